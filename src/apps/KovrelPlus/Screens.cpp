@@ -1,0 +1,12 @@
+#include "Screens.h"
+
+#include "core/CoreScreens.h"
+
+namespace kovrel {
+
+void registerAllScreens()
+{
+    registerCoreScreens();
+}
+
+} // namespace kovrel

@@ -1,0 +1,96 @@
+#include "core/AppBackup.h"
+
+#include "core/Installation.h"
+#include "core/RunTimeState.h"
+#include "platform/files/InstallFolder.h"
+#include "platform/files/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kovrel {
+
+namespace {
+
+// A consistent copy of the open database while it stays open.
+bool snapshotWorkingDatabase(const QString& target, QString* error)
+{
+    RunTimeState& rt = runtime();
+    if (!rt.gConnection.isOpen())
+        return safeCopy(paths::workingDatabase(), target, error);
+    const QString temp = target + QStringLiteral(".part");
+    QFile::remove(temp);
+    try {
+        rt.gConnection.exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        QFile::remove(temp);
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(temp, target)) {
+        if (error)
+            *error = QStringLiteral("cannot replace %1").arg(target);
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+AppBackupResult ApplicationBackup(const QString& backupFolder, const std::function<void(const QString&)>& progress)
+{
+    AppBackupResult result;
+    const QDir source(installationFolder());
+    const QString targetRoot = QDir(backupFolder).filePath(QStringLiteral("ApplicationBackup"));
+    QDir target(targetRoot);
+    if (backupFolder.trimmed().isEmpty() || !QDir().mkpath(targetRoot) ||
+        !QDir().mkpath(target.filePath(QStringLiteral("Backup")))) {
+        result.failed << QStringLiteral("cannot create the folder %1").arg(targetRoot);
+        return result;
+    }
+
+    const QString working = QFileInfo(paths::workingDatabase()).fileName();
+    const QFileInfoList files = source.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& fi : files) {
+        const QString name = fi.fileName();
+        // The journal is part of a transaction in progress; the working database is taken below.
+        if (name == working || name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String(".part")))
+            continue;
+        if (progress)
+            progress(name);
+        QString error;
+        if (safeCopy(fi.absoluteFilePath(), target.filePath(name), &error))
+            result.copied << name;
+        else
+            result.failed << QStringLiteral("%1: %2").arg(name, error);
+    }
+
+    if (progress)
+        progress(working);
+    QString error;
+    if (snapshotWorkingDatabase(target.filePath(working), &error))
+        result.copied << working;
+    else
+        result.failed << QStringLiteral("%1: %2").arg(working, error);
+
+    for (const QString& folder :
+         {QStringLiteral("MISReports"), QStringLiteral("imp_ocx2"), QStringLiteral("Analysis Report")}) {
+        const QString from = source.filePath(folder);
+        const QString to = target.filePath(folder);
+        if (!QFileInfo(from).isDir() || QFileInfo::exists(to))
+            continue;
+        if (progress)
+            progress(folder);
+        if (copyFolder(from, to, &error))
+            result.copied << folder;
+        else
+            result.failed << QStringLiteral("%1: %2").arg(folder, error);
+    }
+    return result;
+}
+
+} // namespace kovrel

@@ -1,0 +1,19 @@
+#include "core/CoreScreens.h"
+
+#include "core/ScreenRegistry.h"
+#include "core/frmAbout.h"
+#include "core/frmMessages.h"
+#include "core/frmNarrations.h"
+
+namespace kovrel {
+
+void registerCoreScreens()
+{
+    registerScreen<frmAbout>(QStringLiteral("frmAbout"));
+    registerScreen<frmTip>(QStringLiteral("frmTip"));
+    registerScreen<frmMessages>(QStringLiteral("frmMessages"));
+    registerScreen<frmNarrations>(QStringLiteral("frmNarrations"));
+    installMessageScreens();
+}
+
+} // namespace kovrel

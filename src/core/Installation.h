@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace kovrel {
+
+// Fixed files of the installation folder.
+namespace paths {
+QString workingDatabase(); // FinalAccounts.db
+QString extraInfoDatabase(); // ExtraInfo.db
+QString passwordFile(); // PWD.TXT
+QString settingsFile(); // KovrelPlus.ini
+QString defaultBackupFolder(); // Backup
+} // namespace paths
+
+// Installation settings with no home of their own in the database, with their defaults.
+namespace settings {
+inline constexpr const char* kInstallRole = "Station/InstallRole";
+inline constexpr const char* kSmsSwitch = "Sms/Switch";
+inline constexpr const char* kSmsGreeting = "Sms/Greeting";
+inline constexpr const char* kSocietyName = "Society/Name";
+inline constexpr const char* kShowTransportThresholds = "MemberSettings/ShowTransportThresholds";
+inline constexpr const char* kExtraInfoPassword = "ExtraInfo/Password";
+
+QVariant value(const QString& key);
+void setValue(const QString& key, const QVariant& value);
+// The SNF mode is a company setting: "NOSNF" or "YESSNF".
+QString snfMode(int companyId);
+void setSnfMode(int companyId, const QString& mode);
+// Writes every setting that the file does not hold yet, with its default.
+void writeDefaults();
+} // namespace settings
+
+} // namespace kovrel

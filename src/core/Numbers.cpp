@@ -1,0 +1,282 @@
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace kovrel::numbers {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Reads the number starting at pos into ascii ("-12.5"); returns where it ends, or pos when there is
+// no digit.
+qsizetype scanNumber(const QString& text, qsizetype pos, std::string* ascii)
+{
+    std::string out;
+    qsizetype i = pos;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            out += '-';
+        ++i;
+    }
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            out += char(c.unicode());
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            out += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return pos;
+    *ascii = std::move(out);
+    return i;
+}
+
+double parseAscii(const std::string& ascii)
+{
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    Q_UNUSED(end);
+    if (ec == std::errc::result_out_of_range) {
+        // Too many digits before the point for a double, or so many zeros after it that it is 0.
+        const std::size_t first = ascii.find_first_of("123456789");
+        const std::size_t point = ascii.find('.');
+        if (first == std::string::npos || (point != std::string::npos && first > point))
+            return 0.0;
+        value = std::numeric_limits<double>::infinity();
+        return ascii.front() == '-' ? -value : value;
+    }
+    return value == 0.0 ? 0.0 : value; // no negative zero
+}
+
+// The shortest decimal text that reads back to the same double, split at its point.
+struct Decimal {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+};
+
+Decimal decimalOf(double value)
+{
+    std::array<char, 400> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    Q_UNUSED(ec);
+    std::string_view text(buffer.data(), std::size_t(end - buffer.data()));
+    Decimal d;
+    if (!text.empty() && text.front() == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    d.whole = std::string(text.substr(0, point));
+    if (point != std::string_view::npos)
+        d.fraction = std::string(text.substr(point + 1));
+    if (d.whole.empty())
+        d.whole = "0";
+    return d;
+}
+
+void addOneInLastPlace(Decimal& d)
+{
+    for (auto* digits : {&d.fraction, &d.whole}) {
+        for (auto it = digits->rbegin(); it != digits->rend(); ++it) {
+            if (*it != '9') {
+                ++*it;
+                return;
+            }
+            *it = '0';
+        }
+    }
+    d.whole.insert(d.whole.begin(), '1');
+}
+
+enum class Halves { AwayFromZero, ToEven };
+
+// The value to decimals places; the fraction then has exactly that many digits.
+Decimal rounded(double value, int decimals, Halves halves)
+{
+    Decimal d = decimalOf(value);
+    const std::size_t places = std::size_t(std::max(decimals, 0));
+    if (d.fraction.size() <= places) {
+        d.fraction.append(places - d.fraction.size(), '0');
+    } else {
+        const char next = d.fraction[places];
+        const bool more = d.fraction.find_first_not_of('0', places + 1) != std::string::npos;
+        d.fraction.resize(places);
+        bool up = next > '5' || (next == '5' && (more || halves == Halves::AwayFromZero));
+        if (next == '5' && !more && halves == Halves::ToEven) {
+            const char last = places > 0 ? d.fraction.back() : d.whole.back();
+            up = (last - '0') % 2 == 1;
+        }
+        if (up)
+            addOneInLastPlace(d);
+    }
+    if (d.whole.find_first_not_of('0') == std::string::npos && d.fraction.find_first_not_of('0') == std::string::npos)
+        d.negative = false;
+    return d;
+}
+
+std::string asciiOf(const Decimal& d)
+{
+    std::string text = d.negative ? "-" : "";
+    text += d.whole;
+    if (!d.fraction.empty())
+        text += '.' + d.fraction;
+    return text;
+}
+
+QString formatted(double value, int decimals, int minimumWholeDigits)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    Decimal d = rounded(value, decimals, Halves::AwayFromZero);
+    if (int(d.whole.size()) < minimumWholeDigits)
+        d.whole.insert(0, std::size_t(minimumWholeDigits) - d.whole.size(), '0');
+    return QString::fromLatin1(asciiOf(d));
+}
+
+double roundedValue(double value, int decimals, Halves halves)
+{
+    if (!std::isfinite(value))
+        return value;
+    return parseAscii(asciiOf(rounded(value, decimals, halves)));
+}
+
+// CInt's rounding: half to even; no value when it falls outside 16 bits.
+bool int16Of(double value, qint16* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double floor = std::floor(value);
+    const double part = value - floor;
+    double whole = floor;
+    if (part > 0.5 || (part == 0.5 && std::fmod(floor, 2.0) != 0.0))
+        whole = floor + 1.0;
+    if (whole < -32768.0 || whole > 32767.0)
+        return false;
+    *out = qint16(whole);
+    return true;
+}
+
+} // namespace
+
+double val(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    std::string ascii;
+    if (scanNumber(text, i, &ascii) == i)
+        return 0.0;
+    return parseAscii(ascii);
+}
+
+bool isNumeric(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    std::string ascii;
+    const qsizetype stop = scanNumber(text, begin, &ascii);
+    return stop != begin && stop == end;
+}
+
+QString format(double value, int decimals)
+{
+    return formatted(value, decimals, 1);
+}
+
+QString formatPattern(double value, const QString& pattern)
+{
+    qsizetype i = 0;
+    while (i < pattern.size() && pattern[i] == QLatin1Char('#'))
+        ++i;
+    int wholeZeros = 0;
+    while (i < pattern.size() && pattern[i] == QLatin1Char('0')) {
+        ++wholeZeros;
+        ++i;
+    }
+    int decimals = 0;
+    if (i < pattern.size() && pattern[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < pattern.size() && pattern[i] == QLatin1Char('0')) {
+            ++decimals;
+            ++i;
+        }
+        if (decimals == 0)
+            return {};
+    }
+    if (wholeZeros == 0 || i != pattern.size())
+        return {};
+    return formatted(value, decimals, wholeZeros);
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    return roundedValue(value, decimals, Halves::ToEven);
+}
+
+double roundHalfAway(double value, int decimals)
+{
+    return roundedValue(value, decimals, Halves::AwayFromZero);
+}
+
+float toSingle(double value)
+{
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+QString singleText(float value)
+{
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    std::array<char, 128> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    Q_UNUSED(ec);
+    return QString::fromLatin1(buffer.data(), qsizetype(end - buffer.data()));
+}
+
+bool fitsInt16(double value)
+{
+    qint16 unused = 0;
+    return int16Of(value, &unused);
+}
+
+qint16 toInt16Checked(double value, bool* ok)
+{
+    qint16 result = 0;
+    const bool fits = int16Of(value, &result);
+    if (ok)
+        *ok = fits;
+    return fits ? result : qint16(0);
+}
+
+} // namespace kovrel::numbers

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kovrel::numbers {
+
+// The leading number of a field: blanks skipped, an optional sign, digits with at most one decimal
+// point ("." only). The number ends at the first character that cannot continue it: "12.5kg" is 12.5,
+// "1,000" is 1, "1.2.3" is 1.2, ".5" is 0.5. A text without a leading number reads 0.
+double val(const QString& text);
+
+// True when the whole text, apart from blanks around it, is a number in the form val() reads
+// (sign, digits, one decimal point, at least one digit). Empty is not numeric.
+bool isNumeric(const QString& text);
+
+// The fixed patterns "#...0.00": no grouping, at least one integer digit, decimals places. Rounds half
+// away from zero on the decimal value of the double (its shortest round-trip text), so 1.005 gives
+// "1.01" and 25.625 gives "25.63". A result that rounds to zero has no sign.
+QString format(double value, int decimals);
+
+// The same for a pattern written out: "#" and "0" before an optional point, "0" after it, such as
+// "########0.000", "#########0.0", "#########0.00" or "#00.00" (zeros before the point give the least
+// number of integer digits). An unrecognised pattern gives an empty text.
+QString formatPattern(double value, const QString& pattern);
+
+// Rounding on the decimal value (as format() does), to decimals places (0 or more).
+double roundHalfEven(double value, int decimals);
+double roundHalfAway(double value, int decimals);
+
+// Single precision, where a computation is carried in it. Out of range gives an infinity.
+float toSingle(double value);
+
+// The shortest plain decimal text that reads back to the same float: 0.1f gives "0.1", 3.3f "3.3".
+QString singleText(float value);
+
+// The 16-bit integer conversion: rounds half to even, then must lie in -32768..32767.
+bool fitsInt16(double value);
+qint16 toInt16Checked(double value, bool* ok = nullptr); // 0 and *ok false when it does not fit
+
+} // namespace kovrel::numbers

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QVariantList>
+
+namespace kovrel {
+
+class MaskedEdit;
+
+// What the screens did with sent keys, done directly. Each is posted, so it happens after the
+// handler that asks for it returns, as the sent keys did.
+void SendTab(QWidget* from); // "{TAB}": the next control
+void SendShiftTab(QWidget* from);
+void OpenList(QComboBox* combo); // "%{Down}"
+void PressButton(QWidget* button); // an access key
+// "{HOME}+{END}": the focused field's whole text is selected.
+void SelectAllText(QWidget* field = nullptr);
+
+// Fills the combo from one column of a table. With the edition letters exactly "PS" every
+// row's value becomes a list item; otherwise the first row's value becomes the combo's text.
+// Table and column are names from the code; the tail (WHERE / ORDER BY) binds its values.
+void FillComboFromTable(QComboBox* combo, const QString& table, const QString& column, const QString& tail = {},
+                        const QVariantList& params = {});
+// Fills the combo with the distinct values of one column.
+void FillComboDistinct(QComboBox* combo, const QString& table, const QString& column, const QString& tail = {},
+                       const QVariantList& params = {});
+
+// The date checks set rejected to 0 when the field is accepted and 1 when it is refused.
+// A date outside the open accounting year is refused with a message and kept; a text that is
+// not a date is cleared without one.
+qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected);
+qint16 CheckValidDate(MaskedEdit* field, qint16& rejected);
+void ClearDateMask(MaskedEdit* field);
+
+// The notice of a date outside the year, for example "idnaaMk 2020 to 2021 maQaIla AsaavaI".
+QString outOfYearMessage(const QString& accountingYear);
+
+} // namespace kovrel

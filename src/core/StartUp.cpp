@@ -1,0 +1,265 @@
+#include "core/StartUp.h"
+
+#include "core/AutoBackup.h"
+#include "core/DateText.h"
+#include "core/Installation.h"
+#include "core/NewInstallation.h"
+#include "core/PasswordFile.h"
+#include "core/RunTimeState.h"
+#include "core/ScreenRegistry.h"
+#include "platform/ui/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace kovrel {
+
+using namespace dates;
+
+namespace startup {
+
+namespace {
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toString();
+}
+
+QString trimmedText(const QSqlRecord& r, const char* column)
+{
+    return text(r, column).trimmed();
+}
+
+int* rightOf(RunTimeState& rt, const QString& name)
+{
+    const std::pair<const char*, int*> sections[] = {
+        {"Master", &rt.gRightMaster},
+        {"Account Voucher", &rt.gRightAccountVoucher},
+        {"Stock Voucher", &rt.gRightStockVoucher},
+        {"Account Report", &rt.gRightAccountReport},
+        {"Stock Report", &rt.gRightStockReport},
+        {"Statistical Report", &rt.gRightStatisticalReport},
+        {"Utilities", &rt.gRightUtilities},
+    };
+    for (const auto& [section, right] : sections)
+        if (name == QLatin1String(section))
+            return right;
+    return nullptr;
+}
+
+} // namespace
+
+void setStartValues()
+{
+    RunTimeState& rt = runtime();
+    rt.gTempServerPath = QStringLiteral("NA");
+    rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = 0;
+    rt.gSmsSentCount = 0;
+    rt.gInstallRole = QStringLiteral("SERVER");
+    rt.gSmsSwitch = QStringLiteral("OFF");
+    rt.gSnfMode = QStringLiteral("NOSNF");
+    rt.gReducedMenu = QStringLiteral("NO");
+    rt.gStatReportsOn = QStringLiteral("NO");
+    rt.gSundryCreditors = QStringLiteral("Sundry Creditors");
+    rt.gSundryDebtors = QStringLiteral("Sundry Debtors");
+    rt.gVersionText = QStringLiteral("Ver 4.5");
+}
+
+bool RegisterMainDsn()
+{
+    if (!QFileInfo(paths::workingDatabase()).isFile()) {
+        MessageService::plain(QString::fromLatin1(Database::kFileNotFound));
+        return false;
+    }
+    return true;
+}
+
+bool ReadDatabasePassword(QString* error)
+{
+    QFile f(paths::passwordFile());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The password file %1 cannot be read.").arg(paths::passwordFile());
+        return false;
+    }
+    const auto password = derivePassword(f.readAll(), error);
+    if (!password)
+        return false;
+    runtime().gDbPassword = *password;
+    return true;
+}
+
+bool openConnection(QString* error)
+{
+    RunTimeState& rt = runtime();
+    return rt.gConnection.open(paths::workingDatabase(), rt.gDbPassword, error);
+}
+
+void loadCompanyYear()
+{
+    RunTimeState& rt = runtime();
+    const auto row = rt.gConnection.record(QStringLiteral("SELECT * FROM CompanySelected"));
+    if (!row) {
+        rt.gCompanyId = 0;
+    } else {
+        rt.gCompanyId = row->value(QStringLiteral("CompanyId")).toInt();
+        rt.gCompanyName = text(*row, "CompanyName");
+        rt.gAccountingYear = text(*row, "AccountingYear");
+        rt.gYearFrom = fromIsoDate(text(*row, "FromDate"));
+        rt.gYearTo = fromIsoDate(text(*row, "ToDate"));
+        rt.gFromDate = rt.gYearFrom;
+        rt.gToDate = dateText(rt.gYearTo);
+        rt.gEditionCode = text(*row, "BSTNo");
+    }
+    rt.gCallerMode = QStringLiteral("N");
+    rt.gFixedBillFile.clear();
+    rt.gFixedReceiptFile.clear();
+}
+
+void loadCompanySettings()
+{
+    RunTimeState& rt = runtime();
+    const auto row =
+        rt.gConnection.record(QStringLiteral("SELECT * FROM AutoSettings WHERE CompanyId = ?"), {rt.gCompanyId});
+    if (!row) {
+        rt.gBackupFolder = paths::defaultBackupFolder();
+        QDir().mkpath(rt.gBackupFolder);
+    } else {
+        rt.gDecimalPayment = trimmedText(*row, "DecimalPayment");
+        rt.gPaymentDuration = trimmedText(*row, "PaymentDuration");
+        rt.gAutoFat = trimmedText(*row, "AutoFat");
+        rt.gAutoLiters = trimmedText(*row, "AutoLiters");
+        rt.gWeighScale = trimmedText(*row, "WeighScale");
+        rt.gFixTransport = trimmedText(*row, "FixTransport");
+
+        const QString stored = trimmedText(*row, "AutoBackup");
+        if (stored.isEmpty()) {
+            const QString answer =
+                MessageService::input(QStringLiteral("Enter location for auto backup"),
+                                      QStringLiteral("Auto Backup Path"))
+                    .trimmed();
+            const bool useDefault = answer.isEmpty();
+            rt.gBackupFolder = useDefault ? paths::defaultBackupFolder() : answer;
+            if (!QFileInfo(rt.gBackupFolder).isDir() && QDir().mkpath(rt.gBackupFolder))
+                MessageService::plain((useDefault ? QStringLiteral("Your default path is ")
+                                                  : QStringLiteral("Your AutoBackup path is ")) +
+                                      rt.gBackupFolder);
+            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"), {rt.gBackupFolder});
+        } else {
+            rt.gBackupFolder = stored;
+            QDir().mkpath(rt.gBackupFolder);
+        }
+
+        if (row->value(QStringLiteral("LactoScanner")).isNull()) {
+            rt.gLactoScanner = QStringLiteral("NO");
+            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {rt.gLactoScanner});
+        } else {
+            rt.gLactoScanner = trimmedText(*row, "LactoScanner");
+        }
+        rt.gExtraRsPerLtr = QStringLiteral("0");
+        rt.gFixedBillFile = text(*row, "FixedBillFile");
+        rt.gFixedReceiptFile = text(*row, "FixedReceiptFile");
+    }
+
+    rt.gInstallRole = settings::value(QString::fromLatin1(settings::kInstallRole)).toString();
+    rt.gSmsSwitch = settings::value(QString::fromLatin1(settings::kSmsSwitch)).toString();
+    rt.gSmsGreeting = settings::value(QString::fromLatin1(settings::kSmsGreeting)).toString();
+    rt.gSocietyName = settings::value(QString::fromLatin1(settings::kSocietyName)).toString();
+    if (rt.gSocietyName.isEmpty())
+        rt.gSocietyName = rt.gCompanyName;
+    rt.ShowTransportThresholds = settings::value(QString::fromLatin1(settings::kShowTransportThresholds)).toBool();
+    rt.gSnfMode = settings::snfMode(rt.gCompanyId);
+}
+
+bool loadMenuRights()
+{
+    RunTimeState& rt = runtime();
+    rt.gAdminLoggedIn = QStringLiteral("NO");
+    const QList<QSqlRecord> rows = rt.gConnection.records(QStringLiteral("SELECT * FROM MenuAccessTable"));
+    if (rows.isEmpty()) {
+        MessageService::plain(QString::fromLatin1(kContactSupport));
+        return false;
+    }
+    for (const QSqlRecord& r : rows) {
+        if (int* right = rightOf(rt, text(r, "MenuName")))
+            *right = r.value(QStringLiteral("AccessYesNo")).toInt();
+    }
+    return true;
+}
+
+void LoadExtraSettings()
+{
+    RunTimeState& rt = runtime();
+    if (!QFileInfo(paths::extraInfoDatabase()).isFile()) {
+        MessageService::plain(QString::fromLatin1(Database::kFileNotFound));
+        return;
+    }
+    Database extra(QStringLiteral("extraInfo"));
+    QString error;
+    if (!extra.open(paths::extraInfoDatabase(),
+                    settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString(), &error)) {
+        MessageService::plain(error);
+        return;
+    }
+    try {
+        if (const auto row = extra.record(QStringLiteral("SELECT * FROM ExtraSetting"))) {
+            rt.gFtpServerFolder = text(*row, "FtpServerFolder");
+            rt.gTempServerPath = text(*row, "TempServerPath");
+            rt.gCentersOnServer = row->value(QStringLiteral("CentersOnServer")).toInt();
+        }
+    } catch (const DbError& e) {
+        MessageService::plain(QString::fromUtf8(e.what()));
+    }
+    extra.close();
+}
+
+bool run()
+{
+    setStartValues();
+    RegisterMainDsn();
+    QString error;
+    if (!ReadDatabasePassword(&error)) {
+        MessageService::plain(error);
+        return false;
+    }
+    if (!openConnection(&error)) {
+        MessageService::plain(error);
+        return false;
+    }
+    try {
+        loadCompanyYear();
+        loadCompanySettings();
+        if (!loadMenuRights())
+            return false;
+    } catch (const DbError& e) {
+        MessageService::plain(QString::fromUtf8(e.what()));
+        return false;
+    }
+    LoadExtraSettings();
+    return true;
+}
+
+} // namespace startup
+
+int Main()
+{
+    if (NewInstallation::needed()) {
+        QString error;
+        if (!NewInstallation::create(&error)) {
+            MessageService::plain(error);
+            return 1;
+        }
+    }
+    if (!startup::run()) {
+        runtime().gConnection.close();
+        return 1;
+    }
+    BackupDatabase();
+    ScreenRegistry::openModal(QStringLiteral("frmAbout"));
+    runtime().gConnection.close();
+    return 0;
+}
+
+} // namespace kovrel

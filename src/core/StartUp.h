@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace kovrel {
+
+// The steps of start-up, in the order Main runs them. Each reports through the message
+// service; a step that leaves the program unable to work returns false with the reason.
+namespace startup {
+
+void setStartValues();
+// Checks that the working database is there ("file cannot be found" otherwise).
+bool RegisterMainDsn();
+bool ReadDatabasePassword(QString* error);
+bool openConnection(QString* error);
+void loadCompanyYear();
+void loadCompanySettings();
+bool loadMenuRights();
+void LoadExtraSettings();
+
+// Steps 2 to 9; false when the program must end (the message has been shown).
+bool run();
+
+} // namespace startup
+
+inline constexpr const char* kContactSupport = "Contact Service provider for Technical Support";
+
+// The program: a new installation when the folder has none, start-up, the automatic backup,
+// then the start screen. Returns the exit code.
+int Main();
+
+} // namespace kovrel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+#include <stdexcept>
+
+namespace kovrel {
+
+// A statement that failed; carries the driver's text.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one connection to a database file over QSQLITE, with bound statements.
+// SQLite has no passwords of its own, so a database keeps a salted hash of its password
+// and open() refuses a password that does not match it.
+class Database {
+public:
+    explicit Database(QString connectionName);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file. Fails (with a message in error) when the file is missing,
+    // is not a database of ours, or the password does not match.
+    bool open(const QString& path, const QString& password, QString* error = nullptr);
+    // Creates a new, empty database file protected by the password. Fails when the file exists.
+    bool create(const QString& path, const QString& password, QString* error = nullptr);
+    void close();
+    // Opens again the file and password of the last successful open().
+    bool reopen(QString* error = nullptr);
+    bool isOpen() const;
+    QString path() const { return m_path; }
+    QString connectionName() const { return m_name; }
+    QSqlDatabase handle() const;
+
+    // Every value is bound; QDate, QTime and QDateTime are bound as ISO text.
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    std::optional<QSqlRecord> record(const QString& sql, const QVariantList& params = {});
+    QList<QSqlRecord> records(const QString& sql, const QVariantList& params = {});
+    bool tableExists(const QString& table);
+
+    int userVersion();
+    void setUserVersion(int version);
+
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    static QVariant bindable(const QVariant& value);
+
+    static constexpr const char* kWrongPassword = "Not a valid password.";
+    static constexpr const char* kFileNotFound = "file cannot be found";
+
+private:
+    bool openConnection(const QString& path, QString* error);
+    bool checkPassword(const QString& password, QString* error);
+
+    QString m_name;
+    QString m_path;
+    QString m_password;
+    int m_depth = 0;
+};
+
+// Begins a transaction; rolls it back on destruction unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+} // namespace kovrel

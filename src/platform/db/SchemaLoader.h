@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kovrel {
+
+class Database;
+
+// Splits a script of our own (schema or delivered rows) into statements: ';' ends a statement,
+// "--" starts a comment to the end of the line, quoted text is kept whole.
+QStringList splitSqlScript(const QString& script);
+
+// Runs every *.sql file of the folder (a path or a resource folder) in name order.
+// Throws DbError on the first failing statement; the caller's transaction undoes the rest.
+void runScripts(Database& db, const QString& folder);
+
+// Creates the schema of a new database from schemaFolder, then its delivered rows from
+// deliveredFolder, and sets PRAGMA user_version, all in one transaction.
+void createSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder, int version);
+
+} // namespace kovrel

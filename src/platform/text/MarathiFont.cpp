@@ -1,0 +1,103 @@
+#include "platform/text/MarathiFont.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QStringList>
+
+// The resource lives in this static library, so nothing would pull it in
+// unless it is named; Q_INIT_RESOURCE must be used outside any namespace.
+static void initMarathiFontResource()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(kovrel_fonts);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace kovrel {
+
+namespace {
+
+const char* const kFontResource = ":/fonts/KovrelDeva.ttf";
+const char* const kKeyTableResource = ":/fonts/legacy-keys.tsv";
+
+QByteArray readResource(const char* path)
+{
+    initMarathiFontResource();
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+QString marathiFontFamily()
+{
+    return QStringLiteral("Kovrel Deva");
+}
+
+bool loadMarathiFont()
+{
+    enum class State { NotTried, Loaded, Failed };
+    static QMutex mutex;
+    static State state = State::NotTried;
+
+    QMutexLocker lock(&mutex);
+    if (state != State::NotTried)
+        return state == State::Loaded;
+    // Without a GUI application there is no font database yet; try again later.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+
+    state = State::Failed;
+    const QByteArray data = marathiFontData();
+    if (data.isEmpty())
+        return false;
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        return false;
+    if (!QFontDatabase::applicationFontFamilies(id).contains(marathiFontFamily())) {
+        QFontDatabase::removeApplicationFont(id);
+        return false;
+    }
+    state = State::Loaded;
+    return true;
+}
+
+QFont marathiFont(qreal pointSize)
+{
+    loadMarathiFont();
+    QFont font(marathiFontFamily());
+    font.setPointSizeF(pointSize);
+    // The font has no kerning or shaping of its own; keep Qt from adding any.
+    font.setKerning(false);
+    return font;
+}
+
+QFont latinFont(qreal pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QByteArray marathiFontData()
+{
+    static const QByteArray data = readResource(kFontResource);
+    return data;
+}
+
+QByteArray marathiKeyTable()
+{
+    static const QByteArray data = readResource(kKeyTableResource);
+    return data;
+}
+
+} // namespace kovrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+
+namespace kovrel {
+
+// The stored Marathi words are Latin keys of the legacy layout; the display font
+// "Kovrel Deva" draws each key as the Devanagari piece it stands for.
+
+// Registers the embedded display font with the application's font database once.
+// Needs a QGuiApplication; returns true when the font is available.
+bool loadMarathiFont();
+
+// "Kovrel Deva".
+QString marathiFontFamily();
+
+// The display font for stored Marathi words (loads it on first use).
+QFont marathiFont(qreal pointSize = 12);
+
+// A plain sans-serif font for numbers, codes and English captions.
+QFont latinFont(qreal pointSize = 10);
+
+// The font file itself, for embedding where a family name is not enough.
+QByteArray marathiFontData();
+
+// The key table the font was built from (tab-separated, '#' comment lines).
+QByteArray marathiKeyTable();
+
+} // namespace kovrel

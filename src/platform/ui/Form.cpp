@@ -1,0 +1,108 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Colours.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace kovrel {
+
+Form::Form(QWidget* parent) : QDialog(parent)
+{
+    setModal(true);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    qApp->removeEventFilter(this);
+}
+
+int Form::showModal()
+{
+    return exec();
+}
+
+void Form::setFocusColours(QWidget* w, const QColor& normal, const QColor& focused)
+{
+    m_colours.insert(w, {normal, focused});
+    setBackColour(w, w->hasFocus() ? focused : normal);
+    connect(w, &QObject::destroyed, this, [this, w] { m_colours.remove(w); });
+}
+
+void Form::moveToNext()
+{
+    focusNextChild();
+}
+
+void Form::moveToPrevious()
+{
+    focusPreviousChild();
+}
+
+bool Form::Form_KeyDown(QKeyEvent*)
+{
+    return false;
+}
+
+bool Form::handleKey(QKeyEvent* e)
+{
+    if (Form_KeyDown(e))
+        return true;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && m_enterMovesNext && e->modifiers() == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget())) {
+            b->click();
+            return true;
+        }
+        moveToNext();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape && !m_escapeCloses)
+        return true;
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key ignored by a control comes again to its parent: handle each key once.
+        if (event == m_lastKey)
+            break;
+        m_lastKey = event;
+        if (handleKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        if (auto it = m_colours.find(w); it != m_colours.end())
+            setBackColour(w, it->focused);
+        break;
+    case QEvent::FocusOut:
+        if (auto it = m_colours.find(w); it != m_colours.end())
+            setBackColour(w, it->normal);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // Keys the filter passed on reach the dialog; Enter must not close it through a default button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && !m_escapeCloses) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace kovrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kovrel {
+
+// Every screen informs and asks through this one service. The application installs the
+// handlers that open its own message and narration screens; tests queue answers instead.
+class MessageService {
+public:
+    enum class Kind { Inform, Ask, Plain, Input };
+
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    // Returns 1 for yes, 0 for no.
+    using BoxHandler = std::function<int(Kind kind, const QString& text, const QString& title, QWidget* parent)>;
+    using InputHandler = std::function<QString(const QString& prompt, const QString& title, const QString& def,
+                                               bool* ok, QWidget* parent)>;
+
+    static void inform(const QString& text, QWidget* parent = nullptr);
+    static bool ask(const QString& text, QWidget* parent = nullptr);
+    // The platform's plain box with an OK button.
+    static void plain(const QString& text, const QString& title = {}, QWidget* parent = nullptr);
+    // The platform's input box; a cancelled box gives an empty text and ok = false.
+    static QString input(const QString& prompt, const QString& title, const QString& def = {},
+                         bool* ok = nullptr, QWidget* parent = nullptr);
+
+    static void setBoxHandler(BoxHandler h);
+    static void setInputHandler(InputHandler h);
+
+    // Test and batch seam: queued answers are taken in order instead of showing a box.
+    // With batch mode on and nothing queued, questions answer no and nothing is shown.
+    static void queueAnswer(bool yes);
+    static void queueText(const QString& text, bool ok = true);
+    static void setBatchMode(bool on);
+    static bool batchMode();
+    static const QList<Shown>& shown();
+    static void reset();
+
+private:
+    static int box(Kind kind, const QString& text, const QString& title, QWidget* parent);
+};
+
+} // namespace kovrel

@@ -1,0 +1,223 @@
+#include "core/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace kovrel::numbers {
+namespace {
+
+struct ValCase {
+    const char16_t* text;
+    double value;
+};
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    const ValCase cases[] = {
+        {u"", 0},           {u"   ", 0},        {u"abc", 0},        {u"kg12", 0},
+        {u"-", 0},          {u".", 0},          {u"-.", 0},         {u"+x", 0},
+        {u"12.5kg", 12.5},  {u"42", 42},        {u"  42", 42},      {u"\t7", 7},
+        {u"0012", 12},      {u"-3.25", -3.25},  {u"+8", 8},         {u".5", 0.5},
+        {u"-.5", -0.5},     {u"5.", 5},         {u"1,000", 1},      {u"1.2.3", 1.2},
+        {u"12 34", 12},     {u"- 5", 0},        {u"1e3", 1},        {u"25.625", 25.625},
+        {u"4.5 ", 4.5},     {u"3.1abc", 3.1},   {u"0.1", 0.1},      {u"  -0.05x", -0.05},
+        {u"\u0967\u0968", 0}, // Devanagari digits are not read as digits
+    };
+    for (const ValCase& c : cases)
+        EXPECT_EQ(val(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Numbers, ValHasNoNegativeZero)
+{
+    for (const char16_t* text : {u"-0", u"-0.000", u"-", u"-x"})
+        EXPECT_FALSE(std::signbit(val(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(Numbers, ValOfVeryLongNumbers)
+{
+    EXPECT_EQ(val(QString(400, QLatin1Char('9'))), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(val("-" + QString(400, QLatin1Char('9'))), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(val("0." + QString(400, QLatin1Char('0')) + "1"), 0.0);
+    EXPECT_EQ(val("00000000000000000000000000000000000000000000000000012.5"), 12.5);
+}
+
+struct NumericCase {
+    const char16_t* text;
+    bool numeric;
+};
+
+TEST(Numbers, IsNumericTakesTheWholeText)
+{
+    const NumericCase cases[] = {
+        {u"", false},      {u" ", false},        {u"12", true},      {u" 12.5 ", true},
+        {u"\t9\t", true},  {u"0", true},         {u"-3", true},      {u"+3", true},
+        {u".5", true},     {u"5.", true},        {u"-.5", true},     {u".", false},
+        {u"-", false},     {u"12.5kg", false},   {u"1,000", false},  {u"1.2.3", false},
+        {u"1e3", false},   {u"- 5", false},      {u"1 2", false},    {u"abc", false},
+        {u"\u0967", false},
+    };
+    for (const NumericCase& c : cases)
+        EXPECT_EQ(isNumeric(QString::fromUtf16(c.text)), c.numeric) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Numbers, NumericTextReadsWhole)
+{
+    // What isNumeric accepts, val reads in full.
+    for (const char* text : {"12", " 12.5 ", "-.5", "5.", "+3"})
+        EXPECT_EQ(val(text), QString(text).trimmed().toDouble()) << text;
+}
+
+struct FormatCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+TEST(Numbers, FormatRoundsHalfAwayOnTheDecimalValue)
+{
+    const FormatCase cases[] = {
+        {25.625, 2, "25.63"},  {2.5 * 10.25, 2, "25.63"}, {1.005, 2, "1.01"},   {2.675, 2, "2.68"},
+        {0.285, 2, "0.29"},    {1.015, 2, "1.02"},        {-0.125, 2, "-0.13"}, {-1.005, 2, "-1.01"},
+        {0.0, 2, "0.00"},      {-0.0, 2, "0.00"},         {-0.001, 2, "0.00"},  {-0.005, 2, "-0.01"},
+        {-0.0049, 2, "0.00"},  {0.5, 0, "1"},             {-2.5, 0, "-3"},      {9.995, 2, "10.00"},
+        {99.95, 1, "100.0"},   {0.1 + 0.2, 2, "0.30"},    {3, 3, "3.000"},      {0.0005, 3, "0.001"},
+        {0.00049, 3, "0.000"}, {12.345, 1, "12.3"},       {1.45, 1, "1.5"},     {12.25, 1, "12.3"},
+        {123456789.125, 2, "123456789.13"},              {1e20, 2, "100000000000000000000.00"},
+        {0.1, 5, "0.10000"},   {1234.5, 0, "1235"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(format(c.value, c.decimals), QString(c.text)) << c.value << " to " << c.decimals;
+}
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* text; // empty: the pattern is refused
+};
+
+TEST(Numbers, FormatPattern)
+{
+    const PatternCase cases[] = {
+        {2.5, "########0.000", "2.500"},   {12.3456, "########0.000", "12.346"},
+        {12.25, "#########0.0", "12.3"},   {-12.25, "#########0.0", "-12.3"},
+        {25.625, "#########0.00", "25.63"}, {1234567.891, "#########0.00", "1234567.89"},
+        {1.005, "0.00", "1.01"},           {5, "#00.00", "05.00"},
+        {-5, "#00.00", "-05.00"},          {123, "#00.00", "123.00"},
+        {2.5, "#####0", "3"},              {-0.4, "0", "0"},
+        {1, "", ""},                       {1, "#,##0.00", ""},
+        {1, "0.0#", ""},                   {1, "##", ""},
+        {1, ".00", ""},                    {1, "0.", ""},
+        {1, "#.00", ""},                   {1, "0#.00", ""},
+        {1, "abc", ""},                    {1, " 0.00", ""},
+    };
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(formatPattern(c.value, c.pattern), QString(c.text)) << c.value << " " << c.pattern;
+}
+
+struct RoundCase {
+    double value;
+    int decimals;
+    double even;
+    double away;
+};
+
+TEST(Numbers, RoundingOnTheDecimalValue)
+{
+    const RoundCase cases[] = {
+        {12.125, 2, 12.12, 12.13}, {12.375, 2, 12.38, 12.38}, {150.5, 0, 150, 151},
+        {151.5, 0, 152, 152},      {234.5, 0, 234, 235},      {1234.5, 0, 1234, 1235},
+        {1235.5, 0, 1236, 1236},   {-2.5, 0, -2, -3},         {-3.5, 0, -4, -4},
+        {2.675, 2, 2.68, 2.68},    {1.005, 2, 1.0, 1.01},     {0.125, 2, 0.12, 0.13},
+        {1.0051, 2, 1.01, 1.01},   {2.5001, 0, 3, 3},         {0.1 + 0.2, 1, 0.3, 0.3},
+        {9.995, 2, 10.0, 10.0},    {7, 2, 7, 7},              {1e300, 2, 1e300, 1e300},
+    };
+    for (const RoundCase& c : cases) {
+        EXPECT_EQ(roundHalfEven(c.value, c.decimals), c.even) << c.value << " to " << c.decimals;
+        EXPECT_EQ(roundHalfAway(c.value, c.decimals), c.away) << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(Numbers, RoundingToZeroHasNoSign)
+{
+    EXPECT_FALSE(std::signbit(roundHalfEven(-0.004, 2)));
+    EXPECT_FALSE(std::signbit(roundHalfAway(-0.004, 2)));
+    EXPECT_FALSE(std::signbit(roundHalfEven(-0.5, 0)));
+}
+
+struct SingleCase {
+    float value;
+    const char* text;
+};
+
+TEST(Numbers, SingleText)
+{
+    const SingleCase cases[] = {
+        {0.1f, "0.1"},          {3.3f, "3.3"},      {105.6561f, "105.6561"}, {317.625f, "317.625"},
+        {20.5f, "20.5"},        {21.0f, "21"},      {0.0f, "0"},             {-0.0f, "0"},
+        {-1.25f, "-1.25"},      {16777216.0f, "16777216"}, {1e-5f, "0.00001"},
+        {1e10f, "10000000000"}, {0.1f * 3.0f, "0.3"},
+    };
+    for (const SingleCase& c : cases)
+        EXPECT_EQ(singleText(c.value), QString(c.text)) << c.value;
+}
+
+TEST(Numbers, SingleTextReadsBackExactly)
+{
+    std::mt19937 random(20240305);
+    std::uniform_int_distribution<quint32> bits;
+    int checked = 0;
+    while (checked < 20000) {
+        const quint32 pattern = bits(random);
+        float value = 0.0f;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        ++checked;
+        const QString text = singleText(value);
+        ASSERT_EQ(text.toFloat(), value) << text.toStdString();
+        ASSERT_FALSE(text.contains(QLatin1Char('e'))) << text.toStdString();
+    }
+}
+
+TEST(Numbers, ToSingle)
+{
+    EXPECT_EQ(toSingle(0.1), 0.1f);
+    EXPECT_EQ(toSingle(105.6561), 105.6561f);
+    EXPECT_EQ(singleText(toSingle(20.7)), "20.7");
+    EXPECT_EQ(toSingle(1e39), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(toSingle(-1e39), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(toSingle(std::nan(""))));
+}
+
+struct Int16Case {
+    double value;
+    bool fits;
+    qint16 result;
+};
+
+TEST(Numbers, Int16RoundsHalfToEvenAndChecksRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const Int16Case cases[] = {
+        {0, true, 0},              {12.7, true, 13},           {2.5, true, 2},         {3.5, true, 4},
+        {-2.5, true, -2},          {-3.5, true, -4},           {0.5, true, 0},         {1.5, true, 2},
+        {-0.5, true, 0},           {32767, true, 32767},       {32767.4, true, 32767}, {32767.5, false, 0},
+        {32768, false, 0},         {-32768, true, -32768},     {-32768.5, true, -32768},
+        {-32768.6, false, 0},      {-32769, false, 0},         {1e10, false, 0},       {inf, false, 0},
+        {-inf, false, 0},          {std::nan(""), false, 0},
+    };
+    for (const Int16Case& c : cases) {
+        EXPECT_EQ(fitsInt16(c.value), c.fits) << c.value;
+        bool ok = !c.fits;
+        EXPECT_EQ(toInt16Checked(c.value, &ok), c.result) << c.value;
+        EXPECT_EQ(ok, c.fits) << c.value;
+    }
+    EXPECT_EQ(toInt16Checked(7.5), 8);
+}
+
+} // namespace
+} // namespace kovrel::numbers

@@ -1,0 +1,175 @@
+#include "platform/db/Database.h"
+#include "platform/db/SchemaLoader.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kovrel;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QTemporaryDir dir;
+    Database db{QStringLiteral("test")};
+};
+
+TEST_F(DatabaseTest, OpensOnlyWithTheMatchingPassword)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("Secret1")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    db.close();
+
+    QString error;
+    EXPECT_FALSE(db.open(path("a.db"), QStringLiteral("secret1"), &error));
+    EXPECT_EQ(error, QString::fromLatin1(Database::kWrongPassword));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(db.open(path("a.db"), QString(), &error));
+    EXPECT_TRUE(db.open(path("a.db"), QStringLiteral("Secret1"), &error)) << error.toStdString();
+    EXPECT_TRUE(db.tableExists(QStringLiteral("t")));
+}
+
+TEST_F(DatabaseTest, AMissingFileIsNotCreatedByOpening)
+{
+    QString error;
+    EXPECT_FALSE(db.open(path("missing.db"), QStringLiteral("x"), &error));
+    EXPECT_EQ(error, QString::fromLatin1(Database::kFileNotFound));
+    EXPECT_FALSE(QFile::exists(path("missing.db")));
+}
+
+TEST_F(DatabaseTest, AFileThatIsNotOurDatabaseIsRefused)
+{
+    QFile f(path("junk.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a database at all, just some text to fill a page");
+    f.close();
+    QString error;
+    EXPECT_FALSE(db.open(path("junk.db"), QStringLiteral("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    // A plain SQLite file without our password record is refused too.
+    Database plain(QStringLiteral("plain"));
+    ASSERT_TRUE(plain.create(path("plain.db"), QStringLiteral("p")));
+    plain.exec(QStringLiteral("DROP TABLE DatabaseSecurity"));
+    plain.close();
+    EXPECT_FALSE(db.open(path("plain.db"), QStringLiteral("p"), &error));
+}
+
+TEST_F(DatabaseTest, CreateRefusesAnExistingFile)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.close();
+    Database other(QStringLiteral("other"));
+    EXPECT_FALSE(other.create(path("a.db"), QStringLiteral("q")));
+    EXPECT_TRUE(db.open(path("a.db"), QStringLiteral("p")));
+}
+
+TEST_F(DatabaseTest, ValuesAreBoundAndDatesStoredAsIsoText)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (name TEXT, d TEXT, n REAL)"));
+    const QString tricky = QStringLiteral("O'Brien\"; DROP TABLE t; --");
+    db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?, ?)"), {tricky, QDate(2024, 3, 5), 12.5});
+    const auto row = db.record(QStringLiteral("SELECT name, d, n FROM t WHERE name = ?"), {tricky});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toString(), tricky);
+    EXPECT_EQ(row->value(1).toString(), QStringLiteral("2024-03-05"));
+    EXPECT_DOUBLE_EQ(row->value(2).toDouble(), 12.5);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t WHERE d < ?"), {QDate(2024, 3, 6)}).toInt(), 1);
+    EXPECT_EQ(db.records(QStringLiteral("SELECT * FROM t")).size(), 1);
+}
+
+TEST_F(DatabaseTest, AFailingStatementThrowsWithTheDriverText)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    EXPECT_THROW(db.exec(QStringLiteral("SELECT * FROM NoSuchTable")), DbError);
+    db.close();
+    EXPECT_THROW(db.exec(QStringLiteral("SELECT 1")), DbError);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    try {
+        Transaction t(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        db.exec(QStringLiteral("INSERT INTO nowhere VALUES (2)"));
+        t.commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
+    EXPECT_FALSE(db.inTransaction());
+
+    {
+        Transaction outer(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        {
+            Transaction inner(db);
+            db.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+        } // the inner part alone is undone
+        outer.commit();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(x) FROM t")).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, ReopenUsesTheSameFileAndPassword)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    db.close();
+    EXPECT_FALSE(db.isOpen());
+    ASSERT_TRUE(db.reopen());
+    EXPECT_TRUE(db.tableExists(QStringLiteral("t")));
+    // Closed, the file stands alone: no journal beside it.
+    db.close();
+    EXPECT_FALSE(QFile::exists(path("a.db-journal")));
+}
+
+TEST(SchemaScript, SplitsStatementsKeepingQuotedTextAndDroppingComments)
+{
+    const QString script = QStringLiteral("-- heading; with a semicolon\n"
+                                          "CREATE TABLE a (x TEXT); -- trailing\n"
+                                          "INSERT INTO a VALUES ('one; two -- three');\n"
+                                          "\n;\n"
+                                          "INSERT INTO a VALUES ('it''s')");
+    const QStringList statements = splitSqlScript(script);
+    ASSERT_EQ(statements.size(), 3);
+    EXPECT_EQ(statements[0], QStringLiteral("CREATE TABLE a (x TEXT)"));
+    EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO a VALUES ('one; two -- three')"));
+    EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO a VALUES ('it''s')"));
+}
+
+TEST_F(DatabaseTest, SchemaIsCreatedInOrderWithItsVersionOrNotAtAll)
+{
+    const QString schema = path("schema");
+    const QString delivered = path("delivered");
+    QDir().mkpath(schema);
+    QDir().mkpath(delivered);
+    auto write = [](const QString& file, const QByteArray& text) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(schema + "/01-a.sql", "CREATE TABLE a (x INTEGER);");
+    write(schema + "/02-b.sql", "CREATE TABLE b (y INTEGER REFERENCES a(x));");
+    write(delivered + "/01-rows.sql", "INSERT INTO a VALUES (1); INSERT INTO b VALUES (1);");
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    createSchema(db, schema, delivered, 7);
+    EXPECT_EQ(db.userVersion(), 7);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 1);
+
+    // A failing delivered row leaves no half-made schema behind.
+    write(delivered + "/02-bad.sql", "INSERT INTO nowhere VALUES (1);");
+    Database other(QStringLiteral("other"));
+    ASSERT_TRUE(other.create(path("b.db"), QStringLiteral("p")));
+    EXPECT_THROW(createSchema(other, schema, delivered, 7), DbError);
+    EXPECT_FALSE(other.tableExists(QStringLiteral("a")));
+    EXPECT_EQ(other.userVersion(), 0);
+}
+
+} // namespace

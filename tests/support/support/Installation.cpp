@@ -1,0 +1,50 @@
+#include "support/Installation.h"
+
+#include "core/Clock.h"
+#include "core/CoreScreens.h"
+#include "core/NewInstallation.h"
+#include "core/ScreenRegistry.h"
+#include "core/StartUp.h"
+#include "platform/ui/MessageService.h"
+
+#include <QDir>
+
+namespace kovrel::test {
+
+void InstallationTest::SetUp()
+{
+    ASSERT_TRUE(m_home.isValid());
+    qputenv("KOVREL_HOME", QFile::encodeName(m_home.path()));
+    resetRunTime();
+    registerCoreScreens();
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    ScreenRegistry::clearOpened();
+    Clock::setFixed(fixedNow());
+}
+
+void InstallationTest::TearDown()
+{
+    resetRunTime();
+    MessageService::reset();
+    Clock::clearFixed();
+    qunsetenv("KOVREL_HOME");
+}
+
+void InstallationTest::makeNewInstallation()
+{
+    QString error;
+    ASSERT_TRUE(NewInstallation::create(&error)) << error.toStdString();
+}
+
+bool InstallationTest::startUp()
+{
+    return startup::run();
+}
+
+QString InstallationTest::file(const QString& name) const
+{
+    return QDir(m_home.path()).filePath(name);
+}
+
+} // namespace kovrel::test
