@@ -16,6 +16,9 @@ Form::Form(QWidget* parent) : QDialog(parent)
 Form::~Form()
 {
     qApp->removeEventFilter(this);
+    // The controls outlive this part of the screen while it is destroyed.
+    for (QWidget* w : m_colours.keys())
+        disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
 int Form::showModal()
@@ -70,10 +73,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        // A key ignored by a control comes again to its parent: handle each key once.
-        if (event == m_lastKey)
+        // A key ignored by a control comes again to its parent: take it where it first arrives.
+        if (w != QApplication::focusWidget() && !(w == this && (!QApplication::focusWidget() ||
+                                                               QApplication::focusWidget()->window() != this)))
             break;
-        m_lastKey = event;
         if (handleKey(static_cast<QKeyEvent*>(event)))
             return true;
         break;

@@ -49,7 +49,6 @@ private:
         QColor focused;
     };
     QHash<QWidget*, Colours> m_colours;
-    const QEvent* m_lastKey = nullptr;
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
 };

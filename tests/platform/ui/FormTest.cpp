@@ -1,0 +1,161 @@
+#include "platform/ui/Colours.h"
+#include "platform/ui/FocusCheck.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace kovrel;
+
+namespace {
+
+class ThreeFieldForm : public Form {
+public:
+    ThreeFieldForm()
+    {
+        auto* l = new QVBoxLayout(this);
+        for (QLineEdit** e : {&first, &second})
+            l->addWidget(*e = new QLineEdit(this));
+        l->addWidget(button = new QPushButton(QStringLiteral("&Go"), this));
+        l->addWidget(cancel = new QPushButton(QStringLiteral("Cancel"), this));
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+    }
+    QLineEdit* first;
+    QLineEdit* second;
+    QPushButton* button;
+    QPushButton* cancel;
+    int clicks = 0;
+    QList<int> previewed;
+
+protected:
+    bool Form_KeyDown(QKeyEvent* e) override
+    {
+        previewed << e->key();
+        return e->key() == Qt::Key_F5; // the screen takes F5 for itself
+    }
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.first->setFocus();
+        QApplication::processEvents();
+    }
+    void TearDown() override { MessageService::reset(); }
+    ThreeFieldForm form;
+};
+
+TEST_F(FormTest, EnterMovesToTheNextControlAndPressesAButton)
+{
+    QTest::keyClick(form.first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.second);
+    QTest::keyClick(form.second, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), form.button);
+    QTest::keyClick(form.button, Qt::Key_Return);
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_TRUE(form.isVisible()); // Enter never closes the screen through a default button
+}
+
+TEST_F(FormTest, TheScreenSeesEveryKeyOnceBeforeItsControls)
+{
+    QTest::keyClicks(form.first, QStringLiteral("ab"));
+    QTest::keyClick(form.first, Qt::Key_F5);
+    EXPECT_EQ(form.previewed, (QList<int>{Qt::Key_A, Qt::Key_B, Qt::Key_F5}));
+    EXPECT_EQ(form.first->text(), QStringLiteral("ab"));
+}
+
+TEST_F(FormTest, TheFocusedControlTakesTheFocusColour)
+{
+    const QColor normal = vbColour(kFaceColour);
+    const QColor focused = vbColour(kFocusColour);
+    form.setFocusColours(form.first, normal, focused);
+    form.setFocusColours(form.second, normal, focused);
+    EXPECT_EQ(backColour(form.first), focused);
+    EXPECT_EQ(backColour(form.second), normal);
+    QTest::keyClick(form.first, Qt::Key_Return);
+    EXPECT_EQ(backColour(form.first), normal);
+    EXPECT_EQ(backColour(form.second), focused);
+}
+
+TEST(Colours, VbNumbersAreBlueGreenRed)
+{
+    EXPECT_EQ(vbColour(12632319), QColor(255, 192, 192));
+    EXPECT_EQ(vbColour(255), QColor(255, 0, 0));
+    EXPECT_EQ(vbColour(65280), QColor(0, 255, 0));
+    EXPECT_EQ(vbColour(13485236), QColor(0xB4, 0xC4, 0xCD));
+    EXPECT_EQ(twips(1500), 100);
+}
+
+TEST(MaskedEditTest, ReadsBackTheTextAsShown)
+{
+    MaskedEdit edit;
+    EXPECT_EQ(edit.legacyText(), QStringLiteral("__/__/____"));
+    EXPECT_TRUE(edit.isBlank());
+    QTest::keyClicks(&edit, QStringLiteral("05032024"));
+    EXPECT_EQ(edit.legacyText(), QStringLiteral("05/03/2024"));
+    edit.clearDate();
+    EXPECT_EQ(edit.legacyText(), QStringLiteral("__/__/____"));
+    edit.setLegacyText(QStringLiteral("31/12/2026"));
+    EXPECT_EQ(edit.legacyText(), QStringLiteral("31/12/2026"));
+    edit.setLegacyText(QStringLiteral("05/__/____"));
+    EXPECT_EQ(edit.legacyText(), QStringLiteral("05/__/____"));
+}
+
+TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)
+{
+    FocusCheck::attach(
+        form.first, [this] { return form.first->text() == QLatin1String("ok") ? QString() : QStringLiteral("wrong"); },
+        {form.cancel});
+    QTest::keyClicks(form.first, QStringLiteral("bad"));
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.first);
+    ASSERT_EQ(MessageService::shown().size(), 1);
+    EXPECT_EQ(MessageService::shown()[0].text, QStringLiteral("wrong"));
+
+    // Leaving again with the same wrong value is let through, without a second notice.
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.second);
+    EXPECT_EQ(MessageService::shown().size(), 1);
+}
+
+TEST_F(FormTest, LeavingForCancelIsNotChecked)
+{
+    FocusCheck::attach(form.first, [] { return QStringLiteral("wrong"); }, {form.cancel});
+    form.cancel->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.cancel);
+    EXPECT_TRUE(MessageService::shown().isEmpty());
+}
+
+TEST(MessageServiceTest, QueuedAnswersAreTakenInOrderAndBatchAnswersNo)
+{
+    MessageService::reset();
+    MessageService::queueAnswer(true);
+    MessageService::queueAnswer(false);
+    EXPECT_TRUE(MessageService::ask(QStringLiteral("one")));
+    EXPECT_FALSE(MessageService::ask(QStringLiteral("two")));
+    MessageService::setBatchMode(true);
+    EXPECT_FALSE(MessageService::ask(QStringLiteral("three")));
+    bool ok = true;
+    EXPECT_TRUE(MessageService::input(QStringLiteral("where?"), QStringLiteral("t"), {}, &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(MessageService::shown().size(), 4);
+    MessageService::reset();
+}
+
+} // namespace
