@@ -1,0 +1,457 @@
+#include "ReportTestData.h"
+
+#include "platform/reporting/ReportOutput.h"
+#include "platform/reporting/ReportRenderer.h"
+#include "platform/text/MarathiFont.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace kovrel;
+using kovrel::test::kSampleReport;
+using kovrel::test::sampleData;
+using kovrel::test::sampleRow;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One member of a zip archive; empty when absent.
+QByteArray zipEntry(const QString& archive, const char* name)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return {};
+    QByteArray bytes;
+    zip_stat_t stat;
+    if (zip_stat(zip, name, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        if (zip_file_t* file = zip_fopen(zip, name, 0)) {
+            bytes.resize(qsizetype(stat.size));
+            if (zip_fread(file, bytes.data(), stat.size) != zip_int64_t(stat.size))
+                bytes.clear();
+            zip_fclose(file);
+        }
+    }
+    zip_close(zip);
+    return bytes;
+}
+
+struct Cell
+{
+    QString text;
+    bool number = false;
+    int style = 0;
+};
+
+// The first sheet's cells by reference ("B6"), shared strings resolved.
+QMap<QString, Cell> readSheet(const QString& path)
+{
+    QStringList shared;
+    QXmlStreamReader strings(zipEntry(path, "xl/sharedStrings.xml"));
+    while (!strings.atEnd()) {
+        strings.readNext();
+        if (strings.isStartElement() && strings.name() == u"si")
+            shared.append(strings.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+
+    QMap<QString, Cell> cells;
+    QXmlStreamReader sheet(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    QString ref;
+    Cell cell;
+    while (!sheet.atEnd()) {
+        sheet.readNext();
+        if (sheet.isStartElement() && sheet.name() == u"c") {
+            ref = sheet.attributes().value("r").toString();
+            cell = Cell();
+            cell.number = sheet.attributes().value("t").isEmpty();
+            cell.style = sheet.attributes().value("s").toInt();
+            cell.text.clear();
+        } else if (sheet.isStartElement() && sheet.name() == u"v") {
+            const QString value = sheet.readElementText();
+            cell.text = cell.number ? value : shared.value(value.toInt());
+        } else if (sheet.isEndElement() && sheet.name() == u"c") {
+            cells.insert(ref, cell);
+        }
+    }
+    return cells;
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", pdf, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool havePdfToText()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+// Every output test starts and ends with the real destinations.
+class ReportOutputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ReportOutput::setPreviewHook({});
+        ReportOutput::setPrinterHook({});
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        ReportOutput::setPrinterHook({});
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ReportOutputTest, PdfHoldsTheReportText)
+{
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    const QString pdf = path("sample.pdf");
+    const ReportResult result = ReportOutput::printToPdf(renderer.document(), pdf);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+    const QByteArray bytes = readFile(pdf);
+    ASSERT_GT(bytes.size(), 0);
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"Milk purchase register", "01/04/2024 to 10/04/2024", "Ramesh Patil", "1,412.50",
+                                 "Sita & Sons <Dairy>", "140.25", "24.75", "1,816.75"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+}
+
+TEST_F(ReportOutputTest, PdfEmbedsTheMarathiFont)
+{
+    loadMarathiFont();
+    if (!QFontDatabase::families().contains(marathiFontFamily()))
+        GTEST_SKIP() << "the display font is not registered";
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    const QString pdf = path("font.pdf");
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);
+
+    const QByteArray bytes = readFile(pdf);
+    static const QRegularExpression fontName(QStringLiteral("/FontName\\s*/([^\\s/>]+)"));
+    QStringList names;
+    for (auto it = fontName.globalMatch(QString::fromLatin1(bytes)); it.hasNext();)
+        names.append(it.next().captured(1).replace("#20", ""));
+    const bool embedded = std::any_of(names.cbegin(), names.cend(),
+                                      [](const QString& name) { return name.contains("KovrelDeva"); });
+    EXPECT_TRUE(embedded) << names.join(' ').toStdString();
+    // An embedded font carries its glyph program.
+    EXPECT_TRUE(bytes.contains("/FontFile2"));
+}
+
+// Long reports continue onto further pages instead of being cut at the first.
+TEST_F(ReportOutputTest, PdfOfManyRowsRunsOverPages)
+{
+    ReportData data = sampleData();
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.append(sampleRow(QString::number(i), QStringLiteral("Member %1").arg(i), "1.00", "33.00"));
+    data.setRows(ReportData::DefaultRows, rows);
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, data).ok);
+    const QString pdf = path("long.pdf");
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);
+
+    const QByteArray bytes = readFile(pdf);
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_GT(QString::fromLatin1(bytes).count(page), 1);
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Member 1 ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Member 150")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1,816.75"));
+}
+
+// A report whose catalog line names a roll page comes out on that page.
+TEST_F(ReportOutputTest, PdfUsesTheCatalogPage)
+{
+    ReportCatalog catalog;
+    ASSERT_TRUE(ReportCatalog::parse("Receipt.rpt\tReportSample.html\t80x150mm\n", &catalog).ok);
+    ReportRequest request;
+    request.reportName = "Receipt.rpt";
+    request.data = sampleData();
+    request.destination = ReportDestination::Pdf;
+    request.filePath = path("receipt.pdf");
+    const ReportResult result = ReportOutput::run(request, catalog);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+    const auto match = mediaBox.match(QString::fromLatin1(readFile(request.filePath)));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(1).toDouble(), 80 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(match.captured(2).toDouble(), 150 / 25.4 * 72, 1.0);
+}
+
+// A file that cannot be written is reported, and nothing half-written is left behind.
+TEST_F(ReportOutputTest, UnwritableFilesAreReported)
+{
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    const QString missingFolder = path("no-such-folder/out");
+    const QList<SpreadsheetColumn> columns = {{"Name", "name", ""}};
+
+    const ReportResult pdf = ReportOutput::printToPdf(renderer.document(), missingFolder + ".pdf");
+    EXPECT_FALSE(pdf.ok);
+    EXPECT_TRUE(pdf.error.contains("out.pdf")) << pdf.error.toStdString();
+    const ReportResult xlsx =
+        ReportOutput::exportXlsx(sampleData(), ReportData::DefaultRows, columns, missingFolder + ".xlsx");
+    EXPECT_FALSE(xlsx.ok);
+    EXPECT_TRUE(xlsx.error.contains("out.xlsx")) << xlsx.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missingFolder + ".pdf"));
+    EXPECT_FALSE(QFileInfo::exists(missingFolder + ".xlsx"));
+
+    EXPECT_FALSE(ReportOutput::printToPdf(renderer.document(), QString()).ok);
+}
+
+TEST_F(ReportOutputTest, PdfReplacesAnEarlierFile)
+{
+    const QString pdf = path("again.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);
+    EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
+}
+
+TEST_F(ReportOutputTest, SpreadsheetHoldsHeadingRowsAndTotals)
+{
+    const QList<SpreadsheetColumn> columns = {
+        {"No.", "code", ""}, {"Name", "name", ""}, {"Litres", "litres", "0.00"}, {"Amount", "amount", "#,##0.00"}};
+    const QString xlsx = path("sample.xlsx");
+    const ReportResult result = ReportOutput::exportXlsx(sampleData(), ReportData::DefaultRows, columns, xlsx);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(readFile(xlsx).startsWith("PK"));
+
+    const QMap<QString, Cell> cells = readSheet(xlsx);
+    const struct
+    {
+        const char* ref;
+        const char* text;
+        bool number;
+    } expected[] = {
+        {"A1", "EaIrama dUQa saMsqaa", false},
+        {"A2", "Milk purchase register", false},
+        {"A3", "01/04/2024 to 10/04/2024", false},
+        {"A5", "No.", false},
+        {"D5", "Amount", false},
+        {"A6", "1", false}, // codes given as text stay text
+        {"B6", "Ramesh Patil", false},
+        {"C6", "12.5", true},
+        {"D6", "1412.5", true}, // pre-formatted "1,412.50" is still a number
+        {"B8", "Sita & Sons <Dairy>", false},
+        {"D8", "140.25", true},
+        {"C9", "24.75", true},
+        {"D9", "1816.75", true},
+    };
+    for (const auto& e : expected) {
+        ASSERT_TRUE(cells.contains(e.ref)) << e.ref;
+        EXPECT_EQ(cells[e.ref].text, e.text) << e.ref;
+        EXPECT_EQ(cells[e.ref].number, e.number) << e.ref;
+    }
+    EXPECT_FALSE(cells.contains("A4"));
+    EXPECT_FALSE(cells.contains("A9")); // no total given for the code column
+    EXPECT_FALSE(cells.contains("A10"));
+
+    const QByteArray styles = zipEntry(xlsx, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("formatCode=\"0.00\"")) << styles.toStdString();
+    EXPECT_TRUE(styles.contains("formatCode=\"#,##0.00\"")) << styles.toStdString();
+    EXPECT_NE(cells["C6"].style, cells["A6"].style);
+}
+
+TEST_F(ReportOutputTest, SpreadsheetValueKinds)
+{
+    const QList<SpreadsheetColumn> columns = {{"Plain", "plain", ""}, {"Amount", "amount", "0.00"}};
+    const struct
+    {
+        QVariant value;
+        const char* plain;
+        bool plainNumber;
+        const char* amount;
+        bool amountNumber;
+    } cases[] = {
+        {42, "42", true, "42", true},
+        {12.5, "12.5", true, "12.5", true},
+        {"-3.75", "-3.75", false, "-3.75", true},
+        {"1,23,456.00", "1,23,456.00", false, "123456", true},
+        {"sakaL", "sakaL", false, "sakaL", false},
+    };
+    QList<QVariantMap> rows;
+    for (const auto& c : cases)
+        rows.append({{"plain", c.value}, {"amount", c.value}});
+    rows.append({{"plain", QVariant()}, {"amount", ""}});
+    ReportData data;
+    data.setRows("lines", rows);
+    const QString xlsx = path("kinds.xlsx");
+    ASSERT_TRUE(ReportOutput::exportXlsx(data, "lines", columns, xlsx).ok);
+
+    const QMap<QString, Cell> cells = readSheet(xlsx);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString row = QString::number(i + 2);
+        EXPECT_EQ(cells["A" + row].text, cases[i].plain) << i;
+        EXPECT_EQ(cells["A" + row].number, cases[i].plainNumber) << i;
+        EXPECT_EQ(cells["B" + row].text, cases[i].amount) << i;
+        EXPECT_EQ(cells["B" + row].number, cases[i].amountNumber) << i;
+    }
+    const QString last = QString::number(int(std::size(cases)) + 2);
+    EXPECT_TRUE(cells.value("A" + last).text.isEmpty());
+    EXPECT_TRUE(cells.value("B" + last).text.isEmpty());
+}
+
+TEST_F(ReportOutputTest, SpreadsheetNeedsRowsAndColumns)
+{
+    const QList<SpreadsheetColumn> columns = {{"Name", "name", ""}};
+    EXPECT_FALSE(ReportOutput::exportXlsx(sampleData(), "noSuchRows", columns, path("a.xlsx")).ok);
+    EXPECT_FALSE(ReportOutput::exportXlsx(sampleData(), ReportData::DefaultRows, {}, path("b.xlsx")).ok);
+    EXPECT_FALSE(ReportOutput::exportXlsx(sampleData(), ReportData::DefaultRows, columns, QString()).ok);
+    EXPECT_FALSE(QFileInfo::exists(path("a.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(path("b.xlsx")));
+}
+
+// Each destination reaches its own output, and only that one; preview is the default.
+TEST_F(ReportOutputTest, RequestGoesToItsDestination)
+{
+    QStringList previewed;
+    QStringList printed;
+    ReportOutput::setPreviewHook([&](QTextDocument& doc) { previewed.append(doc.toPlainText()); });
+    ReportOutput::setPrinterHook([&](QTextDocument& doc) { printed.append(doc.toPlainText()); });
+
+    ReportRequest request;
+    request.reportName = kSampleReport;
+    request.data = sampleData();
+    ASSERT_TRUE(ReportOutput::run(request).ok);
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains("Ramesh Patil"));
+    EXPECT_TRUE(printed.isEmpty());
+
+    request.destination = ReportDestination::Printer;
+    ASSERT_TRUE(ReportOutput::run(request).ok);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].contains("1,816.75"));
+    EXPECT_EQ(previewed.size(), 1);
+
+    request.destination = ReportDestination::Pdf;
+    request.filePath = path("run.pdf");
+    ASSERT_TRUE(ReportOutput::run(request).ok);
+    EXPECT_TRUE(readFile(request.filePath).startsWith("%PDF"));
+
+    request.destination = ReportDestination::Spreadsheet;
+    request.filePath = path("run.xlsx");
+    request.columns = {{"Name", "name", ""}};
+    ASSERT_TRUE(ReportOutput::run(request).ok);
+    EXPECT_EQ(readSheet(request.filePath).value("A6").text, "Ramesh Patil");
+
+    EXPECT_EQ(previewed.size(), 1);
+    EXPECT_EQ(printed.size(), 1);
+}
+
+TEST_F(ReportOutputTest, UnknownReportReachesNoDestination)
+{
+    int reached = 0;
+    ReportOutput::setPreviewHook([&](QTextDocument&) { ++reached; });
+    ReportOutput::setPrinterHook([&](QTextDocument&) { ++reached; });
+    for (ReportDestination destination : {ReportDestination::Preview, ReportDestination::Printer,
+                                          ReportDestination::Pdf, ReportDestination::Spreadsheet}) {
+        ReportRequest request;
+        request.reportName = "ReportListMembers.rpt ";
+        request.data = sampleData();
+        request.destination = destination;
+        request.filePath = path("unknown.out");
+        request.columns = {{"Name", "name", ""}};
+        const ReportResult result = ReportOutput::run(request);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains("\"ReportListMembers.rpt \"")) << result.error.toStdString();
+    }
+    EXPECT_EQ(reached, 0);
+    EXPECT_FALSE(QFileInfo::exists(path("unknown.out")));
+}
+
+// With no printer set up, printing says so instead of quietly printing nothing.
+TEST_F(ReportOutputTest, PrintingWithoutAPrinterIsAnError)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    const ReportResult result = ReportOutput::printDirect(renderer.document());
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+// The preview draws the report again each time it is asked; the document must stay as it was.
+TEST_F(ReportOutputTest, PaintingLeavesTheDocumentAlone)
+{
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    const QSizeF pageSize = renderer.document().pageSize();
+    const QString before = renderer.document().toHtml();
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), path("one.pdf")).ok);
+    QPageLayout landscape;
+    ASSERT_TRUE(parseReportPage("A4 landscape", &landscape));
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), path("two.pdf"), landscape).ok);
+    EXPECT_EQ(renderer.document().pageSize(), pageSize);
+    EXPECT_EQ(renderer.document().toHtml(), before);
+}
+
+// Without a hook the real preview window opens and draws the report's pages.
+TEST_F(ReportOutputTest, PreviewWindowDrawsTheReport)
+{
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kSampleReport, sampleData()).ok);
+    bool opened = false;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        QPrintPreviewDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<QPrintPreviewDialog*>(widget); found && found->isVisible())
+                dialog = found;
+        if (!dialog)
+            return;
+        opened = dialog->isModal();
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        dialog->reject();
+    });
+    ReportOutput::showPreview(renderer.document(), nullptr);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(pages, 1);
+}
