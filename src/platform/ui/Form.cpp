@@ -66,6 +66,16 @@ bool Form::handleKey(QKeyEvent* e)
     return false;
 }
 
+bool Form::isPropagated(QWidget* w, const QKeyEvent* e)
+{
+    const bool again = e == m_lastKey.event && m_lastKey.receiver && m_lastKey.receiver != w &&
+                       w->isAncestorOf(m_lastKey.receiver) && e->key() == m_lastKey.key &&
+                       e->timestamp() == m_lastKey.timestamp;
+    if (!again)
+        m_lastKey = {e, w, e->key(), e->timestamp()};
+    return again;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -74,8 +84,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         // A key ignored by a control comes again to its parent: take it where it first arrives.
-        if (w != QApplication::focusWidget() && !(w == this && (!QApplication::focusWidget() ||
-                                                               QApplication::focusWidget()->window() != this)))
+        if (isPropagated(w, static_cast<QKeyEvent*>(event)))
             break;
         if (handleKey(static_cast<QKeyEvent*>(event)))
             return true;

@@ -44,6 +44,14 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* e);
+    bool isPropagated(QWidget* w, const QKeyEvent* e);
+    struct LastKey {
+        const QKeyEvent* event = nullptr;
+        QPointer<QWidget> receiver;
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    LastKey m_lastKey;
     struct Colours {
         QColor normal;
         QColor focused;

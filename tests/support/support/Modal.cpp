@@ -28,6 +28,9 @@ private:
             m_timer.stop();
             auto action = std::move(m_action);
             deleteLater();
+            // A user's screen is the active window; the offscreen platform needs telling.
+            QApplication::setActiveWindow(now);
+            (void)QTest::qWaitForWindowActive(now, 1000);
             action(now);
             return;
         }
