@@ -1,0 +1,256 @@
+#include "platform/serial/CommPort.h"
+
+#include <QEventLoop>
+#include <QStringList>
+#include <QTimer>
+
+namespace kovrel {
+
+namespace {
+
+CommPort::DeviceNameMap& deviceNameMap()
+{
+    static CommPort::DeviceNameMap map;
+    return map;
+}
+
+} // namespace
+
+bool SerialSettings::parse(const QString& text, SerialSettings* settings)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    SerialSettings s;
+
+    bool ok = false;
+    const qint32 baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || baud <= 0)
+        return false;
+    s.baudRate = baud;
+
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity == QLatin1String("n"))
+        s.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("e"))
+        s.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("o"))
+        s.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("m"))
+        s.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("s"))
+        s.parity = QSerialPort::SpaceParity;
+    else
+        return false;
+
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return false;
+    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
+
+    const QString stop = parts[3].trimmed();
+    if (stop == QLatin1String("1"))
+        s.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        s.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        s.stopBits = QSerialPort::TwoStop;
+    else
+        return false;
+
+    *settings = s;
+    return true;
+}
+
+void CommPort::setDeviceNameMap(DeviceNameMap map)
+{
+    deviceNameMap() = std::move(map);
+}
+
+QString CommPort::defaultDeviceName(int port)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(port);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(port - 1);
+#endif
+}
+
+QString CommPort::deviceName(int port)
+{
+    if (const auto& map = deviceNameMap()) {
+        const QString name = map(port).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return defaultDeviceName(port);
+}
+
+CommPort::CommPort(QObject* parent) : QObject(parent), m_serial(std::make_unique<QSerialPort>())
+{
+    SerialSettings::parse(m_settingsText, &m_settings);
+    connect(m_serial.get(), &QSerialPort::readyRead, this, &CommPort::received);
+}
+
+CommPort::~CommPort()
+{
+    if (m_serial->isOpen())
+        m_serial->close();
+}
+
+bool CommPort::setSettings(const QString& text)
+{
+    SerialSettings s;
+    if (!SerialSettings::parse(text, &s))
+        return false;
+    m_settings = s;
+    m_settingsText = text.trimmed();
+    if (m_serial->isOpen()) {
+        m_serial->setBaudRate(s.baudRate);
+        m_serial->setParity(s.parity);
+        m_serial->setDataBits(s.dataBits);
+        m_serial->setStopBits(s.stopBits);
+    }
+    return true;
+}
+
+void CommPort::setDTREnable(bool on)
+{
+    m_dtr = on;
+    applyLines();
+}
+
+void CommPort::setRTSEnable(bool on)
+{
+    m_rts = on;
+    applyLines();
+}
+
+void CommPort::applyLines()
+{
+    if (!m_serial->isOpen())
+        return;
+    // Devices without modem lines (a pseudo-terminal) refuse these; the data still flows.
+    m_serial->setDataTerminalReady(m_dtr);
+    // Under hardware handshaking the driver owns the RTS line.
+    if (m_serial->flowControl() != QSerialPort::HardwareControl)
+        m_serial->setRequestToSend(m_rts);
+    m_serial->clearError();
+}
+
+bool CommPort::PortOpen() const
+{
+    return m_serial->isOpen();
+}
+
+QString CommPort::portName() const
+{
+    return deviceName(m_port);
+}
+
+bool CommPort::setPortOpen(bool open)
+{
+    m_error.clear();
+    if (!open) {
+        if (m_serial->isOpen())
+            m_serial->close();
+        return true;
+    }
+    if (m_serial->isOpen()) {
+        m_error = QStringLiteral("Port already open");
+        return false;
+    }
+    if (m_port < 1) {
+        m_error = QStringLiteral("Invalid port number");
+        return false;
+    }
+    m_serial->setPortName(portName());
+    m_serial->setBaudRate(m_settings.baudRate);
+    m_serial->setParity(m_settings.parity);
+    m_serial->setDataBits(m_settings.dataBits);
+    m_serial->setStopBits(m_settings.stopBits);
+    switch (m_handshaking) {
+    case comXOnXoff:
+        m_serial->setFlowControl(QSerialPort::SoftwareControl);
+        break;
+    case comRTS:
+    case comRTSXOnXOff:
+        m_serial->setFlowControl(QSerialPort::HardwareControl);
+        break;
+    default:
+        m_serial->setFlowControl(QSerialPort::NoFlowControl);
+        break;
+    }
+    if (!m_serial->open(QIODevice::ReadWrite)) {
+        m_error = QStringLiteral("%1: %2").arg(portName(), m_serial->errorString());
+        m_serial->clearError();
+        return false;
+    }
+    applyLines();
+    return true;
+}
+
+bool CommPort::Output(const QByteArray& bytes, int timeoutMs)
+{
+    if (!m_serial->isOpen()) {
+        m_error = QStringLiteral("Port not open");
+        return false;
+    }
+    if (m_serial->write(bytes) != bytes.size()) {
+        m_error = m_serial->errorString();
+        return false;
+    }
+    if (m_serial->bytesToWrite() == 0)
+        return true;
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(m_serial.get(), &QSerialPort::bytesWritten, &loop, [&] {
+        if (m_serial->bytesToWrite() == 0)
+            loop.quit();
+    });
+    timer.start(timeoutMs);
+    loop.exec();
+    return m_serial->bytesToWrite() == 0;
+}
+
+QByteArray CommPort::Input()
+{
+    if (!m_serial->isOpen())
+        return {};
+    return m_inputLen > 0 ? m_serial->read(m_inputLen) : m_serial->readAll();
+}
+
+int CommPort::InBufferCount() const
+{
+    return m_serial->isOpen() ? static_cast<int>(m_serial->bytesAvailable()) : 0;
+}
+
+bool CommPort::waitForInput(int count, int timeoutMs)
+{
+    if (!m_serial->isOpen())
+        return false;
+    if (InBufferCount() >= count)
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(m_serial.get(), &QSerialPort::readyRead, &loop, [&] {
+        if (InBufferCount() >= count)
+            loop.quit();
+    });
+    timer.start(timeoutMs);
+    loop.exec();
+    return InBufferCount() >= count;
+}
+
+void CommPort::received()
+{
+    if (m_rThreshold > 0 && InBufferCount() >= m_rThreshold)
+        emit OnComm();
+}
+
+} // namespace kovrel

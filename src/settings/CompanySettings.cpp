@@ -1,0 +1,260 @@
+#include "settings/CompanySettings.h"
+
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+
+#include <QSqlRecord>
+
+namespace kovrel {
+
+namespace settingwords {
+
+const QStringList& yesNo()
+{
+    static const QStringList w = {Yes, No};
+    return w;
+}
+const QStringList& printStatuses()
+{
+    static const QStringList w = {PrintNone, PrintScreen, PrintPrinter};
+    return w;
+}
+const QStringList& salePrintStatuses()
+{
+    static const QStringList w = {SaleSave, SaleSaveShow, SaleSavePrint};
+    return w;
+}
+const QStringList& decimalPayments()
+{
+    static const QStringList w = {QStringLiteral("AddThev"), QStringLiteral("Payable"), QStringLiteral("PayIt"),
+                                  QStringLiteral("Discount")};
+    return w;
+}
+const QStringList& fatRateTypes()
+{
+    static const QStringList w = {FatOnly, FatAndSnf};
+    return w;
+}
+const QStringList& lactoScanners()
+{
+    static const QStringList w = {QStringLiteral("LACTOSURE"), QStringLiteral("MILKOTRONIC"), ScannerNone};
+    return w;
+}
+const QStringList& portNumbers()
+{
+    static const QStringList w = [] {
+        QStringList l;
+        for (int i = 1; i <= 10; ++i)
+            l.append(QString::number(i));
+        return l;
+    }();
+    return w;
+}
+const QStringList& portSettings()
+{
+    static const QStringList w = {QStringLiteral("2400,n,8,1"), QStringLiteral("4800,n,8,1"),
+                                  QStringLiteral("9600,n,8,1")};
+    return w;
+}
+
+} // namespace settingwords
+
+namespace CompanySettings {
+
+namespace {
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toString();
+}
+
+QString formatted(const QSqlRecord& r, const char* column, int decimals)
+{
+    return numbers::format(r.value(QString::fromLatin1(column)).toDouble(), decimals);
+}
+
+QString orDefault(const QString& value, const QString& fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+std::optional<bool> tickFor(const QString& word, const QString& ticked, const QString& unticked)
+{
+    if (word == ticked)
+        return true;
+    if (word == unticked)
+        return false;
+    return std::nullopt;
+}
+
+// The words the save writes for a tick.
+QString word(const std::optional<bool>& tick, const QString& ticked, const QString& unticked)
+{
+    return tick.value_or(false) ? ticked : unticked;
+}
+
+} // namespace
+
+std::optional<CompanySettingsFields> load(Database& db, int companyId)
+{
+    const auto row = db.record(QStringLiteral("SELECT * FROM AutoSettings WHERE CompanyId = ?"), {companyId});
+    if (!row)
+        return std::nullopt;
+    const QSqlRecord& r = *row;
+    using namespace settingwords;
+
+    CompanySettingsFields f;
+    f.AutoFat = text(r, "AutoFat");
+    f.AutoLiters = text(r, "AutoLiters");
+    f.PrintStatus = text(r, "PrintStatus");
+    f.ReceiptType = text(r, "ReceiptType");
+    f.PaymentDuration = text(r, "PaymentDuration");
+    f.MSRPrintStatus = text(r, "MSRPrintStatus");
+    f.CanLimitBuff = formatted(r, "CanLimitBuff", 3);
+    f.CanLimitCow = formatted(r, "CanLimitCow", 3);
+    f.ThevKapatCow = formatted(r, "ThevKapatCow", 2);
+    f.ThevKapatBuff = formatted(r, "ThevKapatBuff", 2);
+    f.SalesRateCow = formatted(r, "SalesRateCow", 2);
+    f.SalesRateBuff = formatted(r, "SalesRateBuff", 2);
+    f.SalesRateMix = formatted(r, "SalesRateMix", 2);
+    f.RepeatCollection = tickFor(text(r, "RepeatCollection"), Yes, No);
+    f.PurchaseEntry = tickFor(text(r, "PurchaseEntry"), Collection, Payment);
+    f.UchalEntry = tickFor(text(r, "UchalEntry"), Sales, Uchal);
+    f.CalOverRate = tickFor(text(r, "CalOverRate"), Yes, No);
+    const QString decimal = text(r, "DecimalPayment");
+    if (decimalPayments().contains(decimal))
+        f.DecimalPayment = decimal;
+    f.FatRateType = orDefault(text(r, "FatRateType"), FatOnly);
+    f.FixedKapat = orDefault(text(r, "FixedKapat"), QStringLiteral("0"));
+    f.ShowPreviousFat = orDefault(text(r, "ShowPreviousFat"), Yes);
+    f.ShowCollectionDetails = orDefault(text(r, "ShowCollectionDetails"), Yes);
+    f.FixTransport = orDefault(text(r, "FixTransport"), Yes);
+    f.LactoScanner = orDefault(text(r, "LactoScanner"), ScannerNone);
+    return f;
+}
+
+void loadPort(Database& db, CompanySettingsFields* fields)
+{
+    const auto row = db.record(QStringLiteral("SELECT LectComPortNo, LectSetting FROM PortTable LIMIT 1"));
+    if (!row)
+        return;
+    const QString port = row->value(0).toString();
+    const QString setting = row->value(1).toString();
+    if (!port.isEmpty())
+        fields->LectComPortNo = port;
+    if (!setting.isEmpty())
+        fields->LectSetting = setting;
+}
+
+bool complete(const CompanySettingsFields& f)
+{
+    for (const QString* t : {&f.AutoFat, &f.AutoLiters, &f.ShowPreviousFat, &f.ShowCollectionDetails, &f.PrintStatus,
+                             &f.ReceiptType, &f.PaymentDuration, &f.ThevKapatCow, &f.ThevKapatBuff, &f.FixTransport})
+        if (t->isEmpty())
+            return false;
+    return true;
+}
+
+SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QString& weighScale,
+                const QString& backupFolder, QString* error)
+{
+    using namespace settingwords;
+    if (!complete(f))
+        return SaveResult::Incomplete;
+    if (f.FixedKapat.trimmed().isEmpty() || !numbers::isNumeric(f.FixedKapat))
+        f.FixedKapat = QStringLiteral("0");
+    if (f.LectComPortNo.trimmed().isEmpty())
+        f.LectComPortNo = QStringLiteral("0");
+
+    const QVariantList values = {
+        f.AutoLiters,
+        f.AutoFat,
+        f.PrintStatus,
+        f.MSRPrintStatus,
+        numbers::val(f.CanLimitBuff),
+        numbers::val(f.CanLimitCow),
+        f.ReceiptType,
+        word(f.RepeatCollection, Yes, No),
+        f.PaymentDuration,
+        word(f.PurchaseEntry, Collection, Payment),
+        word(f.UchalEntry, Sales, Uchal),
+        f.DecimalPayment.value_or(QString()),
+        numbers::val(f.ThevKapatCow),
+        numbers::val(f.ThevKapatBuff),
+        numbers::val(f.SalesRateCow),
+        numbers::val(f.SalesRateBuff),
+        numbers::val(f.SalesRateMix),
+        weighScale,
+        numbers::val(f.FixedKapat),
+        f.ShowPreviousFat.trimmed(),
+        f.ShowCollectionDetails.trimmed(),
+        word(f.CalOverRate, Yes, No),
+        f.FixTransport,
+        f.LactoScanner.trimmed(),
+        backupFolder,
+    };
+    static const char* const columns[] = {
+        "AutoLiters",    "AutoFat",        "PrintStatus",    "MSRPrintStatus", "CanLimitBuff",
+        "CanLimitCow",   "ReceiptType",    "RepeatCollection", "PaymentDuration", "PurchaseEntry",
+        "UchalEntry",    "DecimalPayment", "ThevKapatCow",   "ThevKapatBuff",  "SalesRateCow",
+        "SalesRateBuff", "SalesRateMix",   "WeighScale",     "FixedKapat",     "ShowPreviousFat",
+        "ShowCollectionDetails", "CalOverRate", "FixTransport", "LactoScanner", "AutoBackup"};
+
+    try {
+        Transaction t(db);
+        const bool exists =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = ?"), {companyId}).toInt() > 0;
+        QStringList names;
+        for (const char* c : columns)
+            names.append(QString::fromLatin1(c));
+        QVariantList params = values;
+        if (exists) {
+            // Updated in place, so the row's other columns keep their values.
+            db.exec(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = ?")
+                        .arg(names.join(QStringLiteral(" = ?, "))),
+                    params << companyId);
+        } else {
+            params.prepend(companyId);
+            db.exec(QStringLiteral("INSERT INTO AutoSettings (CompanyId, %1) VALUES (?%2)")
+                        .arg(names.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(names.size())),
+                    params);
+        }
+        db.exec(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"),
+                {f.FatRateType, companyId});
+        db.exec(QStringLiteral("UPDATE PortTable SET LectComPortNo = ?, LectSetting = ?"),
+                {static_cast<qint64>(numbers::val(f.LectComPortNo)), f.LectSetting.trimmed()});
+        t.commit();
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return SaveResult::Failed;
+    }
+
+    RunTimeState& rt = runtime();
+    rt.gAutoLiters = f.AutoLiters;
+    rt.gAutoFat = f.AutoFat;
+    rt.gPaymentDuration = f.PaymentDuration;
+    rt.gFixTransport = f.FixTransport;
+    return SaveResult::Saved;
+}
+
+LeaveCheck checkChoice(const QString& text, const QStringList& words)
+{
+    if (text.isEmpty())
+        return {QString(), true};
+    if (!words.contains(text.trimmed()))
+        return {QString(), true};
+    return {text, false};
+}
+
+LeaveCheck checkNumber(const QString& text, int decimals, double max)
+{
+    const double v = numbers::val(text);
+    if (max >= 0 && v > max)
+        return {numbers::format(0, decimals), true};
+    return {numbers::format(v, decimals), false};
+}
+
+} // namespace CompanySettings
+
+} // namespace kovrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/reporting/ReportData.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kovrel {
+
+namespace receipts {
+
+// The eight receipt codes "Tašp 1" to "Tašp 8", in the order the type list offers them.
+const QStringList& receiptCodes();
+// The code typed with a digit key (1 to 8); empty for any other key.
+QString codeForKey(int digit);
+
+// The report a receipt type previews with on the settings screen, and the one collection entry
+// prints with (types 6 and 8 differ). Empty when the text is none of the codes (trimmed first).
+QString previewReportFor(const QString& code);
+QString collectionReportFor(const QString& code);
+
+// The payment periods, keys 1 to 5.
+const QStringList& paymentDurations();
+
+// The fixed files offered: the receipt and bill reports of the program ("*MilkReceipt*.rpt",
+// "*Bill*.rpt", without regard to case), sorted.
+QStringList offeredReceiptFiles();
+QStringList offeredBillFiles();
+
+// A fixed file is stored only as a bare name from the offered list, or empty (no fixed file).
+// The text is trimmed first. False with a message otherwise.
+bool acceptFixedFile(const QString& text, const QStringList& offered, QString* name, QString* message);
+
+// Store the fixed file on the company's settings row and refresh its run-time copy.
+bool applyFixedReceiptFile(Database& db, int companyId, const QString& text, QString* message);
+bool applyFixedBillFile(Database& db, int companyId, const QString& text, QString* message);
+
+// The preview: MilkReceipt is filled with the sample pourings of MRView under the company's id
+// (rows of company 0 dropped) and the receipt of the type is shown from it. Nothing is written
+// and false is returned when the text is none of the codes.
+bool previewReceipt(Database& db, int companyId, const QString& code, QWidget* parent, QString* message);
+
+// The report data of what MilkReceipt holds now: one row per pouring, formatted for the layout.
+ReportData receiptData(Database& db);
+
+} // namespace receipts
+
+} // namespace kovrel
