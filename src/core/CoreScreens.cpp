@@ -2,6 +2,7 @@
 
 #include "core/ScreenRegistry.h"
 #include "core/frmAbout.h"
+#include "core/frmKeyboardTutor.h"
 #include "core/frmMessages.h"
 #include "core/frmNarrations.h"
 
@@ -13,6 +14,7 @@ void registerCoreScreens()
     registerScreen<frmTip>(QStringLiteral("frmTip"));
     registerScreen<frmMessages>(QStringLiteral("frmMessages"));
     registerScreen<frmNarrations>(QStringLiteral("frmNarrations"));
+    registerScreen<frmKeyboardTutor>(QStringLiteral("frmKeyboardTutor"));
     installMessageScreens();
 }
 

@@ -253,6 +253,8 @@ TEST_F(CoreScreensTest, AcceptOnACollectionStationOpensTheCollectionScreen)
 {
     const std::pair<const char*, const char*> roles[] = {
         {"SERVER", "MainMenuFrm"}, {"COLLECTION CLIENT", "frmCollectionSNF"}, {"OTHER", nullptr}};
+    fakeScreen(QStringLiteral("MainMenuFrm"));
+    fakeScreen(QStringLiteral("frmCollectionSNF"));
     for (const auto& [role, target] : roles) {
         runtime().gInstallRole = QString::fromLatin1(role);
         ScreenRegistry::clearOpened();
