@@ -1,6 +1,8 @@
 #include "core/CoreScreens.h"
 
+#include "core/MainMenuFrm.h"
 #include "core/ScreenRegistry.h"
+#include "core/frmAppDate.h"
 #include "core/frmAbout.h"
 #include "core/frmKeyboardTutor.h"
 #include "core/frmMessages.h"
@@ -14,6 +16,8 @@ void registerCoreScreens()
     registerScreen<frmTip>(QStringLiteral("frmTip"));
     registerScreen<frmMessages>(QStringLiteral("frmMessages"));
     registerScreen<frmNarrations>(QStringLiteral("frmNarrations"));
+    registerScreen<MainMenuFrm>(QStringLiteral("MainMenuFrm"));
+    registerScreen<frmAppDate>(QStringLiteral("frmAppDate"));
     registerScreen<frmKeyboardTutor>(QStringLiteral("frmKeyboardTutor"));
     installMessageScreens();
 }

@@ -81,7 +81,7 @@ void writeDefaults()
 {
     QSettings s(paths::settingsFile(), QSettings::IniFormat);
     for (const char* key : {kInstallRole, kSmsSwitch, kSmsGreeting, kSocietyName, kShowTransportThresholds,
-                            kExtraInfoPassword}) {
+                            kExtraInfoPassword, kCalculator}) {
         const QString k = QString::fromLatin1(key);
         if (!s.contains(k))
             s.setValue(k, defaultOf(k));

@@ -22,6 +22,8 @@ inline constexpr const char* kSmsGreeting = "Sms/Greeting";
 inline constexpr const char* kSocietyName = "Society/Name";
 inline constexpr const char* kShowTransportThresholds = "MemberSettings/ShowTransportThresholds";
 inline constexpr const char* kExtraInfoPassword = "ExtraInfo/Password";
+// The program F2 of the main menu starts; none when empty.
+inline constexpr const char* kCalculator = "Tools/Calculator";
 
 QVariant value(const QString& key);
 void setValue(const QString& key, const QVariant& value);

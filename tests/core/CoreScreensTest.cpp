@@ -201,7 +201,7 @@ TEST_F(CoreScreensTest, AValidDateCheckClearsOnlyImpossibleDates)
 
 TEST_F(CoreScreensTest, CombosFollowTheEditionLetters)
 {
-    db().exec(QStringLiteral("CREATE TABLE CityMaster (CompanyId INTEGER, CityName TEXT)"));
+    db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
     for (const char* city : {"paNo", "Aaoto", "baarI"})
         db().exec(QStringLiteral("INSERT INTO CityMaster VALUES (1, ?)"), {QString::fromLatin1(city)});
     db().exec(QStringLiteral("INSERT INTO CityMaster VALUES (1, NULL)"));

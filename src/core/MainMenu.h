@@ -1,0 +1,167 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kovrel {
+
+// What decides which entries the main menu lists and which sections it lets open.
+struct MenuConditions {
+    QString reducedMenu = QStringLiteral("NO");
+    QString tempServerPath;
+    QString versionText;
+    QString statReportsOn;
+    QString editionCode;
+    QString adminLoggedIn;
+    bool showTransportCharges = false;
+    int rightMaster = 0;
+    int rightAccountVoucher = 0;
+    int rightStockVoucher = 0;
+    int rightAccountReport = 0;
+    int rightStockReport = 0;
+    int rightStatisticalReport = 0;
+    int rightUtilities = 0;
+
+    // The run-time state as start-up left it, and the transport setting of the database.
+    static MenuConditions fromRunTime();
+};
+
+// The first settings row's ShowTransportCharges, false when missing or Null.
+bool readShowTransportCharges(Database& db);
+
+enum class MenuList {
+    Main,
+    Master,
+    MilkTransactions,
+    MilkReports,
+    YearlyReports,
+    Utilities,
+    Help, // shown in the milk transactions list box
+    QuickVouchers,
+    AccountReports,
+};
+
+// The menu right that guards a way in.
+enum class MenuRight {
+    None,
+    Master,
+    AccountVoucher,
+    StockVoucher,
+    AccountReport,
+    StockReport,
+    StatisticalReport,
+    Utilities
+};
+
+// One thing done to a screen after it is built and before it shows: a handler of the screen run
+// by its name, or a text put into one of its controls (found by object name).
+struct PrepareStep {
+    enum Kind { Call, SetText };
+    Kind kind = Call;
+    QString control; // the handler's name for Call
+    QString text;
+};
+
+// What choosing an entry (or pressing a key) means.
+struct MenuAction {
+    enum Kind {
+        Nothing, // an entry without an action
+        ShowList,
+        ShowHelp,
+        OpenScreen,
+        OpenHelpLink,
+        HideList,
+        AskExit,
+        StartCalculator,
+    };
+    Kind kind = Nothing;
+    MenuRight right = MenuRight::None;
+    MenuList list = MenuList::Main; // ShowList
+    QString screen; // OpenScreen
+    // Hand-over values set just before the screen opens; unset ones keep their value.
+    std::optional<QString> voucherKind;
+    std::optional<QString> openMode;
+    std::optional<QString> reportType;
+    QString caption; // the screen's caption, when set by the menu
+    QString titleLabel; // a title label of the screen and its text
+    QString title;
+    QList<PrepareStep> prepare;
+    bool emptyReportTypeAfter = false;
+    bool emptyVoucherAfter = false; // gVoucherKind and gOpenMode
+    QString helpKey; // OpenHelpLink: installation setting holding the address
+};
+
+// Whether a right lets the user in, and the notice of a plain box to show (maybe empty).
+struct Admission {
+    bool allowed = false;
+    QString notice;
+};
+
+// The main menu without its widgets: lists, dispatch and rights.
+class MenuModel {
+public:
+    explicit MenuModel(MenuConditions conditions) : m_c(std::move(conditions)) { }
+
+    const MenuConditions& conditions() const { return m_c; }
+    // The milk transactions list follows the transport setting at every opening.
+    void setShowTransportCharges(bool on) { m_c.showTransportCharges = on; }
+
+    QStringList entries(MenuList list) const;
+    // The row a section list selects when it opens.
+    static int firstRow(MenuList list);
+    // The main-list entry that opens a section list.
+    static QString sectionEntry(MenuList list);
+
+    // The entry at row of list (the quick vouchers act by position).
+    MenuAction action(MenuList list, int row) const;
+    MenuAction action(MenuList list, const QString& entry, int row = -1) const;
+    // Qt::Key_F2 ... Qt::Key_F12; Nothing for other keys.
+    MenuAction functionKey(int key) const;
+    MenuAction systemTools() const; // click on the subtitle
+    MenuAction companyScreen() const; // the company button
+
+    Admission admit(MenuRight right) const;
+
+    QString editionName() const;
+
+private:
+    bool full() const { return m_c.reducedMenu == QLatin1String("NO"); }
+    bool ps() const { return m_c.editionCode == QLatin1String("PS"); }
+    bool exchangeListed() const;
+
+    MenuConditions m_c;
+};
+
+// Sets the hand-over values an action names, in the run-time state.
+void applyHandOver(const MenuAction& a);
+// Empties what the action says is emptied after its screen has closed.
+void applyAfterClose(const MenuAction& a);
+
+// Only web addresses are opened as help links.
+bool isHelpLink(const QString& address);
+
+// Installation settings of the menu; empty by default.
+namespace settings {
+inline constexpr const char* kHelpMembers = "Help/Members";
+inline constexpr const char* kHelpRateChart = "Help/RateChart";
+inline constexpr const char* kHelpCollection = "Help/CollectionAndPayment";
+} // namespace settings
+
+// Company name and accounting year of the open company-year, empty when none.
+QString companyTitle(Database& db);
+
+// Copies every member's city into that member's collection and bill rows, in one transaction.
+void PropagateMemberCity(Database& db);
+
+// Texts of the menu.
+namespace menutext {
+QString exitQuestion();
+QString refused();
+QString granted();
+} // namespace menutext
+
+} // namespace kovrel

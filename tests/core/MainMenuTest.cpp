@@ -1,0 +1,720 @@
+#include "core/MainMenu.h"
+#include "core/Clock.h"
+#include "core/Installation.h"
+#include "core/MainMenuFrm.h"
+#include "core/RunTimeState.h"
+#include "core/ScreenRegistry.h"
+#include "core/StartUp.h"
+#include "core/frmAbout.h"
+#include "core/frmAppDate.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/MessageService.h"
+#include "support/Installation.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace kovrel;
+
+namespace {
+
+QString t(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+const char16_t* const kExitEntry = u"baahor";
+
+// What a target screen found when it was built and shown.
+struct Seen {
+    QString name;
+    QString voucherKind;
+    QString openMode;
+    QString reportType;
+    QString caption;
+    QString label1;
+    QString formTitle;
+    QStringList calls;
+};
+QList<Seen> g_seen;
+
+// A stand-in for a screen not built here: records the hand-over and what the menu did to it,
+// then closes.
+class FakeScreen : public Form {
+    Q_OBJECT
+public:
+    FakeScreen(const QString& name, QWidget* parent) : Form(parent), m_index(g_seen.size())
+    {
+        Label1 = new QLabel(this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        lblFormTitle = new QLabel(this);
+        lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
+        CmbVouType = new QComboBox(this);
+        CmbVouType->setObjectName(QStringLiteral("CmbVouType"));
+        CmbVouType->setEditable(true);
+        TxtDRCode = new QLineEdit(this);
+        TxtDRCode->setObjectName(QStringLiteral("TxtDRCode"));
+        TxtCRCode = new QLineEdit(this);
+        TxtCRCode->setObjectName(QStringLiteral("TxtCRCode"));
+        const RunTimeState& rt = runtime();
+        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, {}});
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+    Q_INVOKABLE void cmdNew_Click() { call(QStringLiteral("cmdNew_Click")); }
+    Q_INVOKABLE void CmbVouType_LostFocus()
+    {
+        call(QStringLiteral("CmbVouType_LostFocus:") + CmbVouType->currentText());
+    }
+    Q_INVOKABLE void TxtDRCode_LostFocus() { call(QStringLiteral("TxtDRCode_LostFocus:") + TxtDRCode->text()); }
+    Q_INVOKABLE void CmbDRName_LostFocus() { call(QStringLiteral("CmbDRName_LostFocus")); }
+    Q_INVOKABLE void TxtCRCode_LostFocus() { call(QStringLiteral("TxtCRCode_LostFocus:") + TxtCRCode->text()); }
+    Q_INVOKABLE void CmbCRName_LostFocus() { call(QStringLiteral("CmbCRName_LostFocus")); }
+
+    QLabel* Label1;
+    QLabel* lblFormTitle;
+    QComboBox* CmbVouType;
+    QLineEdit* TxtDRCode;
+    QLineEdit* TxtCRCode;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        Seen& s = g_seen[m_index];
+        s.caption = windowTitle();
+        s.label1 = Label1->text();
+        s.formTitle = lblFormTitle->text();
+        Form::showEvent(e);
+    }
+
+private:
+    void call(const QString& what) { g_seen[m_index].calls << what; }
+    qsizetype m_index;
+};
+
+// Receives the help links the menu opens.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class MainMenuTest : public test::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        makeNewInstallation();
+        ASSERT_TRUE(startUp());
+        g_seen.clear();
+    }
+    void TearDown() override
+    {
+        for (const QString& n : m_fakes)
+            ScreenRegistry::remove(n);
+        m_menu.reset();
+        InstallationTest::TearDown();
+    }
+    void fake(const QString& name)
+    {
+        ScreenRegistry::add(name, [name](QWidget* p) { return std::make_unique<FakeScreen>(name, p); });
+        m_fakes << name;
+    }
+    // The menu as the caution screen opens it: the date screen is answered first.
+    MainMenuFrm& openMenu()
+    {
+        test::onNextModal([](QWidget* w) { QTest::mouseClick(static_cast<frmAppDate*>(w)->cmdExit, Qt::LeftButton); });
+        m_menu = std::make_unique<MainMenuFrm>();
+        m_menu->show();
+        m_menu->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_menu.get()));
+        return *m_menu;
+    }
+    // A screen that closed gives the activation back to the menu, as the window system does.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (m_menu && m_menu->isVisible() && !m_menu->isActiveWindow()) {
+            m_menu->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_menu.get()));
+        }
+    }
+    void key(Qt::Key k)
+    {
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), k);
+        settle();
+    }
+    // Moves the highlight of the focused list to the entry, with the arrow keys.
+    void goTo(const QString& entry)
+    {
+        auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+        ASSERT_TRUE(list);
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+        const int target = list->row(found.first());
+        while (list->currentRow() < target)
+            key(Qt::Key_Down);
+        while (list->currentRow() > target)
+            key(Qt::Key_Up);
+    }
+    void choose(const QString& entry)
+    {
+        goTo(entry);
+        key(Qt::Key_Return);
+    }
+    static QStringList plainMessages()
+    {
+        QStringList out;
+        for (const auto& s : MessageService::shown())
+            if (s.kind == MessageService::Kind::Plain)
+                out << s.text;
+        return out;
+    }
+    QStringList backups() const
+    {
+        return QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files);
+    }
+    static QString focusedName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    static QString current(QListWidget* l) { return l->currentItem() ? l->currentItem()->text() : QString(); }
+
+    std::unique_ptr<MainMenuFrm> m_menu;
+    QStringList m_fakes;
+};
+
+MenuConditions started()
+{
+    MenuConditions c;
+    c.reducedMenu = QStringLiteral("NO");
+    c.tempServerPath = QStringLiteral("NA");
+    c.versionText = QStringLiteral("Ver 4.5");
+    c.statReportsOn = QStringLiteral("NO");
+    c.adminLoggedIn = QStringLiteral("NO");
+    c.rightMaster = c.rightAccountVoucher = c.rightStockVoucher = c.rightAccountReport = c.rightStockReport =
+        c.rightStatisticalReport = c.rightUtilities = 1;
+    return c;
+}
+
+
+TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
+{
+    struct Case {
+        const char* edition;
+        int masters;
+        int transactions;
+        int reports;
+    };
+    // Only "PS" adds entries; every list ends with the exit entry.
+    for (const Case& c : {Case{"", 6, 10, 14}, Case{"P", 6, 10, 14}, Case{"PSR", 6, 10, 14}, Case{"PS", 9, 15, 17}}) {
+        MenuConditions cond = started();
+        cond.editionCode = QString::fromLatin1(c.edition);
+        const MenuModel m(cond);
+        EXPECT_EQ(m.entries(MenuList::Master).size(), c.masters) << c.edition;
+        EXPECT_EQ(m.entries(MenuList::MilkTransactions).size(), c.transactions) << c.edition;
+        EXPECT_EQ(m.entries(MenuList::MilkReports).size(), c.reports) << c.edition;
+        for (MenuList l : {MenuList::Master, MenuList::MilkTransactions, MenuList::MilkReports, MenuList::YearlyReports,
+                           MenuList::Utilities, MenuList::Help, MenuList::QuickVouchers, MenuList::AccountReports})
+            EXPECT_EQ(m.entries(l).last(), t(kExitEntry));
+    }
+    MenuConditions ps = started();
+    ps.editionCode = QStringLiteral("PS");
+    const QStringList tx = MenuModel(ps).entries(MenuList::MilkTransactions);
+    EXPECT_EQ(tx.count(t(u"dUQa iva\u00CBI")), 1);
+    EXPECT_EQ(tx.indexOf(t(u"dUQa iva\u00CBI")), tx.indexOf(t(u"dUQa pomaonT 3")) + 1);
+}
+
+TEST(MenuModelTest, MainListAsStartedAndReduced)
+{
+    const QStringList full = MenuModel(started()).entries(MenuList::Main);
+    const QStringList expected = {t(u"maasTr"),
+                                  t(u"dUQa vyavahar"),
+                                  t(u"vha]car"),
+                                  t(u"dUQa irpaoT-"),
+                                  t(u"AkaOMT irpaoT-"),
+                                  t(u"vaaiYa-k irpaoT-"),
+                                  t(u"[tr sauivaQaa \u00C0 TUlsa"),
+                                  t(u"yaUTyauba madt"),
+                                  t(kExitEntry)};
+    EXPECT_EQ(full, expected);
+
+    MenuConditions reduced = started();
+    reduced.reducedMenu = QStringLiteral("YES");
+    reduced.tempServerPath = QStringLiteral("\\\\server\\share");
+    reduced.statReportsOn = QStringLiteral("YES");
+    const MenuModel r(reduced);
+    EXPECT_EQ(r.entries(MenuList::Main),
+              (QStringList{t(u"dUQa vyavahar"), t(u"dUQa irpaoT-"), t(u"saaMi#yakI irpaoT-"), t(kExitEntry)}));
+    EXPECT_EQ(r.entries(MenuList::MilkTransactions), (QStringList{t(u"dUQa saMklana 1"), t(kExitEntry)}));
+    EXPECT_EQ(r.entries(MenuList::MilkReports), (QStringList{t(u"dUQa saMklana irpaoT-"), t(kExitEntry)}));
+
+    MenuConditions v1 = started();
+    v1.versionText = QStringLiteral("Ver 1.0");
+    EXPECT_FALSE(MenuModel(v1).entries(MenuList::Main).contains(t(u"vaaiYa-k irpaoT-")));
+}
+
+TEST(MenuModelTest, TheExchangeEntryNeedsAServerPathOfThreeCharacters)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"NA", false}, {"", false},     {"ab", false}, {"  ab  ", false},
+        {"abc", true}, {" NA ", false}, {"NAS", true}, {"\\\\srv\\in", true},
+    };
+    for (const auto& [path, listed] : cases) {
+        MenuConditions c = started();
+        c.tempServerPath = QString::fromLatin1(path);
+        EXPECT_EQ(MenuModel(c).entries(MenuList::Main).contains(t(u"kaovaraola savh-r")), listed) << path;
+    }
+}
+
+TEST(MenuModelTest, TheTransportEntryFollowsTheSetting)
+{
+    MenuModel m(started());
+    EXPECT_FALSE(m.entries(MenuList::MilkTransactions).contains(t(u"dUQa vaahtUk Kca-")));
+    m.setShowTransportCharges(true);
+    const QStringList tx = m.entries(MenuList::MilkTransactions);
+    EXPECT_EQ(tx.indexOf(t(u"dUQa vaahtUk Kca-")) + 1, tx.indexOf(t(u"KaV jaavak")));
+    // An entry without an action.
+    EXPECT_EQ(m.action(MenuList::MilkTransactions, t(u"dUQa vaahtUk Kca-")).kind, MenuAction::Nothing);
+}
+
+TEST(MenuModelTest, ARightOfZeroRefusesUnlessAnAdministratorIsLoggedIn)
+{
+    MenuConditions c = started();
+    c.rightUtilities = 0;
+    EXPECT_TRUE(MenuModel(c).admit(MenuRight::Master).allowed);
+    EXPECT_TRUE(MenuModel(c).admit(MenuRight::Master).notice.isEmpty());
+    const Admission refused = MenuModel(c).admit(MenuRight::Utilities);
+    EXPECT_FALSE(refused.allowed);
+    EXPECT_EQ(refused.notice, QStringLiteral("Administrator LogIn Required"));
+    c.adminLoggedIn = QStringLiteral("YES");
+    const Admission granted = MenuModel(c).admit(MenuRight::Utilities);
+    EXPECT_TRUE(granted.allowed);
+    EXPECT_EQ(granted.notice, QStringLiteral("Access Granted"));
+}
+
+// The screen a key or a click opens is guarded by the same right as the list that holds it.
+TEST(MenuModelTest, KeysAndClicksCarryTheRightOfTheirScreen)
+{
+    const MenuModel m(started());
+    struct Case {
+        MenuAction action;
+        const char* screen;
+        MenuRight right;
+    };
+    const Case cases[] = {
+        {m.functionKey(Qt::Key_F3), "frmMemberBalance", MenuRight::Master},
+        {m.functionKey(Qt::Key_F4), "frmUchalPayment", MenuRight::StockVoucher},
+        {m.functionKey(Qt::Key_F7), "frmAutoSettings", MenuRight::Utilities},
+        {m.functionKey(Qt::Key_F8), "frmCollectionSNF", MenuRight::StockVoucher},
+        {m.systemTools(), "frmSystemTools", MenuRight::Utilities},
+        {m.companyScreen(), "frmSelectCompanyNew", MenuRight::Utilities},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.action.screen, QString::fromLatin1(c.screen));
+        EXPECT_EQ(c.action.right, c.right) << c.screen;
+    }
+    // The same screens in the lists.
+    EXPECT_EQ(m.action(MenuList::Utilities, t(u"Aa^Tao saoTIMgja")).right, MenuRight::Utilities);
+    EXPECT_EQ(m.action(MenuList::MilkTransactions, t(u"]cala naavao")).right, MenuRight::StockVoucher);
+    EXPECT_EQ(m.action(MenuList::MilkTransactions, t(u"dUQa saMklana 1")).right, MenuRight::StockVoucher);
+
+    MenuConditions v1 = started();
+    v1.versionText = QStringLiteral("Ver 1.0");
+    EXPECT_EQ(MenuModel(v1).functionKey(Qt::Key_F8).kind, MenuAction::Nothing);
+}
+
+TEST(MenuModelTest, OnlyWebAddressesAreHelpLinks)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/help/members", true},
+        {"http://example.org/v?id=1", true},
+        {"HTTPS://example.org/x", true},
+        {"", false},
+        {"http://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"C:\\Videos\\help.mp4", false},
+        {"ftp://example.org/x", false},
+        {"/usr/bin/xterm", false},
+    };
+    for (const auto& [address, ok] : cases)
+        EXPECT_EQ(isHelpLink(QString::fromLatin1(address)), ok) << address;
+}
+
+TEST(MenuModelTest, QuickVouchersEmptyTheHandOverAndNeverStartFromAStaleMode)
+{
+    const MenuModel m(started());
+    const MenuAction cash = m.action(MenuList::QuickVouchers, 0);
+    EXPECT_EQ(cash.screen, QStringLiteral("frmQuickVoucherCashP"));
+    EXPECT_EQ(cash.openMode, QStringLiteral("Directly"));
+    EXPECT_TRUE(cash.prepare.isEmpty());
+    for (int row = 1; row <= 6; ++row) {
+        const MenuAction a = m.action(MenuList::QuickVouchers, row);
+        EXPECT_EQ(a.right, MenuRight::Master);
+        // Its own new-entry press is the only one.
+        EXPECT_EQ(a.openMode, QString()) << row;
+        EXPECT_EQ(a.prepare.first().control, QStringLiteral("cmdNew_Click"));
+        EXPECT_TRUE(a.emptyVoucherAfter);
+    }
+    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).caption, QStringLiteral("Bank Deposit"));
+    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).prepare.last().control, QStringLiteral("CmbCRName_LostFocus"));
+    EXPECT_EQ(m.action(MenuList::QuickVouchers, 9).kind, MenuAction::HideList);
+}
+
+
+TEST_F(MainMenuTest, CityPropagationCopiesEachMembersCityIntoItsOwnCompanysRows)
+{
+    db().exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS MembersMaster (CompanyId INTEGER, MemberNo INTEGER, City TEXT)"));
+    db().exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, City TEXT)"));
+    db().exec(QStringLiteral(
+                  "INSERT INTO MembersMaster (CompanyId, MemberNo, City) VALUES (1, 7, ?), (2, 7, ?), (1, 8, NULL)"),
+              {QStringLiteral("O'Brien gaava"), QStringLiteral("dusaro")});
+    for (int company : {1, 2})
+        for (int member : {7, 8}) {
+            db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, City) VALUES (?, ?, 'old')"),
+                      {company, member});
+            db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, City) VALUES (?, ?, 'old')"),
+                      {company, member});
+        }
+    PropagateMemberCity(db());
+    for (const char* table : {"MilkCollections", "DudhBillTable"}) {
+        const auto city = [&](int company, int member) {
+            return db()
+                .scalar(QStringLiteral("SELECT City FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(table),
+                        {company, member})
+                .toString();
+        };
+        EXPECT_EQ(city(1, 7), QStringLiteral("O'Brien gaava")) << table;
+        EXPECT_EQ(city(2, 7), QStringLiteral("dusaro")) << table;
+        EXPECT_EQ(city(1, 8), QString()) << table;
+        EXPECT_EQ(city(2, 8), QStringLiteral("old")) << table;
+    }
+}
+
+
+TEST_F(MainMenuTest, OpensOnTheMainListWithTheTitleOfTheOpenYear)
+{
+    MainMenuFrm& menu = openMenu();
+    EXPECT_EQ(menu.lblCompanyTitle->text(),
+              db().scalar(QStringLiteral("SELECT CompanyName FROM CompanySelected")).toString() +
+                  QStringLiteral("  kalaavaQaI :2026-2027"));
+    EXPECT_EQ(menu.lblTodayDate->text(), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(menu.Label4->text(), QStringLiteral("Standard"));
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    EXPECT_EQ(menu.ListMain->currentRow(), 0);
+    for (QListWidget* l : {menu.ListMaster, menu.ListSVouchers, menu.ListMReports, menu.listYearlyReport,
+                           menu.ListUtilities, menu.LstVouchers, menu.ListAReports})
+        EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
+    // The date screen came first and set the working date.
+    EXPECT_EQ(ScreenRegistry::opened().value(0), QStringLiteral("frmAppDate"));
+    EXPECT_EQ(runtime().gAppDate, QDate(2026, 4, 1));
+}
+
+TEST_F(MainMenuTest, EnterEscLeftAndTabMoveBetweenTheLists)
+{
+    MainMenuFrm& menu = openMenu();
+    const QString utilities = t(u"[tr sauivaQaa \u00C0 TUlsa");
+
+    choose(utilities);
+    ASSERT_TRUE(menu.ListUtilities->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListUtilities);
+    EXPECT_EQ(current(menu.ListUtilities), t(u"baaonasa TUla"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(menu.ListUtilities->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    EXPECT_EQ(current(menu.ListMain), utilities);
+
+    choose(t(u"maasTr"));
+    ASSERT_TRUE(menu.ListMaster->isVisible());
+    EXPECT_EQ(current(menu.ListMaster), t(u"]%padkacao rijasTr"));
+    key(Qt::Key_Left);
+    EXPECT_FALSE(menu.ListMaster->isVisible());
+    EXPECT_EQ(current(menu.ListMain), t(u"maasTr"));
+
+    // With only the main list shown, Tab chooses as Enter does.
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(menu.ListMaster->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMaster);
+    // With a section list shown it moves on; coming back to the main list puts the section away.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    EXPECT_FALSE(menu.ListMaster->isVisible());
+
+    // A section's own exit entry puts it away.
+    key(Qt::Key_Return);
+    choose(t(kExitEntry));
+    EXPECT_FALSE(menu.ListMaster->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+}
+
+TEST_F(MainMenuTest, EntriesOpenTheirScreensWithTheHandOverValues)
+{
+    for (const char* name : {"frmUchalPayment", "frmUchalReceipt", "frmReportMilkPaymentsRegister",
+                             "frmReportMilkCollections", "frmReportPaymentList"})
+        fake(QString::fromLatin1(name));
+    runtime().gReportType = QStringLiteral("stale");
+    MainMenuFrm& menu = openMenu();
+
+    choose(t(u"dUQa vyavahar"));
+    ASSERT_TRUE(menu.ListSVouchers->isVisible());
+    choose(t(u"]cala naavao"));
+    ASSERT_EQ(g_seen.size(), 1);
+    EXPECT_EQ(g_seen[0].name, QStringLiteral("frmUchalPayment"));
+    EXPECT_EQ(g_seen[0].voucherKind, QStringLiteral("Cash Payment"));
+    EXPECT_EQ(g_seen[0].openMode, QStringLiteral("Directly"));
+    // The list stays, with the focus, and the values stay set.
+    EXPECT_TRUE(menu.ListSVouchers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListSVouchers);
+    EXPECT_EQ(runtime().gVoucherKind, QStringLiteral("Cash Payment"));
+
+    // The advance receipt is started as a new cash receipt before it shows.
+    choose(t(u"]cala jamaa"));
+    ASSERT_EQ(g_seen.size(), 2);
+    EXPECT_EQ(g_seen[1].voucherKind, QStringLiteral("Cash Receipt"));
+    EXPECT_EQ(g_seen[1].calls,
+              (QStringList{QStringLiteral("cmdNew_Click"), QStringLiteral("CmbVouType_LostFocus:irsaIT"),
+                           QStringLiteral("TxtDRCode_LostFocus:1"), QStringLiteral("CmbDRName_LostFocus")}));
+
+    key(Qt::Key_Escape);
+    choose(t(u"dUQa irpaoT-"));
+    ASSERT_TRUE(menu.ListMReports->isVisible());
+    choose(t(u"dUQa baIla rijasTr"));
+    ASSERT_EQ(g_seen.size(), 3);
+    EXPECT_EQ(g_seen[2].reportType, QStringLiteral("PR"));
+    EXPECT_EQ(g_seen[2].label1, QStringLiteral(" dUQa baIla rijasTr irpaoT-"));
+    EXPECT_EQ(runtime().gReportType, QStringLiteral("PR"));
+
+    // The payment list keeps the last report code; the collection report takes its own text and empties it after.
+    choose(t(u"dUQa pomaonT ilasT"));
+    ASSERT_EQ(g_seen.size(), 4);
+    EXPECT_EQ(g_seen[3].reportType, QStringLiteral("PR"));
+    choose(t(u"DolaI irpaoT-"));
+    ASSERT_EQ(g_seen.size(), 5);
+    EXPECT_EQ(g_seen[4].reportType, t(u"DolaI irpaoT-"));
+    EXPECT_EQ(runtime().gReportType, QString());
+
+    // A screen not built yet: nothing happens.
+    choose(t(u"saBaasadaMcaI yaadI"));
+    EXPECT_EQ(g_seen.size(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMReports);
+    EXPECT_TRUE(plainMessages().isEmpty());
+}
+
+TEST_F(MainMenuTest, HiddenSectionsAreOfferedBehindTheirRights)
+{
+    for (const char* name : {"frmQuickVoucher", "frmReportPurchaseSales", "ReportDayBook", "frmSelectCompanyNew"})
+        fake(QString::fromLatin1(name));
+    runtime().gOpenMode = QStringLiteral("Directly"); // left by an earlier voucher
+    MainMenuFrm& menu = openMenu();
+
+    choose(t(u"vha]car"));
+    ASSERT_TRUE(menu.LstVouchers->isVisible());
+    EXPECT_TRUE(menu.lblListHeader->isVisible());
+    choose(t(u"ba\u00D0k naavao"));
+    ASSERT_EQ(g_seen.size(), 1);
+    EXPECT_EQ(g_seen[0].caption, QStringLiteral("Bank Withdrawl"));
+    EXPECT_EQ(g_seen[0].voucherKind, QStringLiteral("Bank Withdrawl"));
+    EXPECT_EQ(g_seen[0].openMode, QString());
+    EXPECT_EQ(g_seen[0].calls,
+              (QStringList{QStringLiteral("cmdNew_Click"), QStringLiteral("CmbVouType_LostFocus:ka^nT/a"),
+                           QStringLiteral("TxtDRCode_LostFocus:1"), QStringLiteral("CmbDRName_LostFocus")}));
+    EXPECT_EQ(runtime().gVoucherKind, QString());
+    choose(t(kExitEntry));
+    EXPECT_FALSE(menu.lblListHeader->isVisible());
+
+    choose(t(u"AkaOMT irpaoT-"));
+    ASSERT_TRUE(menu.ListAReports->isVisible());
+    choose(t(u"KaV iva\u00CBI irpaoT-"));
+    ASSERT_EQ(g_seen.size(), 2);
+    EXPECT_EQ(g_seen[1].reportType, QStringLiteral("KhadyaSale"));
+    EXPECT_EQ(g_seen[1].formTitle, t(u"  KaV iva\u00CBI irpaoT-"));
+    choose(t(u"torIja p~k"));
+    ASSERT_EQ(g_seen.size(), 3);
+    EXPECT_EQ(g_seen[2].reportType, QStringLiteral("TrialBalance"));
+    EXPECT_EQ(g_seen[2].caption, QStringLiteral("Trial Balance Report"));
+
+    QTest::mouseClick(menu.Command2, Qt::LeftButton);
+    ASSERT_EQ(g_seen.size(), 4);
+    EXPECT_EQ(g_seen[3].name, QStringLiteral("frmSelectCompanyNew"));
+}
+
+TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
+{
+    for (const char* name : {"frmMemberBalance", "frmUchalPayment", "frmAutoSettings", "frmCollectionSNF",
+                             "frmSystemTools", "frmSelectCompanyNew", "frmMembers"})
+        fake(QString::fromLatin1(name));
+    RunTimeState& rt = runtime();
+    rt.gRightMaster = rt.gRightStockVoucher = rt.gRightUtilities = rt.gRightAccountReport = 0;
+    MainMenuFrm& menu = openMenu();
+
+    // A list entry: its section does not open.
+    choose(t(u"maasTr"));
+    EXPECT_FALSE(menu.ListMaster->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    EXPECT_EQ(current(menu.ListMain), t(u"maasTr"));
+    choose(t(u"vaaiYa-k irpaoT-"));
+    choose(t(u"vha]car"));
+    // The milk transactions list is rebuilt even when refused.
+    choose(t(u"dUQa vyavahar"));
+    EXPECT_FALSE(menu.ListSVouchers->isVisible());
+    EXPECT_EQ(menu.ListSVouchers->count(), 10);
+    // Function keys, the subtitle and the company button.
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8})
+        key(k);
+    QTest::mouseClick(menu.Label2, Qt::LeftButton);
+    QTest::mouseClick(menu.Command2, Qt::LeftButton);
+    settle();
+
+    EXPECT_TRUE(g_seen.isEmpty());
+    EXPECT_EQ(plainMessages(), QStringList(10, QStringLiteral("Administrator LogIn Required")));
+    EXPECT_EQ(rt.gVoucherKind, QString());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+}
+
+TEST_F(MainMenuTest, FunctionKeysAndTheSubtitleOpenTheirScreens)
+{
+    for (const char* name : {"frmUchalPayment", "frmCollectionSNF", "frmSystemTools"})
+        fake(QString::fromLatin1(name));
+    MainMenuFrm& menu = openMenu();
+    choose(t(u"dUQa irpaoT-"));
+    key(Qt::Key_F4);
+    key(Qt::Key_F8);
+    QTest::mouseClick(menu.Label2, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(g_seen.size(), 3);
+    EXPECT_EQ(g_seen[0].voucherKind, QStringLiteral("Cash Payment"));
+    EXPECT_EQ(g_seen[1].name, QStringLiteral("frmCollectionSNF"));
+    EXPECT_EQ(g_seen[2].name, QStringLiteral("frmSystemTools"));
+    // The key's screen closed: the list that had the focus has it again.
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMReports);
+    EXPECT_EQ(runtime().gOpenMode, QStringLiteral("Directly"));
+}
+
+TEST_F(MainMenuTest, HelpEntriesOpenOnlyWebAddresses)
+{
+    LinkCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    settings::setValue(QString::fromLatin1(settings::kHelpMembers), QStringLiteral("https://example.org/members"));
+    settings::setValue(QString::fromLatin1(settings::kHelpRateChart), QStringLiteral("file:///etc/passwd"));
+    MainMenuFrm& menu = openMenu();
+
+    choose(t(u"yaUTyauba madt"));
+    EXPECT_TRUE(menu.ListSVouchers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListSVouchers);
+    choose(t(u"]%padkacao rijasTr"));
+    choose(t(u"f^T dr badla"));
+    choose(t(u"dUQa saMklana va pomaoMT"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/members"))});
+
+    // Choosing the milk transactions rebuilds the list.
+    key(Qt::Key_Escape);
+    choose(t(u"dUQa vyavahar"));
+    EXPECT_EQ(menu.ListSVouchers->item(0)->text(), t(u"dUQa saMklana 1"));
+}
+
+TEST_F(MainMenuTest, F2StartsTheConfiguredCalculatorOnly)
+{
+    const QString marker = file(QStringLiteral("calculator-ran"));
+    const QString script = file(QStringLiteral("calc.sh"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    openMenu();
+    key(Qt::Key_F2); // nothing configured
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(marker));
+    settings::setValue(QString::fromLatin1(settings::kCalculator), script);
+    key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+}
+
+TEST_F(MainMenuTest, LeavingTakesTheBackupAndEndsTheMenu)
+{
+    MainMenuFrm& menu = openMenu();
+    const int before = backups().size();
+    Clock::setFixed(fixedNow().addSecs(60));
+
+    MessageService::queueAnswer(false);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+    EXPECT_EQ(backups().size(), before);
+
+    MessageService::queueAnswer(true);
+    choose(t(kExitEntry));
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(menu.result(), QDialog::Accepted);
+    EXPECT_EQ(backups().size(), before + 1);
+    EXPECT_EQ(MessageService::shown().last().text, menutext::exitQuestion());
+}
+
+TEST_F(MainMenuTest, ClosingTheWindowTakesOneBackup)
+{
+    MainMenuFrm& menu = openMenu();
+    const int before = backups().size();
+    Clock::setFixed(fixedNow().addSecs(60));
+    menu.close();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(backups().size(), before + 1);
+}
+
+class StationStartTest : public test::InstallationTest { };
+
+// Start, Accept, the date, then the menu; leaving it ends the program after one more backup.
+TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
+{
+    QString reached;
+    int backupsInMenu = -1;
+    const auto backupCount = [this] {
+        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
+    };
+    test::onNextModal([&](QWidget* about) {
+        test::onNextModal([&](QWidget* tip) {
+            test::onNextModal([&](QWidget* date) {
+                test::onNextModal([&](QWidget* menu) {
+                    reached = menu->objectName();
+                    backupsInMenu = backupCount();
+                    Clock::setFixed(fixedNow().addSecs(60));
+                    menu->activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(menu));
+                    MessageService::queueAnswer(true);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                });
+                QTest::keyClick(static_cast<frmAppDate*>(date)->MaskAppDate, Qt::Key_Return);
+                QTest::qWait(20);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            QTest::mouseClick(static_cast<frmTip*>(tip)->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(static_cast<frmAbout*>(about)->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_EQ(reached, QStringLiteral("MainMenuFrm"));
+    EXPECT_EQ(runtime().gAppDate, QDate(2026, 4, 1));
+    EXPECT_EQ(backupCount(), backupsInMenu + 1);
+}
+
+} // namespace
+
+#include "MainMenuTest.moc"
