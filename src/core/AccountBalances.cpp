@@ -1,0 +1,197 @@
+#include "core/AccountBalances.h"
+
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+
+#include <QSqlRecord>
+#include <cmath>
+
+namespace kovrel {
+
+namespace {
+
+const QString kCr = QStringLiteral("CR");
+const QString kDr = QStringLiteral("DR");
+
+struct Account {
+    bool found = false;
+    double opening = 0;
+    QString openingSide;
+    QString nature;
+    double debits = 0;
+    double credits = 0;
+};
+
+// The account's row and group nature, and the debits and credits of its journal rows that meet the
+// condition, in one statement. The condition may use d1, d2 and lim, bound from the dates and limit.
+Account readAccount(Database& db, qint64 code, const QString& condition = {}, const QVariant& d1 = {},
+                    const QVariant& d2 = {}, const QVariant& lim = {})
+{
+    const auto r = db.record(
+        QStringLiteral("SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code%1), "
+                       "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code%1), "
+                       "a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, "
+                       "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+                       "FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
+                       "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1")
+            .arg(condition),
+        {code, d1, d2, lim});
+    Account a;
+    a.debits = r->value(0).toDouble();
+    a.credits = r->value(1).toDouble();
+    a.found = r->value(2).toBool();
+    if (a.found) {
+        a.opening = r->value(3).toDouble();
+        a.openingSide = r->value(4).toString();
+        a.nature = r->value(5).toString();
+    }
+    return a;
+}
+
+void requireDate(const QDate& date)
+{
+    if (!date.isValid())
+        throw DbError("The date given for an account balance is not a valid date.");
+}
+
+// Rounded to the paisa, so that a residue of floating-point addition counts as zero; never -0.
+double toPaisa(double value)
+{
+    const double r = numbers::roundHalfAway(value, 2);
+    return r == 0 ? 0.0 : r;
+}
+
+double signedBalance(const QString& nature, double opening, double debits, double credits)
+{
+    return nature == kCr ? opening - debits + credits : opening + debits - credits;
+}
+
+AccountBalance finish(const Account& a, double opening, double debits, double credits, double balance)
+{
+    AccountBalance b;
+    b.nature = a.nature;
+    b.opening = opening;
+    b.debits = debits;
+    b.credits = credits;
+    b.balance = toPaisa(balance);
+    if (b.balance >= 0)
+        b.side = a.nature;
+    else
+        b.side = a.nature == kDr ? kCr : kDr;
+
+    RunTimeState& rt = runtime();
+    rt.gClosingBalance = b.balance;
+    rt.gClosingSide = b.side;
+    rt.gAccountType = b.nature;
+    return b;
+}
+
+// Four-decimal fixed point, a tie to the even digit.
+qint64 tenThousandths(double value)
+{
+    return std::llround(numbers::roundHalfEven(value, 4) * 10000.0);
+}
+
+} // namespace
+
+qint64 accountCodeFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const double v = numbers::isNumeric(t) ? numbers::val(t) : std::nan("");
+    if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) > 9.0e15)
+        throw DbError(("Not an account code: " + t).toStdString());
+    return qint64(v);
+}
+
+AccountBalance UpdateAccountClosingBalance(qint64 accountCode)
+{
+    Database& db = runtime().gConnection;
+    const Account a = readAccount(db, accountCode);
+    const AccountBalance b =
+        finish(a, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
+    // Side and balance in one statement, so they never disagree.
+    db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?"),
+            {b.side, b.balance, accountCode});
+    return b;
+}
+
+AccountBalance AccountBalanceAsOf(qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
+                                  const QString& kind)
+{
+    requireDate(asOf);
+    Database& db = runtime().gConnection;
+    const Account a =
+        voucherLimit ? readAccount(db, accountCode,
+                                   QStringLiteral(" AND OPR_Date <= k.d1 AND (OPR_Date < k.d1 OR OPR_TransactionID < k.lim)"),
+                                   asOf, {}, *voucherLimit)
+                     : readAccount(db, accountCode, QStringLiteral(" AND OPR_Date <= k.d1"), asOf);
+    const double debits = a.debits, credits = a.credits;
+
+    RunTimeState& rt = runtime();
+    rt.gDrTotal = debits + a.opening;
+    rt.gCrTotal = credits;
+    if (a.found) {
+        if (kind == u"Thev") {
+            rt.gThevOpBal = a.opening;
+            rt.gThevOpSide = a.openingSide;
+        } else if (kind == u"KaV") {
+            rt.gKhadyaOpBal = a.opening;
+            rt.gKhadyaOpSide = a.openingSide;
+        } else if (kind == u"A^Dvhansa") {
+            rt.gAdvanceOpBal = a.opening;
+            rt.gAdvanceOpSide = a.openingSide;
+        } else if (kind == u"Dudh Sale") {
+            rt.gDudhSaleOpBal = a.opening;
+            rt.gDudhSaleOpSide = a.openingSide;
+        }
+    }
+    return finish(a, a.opening, debits, credits, signedBalance(a.nature, a.opening, debits, credits));
+}
+
+AccountBalance AccountBalanceBefore(qint64 accountCode, const QDate& date, const QString& kind)
+{
+    requireDate(date);
+    Database& db = runtime().gConnection;
+    const bool throughDate = kind.trimmed() == u"Thev";
+    const Account a = readAccount(
+        db, accountCode, throughDate ? QStringLiteral(" AND OPR_Date <= k.d1") : QStringLiteral(" AND OPR_Date < k.d1"), date);
+    const double debits = a.debits, credits = a.credits;
+    const qint64 o = tenThousandths(a.opening);
+    const qint64 d = tenThousandths(debits);
+    const qint64 c = tenThousandths(credits);
+    const qint64 balance = a.nature == kCr ? o - d + c : o + d - c;
+    return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
+}
+
+AccountBalance AccountMovement(qint64 accountCode, const QDate& first, const QDate& last, const QString& kind)
+{
+    requireDate(first);
+    requireDate(last);
+    Database& db = runtime().gConnection;
+    const Account a =
+        readAccount(db, accountCode, QStringLiteral(" AND OPR_Date >= k.d1 AND OPR_Date <= k.d2"), first, last);
+    const double debits = a.debits, credits = a.credits;
+    if (a.nature != kCr && credits > 0) {
+        RunTimeState& rt = runtime();
+        if (kind == u"KaV")
+            rt.gPeriodCrKhadya = credits;
+        else if (kind == u"A^Dvhansa")
+            rt.gPeriodCrAdvance = credits;
+        else if (kind == u"Dudh Sale")
+            rt.gPeriodCrDudhSale = credits;
+    }
+    return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
+}
+
+AccountBalance AccountMovementAfter(qint64 accountCode, const QDate& after, const QDate& last)
+{
+    requireDate(after);
+    requireDate(last);
+    Database& db = runtime().gConnection;
+    const Account a =
+        readAccount(db, accountCode, QStringLiteral(" AND OPR_Date > k.d1 AND OPR_Date <= k.d2"), after, last);
+    const double debits = a.debits, credits = a.credits;
+    return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
+}
+
+} // namespace kovrel

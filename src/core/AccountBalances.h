@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace kovrel {
+
+// Balances worked out afresh from an account's opening balance and the journal (OtherPaymentReceipt),
+// over every company id. A balance is signed against the nature (Gr_CrDr) of the account's group:
+// nature exactly "CR": opening - debits + credits; any other nature: opening + debits - credits. It is
+// rounded to the paisa before its side is chosen: the nature when zero or more, otherwise the other
+// side ("CR" for "DR", "DR" for anything else). An account that does not exist counts with opening 0
+// and an empty nature; its journal rows still count.
+//
+// Every routine leaves gClosingBalance, gClosingSide and gAccountType in the run-time state, as the
+// screens read them, and returns the same. Statements run on gConnection; a failing one, or a date
+// that is not valid, throws DbError.
+struct AccountBalance {
+    double balance = 0;  // signed, rounded to the paisa
+    QString side;        // "DR", "CR" or empty
+    QString nature;      // the group's Gr_CrDr, or empty
+    double opening = 0;  // the opening that was counted (0 for movements)
+    double debits = 0;   // the journal amounts counted on each side
+    double credits = 0;
+};
+
+// The account code of a code box: blanks around it ignored; throws DbError when it is not a whole number.
+qint64 accountCodeFromText(const QString& text);
+
+// The closing balance over the whole journal, stored in the account's Ac_Cl_Bal and Ac_Cl_CrDr.
+AccountBalance UpdateAccountClosingBalance(qint64 accountCode);
+
+// The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their
+// OPR_TransactionID is below it (the balance just before that voucher). Also sets gDrTotal (debits +
+// opening) and gCrTotal (credits), and, for the kinds "Thev", "KaV", "A^Dvhansa" and "Dudh Sale"
+// (exactly), that kind's opening values (gThevOpBal / gThevOpSide ...) from the account's row.
+AccountBalance AccountBalanceAsOf(qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
+                                  const QString& kind);
+
+// The balance brought forward to date: rows before it, or on or before it for the kind "Thev" (blanks
+// around the kind ignored). Summed in fixed point of four decimals.
+AccountBalance AccountBalanceBefore(qint64 accountCode, const QDate& date, const QString& kind);
+
+// The net movement from first to last, both included, without the opening. When the nature is not "CR"
+// and there are credits, they go to the kind's period credit: "KaV" gPeriodCrKhadya, "A^Dvhansa"
+// gPeriodCrAdvance, "Dudh Sale" gPeriodCrDudhSale.
+AccountBalance AccountMovement(qint64 accountCode, const QDate& first, const QDate& last, const QString& kind);
+
+// The net movement after one date up to and including last, without the opening.
+AccountBalance AccountMovementAfter(qint64 accountCode, const QDate& after, const QDate& last);
+
+} // namespace kovrel

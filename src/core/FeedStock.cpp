@@ -1,0 +1,28 @@
+#include "core/FeedStock.h"
+
+#include "core/RunTimeState.h"
+
+#include <QSqlRecord>
+
+namespace kovrel {
+
+std::optional<double> UpdateFeedClosingStock(const QString& itemName)
+{
+    const QString name = itemName.trimmed();
+    Database& db = runtime().gConnection;
+    Transaction t(db);
+    const auto item = db.record(QStringLiteral("SELECT OpQty FROM KhadyaMaster WHERE KhadyaName = ? LIMIT 1"), {name});
+    if (!item)
+        return std::nullopt;
+    const double opening = item->value(0).toDouble();
+    const auto moved = db.record(
+        QStringLiteral("SELECT (SELECT TOTAL(Out_Qty) FROM InwardDetails WHERE Out_Item_Name = ?), "
+                       "(SELECT TOTAL(Out_Qty) FROM OutwardDetails WHERE Out_Item_Name = ?)"),
+        {name, name});
+    const double closing = opening + moved->value(0).toDouble() - moved->value(1).toDouble();
+    db.exec(QStringLiteral("UPDATE KhadyaMaster SET ClQty = ? WHERE KhadyaName = ?"), {closing, name});
+    t.commit();
+    return closing;
+}
+
+} // namespace kovrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kovrel {
+
+// One kind of a member's ledger accounts: the kind's word, the group its accounts go in, and the
+// text the member screen appends to the member's name to name the account.
+struct MemberAccountKind {
+    const char16_t* kind;
+    const char16_t* group;
+    const char16_t* suffix;
+};
+
+// The six kinds, in the order a new member's accounts are created: "Thev", "DudhPurchase",
+// "Advance", "KhadyaSale", "Kirana Udhari", "DudhSale".
+const MemberAccountKind* memberAccountKinds(int* count);
+// The kind whose word is exactly kind; nullptr for any other text.
+const MemberAccountKind* findMemberAccountKind(const QString& kind);
+
+// Creates one ledger account of a member in the fixed group of its kind, under the next free code (the
+// largest Ac_Code of the whole table plus 1, whatever its company), and returns that code. Except for
+// "Kirana Udhari", the code also goes to the kind's run-time value (gAccThevNo ...) and to the kind's
+// MembersMaster column of the member's row. A missing group does not stop it: the account gets group
+// code 0 and an empty nature. Throws std::invalid_argument for a kind that is not one of the six, and
+// DbError when a statement fails (nothing is then written).
+qint64 CreateMemberAccounts(const QString& accountName, const QString& kind, qint64 memberNo);
+
+} // namespace kovrel

@@ -1,0 +1,273 @@
+#include "core/AccountBalances.h"
+#include "core/RunTimeState.h"
+#include "support/Installation.h"
+
+#include <QSqlRecord>
+#include <functional>
+
+using namespace kovrel;
+
+namespace {
+
+class AccountBalancesTest : public test::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        makeNewInstallation();
+        ASSERT_TRUE(startUp());
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        db().exec(QStringLiteral("INSERT INTO GroupMaster (Gr_Code, Gr_Name, Gr_CrDr) VALUES (901, 'TestDr', 'DR'), "
+                                 "(902, 'TestCr', 'CR'), (903, 'TestLower', 'cr'), (904, 'TestNone', NULL)"));
+    }
+
+    // An account of the group, with its signed opening and the side it was typed on.
+    void addAccount(qint64 code, const QString& group, double opening, const QString& openingSide = {})
+    {
+        db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, "
+                                 "Ac_Op_CrDr, Ac_Cl_Bal, Ac_Cl_CrDr) VALUES (1, ?, 'a', ?, ?, ?, 12345, 'XX')"),
+                  {code, group, opening, openingSide});
+    }
+    void post(const QDate& date, int number, qint64 dr, qint64 cr, double amount, int company = 1)
+    {
+        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                                 "OPR_CR_Code, OPR_Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {company, number, date, dr, cr, amount});
+    }
+    std::pair<double, QString> stored(qint64 code)
+    {
+        const auto r = db().record(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"),
+                                   {code});
+        return {r->value(0).toDouble(), r->value(1).toString()};
+    }
+    static QDate day(int month, int d) { return QDate(2026, month, d); }
+};
+
+TEST_F(AccountBalancesTest, ClosingBalanceIsSignedAgainstTheNatureAndStored)
+{
+    struct Case {
+        const char* what;
+        const char* group;
+        double opening;
+        QList<double> debits, credits;
+        double balance;
+        const char* side;
+        const char* nature;
+    };
+    const Case cases[] = {
+        {"no journal rows", "TestDr", 100, {}, {}, 100, "DR", "DR"},
+        {"debit nature turned credit", "TestDr", 100, {50}, {200}, -50, "CR", "DR"},
+        {"credit nature", "TestCr", 100, {30}, {}, 70, "CR", "CR"},
+        {"credit nature turned debit", "TestCr", 0, {30}, {}, -30, "DR", "CR"},
+        {"a nature in lower case is not CR", "TestLower", 0, {30}, {}, 30, "cr", "cr"},
+        {"lower-case nature below zero", "TestLower", 0, {}, {30}, -30, "DR", "cr"},
+        {"group without a nature", "TestNone", 0, {5}, {}, 5, "", ""},
+        {"group without a nature below zero", "TestNone", 0, {}, {5}, -5, "DR", ""},
+        {"missing group", "NoSuchGroup", 10, {}, {}, 10, "", ""},
+        // Books that come to zero through floating-point residues are zero, on the nature's side.
+        {"zero residue below zero", "TestDr", 0, {0.3}, {0.1, 0.2}, 0, "DR", "DR"},
+        {"zero residue above zero", "TestDr", 0, {0.1, 0.2}, {0.3}, 0, "DR", "DR"},
+        {"credit zero residue", "TestCr", 0, {0.1, 0.2}, {0.3}, 0, "CR", "CR"},
+        {"rounded to the paisa", "TestDr", 0.004, {10.002}, {}, 10.01, "DR", "DR"},
+    };
+    qint64 code = 1000;
+    for (const Case& c : cases) {
+        ++code;
+        addAccount(code, QString::fromLatin1(c.group), c.opening);
+        int number = 0;
+        for (double d : c.debits)
+            post(day(5, 1), ++number, code, 1, d);
+        for (double cr : c.credits)
+            post(day(5, 1), ++number, 1, code, cr);
+        const AccountBalance b = UpdateAccountClosingBalance(code);
+        EXPECT_EQ(b.balance, c.balance) << c.what;
+        EXPECT_EQ(b.side, QString::fromLatin1(c.side)) << c.what;
+        EXPECT_EQ(b.nature, QString::fromLatin1(c.nature)) << c.what;
+        EXPECT_EQ(runtime().gClosingBalance, c.balance) << c.what;
+        EXPECT_EQ(runtime().gClosingSide, QString::fromLatin1(c.side)) << c.what;
+        EXPECT_EQ(runtime().gAccountType, QString::fromLatin1(c.nature)) << c.what;
+        EXPECT_EQ(stored(code), (std::pair{c.balance, QString::fromLatin1(c.side)})) << c.what;
+    }
+}
+
+TEST_F(AccountBalancesTest, EveryJournalRowCountsWhateverItsCompanyAndDate)
+{
+    addAccount(50, QStringLiteral("TestDr"), 0, QStringLiteral("CR"));
+    post(day(4, 1), 1, 50, 1, 10, 1);
+    post(day(4, 1), 2, 50, 1, 20, 2);
+    post(QDate(2030, 1, 1), 1, 50, 1, 30, 0);
+    post(day(4, 2), 1, 50, 50, 999); // the same account on both sides moves nothing
+    EXPECT_EQ(UpdateAccountClosingBalance(50).balance, 60);
+}
+
+// Only the sign of the opening counts, not the side it was typed on.
+TEST_F(AccountBalancesTest, TheOpeningSideFlagPlaysNoPart)
+{
+    addAccount(51, QStringLiteral("TestDr"), 100, QStringLiteral("CR"));
+    post(day(4, 1), 1, 51, 1, 1);
+    EXPECT_EQ(UpdateAccountClosingBalance(51).balance, 101);
+}
+
+TEST_F(AccountBalancesTest, AnAccountThatDoesNotExistCountsItsJournalRows)
+{
+    post(day(4, 1), 1, 77, 1, 10);
+    post(day(4, 1), 2, 1, 77, 25);
+    const AccountBalance b = UpdateAccountClosingBalance(77);
+    EXPECT_EQ(b.balance, -15);
+    EXPECT_EQ(b.side, QStringLiteral("DR"));
+    EXPECT_EQ(b.nature, QString());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = 77")).toInt(), 0);
+}
+
+TEST_F(AccountBalancesTest, DatedBalancesCountTheRowsWithinTheirBounds)
+{
+    // Opening 1000 on a debit account; three vouchers on 10 April numbered 1 to 3.
+    addAccount(60, QStringLiteral("TestDr"), 1000);
+    post(day(4, 1), 1, 60, 1, 10);
+    post(day(4, 10), 1, 60, 1, 20);
+    post(day(4, 10), 2, 1, 60, 5);
+    post(day(4, 10), 3, 60, 1, 7);
+    post(day(4, 20), 1, 1, 60, 100);
+
+    struct Case {
+        const char* what;
+        std::function<AccountBalance()> call;
+        double balance;
+        const char* side;
+    };
+    const Case cases[] = {
+        {"as of a date, every voucher of it", [] { return AccountBalanceAsOf(60, day(4, 10), {}, {}); }, 1032, "DR"},
+        {"as of a date, before voucher 3", [] { return AccountBalanceAsOf(60, day(4, 10), 3, {}); }, 1025, "DR"},
+        {"as of a date, before voucher 1", [] { return AccountBalanceAsOf(60, day(4, 10), 1, {}); }, 1010, "DR"},
+        {"as of a date before every voucher", [] { return AccountBalanceAsOf(60, day(3, 31), {}, {}); }, 1000, "DR"},
+        {"as of the last date", [] { return AccountBalanceAsOf(60, day(4, 20), 5, {}); }, 932, "DR"},
+        {"before a date", [] { return AccountBalanceBefore(60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
+        {"before a date, deposit", [] { return AccountBalanceBefore(60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
+         "DR"},
+        {"before a date before every voucher", [] { return AccountBalanceBefore(60, day(4, 1), {}); }, 1000, "DR"},
+        {"movement over one day", [] { return AccountMovement(60, day(4, 10), day(4, 10), {}); }, 22, "DR"},
+        {"movement over the period", [] { return AccountMovement(60, day(4, 1), day(4, 20), {}); }, -68, "CR"},
+        {"movement without vouchers", [] { return AccountMovement(60, day(5, 1), day(5, 31), {}); }, 0, "DR"},
+        {"movement after a date", [] { return AccountMovementAfter(60, day(4, 1), day(4, 20)); }, -78, "CR"},
+        {"movement after a date to itself", [] { return AccountMovementAfter(60, day(4, 10), day(4, 10)); }, 0, "DR"},
+    };
+    for (const Case& c : cases) {
+        runtime().gClosingBalance = -1;
+        runtime().gClosingSide = QStringLiteral("stale");
+        const AccountBalance b = c.call();
+        EXPECT_EQ(b.balance, c.balance) << c.what;
+        EXPECT_EQ(b.side, QString::fromLatin1(c.side)) << c.what;
+        EXPECT_EQ(runtime().gClosingBalance, c.balance) << c.what;
+        EXPECT_EQ(runtime().gClosingSide, QString::fromLatin1(c.side)) << c.what;
+        EXPECT_EQ(runtime().gAccountType, QStringLiteral("DR")) << c.what;
+    }
+    // Dated balances store nothing.
+    EXPECT_EQ(stored(60), (std::pair{12345.0, QStringLiteral("XX")}));
+}
+
+TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheKindsOpening)
+{
+    addAccount(70, QStringLiteral("TestCr"), 500, QStringLiteral("CR"));
+    post(day(4, 1), 1, 70, 1, 40);
+    post(day(4, 1), 2, 1, 70, 15);
+    RunTimeState& rt = runtime();
+    rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
+
+    const AccountBalance b = AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral("Thev"));
+    EXPECT_EQ(b.balance, 475);
+    EXPECT_EQ(b.side, QStringLiteral("CR"));
+    // The debit total carries the opening whatever the nature.
+    EXPECT_EQ(rt.gDrTotal, 540);
+    EXPECT_EQ(rt.gCrTotal, 15);
+    EXPECT_EQ(rt.gThevOpBal, 500);
+    EXPECT_EQ(rt.gThevOpSide, QStringLiteral("CR"));
+    EXPECT_EQ(rt.gKhadyaOpBal, -1);
+
+    struct Kind {
+        const char* kind;
+        double RunTimeValues::*opening;
+        QString RunTimeValues::*side;
+    };
+    for (const Kind& k : {Kind{"KaV", &RunTimeValues::gKhadyaOpBal, &RunTimeValues::gKhadyaOpSide},
+                          Kind{"A^Dvhansa", &RunTimeValues::gAdvanceOpBal, &RunTimeValues::gAdvanceOpSide},
+                          Kind{"Dudh Sale", &RunTimeValues::gDudhSaleOpBal, &RunTimeValues::gDudhSaleOpSide}}) {
+        AccountBalanceAsOf(70, day(4, 1), {}, QString::fromLatin1(k.kind));
+        EXPECT_EQ(rt.*(k.opening), 500) << k.kind;
+        EXPECT_EQ(rt.*(k.side), QStringLiteral("CR")) << k.kind;
+    }
+
+    // Another kind, or an account that does not exist, leaves every opening value alone.
+    rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
+    AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral("caapkTr"));
+    AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral(" Thev"));
+    AccountBalanceAsOf(71, day(4, 1), {}, QStringLiteral("Thev"));
+    for (double v : {rt.gKhadyaOpBal, rt.gAdvanceOpBal, rt.gDudhSaleOpBal, rt.gThevOpBal})
+        EXPECT_EQ(v, -1);
+}
+
+TEST_F(AccountBalancesTest, BalanceBroughtForwardCarriesNoResidue)
+{
+    addAccount(80, QStringLiteral("TestDr"), 0.10);
+    post(day(4, 1), 1, 80, 1, 0.20);
+    EXPECT_EQ(AccountBalanceBefore(80, day(4, 2), {}).balance, 0.3);
+    addAccount(81, QStringLiteral("TestDr"), 0);
+    post(day(4, 1), 1, 81, 1, 0.3);
+    post(day(4, 1), 2, 1, 81, 0.1);
+    post(day(4, 1), 3, 1, 81, 0.2);
+    const AccountBalance b = AccountBalanceAsOf(81, day(4, 1), {}, {});
+    EXPECT_EQ(b.balance, 0.0);
+    EXPECT_EQ(b.side, QStringLiteral("DR"));
+}
+
+TEST_F(AccountBalancesTest, MovementSetsThePeriodCreditOfItsKindOnly)
+{
+    addAccount(90, QStringLiteral("TestDr"), 500);
+    addAccount(91, QStringLiteral("TestCr"), 0);
+    post(day(4, 5), 1, 1, 90, 30);
+    post(day(4, 5), 2, 1, 91, 30);
+    RunTimeState& rt = runtime();
+    struct Case {
+        qint64 code;
+        const char* kind;
+        QDate first;
+        double khadya, advance, dudhSale;
+    };
+    const Case cases[] = {
+        {90, "KaV", day(4, 1), 30, -1, -1},
+        {90, "A^Dvhansa", day(4, 1), -1, 30, -1},
+        {90, "Dudh Sale", day(4, 1), -1, -1, 30},
+        {90, "Thev", day(4, 1), -1, -1, -1},
+        {90, "KaV", day(4, 6), -1, -1, -1}, // no credits in the period
+        {91, "KaV", day(4, 1), -1, -1, -1}, // a credit-natured account
+    };
+    for (const Case& c : cases) {
+        rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = -1;
+        AccountMovement(c.code, c.first, day(4, 30), QString::fromLatin1(c.kind));
+        EXPECT_EQ(rt.gPeriodCrKhadya, c.khadya) << c.code << c.kind;
+        EXPECT_EQ(rt.gPeriodCrAdvance, c.advance) << c.code << c.kind;
+        EXPECT_EQ(rt.gPeriodCrDudhSale, c.dudhSale) << c.code << c.kind;
+    }
+    // The opening never counts in a movement.
+    EXPECT_EQ(AccountMovement(90, day(5, 1), day(5, 31), QStringLiteral("KaV")).balance, 0);
+}
+
+TEST_F(AccountBalancesTest, ADateThatIsNotValidFailsBeforeAnyResult)
+{
+    addAccount(95, QStringLiteral("TestDr"), 10);
+    runtime().gClosingBalance = -1;
+    EXPECT_THROW(AccountBalanceAsOf(95, QDate(), {}, {}), DbError);
+    EXPECT_THROW(AccountBalanceBefore(95, QDate(), {}), DbError);
+    EXPECT_THROW(AccountMovement(95, day(4, 1), QDate(), {}), DbError);
+    EXPECT_THROW(AccountMovementAfter(95, QDate(), day(4, 1)), DbError);
+    EXPECT_EQ(runtime().gClosingBalance, -1);
+}
+
+TEST_F(AccountBalancesTest, AccountCodesFromTextAreWholeNumbers)
+{
+    EXPECT_EQ(accountCodeFromText(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(accountCodeFromText(QStringLiteral("5000000001")), 5000000001);
+    for (const char* bad : {"", "abc", "12a", "1.5", "__"})
+        EXPECT_THROW(accountCodeFromText(QString::fromLatin1(bad)), DbError) << bad;
+}
+
+} // namespace
