@@ -41,3 +41,10 @@ CREATE INDEX AccountMaster_Code ON AccountMaster (Ac_Code);
 CREATE INDEX AccountMaster_Name ON AccountMaster (Ac_Name);
 CREATE INDEX AccountMaster_Member ON AccountMaster (MemberNo);
 
+
+-- Villages and centres offered in the village lists; names are stored trimmed.
+CREATE TABLE CityMaster (
+    CompanyID INTEGER,
+    CityName TEXT
+);
+CREATE INDEX CityMaster_Name ON CityMaster (CompanyID, CityName);

@@ -93,7 +93,7 @@ Decimal decimalOf(double value)
     if (point != std::string_view::npos)
         d.fraction = std::string(text.substr(point + 1));
     if (d.whole.empty())
-        d.whole = "0";
+        d.whole.push_back('0');
     return d;
 }
 

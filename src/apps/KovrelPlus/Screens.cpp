@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "accounts/AccountsScreens.h"
 #include "core/CoreScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -8,6 +9,7 @@ namespace kovrel {
 void registerAllScreens()
 {
     registerCoreScreens();
+    registerAccountsScreens();
     registerSettingsScreens();
 }
 
