@@ -3,6 +3,9 @@
 #include "platform/files/InstallFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace kovrel {
@@ -10,7 +13,24 @@ namespace kovrel {
 namespace paths {
 QString workingDatabase()
 {
+    // The company screen opens company-year files in place and names the open one here; a name that
+    // is not one of ours, or a file that is gone, falls back to the installation's first file.
+    static const QRegularExpression pattern(QStringLiteral("^(FinalAccounts|Y\\d{4}-\\d{4}C\\d{1,5})\\.db$"));
+    QFile pointer(openCompanyYearFile());
+    if (pointer.open(QIODevice::ReadOnly)) {
+        const QString name = QString::fromUtf8(pointer.read(256)).trimmed();
+        if (pattern.match(name).hasMatch() && QFileInfo(installPath(name)).isFile())
+            return installPath(name);
+    }
+    return installedDatabase();
+}
+QString installedDatabase()
+{
     return installPath(QStringLiteral("FinalAccounts.db"));
+}
+QString openCompanyYearFile()
+{
+    return installPath(QStringLiteral("OpenCompanyYear.txt"));
 }
 QString extraInfoDatabase()
 {

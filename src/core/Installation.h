@@ -7,7 +7,11 @@ namespace kovrel {
 
 // Fixed files of the installation folder.
 namespace paths {
-QString workingDatabase(); // FinalAccounts.db
+// The open company-year file: the one named in openCompanyYearFile() when it is there, else
+// installedDatabase().
+QString workingDatabase();
+QString installedDatabase(); // FinalAccounts.db, the first file of a new installation
+QString openCompanyYearFile(); // OpenCompanyYear.txt: the bare name of the open company-year file
 QString extraInfoDatabase(); // ExtraInfo.db
 QString passwordFile(); // PWD.TXT
 QString settingsFile(); // KovrelPlus.ini

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSqlRecord>
 
 namespace kovrel {
@@ -47,6 +48,32 @@ int* rightOf(RunTimeState& rt, const QString& name)
         if (name == QLatin1String(section))
             return right;
     return nullptr;
+}
+
+// A company that keeps a login asks it before anything of it opens; false when it did not pass.
+bool passCompanyLogin()
+{
+    RunTimeState& rt = runtime();
+    if (rt.gCompanyId == 0)
+        return true;
+    bool secured = false;
+    for (const char* table : {"CompanyMaster", "CompanySelected"})
+        secured = secured || (rt.gConnection.tableExists(QString::fromLatin1(table)) &&
+                              rt.gConnection
+                                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE CompanyId = ? AND "
+                                                             "Security <> 0")
+                                                  .arg(QLatin1String(table)),
+                                              {rt.gCompanyId})
+                                      .toInt() > 0);
+    if (!secured)
+        return true;
+    rt.gLoginCompanyId = rt.gCompanyId;
+    std::unique_ptr<Form> login = ScreenRegistry::create(QStringLiteral("frmPassWord"));
+    if (!login)
+        return false;
+    if (auto* title = login->findChild<QLabel*>(QStringLiteral("lblFormTitle")))
+        title->setText(QStringLiteral("  ") + rt.gCompanyName);
+    return login->showModal() == QDialog::Accepted;
 }
 
 } // namespace
@@ -230,6 +257,8 @@ bool run()
     }
     try {
         loadCompanyYear();
+        if (!passCompanyLogin())
+            return false;
         loadCompanySettings();
         if (!loadMenuRights())
             return false;

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -10,6 +11,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerCompanyScreens();
     registerSettingsScreens();
 }
 

@@ -1,0 +1,103 @@
+#include "company/CompanyLogin.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace kovrel::companylogin {
+
+namespace {
+
+constexpr int kIterations = 20000;
+constexpr int kKeyLength = 32;
+// Bounds a stored iteration count, so a damaged row cannot stall the login.
+constexpr int kMaxIterations = 1000000;
+
+QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kKeyLength);
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+bool sameUser(const QString& stored, const QString& typed)
+{
+    return QString::compare(stored.trimmed(), typed.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QList<QSqlRecord> loginRows(Database& db, qint64 companyId)
+{
+    if (!db.isOpen() || !db.tableExists(QStringLiteral("CompanyMaster")))
+        return {};
+    return db.records(QStringLiteral("SELECT UserName, PassWord FROM CompanyMaster WHERE CompanyId = ?"), {companyId});
+}
+
+} // namespace
+
+QString hashPassword(const QString& password)
+{
+    QByteArray salt(16, '\0');
+    for (auto& c : salt)
+        c = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(kIterations)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(deriveKey(password, salt, kIterations).toHex()));
+}
+
+bool verifyPassword(const QString& typed, const QString& stored)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+        return false;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    if (!ok || iterations <= 0 || iterations > kMaxIterations)
+        return false;
+    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
+    const QByteArray key = QByteArray::fromHex(parts[3].toLatin1());
+    if (salt.isEmpty() || key.size() != kKeyLength)
+        return false;
+    return sameBytes(deriveKey(typed, salt, iterations), key);
+}
+
+bool userNameMatches(Database& db, qint64 companyId, const QString& typedUser)
+{
+    for (const QSqlRecord& r : loginRows(db, companyId))
+        if (sameUser(r.value(0).toString(), typedUser))
+            return true;
+    return false;
+}
+
+bool passwordMatches(Database& db, qint64 companyId, const QString& typedUser, const QString& typedPassword)
+{
+    for (const QSqlRecord& r : loginRows(db, companyId))
+        if (sameUser(r.value(0).toString(), typedUser) && verifyPassword(typedPassword, r.value(1).toString()))
+            return true;
+    return false;
+}
+
+bool asksLogin(Database& db, qint64 companyId)
+{
+    for (const char* table : {"CompanyMaster", "CompanySelected"}) {
+        const QString name = QString::fromLatin1(table);
+        if (db.tableExists(name) &&
+            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE CompanyId = ? AND Security <> 0").arg(name),
+                      {companyId})
+                    .toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kovrel::companylogin

@@ -1,0 +1,613 @@
+#include "company/CompanyYears.h"
+
+#include "core/AccountBalances.h"
+#include "core/DateText.h"
+#include "core/FeedStock.h"
+#include "core/Installation.h"
+#include "core/NewInstallation.h"
+#include "core/RunTimeState.h"
+#include "platform/db/SchemaLoader.h"
+#include "platform/files/InstallFolder.h"
+#include "platform/files/SafeFile.h"
+#include "platform/ui/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace kovrel::companyyears {
+
+using namespace dates;
+
+namespace {
+
+const QString kCreateQuestion =
+    QStringLiteral(" yaa vaYaI-caI DaTabaosa fa[la naahI \u201A navaIna  krayacaI ka \u00C6");
+const QString kCarryQuestion = QStringLiteral("maagaIla ba^laMsa puZIla vaYaI- T/asafr krayacaa ka \u00C6");
+
+QString accountNote(const QString& name, qint64 oldCode, qint64 newCode)
+{
+    return QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
+           QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'") + QString::number(oldCode) +
+           QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'") + QString::number(newCode) + QStringLiteral("'");
+}
+
+QString itemNote(const QString& name, const QString& oldNo, qint64 newNo)
+{
+    return QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name + QStringLiteral("'  jaUnaa KaV naMbar \u00C4'") +
+           oldNo + QStringLiteral("'  navaIna KaV naMbar \u00C4'") + QString::number(newNo) + QStringLiteral("'");
+}
+
+std::function<void(int)>& stepHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+int g_step = 0;
+
+void step()
+{
+    ++g_step;
+    if (stepHook())
+        stepHook()(g_step);
+}
+
+QString passwordOf()
+{
+    return runtime().gDbPassword;
+}
+
+// A file that ends a run of ours half-made, with the journal SQLite may have left beside it.
+void removeDatabaseFile(const QString& file)
+{
+    for (const char* tail : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(file + QString::fromLatin1(tail));
+}
+
+void openChecked(Database& db, const QString& file)
+{
+    QString error;
+    if (!db.open(file, passwordOf(), &error))
+        throw DbError((file + QStringLiteral(": ") + error).toStdString());
+    const QString check = db.scalar(QStringLiteral("PRAGMA quick_check")).toString();
+    if (check != QLatin1String("ok"))
+        throw DbError((file + QStringLiteral(" is damaged: ") + check).toStdString());
+}
+
+// The shared connection follows the run to the files it works on; unless the run ends with a
+// company-year open, it goes back to the file that was open before. It never touches a file.
+class ConnectionGuard {
+public:
+    ConnectionGuard() : m_home(runtime().gConnection.isOpen() ? runtime().gConnection.path() : QString()) {}
+    ~ConnectionGuard()
+    {
+        if (m_keep || m_home.isEmpty())
+            return;
+        Database& c = runtime().gConnection;
+        if (c.isOpen() && c.path() == m_home)
+            return;
+        c.close();
+        c.open(m_home, passwordOf());
+    }
+    ConnectionGuard(const ConnectionGuard&) = delete;
+    ConnectionGuard& operator=(const ConnectionGuard&) = delete;
+
+    void moveTo(const QString& file)
+    {
+        Database& c = runtime().gConnection;
+        c.close();
+        openChecked(c, file);
+    }
+    void keep() { m_keep = true; }
+    QString home() const { return m_home; }
+
+private:
+    QString m_home;
+    bool m_keep = false;
+};
+
+// The last act of a switch: the pointer names the file that is open now.
+void pointAt(const QString& file)
+{
+    QString error;
+    if (!safeReplace(paths::openCompanyYearFile(), QFileInfo(file).fileName().toUtf8(), &error))
+        throw DbError(error.toStdString());
+}
+
+QString textOf(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QString::fromLatin1(column));
+    return v.isNull() ? QString(QLatin1String("")) : v.toString();
+}
+
+// Whether the file's CompanySelected row is the company (and year, when given); read on the shared
+// connection when the file is the one open, else through a connection of its own.
+bool fileHolds(const QString& file, qint64 companyId, std::optional<int> firstYear)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    const auto holds = [&](Database& d) {
+        if (!d.tableExists(QStringLiteral("CompanySelected")))
+            return false;
+        return firstYear ? d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ? AND "
+                                                   "AccountingYear = ?"),
+                                    {companyId, accountingYearText(*firstYear)})
+                                   .toInt() > 0
+                         : d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ?"),
+                                    {companyId})
+                                   .toInt() > 0;
+    };
+    try {
+        Database& open = runtime().gConnection;
+        if (open.isOpen() && QFileInfo(open.path()) == QFileInfo(file))
+            return holds(open);
+        Database peek(QStringLiteral("companyYearPeek"));
+        return peek.open(file, passwordOf()) && holds(peek);
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool companyHasAnyFile(qint64 companyId)
+{
+    const QRegularExpression pattern(QStringLiteral("^Y\\d{4}-\\d{4}C%1\\.db$").arg(companyId));
+    for (const QString& name : QDir(installationFolder()).entryList({QStringLiteral("Y*.db")}, QDir::Files))
+        if (pattern.match(name).hasMatch())
+            return true;
+    return fileHolds(paths::installedDatabase(), companyId, std::nullopt);
+}
+
+// The previous year's figures, worked out afresh from its journal and bill lines.
+struct PrevAccount {
+    QSqlRecord row;
+    qint64 code = 0;
+    QString name;
+    AccountBalance closing;
+};
+struct PrevItem {
+    QSqlRecord row;
+    QString number;
+    QString name;
+    double closing = 0;
+};
+
+// On the open connection: every account of the company outside the never-carried groups with its
+// recomputed closing balance, and every feed item with its recomputed stock. Recomputing writes the
+// closing columns, so the caller decides whether to keep them.
+QList<PrevAccount> recomputeAccounts(Database& db, qint64 companyId)
+{
+    QList<PrevAccount> out;
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT * FROM AccountMaster WHERE CompanyID = ? ORDER BY rowid"), {companyId})) {
+        if (isNeverCarriedGroup(textOf(r, "Ac_Gr_Name")))
+            continue;
+        PrevAccount a;
+        a.row = r;
+        a.code = r.value(QStringLiteral("Ac_Code")).toLongLong();
+        a.name = textOf(r, "Ac_Name").trimmed();
+        a.closing = UpdateAccountClosingBalance(a.code);
+        out.append(a);
+    }
+    return out;
+}
+
+QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
+{
+    QList<PrevItem> out;
+    if (!db.tableExists(QStringLiteral("KhadyaMaster")))
+        return out;
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT * FROM KhadyaMaster WHERE CompanyID = ? ORDER BY rowid"), {companyId})) {
+        PrevItem i;
+        i.row = r;
+        i.number = textOf(r, "KhadyaNo");
+        i.name = textOf(r, "KhadyaName");
+        const auto stock = UpdateFeedClosingStock(i.name);
+        i.closing = stock ? *stock : r.value(QStringLiteral("OpQty")).toDouble();
+        out.append(i);
+    }
+    return out;
+}
+
+// A new year is a copy: each carried account and item is its own row, opening and closing at the
+// closing figure the copied journal and bill lines give; everything else starts at zero.
+void carryIntoNewFile(Database& db, qint64 companyId, bool carry)
+{
+    QList<PrevAccount> accounts;
+    QList<PrevItem> items;
+    if (carry) {
+        accounts = recomputeAccounts(db, companyId);
+        items = recomputeItems(db, companyId);
+    }
+    db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 0, Ac_Cl_Bal = 0"));
+    if (db.tableExists(QStringLiteral("KhadyaMaster")))
+        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = 0, ClQty = 0"));
+    for (const PrevAccount& a : accounts)
+        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Cl_Bal = ?, Ac_Op_CrDr = ?, "
+                               "Ac_Cl_CrDr = ? WHERE rowid = ?"),
+                {a.closing.balance, a.closing.balance, a.closing.side, a.closing.side,
+                 db.scalar(QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND Ac_Code = ? "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {companyId, a.code})});
+    for (const PrevItem& i : items)
+        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ?, ClQty = ? WHERE CompanyID = ? AND KhadyaNo = ? "
+                               "AND KhadyaName IS ?"),
+                {i.closing, i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")),
+                 i.row.value(QStringLiteral("KhadyaName"))});
+}
+
+// The row of this year that stands for a previous year's row: the same number and name, else the one
+// row of that name (and, for accounts, group). None when there is no such row or several.
+QVariant matchAccount(Database& db, qint64 companyId, const PrevAccount& a)
+{
+    const QVariant same = db.scalar(QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND "
+                                                   "Ac_Code = ? AND trim(Ac_Name) = ? LIMIT 1"),
+                                    {companyId, a.code, a.name});
+    if (same.isValid() && !same.isNull())
+        return same;
+    const QList<QSqlRecord> named = db.records(
+        QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND trim(Ac_Name) = ? AND "
+                       "trim(Ac_Gr_Name) = ? LIMIT 2"),
+        {companyId, a.name, textOf(a.row, "Ac_Gr_Name").trimmed()});
+    return named.size() == 1 ? named.first().value(0) : QVariant();
+}
+
+QVariant matchItem(Database& db, qint64 companyId, const PrevItem& i)
+{
+    const QVariant same = db.scalar(QStringLiteral("SELECT rowid FROM KhadyaMaster WHERE CompanyID = ? AND "
+                                                   "KhadyaNo = ? AND trim(KhadyaName) = ? LIMIT 1"),
+                                    {companyId, i.row.value(QStringLiteral("KhadyaNo")), i.name.trimmed()});
+    if (same.isValid() && !same.isNull())
+        return same;
+    const QList<QSqlRecord> named =
+        db.records(QStringLiteral("SELECT rowid FROM KhadyaMaster WHERE CompanyID = ? AND trim(KhadyaName) = ? LIMIT 2"),
+                   {companyId, i.name.trimmed()});
+    return named.size() == 1 ? named.first().value(0) : QVariant();
+}
+
+// Into an existing year (the open connection): matched accounts and items take the previous closing
+// as their opening and have their closing worked out again; missing ones are added when asked for.
+// Accounts and items this year has of its own keep the openings typed for them.
+void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccount>& accounts,
+                           const QList<PrevItem>& items, bool carry, bool addMissing)
+{
+    for (const PrevAccount& a : accounts) {
+        const QVariant row = matchAccount(db, companyId, a);
+        if (row.isValid() && !row.isNull()) {
+            if (!carry)
+                continue;
+            db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
+                    {a.closing.balance, a.closing.side, row});
+            UpdateAccountClosingBalance(
+                db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE rowid = ?"), {row}).toLongLong());
+        } else if (addMissing) {
+            const qint64 code = GenerateNewNo(db);
+            db.exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Code, Ac_Gr_Name, "
+                                   "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, "
+                                   "Ac_Gr_Location, Ac_Address, Ac_City, Ac_Mobile, Ac_VatTinNo, Ac_CstTinNo, "
+                                   "Ac_FoodRegNo, CustType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {companyId, code, a.name, a.row.value(QStringLiteral("Ac_Gr_Code")),
+                     a.row.value(QStringLiteral("Ac_Gr_Name")), a.closing.balance, a.closing.balance, a.closing.side,
+                     a.closing.side, a.row.value(QStringLiteral("Ac_Gr_Base_Group")),
+                     a.row.value(QStringLiteral("Ac_Gr_Statement")), a.row.value(QStringLiteral("Ac_Gr_Location")),
+                     a.row.value(QStringLiteral("Ac_Address")), a.row.value(QStringLiteral("Ac_City")),
+                     a.row.value(QStringLiteral("Ac_Mobile")), a.row.value(QStringLiteral("Ac_VatTinNo")),
+                     a.row.value(QStringLiteral("Ac_CstTinNo")), a.row.value(QStringLiteral("Ac_FoodRegNo")),
+                     a.row.value(QStringLiteral("CustType"))});
+            MessageService::inform(accountNote(a.name, a.code, code));
+        }
+    }
+    if (!db.tableExists(QStringLiteral("KhadyaMaster")))
+        return;
+    for (const PrevItem& i : items) {
+        const QVariant row = matchItem(db, companyId, i);
+        if (row.isValid() && !row.isNull()) {
+            if (!carry)
+                continue;
+            db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE rowid = ?"), {i.closing, row});
+            UpdateFeedClosingStock(
+                db.scalar(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE rowid = ?"), {row}).toString());
+        } else if (addMissing) {
+            const qint64 number = GenerateNewKhadyaNo(db);
+            // The stock the previous year closed with is this year's opening, and its closing until
+            // this year's bills are counted.
+            db.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
+                                   "OpQty, ClQty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {companyId, number, i.name, i.row.value(QStringLiteral("PurchaseRate")).toDouble(),
+                     i.row.value(QStringLiteral("SalesRate")).toDouble(), i.closing, i.closing});
+            MessageService::inform(itemNote(i.name, i.number, number));
+        }
+    }
+}
+
+// The one answer of a run: carry the balances or not.
+bool askCarry(const Options& options)
+{
+    return options.prevBal && MessageService::ask(kCarryQuestion);
+}
+
+Result openExisting(ConnectionGuard& guard, qint64 companyId, int firstYear, const Options& options,
+                    const QList<CompanyRow>& carried, const QString& target)
+{
+    const QString previous = (options.prevBal || options.accItem) ? findFile(companyId, firstYear - 1) : QString();
+    const bool carry = !previous.isEmpty() && askCarry(options);
+    const bool addMissing = !previous.isEmpty() && options.accItem;
+    step();
+
+    QList<PrevAccount> accounts;
+    QList<PrevItem> items;
+    if (carry || addMissing) {
+        guard.moveTo(previous);
+        Database& prev = runtime().gConnection;
+        // The previous year is only read: its recomputed closing figures are not kept.
+        Transaction readOnly(prev);
+        accounts = recomputeAccounts(prev, companyId);
+        items = recomputeItems(prev, companyId);
+        step();
+    }
+
+    guard.moveTo(target);
+    step();
+    Database& db = runtime().gConnection;
+    {
+        Transaction t(db);
+        RefreshCompanyRecords(db, carried, companyId, firstYear);
+        step();
+        if (carry || addMissing)
+            carryIntoExistingFile(db, companyId, accounts, items, carry, addMissing);
+        step();
+        t.commit();
+    }
+    step();
+    CompanyDirectory directory;
+    if (directory.open(db, passwordOf()))
+        directory.AddDirectoryYear(companyId, firstYear);
+    directory.close();
+    step();
+    pointAt(target);
+    return {Outcome::Opened, {}, target};
+}
+
+// A company's first year, when it has no year at all: the shipped schema and delivered rows.
+void buildFirstYear(const QString& temp, const CompanyRow& company)
+{
+    Database fresh(QStringLiteral("newCompanyYear"));
+    QString error;
+    if (!fresh.create(temp, passwordOf(), &error))
+        throw DbError(error.toStdString());
+    createSchema(fresh, QString::fromLatin1(NewInstallation::kSchemaFolder),
+                 QString::fromLatin1(NewInstallation::kDeliveredFolder), NewInstallation::kSchemaVersion);
+    Transaction t(fresh);
+    insertCompanyRow(fresh, QStringLiteral("CompanyMaster"), company);
+    insertCompanyRow(fresh, QStringLiteral("CompanySelected"), company);
+    t.commit();
+    fresh.close();
+}
+
+Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const Options& options,
+                  const QList<CompanyRow>& carried)
+{
+    const QString previous = findFile(companyId, firstYear - 1);
+    std::optional<CompanyRow> company;
+    if (previous.isEmpty()) {
+        if (companyHasAnyFile(companyId))
+            return {Outcome::Refused,
+                    QStringLiteral("The file of the year %1 (%2) is missing, so the year %3 cannot be made from it.")
+                        .arg(accountingYearText(firstYear - 1), fileName(companyId, firstYear - 1),
+                             accountingYearText(firstYear)),
+                    guard.home()};
+        CompanyDirectory directory;
+        QString error;
+        if (!directory.open(runtime().gConnection, passwordOf(), &error))
+            throw DbError(error.toStdString());
+        company = directory.firstRowOf(companyId);
+        directory.close();
+        if (!company)
+            return {Outcome::Refused, QStringLiteral("The company %1 is not in the company list.").arg(companyId),
+                    guard.home()};
+    }
+    const bool carry = !previous.isEmpty() && askCarry(options);
+
+    const QString target = installPath(fileName(companyId, firstYear));
+    const QString temp = target + QStringLiteral(".new");
+    removeDatabaseFile(temp);
+    try {
+        step();
+        if (company) {
+            buildFirstYear(temp, *company);
+        } else {
+            // A consistent copy of the previous year, whether or not it is the file open now.
+            Database source(QStringLiteral("previousCompanyYear"));
+            openChecked(source, previous);
+            source.exec(QStringLiteral("VACUUM INTO ?"), {temp});
+            source.close();
+        }
+        step();
+        guard.moveTo(temp);
+        Database& db = runtime().gConnection;
+        {
+            Transaction t(db);
+            db.exec(QStringLiteral("UPDATE CompanySelected SET FromDate = ?, ToDate = ?, AccountingYear = ?"),
+                    {yearFrom(firstYear), yearTo(firstYear), accountingYearText(firstYear)});
+            step();
+            RefreshCompanyRecords(db, carried, companyId, firstYear);
+            step();
+            carryIntoNewFile(db, companyId, carry);
+            step();
+            NewYearReset(db);
+            step();
+            t.commit();
+        }
+        step();
+        db.close();
+        if (QFileInfo::exists(target) || !QFile::rename(temp, target))
+            throw DbError(QStringLiteral("The new year's file cannot be put in place at %1.").arg(target).toStdString());
+    } catch (const std::exception&) {
+        runtime().gConnection.close();
+        removeDatabaseFile(temp);
+        throw;
+    }
+    step();
+    guard.moveTo(target);
+    step();
+    CompanyDirectory directory;
+    if (directory.open(runtime().gConnection, passwordOf()))
+        directory.AddDirectoryYear(companyId, firstYear);
+    directory.close();
+    step();
+    pointAt(target);
+    return {Outcome::Created, {}, target};
+}
+
+} // namespace
+
+std::optional<int> parseFirstYear(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.size() != 4)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const int year = t.toInt();
+    int parsed = 0;
+    if (year <= 1990 || year > 2099 || !parseAccountingYear(accountingYearText(year), &parsed) || parsed != year)
+        return std::nullopt;
+    return year;
+}
+
+QString fileName(qint64 companyId, int firstYear)
+{
+    return QStringLiteral("Y%1C%2.db").arg(accountingYearText(firstYear)).arg(companyId);
+}
+
+QString findFile(qint64 companyId, int firstYear)
+{
+    const QString named = installPath(fileName(companyId, firstYear));
+    if (QFileInfo(named).isFile())
+        return named;
+    // A new installation's first file keeps its name when other years are made.
+    const QString first = paths::installedDatabase();
+    return fileHolds(first, companyId, firstYear) ? first : QString();
+}
+
+bool isNeverCarriedGroup(const QString& groupName)
+{
+    static const QStringList groups = {QStringLiteral("Purchase"),          QStringLiteral("Sales"),
+                                       QStringLiteral("Indirect Income"),   QStringLiteral("Indirect Expenses"),
+                                       QStringLiteral("Trading Incomes"),   QStringLiteral("Trading Expenses")};
+    return groups.contains(groupName.trimmed());
+}
+
+const QStringList& resetTables()
+{
+    // The serial-port settings (PortTable) and the receipt preview rows (MRView) stay: nothing but the
+    // migration tool could fill them again.
+    static const QStringList tables = {
+        "AavakMaster", "AccountsMasterOld", "AdvanceReceipt", "BankRTGSMaster", "BonusPayments",
+        "BonusPaymentsConditional", "DailyExpenses", "DailyExpensesMaster", "DudhBillNaveTable", "DudhBillTable",
+        "InwardDetails", "InwardMaster", "JavakMaster", "MilkCollections", "MilkCollectionsDetails",
+        "MilkCollectionsOld", "MilkPayments", "MilkPaymentsDetails", "MilkPaymentsOld", "MilkSales",
+        "OtherPaymentReceipt", "OutwardDetails", "OutwardMaster", "PackSalesBooking", "TransactionsDetails",
+        "TransactionsMaster", "TransactionsMasterOld", "UchalMaster", "AccountsMaster", "CustomersMaster",
+        "ExpensesMaster", "FatSnfRateEnglishBuff", "FatSnfRateEnglishCow", "InstallmentTable", "NarrationMaster",
+        "NewFatSnfRates", "OverRateBuff", "OverRateCow", "OverRates", "PartyPackSaleRate", "UchalTypes",
+        "VendorMaster", "AccountReport", "AdvanceTemp", "BalanceSheetReport", "CustomerRemainingPayment",
+        "DayBookReport", "DudhBillCollectionDetails", "DudhBillNaveTableTemp", "FatSnfRateEnglishCowTemp",
+        "InwardDetailsTemp", "KapatDetails", "KapatSummary", "KhadyaStockReport", "LedgersMaster",
+        "MembersListReport", "MembersPersonalSettingTemp", "MilkCollectionsDetailsTemp", "MilkCollectionsME",
+        "MilkCollectionsTemp", "MilkPaymentsDetailsTemp", "MilkPaymentsRegister", "MilkPaymentsTemp",
+        "MilkPurchaseAnalysis", "MilkReceipt", "MilkSalesReceipt", "MilkSalesTemp", "OutwardDetailsTemp",
+        "ReportDataTable", "ReportDates", "SankalanReport", "ShortMemberList", "TradingReport",
+        "TransactionsDetailsTemp", "TransactionsMasterTemp", "VadhTootReport", "VendorRemainingPayment",
+        "BillPaymentDetails", "BillPaymentTemp", "BillReceiptDetails", "BillReceiptTemp", "BonusPaymentsOld",
+        "BonusPaymentsTempOld", "BrandsMaster", "CategoryMaster", "ChequeIssueRegister", "CostCenterMaster",
+        "CreditorsMaster", "DebitCreditNoteRegister", "DebtorsMaster", "EssentialAccounts", "InOutBalance",
+        "InwardDailyReport", "InwardsMaster", "InwardsTemp", "LedgerDetails", "LocationsMaster", "LogInOutTracks",
+        "ManufacturersMaster", "MemosMaster", "MilkPaymentsDetailsOld", "MonthlyMaster", "OutstandingRP",
+        "OutwardDailyReport", "OutwardsMaster", "OutwardsTemp", "PackingTypesMaster", "PackSalesBookingTemp",
+        "PartyWisePackRate", "PurchaseDailyReport", "PurchaseMaster", "PurchaseOrder", "PurchaseOrderReport",
+        "PurchaseOrderTemp", "PurchaseReturnReport", "RateList", "RouteBalance", "RouteMaster", "RPBills",
+        "SaleDailyReport", "SalesBillData", "SalesMaster", "SalesReturnReport", "SalesStatusReport",
+        "StatsPSDailyReport", "StockReport", "TransactionsDetailsOld", "TransactionsMasterEntpStru",
+        "TransportCharges", "TransportChargesTemp", "TransTemp", "UchalLedgersReport", "UnitsMaster", "UsersMaster",
+    };
+    return tables;
+}
+
+void NewYearReset(Database& db)
+{
+    Transaction t(db);
+    // Table names come from the list above, never from outside.
+    for (const QString& table : resetTables())
+        if (db.tableExists(table))
+            db.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+    t.commit();
+}
+
+qint64 GenerateNewNo(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT coalesce(max(Ac_Code), 0) + 1 FROM AccountMaster")).toLongLong();
+}
+
+qint64 GenerateNewKhadyaNo(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT coalesce(max(CAST(KhadyaNo AS INTEGER)), 0) + 1 FROM KhadyaMaster"))
+        .toLongLong();
+}
+
+Result OpenCompanyYear(qint64 companyId, int firstYear, const Options& options)
+{
+    g_step = 0;
+    RunTimeState& rt = runtime();
+    if (companyId <= 0 || !parseFirstYear(QString::number(firstYear)))
+        return {Outcome::Refused, QStringLiteral("No company or no valid year is chosen."), rt.gConnection.path()};
+    Result result;
+    {
+        ConnectionGuard guard;
+        try {
+            step();
+            const QList<CompanyRow> carried = CopyCompanyToScratch(rt.gConnection);
+            const QString target = findFile(companyId, firstYear);
+            if (!target.isEmpty())
+                result = openExisting(guard, companyId, firstYear, options, carried, target);
+            else if (!MessageService::ask(kCreateQuestion))
+                result = {Outcome::Declined, {}, guard.home()};
+            else
+                result = createYear(guard, companyId, firstYear, options, carried);
+        } catch (const std::exception& e) {
+            result = {Outcome::Failed, QString::fromUtf8(e.what()), {}};
+        }
+        if (result.outcome == Outcome::Opened || result.outcome == Outcome::Created)
+            guard.keep();
+    }
+    if (result.outcome == Outcome::Failed)
+        result.file = rt.gConnection.path();
+    return result;
+}
+
+void reloadOpenCompanyYear()
+{
+    RunTimeState& rt = runtime();
+    const auto row = rt.gConnection.isOpen() ? rt.gConnection.record(QStringLiteral("SELECT * FROM CompanySelected"))
+                                             : std::nullopt;
+    if (!row) {
+        rt.gCompanyId = 0;
+        return;
+    }
+    rt.gCompanyId = row->value(QStringLiteral("CompanyId")).toInt();
+    rt.gOpenedCompanyName = textOf(*row, "CompanyName");
+    rt.gAccountingYear = textOf(*row, "AccountingYear");
+    rt.gFromDate = fromIsoDate(textOf(*row, "FromDate"));
+    rt.gToDate = dateText(fromIsoDate(textOf(*row, "ToDate")));
+}
+
+void setStepHook(std::function<void(int step)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+} // namespace kovrel::companyyears
