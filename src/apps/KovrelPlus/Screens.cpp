@@ -3,6 +3,7 @@
 #include "accounts/AccountsScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
+#include "members/MembersScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -12,6 +13,7 @@ void registerAllScreens()
     registerCoreScreens();
     registerAccountsScreens();
     registerCompanyScreens();
+    registerMembersScreens();
     registerSettingsScreens();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
@@ -30,6 +31,21 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     for (qsizetype i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
+}
+
+// Opening the same file again (every backup reopens it) need not derive the key again: remember
+// the stored records a password has matched, by a digest of both.
+bool alreadyMatched(const QByteArray& salt, const QByteArray& stored, const QString& password, bool remember)
+{
+    static QSet<QByteArray> matched;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(salt);
+    h.addData(stored);
+    h.addData(password.toUtf8());
+    const QByteArray key = h.result();
+    if (remember)
+        matched.insert(key);
+    return matched.contains(key);
 }
 
 void setError(QString* error, const QString& text)
@@ -117,10 +133,13 @@ bool Database::checkPassword(const QString& password, QString* error)
     const QByteArray salt = QByteArray::fromHex(row->value(0).toString().toLatin1());
     const QByteArray stored = QByteArray::fromHex(row->value(1).toString().toLatin1());
     const int iterations = row->value(2).toInt();
+    if (alreadyMatched(salt, stored, password, false))
+        return true;
     if (iterations <= 0 || !sameBytes(deriveKey(password, salt, iterations), stored)) {
         setError(error, QString::fromLatin1(kWrongPassword));
         return false;
     }
+    alreadyMatched(salt, stored, password, true);
     return true;
 }
 

@@ -1,0 +1,54 @@
+#include "members/MemberOpeningBalances.h"
+
+#include "core/AccountBalances.h"
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+
+namespace kovrel::memberopenings {
+
+Openings loadOpenings(Database& db, const QSqlRecord& member)
+{
+    static const char* const columns[AccountCount] = {"AccThevNo", "AccDudhPurchaseNo", "AccAdvanceNo",
+                                                      "AccKhadyaSaleNo", "AccDudhSaleNo"};
+    qint64 RunTimeValues::*const values[AccountCount] = {&RunTimeValues::gAccThevNo, &RunTimeValues::gAccDudhPurchaseNo,
+                                                         &RunTimeValues::gAccAdvanceNo, &RunTimeValues::gAccKhadyaSaleNo,
+                                                         &RunTimeValues::gAccDudhSaleNo};
+    RunTimeState& rt = runtime();
+    Openings rows;
+    for (int i = 0; i < AccountCount; ++i) {
+        rt.*values[i] = 0;
+        OpeningRow& row = rows[i];
+        row.balanceText = QStringLiteral("0");
+        const QVariant v = member.value(QLatin1String(columns[i]));
+        if (v.isNull())
+            continue;
+        row.code = v.toLongLong();
+        rt.*values[i] = row.code;
+        if (const auto acc = db.record(QStringLiteral("SELECT Ac_Name, Ac_Op_Bal FROM AccountMaster WHERE Ac_Code = ? "
+                                                      "ORDER BY rowid LIMIT 1"),
+                                       {row.code})) {
+            row.name = acc->value(0).toString();
+            row.balanceText = acc->value(1).isNull() ? QString() : QString::number(acc->value(1).toDouble(), 'g', 15);
+        }
+    }
+    return rows;
+}
+
+int saveOpenings(Database& db, const Openings& rows)
+{
+    Transaction t(db);
+    int written = 0;
+    for (const int i : {Deposit, Advance, MilkPurchase, MilkSale, Feed}) {
+        const OpeningRow& row = rows[i];
+        if (row.code <= 0)
+            continue;
+        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"),
+                {numbers::val(row.balanceText), row.code});
+        UpdateAccountClosingBalance(row.code);
+        ++written;
+    }
+    t.commit();
+    return written;
+}
+
+} // namespace kovrel::memberopenings

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/reporting/ReportData.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+
+namespace kovrel {
+
+// The member account statement: the balances of a member's accounts, the statement of one account
+// over the year to a date, and the aggregate statement of the journal rows stamped with the member.
+namespace memberstatement {
+
+inline const QString kAccountReport = QStringLiteral("AccountStatementNew.rpt");
+inline const QString kAggregateReport = QStringLiteral("AccountStatementNewforAgreegate.rpt");
+
+// Statement words, as kept for the heading.
+inline const QString Deposit = QStringLiteral("zova");
+inline const QString Feed = QStringLiteral("KaV");
+inline const QString Advance = QStringLiteral("A^Dvhansa");
+inline const QString MilkSale = QStringLiteral("dUQa iva\u00cbI");
+
+struct MemberAccounts {
+    qint64 thev = 0;
+    qint64 dudhPurchase = 0;
+    qint64 advance = 0;
+    qint64 khadya = 0;
+    qint64 dudhSale = 0;
+};
+
+// The five account codes of a member row (a null column is 0), also left in gAccThevNo ...
+MemberAccounts loadAccounts(const QSqlRecord& member);
+// The account of a statement word; 0 for another word.
+qint64 accountOf(const MemberAccounts& accounts, const QString& word);
+
+// Writes the member's number into the journal rows of the deposit, feed, advance and milk-sale
+// accounts. A missing account (code 0) stamps nothing, nor does the member-number side of a member
+// voucher, which is no ledger account's row.
+void StampMemberNo(Database& db, qint64 memberNo, const MemberAccounts& accounts);
+
+struct Balances {
+    double khadya = 0;
+    double advance = 0;
+    double dudhSale = 0;
+    double thev = 0;
+    // What the member owes: feed + advance + milk sale (the deposit is not counted).
+    double receivable() const { return khadya + advance + dudhSale; }
+};
+
+// The four balances at the end of asOf. The kept openings (gThevOpBal ...) are reset first, so a
+// member without an account of a kind never shows another member's figure.
+Balances memberBalances(const MemberAccounts& accounts, const QDate& asOf);
+
+// Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
+void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
+
+struct Row {
+    QDate date;
+    qint64 voucherNo = 0;
+    QString particulars; // the other side's account
+    QString narration;
+    double debit = 0;
+    double credit = 0;
+    double balance = 0; // signed, as the opening
+};
+
+struct Statement {
+    QString word;
+    qint64 accountCode = 0;
+    QString accountName;
+    qint64 memberNo = 0;
+    QString memberName;
+    QDate from;
+    QDate to;
+    QString nature;      // the group's side ("DR", "CR" or empty); "DR" for the aggregate
+    double opening = 0;  // signed against the nature
+    QString openingSide; // the nature, or the other side when negative
+    QList<Row> rows;
+    double debits = 0;
+    double credits = 0;
+    double closing = 0;
+    QString closingSide;
+};
+
+// The statement of one account from 1 April of the year to asOf, its opening brought forward from the
+// account's opening balance and the rows before the year's start. Writes the heading row.
+Statement accountStatement(Database& db, int companyId, const MemberAccounts& accounts, const QString& word,
+                           qint64 memberNo, const QString& memberName, const QDate& yearStart, const QDate& asOf);
+
+// Every journal row stamped with the member's number, whatever its date, against the opening of feed +
+// advance + milk sale - deposit. Updates the heading row, writing one when the table has none.
+Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& accounts, qint64 memberNo,
+                             const QString& memberName, const QDate& asOf);
+
+// The layout's data: parameters, rows and totals as text.
+ReportData reportData(const Statement& s, const QString& societyName);
+
+// Journal rows of company 999 are scratch rows; the statements remove them before they print.
+void deleteScratchRows(Database& db);
+
+} // namespace memberstatement
+
+} // namespace kovrel

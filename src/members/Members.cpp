@@ -1,0 +1,401 @@
+#include "members/Members.h"
+
+#include "core/MemberAccounts.h"
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+#include "members/MemberTotals.h"
+#include "settings/MemberSettings.h"
+
+#include <cmath>
+
+namespace kovrel::members {
+
+namespace {
+
+QString suffixOf(const QString& kind)
+{
+    const MemberAccountKind* k = findMemberAccountKind(kind);
+    return k ? QString::fromUtf16(k->suffix) : QString();
+}
+
+// The four linked kinds the modify makes sure of, with their member columns and run-time values.
+struct Linked {
+    const char* kind;
+    const char* column;
+    qint64 RunTimeValues::*value;
+};
+const Linked kLinked[] = {
+    {"Thev", "AccThevNo", &RunTimeValues::gAccThevNo},
+    {"DudhPurchase", "AccDudhPurchaseNo", &RunTimeValues::gAccDudhPurchaseNo},
+    {"Advance", "AccAdvanceNo", &RunTimeValues::gAccAdvanceNo},
+    {"KhadyaSale", "AccKhadyaSaleNo", &RunTimeValues::gAccKhadyaSaleNo},
+};
+
+const QString kMilkSaleGroup = QStringLiteral("dUQa iva\u00cbI \u00b3yaoNao\u00b4");
+
+void clearAccountCodes()
+{
+    RunTimeState& rt = runtime();
+    rt.gAccThevNo = rt.gAccDudhPurchaseNo = rt.gAccAdvanceNo = rt.gAccKhadyaSaleNo = rt.gAccDudhSaleNo = 0;
+}
+
+bool takesMilkSale(const MemberEntry& e)
+{
+    return e.memberType != Producer;
+}
+
+QString fixTransportOf(const MemberEntry& e)
+{
+    return (e.fixTransport == Yes || e.fixTransport == No) ? e.fixTransport : Yes;
+}
+
+Result failed(const std::exception& ex)
+{
+    return {Outcome::Failed, Field::None, QString::fromUtf8(ex.what())};
+}
+
+bool nameTakenByOther(Database& db, const QString& name, qint64 memberNo)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM MembersMaster WHERE trim(MemberName) = ? AND MemberNo <> ?"),
+                     {name, memberNo})
+               .toInt() > 0;
+}
+
+// Member vouchers hold the member's number on one side ("jamaa" the credit, "naavao" the debit); that
+// side is never a ledger account's row.
+const QString kReceivedFromMember = QStringLiteral("jamaa");
+const QString kPaidToMember = QStringLiteral("naavao");
+
+} // namespace
+
+Field firstMissingField(const MemberEntry& e)
+{
+    if (e.memberNo == 0)
+        return Field::MemberNo;
+    if (e.memberName.trimmed().isEmpty())
+        return Field::MemberName;
+    if (e.animal.trimmed().isEmpty())
+        return Field::Animal;
+    if (e.paymentType.trimmed().isEmpty())
+        return Field::PaymentType;
+    if (e.memberType.trimmed().isEmpty())
+        return Field::MemberType;
+    if (e.paymentType.trimmed() == BankPayment && e.rtgs.trimmed().isEmpty())
+        return Field::Rtgs;
+    return Field::None;
+}
+
+qint64 nextMemberNo(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster")).toLongLong() + 1;
+}
+
+bool anyMember(Database& db)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM MembersMaster LIMIT 1")).has_value();
+}
+
+std::optional<QSqlRecord> findByNumber(Database& db, qint64 memberNo)
+{
+    return db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"),
+                     {memberNo});
+}
+
+std::optional<QSqlRecord> findByName(Database& db, const QString& name)
+{
+    return db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? ORDER BY rowid LIMIT 1"),
+                     {name.trimmed()});
+}
+
+QStringList memberNames(Database& db)
+{
+    QStringList names;
+    for (const QSqlRecord& r : db.records(QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberName")))
+        names.append(r.value(0).toString().trimmed());
+    return names;
+}
+
+Result addMember(Database& db, int companyId, const MemberEntry& e)
+{
+    if (const Field f = firstMissingField(e); f != Field::None)
+        return {Outcome::Missing, f, {}};
+    const QString name = e.memberName.trimmed();
+    try {
+        Transaction t(db);
+        if (findByNumber(db, e.memberNo))
+            return {Outcome::NumberTaken, Field::MemberNo, {}};
+        if (findByName(db, name))
+            return {Outcome::NameTaken, Field::MemberName, {}};
+
+        const auto balance = membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText,
+                                                             e.openingWord);
+        // A new member starts with no movement: closing litres equal the opening typed.
+        const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
+        const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
+
+        clearAccountCodes();
+        for (const char* kind : {"Thev", "DudhPurchase", "Advance", "KhadyaSale", "Kirana Udhari"}) {
+            const QString k = QString::fromLatin1(kind);
+            CreateMemberAccounts(name + suffixOf(k), k, e.memberNo);
+        }
+        if (takesMilkSale(e))
+            CreateMemberAccounts(name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), e.memberNo);
+
+        const RunTimeState& rt = runtime();
+        db.exec(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {companyId,
+                 e.memberNo,
+                 name,
+                 0,
+                 e.address,
+                 e.city.trimmed(),
+                 e.animal,
+                 e.paymentType,
+                 e.bankName.trimmed(),
+                 e.bankAccountNo,
+                 balance.openingBalance,
+                 balance.openingSide,
+                 balance.closingBalance,
+                 balance.closingSide,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 cow.opening,
+                 cow.closing,
+                 buff.opening,
+                 buff.closing,
+                 numbers::val(e.fixFatCow),
+                 numbers::val(e.fixSnfCow),
+                 numbers::val(e.fixFatBuff),
+                 numbers::val(e.fixSnfBuff),
+                 e.branchName,
+                 e.payTo,
+                 e.rtgs,
+                 e.ifsc,
+                 e.memberType,
+                 rt.gAccThevNo,
+                 rt.gAccDudhPurchaseNo,
+                 rt.gAccAdvanceNo,
+                 rt.gAccKhadyaSaleNo,
+                 rt.gAccDudhSaleNo,
+                 fixTransportOf(e)});
+
+        db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {e.memberNo});
+        MemberSettingFields defaults;
+        for (QString& a : defaults.amounts)
+            a = QStringLiteral("0");
+        // Empty texts, not missing ones: a new member has no deposit basis yet.
+        defaults.CowDepoFatCondition = defaults.BuffDepoFatCondition = QStringLiteral("");
+        QString error;
+        if (MemberSettings::save(db, companyId, e.memberNo, defaults, &error) != MemberSettings::SaveResult::Saved)
+            throw DbError(("The member's settings row was not written: " + error).toStdString());
+        t.commit();
+    } catch (const DbError& ex) {
+        clearAccountCodes();
+        return failed(ex);
+    }
+    return {};
+}
+
+Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 shownMemberNo, const QString& oldName)
+{
+    if (shownMemberNo <= 0 || e.memberNo != shownMemberNo)
+        return {Outcome::NotShown, Field::MemberNo, {}};
+    if (const Field f = firstMissingField(e); f != Field::None)
+        return {Outcome::Missing, f, {}};
+    const QString name = e.memberName.trimmed();
+    const QString previous = oldName.trimmed();
+    const QString city = e.city.trimmed();
+    const qint64 n = e.memberNo;
+    RunTimeState& rt = runtime();
+    try {
+        Transaction t(db);
+        const auto row = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+                                   {companyId, n});
+        if (!row)
+            return {Outcome::NotShown, Field::MemberNo, {}};
+        if (nameTakenByOther(db, name, n))
+            return {Outcome::NameTaken, Field::MemberName, {}};
+
+        const auto balance =
+            membertotals::CalClosingBalance(db, companyId, n, e.openingBalanceText, e.openingWord);
+        const auto cowLits =
+            membertotals::CalMemberLits(e.cowOpeningLits, e.storedCowOpeningLits, e.storedCowClosingLits);
+        const auto buffLits =
+            membertotals::CalMemberLits(e.buffOpeningLits, e.storedBuffOpeningLits, e.storedBuffClosingLits);
+        const auto cowThev = membertotals::CalClosingThev(db, companyId, n, QStringLiteral("Cow"), e.cowOpeningThev);
+        const auto buffThev = membertotals::CalClosingThev(db, companyId, n, QStringLiteral("Buff"), e.buffOpeningThev);
+        const auto uchal = membertotals::CalClosingUchal(db, companyId, n, e.openingUchal);
+
+        clearAccountCodes();
+        for (const Linked& l : kLinked) {
+            const QVariant stored = row->value(QLatin1String(l.column));
+            const QString kind = QString::fromLatin1(l.kind);
+            if (stored.isNull() || stored.toLongLong() <= 0)
+                CreateMemberAccounts(name + suffixOf(kind), kind, n);
+            else
+                rt.*(l.value) = stored.toLongLong();
+        }
+        if (takesMilkSale(e)) {
+            const QVariant sale = db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE MemberNo = ? AND "
+                                                           "Ac_Gr_Name = ? ORDER BY rowid LIMIT 1"),
+                                            {n, kMilkSaleGroup});
+            if (sale.isNull())
+                CreateMemberAccounts(name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), n);
+            else
+                rt.gAccDudhSaleNo = sale.toLongLong();
+        }
+
+        db.exec(QStringLiteral("UPDATE MembersMaster SET MemberName = ?, Address = ?, City = ?, Animal = ?, "
+                               "PaymentType = ?, BankName = ?, BankAccountNo = ?, OpeningBalance = ?, OpeningDorC = ?, "
+                               "ClosingBalance = ?, ClosingDorC = ?, CowOpeningThev = ?, CowClosingThev = ?, "
+                               "BuffOpeningThev = ?, BuffClosingThev = ?, OpeningUchal = ?, ClosingUchal = ?, "
+                               "CowOpeningLits = ?, CowClosingLits = ?, BuffOpeningLits = ?, BuffClosingLits = ?, "
+                               "FixFatCow = ?, FixSnfCow = ?, FixFatBuff = ?, FixSnfBuff = ?, BranchName = ?, "
+                               "PayTo = ?, RTGS = ?, IFSC = ?, MemberType = ?, AccDudhSaleNo = ?, AccThevNo = ?, "
+                               "AccDudhPurchaseNo = ?, AccAdvanceNo = ?, AccKhadyaSaleNo = ?, FixTransport = ? "
+                               "WHERE CompanyId = ? AND MemberNo = ?"),
+                {name,
+                 e.address,
+                 city,
+                 e.animal,
+                 e.paymentType,
+                 e.bankName.trimmed(),
+                 e.bankAccountNo,
+                 balance.openingBalance,
+                 balance.openingSide,
+                 balance.closingBalance,
+                 balance.closingSide,
+                 cowThev.opening,
+                 cowThev.closing,
+                 buffThev.opening,
+                 buffThev.closing,
+                 uchal.opening,
+                 uchal.closing,
+                 cowLits.opening,
+                 cowLits.closing,
+                 buffLits.opening,
+                 buffLits.closing,
+                 numbers::val(e.fixFatCow),
+                 numbers::val(e.fixSnfCow),
+                 numbers::val(e.fixFatBuff),
+                 numbers::val(e.fixSnfBuff),
+                 e.branchName,
+                 e.payTo,
+                 e.rtgs,
+                 e.ifsc,
+                 e.memberType,
+                 rt.gAccDudhSaleNo,
+                 rt.gAccThevNo,
+                 rt.gAccDudhPurchaseNo,
+                 rt.gAccAdvanceNo,
+                 rt.gAccKhadyaSaleNo,
+                 fixTransportOf(e),
+                 companyId,
+                 n});
+
+        // Copies kept by name go from the stored name to the new one; those kept by number follow the number.
+        if (!previous.isEmpty()) {
+            db.exec(QStringLiteral("UPDATE MilkCollections SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
+            db.exec(QStringLiteral("UPDATE MilkPayments SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
+            db.exec(QStringLiteral("UPDATE TransactionsMaster SET DAccountName = ? WHERE trim(DAccountName) = ?"),
+                    {name, previous});
+            db.exec(QStringLiteral("UPDATE TransactionsMaster SET CAccountName = ? WHERE trim(CAccountName) = ?"),
+                    {name, previous});
+        }
+        db.exec(QStringLiteral("UPDATE MilkCollections SET City = ? WHERE MemberNo = ?"), {city, n});
+        // The bill table belongs to the payment run; a database without it has no bills to follow.
+        if (db.tableExists(QStringLiteral("DudhBillTable")))
+            db.exec(QStringLiteral("UPDATE DudhBillTable SET City = ?, MemberName = ? WHERE MemberNo = ?"),
+                    {city, name, n});
+        db.exec(QStringLiteral("UPDATE OutwardMaster SET Out_Party_Name = ? WHERE Out_Party_Code = ?"), {name, n});
+
+        const std::pair<const char*, qint64> accounts[] = {
+            {"Thev", rt.gAccThevNo},           {"DudhPurchase", rt.gAccDudhPurchaseNo},
+            {"Advance", rt.gAccAdvanceNo},     {"KhadyaSale", rt.gAccKhadyaSaleNo},
+            {"DudhSale", rt.gAccDudhSaleNo}};
+        for (const auto& [kind, code] : accounts) {
+            if (code == 0)
+                continue;
+            const QString accountName = name + suffixOf(QString::fromLatin1(kind));
+            db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ?, MemberNo = ? WHERE OPR_DR_Code = ? "
+                                   "AND COALESCE(OPR_VoucherType, '') <> ?"),
+                    {accountName, n, code, kPaidToMember});
+            db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ?, MemberNo = ? WHERE OPR_CR_Code = ? "
+                                   "AND COALESCE(OPR_VoucherType, '') <> ?"),
+                    {accountName, n, code, kReceivedFromMember});
+            db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = ?"), {accountName, code});
+        }
+        t.commit();
+    } catch (const DbError& ex) {
+        clearAccountCodes();
+        return failed(ex);
+    }
+    return {};
+}
+
+Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QString& shownName)
+{
+    const QString name = shownName.trimmed();
+    if (shownMemberNo <= 0 || name.isEmpty())
+        return {Outcome::NotShown, Field::MemberNo, {}};
+    try {
+        Transaction t(db);
+        const auto row = db.record(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND "
+                                                  "MemberNo = ?"),
+                                   {companyId, shownMemberNo});
+        if (!row || row->value(0).toString().trimmed() != name)
+            return {Outcome::NotShown, Field::MemberNo, {}};
+        const QVariantList key = {companyId, shownMemberNo};
+        for (const char* table : {"MembersMaster", "MilkCollections", "MilkPayments"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
+        db.exec(QStringLiteral("DELETE FROM TransactionsMaster WHERE CompanyId = ? AND (trim(DAccountName) = ? OR "
+                               "trim(CAccountName) = ?)"),
+                {companyId, name, name});
+        for (const char* table : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
+        db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {shownMemberNo});
+        // Only the member's own vouchers: the side that holds the member's number, by voucher type.
+        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE (OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
+                               "(OPR_VoucherType = ? AND OPR_DR_Code = ?)"),
+                {kReceivedFromMember, shownMemberNo, kPaidToMember, shownMemberNo});
+        t.commit();
+    } catch (const DbError& ex) {
+        return failed(ex);
+    }
+    return {};
+}
+
+bool cityExists(Database& db, int companyId, const QString& name)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM CityMaster WHERE CompanyID = ? AND trim(CityName) = ? LIMIT 1"),
+                     {companyId, name.trimmed()})
+        .has_value();
+}
+
+void addCity(Database& db, int companyId, const QString& name)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, name.trimmed()});
+    t.commit();
+}
+
+bool bankExists(Database& db, int companyId, const QString& name)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM BankMaster WHERE CompanyId = ? AND trim(BankName) = ? LIMIT 1"),
+                     {companyId, name.trimmed()})
+        .has_value();
+}
+
+void addBank(Database& db, int companyId, const QString& name)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (?, ?)"), {companyId, name.trimmed()});
+    t.commit();
+}
+
+} // namespace kovrel::members

@@ -1,0 +1,19 @@
+#include "members/MembersScreens.h"
+
+#include "core/ScreenRegistry.h"
+#include "members/frmCustomers.h"
+#include "members/frmMemOpBal.h"
+#include "members/frmMemberBalance.h"
+#include "members/frmMembers.h"
+
+namespace kovrel {
+
+void registerMembersScreens()
+{
+    registerScreen<frmMembers>(QStringLiteral("frmMembers"));
+    registerScreen<frmCustomers>(QStringLiteral("frmCustomers"));
+    registerScreen<frmMemberBalance>(QStringLiteral("frmMemberBalance"));
+    registerScreen<frmMemOpBal>(QStringLiteral("frmMemOpBal"));
+}
+
+} // namespace kovrel

@@ -1,0 +1,203 @@
+#include "members/frmMemOpBal.h"
+
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+#include "core/SharedRoutines.h"
+#include "members/Members.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+
+namespace kovrel {
+
+namespace {
+
+QLabel* caption(const QString& text)
+{
+    auto* l = new QLabel(text);
+    useMarathiFont(l);
+    return l;
+}
+
+} // namespace
+
+frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Member Accounts"));
+    TxtCRCode = new QLineEdit(QStringLiteral("0"));
+    useLatinFont(TxtCRCode);
+    CmbCRName = new QComboBox;
+    CmbCRName->setEditable(true);
+    CmbCRName->setInsertPolicy(QComboBox::InsertAlphabetically);
+    useMarathiFont(CmbCRName);
+    const auto row = [](QLabel*& no, QLabel*& name, QLineEdit*& balance) {
+        no = new QLabel;
+        name = caption(QString());
+        balance = new QLineEdit(QStringLiteral("0"));
+        balance->setAlignment(Qt::AlignRight);
+        useLatinFont(balance);
+    };
+    row(lblThevNo, lblThevName, txtThevBal);
+    row(lblDudhPurNo, lblDudhPurName, txtDudhPurBal);
+    row(lblAdvNo, lblAdvName, txtAdvanceBal);
+    row(lblKhadyaNo, lblKhadyaName, txtKhadyaBal);
+    row(lblDudhSaleNo, lblDudhSaleName, txtDudhSaleBal);
+    cmdSave = new QPushButton(QStringLiteral("&saovh"));
+    cmdExit = new QPushButton(QStringLiteral("&r_"));
+    useMarathiFont(cmdSave);
+    useMarathiFont(cmdExit);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(caption(QStringLiteral("maombar naMbar")), 0, 0);
+    g->addWidget(TxtCRCode, 0, 1);
+    g->addWidget(caption(QStringLiteral("maombar  naava")), 1, 0);
+    g->addWidget(CmbCRName, 1, 1, 1, 2);
+    g->addWidget(caption(QStringLiteral("AkaOMT naM")), 2, 0);
+    g->addWidget(caption(QStringLiteral("AkaOMT naava")), 2, 1);
+    g->addWidget(caption(QStringLiteral("sau\u00c9vaatIcaI iSallak")), 2, 2);
+    for (int i = 0; i < memberopenings::AccountCount; ++i) {
+        g->addWidget(numberLabels()[i], 3 + i, 0);
+        g->addWidget(nameLabels()[i], 3 + i, 1);
+        g->addWidget(balanceBoxes()[i], 3 + i, 2);
+    }
+    g->addWidget(cmdSave, 8, 1);
+    g->addWidget(cmdExit, 8, 2);
+    QList<QWidget*> order = {TxtCRCode, CmbCRName};
+    for (QLineEdit* b : balanceBoxes())
+        order.append(b);
+    order << cmdSave << cmdExit;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget* w : order)
+        if (w != cmdSave && w != cmdExit)
+            setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmMemOpBal::cmdSave_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMemOpBal::cmdExit_Click);
+    connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
+
+    for (const QSqlRecord& r : runtime().gConnection.records(
+             QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster ORDER BY MemberName")))
+        if (!r.value(0).toString().isEmpty())
+            CmbCRName->addItem(r.value(0).toString());
+    CmbCRName->setEditText(QString());
+    const bool snf = runtime().gSnfMode == QLatin1String("YESSNF");
+    for (QWidget* w : {static_cast<QWidget*>(lblDudhSaleNo), static_cast<QWidget*>(lblDudhSaleName),
+                       static_cast<QWidget*>(txtDudhSaleBal)})
+        w->setVisible(snf);
+    m_ready = true;
+    TxtCRCode->setFocus();
+}
+
+std::array<QLabel*, memberopenings::AccountCount> frmMemOpBal::numberLabels() const
+{
+    return {lblThevNo, lblDudhPurNo, lblAdvNo, lblKhadyaNo, lblDudhSaleNo};
+}
+std::array<QLabel*, memberopenings::AccountCount> frmMemOpBal::nameLabels() const
+{
+    return {lblThevName, lblDudhPurName, lblAdvName, lblKhadyaName, lblDudhSaleName};
+}
+std::array<QLineEdit*, memberopenings::AccountCount> frmMemOpBal::balanceBoxes() const
+{
+    return {txtThevBal, txtDudhPurBal, txtAdvanceBal, txtKhadyaBal, txtDudhSaleBal};
+}
+
+void frmMemOpBal::show(const memberopenings::Openings& rows)
+{
+    for (int i = 0; i < memberopenings::AccountCount; ++i) {
+        numberLabels()[i]->setText(rows[i].code || !rows[i].name.isEmpty() ? QString::number(rows[i].code) : QString());
+        nameLabels()[i]->setText(rows[i].name);
+        balanceBoxes()[i]->setText(rows[i].balanceText);
+    }
+}
+
+void frmMemOpBal::memberFound(const QSqlRecord& member)
+{
+    show(memberopenings::loadOpenings(runtime().gConnection, member));
+}
+
+void frmMemOpBal::cmdSave_Click()
+{
+    if (numbers::val(TxtCRCode->text()) == 0) {
+        TxtCRCode->setFocus();
+        return;
+    }
+    if (CmbCRName->currentText().isEmpty()) {
+        CmbCRName->setFocus();
+        return;
+    }
+    memberopenings::Openings rows;
+    for (int i = 0; i < memberopenings::AccountCount; ++i) {
+        rows[i].code = qint64(numbers::val(numberLabels()[i]->text()));
+        rows[i].balanceText = balanceBoxes()[i]->text();
+    }
+    try {
+        // Said only when something was written: a member without accounts has nothing to save.
+        if (memberopenings::saveOpenings(runtime().gConnection, rows) > 0)
+            MessageService::plain(QStringLiteral("Record Save Successfully...."), {}, this);
+    } catch (const DbError& e) {
+        MessageService::inform(QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())),
+                               this);
+        return;
+    }
+    cmdExit_Click();
+}
+
+void frmMemOpBal::cmdExit_Click()
+{
+    TxtCRCode->setText(QStringLiteral("0"));
+    CmbCRName->setEditText(QString());
+    for (int i = 0; i < memberopenings::AccountCount; ++i) {
+        numberLabels()[i]->clear();
+        nameLabels()[i]->clear();
+        balanceBoxes()[i]->setText(QStringLiteral("0"));
+    }
+    TxtCRCode->setFocus();
+}
+
+bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* now = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
+            now->window() == this) {
+            Database& db = runtime().gConnection;
+            if (w == TxtCRCode) {
+                if (!numbers::isNumeric(TxtCRCode->text()))
+                    TxtCRCode->setText(QStringLiteral("0"));
+                const qint64 no = qint64(numbers::val(TxtCRCode->text()));
+                if (const auto m = members::findByNumber(db, no)) {
+                    CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
+                    memberFound(*m);
+                } else if (no > 0) {
+                    MessageService::inform(
+                        TxtCRCode->text() + QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"), this);
+                    TxtCRCode->setFocus(Qt::OtherFocusReason);
+                    TxtCRCode->setText(QStringLiteral("0"));
+                }
+            } else if (w == CmbCRName) {
+                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE MemberName = ? LIMIT 1"),
+                                             {CmbCRName->currentText()})) {
+                    TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
+                    memberFound(*m);
+                } else {
+                    CmbCRName->setEditText(QString());
+                    TxtCRCode->setText(QStringLiteral("0"));
+                }
+            } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e != TxtCRCode && !numbers::isNumeric(e->text())) {
+                e->setText(QStringLiteral("0"));
+            }
+        }
+    }
+    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(w))
+        SelectAllText(w);
+    return Form::eventFilter(watched, event);
+}
+
+} // namespace kovrel

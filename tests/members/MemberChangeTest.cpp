@@ -1,0 +1,197 @@
+#include "MembersFixture.h"
+
+#include "members/Members.h"
+#include "members/frmMembers.h"
+
+namespace kovrel::test {
+
+namespace {
+
+const QString kJamaa = QStringLiteral("jamaa");
+const QString kNaavao = QStringLiteral("naavao");
+
+// Two members, 1 and 2. Member number 1 is also the code of the cash account, so rows of the cash
+// account carry the same code as the member's vouchers.
+class MemberChangeTest : public MembersTest
+{
+protected:
+    void SetUp() override
+    {
+        MembersTest::SetUp();
+        for (const auto& [no, name] : {std::pair{1, QStringLiteral("rama")}, std::pair{2, QStringLiteral("shama")}}) {
+            members::MemberEntry e;
+            e.memberNo = no;
+            e.memberName = name;
+            e.animal = QStringLiteral("gaaya");
+            e.paymentType = members::Cash;
+            e.city = QStringLiteral("gaava");
+            ASSERT_TRUE(members::addMember(db(), 1, e));
+            db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, City, Amount) VALUES "
+                                     "(1, ?, ?, 'gaava', 100)"),
+                      {no, name});
+            db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, MemberName, NetAmount) VALUES (1, ?, ?, 40)"),
+                      {no, name});
+            db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, DAccountName, CAccountName) VALUES (1, ?, 'raoK')"),
+                      {name});
+            for (const char* t : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
+                db().exec(QStringLiteral("INSERT INTO %1 (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, ?, 'x', 5)")
+                              .arg(QLatin1String(t)),
+                          {no});
+            db().exec(QStringLiteral("INSERT INTO DudhBillTable VALUES (1, ?, ?, 'gaava')"), {no, name});
+            db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"), {no, name});
+            // The member's own vouchers: received from the member, and paid to the member.
+            journal(kJamaa, 1, no, 10);
+            journal(kNaavao, no, 1, 20);
+        }
+        // A ledger row of the cash account (code 1) and one against member 1's deposit account.
+        journal(QStringLiteral("pomaonT"), 2, 1, 30);
+        journal(QStringLiteral("jana-la"), 1, deposit(1), 40);
+        db().exec(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo) VALUES (2, 1)"));
+    }
+    void journal(const QString& type, qint64 dr, qint64 cr, double amount)
+    {
+        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
+                                 "VALUES (1, ?, '2026-05-01', ?, 'dr', ?, 'cr', ?, ?)"),
+                  {++m_voucher, dr, cr, amount, type});
+    }
+    qint64 deposit(qint64 member)
+    {
+        return value(QStringLiteral("SELECT AccThevNo FROM MembersMaster WHERE MemberNo = ?"), {member}).toLongLong();
+    }
+    // Opens the mode, names the member by number and leaves the number box.
+    void showMember(frmMembers& s, QPushButton* mode, qint64 no)
+    {
+        click(mode);
+        typeInto(s.txtMemberNo, QString::number(no));
+        key(Qt::Key_Return);
+    }
+    int m_voucher = 0;
+};
+
+TEST_F(MemberChangeTest, DeletingRemovesTheMembersRecordsAndNothingOfOtherMembersOrAccounts)
+{
+    const QStringList accountsBefore = rowsOf(QStringLiteral("AccountMaster"));
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdDel, 1);
+    ASSERT_EQ(s.ComboMemberName->currentText(), QStringLiteral("rama"));
+    ASSERT_EQ(QApplication::focusWidget(), s.cmdDel);
+    MessageService::queueAnswer(true);
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
+    for (const char* t : {"MembersMaster", "MilkCollections", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
+                          "MilkPaymentsDetails"}) {
+        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("MemberNo = 1")), 0) << t;
+        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("MemberNo = 2")), 1) << t;
+    }
+    EXPECT_EQ(count(QStringLiteral("TransactionsMaster")), 1);
+    EXPECT_EQ(count(QStringLiteral("MembersPersonalSetting"), QStringLiteral("MemberNo = 1")), 0);
+    EXPECT_EQ(count(QStringLiteral("MembersPersonalSetting"), QStringLiteral("MemberNo = 2")), 1);
+    // Only member 1's two vouchers go; the cash account's rows with code 1, member 2's vouchers and
+    // the journal row against member 1's deposit account stay.
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 4);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Amount IN (10, 20)")), 2);
+    EXPECT_EQ(rowsOf(QStringLiteral("AccountMaster")), accountsBefore);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
+    EXPECT_EQ(count(QStringLiteral("OutwardMaster")), 2);
+}
+
+TEST_F(MemberChangeTest, NoToTheQuestionDeletesNothing)
+{
+    const QStringList before = rowsOf(QStringLiteral("OtherPaymentReceipt")) + rowsOf(QStringLiteral("MembersMaster"));
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdDel, 1);
+    MessageService::queueAnswer(false);
+    click(s.cmdDel);
+    EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")) + rowsOf(QStringLiteral("MembersMaster")), before);
+    EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
+}
+
+TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
+{
+    const qint64 thev = deposit(1);
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdMod, 1);
+    ASSERT_EQ(s.ComboMemberName->currentText(), QStringLiteral("rama"));
+    ASSERT_FALSE(s.txtMemberNo->isEnabled());
+    typeInto(s.ComboMemberName, QStringLiteral(" raama  "));
+    MessageService::queueAnswer(true);
+    click(s.cmdMod);
+    ASSERT_EQ(s.cmdMod->text(), QStringLiteral("ba&dla"));
+
+    const QString renamed = QStringLiteral("raama");
+    EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = 1")).toString(), renamed);
+    for (const char* t : {"MilkCollections", "MilkPayments", "DudhBillTable"})
+        EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 1").arg(QLatin1String(t))).toString(),
+                  renamed)
+            << t;
+    EXPECT_EQ(value(QStringLiteral("SELECT Out_Party_Name FROM OutwardMaster WHERE Out_Party_Code = 1")).toString(),
+              renamed);
+    EXPECT_EQ(count(QStringLiteral("TransactionsMaster"), QStringLiteral("DAccountName = ?"), {renamed}), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {thev}).toString(),
+              renamed + QStringLiteral("\u00b3zova\u00b4"));
+    // The journal row of the deposit account takes the new name and the member's number.
+    EXPECT_EQ(value(QStringLiteral("SELECT OPR_CR_Name || '|' || MemberNo FROM OtherPaymentReceipt WHERE OPR_CR_Code = ?"),
+                    {thev})
+                  .toString(),
+              renamed + QStringLiteral("\u00b3zova\u00b4|1"));
+    // The grocery-credit account keeps its name; the other member keeps everything.
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Name = ?"), {QStringLiteral("ramaikraNaa ]QaarI")}), 1);
+    for (const char* t : {"MilkCollections", "MilkPayments", "DudhBillTable"})
+        EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 2").arg(QLatin1String(t))).toString(),
+                  QStringLiteral("shama"))
+            << t;
+    // The member vouchers keep their own names: the member's number is no account code there.
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Amount IN (10, 20) AND OPR_DR_Name = 'dr' "
+                                                                          "AND OPR_CR_Name = 'cr'")),
+              4);
+}
+
+// The save acts only on the member the screen has shown, and a cleared screen forgets it.
+TEST_F(MemberChangeTest, ASaveWithoutAShownMemberChangesNothing)
+{
+    const QStringList before = rowsOf(QStringLiteral("MembersMaster")) + rowsOf(QStringLiteral("MilkCollections"));
+    members::MemberEntry e;
+    e.memberNo = 7;
+    e.memberName = QStringLiteral("navaa");
+    e.animal = QStringLiteral("gaaya");
+    e.paymentType = members::Cash;
+    EXPECT_EQ(members::modifyMember(db(), 1, e, 0, QStringLiteral("rama")).outcome, members::Outcome::NotShown);
+    EXPECT_EQ(members::modifyMember(db(), 1, e, 7, QStringLiteral("rama")).outcome, members::Outcome::NotShown);
+    e.memberNo = 1;
+    EXPECT_EQ(members::modifyMember(db(), 1, e, 2, QStringLiteral("shama")).outcome, members::Outcome::NotShown);
+    EXPECT_EQ(members::deleteMember(db(), 1, 1, QStringLiteral("shama")).outcome, members::Outcome::NotShown);
+    EXPECT_EQ(rowsOf(QStringLiteral("MembersMaster")) + rowsOf(QStringLiteral("MilkCollections")), before);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 7")), 0);
+
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdMod, 1);
+    click(s.CmdCancel);
+    EXPECT_EQ(s.shownMemberNo(), 0);
+}
+
+// A statement failing part-way leaves nothing of the add behind.
+TEST_F(MemberChangeTest, AFailedAddLeavesNoAccountsOrSettings)
+{
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON MembersPersonalSetting BEGIN "
+                             "SELECT RAISE(ABORT, 'refused'); END"));
+    const int accounts = count(QStringLiteral("AccountMaster"));
+    members::MemberEntry e;
+    e.memberNo = 3;
+    e.memberName = QStringLiteral("tisra");
+    e.animal = QStringLiteral("gaaya");
+    e.paymentType = members::Cash;
+    EXPECT_EQ(members::addMember(db(), 1, e).outcome, members::Outcome::Failed);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts);
+    EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
+    EXPECT_EQ(runtime().gAccThevNo, 0);
+}
+
+} // namespace
+
+} // namespace kovrel::test

@@ -1,0 +1,155 @@
+#include "MembersFixture.h"
+
+#include "members/Members.h"
+#include "members/frmMembers.h"
+
+namespace kovrel::test {
+
+namespace {
+
+const QString kCow = QStringLiteral("gaaya");
+const QString kDepositSuffix = QStringLiteral("\u00b3zova\u00b4");
+
+class MemberScreenTest : public MembersTest
+{
+protected:
+    // A member added through the logic, as a later test's fixture.
+    void addMember(qint64 no, const QString& name, const QString& type = members::ProducerAndCustomer)
+    {
+        members::MemberEntry e;
+        e.memberNo = no;
+        e.memberName = name;
+        e.animal = kCow;
+        e.paymentType = members::Cash;
+        e.memberType = type;
+        ASSERT_TRUE(members::addMember(db(), 1, e)) << name.toStdString();
+    }
+    qint64 link(qint64 memberNo, const char* column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM MembersMaster WHERE MemberNo = ?").arg(QLatin1String(column)),
+                     {memberNo})
+            .toLongLong();
+    }
+};
+
+// The cash member's road from the keyboard: number, name, mobile, animal, payment type, closing side,
+// then the save button.
+TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
+{
+    db().exec(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    ASSERT_EQ(s.txtMemberNo->text(), QStringLiteral("1"));
+    ASSERT_EQ(QApplication::focusWidget(), s.txtMemberNo);
+    key(Qt::Key_Return);
+    keys(QStringLiteral("  rama paaTIla "));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("98765x43210"));
+    key(Qt::Key_Return);
+    if (s.ComboCity->isEnabled())
+        key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
+    keys(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return); // the closing balance
+    ASSERT_EQ(QApplication::focusWidget(), s.txtClosingDorC);
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s.cmdAdd);
+    key(Qt::Key_Return);
+
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1);
+    const auto row = db().record(QStringLiteral("SELECT * FROM MembersMaster"));
+    EXPECT_EQ(row->value(QStringLiteral("MemberName")).toString(), QStringLiteral("rama paaTIla"));
+    EXPECT_EQ(row->value(QStringLiteral("Address")).toString(), QStringLiteral("9876543210"));
+    EXPECT_EQ(row->value(QStringLiteral("Animal")).toString(), kCow);
+    EXPECT_EQ(row->value(QStringLiteral("PaymentType")).toString(), members::Cash);
+    EXPECT_EQ(row->value(QStringLiteral("MemberType")).toString(), members::ProducerAndCustomer);
+    EXPECT_EQ(row->value(QStringLiteral("FixTransport")).toString(), members::Yes);
+    EXPECT_EQ(row->value(QStringLiteral("OpeningDorC")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(row->value(QStringLiteral("ClosingDorC")).toString(), QStringLiteral("C"));
+
+    // Accounts 1 to 10 come with the database, so the member's are 11 to 16, each in its group.
+    struct Expected {
+        const char* column;
+        qint64 code;
+        QString suffix;
+        QString group;
+    };
+    const Expected expected[] = {
+        {"AccThevNo", 11, kDepositSuffix, QStringLiteral("zova")},
+        {"AccDudhPurchaseNo", 12, QStringLiteral("\u00b3dUQa purvazodar\u00b4"), QStringLiteral("dUQa purvazodar")},
+        {"AccAdvanceNo", 13, QStringLiteral("\u00b3A^Dvhansaosa\u00b4"), QStringLiteral("A^Dvhansaosa \u00b3yaoNao\u00b4")},
+        {"AccKhadyaSaleNo", 14, QStringLiteral("\u00b3KaV iva\u00cbI\u00b4"), QStringLiteral("KaV iva\u00cbI \u00b3yaoNao\u00b4")},
+        {nullptr, 15, QStringLiteral("ikraNaa ]QaarI"), QStringLiteral("ikraNaa iva\u00cbI \u00b3yaoNao\u00b4")},
+        {"AccDudhSaleNo", 16, QStringLiteral("\u00b3dUQa iva\u00cbI\u00b4"), QStringLiteral("dUQa iva\u00cbI \u00b3yaoNao\u00b4")},
+    };
+    for (const Expected& x : expected) {
+        if (x.column) {
+            EXPECT_EQ(row->value(QLatin1String(x.column)).toLongLong(), x.code) << x.column;
+        }
+        const auto acc = db().record(QStringLiteral("SELECT Ac_Name, Ac_Gr_Name, MemberNo, Ac_Gr_Code FROM AccountMaster "
+                                                    "WHERE Ac_Code = ?"),
+                                     {x.code});
+        ASSERT_TRUE(acc) << x.code;
+        EXPECT_EQ(acc->value(0).toString(), QStringLiteral("rama paaTIla") + x.suffix);
+        EXPECT_EQ(acc->value(1).toString(), x.group);
+        EXPECT_EQ(acc->value(2).toLongLong(), 1);
+        EXPECT_GT(acc->value(3).toLongLong(), 0) << "group missing: " << x.group.toStdString();
+    }
+    // The settings row of the same number in another company is replaced by the one default row.
+    EXPECT_EQ(rowsOf(QStringLiteral("MembersPersonalSetting")).join(QLatin1Char('\n')).toStdString(),
+              "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|||0|0");
+    EXPECT_TRUE(s.cmdAdd->text() == QStringLiteral("&navaIna"));
+}
+
+// A refused save writes nothing and puts the focus on the first field to fill.
+TEST_F(MemberScreenTest, ASaveWithoutANameWritesNothing)
+{
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    click(s.cmdAdd);
+    EXPECT_EQ(count(QStringLiteral("MembersMaster")), 0);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo > 0")), 0);
+    EXPECT_EQ(count(QStringLiteral("MembersPersonalSetting")), 0);
+    EXPECT_EQ(s.cmdAdd->text(), QStringLiteral("&saovh"));
+}
+
+// Numbers and names of existing members are refused as they are left, trimmed.
+TEST_F(MemberScreenTest, TheAddRefusesAStoredNumberAndAStoredName)
+{
+    addMember(1, QStringLiteral("rama"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    EXPECT_EQ(s.txtMemberNo->text(), QStringLiteral("2"));
+    typeInto(s.txtMemberNo, QStringLiteral("1"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s.txtMemberNo);
+    typeInto(s.txtMemberNo, QStringLiteral("5"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral(" rama  "));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s.ComboMemberName);
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("yaa maombar naMbarcao roka^D- Agaaodrca Aaho"),
+                                         QStringLiteral("yaa naavaacao roka^D- Agaaodrca Aaho")}));
+}
+
+// A producer gets no milk-sale account; a producer who buys milk gets the sixth.
+TEST_F(MemberScreenTest, OnlyAMemberWhoBuysMilkGetsAMilkSaleAccount)
+{
+    addMember(1, QStringLiteral("a"), members::Producer);
+    addMember(2, QStringLiteral("b"), members::ProducerAndCustomer);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 1")), 5);
+    EXPECT_EQ(link(1, "AccDudhSaleNo"), 0);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 2")), 6);
+    EXPECT_EQ(link(2, "AccDudhSaleNo"), 21);
+}
+
+} // namespace
+
+} // namespace kovrel::test

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/RunTimeState.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/MessageService.h"
+#include "support/Installation.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextDocument>
+
+namespace kovrel::test {
+
+// A new installation with company 1 open, the centre list, the bill and sale tables of the subsystems that own them
+// (only the columns the member screens touch), and previews caught as text.
+class MembersTest : public InstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        makeNewInstallation();
+        ASSERT_TRUE(startUp());
+        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
+        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
+                                 "MemberName TEXT, City TEXT)"));
+        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS MilkSales (CompanyId INTEGER, CustomerNo INTEGER, "
+                                 "CustomerName TEXT, Liters REAL)"));
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        InstallationTest::TearDown();
+    }
+
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
+    int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& params = {})
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
+    }
+
+    // Every row of a table as its column texts, in a stable order.
+    QStringList rowsOf(const QString& table)
+    {
+        QStringList rows;
+        for (const QSqlRecord& r : db().records(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
+            QStringList cells;
+            for (int i = 0; i < r.count(); ++i)
+                cells.append(r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).toString());
+            rows.append(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+
+    QStringList shownTexts()
+    {
+        QStringList texts;
+        for (const auto& s : MessageService::shown())
+            texts.append(s.text);
+        return texts;
+    }
+
+    static void showScreen(QWidget& w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        (void)QTest::qWaitForWindowActive(&w, 1000);
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    }
+    // What the user does: keys go to the control that has the focus.
+    static void keys(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        settle();
+    }
+    static void key(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        settle();
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    }
+    // Selects the field's text and types over it.
+    static void typeInto(QWidget* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        settle();
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        settle();
+    }
+
+    QStringList previewed;
+};
+
+} // namespace kovrel::test
