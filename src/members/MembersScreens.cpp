@@ -5,6 +5,7 @@
 #include "members/frmMemOpBal.h"
 #include "members/frmMemberBalance.h"
 #include "members/frmMembers.h"
+#include "members/frmReportMembersList.h"
 
 namespace kovrel {
 
@@ -14,6 +15,7 @@ void registerMembersScreens()
     registerScreen<frmCustomers>(QStringLiteral("frmCustomers"));
     registerScreen<frmMemberBalance>(QStringLiteral("frmMemberBalance"));
     registerScreen<frmMemOpBal>(QStringLiteral("frmMemOpBal"));
+    registerScreen<frmReportMembersList>(QStringLiteral("frmReportMembersList"));
 }
 
 } // namespace kovrel

@@ -524,7 +524,11 @@ bool frmCustomers::eventFilter(QObject* watched, QEvent* event)
                 fieldEntered(w);
             } else if (!m_redirecting) {
                 QWidget* now = QApplication::focusWidget();
-                if (now && now != w && now->window() == this && now != cmdCancel && now != cmdExit)
+                // Going to cancel on purpose (a click) skips the checks. Enter passing on to it along
+                // the tab order, as from the last box of a mode, still runs them, but for the number.
+                const bool toCancel = now == cmdCancel || now == cmdExit;
+                const bool passing = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+                if (now && now != w && now->window() == this && (!toCancel || (passing && w != txtCustomerNo)))
                     fieldLeft(w);
             }
         }
