@@ -122,6 +122,12 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
     t.commit();
 }
 
+void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo)
+{
+    db.exec(QStringLiteral("UPDATE ReportDataTable SET NumField1 = ?, NumField2 = ?, NumField3 = ?, MemberNo = ?"),
+            {feed, advance, sale, memberNo});
+}
+
 void deleteScratchRows(Database& db)
 {
     db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {999});

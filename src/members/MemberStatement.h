@@ -56,6 +56,8 @@ Balances memberBalances(const MemberAccounts& accounts, const QDate& asOf);
 
 // Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
+// Puts the member's feed, advance and milk-sale balances into the heading row.
+void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo);
 
 struct Row {
     QDate date;

@@ -152,9 +152,7 @@ void frmMemberBalance::CmbCRName_LostFocus()
     const double advance = numbers::val(cmdAdvance->text());
     const double sale = numbers::val(cmdChapkutter->text());
     vkCommand1->setText(amountText(feed + advance + sale));
-    rt.gConnection.exec(QStringLiteral("UPDATE ReportDataTable SET NumField1 = ?, NumField2 = ?, NumField3 = ?, "
-                                       "MemberNo = ?"),
-                        {feed, advance, sale, m_memberNo});
+    memberstatement::writeHeadingBalances(rt.gConnection, feed, advance, sale, m_memberNo);
 }
 
 void frmMemberBalance::print(const QString& report, const memberstatement::Statement& s)

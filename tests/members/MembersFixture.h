@@ -4,6 +4,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,7 +24,6 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
-        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS MilkSales (CompanyId INTEGER, CustomerNo INTEGER, "
@@ -42,39 +42,9 @@ protected:
         return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
     }
 
-    // Every row of a table as its column texts, in a stable order.
-    QStringList rowsOf(const QString& table)
-    {
-        QStringList rows;
-        for (const QSqlRecord& r : db().records(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells.append(r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).toString());
-            rows.append(cells.join(QLatin1Char('|')));
-        }
-        return rows;
-    }
+    QStringList rowsOf(const QString& table) { return test::rowsOf(db(), table); }
 
-    QStringList shownTexts()
-    {
-        QStringList texts;
-        for (const auto& s : MessageService::shown())
-            texts.append(s.text);
-        return texts;
-    }
 
-    static void showScreen(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        (void)QTest::qWaitForWindowActive(&w, 1000);
-        settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i)
-            QApplication::processEvents();
-    }
     // What the user does: keys go to the control that has the focus.
     static void keys(const QString& text)
     {
@@ -106,3 +76,8 @@ protected:
 };
 
 } // namespace kovrel::test
+
+// The shared screen helpers, for the tests of this folder.
+using kovrel::test::settle;
+using kovrel::test::showScreen;
+using kovrel::test::shownTexts;

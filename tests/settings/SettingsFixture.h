@@ -5,6 +5,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
 #include "support/Modal.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,8 +24,6 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
-        db().exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -41,34 +40,9 @@ protected:
 
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
 
-    // Every row of a table, each as its column texts, in a stable order.
-    QStringList rowsOf(const QString& table)
-    {
-        QStringList rows;
-        for (const QSqlRecord& r : db().records(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
-            QStringList cells;
-            for (int i = 0; i < r.count(); ++i)
-                cells.append(r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).toString());
-            rows.append(cells.join(QLatin1Char('|')));
-        }
-        return rows;
-    }
+    QStringList rowsOf(const QString& table) { return test::rowsOf(db(), table); }
 
-    QStringList shownTexts()
-    {
-        QStringList texts;
-        for (const auto& s : MessageService::shown())
-            texts.append(s.text);
-        return texts;
-    }
 
-    static void showScreen(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        (void)QTest::qWaitForWindowActive(&w, 1000);
-        QApplication::processEvents();
-    }
 
     // A key typed into a field, as the user does it: the field takes the focus first.
     static void key(QWidget* field, Qt::Key k)
@@ -87,14 +61,13 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), text);
         QApplication::processEvents();
     }
-    // Lets posted checks and moves run.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
 
     QStringList previewed;
 };
 
 } // namespace kovrel::test
+
+// The shared screen helpers, for the tests of this folder.
+using kovrel::test::settle;
+using kovrel::test::showScreen;
+using kovrel::test::shownTexts;
