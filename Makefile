@@ -30,7 +30,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/bin/KovrelPlus
+	ASAN_OPTIONS=detect_leaks=0 $(BUILD_DIR)/bin/KovrelPlus
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
