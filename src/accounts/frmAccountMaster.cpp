@@ -5,6 +5,7 @@
 #include "core/MainMenu.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -18,30 +19,13 @@ namespace kovrel {
 
 namespace {
 
-const QString kNew = QStringLiteral("&navaIna");
-const QString kSave = QStringLiteral("&saovh");
-const QString kEdit = QStringLiteral("&badla");
-const QString kDelete = QStringLiteral("&KaoDNao");
+using namespace captions;
+
 const QString kConfirmDelete = QStringLiteral("&KaoDNao...");
 
 const QString kAccountNo = QStringLiteral("Account No");
 const QString kAccountName = QStringLiteral("Account Name");
 const QString kNotAvailable = QStringLiteral("Records not available of this Account No");
-
-void setText(QComboBox* c, const QString& text)
-{
-    c->setCurrentIndex(-1);
-    c->setEditText(text);
-}
-
-QString textOf(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
 
 QLineEdit* box(bool marathi = false)
 {
@@ -310,7 +294,7 @@ void frmAccountMaster::AllButtonON()
 void frmAccountMaster::ClearAccountFields()
 {
     for (QComboBox* c : {CmbBaseGroup, CmbLocation, CmbStatement, CmbCity, CmbAccName, CmbOpBal, CmbClBal, cmbCustType})
-        setText(c, QString());
+        setComboText(c, QString());
     for (QLineEdit* e : {TxtAddress, TxtMobile, TxtAccNo, TxtOpBal, TxtClBal, TxtVatNo, TxtCstNo, TxtFoodRegNo})
         e->clear();
     // What is no longer shown can be neither saved nor deleted.
@@ -329,7 +313,7 @@ void frmAccountMaster::FillGroupNameList()
     const QString text = CmbGroupName->currentText();
     CmbGroupName->clear();
     CmbGroupName->addItems(AccountGroups::groupNames(runtime().gConnection));
-    setText(CmbGroupName, text);
+    setComboText(CmbGroupName, text);
 }
 
 void frmAccountMaster::FillAccountNameList()
@@ -337,7 +321,7 @@ void frmAccountMaster::FillAccountNameList()
     const QString text = CmbAccName->currentText();
     CmbAccName->clear();
     CmbAccName->addItems(LedgerAccounts::accountNames(runtime().gConnection));
-    setText(CmbAccName, text);
+    setComboText(CmbAccName, text);
 }
 
 void frmAccountMaster::FillCityList()
@@ -345,14 +329,14 @@ void frmAccountMaster::FillCityList()
     const QString text = CmbCity->currentText();
     CmbCity->clear();
     CmbCity->addItems(Cities::names(runtime().gConnection));
-    setText(CmbCity, text);
+    setComboText(CmbCity, text);
 }
 
 QWidget* frmAccountMaster::firstEmptyRequired() const
 {
     for (QWidget* w : {static_cast<QWidget*>(TxtGroupCode), static_cast<QWidget*>(CmbGroupName),
                        static_cast<QWidget*>(TxtAccNo), static_cast<QWidget*>(CmbAccName)})
-        if (textOf(w).trimmed().isEmpty())
+        if (controlText(w).trimmed().isEmpty())
             return w;
     return nullptr;
 }
@@ -393,33 +377,33 @@ void frmAccountMaster::applyPartyRule()
     Frame2->hide();
     for (QLineEdit* e : {TxtAddress, TxtMobile, TxtVatNo, TxtCstNo, TxtFoodRegNo})
         e->clear();
-    setText(CmbCity, QString());
+    setComboText(CmbCity, QString());
 }
 
 void frmAccountMaster::fill(const AccountRecord& a)
 {
     TxtGroupCode->setText(QString::number(a.groupCode));
-    setText(CmbGroupName, a.groupName);
-    setText(CmbBaseGroup, a.baseGroup);
+    setComboText(CmbGroupName, a.groupName);
+    setComboText(CmbBaseGroup, a.baseGroup);
     applyPartyRule();
-    setText(CmbStatement, a.statement);
-    setText(CmbLocation, a.location);
+    setComboText(CmbStatement, a.statement);
+    setComboText(CmbLocation, a.location);
     TxtAccNo->setText(QString::number(a.code));
-    setText(CmbAccName, a.name);
+    setComboText(CmbAccName, a.name);
     TxtOpBal->setText(plainAmount(a.openingBalance));
     TxtClBal->setText(plainAmount(a.closingBalance));
     m_foundCode = a.code;
     m_foundName = a.name;
     m_foundClosing = a.closingBalance;
-    setText(CmbOpBal, a.openingSide);
-    setText(CmbClBal, a.closingSide);
+    setComboText(CmbOpBal, a.openingSide);
+    setComboText(CmbClBal, a.closingSide);
     TxtAddress->setText(a.address);
-    setText(CmbCity, a.city);
+    setComboText(CmbCity, a.city);
     TxtMobile->setText(a.mobile);
     TxtVatNo->setText(a.vatTinNo);
     TxtCstNo->setText(a.cstTinNo);
     TxtFoodRegNo->setText(a.foodRegNo);
-    setText(cmbCustType, a.custType);
+    setComboText(cmbCustType, a.custType);
 }
 
 void frmAccountMaster::showGuidance(const QVariant& text)
@@ -603,15 +587,15 @@ void frmAccountMaster::TxtGroupCode_LostFocus()
     const auto group = AccountGroups::byCode(runtime().gConnection, *code);
     if (!group) {
         for (QComboBox* c : {CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation})
-            setText(c, QString());
+            setComboText(c, QString());
         return;
     }
-    setText(CmbGroupName, group->name);
-    setText(CmbBaseGroup, group->baseGroup);
-    setText(CmbStatement, group->statement);
-    setText(CmbLocation, group->location);
-    setText(CmbOpBal, group->crDr);
-    setText(CmbClBal, group->crDr);
+    setComboText(CmbGroupName, group->name);
+    setComboText(CmbBaseGroup, group->baseGroup);
+    setComboText(CmbStatement, group->statement);
+    setComboText(CmbLocation, group->location);
+    setComboText(CmbOpBal, group->crDr);
+    setComboText(CmbClBal, group->crDr);
     showGuidance(group->guideLineEnglish);
 }
 
@@ -635,15 +619,15 @@ void frmAccountMaster::CmbGroupName_LostFocus()
     if (!group) {
         TxtGroupCode->clear();
         for (QComboBox* c : {CmbBaseGroup, CmbStatement, CmbLocation})
-            setText(c, QString());
+            setComboText(c, QString());
         Label10->clear();
     } else {
         TxtGroupCode->setText(QString::number(group->code));
-        setText(CmbBaseGroup, group->baseGroup);
-        setText(CmbStatement, group->statement);
-        setText(CmbLocation, group->location);
-        setText(CmbOpBal, group->crDr);
-        setText(CmbClBal, group->crDr);
+        setComboText(CmbBaseGroup, group->baseGroup);
+        setComboText(CmbStatement, group->statement);
+        setComboText(CmbLocation, group->location);
+        setComboText(CmbOpBal, group->crDr);
+        setComboText(CmbClBal, group->crDr);
         showGuidance(group->guideLineEnglish);
     }
     if (isPartyBaseGroup(CmbBaseGroup->currentText())) {
@@ -652,8 +636,8 @@ void frmAccountMaster::CmbGroupName_LostFocus()
         Frame2->hide();
         for (QLineEdit* e : {TxtAddress, TxtMobile, TxtVatNo, TxtCstNo, TxtFoodRegNo})
             e->clear();
-        setText(CmbCity, QString());
-        setText(cmbCustType, QString());
+        setComboText(CmbCity, QString());
+        setComboText(cmbCustType, QString());
     }
 }
 
@@ -681,7 +665,7 @@ void frmAccountMaster::TxtAccNo_LostFocus()
     if (account) {
         MessageService::plain(QStringLiteral("Account No already exist"), kAccountNo, this);
         for (QComboBox* c : {CmbBaseGroup, CmbStatement, CmbLocation, CmbAccName, CmbOpBal, CmbClBal})
-            setText(c, QString());
+            setComboText(c, QString());
         for (QLineEdit* e : {TxtAccNo, TxtOpBal, TxtClBal})
             e->clear();
     }
@@ -711,7 +695,7 @@ void frmAccountMaster::CmbAccName_LostFocus()
     if (account) {
         MessageService::plain(QStringLiteral("Account Name already exist"), kAccountName, this);
         for (QComboBox* c : {CmbBaseGroup, CmbStatement, CmbLocation, CmbAccName})
-            setText(c, QString());
+            setComboText(c, QString());
         TxtOpBal->setText(QStringLiteral("0"));
         TxtClBal->setText(QStringLiteral("0"));
         focusBack(CmbAccName);
@@ -732,7 +716,7 @@ void frmAccountMaster::CmbOpBal_LostFocus()
         return;
     }
     if (adding() && AccountGroups::byName(runtime().gConnection, CmbGroupName->currentText()))
-        setText(CmbClBal, CmbOpBal->currentText());
+        setComboText(CmbClBal, CmbOpBal->currentText());
 }
 
 void frmAccountMaster::TxtClBal_LostFocus()
@@ -758,12 +742,12 @@ void frmAccountMaster::CmbCity_LostFocus()
     if (city.isEmpty() || Cities::exists(db, city))
         return;
     if (!MessageService::ask(QStringLiteral("This City Name does not exist, Do you want to add new City"), this)) {
-        setText(CmbCity, QString());
+        setComboText(CmbCity, QString());
         return;
     }
     Cities::add(db, runtime().gCompanyId, city);
     CmbCity->addItem(city);
-    setText(CmbCity, city);
+    setComboText(CmbCity, city);
 }
 
 bool frmAccountMaster::Form_KeyDown(QKeyEvent* e)
@@ -800,7 +784,7 @@ std::optional<qint64> addAccountOnTheFly(const QString& typedName, QWidget* pare
         frmAccountMaster screen(parent);
         screen.AddButtonOFF();
         screen.GenerateNewNo();
-        screen.CmdNew->setText(QStringLiteral("&saovh"));
+        screen.CmdNew->setText(kSave);
         screen.CmbAccName->setEditText(name);
         screen.TxtGroupCode->setFocus();
         screen.showModal();

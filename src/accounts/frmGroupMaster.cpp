@@ -1,6 +1,7 @@
 #include "accounts/frmGroupMaster.h"
 
 #include "core/RunTimeState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -13,24 +14,8 @@ namespace kovrel {
 
 namespace {
 
-const QString kNew = QStringLiteral("&navaIna");
-const QString kSave = QStringLiteral("&saovh");
-const QString kEdit = QStringLiteral("&badla");
+using namespace captions;
 
-void setText(QComboBox* c, const QString& text)
-{
-    c->setCurrentIndex(-1);
-    c->setEditText(text);
-}
-
-QString textOf(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return {};
-}
 
 QLabel* caption(const QString& text, bool marathi)
 {
@@ -142,7 +127,7 @@ void frmGroupMaster::Form_Load()
     FillGuideLineList();
     CmbBaseGroup->clear();
     CmbBaseGroup->addItems(groupwords::baseGroups());
-    setText(CmbBaseGroup, QString());
+    setComboText(CmbBaseGroup, QString());
 }
 
 void frmGroupMaster::FillGroupNameList()
@@ -150,7 +135,7 @@ void frmGroupMaster::FillGroupNameList()
     const QString text = CmbGroupName->currentText();
     CmbGroupName->clear();
     CmbGroupName->addItems(AccountGroups::groupNames(runtime().gConnection));
-    setText(CmbGroupName, text);
+    setComboText(CmbGroupName, text);
 }
 
 void frmGroupMaster::FillGuideLineList()
@@ -158,7 +143,7 @@ void frmGroupMaster::FillGuideLineList()
     const QString text = CmbGuideLine->currentText();
     CmbGuideLine->clear();
     CmbGuideLine->addItems(AccountGroups::guideLines(runtime().gConnection));
-    setText(CmbGuideLine, text);
+    setComboText(CmbGuideLine, text);
 }
 
 void frmGroupMaster::GenerateNewGroupNo()
@@ -170,7 +155,7 @@ void frmGroupMaster::ClearGroupFields()
 {
     TxtGroupCode->clear();
     for (QComboBox* c : {CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation, CmbCrDr, CmbGuideLine})
-        setText(c, QString());
+        setComboText(c, QString());
 }
 
 void frmGroupMaster::SetAddMode()
@@ -208,7 +193,7 @@ void frmGroupMaster::SetViewMode()
 QWidget* frmGroupMaster::firstEmptyField() const
 {
     for (QWidget* w : fields())
-        if (textOf(w).trimmed().isEmpty())
+        if (controlText(w).trimmed().isEmpty())
             return w;
     return nullptr;
 }
@@ -232,12 +217,12 @@ void frmGroupMaster::showGroup(const GroupRecord& g, bool withName, bool withCod
     if (withCode)
         TxtGroupCode->setText(QString::number(g.code));
     if (withName)
-        setText(CmbGroupName, g.name);
-    setText(CmbBaseGroup, g.baseGroup);
-    setText(CmbStatement, g.statement);
-    setText(CmbLocation, g.location);
-    setText(CmbCrDr, g.crDr);
-    setText(CmbGuideLine, g.guideLineEnglish);
+        setComboText(CmbGroupName, g.name);
+    setComboText(CmbBaseGroup, g.baseGroup);
+    setComboText(CmbStatement, g.statement);
+    setComboText(CmbLocation, g.location);
+    setComboText(CmbCrDr, g.crDr);
+    setComboText(CmbGuideLine, g.guideLineEnglish);
 }
 
 void frmGroupMaster::afterSave()
@@ -361,7 +346,7 @@ void frmGroupMaster::TxtGroupCode_LostFocus()
             MessageService::plain(QStringLiteral("Group Code already exist"), QStringLiteral("Group Code"), this);
             TxtGroupCode->setText(QStringLiteral("0"));
             for (QComboBox* c : {CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation, CmbCrDr, CmbGuideLine})
-                setText(c, QString());
+                setComboText(c, QString());
         }
         return;
     }
@@ -387,7 +372,7 @@ void frmGroupMaster::CmbGroupName_LostFocus()
         if (group) {
             MessageService::plain(QStringLiteral("Group Name already exist"), QStringLiteral("Group Name"), this);
             for (QComboBox* c : {CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation, CmbCrDr, CmbGuideLine})
-                setText(c, QString());
+                setComboText(c, QString());
         }
         return;
     }
@@ -416,14 +401,14 @@ void frmGroupMaster::CmbStatement_LostFocus()
     }
     const QString statement = CmbStatement->currentText();
     if (!groupwords::isStatement(statement)) {
-        setText(CmbStatement, QString());
+        setComboText(CmbStatement, QString());
         focusBack(CmbStatement);
         return;
     }
     const QString location = CmbLocation->currentText();
     CmbLocation->clear();
     CmbLocation->addItems(groupwords::locationsOf(statement));
-    setText(CmbLocation, location);
+    setComboText(CmbLocation, location);
 }
 
 void frmGroupMaster::CmbLocation_LostFocus()
@@ -431,12 +416,12 @@ void frmGroupMaster::CmbLocation_LostFocus()
     if (!adding())
         return;
     if (!groupwords::isStatement(CmbStatement->currentText())) {
-        setText(CmbStatement, QString());
+        setComboText(CmbStatement, QString());
         focusBack(CmbStatement);
         return;
     }
     if (!groupwords::isLocation(CmbLocation->currentText())) {
-        setText(CmbLocation, QString());
+        setComboText(CmbLocation, QString());
         focusBack(CmbLocation);
     }
 }
@@ -446,7 +431,7 @@ void frmGroupMaster::CmbCrDr_LostFocus()
     if (!adding())
         return;
     if (!groupwords::isLocation(CmbLocation->currentText())) {
-        setText(CmbLocation, QString());
+        setComboText(CmbLocation, QString());
         focusBack(CmbLocation);
         return;
     }

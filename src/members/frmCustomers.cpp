@@ -7,6 +7,7 @@
 #include "members/Customers.h"
 #include "members/Members.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -22,9 +23,8 @@ namespace kovrel {
 
 namespace {
 
-const QString kNew = QStringLiteral("&navaIna");
-const QString kSave = QStringLiteral("&saovh");
-const QString kDelete = QStringLiteral("&KaoDNao");
+using namespace captions;
+
 const QString kDeleteNow = QStringLiteral("&KaoDa");
 const QString kModify = QStringLiteral("ba&dla");
 const QString kTitleIdle = QStringLiteral(" ga`ahkacao maasTr");

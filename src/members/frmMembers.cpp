@@ -6,6 +6,7 @@
 #include "core/SharedRoutines.h"
 #include "members/MemberTotals.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -21,9 +22,8 @@ namespace kovrel {
 
 namespace {
 
-const QString kNew = QStringLiteral("&navaIna");
-const QString kSave = QStringLiteral("&saovh");
-const QString kDelete = QStringLiteral("&KaoDNao");
+using namespace captions;
+
 const QString kDeleteNow = QStringLiteral("&KaoDa");
 const QString kModify = QStringLiteral("ba&dla");
 

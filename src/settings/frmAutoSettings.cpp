@@ -4,6 +4,7 @@
 #include "core/RunTimeState.h"
 #include "core/SharedRoutines.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "settings/ReceiptLayouts.h"
@@ -87,15 +88,6 @@ void setText(QWidget* w, const QString& text)
         c->setEditText(text);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
-}
-
-QString textOf(const QWidget* w)
-{
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    return {};
 }
 
 } // namespace
@@ -646,7 +638,7 @@ bool frmAutoSettings::leaveField(QWidget* w, bool byEnter)
     if (it == m_rules.end() || !it->applies())
         return true;
     const CompanySettings::LeaveCheck result = it->check();
-    if (textOf(w) != result.text)
+    if (controlText(w) != result.text)
         setText(w, result.text);
     if (result.keepFocus) {
         if (!byEnter)
