@@ -7,6 +7,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -74,9 +75,14 @@ protected:
     {
         field->setFocus(Qt::TabFocusReason);
         settle();
-        if (auto* e = qobject_cast<QLineEdit*>(field))
+        QWidget* target = field;
+        if (auto* c = qobject_cast<QComboBox*>(field); c && c->lineEdit())
+            target = c->lineEdit();
+        if (auto* e = qobject_cast<QLineEdit*>(target))
             e->selectAll();
-        QTest::keyClicks(field, text);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, text);
         settle();
     }
 
