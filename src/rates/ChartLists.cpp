@@ -62,7 +62,7 @@ ReportData unionChartList(Database& db, bool cow, const QString& societyName)
         QVariantMap m;
         m.insert(QStringLiteral("fat"), numbers::format(r.value(0).toDouble(), 1));
         // The union's SNF may carry up to three decimals, as the sale screen reads it.
-        m.insert(QStringLiteral("snf"), charttext::plainText(r.value(1).toDouble()));
+        m.insert(QStringLiteral("snf"), numbers::plainText(r.value(1).toDouble()));
         m.insert(QStringLiteral("rate"), numbers::format(r.value(2).toDouble(), 2));
         rows.append(m);
     }

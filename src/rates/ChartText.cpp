@@ -6,18 +6,6 @@
 
 namespace kovrel::charttext {
 
-QString plainText(double value)
-{
-    QString t = QString::number(value, 'g', 15);
-    // 'g' falls back to exponent form for very small or large values; a chart never needs it,
-    // but the text must stay plain.
-    if (t.contains(QLatin1Char('e')))
-        t = shortestText(QString::number(value, 'f', 15));
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
-}
-
 QString shortestText(const QString& formatted)
 {
     QString t = formatted.trimmed();

@@ -5,10 +5,6 @@
 
 namespace kovrel::charttext {
 
-// Plain decimal text of a number a chart screen computes: at most 15 significant digits, no
-// trailing zeros, no grouping, so 3 plus 0.1 reads back as the one-decimal 3.1.
-QString plainText(double value);
-
 // The shortest form of a formatted number as the version tables hold it: trailing zeros and
 // a trailing point dropped ("4.0" is held as 4, "25.50" as 25.5).
 QString shortestText(const QString& formatted);

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageService.h"
 #include "rates/ChartLists.h"
 #include "rates/ChartText.h"
+#include "rates/PaidPeriodGuard.h"
 #include "settings/PerFatRates.h"
 
 #include <QApplication>
@@ -196,8 +197,8 @@ void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, co
     SetIdleButtons();
     MaskDate->setLegacyText(dates::dateText(rt.gAppDate));
     const perfatrates::Rates perFat = perfatrates::read(db());
-    txtBasicCowRate->setText(charttext::plainText(perFat.cow));
-    txtBasicBuffRate->setText(charttext::plainText(perFat.buff));
+    txtBasicCowRate->setText(numbers::plainText(perFat.cow));
+    txtBasicBuffRate->setText(numbers::plainText(perFat.buff));
     ComboAnimal->addItems({datedcharts::Cow, datedcharts::Buffalo});
     ComboAnimal->setCurrentIndex(-1);
     FillComboFromTable(ComboCity, QStringLiteral("CityMaster"), QStringLiteral("CityName"),
@@ -492,9 +493,9 @@ void DatedChartForm::txtFat_KeyDown(QKeyEvent* e)
     const QString text = txtFat->text();
     const double fat = numbers::isNumeric(text) ? numbers::val(text) : 0.0;
     if (e->key() == Qt::Key_Up && fat >= 1)
-        txtFat->setText(charttext::plainText(fat - 0.1));
+        txtFat->setText(numbers::plainText(fat - 0.1));
     else if (e->key() == Qt::Key_Down && !(fat > 30))
-        txtFat->setText(charttext::plainText(fat + 0.1));
+        txtFat->setText(numbers::plainText(fat + 0.1));
     try {
         ShowFatRowRates(txtFat->text());
     } catch (const DbError&) {
@@ -533,13 +534,13 @@ void DatedChartForm::txtFat_LostFocus()
         {centre(), numbers::val(txtFat->text())});
     if (!row)
         return;
-    txtCowRate->setText(charttext::plainText(row->value(0).toDouble()));
-    txtBuffRate->setText(charttext::plainText(row->value(1).toDouble()));
+    txtCowRate->setText(numbers::plainText(row->value(0).toDouble()));
+    txtBuffRate->setText(numbers::plainText(row->value(1).toDouble()));
 }
 
 void DatedChartForm::rateBox_LostFocus(QLineEdit* box)
 {
-    box->setText(charttext::plainText(numbers::val(box->text())));
+    box->setText(numbers::plainText(numbers::val(box->text())));
 }
 
 void DatedChartForm::cmdGo_Click()
@@ -596,8 +597,8 @@ void DatedChartForm::ReRateCollections(const QDate& date)
         return;
     if (!MessageService::ask(datedcharts::kReRateQuestion, this))
         return;
-    if (datedcharts::paidPeriodCovers(db(), company, date)) {
-        MessageService::inform(datedcharts::kPaidPeriodRefusal, this);
+    if (rates::paidPeriodReaches(db(), company, date)) {
+        MessageService::inform(rates::kPaidPeriodMessage, this);
         return;
     }
     guarded([&] { datedcharts::reRateCollections(db(), m_kind, company, centre(), date); });

@@ -278,13 +278,6 @@ bool hasPouringsFrom(Database& db, int companyId, const QString& centre, const Q
         .has_value();
 }
 
-bool paidPeriodCovers(Database& db, int companyId, const QDate& date)
-{
-    return db.record(QStringLiteral("SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND ToDate >= ? LIMIT 1"),
-                     {companyId, date})
-        .has_value();
-}
-
 void reRateCollections(Database& db, const Kind& kind, int companyId, const QString& centreText, const QDate& date)
 {
     const QString centre = centreText.trimmed();

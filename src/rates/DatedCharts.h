@@ -25,10 +25,9 @@ struct Kind {
 const Kind& fatOnly();
 const Kind& fatSnf();
 
-// The question before re-pricing the pourings, and the refusal inside a paid period.
+// The question before re-pricing the pourings.
 inline const QString kReRateQuestion =
     QStringLiteral("dUQa saMklana roka^D-sa\\ navaIna f^T drap`maaNao badlaayacaI ka \u00C6");
-inline const QString kPaidPeriodRefusal = QStringLiteral("f^T dr badlalyaanaMtrcaI pomaonT roka^D-sa\\ Agaaodr KaoDa");
 
 struct Version {
     QDate date;
@@ -89,8 +88,6 @@ void generateFromPerFatRates(Database& db, const Kind& kind, const QString& cent
 
 // Re-pricing the open company's pourings of a centre from a date.
 bool hasPouringsFrom(Database& db, int companyId, const QString& centre, const QDate& date);
-// A paid period of the company ends on or after the date.
-bool paidPeriodCovers(Database& db, int companyId, const QDate& date);
 // Each pouring of the centre from the date whose fat (and SNF) a working row has, with a rate above
 // 0 for its animal, takes that rate; every pouring of the centre from the date then has
 // Amount = Liters x Rate. One transaction.

@@ -2,7 +2,7 @@
 
 namespace kovrel {
 
-// Registers the rate-chart screens by name.
+// Registers the rate chart screens by name.
 void registerRatesScreens();
 
 } // namespace kovrel

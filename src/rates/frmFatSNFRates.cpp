@@ -82,7 +82,7 @@ void frmFatSNFRates::StepNextCell()
     for (const auto& [box, step] : steps) {
         const double by = numbers::val(step->text());
         if (by > 0)
-            box->setText(charttext::plainText(numbers::val(box->text()) + by));
+            box->setText(numbers::plainText(numbers::val(box->text()) + by));
     }
 }
 

@@ -70,9 +70,9 @@ void frmNewFatRates::storeEntry()
         return;
     showEntryView();
     // The next row: a tenth more fat, each rate raised by its step.
-    txtFat->setText(charttext::plainText(fat + 0.1));
-    txtBuffRate->setText(charttext::plainText(buffRate + numbers::val(txtBuffIncrement->text())));
-    txtCowRate->setText(charttext::plainText(cowRate + numbers::val(txtCowIncrement->text())));
+    txtFat->setText(numbers::plainText(fat + 0.1));
+    txtBuffRate->setText(numbers::plainText(buffRate + numbers::val(txtBuffIncrement->text())));
+    txtCowRate->setText(numbers::plainText(cowRate + numbers::val(txtCowIncrement->text())));
     QLineEdit* next = cow ? txtCowRate : txtBuffRate;
     if (next->isEnabled())
         next->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/PaidPeriodGuard.h"
 #include "settings/PerFatRates.h"
 
 #include <QTextDocument>
@@ -165,7 +166,7 @@ TEST_P(BothScreens, AReSaveAnsweredNoOrInsideAPaidPeriodLeavesThePourings)
         const QString table = k.prefix + QStringLiteral("010415");
         EXPECT_EQ(count(table, QStringLiteral("City = 'Aasra' AND CowRate = ?"), {QString::number(rates[i])}), 1);
         EXPECT_EQ(count(table, QStringLiteral("City = 'Baner'")), 1);
-        EXPECT_EQ(shownTexts().contains(kPaidPeriodRefusal), c.refusal);
+        EXPECT_EQ(shownTexts().contains(rates::kPaidPeriodMessage), c.refusal);
         EXPECT_EQ(rateAndAmount(1), QLatin1String("20/200"));
         ++i;
     }

@@ -1,7 +1,9 @@
 #include "ChartsFixture.h"
 
+#include "core/Numbers.h"
 #include "rates/ChartText.h"
 #include "rates/DatedCharts.h"
+#include "rates/PaidPeriodGuard.h"
 #include "settings/PerFatRates.h"
 
 using namespace kovrel;
@@ -23,7 +25,7 @@ TEST(ChartText, NumbersAndNames)
         {0.0, "0", "0", "0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(charttext::plainText(c.value), QLatin1String(c.plain)) << c.value;
+        EXPECT_EQ(numbers::plainText(c.value), QLatin1String(c.plain)) << c.value;
         EXPECT_EQ(charttext::versionText(c.value, 1), QLatin1String(c.oneDecimal)) << c.value;
         EXPECT_EQ(charttext::versionText(c.value, 2), QLatin1String(c.twoDecimals)) << c.value;
     }
@@ -311,9 +313,9 @@ TEST_F(DatedCharts, APaidPeriodEndingOnOrAfterTheDateCovers)
               {company});
     db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, MemberNo) VALUES (2, '2015-04-01', "
                              "'2015-04-10', 7)"));
-    EXPECT_TRUE(paidPeriodCovers(db(), company, QDate(2015, 3, 31)));
-    EXPECT_TRUE(paidPeriodCovers(db(), company, QDate(2015, 3, 1)));
-    EXPECT_FALSE(paidPeriodCovers(db(), company, QDate(2015, 4, 1))) << "another company's periods do not count";
+    EXPECT_TRUE(rates::paidPeriodReaches(db(), company, QDate(2015, 3, 31)));
+    EXPECT_TRUE(rates::paidPeriodReaches(db(), company, QDate(2015, 3, 1)));
+    EXPECT_FALSE(rates::paidPeriodReaches(db(), company, QDate(2015, 4, 1))) << "another company's periods do not count";
 }
 
 } // namespace

@@ -9,15 +9,6 @@ namespace {
 
 class UnionChart : public test::ChartsTest {
 protected:
-    void SetUp() override
-    {
-        ChartsTest::SetUp();
-        db().exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS MilkSales (CompanyId INTEGER, SalesDate TEXT, SalesTime TEXT, SalesType TEXT, "
-            "SalesNo INTEGER, CustomerNo INTEGER, CustomerName TEXT, Animal TEXT, Liters REAL, Fat REAL, Rate REAL, "
-            "Amount REAL, OurLiters REAL, SNF REAL, OurFat REAL, OurRate REAL, OurAmount REAL, SaleType1 TEXT, "
-            "SNF1 REAL)"));
-    }
     // A sale: the buyer's litres, fat and SNF, the society's litres, fat and SNF; rates 1 and amounts 1.
     void sale(int no, const char* date, const char* animal, double liters, double fat, QVariant snf1, double ourLiters,
               double ourFat, QVariant snf, const QString& type = unionchart::UnionSale, int companyId = -1)
