@@ -1,0 +1,11 @@
+#include "rates/RatesScreens.h"
+
+#include "core/ScreenRegistry.h"
+
+namespace kovrel {
+
+void registerRatesScreens()
+{
+}
+
+} // namespace kovrel
