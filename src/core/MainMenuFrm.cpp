@@ -6,6 +6,7 @@
 #include "core/Installation.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedRoutines.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -369,11 +370,7 @@ void MainMenuFrm::openHelpLink(const QString& key)
 
 void MainMenuFrm::startCalculator()
 {
-    // A configured program, started directly: no shell, and nothing when none is configured.
-    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
-    if (program.isEmpty())
-        return;
-    QProcess::startDetached(program, {});
+    StartCalculator();
 }
 
 bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)

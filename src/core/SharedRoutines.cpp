@@ -1,6 +1,7 @@
 #include "core/SharedRoutines.h"
 
 #include "core/DateText.h"
+#include "core/Installation.h"
 #include "core/RunTimeState.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -71,6 +73,14 @@ void PressButton(QWidget* button)
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             b->click();
     });
+}
+
+void StartCalculator()
+{
+    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
+    if (program.isEmpty())
+        return;
+    QProcess::startDetached(program, {});
 }
 
 void SelectAllText(QWidget* field)

@@ -14,6 +14,10 @@ void SendTab(QWidget* from); // "{TAB}": the next control
 void SendShiftTab(QWidget* from);
 void OpenList(QComboBox* combo); // "%{Down}"
 void PressButton(QWidget* button); // an access key
+// F2 on the menu and the chart screens: the configured calculator, started directly (no shell);
+// nothing when none is configured.
+void StartCalculator();
+
 // "{HOME}+{END}": the focused field's whole text is selected.
 void SelectAllText(QWidget* field = nullptr);
 
