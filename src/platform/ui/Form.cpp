@@ -3,6 +3,8 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 
+#include "platform/text/LegacyText.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -102,6 +104,12 @@ void Form::watch(QObject* control)
 int Form::showModal()
 {
     return exec();
+}
+
+void Form::setCaption(const QString& legacy)
+{
+    m_caption = legacy;
+    setWindowTitle(legacyToUnicode(legacy));
 }
 
 void Form::setFocusColours(QWidget* w, const QColor& normal, const QColor& focused)
