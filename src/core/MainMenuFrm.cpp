@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
+#include "core/SharedRoutines.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "platform/files/InstallFolder.h"
@@ -437,11 +438,7 @@ void MainMenuFrm::openHelpLink(const QString& key)
 
 void MainMenuFrm::startCalculator()
 {
-    // A configured program, started directly: no shell, and nothing when none is configured.
-    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
-    if (program.isEmpty())
-        return;
-    QProcess::startDetached(program, {});
+    StartCalculator();
 }
 
 bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)

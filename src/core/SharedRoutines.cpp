@@ -1,6 +1,7 @@
 #include "core/SharedRoutines.h"
 
 #include "core/DateText.h"
+#include "core/Installation.h"
 #include "core/RunTimeState.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -10,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -173,6 +175,14 @@ qint16 CheckValidDate(MaskedEdit* field, qint16& rejected)
 void ClearDateMask(MaskedEdit* field)
 {
     field->clearDate();
+}
+
+void StartCalculator()
+{
+    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
+    if (program.isEmpty())
+        return;
+    QProcess::startDetached(program, {});
 }
 
 } // namespace kovrel

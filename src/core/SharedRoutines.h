@@ -17,6 +17,9 @@ void PressButton(QWidget* button); // an access key
 // "{HOME}+{END}": the focused field's whole text is selected.
 void SelectAllText(QWidget* field = nullptr);
 
+// F2 on the main menu and the chart screens: the configured calculator program, started directly (no shell);
+// nothing when none is configured.
+void StartCalculator();
 // Fills the combo from one column of a table. With the edition letters exactly "PS" every
 // row's value becomes a list item; otherwise the first row's value becomes the combo's text.
 // Table and column are names from the code; the tail (WHERE / ORDER BY) binds its values.
