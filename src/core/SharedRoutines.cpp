@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -73,6 +74,14 @@ void PressButton(QWidget* button)
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             b->click();
     });
+}
+
+void StartCalculator()
+{
+    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
+    if (program.isEmpty())
+        return;
+    QProcess::startDetached(program, {});
 }
 
 void SelectAllText(QWidget* field)
@@ -175,14 +184,6 @@ qint16 CheckValidDate(MaskedEdit* field, qint16& rejected)
 void ClearDateMask(MaskedEdit* field)
 {
     field->clearDate();
-}
-
-void StartCalculator()
-{
-    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
-    if (program.isEmpty())
-        return;
-    QProcess::startDetached(program, {});
 }
 
 } // namespace kovrel

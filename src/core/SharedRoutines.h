@@ -14,12 +14,13 @@ void SendTab(QWidget* from); // "{TAB}": the next control
 void SendShiftTab(QWidget* from);
 void OpenList(QComboBox* combo); // "%{Down}"
 void PressButton(QWidget* button); // an access key
+// F2 on the menu and the chart screens: the configured calculator, started directly (no shell);
+// nothing when none is configured.
+void StartCalculator();
+
 // "{HOME}+{END}": the focused field's whole text is selected.
 void SelectAllText(QWidget* field = nullptr);
 
-// F2 on the main menu and the chart screens: the configured calculator program, started directly (no shell);
-// nothing when none is configured.
-void StartCalculator();
 // Fills the combo from one column of a table. With the edition letters exactly "PS" every
 // row's value becomes a list item; otherwise the first row's value becomes the combo's text.
 // Table and column are names from the code; the tail (WHERE / ORDER BY) binds its values.
