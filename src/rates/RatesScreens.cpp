@@ -2,7 +2,9 @@
 
 #include "core/ScreenRegistry.h"
 #include "rates/frmFatSNFRates.h"
+#include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmSanghDarPatrak.h"
 
 namespace kovrel {
 
@@ -10,6 +12,8 @@ void registerRatesScreens()
 {
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
+    registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));
+    registerScreen<frmMemberPackRate>(QStringLiteral("frmMemberPackRate"));
 }
 
 } // namespace kovrel
