@@ -529,7 +529,8 @@ void MainMenuFrm::closeEvent(QCloseEvent* e)
 
 void MainMenuFrm::PropagateMemberCity(bool ask)
 {
-    if (ask && !MessageService::ask(QStringLiteral("Want to update Center Name in all collections?"), this))
+    if (ask && !MessageService::plainAsk(QStringLiteral("Want to update Center Name in all collections?"),
+                                         QStringLiteral("Confirmation"), this))
         return;
     try {
         kovrel::PropagateMemberCity(runtime().gConnection);

@@ -137,10 +137,15 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
     }
 }
 
-QString outOfYearMessage(const QString& accountingYear)
+// The years in the system font; " to " is a legacy word (it reads as "te").
+MessageText outOfYearMessage(const QString& accountingYear)
 {
-    return QStringLiteral("idnaaMk ") + accountingYear.left(4) + QStringLiteral(" to ") + accountingYear.mid(5, 4) +
-           QStringLiteral(" maQaIla AsaavaI");
+    return MessageText()
+        .legacy(QStringLiteral("idnaaMk "))
+        .plain(accountingYear.left(4))
+        .legacy(QStringLiteral(" to "))
+        .plain(accountingYear.mid(5, 4))
+        .legacy(QStringLiteral(" maQaIla AsaavaI"));
 }
 
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected)

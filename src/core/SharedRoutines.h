@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageService.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QVariantList>
@@ -38,6 +40,6 @@ qint16 CheckValidDate(MaskedEdit* field, qint16& rejected);
 void ClearDateMask(MaskedEdit* field);
 
 // The notice of a date outside the year, for example "idnaaMk 2020 to 2021 maQaIla AsaavaI".
-QString outOfYearMessage(const QString& accountingYear);
+MessageText outOfYearMessage(const QString& accountingYear);
 
 } // namespace kovrel
