@@ -1,6 +1,7 @@
 #include "rates/RatesScreens.h"
 
 #include "core/ScreenRegistry.h"
+#include "rates/frmFatSnfRateToolNew.h"
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
@@ -10,6 +11,7 @@ namespace kovrel {
 
 void registerRatesScreens()
 {
+    registerScreen<frmFatSnfRateToolNew>(QStringLiteral("frmFatSnfRateToolNew"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
     registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));
