@@ -27,3 +27,5 @@ CREATE TABLE MilkCollections (
 );
 CREATE INDEX MilkCollections_Date ON MilkCollections (CollectionDate, CollectionTime, CollectionNo);
 CREATE INDEX MilkCollections_Member ON MilkCollections (MemberNo);
+-- The re-ratings of the rate charts read one centre's and animal's pourings from a date.
+CREATE INDEX MilkCollections_Centre ON MilkCollections (CompanyId, City, Animal, CollectionDate);

@@ -1,5 +1,7 @@
 #include "accounts/LedgerAccounts.h"
 
+#include "accounts/Journal.h"
+
 #include "core/AccountBalances.h"
 #include "core/Numbers.h"
 
@@ -144,10 +146,7 @@ LedgerAccounts::Result LedgerAccounts::modifyAccount(Database& db, const Account
     UpdateAccountClosingBalance(a.code);
     const QString oldName = before->name;
     if (oldName != a.name) {
-        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ? WHERE OPR_DR_Name = ?"),
-                {a.name, oldName});
-        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ? WHERE OPR_CR_Name = ?"),
-                {a.name, oldName});
+        Journal::renameNameCopies(db, oldName, a.name);
     }
     db.exec(QStringLiteral("UPDATE InwardMaster SET Out_Party_Name = ? WHERE Out_Party_Code = ?"), {a.name, a.code});
     t.commit();

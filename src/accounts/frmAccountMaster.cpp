@@ -741,7 +741,8 @@ void frmAccountMaster::CmbCity_LostFocus()
     const QString city = CmbCity->currentText().trimmed();
     if (city.isEmpty() || Cities::exists(db, city))
         return;
-    if (!MessageService::ask(QStringLiteral("This City Name does not exist, Do you want to add new City"), this)) {
+    if (!MessageService::plainAsk(QStringLiteral("This City Name does not exist, Do you want to add new City"),
+                                  QStringLiteral("City Name"), this)) {
         setComboText(CmbCity, QString());
         return;
     }
@@ -777,8 +778,9 @@ std::optional<qint64> addAccountOnTheFly(const QString& typedName, QWidget* pare
     // Adding an account is the masters' work: the same right as the menu's way in.
     if (!MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master).allowed)
         return std::nullopt;
-    if (ask && !MessageService::ask(
-                   QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"), parent))
+    if (ask && !MessageService::plainAsk(
+                   QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
+                   QStringLiteral("Account Name"), parent))
         return std::nullopt;
     {
         frmAccountMaster screen(parent);

@@ -28,17 +28,27 @@ const QString kCreateQuestion =
     QStringLiteral(" yaa vaYaI-caI DaTabaosa fa[la naahI \u201A navaIna  krayacaI ka \u00C6");
 const QString kCarryQuestion = QStringLiteral("maagaIla ba^laMsa puZIla vaYaI- T/asafr krayacaa ka \u00C6");
 
-QString accountNote(const QString& name, qint64 oldCode, qint64 newCode)
+// The stored names in the display font, the numbers in the system font.
+MessageText accountNote(const QString& name, qint64 oldCode, qint64 newCode)
 {
-    return QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
-           QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'") + QString::number(oldCode) +
-           QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'") + QString::number(newCode) + QStringLiteral("'");
+    return MessageText()
+        .legacy(QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
+                QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'"))
+        .plain(QString::number(oldCode))
+        .legacy(QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'"))
+        .plain(QString::number(newCode))
+        .legacy(QStringLiteral("'"));
 }
 
-QString itemNote(const QString& name, const QString& oldNo, qint64 newNo)
+MessageText itemNote(const QString& name, const QString& oldNo, qint64 newNo)
 {
-    return QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name + QStringLiteral("'  jaUnaa KaV naMbar \u00C4'") +
-           oldNo + QStringLiteral("'  navaIna KaV naMbar \u00C4'") + QString::number(newNo) + QStringLiteral("'");
+    return MessageText()
+        .legacy(QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name +
+                QStringLiteral("'  jaUnaa KaV naMbar \u00C4'"))
+        .plain(oldNo)
+        .legacy(QStringLiteral("'  navaIna KaV naMbar \u00C4'"))
+        .plain(QString::number(newNo))
+        .legacy(QStringLiteral("'"));
 }
 
 std::function<void(int)>& stepHook()

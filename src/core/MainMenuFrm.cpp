@@ -6,6 +6,7 @@
 #include "core/Installation.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedRoutines.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -437,11 +438,7 @@ void MainMenuFrm::openHelpLink(const QString& key)
 
 void MainMenuFrm::startCalculator()
 {
-    // A configured program, started directly: no shell, and nothing when none is configured.
-    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
-    if (program.isEmpty())
-        return;
-    QProcess::startDetached(program, {});
+    StartCalculator();
 }
 
 bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
@@ -532,7 +529,8 @@ void MainMenuFrm::closeEvent(QCloseEvent* e)
 
 void MainMenuFrm::PropagateMemberCity(bool ask)
 {
-    if (ask && !MessageService::ask(QStringLiteral("Want to update Center Name in all collections?"), this))
+    if (ask && !MessageService::plainAsk(QStringLiteral("Want to update Center Name in all collections?"),
+                                         QStringLiteral("Confirmation"), this))
         return;
     try {
         kovrel::PropagateMemberCity(runtime().gConnection);

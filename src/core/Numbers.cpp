@@ -264,6 +264,63 @@ QString singleText(float value)
     return QString::fromLatin1(buffer.data(), qsizetype(end - buffer.data()));
 }
 
+QString significantText(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0 || digits < 1)
+        return QStringLiteral("0");
+    std::array<char, 64> buffer{};
+    // The shortest text that reads back to the double is its decimal value; round that, half away from zero.
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
+    Q_UNUSED(ec);
+    const QString sci = QString::fromLatin1(buffer.data(), qsizetype(end - buffer.data()));
+    const qsizetype e = sci.indexOf(QLatin1Char('e'));
+    QString mantissa = sci.left(e);
+    mantissa.remove(QLatin1Char('.'));
+    int exponent = sci.mid(e + 1).toInt();
+    if (mantissa.size() > digits) {
+        const bool up = mantissa.at(digits).unicode() >= '5';
+        mantissa.truncate(digits);
+        if (up) {
+            int i = digits - 1;
+            while (i >= 0 && mantissa.at(i) == QLatin1Char('9'))
+                mantissa[i--] = QLatin1Char('0');
+            if (i >= 0) {
+                mantissa[i] = QChar(mantissa.at(i).unicode() + 1);
+            } else {
+                mantissa.prepend(QLatin1Char('1'));
+                mantissa.chop(1);
+                ++exponent;
+            }
+        }
+    }
+    while (mantissa.size() > 1 && mantissa.endsWith(QLatin1Char('0')))
+        mantissa.chop(1);
+    QString out;
+    if (exponent < 0)
+        out = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + mantissa;
+    else if (exponent + 1 >= mantissa.size())
+        out = mantissa + QString(exponent + 1 - mantissa.size(), QLatin1Char('0'));
+    else
+        out = mantissa.left(exponent + 1) + QLatin1Char('.') + mantissa.mid(exponent + 1);
+    return value < 0 ? QLatin1Char('-') + out : out;
+}
+
+QString plainText(double value)
+{
+    return significantText(value, 15);
+}
+
+double viaPlainText(double value)
+{
+    return plainText(value).toDouble();
+}
+
+QString sevenDigitText(float value)
+{
+    return significantText(double(value), 7);
+}
+
 bool fitsInt16(double value)
 {
     qint16 unused = 0;

@@ -34,6 +34,16 @@ float toSingle(double value);
 // The shortest plain decimal text that reads back to the same float: 0.1f gives "0.1", 3.3f "3.3".
 QString singleText(float value);
 
+// A number in at most `digits` significant digits (rounded half away from zero on the decimal value), written plainly: no exponent,
+// no grouping, no trailing zeros, "-" for a negative value. 0 and non-finite values give "0".
+QString significantText(double value, int digits);
+// Plain decimal text: at most 15 significant digits. 3 + 0.1 gives "3.1", 0.55 + 0.05 gives "0.6".
+QString plainText(double value);
+// The number that plainText() reads back to: what a box that shows a computed value holds.
+double viaPlainText(double value);
+// A single-precision result written with at most seven significant digits: the float of 1.007 x 25.3
+// gives "25.4771", where singleText() gives the shortest text "25.477098".
+QString sevenDigitText(float value);
 // The 16-bit integer conversion: rounds half to even, then must lie in -32768..32767.
 bool fitsInt16(double value);
 qint16 toInt16Checked(double value, bool* ok = nullptr); // 0 and *ok false when it does not fit

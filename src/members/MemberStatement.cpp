@@ -1,5 +1,6 @@
 #include "members/MemberStatement.h"
 
+#include "accounts/Journal.h"
 #include "core/AccountBalances.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -83,12 +84,7 @@ void StampMemberNo(Database& db, qint64 memberNo, const MemberAccounts& a)
     for (const qint64 c : {a.thev, a.khadya, a.advance, a.dudhSale}) {
         if (c <= 0)
             continue;
-        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? AND "
-                               "COALESCE(OPR_VoucherType, '') <> ?"),
-                {memberNo, c, QStringLiteral("naavao")});
-        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_CR_Code = ? AND "
-                               "COALESCE(OPR_VoucherType, '') <> ?"),
-                {memberNo, c, QStringLiteral("jamaa")});
+        Journal::stampMemberNo(db, c, memberNo);
     }
     t.commit();
 }
@@ -130,7 +126,7 @@ void writeHeadingBalances(Database& db, double feed, double advance, double sale
 
 void deleteScratchRows(Database& db)
 {
-    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {999});
+    Journal::deleteScratchRows(db, 999);
 }
 
 Statement accountStatement(Database& db, int companyId, const MemberAccounts& accounts, const QString& word,

@@ -1,5 +1,6 @@
 #include "members/Members.h"
 
+#include "accounts/Journal.h"
 #include "core/MemberAccounts.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
@@ -60,11 +61,6 @@ bool nameTakenByOther(Database& db, const QString& name, qint64 memberNo)
                      {name, memberNo})
                .toInt() > 0;
 }
-
-// Member vouchers hold the member's number on one side ("jamaa" the credit, "naavao" the debit); that
-// side is never a ledger account's row.
-const QString kReceivedFromMember = QStringLiteral("jamaa");
-const QString kPaidToMember = QStringLiteral("naavao");
 
 } // namespace
 
@@ -322,12 +318,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
             if (code == 0)
                 continue;
             const QString accountName = name + suffixOf(QString::fromLatin1(kind));
-            db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ?, MemberNo = ? WHERE OPR_DR_Code = ? "
-                                   "AND COALESCE(OPR_VoucherType, '') <> ?"),
-                    {accountName, n, code, kPaidToMember});
-            db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ?, MemberNo = ? WHERE OPR_CR_Code = ? "
-                                   "AND COALESCE(OPR_VoucherType, '') <> ?"),
-                    {accountName, n, code, kReceivedFromMember});
+            Journal::renameMemberAccount(db, code, accountName, n);
             db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = ?"), {accountName, code});
         }
         t.commit();
@@ -360,9 +351,7 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
         db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {shownMemberNo});
         // Only the member's own vouchers: the side that holds the member's number, by voucher type.
-        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE (OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
-                               "(OPR_VoucherType = ? AND OPR_DR_Code = ?)"),
-                {kReceivedFromMember, shownMemberNo, kPaidToMember, shownMemberNo});
+        Journal::deleteMemberVouchers(db, shownMemberNo);
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);

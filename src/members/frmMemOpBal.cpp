@@ -140,8 +140,8 @@ void frmMemOpBal::cmdSave_Click()
         if (memberopenings::saveOpenings(runtime().gConnection, rows) > 0)
             MessageService::plain(QStringLiteral("Record Save Successfully...."), {}, this);
     } catch (const DbError& e) {
-        MessageService::inform(QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())),
-                               this);
+        MessageService::plain(
+            QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())), {}, this);
         return;
     }
     cmdExit_Click();
@@ -176,8 +176,9 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                     CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
                     memberFound(*m);
                 } else if (no > 0) {
-                    MessageService::inform(
-                        TxtCRCode->text() + QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"), this);
+                    MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
+                                               QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
+                                           this);
                     TxtCRCode->setFocus(Qt::OtherFocusReason);
                     TxtCRCode->setText(QStringLiteral("0"));
                 }

@@ -119,7 +119,8 @@ void frmMemberBalance::TxtCRCode_LostFocus()
     const auto row = members::findByNumber(runtime().gConnection, no);
     if (!row) {
         if (no > 0) {
-            MessageService::inform(TxtCRCode->text() + QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"),
+            MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
+                                       QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
                                    this);
             TxtCRCode->setFocus(Qt::OtherFocusReason);
             TxtCRCode->setText(QStringLiteral("0"));
@@ -163,7 +164,7 @@ void frmMemberBalance::print(const QString& report, const memberstatement::State
     r.parent = this;
     const ReportResult result = ReportOutput::run(r);
     if (!result)
-        MessageService::inform(result.error, this);
+        MessageService::plain(result.error, {}, this);
 }
 
 void frmMemberBalance::Report(const QString& word)
@@ -188,7 +189,7 @@ void frmMemberBalance::Report(const QString& word)
                                                          MBDate->date());
         print(memberstatement::kAccountReport, s);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 
@@ -201,7 +202,7 @@ void frmMemberBalance::vkCommand1_Click()
                                                            CmbCRName->currentText(), MBDate->date());
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 

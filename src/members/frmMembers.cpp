@@ -136,7 +136,7 @@ bool dropKey(const QKeyEvent* e, const QString& allowed, bool backspace)
 
 frmMembers::frmMembers(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(kTitleIdle.trimmed());
+    setCaption(kTitleIdle.trimmed());
     cmdAdd = button(kNew);
     cmdDel = button(kDelete);
     cmdMod = button(kModify);
@@ -654,7 +654,7 @@ void frmMembers::cmdAdd_Click()
         return;
     }
     if (r.outcome == members::Outcome::Failed) {
-        MessageService::inform(QStringLiteral("The member was not saved: %1").arg(r.error), this);
+        MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
         return;
     }
     cmdAdd->setText(kNew);
@@ -700,7 +700,7 @@ void frmMembers::cmdMod_Click()
             return;
         }
         if (!r) {
-            MessageService::inform(QStringLiteral("The member was not saved: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
             return;
         }
     }
@@ -741,7 +741,7 @@ void frmMembers::cmdDel_Click()
         const members::Result r =
             members::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, ComboMemberName->currentText());
         if (!r && r.outcome == members::Outcome::Failed) {
-            MessageService::inform(QStringLiteral("The member was not deleted: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The member was not deleted: %1").arg(r.error), {}, this);
             return;
         }
     }

@@ -31,7 +31,7 @@ QRadioButton* option(const QString& text)
 
 frmReportMembersList::frmReportMembersList(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral(" maombar yaadI"));
+    setCaption(QStringLiteral(" maombar yaadI"));
     setBackColour(this, vbColour(kScreenColour));
     lblFormTitle = new QLabel(QStringLiteral(" maombar yaadI"));
     useMarathiFont(lblFormTitle, 14);
@@ -157,9 +157,9 @@ void frmReportMembersList::CmdRepo_Click()
         r.parent = this;
         const ReportResult result = ReportOutput::run(r);
         if (!result)
-            MessageService::inform(result.error, this);
+            MessageService::plain(result.error, {}, this);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 

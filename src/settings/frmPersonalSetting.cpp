@@ -62,7 +62,7 @@ void showTwoDecimals(QLineEdit* e)
 
 frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("maoMbar saoTIMga"));
+    setCaption(QStringLiteral("maoMbar saoTIMga"));
     Frame1 = new QGroupBox(QStringLiteral("maoMbar saoTIMga"));
     useMarathiFont(Frame1);
     txtMemberNo = box();

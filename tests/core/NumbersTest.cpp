@@ -193,6 +193,26 @@ TEST(Numbers, ToSingle)
     EXPECT_TRUE(std::isnan(toSingle(std::nan(""))));
 }
 
+// Plain decimal text and the seven-digit writer of single-precision results.
+TEST(Numbers, SignificantDigitTexts)
+{
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {3 + 0.1, 15, "3.1"},      {0.55 + 0.05, 15, "0.6"}, {12.50, 15, "12.5"}, {0, 15, "0"},
+        {-0.1 - 0.2, 15, "-0.3"},  {5.5 * 32.3, 15, "177.65"}, {1e20, 15, "100000000000000000000"},
+        {0.00015, 15, "0.00015"},  {123456.5, 6, "123457"},  {9.9999999, 7, "10"},
+        {double(1.007f * 25.3f), 7, "25.4771"}, {double(20.0f + 0.1f), 7, "20.1"}, {-1e-20, 15, "-0.00000000000000000001"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(significantText(c.value, c.digits), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(sevenDigitText(1.007f * 25.3f), "25.4771");
+    EXPECT_EQ(plainText(3.333 * 31.7), "105.6561");
+    EXPECT_EQ(viaPlainText(0.55 + 0.05), 0.6);
+}
+
 struct Int16Case {
     double value;
     bool fits;

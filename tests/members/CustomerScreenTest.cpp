@@ -126,7 +126,9 @@ TEST_F(CustomerScreenTest, DeletingByNumberFollowsTheAnswer)
             e.cowOpeningLits = e.cowClosingLits = 4;
             ASSERT_TRUE(customers::addCustomer(db(), 1, e));
         }
-        db().exec(QStringLiteral("INSERT INTO MilkSales VALUES (1, 1, 'rama', 5), (2, 1, 'rama', 6), (1, 2, 'shama', 7)"));
+        addSale(1, 1, QStringLiteral("rama"), 5);
+        addSale(2, 1, QStringLiteral("rama"), 6);
+        addSale(1, 2, QStringLiteral("shama"), 7);
         MessageService::reset();
         MessageService::setBatchMode(true);
 
@@ -152,7 +154,7 @@ TEST_F(CustomerScreenTest, DeletingByNumberFollowsTheAnswer)
         if (yes) {
             EXPECT_EQ(rowsOf(QStringLiteral("CustomersMaster")).size(), 1);
             EXPECT_EQ(count(QStringLiteral("CustomersMaster"), QStringLiteral("CustomerNo = 1")), 0);
-            EXPECT_EQ(text(rowsOf(QStringLiteral("MilkSales"))),
+            EXPECT_EQ(text(salesRows()),
                       text({QStringLiteral("2|1|rama|6"), QStringLiteral("1|2|shama|7")}));
             EXPECT_EQ(text(listed(s)), text(QStringList{QStringLiteral("shama")}));
         } else {

@@ -100,7 +100,9 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
     e.cowClosingLits = 25;
     ASSERT_TRUE(customers::addCustomer(db(), 1, e));
     EXPECT_EQ(customers::addCustomer(db(), 1, e).outcome, customers::Outcome::NameTaken);
-    db().exec(QStringLiteral("INSERT INTO MilkSales VALUES (1, 1, 'Daoiar', 5), (2, 1, 'Daoiar', 6), (1, 2, 'other', 7)"));
+    addSale(1, 1, QStringLiteral("Daoiar"), 5);
+    addSale(2, 1, QStringLiteral("Daoiar"), 6);
+    addSale(1, 2, QStringLiteral("other"), 7);
 
     frmCustomers s;
     showScreen(s);
@@ -116,7 +118,7 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
     typeInto(s.txtCowOpeningLits, QStringLiteral("12"));
     MessageService::queueAnswer(true);
     click(s.cmdMod);
-    EXPECT_EQ(rowsOf(QStringLiteral("MilkSales")),
+    EXPECT_EQ(salesRows(),
               (QStringList{QStringLiteral("1|1|navaa|5"), QStringLiteral("2|1|navaa|6"),
                            QStringLiteral("1|2|other|7")}));
     EXPECT_EQ(value(QStringLiteral("SELECT CowOpeningLits || '|' || CowClosingLits || '|' || CustomerType FROM "
@@ -127,7 +129,7 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
     EXPECT_EQ(customers::deleteCustomer(db(), 1, 0).outcome, customers::Outcome::NotShown);
     ASSERT_TRUE(customers::deleteCustomer(db(), 1, 1));
     EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 0);
-    EXPECT_EQ(rowsOf(QStringLiteral("MilkSales")),
+    EXPECT_EQ(salesRows(),
               (QStringList{QStringLiteral("2|1|navaa|6"), QStringLiteral("1|2|other|7")}));
 }
 

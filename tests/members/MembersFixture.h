@@ -14,8 +14,8 @@
 
 namespace kovrel::test {
 
-// A new installation with company 1 open, the centre list, the bill and sale tables of the subsystems that own them
-// (only the columns the member screens touch), and previews caught as text.
+// A new installation with company 1 open, the centre list, the bill table of the subsystem that owns it (only the
+// columns the member screens touch), and previews caught as text.
 class MembersTest : public InstallationTest
 {
 protected:
@@ -26,8 +26,6 @@ protected:
         ASSERT_TRUE(startUp());
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
-        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS MilkSales (CompanyId INTEGER, CustomerNo INTEGER, "
-                                 "CustomerName TEXT, Liters REAL)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -43,6 +41,23 @@ protected:
     }
 
     QStringList rowsOf(const QString& table) { return test::rowsOf(db(), table); }
+    // The sale columns the member screens touch, one "company|customer no|name|litres" text a row.
+    QStringList salesRows()
+    {
+        QStringList out;
+        for (const QSqlRecord& r : db().records(QStringLiteral(
+                 "SELECT CompanyId, CustomerNo, CustomerName, Liters FROM MilkSales ORDER BY rowid")))
+            out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                               r.value(3).toString()}
+                       .join(QLatin1Char('|'));
+        return out;
+    }
+    // Adds sales of (company, customer no, name, litres).
+    void addSale(int company, int customerNo, const QString& name, double liters)
+    {
+        db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, CustomerNo, CustomerName, Liters) VALUES (?, ?, ?, ?)"),
+                  {company, customerNo, name, liters});
+    }
 
 
     // What the user does: keys go to the control that has the focus.

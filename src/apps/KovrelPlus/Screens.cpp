@@ -4,6 +4,7 @@
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
+#include "rates/RatesScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -14,6 +15,7 @@ void registerAllScreens()
     registerAccountsScreens();
     registerCompanyScreens();
     registerMembersScreens();
+    registerRatesScreens();
     registerSettingsScreens();
 }
 

@@ -174,6 +174,7 @@ bool Database::create(const QString& path, const QString& password, QString* err
 
 void Database::close()
 {
+    m_statements.clear();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -216,41 +217,81 @@ QVariant Database::bindable(const QVariant& value)
     }
 }
 
-QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+void Database::fail(const QSqlQuery& q, const QString& sql) const
+{
+    throw DbError((q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+}
+
+QSqlQuery& Database::run(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
         throw DbError("The database is not open.");
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError((q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
-    for (const QVariant& p : params)
-        q.addBindValue(bindable(p));
-    if (!q.exec())
-        throw DbError((q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        auto q = std::make_unique<QSqlQuery>(handle());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            fail(*q, sql);
+        it = m_statements.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = *it->second;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q.bindValue(int(i), bindable(params[i]));
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        throw DbError((error.text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
     return q;
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& q = run(sql, params);
+    if (q.isSelect()) {
+        // The caller reads at its own pace: it takes the statement, and the text is prepared anew next time.
+        auto it = m_statements.find(sql);
+        QSqlQuery cursor = std::move(*it->second);
+        m_statements.erase(it);
+        return cursor;
+    }
+    q.finish();
+    return QSqlQuery();
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& q = run(sql, params);
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = exec(sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    QSqlQuery& q = run(sql, params);
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
 std::optional<QSqlRecord> Database::record(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = exec(sql, params);
-    if (!q.next())
-        return std::nullopt;
-    return q.record();
+    QSqlQuery& q = run(sql, params);
+    std::optional<QSqlRecord> row;
+    if (q.next())
+        row = q.record();
+    q.finish();
+    return row;
 }
 
 QList<QSqlRecord> Database::records(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = exec(sql, params);
+    QSqlQuery& q = run(sql, params);
     QList<QSqlRecord> rows;
     while (q.next())
         rows.append(q.record());
+    q.finish();
     return rows;
 }
 
@@ -267,16 +308,25 @@ int Database::userVersion()
 
 void Database::setUserVersion(int version)
 {
-    // PRAGMA takes no bound value; the number is ours, not outside input.
-    exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    // PRAGMA takes no bound value; the number is ours, not outside input. Run once, so not kept.
+    QSqlQuery q(handle());
+    if (!isOpen() || !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        fail(q, QStringLiteral("PRAGMA user_version"));
 }
+
+namespace {
+// One savepoint name serves every depth: SQLite releases and rolls back to the innermost of that name.
+const QString kBegin = QStringLiteral("BEGIN IMMEDIATE");
+const QString kCommit = QStringLiteral("COMMIT");
+const QString kRollback = QStringLiteral("ROLLBACK");
+const QString kSavepoint = QStringLiteral("SAVEPOINT kovrel");
+const QString kRelease = QStringLiteral("RELEASE SAVEPOINT kovrel");
+const QString kRollbackTo = QStringLiteral("ROLLBACK TO SAVEPOINT kovrel");
+} // namespace
 
 void Database::begin()
 {
-    if (m_depth == 0)
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
-    else
-        exec(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
+    execute(m_depth == 0 ? kBegin : kSavepoint);
     ++m_depth;
 }
 
@@ -284,11 +334,23 @@ void Database::commit()
 {
     if (m_depth <= 0)
         return;
-    --m_depth;
-    if (m_depth == 0)
-        exec(QStringLiteral("COMMIT"));
-    else
-        exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+    if (m_depth > 1) {
+        execute(kRelease);
+        --m_depth;
+        return;
+    }
+    try {
+        execute(kCommit);
+    } catch (const DbError&) {
+        // SQLite keeps the transaction open after a failed COMMIT; nobody would ever end it.
+        m_depth = 0;
+        try {
+            execute(kRollback);
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+    m_depth = 0;
 }
 
 void Database::rollback()
@@ -297,11 +359,11 @@ void Database::rollback()
         return;
     --m_depth;
     try {
-        if (m_depth == 0)
-            exec(QStringLiteral("ROLLBACK"));
-        else {
-            exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(m_depth));
-            exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_depth));
+        if (m_depth == 0) {
+            execute(kRollback);
+        } else {
+            execute(kRollbackTo);
+            execute(kRelease);
         }
     } catch (const DbError&) {
         // SQLite may already have rolled the transaction back itself.
@@ -321,6 +383,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    // A failed outermost commit has rolled back already; the destructor then finds nothing to undo.
     m_db.commit();
     m_done = true;
 }

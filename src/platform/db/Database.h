@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace kovrel {
 
@@ -20,6 +22,11 @@ public:
 // The one connection to a database file over QSQLITE, with bound statements.
 // SQLite has no passwords of its own, so a database keeps a salted hash of its password
 // and open() refuses a password that does not match it.
+//
+// Each SQL text is prepared once per connection and kept; a kept statement is reset as soon as its
+// rows are read, so none is ever left mid-read (an active statement makes VACUUM INTO, the backup
+// API and closing fail). Closing drops them all. Callers pass SQL texts that do not change from call
+// to call (values are bound), so the kept statements stay few.
 class Database {
 public:
     explicit Database(QString connectionName);
@@ -41,7 +48,11 @@ public:
     QSqlDatabase handle() const;
 
     // Every value is bound; QDate, QTime and QDateTime are bound as ISO text.
+    // A statement that returns rows gives the caller its live cursor, a statement of its own that is
+    // never kept; any other statement runs on the kept one and the result holds nothing.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Runs a statement that returns no rows on the kept statement; the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     std::optional<QSqlRecord> record(const QString& sql, const QVariantList& params = {});
     QList<QSqlRecord> records(const QString& sql, const QVariantList& params = {});
@@ -50,6 +61,9 @@ public:
     int userVersion();
     void setUserVersion(int version);
 
+    // begin() starts a transaction, or a savepoint inside one. commit() ends the innermost; when the
+    // outermost COMMIT fails (a reader holds a lock), the transaction is rolled back and DbError
+    // thrown, so no transaction is left open behind the caller's back.
     void begin();
     void commit();
     void rollback();
@@ -57,13 +71,23 @@ public:
 
     static QVariant bindable(const QVariant& value);
 
+    // The statements kept for this connection (for tests).
+    int keptStatements() const { return int(m_statements.size()); }
+
     static constexpr const char* kWrongPassword = "Not a valid password.";
     static constexpr const char* kFileNotFound = "file cannot be found";
 
 private:
     bool openConnection(const QString& path, QString* error);
     bool checkPassword(const QString& password, QString* error);
+    // The kept statement of the text, prepared on first use, with the values bound and run.
+    QSqlQuery& run(const QString& sql, const QVariantList& params);
+    [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
+    struct TextHash {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
     QString m_name;
     QString m_path;
     QString m_password;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Colours.h"
 
+#include "platform/text/LegacyText.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -24,6 +26,12 @@ Form::~Form()
 int Form::showModal()
 {
     return exec();
+}
+
+void Form::setCaption(const QString& legacy)
+{
+    m_caption = legacy;
+    setWindowTitle(legacyToUnicode(legacy));
 }
 
 void Form::setFocusColours(QWidget* w, const QColor& normal, const QColor& focused)

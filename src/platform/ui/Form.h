@@ -33,6 +33,12 @@ public:
     void moveToNext();
     void moveToPrevious();
 
+    // The screen's caption in the legacy layout, as the screen keeps it; a title bar cannot take the
+    // display font, so the window title shows it converted to Unicode Devanagari. English titles are
+    // set with setWindowTitle as they are.
+    void setCaption(const QString& legacy);
+    QString legacyCaption() const { return m_caption; }
+
     // Mode by caption: a button's caption is the mode it is in.
     static bool isMode(const QAbstractButton* b, const QString& caption) { return b && b->text() == caption; }
 
@@ -57,6 +63,7 @@ private:
         QColor focused;
     };
     QHash<QWidget*, Colours> m_colours;
+    QString m_caption;
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
 };

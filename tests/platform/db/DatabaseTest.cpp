@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,70 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
         outer.commit();
     }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(x) FROM t")).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, AFailedCommitRollsBackAndSaysSo)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (1), (2), (3)"));
+    db.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+
+    Database reader(QStringLiteral("reader"));
+    ASSERT_TRUE(reader.open(path("a.db"), QStringLiteral("p")));
+    {
+        // A read left half-way holds a shared lock, so the commit cannot take the file.
+        QSqlQuery cursor = reader.exec(QStringLiteral("SELECT x FROM t"));
+        ASSERT_TRUE(cursor.next());
+
+        Transaction t(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (4)"));
+        EXPECT_THROW(t.commit(), DbError);
+        EXPECT_FALSE(db.inTransaction());
+    }
+    // Nothing of the failed transaction stays, and the next one starts and commits.
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 3);
+    {
+        Transaction t(db);
+        db.exec(QStringLiteral("INSERT INTO t VALUES (5)"));
+        EXPECT_NO_THROW(t.commit());
+    }
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT sum(x) FROM t")).toInt(), 11);
+}
+
+TEST_F(DatabaseTest, KeptStatementsAreReusedAndNeverLeftMidRead)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    for (int i = 1; i <= 5; ++i)
+        db.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {i});
+    const int kept = db.keptStatements();
+    for (int i = 0; i < 3; ++i) {
+        // Reads that stop before the last row, and a pragma, as the routines do them.
+        EXPECT_EQ(db.record(QStringLiteral("SELECT x FROM t ORDER BY x"))->value(0).toInt(), 1);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT x FROM t WHERE x > ? ORDER BY x"), {i}).toInt(), i + 1);
+        EXPECT_EQ(db.userVersion(), 0);
+        EXPECT_EQ(db.records(QStringLiteral("SELECT x FROM t WHERE x <= ?"), {i + 1}).size(), i + 1);
+        EXPECT_EQ(db.execute(QStringLiteral("UPDATE t SET x = x WHERE x > ?"), {3}), 2);
+    }
+    EXPECT_EQ(db.keptStatements(), kept + 5);
+
+    // A cursor handed out is the caller's own: the same text read meanwhile does not disturb it.
+    QSqlQuery cursor = db.exec(QStringLiteral("SELECT x FROM t ORDER BY x"));
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(db.record(QStringLiteral("SELECT x FROM t ORDER BY x"))->value(0).toInt(), 1);
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.value(0).toInt(), 2);
+    cursor.finish();
+
+    // No kept statement is active, so a copy of the whole database can be taken.
+    EXPECT_NO_THROW(db.exec(QStringLiteral("VACUUM INTO ?"), {path("copy.db")}));
+    EXPECT_TRUE(QFile::exists(path("copy.db")));
+
+    db.close();
+    EXPECT_EQ(db.keptStatements(), 0);
+    ASSERT_TRUE(db.reopen());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 5);
 }
 
 TEST_F(DatabaseTest, ReopenUsesTheSameFileAndPassword)

@@ -1,0 +1,215 @@
+#include "accounts/Journal.h"
+
+#include "core/AccountBalances.h"
+
+#include <QSqlRecord>
+
+namespace kovrel {
+
+namespace vouchertype {
+
+const QList<QString>& all()
+{
+    static const QList<QString> words = {kReceipt,        kPayment,      kContra,      kJournal,
+                                         kCreditPurchase, kCashPurchase, kCreditSale, kCashSale};
+    return words;
+}
+
+bool isValid(const QString& word)
+{
+    return all().contains(word);
+}
+
+} // namespace vouchertype
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, "
+    "OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, "
+    "OPR_ChequeeNo, OPR_ChequeeDate, OPR_DocumentType, MemberNo");
+
+QVariant textOrNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+void insertRow(Database& db, const JournalRow& r)
+{
+    db.exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?)")
+                .arg(kColumns),
+            {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
+             r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo, r.chequeDate,
+             textOrNull(r.documentType), r.memberNo ? QVariant(*r.memberNo) : QVariant()});
+}
+
+// Each account once, codes of 0 or less (no account) left out.
+void recompute(const QList<qint64>& codes)
+{
+    QList<qint64> done;
+    for (const qint64 c : codes) {
+        if (c <= 0 || done.contains(c))
+            continue;
+        done.append(c);
+        UpdateAccountClosingBalance(c);
+    }
+}
+
+qint64 integer(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toLongLong();
+}
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toString();
+}
+
+} // namespace
+
+namespace Journal {
+
+qint64 nextNumber(Database& db, const QDate& date)
+{
+    const QVariant max =
+        db.scalar(QStringLiteral("SELECT MAX(OPR_TransactionID) FROM OtherPaymentReceipt WHERE OPR_Date = ?"), {date});
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+bool exists(Database& db, const QDate& date, qint64 number)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
+                                    "OPR_TransactionID = ? LIMIT 1"),
+                     {date, number})
+        .has_value();
+}
+
+std::optional<JournalRow> find(Database& db, const QDate& date, qint64 number)
+{
+    const auto rec = db.record(QStringLiteral("SELECT %1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
+                                              "OPR_TransactionID = ? ORDER BY rowid LIMIT 1")
+                                   .arg(kColumns),
+                               {date, number});
+    if (!rec)
+        return std::nullopt;
+    const QSqlRecord& r = *rec;
+    JournalRow row;
+    row.companyId = int(integer(r, "CompanyID"));
+    row.number = integer(r, "OPR_TransactionID");
+    row.date = QDate::fromString(text(r, "OPR_Date").left(10), Qt::ISODate);
+    row.drCode = integer(r, "OPR_DR_Code");
+    row.drName = text(r, "OPR_DR_Name");
+    row.crCode = integer(r, "OPR_CR_Code");
+    row.crName = text(r, "OPR_CR_Name");
+    row.amount = r.value(QStringLiteral("OPR_Amount")).toDouble();
+    row.narration = text(r, "OPR_Narration");
+    row.voucherType = text(r, "OPR_VoucherType");
+    row.purchaseId = integer(r, "OPR_Purchase_ID");
+    row.purchaseRId = integer(r, "OPR_Purchase_R_ID");
+    row.billNo = integer(r, "OPR_Bill_No");
+    row.billRNo = integer(r, "OPR_Bill_R_No");
+    row.inWords = text(r, "OPR_Inword");
+    row.chequeNo = text(r, "OPR_ChequeeNo");
+    row.chequeDate = text(r, "OPR_ChequeeDate");
+    row.documentType = text(r, "OPR_DocumentType");
+    if (!r.value(QStringLiteral("MemberNo")).isNull())
+        row.memberNo = integer(r, "MemberNo");
+    return row;
+}
+
+void insertVoucher(Database& db, const JournalRow& row)
+{
+    Transaction t(db);
+    insertRow(db, row);
+    recompute({row.drCode, row.crCode});
+    t.commit();
+}
+
+bool changeVoucher(Database& db, const QDate& date, qint64 number, const JournalChange& c)
+{
+    Transaction t(db);
+    const auto before = find(db, date, number);
+    if (!before)
+        return false;
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Code = ?, OPR_CR_Name = ?, OPR_Amount = ?, "
+                           "OPR_Inword = ?, OPR_DR_Name = ?, OPR_CR_Code = ?, OPR_Narration = ?, "
+                           "OPR_VoucherType = ?, OPR_ChequeeNo = ?, OPR_ChequeeDate = ? "
+                           "WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
+            {c.drCode, c.crName, c.amount, c.inWords ? QVariant(*c.inWords) : QVariant(before->inWords), c.drName,
+             c.crCode, c.narration, c.voucherType, c.chequeNo, c.chequeDate, date, number});
+    // The accounts now on the voucher, and those it was taken off.
+    recompute({c.drCode, c.crCode, before->drCode, before->crCode});
+    t.commit();
+    return true;
+}
+
+bool deleteVoucher(Database& db, const QDate& date, qint64 number)
+{
+    Transaction t(db);
+    const auto before = find(db, date, number);
+    if (!before)
+        return false;
+    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
+            {date, number});
+    recompute({before->drCode, before->crCode});
+    t.commit();
+    return true;
+}
+
+qint64 insertPosting(Database& db, JournalRow row)
+{
+    Transaction t(db);
+    row.number = nextNumber(db, row.date);
+    insertRow(db, row);
+    t.commit();
+    return row.number;
+}
+
+void deleteScratchRows(Database& db, int companyId)
+{
+    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});
+}
+
+void renameNameCopies(Database& db, const QString& oldName, const QString& newName)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ? WHERE OPR_DR_Name = ?"), {newName, oldName});
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ? WHERE OPR_CR_Name = ?"), {newName, oldName});
+    t.commit();
+}
+
+void renameMemberAccount(Database& db, qint64 code, const QString& name, qint64 memberNo)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ?, MemberNo = ? WHERE OPR_DR_Code = ? "
+                           "AND COALESCE(OPR_VoucherType, '') <> ?"),
+            {name, memberNo, code, vouchertype::kMemberPayment});
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ?, MemberNo = ? WHERE OPR_CR_Code = ? "
+                           "AND COALESCE(OPR_VoucherType, '') <> ?"),
+            {name, memberNo, code, vouchertype::kMemberReceipt});
+    t.commit();
+}
+
+void stampMemberNo(Database& db, qint64 code, qint64 memberNo)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? AND "
+                           "COALESCE(OPR_VoucherType, '') <> ?"),
+            {memberNo, code, vouchertype::kMemberPayment});
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_CR_Code = ? AND "
+                           "COALESCE(OPR_VoucherType, '') <> ?"),
+            {memberNo, code, vouchertype::kMemberReceipt});
+    t.commit();
+}
+
+void deleteMemberVouchers(Database& db, qint64 memberNo)
+{
+    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE (OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
+                           "(OPR_VoucherType = ? AND OPR_DR_Code = ?)"),
+            {vouchertype::kMemberReceipt, memberNo, vouchertype::kMemberPayment, memberNo});
+}
+
+} // namespace Journal
+
+} // namespace kovrel

@@ -1,0 +1,142 @@
+#include "platform/ui/BoundGrid.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Colours.h"
+
+#include <QHeaderView>
+#include <QSqlError>
+#include <QStyledItemDelegate>
+
+namespace kovrel {
+
+namespace {
+
+// Shows each value through its column's formatter; numbers stand to the right.
+class FormatDelegate : public QStyledItemDelegate {
+public:
+    FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, QObject* parent)
+        : QStyledItemDelegate(parent), m_formatters(formatters)
+    {
+    }
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto it = m_formatters->constFind(index.column());
+        if (it != m_formatters->constEnd()) {
+            option->text = (*it)(index.data());
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
+    }
+
+private:
+    const QHash<int, BoundGrid::Formatter>* m_formatters;
+};
+
+} // namespace
+
+BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
+{
+    setModel(&m_model);
+    setItemDelegate(new FormatDelegate(&m_formatters, this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(twips(255));
+    verticalHeader()->setMinimumWidth(twips(150));
+}
+
+void BoundGrid::setQuery(Database& db, const QString& sql, const QVariantList& params)
+{
+    m_db = &db;
+    m_sql = sql;
+    m_params = params;
+    requery();
+}
+
+void BoundGrid::requery()
+{
+    if (!m_db)
+        return;
+    QSqlQuery q(m_db->handle());
+    if (!q.prepare(m_sql))
+        throw DbError((q.lastError().text() + QStringLiteral(" [") + m_sql + QStringLiteral("]")).toStdString());
+    for (const QVariant& p : m_params)
+        q.addBindValue(Database::bindable(p));
+    if (!q.exec())
+        throw DbError((q.lastError().text() + QStringLiteral(" [") + m_sql + QStringLiteral("]")).toStdString());
+    // Keep the widths the screen set; a new query would otherwise reset them.
+    QList<int> widths;
+    for (int c = 0; c < m_model.columnCount(); ++c)
+        widths << columnWidth(c);
+    m_model.setQuery(std::move(q));
+    while (m_model.canFetchMore())
+        m_model.fetchMore();
+    for (int c = 0; c < widths.size() && c < m_model.columnCount(); ++c)
+        setColumnWidth(c, widths.at(c));
+    applyHeadings();
+}
+
+void BoundGrid::clear()
+{
+    m_db = nullptr;
+    m_model.clear();
+}
+
+void BoundGrid::setHeadings(const QStringList& headings)
+{
+    m_headings = headings;
+    applyHeadings();
+}
+
+void BoundGrid::applyHeadings()
+{
+    for (int c = 0; c < m_headings.size() && c < m_model.columnCount(); ++c)
+        m_model.setHeaderData(c, Qt::Horizontal, m_headings.at(c));
+}
+
+void BoundGrid::setColumnWidthTwips(int column, int t)
+{
+    setColumnWidth(column, twips(t));
+}
+
+void BoundGrid::setColumnFormatter(int column, Formatter formatter)
+{
+    m_formatters.insert(column, std::move(formatter));
+    viewport()->update();
+}
+
+int BoundGrid::rows() const
+{
+    return m_model.rowCount();
+}
+
+int BoundGrid::columns() const
+{
+    return m_model.columnCount();
+}
+
+QVariant BoundGrid::value(int row, int column) const
+{
+    return m_model.data(m_model.index(row, column));
+}
+
+QString BoundGrid::text(int row, int column) const
+{
+    const QVariant v = value(row, column);
+    const auto it = m_formatters.constFind(column);
+    return it != m_formatters.constEnd() ? (*it)(v) : v.toString();
+}
+
+QStringList BoundGrid::shownRows() const
+{
+    QStringList out;
+    for (int r = 0; r < rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns(); ++c)
+            cells << text(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace kovrel

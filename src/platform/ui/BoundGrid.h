@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <QTableView>
+#include <QVariantList>
+#include <functional>
+
+namespace kovrel {
+
+class Database;
+
+// A read-only grid over a query on the one connection, as the screens' bound grids are.
+//   grid->setQuery(db, "SELECT MemberNo, Fat FROM OverRates WHERE MemberNo = ? ORDER BY Fat", {no});
+//   grid->setColumnWidthTwips(0, 1500);
+//   grid->setColumnFormatter(1, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });
+// After a write call requery(): the grid reads the same query with the same values again. The model reads every
+// row at once, so no statement stays open on the connection between queries.
+class BoundGrid : public QTableView {
+    Q_OBJECT
+public:
+    using Formatter = std::function<QString(const QVariant&)>;
+
+    explicit BoundGrid(QWidget* parent = nullptr);
+
+    // Runs the query with its bound values and shows its rows; column headings are the column names until
+    // setHeadings() names them. Throws DbError when the query fails.
+    void setQuery(Database& db, const QString& sql, const QVariantList& params = {});
+    void requery();
+    // Shows no rows (and no columns) until the next setQuery().
+    void clear();
+
+    void setHeadings(const QStringList& headings);
+    void setColumnWidthTwips(int column, int twips);
+    // How a column's values are shown; unformatted columns show the value's text.
+    void setColumnFormatter(int column, Formatter formatter);
+
+    int rows() const;
+    int columns() const;
+    QVariant value(int row, int column) const;
+    // The text as shown, after the column's formatter.
+    QString text(int row, int column) const;
+    // Every row as its shown texts joined by '|'.
+    QStringList shownRows() const;
+
+private:
+    void applyHeadings();
+
+    QSqlQueryModel m_model;
+    Database* m_db = nullptr;
+    QString m_sql;
+    QVariantList m_params;
+    QStringList m_headings;
+    QHash<int, Formatter> m_formatters;
+};
+
+} // namespace kovrel

@@ -1,0 +1,12 @@
+#include "rates/PaidPeriodGuard.h"
+
+namespace kovrel::rates {
+
+bool paidPeriodReaches(Database& db, int companyId, const QDate& from)
+{
+    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND ToDate >= ?)"),
+                     {companyId, from})
+        .toBool();
+}
+
+} // namespace kovrel::rates

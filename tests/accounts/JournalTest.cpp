@@ -1,0 +1,184 @@
+#include "AccountsFixture.h"
+
+#include "accounts/Journal.h"
+#include "accounts/LedgerAccounts.h"
+#include "support/Screens.h"
+
+namespace kovrel {
+namespace {
+
+using test::AccountsTest;
+
+const QDate kDay(2026, 4, 1);
+
+class JournalTest : public AccountsTest {
+protected:
+    JournalRow voucher(qint64 number, qint64 dr, qint64 cr, double amount, const QDate& date = kDay)
+    {
+        JournalRow r;
+        r.companyId = 1;
+        r.number = number;
+        r.date = date;
+        r.drCode = dr;
+        r.drName = LedgerAccounts::byCode(db(), dr) ? LedgerAccounts::byCode(db(), dr)->name : QString();
+        r.crCode = cr;
+        r.crName = LedgerAccounts::byCode(db(), cr) ? LedgerAccounts::byCode(db(), cr)->name : QString();
+        r.amount = amount;
+        r.voucherType = vouchertype::kReceipt;
+        return r;
+    }
+    double stored(qint64 code)
+    {
+        return value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {code}).toDouble();
+    }
+    QString storedSide(qint64 code)
+    {
+        return value(QStringLiteral("SELECT Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code}).toString();
+    }
+};
+
+TEST_F(JournalTest, NumbersRunOnPerDateOverEveryWriter)
+{
+    EXPECT_EQ(Journal::nextNumber(db(), kDay), 1);
+    // A milk bill's postings 1 to 40 of the date, of another company and type.
+    for (int i = 0; i < 40; ++i) {
+        JournalRow p = voucher(0, 7, 11, 10);
+        p.companyId = 2;
+        p.voucherType = vouchertype::kCreditPurchase;
+        p.purchaseId = 5;
+        p.documentType = vouchertype::kCreditPurchase;
+        EXPECT_EQ(Journal::insertPosting(db(), p), i + 1);
+    }
+    EXPECT_EQ(Journal::nextNumber(db(), kDay), 41);
+    EXPECT_EQ(Journal::nextNumber(db(), kDay.addDays(1)), 1);
+    // The highest number comes back once deleted; a lower one never.
+    EXPECT_TRUE(Journal::deleteVoucher(db(), kDay, 40));
+    EXPECT_EQ(Journal::nextNumber(db(), kDay), 40);
+    EXPECT_TRUE(Journal::deleteVoucher(db(), kDay, 3));
+    EXPECT_EQ(Journal::nextNumber(db(), kDay), 40);
+    EXPECT_FALSE(Journal::deleteVoucher(db(), kDay, 3));
+}
+
+TEST_F(JournalTest, InsertWritesEveryColumnAndBothBalances)
+{
+    addAccount(11, QStringLiteral("it's ivaja"), QStringLiteral("Indirect Expenses"), 100);
+    JournalRow r = voucher(1, 1, 11, 1250.5);
+    r.narration = QStringLiteral("O'Brien's \"tea\"");
+    r.inWords = QStringLiteral("words");
+    r.chequeNo = QStringLiteral("77");
+    r.chequeDate = QStringLiteral("01/04/2026");
+    Journal::insertVoucher(db(), r);
+    EXPECT_EQ(test::rowsOf(db(), QStringLiteral("OtherPaymentReceipt")),
+              QStringList{QStringLiteral("1|1|2026-04-01|1|raoK \u00B3k^Sa\u00B4|11|it's ivaja|1250.5|O'Brien's "
+                                         "\"tea\"|irsaIT|0|0|0|0|words|77|01/04/2026|<null>|<null>")});
+    EXPECT_DOUBLE_EQ(stored(1), 1250.5);
+    EXPECT_EQ(storedSide(1), QStringLiteral("DR"));
+    // 100 opening on the debit nature, credited 1250.5.
+    EXPECT_DOUBLE_EQ(stored(11), -1150.5);
+    EXPECT_EQ(storedSide(11), QStringLiteral("CR"));
+    const auto back = Journal::find(db(), kDay, 1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->narration, r.narration);
+    EXPECT_FALSE(back->isDocumentRow());
+}
+
+TEST_F(JournalTest, ChangeKeepsDateNumberLinksAndRecomputesTheAccountsTakenOff)
+{
+    addAccount(11, QStringLiteral("ek"));
+    addAccount(12, QStringLiteral("dona"));
+    JournalRow r = voucher(1, 1, 11, 500);
+    r.billNo = 9;
+    r.inWords = QStringLiteral("old words");
+    Journal::insertVoucher(db(), r);
+    EXPECT_DOUBLE_EQ(stored(11), -500);
+
+    JournalChange c;
+    c.drCode = 2;
+    c.drName = QStringLiteral("ba^nk");
+    c.crCode = 12;
+    c.crName = QStringLiteral("dona");
+    c.amount = 300;
+    c.voucherType = vouchertype::kReceipt;
+    EXPECT_TRUE(Journal::changeVoucher(db(), kDay, 1, c));
+    const auto back = Journal::find(db(), kDay, 1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->date, kDay);
+    EXPECT_EQ(back->billNo, 9);
+    EXPECT_EQ(back->inWords, QStringLiteral("old words"));
+    // The accounts taken off the voucher are back at their openings.
+    EXPECT_DOUBLE_EQ(stored(1), 0);
+    EXPECT_DOUBLE_EQ(stored(11), 0);
+    EXPECT_DOUBLE_EQ(stored(2), 300);
+    EXPECT_DOUBLE_EQ(stored(12), -300);
+
+    // A change of a voucher that is not there writes nothing.
+    EXPECT_FALSE(Journal::changeVoucher(db(), kDay, 2, c));
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 1);
+}
+
+TEST_F(JournalTest, DeleteRecomputesTheAccountsOfTheDeletedRow)
+{
+    addAccount(11, QStringLiteral("ek"));
+    Journal::insertVoucher(db(), voucher(1, 1, 11, 500));
+    Journal::insertVoucher(db(), voucher(2, 1, 11, 200));
+    EXPECT_TRUE(Journal::deleteVoucher(db(), kDay, 1));
+    EXPECT_DOUBLE_EQ(stored(1), 200);
+    EXPECT_DOUBLE_EQ(stored(11), -200);
+}
+
+TEST_F(JournalTest, AFailedWriteLeavesJournalAndBalancesAsTheyWere)
+{
+    addAccount(11, QStringLiteral("ek"));
+    Journal::insertVoucher(db(), voucher(1, 1, 11, 500));
+    // The recompute fails half-way: the insert is rolled back with it.
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON AccountMaster WHEN NEW.Ac_Code = 11 "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(Journal::insertVoucher(db(), voucher(2, 1, 11, 200)), DbError);
+    EXPECT_THROW(Journal::deleteVoucher(db(), kDay, 1), DbError);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 1);
+    EXPECT_DOUBLE_EQ(stored(1), 500);
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(JournalTest, DocumentRowsAreThoseWithALinkOrADocumentType)
+{
+    const struct {
+        qint64 JournalRow::*link;
+        const char* what;
+    } links[] = {{&JournalRow::purchaseId, "milk bill"},
+                 {&JournalRow::purchaseRId, "feed purchase"},
+                 {&JournalRow::billNo, "feed sale"},
+                 {&JournalRow::billRNo, "milk sale"}};
+    for (const auto& l : links) {
+        JournalRow r;
+        r.*l.link = 3;
+        EXPECT_TRUE(r.isDocumentRow()) << l.what;
+    }
+    JournalRow typed;
+    typed.documentType = vouchertype::kCreditSale;
+    EXPECT_TRUE(typed.isDocumentRow());
+    EXPECT_FALSE(JournalRow{}.isDocumentRow());
+}
+
+TEST_F(JournalTest, ScratchRowsOfOneCompanyGo)
+{
+    Journal::insertPosting(db(), voucher(0, 1, 2, 5));
+    JournalRow scratch = voucher(0, 1, 2, 5);
+    scratch.companyId = 0;
+    Journal::insertPosting(db(), scratch);
+    Journal::deleteScratchRows(db(), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 1);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = 1")), 1);
+}
+
+TEST_F(JournalTest, TheVoucherTypeWordsAreExact)
+{
+    EXPECT_EQ(vouchertype::all().size(), 8);
+    for (const QString& w : vouchertype::all())
+        EXPECT_TRUE(vouchertype::isValid(w)) << w.toStdString();
+    for (const QString& w : {QStringLiteral(" irsaIT"), QStringLiteral("IRSAIT"), QString(), QStringLiteral("jamaa")})
+        EXPECT_FALSE(vouchertype::isValid(w)) << w.toStdString();
+}
+
+} // namespace
+} // namespace kovrel
