@@ -193,11 +193,11 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
         watchButton(b);
     setLeaveExempt({CmdCancel, CmdExit});
 
-    connect(CmdNew, &QPushButton::clicked, this, &frmAccountMaster::CmdNew_Click);
-    connect(CmdEdit, &QPushButton::clicked, this, &frmAccountMaster::CmdEdit_Click);
-    connect(CmdDelete, &QPushButton::clicked, this, &frmAccountMaster::CmdDelete_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmAccountMaster::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &frmAccountMaster::CmdExit_Click);
+    on(CmdNew, &QPushButton::clicked, &frmAccountMaster::CmdNew_Click);
+    on(CmdEdit, &QPushButton::clicked, &frmAccountMaster::CmdEdit_Click);
+    on(CmdDelete, &QPushButton::clicked, &frmAccountMaster::CmdDelete_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmAccountMaster::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &frmAccountMaster::CmdExit_Click);
 
     for (QComboBox* c : {CmbOpBal, CmbClBal})
         c->addItems({QStringLiteral("CR"), QStringLiteral("DR")});

@@ -110,11 +110,11 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     setFocusColours(ListCompanyNames, face, focus);
     setFocusColours(ItemView, vbColour(16777215), focus);
     setFocusColours(txtAccountingYear1, face, focus);
-    txtAccountingYear1->installEventFilter(this);
+    watch(txtAccountingYear1);
 
-    connect(ItemView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { pickRow(item); });
-    connect(ItemView, &QTreeWidget::itemDoubleClicked, this, &frmSelectCompanyNew::ItemView_DblClick);
-    connect(vkCmdNewYear, &QPushButton::clicked, this, &frmSelectCompanyNew::vkCmdNewYear_Click);
+    on(ItemView, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item) { pickRow(item); });
+    on(ItemView, &QTreeWidget::itemDoubleClicked, &frmSelectCompanyNew::ItemView_DblClick);
+    on(vkCmdNewYear, &QPushButton::clicked, &frmSelectCompanyNew::vkCmdNewYear_Click);
 
     ListCompanyYears();
 }

@@ -41,9 +41,9 @@ frmMessages::frmMessages(QWidget* parent) : Form(parent)
     layout->addLayout(buttons);
     setMinimumWidth(twips(6000));
 
-    connect(cmdOkYes, &QPushButton::clicked, this, &frmMessages::cmdOkYes_Click);
-    connect(cmdCancelNo, &QPushButton::clicked, this, &frmMessages::cmdCancelNo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMessages::cmdExit_Click);
+    on(cmdOkYes, &QPushButton::clicked, &frmMessages::cmdOkYes_Click);
+    on(cmdCancelNo, &QPushButton::clicked, &frmMessages::cmdCancelNo_Click);
+    on(cmdExit, &QPushButton::clicked, &frmMessages::cmdExit_Click);
 }
 
 void frmMessages::showEvent(QShowEvent* e)

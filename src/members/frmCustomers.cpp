@@ -140,11 +140,11 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     for (QWidget* w : order)
         setFocusColours(w, vbColour(kFieldColour), vbColour(kFocusColour));
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmCustomers::cmdAdd_Click);
-    connect(cmdMod, &QPushButton::clicked, this, &frmCustomers::cmdMod_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmCustomers::cmdDel_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCustomers::cmdCancel_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
+    on(cmdAdd, &QPushButton::clicked, &frmCustomers::cmdAdd_Click);
+    on(cmdMod, &QPushButton::clicked, &frmCustomers::cmdMod_Click);
+    on(cmdDel, &QPushButton::clicked, &frmCustomers::cmdDel_Click);
+    on(cmdCancel, &QPushButton::clicked, &frmCustomers::cmdCancel_Click);
+    on(cmdExit, &QPushButton::clicked, [this] {
         m_closing = true;
         reject();
     });

@@ -76,8 +76,8 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
         if (w != cmdSave && w != cmdExit)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmMemOpBal::cmdSave_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMemOpBal::cmdExit_Click);
+    on(cmdSave, &QPushButton::clicked, &frmMemOpBal::cmdSave_Click);
+    on(cmdExit, &QPushButton::clicked, &frmMemOpBal::cmdExit_Click);
     connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     for (const QSqlRecord& r : runtime().gConnection.records(

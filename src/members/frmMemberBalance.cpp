@@ -78,11 +78,11 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     for (QWidget* w : {static_cast<QWidget*>(TxtCRCode), static_cast<QWidget*>(CmbCRName)})
         setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
 
-    connect(cmdThev, &QPushButton::clicked, this, [this] { Report(memberstatement::Deposit); });
-    connect(cmdKhadya, &QPushButton::clicked, this, [this] { Report(memberstatement::Feed); });
-    connect(cmdAdvance, &QPushButton::clicked, this, [this] { Report(memberstatement::Advance); });
-    connect(cmdChapkutter, &QPushButton::clicked, this, [this] { Report(memberstatement::MilkSale); });
-    connect(vkCommand1, &QPushButton::clicked, this, &frmMemberBalance::vkCommand1_Click);
+    on(cmdThev, &QPushButton::clicked, [this] { Report(memberstatement::Deposit); });
+    on(cmdKhadya, &QPushButton::clicked, [this] { Report(memberstatement::Feed); });
+    on(cmdAdvance, &QPushButton::clicked, [this] { Report(memberstatement::Advance); });
+    on(cmdChapkutter, &QPushButton::clicked, [this] { Report(memberstatement::MilkSale); });
+    on(vkCommand1, &QPushButton::clicked, &frmMemberBalance::vkCommand1_Click);
     connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     FillMemberNames();

@@ -285,15 +285,15 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     for (QWidget* w : order)
         setFocusColours(w, vbColour(w == ComboBankName ? kBankListColour : kFieldColour), vbColour(kFocusColour));
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmMembers::cmdAdd_Click);
-    connect(cmdMod, &QPushButton::clicked, this, &frmMembers::cmdMod_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmMembers::cmdDel_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmMembers::CmdCancel_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
+    on(cmdAdd, &QPushButton::clicked, &frmMembers::cmdAdd_Click);
+    on(cmdMod, &QPushButton::clicked, &frmMembers::cmdMod_Click);
+    on(cmdDel, &QPushButton::clicked, &frmMembers::cmdDel_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmMembers::CmdCancel_Click);
+    on(cmdExit, &QPushButton::clicked, [this] {
         m_closing = true;
         reject();
     });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    on(Command1, &QPushButton::clicked, [this] {
         useMarathiFont(ComboBankName);
         useMarathiFont(cmbBranchName);
     });

@@ -21,6 +21,8 @@ void InstallationTest::SetUp()
     MessageService::reset();
     MessageService::setBatchMode(true);
     ScreenRegistry::clearOpened();
+    ScreenRegistry::clearRefused();
+    watchHandlerFailures();
     Clock::setFixed(fixedNow());
     BackupService::instance().reset();
 }
