@@ -2,6 +2,7 @@
 
 #include "core/ScreenRegistry.h"
 #include "rates/frmFatSnfRateToolNew.h"
+#include "rates/frmOverRateAsFat.h"
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmNewFatRates.h"
 
@@ -10,6 +11,7 @@ namespace kovrel {
 void registerRatesScreens()
 {
     registerScreen<frmFatSnfRateToolNew>(QStringLiteral("frmFatSnfRateToolNew"));
+    registerScreen<frmOverRateAsFat>(QStringLiteral("frmOverRateAsFat"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
 }

@@ -209,7 +209,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 12, 15, 17}}) {
+    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 14, 15, 17}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -225,6 +225,16 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
     const QStringList tx = MenuModel(ps).entries(MenuList::MilkTransactions);
     EXPECT_EQ(tx.count(t(u"dUQa iva\u00CBI")), 1);
     EXPECT_EQ(tx.indexOf(t(u"dUQa iva\u00CBI")), tx.indexOf(t(u"dUQa pomaonT 3")) + 1);
+    // The union chart and the dealer pack rates are offered in "PS" behind the masters right.
+    const MenuModel psModel(ps);
+    for (const auto& [entry, screen] : {std::pair{u"saMGa dr p~k", "frmSanghDarPatrak"},
+                                        std::pair{u"dUQa p^kIMga roT", "frmMemberPackRate"},
+                                        std::pair{u"Aaovhr roT", "frmOverRateAsFat"},
+                                        std::pair{u"f^T dr badla2", "FrmFlexGrid"}}) {
+        const MenuAction a = psModel.action(MenuList::Master, t(entry), 0);
+        EXPECT_EQ(a.screen, QString::fromLatin1(screen));
+        EXPECT_EQ(a.right, MenuRight::Master);
+    }
 }
 
 TEST(MenuModelTest, MainListAsStartedAndReduced)
