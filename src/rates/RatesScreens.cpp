@@ -1,6 +1,7 @@
 #include "rates/RatesScreens.h"
 
 #include "core/ScreenRegistry.h"
+#include "rates/FrmFlexGrid.h"
 #include "rates/frmFatSnfRateToolNew.h"
 #include "rates/frmOverRateAsFat.h"
 #include "rates/frmFatSNFRates.h"
@@ -11,6 +12,7 @@ namespace kovrel {
 void registerRatesScreens()
 {
     registerScreen<frmFatSnfRateToolNew>(QStringLiteral("frmFatSnfRateToolNew"));
+    registerScreen<FrmFlexGrid>(QStringLiteral("FrmFlexGrid"));
     registerScreen<frmOverRateAsFat>(QStringLiteral("frmOverRateAsFat"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
