@@ -5,7 +5,9 @@
 #include "rates/frmFatSnfRateToolNew.h"
 #include "rates/frmOverRateAsFat.h"
 #include "rates/frmFatSNFRates.h"
+#include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmSanghDarPatrak.h"
 
 namespace kovrel {
 
@@ -16,6 +18,8 @@ void registerRatesScreens()
     registerScreen<frmOverRateAsFat>(QStringLiteral("frmOverRateAsFat"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
+    registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));
+    registerScreen<frmMemberPackRate>(QStringLiteral("frmMemberPackRate"));
 }
 
 } // namespace kovrel

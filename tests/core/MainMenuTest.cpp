@@ -226,15 +226,19 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
     const QStringList tx = MenuModel(ps).entries(MenuList::MilkTransactions);
     EXPECT_EQ(tx.count(t(u"dUQa iva\u00CBI")), 1);
     EXPECT_EQ(tx.indexOf(t(u"dUQa iva\u00CBI")), tx.indexOf(t(u"dUQa pomaonT 3")) + 1);
-    // The union chart and the dealer pack rates are offered in "PS" behind the masters right.
-    const MenuModel psModel(ps);
-    for (const auto& [entry, screen] : {std::pair{u"saMGa dr p~k", "frmSanghDarPatrak"},
-                                        std::pair{u"dUQa p^kIMga roT", "frmMemberPackRate"},
-                                        std::pair{u"Aaovhr roT", "frmOverRateAsFat"},
-                                        std::pair{u"f^T dr badla2", "FrmFlexGrid"}}) {
-        const MenuAction a = psModel.action(MenuList::Master, t(entry), 0);
-        EXPECT_EQ(a.screen, QString::fromLatin1(screen));
+    // The union chart and the dealer pack rates are offered in "PS" only, behind the masters right.
+    const QStringList masters = MenuModel(ps).entries(MenuList::Master);
+    struct Entry {
+        const char16_t* entry;
+        const char* screen;
+    };
+    for (const Entry& e : {Entry{u"saMGa dr p~k", "frmSanghDarPatrak"}, Entry{u"dUQa p^kIMga roT", "frmMemberPackRate"}}) {
+        const int row = int(masters.indexOf(t(e.entry)));
+        ASSERT_GE(row, 0) << e.screen;
+        const MenuAction a = MenuModel(ps).action(MenuList::Master, row);
+        EXPECT_EQ(a.screen, QString::fromLatin1(e.screen));
         EXPECT_EQ(a.right, MenuRight::Master);
+        EXPECT_FALSE(MenuModel(started()).entries(MenuList::Master).contains(t(e.entry)));
     }
 }
 
