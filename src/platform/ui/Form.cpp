@@ -6,6 +6,8 @@
 #include "platform/text/LegacyText.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 
@@ -140,7 +142,9 @@ bool Form::handleKey(QKeyEvent* e)
         return true;
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && m_enterMovesNext && e->modifiers() == Qt::NoModifier) {
-        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget())) {
+        // Enter presses a button; a tick box or an option is passed by, as any other field.
+        auto* b = qobject_cast<QAbstractButton*>(focusWidget());
+        if (b && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) {
             b->click();
             return true;
         }
