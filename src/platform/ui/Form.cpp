@@ -1,12 +1,14 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Colours.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/MessageService.h"
 
 #include "platform/text/LegacyText.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -38,6 +40,9 @@ protected:
     {
         if (!m_form)
             return false;
+        if (watched == m_form && event->type() == QEvent::Show)
+            for (QComboBox* c : m_form->findChildren<QComboBox*>())
+                keepTypedText(c);
         bool handled = false;
         const bool ok = m_form->guarded([&] { handled = m_form->eventFilter(watched, event); });
         // A key whose handler failed goes no further; a focus change has happened all the same.
