@@ -88,6 +88,7 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
     setWindowTitle(QStringLiteral("Account Master"));
     TxtGroupCode = box();
     CmbGroupName = newCombo(true);
+    useFontPerEntry(CmbGroupName, groupwords::isEnglishGroupName);
     TxtAccNo = box();
     CmbAccName = newCombo(true);
     TxtOpBal = box();
@@ -454,6 +455,10 @@ void frmAccountMaster::CmdNew_Click()
             MessageService::plain(QStringLiteral("Account No already exist"), kAccountNo, this);
             TxtAccNo->setFocus();
             break;
+        case LedgerAccounts::Result::CodeOutOfRange:
+            MessageService::plain(numbers::codeLimitMessage("An account number"), kAccountNo, this);
+            TxtAccNo->setFocus();
+            break;
         case LedgerAccounts::Result::NameTaken:
             MessageService::plain(QStringLiteral("Account Name already exist"), kAccountName, this);
             CmbAccName->setFocus();
@@ -651,7 +656,7 @@ void frmAccountMaster::TxtAccNo_LostFocus()
         code = 0;
     }
     Database& db = runtime().gConnection;
-    UpdateAccountClosingBalance(*code);
+    UpdateAccountClosingBalance(db, *code);
     const auto account = LedgerAccounts::byCode(db, *code);
     if (searching()) {
         if (account) {
@@ -687,7 +692,7 @@ void frmAccountMaster::CmbAccName_LostFocus()
         if (!account)
             return;
         TxtAccNo->setText(QString::number(account->code));
-        UpdateAccountClosingBalance(account->code);
+        UpdateAccountClosingBalance(db, account->code);
         if (const auto fresh = LedgerAccounts::byCode(db, account->code))
             fill(*fresh);
         return;

@@ -5,6 +5,7 @@
 #include "core/FeedStock.h"
 #include "core/Installation.h"
 #include "core/NewInstallation.h"
+#include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/files/InstallFolder.h"
@@ -190,6 +191,7 @@ struct PrevItem {
 QList<PrevAccount> recomputeAccounts(Database& db, qint64 companyId)
 {
     QList<PrevAccount> out;
+    QSet<qint64> codes;
     for (const QSqlRecord& r :
          db.records(QStringLiteral("SELECT * FROM AccountMaster WHERE CompanyID = ? ORDER BY rowid"), {companyId})) {
         if (isNeverCarriedGroup(textOf(r, "Ac_Gr_Name")))
@@ -198,9 +200,12 @@ QList<PrevAccount> recomputeAccounts(Database& db, qint64 companyId)
         a.row = r;
         a.code = r.value(QStringLiteral("Ac_Code")).toLongLong();
         a.name = textOf(r, "Ac_Name").trimmed();
-        a.closing = UpdateAccountClosingBalance(a.code);
+        codes.insert(a.code);
         out.append(a);
     }
+    const QHash<qint64, AccountBalance> closing = UpdateClosingBalances(db, companyId, codes);
+    for (PrevAccount& a : out)
+        a.closing = closing.value(a.code);
     return out;
 }
 
@@ -215,7 +220,7 @@ QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
         i.row = r;
         i.number = textOf(r, "KhadyaNo");
         i.name = textOf(r, "KhadyaName");
-        const auto stock = UpdateFeedClosingStock(i.name);
+        const auto stock = UpdateFeedClosingStock(db, i.name);
         i.closing = stock ? *stock : r.value(QStringLiteral("OpQty")).toDouble();
         out.append(i);
     }
@@ -291,7 +296,7 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
                 continue;
             db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
                     {a.closing.balance, a.closing.side, row});
-            UpdateAccountClosingBalance(
+            UpdateAccountClosingBalance(db,
                 db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE rowid = ?"), {row}).toLongLong());
         } else if (addMissing) {
             const qint64 code = GenerateNewNo(db);
@@ -318,7 +323,7 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
             if (!carry)
                 continue;
             db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE rowid = ?"), {i.closing, row});
-            UpdateFeedClosingStock(
+            UpdateFeedClosingStock(db,
                 db.scalar(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE rowid = ?"), {row}).toString());
         } else if (addMissing) {
             const qint64 number = GenerateNewKhadyaNo(db);
@@ -565,8 +570,7 @@ qint64 GenerateNewNo(Database& db)
 
 qint64 GenerateNewKhadyaNo(Database& db)
 {
-    return db.scalar(QStringLiteral("SELECT coalesce(max(CAST(KhadyaNo AS INTEGER)), 0) + 1 FROM KhadyaMaster"))
-        .toLongLong();
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT max(CAST(KhadyaNo AS INTEGER)) FROM KhadyaMaster")), "item");
 }
 
 Result OpenCompanyYear(qint64 companyId, int firstYear, const Options& options)

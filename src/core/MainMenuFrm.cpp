@@ -4,9 +4,9 @@
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
+#include "core/SharedRoutines.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
-#include "core/SharedRoutines.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -184,7 +184,7 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     } else {
         setBackColour(this, vbColour(kFaceColour));
     }
-    lblCompanyTitle->setText(companyTitle(runtime().gConnection));
+    setMixedText(lblCompanyTitle, companyTitleText(runtime().gConnection));
     lblTodayDate->setText(dates::dateText(Clock::today()));
     if (m_model.conditions().versionText == QLatin1String("Ver 4.5"))
         ScreenRegistry::openModal(QStringLiteral("frmAppDate"), this);

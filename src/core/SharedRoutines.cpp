@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>

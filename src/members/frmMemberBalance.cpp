@@ -105,7 +105,7 @@ void frmMemberBalance::FillMemberNames()
 
 void frmMemberBalance::showBalances()
 {
-    const auto b = memberstatement::memberBalances(m_accounts, MBDate->date());
+    const auto b = memberstatement::memberBalances(runtime().gConnection, m_accounts, MBDate->date());
     cmdKhadya->setText(amountText(b.khadya));
     cmdAdvance->setText(amountText(b.advance));
     cmdChapkutter->setText(amountText(b.dudhSale));

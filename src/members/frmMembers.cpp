@@ -538,7 +538,8 @@ void frmMembers::CalMemberBuffLits()
 members::MemberEntry frmMembers::entry() const
 {
     members::MemberEntry e;
-    e.memberNo = qint64(numbers::val(txtMemberNo->text()));
+    // A number out of range is kept out of range (-1) for the save to refuse, never cast beyond qint64.
+    e.memberNo = numbers::val(txtMemberNo->text()) == 0 ? 0 : numbers::code(txtMemberNo->text()).value_or(-1);
     e.memberName = ComboMemberName->currentText();
     e.address = TxtAddress->text();
     e.city = ComboCity->currentText();

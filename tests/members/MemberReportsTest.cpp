@@ -4,6 +4,11 @@
 #include "members/MemberStatement.h"
 #include "members/Members.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "platform/text/MarathiFont.h"
+
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace kovrel::test {
 
@@ -106,10 +111,10 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
     journal(QStringLiteral("2026-07-02"), 0, 1, 7);
 
     // The other member's balances first: its milk-sale opening must not reach this member's aggregate.
-    ms::memberBalances(other, QDate(2026, 12, 19));
+    ms::memberBalances(runtime().gConnection, other, QDate(2026, 12, 19));
     ms::StampMemberNo(db(), 2, other);
     ms::StampMemberNo(db(), 1, acc);
-    const auto b = ms::memberBalances(acc, QDate(2026, 12, 19));
+    const auto b = ms::memberBalances(runtime().gConnection, acc, QDate(2026, 12, 19));
     EXPECT_DOUBLE_EQ(b.advance, 170);
     EXPECT_DOUBLE_EQ(b.dudhSale, 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = 0 AND MemberNo IS NULL")), 1);
@@ -164,6 +169,31 @@ TEST_F(MemberReportsTest, TheMemberListHoldsTheChosenMembers)
                 got.append(table[i][0] + QLatin1Char('|') + table[i][1]);
         EXPECT_EQ(got, c.rows) << c.area.toStdString() << c.animal.toStdString() << int(c.criterion);
         EXPECT_EQ(table.last().last(), QString::number(c.rows.size()));
+    }
+}
+
+// The criterion column: the English "Complete" in the system font, a stored centre in the display font.
+TEST_F(MemberReportsTest, TheMemberListDrawsEachCriterionInItsFont)
+{
+    add(1, QStringLiteral("a"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
+    using C = memberlist::Criterion;
+    const struct {
+        C criterion;
+        bool marathi;
+    } cases[] = {{C::Complete, false}, {C::Area, true}};
+    for (const auto& c : cases) {
+        memberlist::fillMembersList(db(), 1, c.criterion, {}, {});
+        ReportRenderer renderer;
+        ASSERT_TRUE(renderer.render(memberlist::kReport, memberlist::reportData(db(), QStringLiteral("saMsqaa"))).ok);
+        QTextTable* table = nullptr;
+        for (QTextFrame* f : renderer.document().rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(f)))
+                break;
+        ASSERT_NE(table, nullptr);
+        QTextCursor cursor = table->cellAt(1, 0).firstCursorPosition();
+        cursor.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().contains(marathiFontFamily()), c.marathi)
+            << int(c.criterion);
     }
 }
 
