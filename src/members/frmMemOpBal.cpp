@@ -188,10 +188,11 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                 }
             } else if (w == CmbCRName) {
                 // The member shown keeps the amounts typed for him.
-                if (!m_shownName.isEmpty() && CmbCRName->currentText() == m_shownName)
+                if (!m_shownName.isEmpty() && CmbCRName->currentText().trimmed() == m_shownName.trimmed())
                     return Form::eventFilter(watched, event);
-                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE MemberName = ? LIMIT 1"),
-                                             {CmbCRName->currentText()})) {
+                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? "
+                                                            "ORDER BY rowid LIMIT 1"),
+                                             {CmbCRName->currentText().trimmed()})) {
                     TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
                     memberFound(*m);
                 } else {
