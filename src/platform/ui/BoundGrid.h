@@ -34,6 +34,10 @@ public:
     void setColumnWidthTwips(int column, int twips);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
+    // Every column shows its values' text again.
+    void clearColumnFormatters();
+    // The name of the query's column, whatever heading it shows.
+    QString columnName(int column) const;
 
     int rows() const;
     int columns() const;
