@@ -9,7 +9,7 @@ namespace kovrel {
 
 frmFatSNFRates::frmFatSNFRates(QWidget* parent) : DatedChartForm(datedcharts::fatSnf(), parent)
 {
-    setWindowTitle(QStringLiteral(" f^T dr badla"));
+    setCaption(QStringLiteral(" f^T dr badla"));
     Label8 = new QLabel(QStringLiteral("SNF"));
     txtSnf = new QLineEdit;
     txtFatPlus = new QLineEdit;

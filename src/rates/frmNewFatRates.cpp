@@ -8,7 +8,7 @@ namespace kovrel {
 
 frmNewFatRates::frmNewFatRates(QWidget* parent) : DatedChartForm(datedcharts::fatOnly(), parent)
 {
-    setWindowTitle(QStringLiteral(" f^T dr badla"));
+    setCaption(QStringLiteral(" f^T dr badla"));
     build({}, nullptr,
           {ComboCity, ComboAnimal, cmdAdd, maskOldDate, MaskDate, txtFat, txtBuffRate, txtCowRate, cmdGo,
            txtBuffIncrement, txtCowIncrement, txtBasicBuffRate, cmdFatdar, txtBasicCowRate, Command1, cmdCancel,

@@ -6,6 +6,9 @@
 #include "members/frmMemberBalance.h"
 #include "members/frmMembers.h"
 #include "members/frmReportMembersList.h"
+#include "rates/frmFatSNFRates.h"
+#include "rates/frmFatSnfRateToolNew.h"
+#include "rates/frmNewFatRates.h"
 #include "settings/frmAutoSettings.h"
 #include "settings/frmPersonalSetting.h"
 #include "platform/text/MarathiFont.h"
@@ -56,6 +59,9 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         {"frmMembers", make<frmMembers>(), u"उत्पादकाचे मास्टर"},
         {"frmCustomers", make<frmCustomers>(), u"ग्राहकाचेे मास्टर"},
         {"frmReportMembersList", make<frmReportMembersList>(), u" मेम्बर यादी"},
+        {"frmFatSNFRates", make<frmFatSNFRates>(), u" फॅट दर बदल"},
+        {"frmNewFatRates", make<frmNewFatRates>(), u" फॅट दर बदल"},
+        {"frmFatSnfRateToolNew", make<frmFatSnfRateToolNew>(), u" दर बदल"},
         {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
         {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
         {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
