@@ -42,6 +42,7 @@ void frmNewFatRates::FormatChartGrid()
     if (!m_entryView)
         headings << QStringLiteral("CowRate");
     DataGridBuffRates->setHeadings(headings);
+    DataGridBuffRates->setHeadingFonts({true, true, false}); // "CowRate" is English
     DataGridBuffRates->setColumnFormatter(0, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     for (int c = 1; c < 3; ++c)
         DataGridBuffRates->setColumnFormatter(c, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });

@@ -125,6 +125,25 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
         EXPECT_EQ(inDisplayFont(groups->lineEdit()->font()), n.marathi);
     }
 
+    // Rate chart grids: English headings in the system font, stored words in the display font.
+    frmFatSNFRates fatSnf;
+    frmNewFatRates fatOnly;
+    const struct {
+        const char* grid;
+        QAbstractItemModel* model;
+        int column;
+        bool marathi;
+    } headings[] = {{"fat and SNF", fatSnf.DataGridBuffRates->model(), 0, false},
+                    {"fat and SNF", fatSnf.DataGridBuffRates->model(), 1, false},
+                    {"fat only", fatOnly.DataGridBuffRates->model(), 0, true},
+                    {"fat only", fatOnly.DataGridBuffRates->model(), 2, false}};
+    for (const auto& h : headings) {
+        SCOPED_TRACE(std::string(h.grid) + " " + std::to_string(h.column));
+        const QVariant font = h.model->headerData(h.column, Qt::Horizontal, Qt::FontRole);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(inDisplayFont(font.value<QFont>()), h.marathi);
+    }
+
     // The member settings' save button "&>" is an arrow, not the conjunct the key stands for.
     frmPersonalSetting settings;
     EXPECT_FALSE(inDisplayFont(settings.cmdGo->font()));
