@@ -134,6 +134,27 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
               QStringLiteral("45.0|1.0"));
 }
 
+// A statement writes its heading and clears the scratch rows in one transaction: when the clearing
+// fails, the heading the previous statement left is still there, whole.
+TEST_F(MemberReportsTest, AStatementThatFailsHalfWayLeavesTheHeadingAsItWas)
+{
+    add(1, QStringLiteral("rama"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
+    const auto acc = accountsOf(1);
+    ms::writeHeading(db(), 1, QDate(2026, 4, 1), QDate(2026, 5, 1));
+    ms::writeHeadingBalances(db(), 11, 22, 33, 7);
+    const QStringList before = rowsOf(QStringLiteral("ReportDataTable"));
+    journal(QStringLiteral("2026-06-02"), 1, 2, 5, 999);
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON OtherPaymentReceipt WHEN old.CompanyID = 999 "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(ms::accountStatement(db(), 1, acc, ms::Feed, 1, QStringLiteral("rama"), QDate(2026, 4, 1),
+                                      QDate(2026, 12, 19)),
+                 DbError);
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
+    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19)), DbError);
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
+    EXPECT_FALSE(db().inTransaction());
+}
+
 TEST_F(MemberReportsTest, TheMemberListHoldsTheChosenMembers)
 {
     add(1, QStringLiteral("a"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
