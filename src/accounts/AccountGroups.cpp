@@ -1,5 +1,7 @@
 #include "accounts/AccountGroups.h"
 
+#include "core/Numbers.h"
+
 #include <QSqlRecord>
 
 namespace kovrel {
@@ -119,8 +121,7 @@ QStringList distinctTexts(Database& db, const QString& column)
 
 qint64 AccountGroups::GenerateNewGroupNo(Database& db)
 {
-    const QVariant largest = db.scalar(QStringLiteral("SELECT MAX(Gr_Code) FROM GroupMaster"));
-    return largest.isNull() ? 1 : largest.toLongLong() + 1;
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT MAX(Gr_Code) FROM GroupMaster")), "group");
 }
 
 std::optional<GroupRecord> AccountGroups::byCode(Database& db, qint64 code)

@@ -45,14 +45,14 @@ void insertRow(Database& db, const JournalRow& r)
 }
 
 // Each account once, codes of 0 or less (no account) left out.
-void recompute(const QList<qint64>& codes)
+void recompute(Database& db, const QList<qint64>& codes)
 {
     QList<qint64> done;
     for (const qint64 c : codes) {
         if (c <= 0 || done.contains(c))
             continue;
         done.append(c);
-        UpdateAccountClosingBalance(c);
+        UpdateAccountClosingBalance(db, c);
     }
 }
 
@@ -122,7 +122,7 @@ void insertVoucher(Database& db, const JournalRow& row)
 {
     Transaction t(db);
     insertRow(db, row);
-    recompute({row.drCode, row.crCode});
+    recompute(db, {row.drCode, row.crCode});
     t.commit();
 }
 
@@ -139,7 +139,7 @@ bool changeVoucher(Database& db, const QDate& date, qint64 number, const Journal
             {c.drCode, c.crName, c.amount, c.inWords ? QVariant(*c.inWords) : QVariant(before->inWords), c.drName,
              c.crCode, c.narration, c.voucherType, c.chequeNo, c.chequeDate, date, number});
     // The accounts now on the voucher, and those it was taken off.
-    recompute({c.drCode, c.crCode, before->drCode, before->crCode});
+    recompute(db, {c.drCode, c.crCode, before->drCode, before->crCode});
     t.commit();
     return true;
 }
@@ -152,7 +152,7 @@ bool deleteVoucher(Database& db, const QDate& date, qint64 number)
         return false;
     db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
             {date, number});
-    recompute({before->drCode, before->crCode});
+    recompute(db, {before->drCode, before->crCode});
     t.commit();
     return true;
 }

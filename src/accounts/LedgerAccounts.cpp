@@ -61,8 +61,7 @@ bool complete(const AccountRecord& a)
 
 qint64 LedgerAccounts::GenerateNewNo(Database& db)
 {
-    const QVariant largest = db.scalar(QStringLiteral("SELECT MAX(Ac_Code) FROM AccountMaster"));
-    return largest.isNull() ? 1 : largest.toLongLong() + 1;
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT MAX(Ac_Code) FROM AccountMaster")), "account");
 }
 
 std::optional<AccountRecord> LedgerAccounts::byCode(Database& db, qint64 code)
@@ -96,7 +95,7 @@ QStringList LedgerAccounts::accountNames(Database& db)
 double LedgerAccounts::signedOpeningBalance(Database& db, const QString& amountText, const QString& side,
                                             const QString& groupName)
 {
-    const double amount = numbers::isNumeric(amountText) ? numbers::val(amountText) : 0.0;
+    const double amount = numbers::isAmount(amountText) ? numbers::val(amountText) : 0.0;
     const QVariant nature = db.scalar(
         QStringLiteral("SELECT Gr_CrDr FROM GroupMaster WHERE Gr_Name = ? ORDER BY rowid LIMIT 1"),
         {groupName.trimmed()});
@@ -110,6 +109,8 @@ LedgerAccounts::Result LedgerAccounts::addAccount(Database& db, const AccountRec
     const AccountRecord a = trimmed(account);
     if (!complete(a))
         return Result::Incomplete;
+    if (a.code < 1 || a.code > numbers::kLargestCode)
+        return Result::CodeOutOfRange;
     Transaction t(db);
     if (byCode(db, a.code))
         return Result::CodeTaken;
@@ -143,7 +144,7 @@ LedgerAccounts::Result LedgerAccounts::modifyAccount(Database& db, const Account
             {a.groupCode, a.groupName, a.name, a.openingBalance, a.closingBalance, a.openingSide, a.closingSide,
              a.baseGroup, a.statement, a.location, a.address, a.city, a.mobile, a.vatTinNo, a.cstTinNo, a.foodRegNo,
              a.custType, a.code});
-    UpdateAccountClosingBalance(a.code);
+    UpdateAccountClosingBalance(db, a.code);
     const QString oldName = before->name;
     if (oldName != a.name) {
         Journal::renameNameCopies(db, oldName, a.name);

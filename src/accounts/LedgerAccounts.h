@@ -39,9 +39,10 @@ struct AccountRecord {
 // (the closing balance is recomputed on it).
 class LedgerAccounts {
 public:
-    enum class Result { Saved, Deleted, Incomplete, CodeTaken, NameTaken, NotFound, InJournal, Essential };
+    enum class Result { Saved, Deleted, Incomplete, CodeOutOfRange, CodeTaken, NameTaken, NotFound, InJournal, Essential };
 
-    // The largest Ac_Code plus 1, over every company; 1 for an empty table.
+    // The largest Ac_Code plus 1, over every company; 1 for an empty table. Throws DbError once the
+    // largest code there can be is taken.
     static qint64 GenerateNewNo(Database& db);
 
     // Accounts 1 to 10 come with the database and are never deleted.
@@ -54,13 +55,13 @@ public:
     // Distinct non-empty account names, in the order the database returns them.
     static QStringList accountNames(Database& db);
 
-    // The amount typed (0 when it is not a number), negated unless the side typed is the nature of
+    // The amount typed (0 when it is not a number or not below the amount limit), negated unless the side typed is the nature of
     // the group named (blanks around the name ignored); a group without a nature always negates.
     static double signedOpeningBalance(Database& db, const QString& amountText, const QString& side,
                                        const QString& groupName);
 
     // Inserts a new account as given (names trimmed). Group code and name, account code and name
-    // are required; a code or a name another account has is refused.
+    // are required; a code outside 1 to the largest code, or a code or a name another account has, is refused.
     static Result addAccount(Database& db, const AccountRecord& account);
 
     // Rewrites the account with account.code (all but its company and member number), recomputes its

@@ -193,11 +193,11 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
         watchButton(b);
     setLeaveExempt({CmdCancel, CmdExit});
 
-    connect(CmdNew, &QPushButton::clicked, this, &frmAccountMaster::CmdNew_Click);
-    connect(CmdEdit, &QPushButton::clicked, this, &frmAccountMaster::CmdEdit_Click);
-    connect(CmdDelete, &QPushButton::clicked, this, &frmAccountMaster::CmdDelete_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmAccountMaster::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &frmAccountMaster::CmdExit_Click);
+    on(CmdNew, &QPushButton::clicked, &frmAccountMaster::CmdNew_Click);
+    on(CmdEdit, &QPushButton::clicked, &frmAccountMaster::CmdEdit_Click);
+    on(CmdDelete, &QPushButton::clicked, &frmAccountMaster::CmdDelete_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmAccountMaster::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &frmAccountMaster::CmdExit_Click);
 
     for (QComboBox* c : {CmbOpBal, CmbClBal})
         c->addItems({QStringLiteral("CR"), QStringLiteral("DR")});
@@ -454,6 +454,10 @@ void frmAccountMaster::CmdNew_Click()
             MessageService::plain(QStringLiteral("Account No already exist"), kAccountNo, this);
             TxtAccNo->setFocus();
             break;
+        case LedgerAccounts::Result::CodeOutOfRange:
+            MessageService::plain(numbers::codeLimitMessage("An account number"), kAccountNo, this);
+            TxtAccNo->setFocus();
+            break;
         case LedgerAccounts::Result::NameTaken:
             MessageService::plain(QStringLiteral("Account Name already exist"), kAccountName, this);
             CmbAccName->setFocus();
@@ -651,7 +655,7 @@ void frmAccountMaster::TxtAccNo_LostFocus()
         code = 0;
     }
     Database& db = runtime().gConnection;
-    UpdateAccountClosingBalance(*code);
+    UpdateAccountClosingBalance(db, *code);
     const auto account = LedgerAccounts::byCode(db, *code);
     if (searching()) {
         if (account) {
@@ -687,7 +691,7 @@ void frmAccountMaster::CmbAccName_LostFocus()
         if (!account)
             return;
         TxtAccNo->setText(QString::number(account->code));
-        UpdateAccountClosingBalance(account->code);
+        UpdateAccountClosingBalance(db, account->code);
         if (const auto fresh = LedgerAccounts::byCode(db, account->code))
             fill(*fresh);
         return;
@@ -741,7 +745,8 @@ void frmAccountMaster::CmbCity_LostFocus()
     const QString city = CmbCity->currentText().trimmed();
     if (city.isEmpty() || Cities::exists(db, city))
         return;
-    if (!MessageService::ask(QStringLiteral("This City Name does not exist, Do you want to add new City"), this)) {
+    if (!MessageService::plainAsk(QStringLiteral("This City Name does not exist, Do you want to add new City"),
+                                  QStringLiteral("City Name"), this)) {
         setComboText(CmbCity, QString());
         return;
     }
@@ -777,8 +782,9 @@ std::optional<qint64> addAccountOnTheFly(const QString& typedName, QWidget* pare
     // Adding an account is the masters' work: the same right as the menu's way in.
     if (!MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master).allowed)
         return std::nullopt;
-    if (ask && !MessageService::ask(
-                   QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"), parent))
+    if (ask && !MessageService::plainAsk(
+                   QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
+                   QStringLiteral("Account Name"), parent))
         return std::nullopt;
     {
         frmAccountMaster screen(parent);

@@ -94,10 +94,10 @@ frmGroupMaster::frmGroupMaster(QWidget* parent) : AccountsForm(parent)
         watchButton(b);
     setLeaveExempt({CmdCancel, CmdExit});
 
-    connect(CmdNew, &QPushButton::clicked, this, &frmGroupMaster::CmdNew_Click);
-    connect(CmdEdit, &QPushButton::clicked, this, &frmGroupMaster::CmdEdit_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmGroupMaster::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &frmGroupMaster::CmdExit_Click);
+    on(CmdNew, &QPushButton::clicked, &frmGroupMaster::CmdNew_Click);
+    on(CmdEdit, &QPushButton::clicked, &frmGroupMaster::CmdEdit_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmGroupMaster::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &frmGroupMaster::CmdExit_Click);
 
     CmbStatement->addItems(groupwords::statements());
     CmbCrDr->addItems({QStringLiteral("CR"), QStringLiteral("DR")});

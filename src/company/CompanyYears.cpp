@@ -5,6 +5,7 @@
 #include "core/FeedStock.h"
 #include "core/Installation.h"
 #include "core/NewInstallation.h"
+#include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/files/InstallFolder.h"
@@ -27,17 +28,27 @@ const QString kCreateQuestion =
     QStringLiteral(" yaa vaYaI-caI DaTabaosa fa[la naahI \u201A navaIna  krayacaI ka \u00C6");
 const QString kCarryQuestion = QStringLiteral("maagaIla ba^laMsa puZIla vaYaI- T/asafr krayacaa ka \u00C6");
 
-QString accountNote(const QString& name, qint64 oldCode, qint64 newCode)
+// The stored names in the display font, the numbers in the system font.
+MessageText accountNote(const QString& name, qint64 oldCode, qint64 newCode)
 {
-    return QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
-           QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'") + QString::number(oldCode) +
-           QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'") + QString::number(newCode) + QStringLiteral("'");
+    return MessageText()
+        .legacy(QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
+                QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'"))
+        .plain(QString::number(oldCode))
+        .legacy(QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'"))
+        .plain(QString::number(newCode))
+        .legacy(QStringLiteral("'"));
 }
 
-QString itemNote(const QString& name, const QString& oldNo, qint64 newNo)
+MessageText itemNote(const QString& name, const QString& oldNo, qint64 newNo)
 {
-    return QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name + QStringLiteral("'  jaUnaa KaV naMbar \u00C4'") +
-           oldNo + QStringLiteral("'  navaIna KaV naMbar \u00C4'") + QString::number(newNo) + QStringLiteral("'");
+    return MessageText()
+        .legacy(QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name +
+                QStringLiteral("'  jaUnaa KaV naMbar \u00C4'"))
+        .plain(oldNo)
+        .legacy(QStringLiteral("'  navaIna KaV naMbar \u00C4'"))
+        .plain(QString::number(newNo))
+        .legacy(QStringLiteral("'"));
 }
 
 std::function<void(int)>& stepHook()
@@ -180,6 +191,7 @@ struct PrevItem {
 QList<PrevAccount> recomputeAccounts(Database& db, qint64 companyId)
 {
     QList<PrevAccount> out;
+    QSet<qint64> codes;
     for (const QSqlRecord& r :
          db.records(QStringLiteral("SELECT * FROM AccountMaster WHERE CompanyID = ? ORDER BY rowid"), {companyId})) {
         if (isNeverCarriedGroup(textOf(r, "Ac_Gr_Name")))
@@ -188,9 +200,12 @@ QList<PrevAccount> recomputeAccounts(Database& db, qint64 companyId)
         a.row = r;
         a.code = r.value(QStringLiteral("Ac_Code")).toLongLong();
         a.name = textOf(r, "Ac_Name").trimmed();
-        a.closing = UpdateAccountClosingBalance(a.code);
+        codes.insert(a.code);
         out.append(a);
     }
+    const QHash<qint64, AccountBalance> closing = UpdateClosingBalances(db, companyId, codes);
+    for (PrevAccount& a : out)
+        a.closing = closing.value(a.code);
     return out;
 }
 
@@ -205,7 +220,7 @@ QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
         i.row = r;
         i.number = textOf(r, "KhadyaNo");
         i.name = textOf(r, "KhadyaName");
-        const auto stock = UpdateFeedClosingStock(i.name);
+        const auto stock = UpdateFeedClosingStock(db, i.name);
         i.closing = stock ? *stock : r.value(QStringLiteral("OpQty")).toDouble();
         out.append(i);
     }
@@ -281,7 +296,7 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
                 continue;
             db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
                     {a.closing.balance, a.closing.side, row});
-            UpdateAccountClosingBalance(
+            UpdateAccountClosingBalance(db,
                 db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE rowid = ?"), {row}).toLongLong());
         } else if (addMissing) {
             const qint64 code = GenerateNewNo(db);
@@ -308,7 +323,7 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
             if (!carry)
                 continue;
             db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE rowid = ?"), {i.closing, row});
-            UpdateFeedClosingStock(
+            UpdateFeedClosingStock(db,
                 db.scalar(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE rowid = ?"), {row}).toString());
         } else if (addMissing) {
             const qint64 number = GenerateNewKhadyaNo(db);
@@ -555,8 +570,7 @@ qint64 GenerateNewNo(Database& db)
 
 qint64 GenerateNewKhadyaNo(Database& db)
 {
-    return db.scalar(QStringLiteral("SELECT coalesce(max(CAST(KhadyaNo AS INTEGER)), 0) + 1 FROM KhadyaMaster"))
-        .toLongLong();
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT max(CAST(KhadyaNo AS INTEGER)) FROM KhadyaMaster")), "item");
 }
 
 Result OpenCompanyYear(qint64 companyId, int firstYear, const Options& options)

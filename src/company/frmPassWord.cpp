@@ -56,9 +56,9 @@ frmPassWord::frmPassWord(QWidget* parent) : Form(parent)
     setFocusColours(txtUserName, vbColour(kWhite), vbColour(kFocusColour));
     setFocusColours(txtPassWord, vbColour(kWhite), vbColour(kFocusColour));
     setFocusColours(cmdExit, vbColour(kFaceColour), vbColour(kFocusColour));
-    txtUserName->installEventFilter(this);
-    txtPassWord->installEventFilter(this);
-    connect(cmdExit, &QPushButton::clicked, this, &frmPassWord::cmdExit_Click);
+    watch(txtUserName);
+    watch(txtPassWord);
+    on(cmdExit, &QPushButton::clicked, &frmPassWord::cmdExit_Click);
 }
 
 void frmPassWord::showEvent(QShowEvent* e)

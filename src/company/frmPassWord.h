@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HandOver.h"
 #include "platform/ui/Form.h"
 
 #include <QLabel>
@@ -11,10 +12,14 @@ namespace kovrel {
 // The company login. The caller sets gLoginCompanyId and the title, opens the screen and, after it
 // closes, reads UN and PW: the login passed only when both are 1. The screen also ends accepted only
 // then, for callers that open it by name.
-class frmPassWord : public Form {
+class frmPassWord : public Form, public TakesHandOver {
     Q_OBJECT
 public:
     explicit frmPassWord(QWidget* parent = nullptr);
+
+    // The opener gives the title (the company's name).
+    static constexpr HandOverParts handOverParts() { return HandOverPart::Title; }
+    void takeHandOver(const HandOver& h) override { lblFormTitle->setText(h.title.value_or(QString())); }
 
     QLabel* lblFormTitle;
     QLabel* lblUserName;

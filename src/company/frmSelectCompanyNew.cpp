@@ -6,6 +6,7 @@
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "platform/ui/Colours.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -38,7 +39,7 @@ struct WaitCursor {
 
 frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
+    setCaption(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
     setBackColour(this, vbColour(kFaceColour));
     lblFormTitle = marathiLabel(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
     useMarathiFont(lblFormTitle, 18);
@@ -60,6 +61,8 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     ItemView->setSelectionBehavior(QAbstractItemView::SelectRows);
     useMarathiFont(ItemView);
     useMarathiFont(ItemView->header());
+    // "Company" is English; the number and the years are plain text (the legacy hyphen is the reph).
+    ItemView->headerItem()->setFont(0, latinFont(10));
     vkCmdNewYear = new QPushButton(QStringLiteral("navaIna Aaiqa-k vaYa-"));
     useMarathiFont(vkCmdNewYear);
     vkCmdNewYear->setAutoDefault(false);
@@ -107,11 +110,11 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     setFocusColours(ListCompanyNames, face, focus);
     setFocusColours(ItemView, vbColour(16777215), focus);
     setFocusColours(txtAccountingYear1, face, focus);
-    txtAccountingYear1->installEventFilter(this);
+    watch(txtAccountingYear1);
 
-    connect(ItemView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { pickRow(item); });
-    connect(ItemView, &QTreeWidget::itemDoubleClicked, this, &frmSelectCompanyNew::ItemView_DblClick);
-    connect(vkCmdNewYear, &QPushButton::clicked, this, &frmSelectCompanyNew::vkCmdNewYear_Click);
+    on(ItemView, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item) { pickRow(item); });
+    on(ItemView, &QTreeWidget::itemDoubleClicked, &frmSelectCompanyNew::ItemView_DblClick);
+    on(vkCmdNewYear, &QPushButton::clicked, &frmSelectCompanyNew::vkCmdNewYear_Click);
 
     ListCompanyYears();
 }
@@ -133,12 +136,13 @@ void frmSelectCompanyNew::ListCompanyYears()
     QString error;
     try {
         if (!directory.open(runtime().gConnection, runtime().gDbPassword, &error)) {
-            MessageService::inform(QStringLiteral("The company list cannot be read: ") + error, this);
+            MessageService::plain(QStringLiteral("The company list cannot be read: ") + error, {}, this);
             return;
         }
         m_rows = directory.ListCompanyYears();
     } catch (const DbError& e) {
-        MessageService::inform(QStringLiteral("The company list cannot be read: ") + QString::fromUtf8(e.what()), this);
+        MessageService::plain(QStringLiteral("The company list cannot be read: ") + QString::fromUtf8(e.what()), {},
+                              this);
     }
     directory.close();
     QStringList names;
@@ -146,6 +150,8 @@ void frmSelectCompanyNew::ListCompanyYears()
         auto* item = new QTreeWidgetItem(ItemView, {r.CompanyName, QString::number(r.CompanyId), r.CompanyName,
                                                     r.AccountingYear});
         item->setData(0, Qt::UserRole, int(ItemView->topLevelItemCount() - 1));
+        item->setFont(1, latinFont(10));
+        item->setFont(3, latinFont(10));
         if (!names.contains(r.CompanyName))
             names << r.CompanyName;
     }
@@ -265,7 +271,7 @@ void frmSelectCompanyNew::OpenCompanyYear()
             break;
         case companyyears::Outcome::Refused:
         case companyyears::Outcome::Failed:
-            MessageService::inform(result.message, this);
+            MessageService::plain(result.message, {}, this);
             break;
         case companyyears::Outcome::Opened:
             break;

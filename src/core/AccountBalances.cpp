@@ -4,6 +4,7 @@
 #include "core/RunTimeState.h"
 
 #include <QSqlRecord>
+#include <array>
 #include <cmath>
 
 namespace kovrel {
@@ -22,20 +23,39 @@ struct Account {
     double credits = 0;
 };
 
-// The account's row and group nature, and the debits and credits of its journal rows that meet the
-// condition, in one statement. The condition may use d1, d2 and lim, bound from the dates and limit.
-Account readAccount(Database& db, qint64 code, const QString& condition = {}, const QVariant& d1 = {},
+// Which journal rows a balance counts, by date; d1, d2 and lim are bound from the dates and limit.
+enum class Rows { All, ThroughD1, ThroughD1BeforeLimit, BeforeD1, D1ToD2, AfterD1ToD2, Count };
+
+// The statement that reads an account's row and group nature with the debits and credits of its
+// journal rows. The texts are built once; each is prepared once per connection.
+const QString& accountSql(Rows rows)
+{
+    static const std::array<QString, size_t(Rows::Count)> texts = [] {
+        const char* conditions[] = {"",
+                                    " AND OPR_Date <= k.d1",
+                                    " AND OPR_Date <= k.d1 AND (OPR_Date < k.d1 OR OPR_TransactionID < k.lim)",
+                                    " AND OPR_Date < k.d1",
+                                    " AND OPR_Date >= k.d1 AND OPR_Date <= k.d2",
+                                    " AND OPR_Date > k.d1 AND OPR_Date <= k.d2"};
+        std::array<QString, size_t(Rows::Count)> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = QStringLiteral(
+                         "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code%1), "
+                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code%1), "
+                         "a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, "
+                         "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+                         "FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
+                         "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1")
+                         .arg(QLatin1String(conditions[i]));
+        return out;
+    }();
+    return texts[size_t(rows)];
+}
+
+Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {},
                     const QVariant& d2 = {}, const QVariant& lim = {})
 {
-    const auto r = db.record(
-        QStringLiteral("SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code%1), "
-                       "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code%1), "
-                       "a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, "
-                       "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
-                       "FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
-                       "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1")
-            .arg(condition),
-        {code, d1, d2, lim});
+    const auto r = db.record(accountSql(rows), {code, d1, d2, lim});
     Account a;
     a.debits = r->value(0).toDouble();
     a.credits = r->value(1).toDouble();
@@ -66,19 +86,24 @@ double signedBalance(const QString& nature, double opening, double debits, doubl
     return nature == kCr ? opening - debits + credits : opening + debits - credits;
 }
 
-AccountBalance finish(const Account& a, double opening, double debits, double credits, double balance)
+AccountBalance balanceOf(const QString& nature, double opening, double debits, double credits, double balance)
 {
     AccountBalance b;
-    b.nature = a.nature;
+    b.nature = nature;
     b.opening = opening;
     b.debits = debits;
     b.credits = credits;
     b.balance = toPaisa(balance);
     if (b.balance >= 0)
-        b.side = a.nature;
+        b.side = nature;
     else
-        b.side = a.nature == kDr ? kCr : kDr;
+        b.side = nature == kDr ? kCr : kDr;
+    return b;
+}
 
+AccountBalance finish(const Account& a, double opening, double debits, double credits, double balance)
+{
+    const AccountBalance b = balanceOf(a.nature, opening, debits, credits, balance);
     RunTimeState& rt = runtime();
     rt.gClosingBalance = b.balance;
     rt.gClosingSide = b.side;
@@ -103,28 +128,52 @@ qint64 accountCodeFromText(const QString& text)
     return qint64(v);
 }
 
-AccountBalance UpdateAccountClosingBalance(qint64 accountCode)
+const QString kStoreClosing = QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
+
+AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode)
 {
-    Database& db = runtime().gConnection;
     const Account a = readAccount(db, accountCode);
     const AccountBalance b =
         finish(a, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
     // Side and balance in one statement, so they never disagree.
-    db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?"),
-            {b.side, b.balance, accountCode});
+    db.execute(kStoreClosing, {b.side, b.balance, accountCode});
     return b;
 }
 
-AccountBalance AccountBalanceAsOf(qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
+QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 companyId, const QSet<qint64>& codes)
+{
+    // The same sums as the one-account statement, each through its side's covering index in the same
+    // order, so the totals come out bit for bit the same.
+    static const QString read = QStringLiteral(
+        "SELECT a.Ac_Code, a.Ac_Op_Bal, "
+        "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1), "
+        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code), "
+        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code) "
+        "FROM AccountMaster a WHERE a.CompanyID = ? ORDER BY a.rowid");
+    QHash<qint64, AccountBalance> out;
+    out.reserve(codes.size());
+    Transaction t(db);
+    for (const QSqlRecord& r : db.records(read, {companyId})) {
+        const qint64 code = r.value(0).toLongLong();
+        if (!codes.contains(code) || out.contains(code))
+            continue;
+        const double opening = r.value(1).toDouble();
+        const QString nature = r.value(2).toString();
+        const double debits = r.value(3).toDouble(), credits = r.value(4).toDouble();
+        out.insert(code, balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits)));
+    }
+    for (auto it = out.cbegin(); it != out.cend(); ++it)
+        db.execute(kStoreClosing, {it->side, it->balance, it.key()});
+    t.commit();
+    return out;
+}
+
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
                                   const QString& kind)
 {
     requireDate(asOf);
-    Database& db = runtime().gConnection;
-    const Account a =
-        voucherLimit ? readAccount(db, accountCode,
-                                   QStringLiteral(" AND OPR_Date <= k.d1 AND (OPR_Date < k.d1 OR OPR_TransactionID < k.lim)"),
-                                   asOf, {}, *voucherLimit)
-                     : readAccount(db, accountCode, QStringLiteral(" AND OPR_Date <= k.d1"), asOf);
+    const Account a = voucherLimit ? readAccount(db, accountCode, Rows::ThroughD1BeforeLimit, asOf, {}, *voucherLimit)
+                                   : readAccount(db, accountCode, Rows::ThroughD1, asOf);
     const double debits = a.debits, credits = a.credits;
 
     RunTimeState& rt = runtime();
@@ -148,13 +197,11 @@ AccountBalance AccountBalanceAsOf(qint64 accountCode, const QDate& asOf, std::op
     return finish(a, a.opening, debits, credits, signedBalance(a.nature, a.opening, debits, credits));
 }
 
-AccountBalance AccountBalanceBefore(qint64 accountCode, const QDate& date, const QString& kind)
+AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind)
 {
     requireDate(date);
-    Database& db = runtime().gConnection;
     const bool throughDate = kind.trimmed() == u"Thev";
-    const Account a = readAccount(
-        db, accountCode, throughDate ? QStringLiteral(" AND OPR_Date <= k.d1") : QStringLiteral(" AND OPR_Date < k.d1"), date);
+    const Account a = readAccount(db, accountCode, throughDate ? Rows::ThroughD1 : Rows::BeforeD1, date);
     const double debits = a.debits, credits = a.credits;
     const qint64 o = tenThousandths(a.opening);
     const qint64 d = tenThousandths(debits);
@@ -163,13 +210,11 @@ AccountBalance AccountBalanceBefore(qint64 accountCode, const QDate& date, const
     return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
 }
 
-AccountBalance AccountMovement(qint64 accountCode, const QDate& first, const QDate& last, const QString& kind)
+AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last, const QString& kind)
 {
     requireDate(first);
     requireDate(last);
-    Database& db = runtime().gConnection;
-    const Account a =
-        readAccount(db, accountCode, QStringLiteral(" AND OPR_Date >= k.d1 AND OPR_Date <= k.d2"), first, last);
+    const Account a = readAccount(db, accountCode, Rows::D1ToD2, first, last);
     const double debits = a.debits, credits = a.credits;
     if (a.nature != kCr && credits > 0) {
         RunTimeState& rt = runtime();
@@ -183,13 +228,11 @@ AccountBalance AccountMovement(qint64 accountCode, const QDate& first, const QDa
     return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
 }
 
-AccountBalance AccountMovementAfter(qint64 accountCode, const QDate& after, const QDate& last)
+AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last)
 {
     requireDate(after);
     requireDate(last);
-    Database& db = runtime().gConnection;
-    const Account a =
-        readAccount(db, accountCode, QStringLiteral(" AND OPR_Date > k.d1 AND OPR_Date <= k.d2"), after, last);
+    const Account a = readAccount(db, accountCode, Rows::AfterD1ToD2, after, last);
     const double debits = a.debits, credits = a.credits;
     return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
 }

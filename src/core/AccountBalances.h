@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -15,8 +19,8 @@ namespace kovrel {
 // and an empty nature; its journal rows still count.
 //
 // Every routine leaves gClosingBalance, gClosingSide and gAccountType in the run-time state, as the
-// screens read them, and returns the same. Statements run on gConnection; a failing one, or a date
-// that is not valid, throws DbError.
+// screens read them, and returns the same. Statements run on the database given; a failing one, or a
+// date that is not valid, throws DbError.
 struct AccountBalance {
     double balance = 0;  // signed, rounded to the paisa
     QString side;        // "DR", "CR" or empty
@@ -30,25 +34,30 @@ struct AccountBalance {
 qint64 accountCodeFromText(const QString& text);
 
 // The closing balance over the whole journal, stored in the account's Ac_Cl_Bal and Ac_Cl_CrDr.
-AccountBalance UpdateAccountClosingBalance(qint64 accountCode);
+AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode);
+
+// The closing balances of the company's accounts whose codes are given, worked out and stored exactly
+// as UpdateAccountClosingBalance does one by one, but in one read of the journal's indexes and one
+// prepared update, in one transaction. Leaves the run-time state alone. Keyed by account code.
+QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 companyId, const QSet<qint64>& codes);
 
 // The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their
 // OPR_TransactionID is below it (the balance just before that voucher). Also sets gDrTotal (debits +
 // opening) and gCrTotal (credits), and, for the kinds "Thev", "KaV", "A^Dvhansa" and "Dudh Sale"
 // (exactly), that kind's opening values (gThevOpBal / gThevOpSide ...) from the account's row.
-AccountBalance AccountBalanceAsOf(qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
                                   const QString& kind);
 
 // The balance brought forward to date: rows before it, or on or before it for the kind "Thev" (blanks
 // around the kind ignored). Summed in fixed point of four decimals.
-AccountBalance AccountBalanceBefore(qint64 accountCode, const QDate& date, const QString& kind);
+AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind);
 
 // The net movement from first to last, both included, without the opening. When the nature is not "CR"
 // and there are credits, they go to the kind's period credit: "KaV" gPeriodCrKhadya, "A^Dvhansa"
 // gPeriodCrAdvance, "Dudh Sale" gPeriodCrDudhSale.
-AccountBalance AccountMovement(qint64 accountCode, const QDate& first, const QDate& last, const QString& kind);
+AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last, const QString& kind);
 
 // The net movement after one date up to and including last, without the opening.
-AccountBalance AccountMovementAfter(qint64 accountCode, const QDate& after, const QDate& last);
+AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last);
 
 } // namespace kovrel

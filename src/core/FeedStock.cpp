@@ -6,10 +6,9 @@
 
 namespace kovrel {
 
-std::optional<double> UpdateFeedClosingStock(const QString& itemName)
+std::optional<double> UpdateFeedClosingStock(Database& db, const QString& itemName)
 {
     const QString name = itemName.trimmed();
-    Database& db = runtime().gConnection;
     Transaction t(db);
     const auto item = db.record(QStringLiteral("SELECT OpQty FROM KhadyaMaster WHERE KhadyaName = ? LIMIT 1"), {name});
     if (!item)

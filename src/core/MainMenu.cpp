@@ -65,50 +65,46 @@ MenuAction showList(MenuList list, MenuRight right)
 MenuAction cashPaymentVoucher(const QString& screen, MenuRight right)
 {
     MenuAction a = openScreen(screen, right);
-    a.voucherKind = QStringLiteral("Cash Payment");
-    a.openMode = QStringLiteral("Directly");
+    a.handOver.voucherKind = QStringLiteral("Cash Payment");
+    a.handOver.openMode = QStringLiteral("Directly");
     return a;
 }
 
-PrepareStep call(const char* handler)
+const EntryStep kNewEntry{EntryStep::NewEntry, {}};
+
+EntryStep voucherType(const QString& type)
 {
-    return {PrepareStep::Call, QString::fromLatin1(handler), {}};
+    return {EntryStep::VoucherType, type};
 }
 
-PrepareStep setText(const char* control, const QString& text)
-{
-    return {PrepareStep::SetText, QString::fromLatin1(control), text};
-}
+// The cash account is number 1.
+const EntryStep kDebitCash{EntryStep::DebitAccount, QStringLiteral("1")};
+const EntryStep kCreditCash{EntryStep::CreditAccount, QStringLiteral("1")};
 
 // The advance receipt, started as a new cash receipt from the cash account.
 MenuAction newCashReceipt(MenuRight right)
 {
     MenuAction a = openScreen(QStringLiteral("frmUchalReceipt"), right);
-    a.voucherKind = QStringLiteral("Cash Receipt");
-    a.openMode = QStringLiteral("Directly");
-    a.prepare = {call("cmdNew_Click"),         setText("CmbVouType", t(u"irsaIT")),
-                 call("CmbVouType_LostFocus"), setText("TxtDRCode", QStringLiteral("1")),
-                 call("TxtDRCode_LostFocus"),  call("CmbDRName_LostFocus")};
+    a.handOver.voucherKind = QStringLiteral("Cash Receipt");
+    a.handOver.openMode = QStringLiteral("Directly");
+    a.handOver.steps = {kNewEntry, voucherType(t(u"irsaIT")), kDebitCash};
     return a;
 }
 
 // A report screen that takes its kind from gReportType, and maybe a title from the menu.
-MenuAction report(const QString& screen, MenuRight right, const QString& reportType, const QString& title = {},
-                  const QString& titleLabel = QStringLiteral("Label1"))
+MenuAction report(const QString& screen, MenuRight right, const QString& reportType, const QString& title = {})
 {
     MenuAction a = openScreen(screen, right);
-    a.reportType = reportType;
-    if (!title.isNull()) {
-        a.titleLabel = titleLabel;
-        a.title = title;
-    }
+    a.handOver.reportType = reportType;
+    if (!title.isNull())
+        a.handOver.title = title;
     return a;
 }
 
 MenuAction dayBook(const QString& reportType, const QString& caption)
 {
     MenuAction a = report(QStringLiteral("ReportDayBook"), MenuRight::AccountReport, reportType);
-    a.caption = caption;
+    a.handOver.caption = caption;
     return a;
 }
 
@@ -119,16 +115,14 @@ MenuAction quickVoucher(int row)
     const QString receipt = t(u"irsaIT");
     const QString payment = t(u"pomaoMT");
     const QString contra = t(u"ka^nT/a");
-    const QList<PrepareStep> debitCash = {setText("TxtDRCode", QStringLiteral("1")), call("TxtDRCode_LostFocus"),
-                                          call("CmbDRName_LostFocus")};
-    const QList<PrepareStep> creditCash = {setText("TxtCRCode", QStringLiteral("1")), call("TxtCRCode_LostFocus"),
-                                           call("CmbCRName_LostFocus")};
+    const QList<EntryStep> debitCash = {kDebitCash};
+    const QList<EntryStep> creditCash = {kCreditCash};
     struct Kind {
         const char* kind;
         const char* screen;
         const char* caption;
         QString type; // null: no preparation
-        QList<PrepareStep> cash;
+        QList<EntryStep> cash;
     };
     const Kind kinds[] = {
         {"Cash Payment", "frmQuickVoucherCashP", "Cash Payment", {}, {}},
@@ -143,14 +137,14 @@ MenuAction quickVoucher(int row)
         return nothing();
     const Kind& k = kinds[row];
     MenuAction a = openScreen(QString::fromLatin1(k.screen), MenuRight::Master);
-    a.voucherKind = QString::fromLatin1(k.kind);
+    a.handOver.voucherKind = QString::fromLatin1(k.kind);
     // Only the cash payment starts itself from the hand-over; a stale "Directly" would make the
     // others start a voucher at load and the menu's own new-entry press would then save it.
-    a.openMode = row == 0 ? QStringLiteral("Directly") : QString();
-    a.caption = QString::fromLatin1(k.caption);
+    a.handOver.openMode = row == 0 ? QStringLiteral("Directly") : QString();
+    a.handOver.caption = QString::fromLatin1(k.caption);
     if (!k.type.isNull()) {
-        a.prepare = {call("cmdNew_Click"), setText("CmbVouType", k.type), call("CmbVouType_LostFocus")};
-        a.prepare += k.cash;
+        a.handOver.steps = {kNewEntry, voucherType(k.type)};
+        a.handOver.steps += k.cash;
     }
     a.emptyVoucherAfter = true;
     return a;
@@ -223,8 +217,11 @@ QStringList MenuModel::entries(MenuList list) const
         add(kExit);
         break;
     case MenuList::Master:
+        add(u"g`aup maasTr");
+        add(u"AkaOMT maasTr");
         add(u"]%padkacao rijasTr");
         add(u"]%padkacao iSallak");
+        add(u"ga`ahkacao rijasTr");
         add(u"f^T dr badla");
         if (ps()) {
             add(u"f^T dr badla2");
@@ -387,10 +384,16 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
     }
     case MenuList::Master: {
         const MenuRight r = MenuRight::Master;
+        if (is(u"g`aup maasTr"))
+            return openScreen(QStringLiteral("frmGroupMaster"), r);
+        if (is(u"AkaOMT maasTr"))
+            return openScreen(QStringLiteral("frmAccountMaster"), r);
         if (is(u"]%padkacao rijasTr"))
             return openScreen(QStringLiteral("frmMembers"), r);
         if (is(u"]%padkacao iSallak"))
             return openScreen(QStringLiteral("frmMemOpBal"), r);
+        if (is(u"ga`ahkacao rijasTr"))
+            return openScreen(QStringLiteral("frmCustomers"), r);
         if (is(u"f^T dr badla"))
             return openScreen(QStringLiteral("frmFatSnfRateToolNew"), r);
         if (is(u"f^T dr badla2"))
@@ -554,10 +557,10 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             return report(QStringLiteral("frmReportRemPayment"), r, QStringLiteral("CreditorsList"));
         if (is(u"KaV KrodI irpaoT-"))
             return report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaPur"),
-                          t(u"  KaV KrodI irpaoT-"), QStringLiteral("lblFormTitle"));
+                          t(u"  KaV KrodI irpaoT-"));
         if (is(u"KaV iva\u00CBI irpaoT-"))
             return report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaSale"),
-                          t(u"  KaV iva\u00CBI irpaoT-"), QStringLiteral("lblFormTitle"));
+                          t(u"  KaV iva\u00CBI irpaoT-"));
         return nothing();
     }
     }
@@ -637,17 +640,6 @@ Admission MenuModel::admit(MenuRight right) const
 QString MenuModel::editionName() const
 {
     return ps() ? QStringLiteral("PlusSnf") : QStringLiteral("Standard");
-}
-
-void applyHandOver(const MenuAction& a)
-{
-    RunTimeState& rt = runtime();
-    if (a.voucherKind)
-        rt.gVoucherKind = *a.voucherKind;
-    if (a.openMode)
-        rt.gOpenMode = *a.openMode;
-    if (a.reportType)
-        rt.gReportType = *a.reportType;
 }
 
 void applyAfterClose(const MenuAction& a)

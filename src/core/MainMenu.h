@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HandOver.h"
 #include "platform/db/Database.h"
 
 #include <QList>
@@ -57,15 +58,6 @@ enum class MenuRight {
     Utilities
 };
 
-// One thing done to a screen after it is built and before it shows: a handler of the screen run
-// by its name, or a text put into one of its controls (found by object name).
-struct PrepareStep {
-    enum Kind { Call, SetText };
-    Kind kind = Call;
-    QString control; // the handler's name for Call
-    QString text;
-};
-
 // What choosing an entry (or pressing a key) means.
 struct MenuAction {
     enum Kind {
@@ -82,14 +74,7 @@ struct MenuAction {
     MenuRight right = MenuRight::None;
     MenuList list = MenuList::Main; // ShowList
     QString screen; // OpenScreen
-    // Hand-over values set just before the screen opens; unset ones keep their value.
-    std::optional<QString> voucherKind;
-    std::optional<QString> openMode;
-    std::optional<QString> reportType;
-    QString caption; // the screen's caption, when set by the menu
-    QString titleLabel; // a title label of the screen and its text
-    QString title;
-    QList<PrepareStep> prepare;
+    HandOver handOver; // what the screen is given as it opens
     bool emptyReportTypeAfter = false;
     bool emptyVoucherAfter = false; // gVoucherKind and gOpenMode
     QString helpKey; // OpenHelpLink: installation setting holding the address
@@ -136,8 +121,6 @@ private:
     MenuConditions m_c;
 };
 
-// Sets the hand-over values an action names, in the run-time state.
-void applyHandOver(const MenuAction& a);
 // Empties what the action says is emptied after its screen has closed.
 void applyAfterClose(const MenuAction& a);
 

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
+#include "core/SharedRoutines.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "platform/files/InstallFolder.h"
@@ -13,13 +14,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
@@ -34,65 +33,6 @@ QString t(const char16_t* s)
 {
     return QString::fromUtf16(s);
 }
-
-void putText(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(text);
-        else
-            c->setCurrentText(text);
-    } else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-}
-
-// The menu sets a caption, a title or fields of some screens and runs some of their handlers
-// after the screen is built and before it shows, as its first use did. The registry builds the
-// screen, so this waits for the screen's first showing.
-class PrepareOnShow : public QObject {
-public:
-    explicit PrepareOnShow(const MenuAction& a) : m_action(a) { qApp->installEventFilter(this); }
-    ~PrepareOnShow() override { qApp->removeEventFilter(this); }
-
-    static bool needed(const MenuAction& a)
-    {
-        return !a.caption.isEmpty() || !a.titleLabel.isEmpty() || !a.prepare.isEmpty();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_done && event->type() == QEvent::Show) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->isWindow() && w->objectName() == m_action.screen) {
-                m_done = true;
-                prepare(w);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void prepare(QWidget* screen)
-    {
-        if (!m_action.caption.isEmpty())
-            screen->setWindowTitle(m_action.caption);
-        if (!m_action.titleLabel.isEmpty())
-            if (auto* l = screen->findChild<QLabel*>(m_action.titleLabel))
-                l->setText(m_action.title);
-        for (const PrepareStep& s : m_action.prepare) {
-            if (s.kind == PrepareStep::Call)
-                QMetaObject::invokeMethod(screen, s.control.toLatin1().constData(), Qt::DirectConnection);
-            else
-                putText(screen->findChild<QWidget*>(s.control), s.text);
-        }
-    }
-
-    MenuAction m_action;
-    bool m_done = false;
-};
 
 QListWidget* makeList(QWidget* parent, const char* name)
 {
@@ -221,13 +161,13 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     setTabOrder(listYearlyReport, LstVouchers);
     setTabOrder(LstVouchers, ListAReports);
 
-    connect(ListMain, &QListWidget::itemDoubleClicked, this, [this] { OpenMenuSection(); });
+    on(ListMain, &QListWidget::itemDoubleClicked, [this] { OpenMenuSection(); });
     for (QListWidget* l : sectionLists())
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { OpenListEntry(l); });
-    connect(Label2, &MenuLabel::clicked, this, [this] { run(m_model.systemTools(), nullptr); });
-    connect(Label3, &MenuLabel::clicked, this, [this] { PropagateMemberCity(false); });
-    connect(Image1, &MenuLabel::doubleClicked, this, [this] { PropagateMemberCity(true); });
-    connect(Command2, &QPushButton::clicked, this, [this] { run(m_model.companyScreen(), nullptr); });
+        on(l, &QListWidget::itemDoubleClicked, [this, l] { OpenListEntry(l); });
+    on(Label2, &MenuLabel::clicked, [this] { run(m_model.systemTools(), nullptr); });
+    on(Label3, &MenuLabel::clicked, [this] { PropagateMemberCity(false); });
+    on(Image1, &MenuLabel::doubleClicked, [this] { PropagateMemberCity(true); });
+    on(Command2, &QPushButton::clicked, [this] { run(m_model.companyScreen(), nullptr); });
     // Coming back to the main list puts every section list away.
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == ListMain && old && old->window() == this)
@@ -417,15 +357,8 @@ void MainMenuFrm::run(const MenuAction& a, QListWidget* from)
 
 void MainMenuFrm::openTarget(const MenuAction& a)
 {
-    if (!ScreenRegistry::has(a.screen))
-        return;
-    applyHandOver(a);
-    std::unique_ptr<PrepareOnShow> prepare;
-    if (PrepareOnShow::needed(a))
-        prepare = std::make_unique<PrepareOnShow>(a);
-    ScreenRegistry::openModal(a.screen, this);
-    prepare.reset();
-    applyAfterClose(a);
+    if (ScreenRegistry::openModal(a.screen, a.handOver, this) == ScreenRegistry::Opened::Shown)
+        applyAfterClose(a);
 }
 
 void MainMenuFrm::openHelpLink(const QString& key)
@@ -437,11 +370,7 @@ void MainMenuFrm::openHelpLink(const QString& key)
 
 void MainMenuFrm::startCalculator()
 {
-    // A configured program, started directly: no shell, and nothing when none is configured.
-    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
-    if (program.isEmpty())
-        return;
-    QProcess::startDetached(program, {});
+    StartCalculator();
 }
 
 bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
@@ -532,7 +461,8 @@ void MainMenuFrm::closeEvent(QCloseEvent* e)
 
 void MainMenuFrm::PropagateMemberCity(bool ask)
 {
-    if (ask && !MessageService::ask(QStringLiteral("Want to update Center Name in all collections?"), this))
+    if (ask && !MessageService::plainAsk(QStringLiteral("Want to update Center Name in all collections?"),
+                                         QStringLiteral("Confirmation"), this))
         return;
     try {
         kovrel::PropagateMemberCity(runtime().gConnection);

@@ -1,5 +1,7 @@
 #include "core/Numbers.h"
 
+#include "platform/db/Database.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -202,7 +204,48 @@ bool isNumeric(const QString& text)
         --end;
     std::string ascii;
     const qsizetype stop = scanNumber(text, begin, &ascii);
-    return stop != begin && stop == end;
+    // A number too long for a double is no number: it would be stored as an infinity.
+    return stop != begin && stop == end && std::isfinite(parseAscii(ascii));
+}
+
+bool isAmount(const QString& text)
+{
+    return isNumeric(text) && std::fabs(val(text)) < kAmountLimit;
+}
+
+double amount(const QString& text)
+{
+    const double v = val(text);
+    return std::isfinite(v) && std::fabs(v) < kAmountLimit ? v : 0.0;
+}
+
+QString codeLimitMessage(const char* what)
+{
+    return QStringLiteral("%1 is a whole number from 1 to %2.").arg(QLatin1String(what)).arg(kLargestCode);
+}
+
+std::optional<qint64> code(const QString& text)
+{
+    if (!isNumeric(text))
+        return std::nullopt;
+    const double v = val(text);
+    if (v != std::trunc(v) || v < 1 || v > double(kLargestCode))
+        return std::nullopt;
+    return qint64(v);
+}
+
+qint64 nextCode(const QVariant& largest, const char* what)
+{
+    if (largest.isNull())
+        return 1;
+    const qint64 last = largest.toLongLong();
+    if (last >= kLargestCode)
+        throw DbError(QStringLiteral("The %1 numbers have reached %2, the largest there can be; no further one "
+                                     "can be given.")
+                          .arg(QLatin1String(what))
+                          .arg(kLargestCode)
+                          .toStdString());
+    return last < 1 ? 1 : last + 1;
 }
 
 QString format(double value, int decimals)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <optional>
 
 namespace kovrel::numbers {
 
@@ -11,8 +13,26 @@ namespace kovrel::numbers {
 double val(const QString& text);
 
 // True when the whole text, apart from blanks around it, is a number in the form val() reads
-// (sign, digits, one decimal point, at least one digit). Empty is not numeric.
+// (sign, digits, one decimal point, at least one digit) that a double can hold. Empty is not numeric.
 bool isNumeric(const QString& text);
+
+// Amounts lie below this in size, so the widest amount format ("#########0.00") can show them.
+inline constexpr double kAmountLimit = 1'000'000'000.0;
+// A numeric text of an amount within the limit.
+bool isAmount(const QString& text);
+// val() of an amount; a value beyond the limit (or an infinity) reads 0, as a text that is no number.
+double amount(const QString& text);
+
+// Codes and numbers given to accounts, members, customers, items and groups: whole numbers from 1
+// to this, which no sum of a next number can overflow.
+inline constexpr qint64 kLargestCode = 2'147'483'647;
+// The code a text gives (blanks around it ignored), or nothing when it is not such a whole number.
+std::optional<qint64> code(const QString& text);
+// The refusal of a code out of range, for what ("An account number", "A member number" ...).
+QString codeLimitMessage(const char* what);
+// The number after the largest one given (a null largest gives 1; one below 1 gives 1 too), for what
+// ("account", "member" ...). Throws DbError with a plain message once the largest code is reached.
+qint64 nextCode(const QVariant& largest, const char* what);
 
 // The fixed patterns "#...0.00": no grouping, at least one integer digit, decimals places. Rounds half
 // away from zero on the decimal value of the double (its shortest round-trip text), so 1.005 gives

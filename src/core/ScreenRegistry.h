@@ -1,37 +1,64 @@
 #pragma once
 
+#include "core/HandOver.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace kovrel {
 
 // Screens open each other by name, so an opener never links its target. A screen that is
-// not built is simply absent: opening it does nothing.
+// not built is simply absent: opening it does nothing. What an opener hands over is checked
+// against what the screen declares it takes; a screen that lacks a part is not opened, and
+// the user and the log are told.
 class ScreenRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Form>(QWidget* parent)>;
 
-    static void add(const QString& name, Factory factory);
+    enum class Opened { Shown, NotBuilt, Refused };
+
+    static void add(const QString& name, Factory factory, HandOverParts takes = {});
     static void remove(const QString& name);
     static bool has(const QString& name);
+    // The parts of a hand-over the screen takes (none when it is not built).
+    static HandOverParts takes(const QString& name);
     static std::unique_ptr<Form> create(const QString& name, QWidget* parent = nullptr);
 
     // Opens the screen modally and returns when it closes; false when it is not built.
     static bool openModal(const QString& name, QWidget* parent = nullptr);
+    // The same with a hand-over: the run-time values are set, the screen is built, takes its
+    // caption, title and steps, and shows.
+    static Opened openModal(const QString& name, const HandOver& handOver, QWidget* parent = nullptr);
 
     // Every name openModal was asked for, in order (tests read it).
     static const QStringList& opened();
     static void clearOpened();
+    // The hand-overs refused because the screen lacks a part, as logged.
+    static const QStringList& refused();
+    static void clearRefused();
+};
+
+template <typename T>
+concept DeclaresHandOver = requires {
+    { T::handOverParts() } -> std::convertible_to<HandOverParts>;
 };
 
 template <typename T>
 void registerScreen(const QString& name)
 {
-    ScreenRegistry::add(name, [](QWidget* parent) { return std::make_unique<T>(parent); });
+    HandOverParts takes;
+    if constexpr (DeclaresHandOver<T>) {
+        constexpr HandOverParts declared = T::handOverParts();
+        static_assert(std::is_base_of_v<TakesHandOver, T> || !(declared & kPartsGivenToTheScreen),
+                      "a screen that takes a title or entry steps implements TakesHandOver");
+        takes = declared;
+    }
+    ScreenRegistry::add(name, [](QWidget* parent) { return std::make_unique<T>(parent); }, takes);
 }
 
 } // namespace kovrel

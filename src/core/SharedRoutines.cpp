@@ -1,6 +1,7 @@
 #include "core/SharedRoutines.h"
 
 #include "core/DateText.h"
+#include "core/Installation.h"
 #include "core/RunTimeState.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -10,7 +11,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -73,6 +76,14 @@ void PressButton(QWidget* button)
     });
 }
 
+void StartCalculator()
+{
+    const QString program = settings::value(QString::fromLatin1(settings::kCalculator)).toString().trimmed();
+    if (program.isEmpty())
+        return;
+    QProcess::startDetached(program, {});
+}
+
 void SelectAllText(QWidget* field)
 {
     QWidget* w = field ? field : QApplication::focusWidget();
@@ -127,10 +138,15 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
     }
 }
 
-QString outOfYearMessage(const QString& accountingYear)
+// The years in the system font; " to " is a legacy word (it reads as "te").
+MessageText outOfYearMessage(const QString& accountingYear)
 {
-    return QStringLiteral("idnaaMk ") + accountingYear.left(4) + QStringLiteral(" to ") + accountingYear.mid(5, 4) +
-           QStringLiteral(" maQaIla AsaavaI");
+    return MessageText()
+        .legacy(QStringLiteral("idnaaMk "))
+        .plain(accountingYear.left(4))
+        .legacy(QStringLiteral(" to "))
+        .plain(accountingYear.mid(5, 4))
+        .legacy(QStringLiteral(" maQaIla AsaavaI"));
 }
 
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageService.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QVariantList>
@@ -14,6 +16,10 @@ void SendTab(QWidget* from); // "{TAB}": the next control
 void SendShiftTab(QWidget* from);
 void OpenList(QComboBox* combo); // "%{Down}"
 void PressButton(QWidget* button); // an access key
+// F2 on the menu and the chart screens: the configured calculator, started directly (no shell);
+// nothing when none is configured.
+void StartCalculator();
+
 // "{HOME}+{END}": the focused field's whole text is selected.
 void SelectAllText(QWidget* field = nullptr);
 
@@ -34,6 +40,6 @@ qint16 CheckValidDate(MaskedEdit* field, qint16& rejected);
 void ClearDateMask(MaskedEdit* field);
 
 // The notice of a date outside the year, for example "idnaaMk 2020 to 2021 maQaIla AsaavaI".
-QString outOfYearMessage(const QString& accountingYear);
+MessageText outOfYearMessage(const QString& accountingYear);
 
 } // namespace kovrel

@@ -69,11 +69,18 @@ bool passCompanyLogin()
         return true;
     rt.gLoginCompanyId = rt.gCompanyId;
     std::unique_ptr<Form> login = ScreenRegistry::create(QStringLiteral("frmPassWord"));
-    if (!login)
+    auto* takes = dynamic_cast<TakesHandOver*>(login.get());
+    if (!takes || !ScreenRegistry::takes(QStringLiteral("frmPassWord")).testFlag(HandOverPart::Title)) {
+        MessageService::plain(QStringLiteral("The company's login screen cannot be shown, so the program ends."));
         return false;
-    if (auto* title = login->findChild<QLabel*>(QStringLiteral("lblFormTitle")))
-        title->setText(QStringLiteral("  ") + rt.gCompanyName);
-    return login->showModal() == QDialog::Accepted;
+    }
+    HandOver h;
+    h.title = QStringLiteral("  ") + rt.gCompanyName;
+    takes->takeHandOver(h);
+    if (login->showModal() == QDialog::Accepted)
+        return true;
+    MessageService::plain(QStringLiteral("The company's login was not passed, so the program ends."));
+    return false;
 }
 
 } // namespace
@@ -272,8 +279,19 @@ bool run()
 
 } // namespace startup
 
+void watchHandlerFailures()
+{
+    // What a failed handler had begun is rolled back, whatever it had nested.
+    Form::setFailureCleanup([] {
+        Database& db = runtime().gConnection;
+        while (db.inTransaction())
+            db.rollback();
+    });
+}
+
 int Main()
 {
+    watchHandlerFailures();
     if (NewInstallation::needed()) {
         QString error;
         if (!NewInstallation::create(&error)) {

@@ -25,6 +25,9 @@ bool run();
 
 inline constexpr const char* kContactSupport = "Contact Service provider for Technical Support";
 
+// A screen handler that fails leaves no transaction open.
+void watchHandlerFailures();
+
 // The program: a new installation when the folder has none, start-up, the automatic backup,
 // then the start screen. Returns the exit code.
 int Main();

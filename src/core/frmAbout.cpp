@@ -84,9 +84,9 @@ frmAbout::frmAbout(QWidget* parent) : Form(parent)
     setTabOrder(cmdOK, cmdExit);
     setTabOrder(cmdExit, Command1);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+    on(cmdOK, &QPushButton::clicked, &frmAbout::cmdOK_Click);
+    on(cmdExit, &QPushButton::clicked, &frmAbout::cmdExit_Click);
+    on(Command1, &QPushButton::clicked, &frmAbout::Command1_Click);
 
     // Load.
     lblPresentAutoBackupPath->setText(runtime().gBackupFolder);
@@ -152,8 +152,8 @@ frmTip::frmTip(QWidget* parent) : Form(parent)
     layout->addWidget(Label2);
     layout->addLayout(buttons);
     setMinimumWidth(twips(8000));
-    connect(cmdOk, &QPushButton::clicked, this, &frmTip::cmdOk_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmTip::Command1_Click);
+    on(cmdOk, &QPushButton::clicked, &frmTip::cmdOk_Click);
+    on(Command1, &QPushButton::clicked, &frmTip::Command1_Click);
     cmdOk->setFocus(Qt::OtherFocusReason);
 }
 

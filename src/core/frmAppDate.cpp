@@ -67,9 +67,9 @@ frmAppDate::frmAppDate(QWidget* parent) : Form(parent)
     setMinimumWidth(twips(4500));
     setTabOrder(MaskAppDate, cmdExit);
 
-    connect(cmdExit, &QPushButton::clicked, this, &frmAppDate::cmdExit_Click);
+    on(cmdExit, &QPushButton::clicked, &frmAppDate::cmdExit_Click);
     FocusCheck::attach(MaskAppDate, [this] { return MaskAppDate_LostFocus(); });
-    MaskAppDate->installEventFilter(this);
+    watch(MaskAppDate);
 
     // Load. The proposed date counts even when the screen is closed without leaving the box.
     RunTimeState& rt = runtime();

@@ -226,9 +226,9 @@ frmKeyboardTutor::frmKeyboardTutor(QWidget* parent) : Form(parent)
     setTabOrder(txtEnglish, txtMarathi);
     setTabOrder(txtMarathi, Command1);
 
-    connect(txtEnglish, &QLineEdit::textChanged, this, &frmKeyboardTutor::txtEnglish_Change);
-    connect(txtMarathi, &QLineEdit::textChanged, this, &frmKeyboardTutor::txtMarathi_Change);
-    connect(Command1, &QPushButton::clicked, this, &frmKeyboardTutor::Command1_Click);
+    on(txtEnglish, &QLineEdit::textChanged, &frmKeyboardTutor::txtEnglish_Change);
+    on(txtMarathi, &QLineEdit::textChanged, &frmKeyboardTutor::txtMarathi_Change);
+    on(Command1, &QPushButton::clicked, &frmKeyboardTutor::Command1_Click);
     txtEnglish->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 
 #include <QHBoxLayout>
@@ -40,9 +41,9 @@ frmMessages::frmMessages(QWidget* parent) : Form(parent)
     layout->addLayout(buttons);
     setMinimumWidth(twips(6000));
 
-    connect(cmdOkYes, &QPushButton::clicked, this, &frmMessages::cmdOkYes_Click);
-    connect(cmdCancelNo, &QPushButton::clicked, this, &frmMessages::cmdCancelNo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMessages::cmdExit_Click);
+    on(cmdOkYes, &QPushButton::clicked, &frmMessages::cmdOkYes_Click);
+    on(cmdCancelNo, &QPushButton::clicked, &frmMessages::cmdCancelNo_Click);
+    on(cmdExit, &QPushButton::clicked, &frmMessages::cmdExit_Click);
 }
 
 void frmMessages::showEvent(QShowEvent* e)
@@ -77,48 +78,68 @@ void frmMessages::cmdExit_Click()
     accept();
 }
 
+void frmMessages::setMessage(const MessageText& message, bool plainKind)
+{
+    if (message.hasLegacy() && message.hasPlain()) {
+        // Both fonts: rich text on the system font, the stored words in spans of the display font.
+        loadMarathiFont();
+        useLatinFont(lblMessages, 12);
+        lblMessages->setTextFormat(Qt::RichText);
+        lblMessages->setText(message.toHtml(marathiFontFamily()));
+        return;
+    }
+    const bool legacy = message.hasLegacy() || (!message.hasPlain() && !plainKind);
+    if (legacy)
+        useMarathiFont(lblMessages, 14);
+    else
+        useLatinFont(lblMessages, 12);
+    // Never read as markup: a stored word or an English text may hold '<'.
+    lblMessages->setTextFormat(Qt::PlainText);
+    lblMessages->setText(message.text());
+}
+
 int frmMessages::showInformation(const QString& text, QWidget* parent)
 {
-    frmMessages box(parent);
-    box.lblMessages->setText(text);
-    box.cmdOkYes->hide();
-    box.cmdCancelNo->hide();
-    box.showModal();
-    return box.mResponse;
+    return showMessage(MessageService::Kind::Inform, MessageText().legacy(text), {}, parent);
 }
 
 int frmMessages::showQuestion(const QString& text, QWidget* parent)
 {
+    return showMessage(MessageService::Kind::Ask, MessageText().legacy(text), {}, parent);
+}
+
+int frmMessages::showMessage(MessageService::Kind kind, const MessageText& message, const QString& title,
+                             QWidget* parent)
+{
+    using Kind = MessageService::Kind;
     frmMessages box(parent);
-    box.lblMessages->setText(text);
-    box.cmdExit->hide();
+    const bool plainKind = kind == Kind::Plain || kind == Kind::PlainAsk;
+    box.setMessage(message, plainKind);
+    box.setWindowTitle(title);
+    const bool question = kind == Kind::Ask || kind == Kind::PlainAsk;
+    if (question)
+        box.cmdExit->hide();
+    else {
+        box.cmdOkYes->hide();
+        box.cmdCancelNo->hide();
+    }
+    if (plainKind) {
+        // The platform's box: English buttons in the system font.
+        box.cmdOkYes->setText(QStringLiteral("Yes"));
+        box.cmdCancelNo->setText(QStringLiteral("No"));
+        box.cmdExit->setText(QStringLiteral("OK"));
+        for (QPushButton* b : {box.cmdOkYes, box.cmdExit, box.cmdCancelNo})
+            useLatinFont(b, 10);
+    }
     box.showModal();
     return box.mResponse;
 }
 
 void installMessageScreens()
 {
-    MessageService::setBoxHandler([](MessageService::Kind kind, const QString& text, const QString& title,
+    MessageService::setBoxHandler([](MessageService::Kind kind, const MessageText& message, const QString& title,
                                      QWidget* parent) -> int {
-        switch (kind) {
-        case MessageService::Kind::Ask:
-            return frmMessages::showQuestion(text, parent);
-        case MessageService::Kind::Inform:
-            return frmMessages::showInformation(text, parent);
-        default: {
-            // The platform's plain box: one OK button.
-            frmMessages box(parent);
-            box.setWindowTitle(title);
-            box.lblMessages->setText(text);
-            useLatinFont(box.lblMessages, 10);
-            box.cmdOkYes->hide();
-            box.cmdCancelNo->hide();
-            box.cmdExit->setText(QStringLiteral("OK"));
-            useLatinFont(box.cmdExit, 10);
-            box.showModal();
-            return 0;
-        }
-        }
+        return frmMessages::showMessage(kind, message, title, parent);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageService.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,13 @@ public:
     // Opens the box as information or as a question and returns mResponse.
     static int showInformation(const QString& text, QWidget* parent = nullptr);
     static int showQuestion(const QString& text, QWidget* parent = nullptr);
+    // Opens the box for a message of the message service: the kind picks the buttons and the
+    // font of the text (display font for the legacy kinds, system font for the plain ones).
+    static int showMessage(MessageService::Kind kind, const MessageText& message, const QString& title,
+                           QWidget* parent = nullptr);
+
+    // Puts the message into lblMessages, each piece in its font.
+    void setMessage(const MessageText& message, bool plainKind);
 
 protected:
     void showEvent(QShowEvent* e) override;

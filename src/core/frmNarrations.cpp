@@ -25,8 +25,8 @@ frmNarrations::frmNarrations(QWidget* parent) : Form(parent)
     layout->addWidget(txtNarration);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
     setMinimumWidth(twips(7000));
-    txtNarration->installEventFilter(this);
-    connect(cmdExit, &QPushButton::clicked, this, &frmNarrations::cmdExit_Click);
+    watch(txtNarration);
+    on(cmdExit, &QPushButton::clicked, &frmNarrations::cmdExit_Click);
 }
 
 bool frmNarrations::Form_KeyDown(QKeyEvent* e)

@@ -1,5 +1,7 @@
 #include "members/Customers.h"
 
+#include "core/Numbers.h"
+
 #include <cmath>
 
 namespace kovrel::customers {
@@ -34,7 +36,7 @@ double closingLits(double opening, double openingAsRead, double closingAsRead)
 
 qint64 nextCustomerNo(Database& db)
 {
-    return db.scalar(QStringLiteral("SELECT MAX(CustomerNo) FROM CustomersMaster")).toLongLong() + 1;
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT MAX(CustomerNo) FROM CustomersMaster")), "customer");
 }
 
 bool anyCustomer(Database& db)
@@ -74,7 +76,9 @@ Result addCustomer(Database& db, int companyId, const CustomerEntry& e)
         if (findByName(db, name))
             return {Outcome::NameTaken, {}};
         // The number is taken afresh, so it stays unique whatever the screen offered.
-        const qint64 no = findByNumber(db, e.customerNo) || e.customerNo <= 0 ? nextCustomerNo(db) : e.customerNo;
+        const qint64 no = e.customerNo <= 0 || e.customerNo > numbers::kLargestCode || findByNumber(db, e.customerNo)
+                              ? nextCustomerNo(db)
+                              : e.customerNo;
         db.exec(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, Animal, CustomerType, "
                                "CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),

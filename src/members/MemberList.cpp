@@ -53,6 +53,9 @@ ReportData reportData(Database& db, const QString& societyName)
                                                          "ORDER BY CrieteriaValue, MemberNo, rowid"))) {
         rows.append({{QStringLiteral("criterion"), r.value(0).toString()},
                      {QStringLiteral("criterionValue"), r.value(1).toString()},
+                     // "Complete" is English; a centre or an animal is a stored word
+                     {QStringLiteral("criterionClass"),
+                      r.value(0).toString() == QLatin1String("Complete") ? QString() : QStringLiteral("mr")},
                      {QStringLiteral("memberNo"), r.value(2).toString()},
                      {QStringLiteral("memberName"), r.value(3).toString()},
                      {QStringLiteral("city"), r.value(4).toString()},

@@ -43,8 +43,8 @@ int saveOpenings(Database& db, const Openings& rows)
         if (row.code <= 0)
             continue;
         db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"),
-                {numbers::val(row.balanceText), row.code});
-        UpdateAccountClosingBalance(row.code);
+                {numbers::amount(row.balanceText), row.code});
+        UpdateAccountClosingBalance(db, row.code);
         ++written;
     }
     t.commit();

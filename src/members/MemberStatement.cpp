@@ -89,7 +89,7 @@ void StampMemberNo(Database& db, qint64 memberNo, const MemberAccounts& a)
     t.commit();
 }
 
-Balances memberBalances(const MemberAccounts& a, const QDate& asOf)
+Balances memberBalances(Database& db, const MemberAccounts& a, const QDate& asOf)
 {
     RunTimeState& rt = runtime();
     rt.gThevOpBal = rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = 0;
@@ -98,8 +98,8 @@ Balances memberBalances(const MemberAccounts& a, const QDate& asOf)
     rt.gAdvanceOpSide.clear();
     rt.gDudhSaleOpSide.clear();
     // A member without an account of a kind has nothing on it.
-    const auto balance = [&asOf](qint64 c, const QString& kind) {
-        return c > 0 ? AccountBalanceAsOf(c, asOf, std::nullopt, kind).balance : 0.0;
+    const auto balance = [&db, &asOf](qint64 c, const QString& kind) {
+        return c > 0 ? AccountBalanceAsOf(db, c, asOf, std::nullopt, kind).balance : 0.0;
     };
     Balances b;
     b.khadya = balance(a.khadya, QStringLiteral("KaV"));

@@ -52,7 +52,7 @@ struct Balances {
 
 // The four balances at the end of asOf. The kept openings (gThevOpBal ...) are reset first, so a
 // member without an account of a kind never shows another member's figure.
-Balances memberBalances(const MemberAccounts& accounts, const QDate& asOf);
+Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDate& asOf);
 
 // Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);

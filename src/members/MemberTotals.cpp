@@ -42,7 +42,7 @@ Balance CalClosingBalance(Database& db, int companyId, qint64 memberNo, const QS
                               {companyId, memberNo, QStringLiteral("Uchal Kapat")});
 
     Balance b;
-    const double typed = std::fabs(numbers::val(openingText));
+    const double typed = std::fabs(numbers::amount(openingText));
     if (openingWord == Receivable) {
         b.openingBalance = twoDecimals(-typed);
         b.openingSide = QStringLiteral("D");

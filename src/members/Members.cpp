@@ -55,6 +55,17 @@ Result failed(const std::exception& ex)
     return {Outcome::Failed, Field::None, QString::fromUtf8(ex.what())};
 }
 
+bool numberTaken(Database& db, qint64 memberNo)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM MembersMaster WHERE MemberNo = ? LIMIT 1"), {memberNo}).has_value();
+}
+
+bool nameTaken(Database& db, const QString& name)
+{
+    return db.record(QStringLiteral("SELECT 1 FROM MembersMaster WHERE trim(MemberName) = ? LIMIT 1"), {name})
+        .has_value();
+}
+
 bool nameTakenByOther(Database& db, const QString& name, qint64 memberNo)
 {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM MembersMaster WHERE trim(MemberName) = ? AND MemberNo <> ?"),
@@ -83,7 +94,7 @@ Field firstMissingField(const MemberEntry& e)
 
 qint64 nextMemberNo(Database& db)
 {
-    return db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster")).toLongLong() + 1;
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster")), "member");
 }
 
 bool anyMember(Database& db)
@@ -115,12 +126,14 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
 {
     if (const Field f = firstMissingField(e); f != Field::None)
         return {Outcome::Missing, f, {}};
+    if (e.memberNo < 1 || e.memberNo > numbers::kLargestCode)
+        return {Outcome::Failed, Field::MemberNo, numbers::codeLimitMessage("A member number")};
     const QString name = e.memberName.trimmed();
     try {
         Transaction t(db);
-        if (findByNumber(db, e.memberNo))
+        if (numberTaken(db, e.memberNo))
             return {Outcome::NumberTaken, Field::MemberNo, {}};
-        if (findByName(db, name))
+        if (nameTaken(db, name))
             return {Outcome::NameTaken, Field::MemberName, {}};
 
         const auto balance = membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText,
@@ -129,13 +142,14 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
         const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
         const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
 
+        // The member's row is written after its accounts, with their codes: there is no row to link yet.
         clearAccountCodes();
-        for (const char* kind : {"Thev", "DudhPurchase", "Advance", "KhadyaSale", "Kirana Udhari"}) {
-            const QString k = QString::fromLatin1(kind);
-            CreateMemberAccounts(name + suffixOf(k), k, e.memberNo);
-        }
+        QList<const MemberAccountKind*> kinds;
+        for (const char* kind : {"Thev", "DudhPurchase", "Advance", "KhadyaSale", "Kirana Udhari"})
+            kinds.append(findMemberAccountKind(QString::fromLatin1(kind)));
         if (takesMilkSale(e))
-            CreateMemberAccounts(name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), e.memberNo);
+            kinds.append(findMemberAccountKind(QStringLiteral("DudhSale")));
+        CreateNewMemberAccounts(db, companyId, name, kinds, e.memberNo);
 
         const RunTimeState& rt = runtime();
         db.exec(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -180,15 +194,7 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
                  rt.gAccDudhSaleNo,
                  fixTransportOf(e)});
 
-        db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {e.memberNo});
-        MemberSettingFields defaults;
-        for (QString& a : defaults.amounts)
-            a = QStringLiteral("0");
-        // Empty texts, not missing ones: a new member has no deposit basis yet.
-        defaults.CowDepoFatCondition = defaults.BuffDepoFatCondition = QStringLiteral("");
-        QString error;
-        if (MemberSettings::save(db, companyId, e.memberNo, defaults, &error) != MemberSettings::SaveResult::Saved)
-            throw DbError(("The member's settings row was not written: " + error).toStdString());
+        MemberSettings::writeNewMemberDefaults(db, companyId, e.memberNo);
         t.commit();
     } catch (const DbError& ex) {
         clearAccountCodes();
@@ -232,7 +238,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
             const QVariant stored = row->value(QLatin1String(l.column));
             const QString kind = QString::fromLatin1(l.kind);
             if (stored.isNull() || stored.toLongLong() <= 0)
-                CreateMemberAccounts(name + suffixOf(kind), kind, n);
+                CreateMemberAccounts(db, companyId, name + suffixOf(kind), kind, n);
             else
                 rt.*(l.value) = stored.toLongLong();
         }
@@ -241,7 +247,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                                                            "Ac_Gr_Name = ? ORDER BY rowid LIMIT 1"),
                                             {n, kMilkSaleGroup});
             if (sale.isNull())
-                CreateMemberAccounts(name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), n);
+                CreateMemberAccounts(db, companyId, name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), n);
             else
                 rt.gAccDudhSaleNo = sale.toLongLong();
         }

@@ -69,7 +69,7 @@ double column(const QSqlRecord& r, const char* name)
 
 frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("ga`ahkacaoo maasTr"));
+    setCaption(QStringLiteral("ga`ahkacaoo maasTr"));
     cmdAdd = new QPushButton(kNew);
     cmdDel = new QPushButton(kDelete);
     cmdMod = new QPushButton(kModify);
@@ -140,11 +140,11 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     for (QWidget* w : order)
         setFocusColours(w, vbColour(kFieldColour), vbColour(kFocusColour));
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmCustomers::cmdAdd_Click);
-    connect(cmdMod, &QPushButton::clicked, this, &frmCustomers::cmdMod_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmCustomers::cmdDel_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCustomers::cmdCancel_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
+    on(cmdAdd, &QPushButton::clicked, &frmCustomers::cmdAdd_Click);
+    on(cmdMod, &QPushButton::clicked, &frmCustomers::cmdMod_Click);
+    on(cmdDel, &QPushButton::clicked, &frmCustomers::cmdDel_Click);
+    on(cmdCancel, &QPushButton::clicked, &frmCustomers::cmdCancel_Click);
+    on(cmdExit, &QPushButton::clicked, [this] {
         m_closing = true;
         reject();
     });
@@ -301,7 +301,7 @@ void frmCustomers::cmdAdd_Click()
         return;
     }
     if (!r) {
-        MessageService::inform(QStringLiteral("The customer was not saved: %1").arg(r.error), this);
+        MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
         return;
     }
     endOperation();
@@ -336,7 +336,7 @@ void frmCustomers::cmdMod_Click()
             return;
         }
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::inform(QStringLiteral("The customer was not saved: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
             return;
         }
     }
@@ -364,7 +364,7 @@ void frmCustomers::cmdDel_Click()
     if (MessageService::ask(kAskDelete, this) && m_shownCustomerNo > 0) {
         const auto r = customers::deleteCustomer(rt.gConnection, rt.gCompanyId, m_shownCustomerNo);
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::inform(QStringLiteral("The customer was not deleted: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The customer was not deleted: %1").arg(r.error), {}, this);
             return;
         }
     }

@@ -76,8 +76,8 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
         if (w != cmdSave && w != cmdExit)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmMemOpBal::cmdSave_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMemOpBal::cmdExit_Click);
+    on(cmdSave, &QPushButton::clicked, &frmMemOpBal::cmdSave_Click);
+    on(cmdExit, &QPushButton::clicked, &frmMemOpBal::cmdExit_Click);
     connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     for (const QSqlRecord& r : runtime().gConnection.records(
@@ -140,8 +140,8 @@ void frmMemOpBal::cmdSave_Click()
         if (memberopenings::saveOpenings(runtime().gConnection, rows) > 0)
             MessageService::plain(QStringLiteral("Record Save Successfully...."), {}, this);
     } catch (const DbError& e) {
-        MessageService::inform(QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())),
-                               this);
+        MessageService::plain(
+            QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())), {}, this);
         return;
     }
     cmdExit_Click();
@@ -176,8 +176,9 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                     CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
                     memberFound(*m);
                 } else if (no > 0) {
-                    MessageService::inform(
-                        TxtCRCode->text() + QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"), this);
+                    MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
+                                               QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
+                                           this);
                     TxtCRCode->setFocus(Qt::OtherFocusReason);
                     TxtCRCode->setText(QStringLiteral("0"));
                 }

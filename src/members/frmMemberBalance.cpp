@@ -78,11 +78,11 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     for (QWidget* w : {static_cast<QWidget*>(TxtCRCode), static_cast<QWidget*>(CmbCRName)})
         setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
 
-    connect(cmdThev, &QPushButton::clicked, this, [this] { Report(memberstatement::Deposit); });
-    connect(cmdKhadya, &QPushButton::clicked, this, [this] { Report(memberstatement::Feed); });
-    connect(cmdAdvance, &QPushButton::clicked, this, [this] { Report(memberstatement::Advance); });
-    connect(cmdChapkutter, &QPushButton::clicked, this, [this] { Report(memberstatement::MilkSale); });
-    connect(vkCommand1, &QPushButton::clicked, this, &frmMemberBalance::vkCommand1_Click);
+    on(cmdThev, &QPushButton::clicked, [this] { Report(memberstatement::Deposit); });
+    on(cmdKhadya, &QPushButton::clicked, [this] { Report(memberstatement::Feed); });
+    on(cmdAdvance, &QPushButton::clicked, [this] { Report(memberstatement::Advance); });
+    on(cmdChapkutter, &QPushButton::clicked, [this] { Report(memberstatement::MilkSale); });
+    on(vkCommand1, &QPushButton::clicked, &frmMemberBalance::vkCommand1_Click);
     connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     FillMemberNames();
@@ -104,7 +104,7 @@ void frmMemberBalance::FillMemberNames()
 
 void frmMemberBalance::showBalances()
 {
-    const auto b = memberstatement::memberBalances(m_accounts, MBDate->date());
+    const auto b = memberstatement::memberBalances(runtime().gConnection, m_accounts, MBDate->date());
     cmdKhadya->setText(amountText(b.khadya));
     cmdAdvance->setText(amountText(b.advance));
     cmdChapkutter->setText(amountText(b.dudhSale));
@@ -119,7 +119,8 @@ void frmMemberBalance::TxtCRCode_LostFocus()
     const auto row = members::findByNumber(runtime().gConnection, no);
     if (!row) {
         if (no > 0) {
-            MessageService::inform(TxtCRCode->text() + QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"),
+            MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
+                                       QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
                                    this);
             TxtCRCode->setFocus(Qt::OtherFocusReason);
             TxtCRCode->setText(QStringLiteral("0"));
@@ -163,7 +164,7 @@ void frmMemberBalance::print(const QString& report, const memberstatement::State
     r.parent = this;
     const ReportResult result = ReportOutput::run(r);
     if (!result)
-        MessageService::inform(result.error, this);
+        MessageService::plain(result.error, {}, this);
 }
 
 void frmMemberBalance::Report(const QString& word)
@@ -188,7 +189,7 @@ void frmMemberBalance::Report(const QString& word)
                                                          MBDate->date());
         print(memberstatement::kAccountReport, s);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 
@@ -201,7 +202,7 @@ void frmMemberBalance::vkCommand1_Click()
                                                            CmbCRName->currentText(), MBDate->date());
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 

@@ -136,7 +136,7 @@ bool dropKey(const QKeyEvent* e, const QString& allowed, bool backspace)
 
 frmMembers::frmMembers(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(kTitleIdle.trimmed());
+    setCaption(kTitleIdle.trimmed());
     cmdAdd = button(kNew);
     cmdDel = button(kDelete);
     cmdMod = button(kModify);
@@ -285,15 +285,15 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     for (QWidget* w : order)
         setFocusColours(w, vbColour(w == ComboBankName ? kBankListColour : kFieldColour), vbColour(kFocusColour));
 
-    connect(cmdAdd, &QPushButton::clicked, this, &frmMembers::cmdAdd_Click);
-    connect(cmdMod, &QPushButton::clicked, this, &frmMembers::cmdMod_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmMembers::cmdDel_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmMembers::CmdCancel_Click);
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
+    on(cmdAdd, &QPushButton::clicked, &frmMembers::cmdAdd_Click);
+    on(cmdMod, &QPushButton::clicked, &frmMembers::cmdMod_Click);
+    on(cmdDel, &QPushButton::clicked, &frmMembers::cmdDel_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmMembers::CmdCancel_Click);
+    on(cmdExit, &QPushButton::clicked, [this] {
         m_closing = true;
         reject();
     });
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    on(Command1, &QPushButton::clicked, [this] {
         useMarathiFont(ComboBankName);
         useMarathiFont(cmbBranchName);
     });
@@ -536,7 +536,8 @@ void frmMembers::CalMemberBuffLits()
 members::MemberEntry frmMembers::entry() const
 {
     members::MemberEntry e;
-    e.memberNo = qint64(numbers::val(txtMemberNo->text()));
+    // A number out of range is kept out of range (-1) for the save to refuse, never cast beyond qint64.
+    e.memberNo = numbers::val(txtMemberNo->text()) == 0 ? 0 : numbers::code(txtMemberNo->text()).value_or(-1);
     e.memberName = ComboMemberName->currentText();
     e.address = TxtAddress->text();
     e.city = ComboCity->currentText();
@@ -654,7 +655,7 @@ void frmMembers::cmdAdd_Click()
         return;
     }
     if (r.outcome == members::Outcome::Failed) {
-        MessageService::inform(QStringLiteral("The member was not saved: %1").arg(r.error), this);
+        MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
         return;
     }
     cmdAdd->setText(kNew);
@@ -700,7 +701,7 @@ void frmMembers::cmdMod_Click()
             return;
         }
         if (!r) {
-            MessageService::inform(QStringLiteral("The member was not saved: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
             return;
         }
     }
@@ -741,7 +742,7 @@ void frmMembers::cmdDel_Click()
         const members::Result r =
             members::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, ComboMemberName->currentText());
         if (!r && r.outcome == members::Outcome::Failed) {
-            MessageService::inform(QStringLiteral("The member was not deleted: %1").arg(r.error), this);
+            MessageService::plain(QStringLiteral("The member was not deleted: %1").arg(r.error), {}, this);
             return;
         }
     }

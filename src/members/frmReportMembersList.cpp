@@ -31,7 +31,7 @@ QRadioButton* option(const QString& text)
 
 frmReportMembersList::frmReportMembersList(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral(" maombar yaadI"));
+    setCaption(QStringLiteral(" maombar yaadI"));
     setBackColour(this, vbColour(kScreenColour));
     lblFormTitle = new QLabel(QStringLiteral(" maombar yaadI"));
     useMarathiFont(lblFormTitle, 14);
@@ -85,11 +85,11 @@ frmReportMembersList::frmReportMembersList(QWidget* parent) : Form(parent)
         setFocusColours(w, vbColour(kFaceColour), vbColour(kFocusColour));
     setFocusColours(OptionList, vbColour(kScreenColour), vbColour(kFocusColour));
 
-    connect(OptionList, &QRadioButton::clicked, this, &frmReportMembersList::OptionList_Click);
-    connect(OptionArea, &QRadioButton::clicked, this, &frmReportMembersList::OptionArea_Click);
-    connect(OptionMilk, &QRadioButton::clicked, this, &frmReportMembersList::OptionMilk_Click);
-    connect(CmdRepo, &QPushButton::clicked, this, &frmReportMembersList::CmdRepo_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(OptionList, &QRadioButton::clicked, &frmReportMembersList::OptionList_Click);
+    on(OptionArea, &QRadioButton::clicked, &frmReportMembersList::OptionArea_Click);
+    on(OptionMilk, &QRadioButton::clicked, &frmReportMembersList::OptionMilk_Click);
+    on(CmdRepo, &QPushButton::clicked, &frmReportMembersList::CmdRepo_Click);
+    on(CmdExit, &QPushButton::clicked, &QDialog::reject);
 
     FillComboFromTable(ComboArea, QStringLiteral("CityMaster"), QStringLiteral("CityName"));
     // With the whole list of centres the box starts empty; otherwise it shows the first centre.
@@ -157,9 +157,9 @@ void frmReportMembersList::CmdRepo_Click()
         r.parent = this;
         const ReportResult result = ReportOutput::run(r);
         if (!result)
-            MessageService::inform(result.error, this);
+            MessageService::plain(result.error, {}, this);
     } catch (const DbError& e) {
-        MessageService::inform(QString::fromUtf8(e.what()), this);
+        MessageService::plain(QString::fromUtf8(e.what()), {}, this);
     }
 }
 

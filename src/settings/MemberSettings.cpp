@@ -12,7 +12,7 @@ using F = MemberSettingFields;
 
 void zeroIfNotNumber(QString& text)
 {
-    if (!numbers::isNumeric(text))
+    if (!numbers::isAmount(text))
         text = QStringLiteral("0");
 }
 
@@ -109,6 +109,14 @@ SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingField
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
+}
+
+void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
+{
+    static const QString insert = QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
+                                                 "0, 0, 0, 0, 0, 0, 0, '', '', '0', '0')");
+    db.execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {memberNo});
+    db.execute(insert, {companyId, memberNo});
 }
 
 std::optional<int> applyToAllMembers(Database& db, int companyId, MemberSettingFields& f, QString* error)

@@ -74,6 +74,10 @@ enum class SaveResult { Saved, NoSuchMember, Failed };
 SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingFields& fields,
                 QString* error = nullptr);
 
+// The default row of a member just added, in the caller's transaction: it replaces any row of that
+// number in any company; amounts and thresholds 0, bases empty.
+void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo);
+
 // The row of every member of the company becomes the fields, in one transaction. Thresholds
 // and deposits that are not numbers become "0" and empty bases the per-litre word, in fields
 // too. The number of members processed, or nullopt (nothing written) when a statement failed.

@@ -271,7 +271,7 @@ void frmAutoSettings::buildScreen()
     Text1 = new QPlainTextEdit;
     Text1->setReadOnly(true);
     MSComm5 = new CommPort(this);
-    connect(MSComm5, &CommPort::OnComm, this, &frmAutoSettings::MSComm5_OnComm);
+    on(MSComm5, &CommPort::OnComm, &frmAutoSettings::MSComm5_OnComm);
     auto* tab3 = new QWidget;
     auto* g3 = new QGridLayout(tab3);
     g3->addWidget(caption(QStringLiteral("kMpnaI")), 0, 0);
@@ -299,18 +299,16 @@ void frmAutoSettings::buildScreen()
     main->addLayout(buttons);
     main->addWidget(lblMessage);
 
-    connect(CmdSave, &QPushButton::clicked, this, &frmAutoSettings::CmdSave_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmAutoSettings::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command1, &QPushButton::clicked, this, &frmAutoSettings::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmAutoSettings::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmAutoSettings::Command3_Click);
-    connect(cmdReceipt, &QPushButton::clicked, this, &frmAutoSettings::cmdReceipt_Click);
-    connect(CheckCNP, &QCheckBox::toggled, this, &frmAutoSettings::CheckCNP_Toggled);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { txtFixedBillFile->setText(item->text()); });
-    connect(File2, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { txtFixedReceiptFile->setText(item->text()); });
+    on(CmdSave, &QPushButton::clicked, &frmAutoSettings::CmdSave_Click);
+    on(CmdCancel, &QPushButton::clicked, &frmAutoSettings::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &QDialog::reject);
+    on(Command1, &QPushButton::clicked, &frmAutoSettings::Command1_Click);
+    on(Command2, &QPushButton::clicked, &frmAutoSettings::Command2_Click);
+    on(Command3, &QPushButton::clicked, &frmAutoSettings::Command3_Click);
+    on(cmdReceipt, &QPushButton::clicked, &frmAutoSettings::cmdReceipt_Click);
+    on(CheckCNP, &QCheckBox::toggled, &frmAutoSettings::CheckCNP_Toggled);
+    on(File1, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { txtFixedBillFile->setText(item->text()); });
+    on(File2, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { txtFixedReceiptFile->setText(item->text()); });
     // A choice from the list puts its word in the field.
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, &QComboBox::activated, c, [c](int i) { c->setEditText(c->itemText(i)); });

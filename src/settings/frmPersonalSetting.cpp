@@ -62,7 +62,7 @@ void showTwoDecimals(QLineEdit* e)
 
 frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("maoMbar saoTIMga"));
+    setCaption(QStringLiteral("maoMbar saoTIMga"));
     Frame1 = new QGroupBox(QStringLiteral("maoMbar saoTIMga"));
     useMarathiFont(Frame1);
     txtMemberNo = box();
@@ -170,10 +170,10 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
 
     for (QLineEdit* e : {txtUchal1Installment, txtUchal2Installment, txtUchal3Installment, txtUchal4Installment,
                          txtUchal5Installment, txtUchal6Installment, txtUchal7Installment})
-        connect(e, &QLineEdit::textChanged, this, [this] { CalcInstalmentTotal(); });
-    connect(cmdGo, &QPushButton::clicked, this, &frmPersonalSetting::cmdGo_Click);
-    connect(vkCommand1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(vkCommand2, &QPushButton::clicked, this, &frmPersonalSetting::vkCommand2_Click);
+        on(e, &QLineEdit::textChanged, [this] { CalcInstalmentTotal(); });
+    on(cmdGo, &QPushButton::clicked, &frmPersonalSetting::cmdGo_Click);
+    on(vkCommand1, &QPushButton::clicked, &QDialog::reject);
+    on(vkCommand2, &QPushButton::clicked, &frmPersonalSetting::vkCommand2_Click);
     for (QComboBox* c : {cmbCowThevPrakar, cmbBuffThevPrakar})
         connect(c, &QComboBox::activated, c, [c](int i) { c->setEditText(c->itemText(i)); });
 

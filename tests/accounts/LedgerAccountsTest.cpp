@@ -3,6 +3,8 @@
 #include "accounts/AccountGroups.h"
 #include "accounts/LedgerAccounts.h"
 
+#include <gmock/gmock.h>
+
 namespace kovrel {
 namespace {
 
@@ -18,11 +20,39 @@ TEST_F(LedgerAccountsTest, NewNumbersFollowTheLargestCodeOfEveryCompany)
     addAccount(57, QStringLiteral("naMtr"), QStringLiteral("Indirect Expenses"), 0, 2);
     addAccount(20, QStringLiteral("maQaMtr"));
     EXPECT_EQ(LedgerAccounts::GenerateNewNo(db()), 58);
-    // Codes go past 32 bits.
-    addAccount(5000000000LL, QStringLiteral("maoza"));
-    EXPECT_EQ(LedgerAccounts::GenerateNewNo(db()), 5000000001LL);
     db().exec(QStringLiteral("DELETE FROM AccountMaster"));
     EXPECT_EQ(LedgerAccounts::GenerateNewNo(db()), 1);
+}
+
+// Codes end at 2147483647: the next number is refused there, with the limit in the message, and never
+// wraps round into a negative code.
+TEST_F(LedgerAccountsTest, NewNumbersStopAtTheLargestCode)
+{
+    addAccount(2147483646LL, QStringLiteral("maoza"));
+    EXPECT_EQ(LedgerAccounts::GenerateNewNo(db()), 2147483647LL);
+    addAccount(2147483647LL, QStringLiteral("maoza 2"));
+    try {
+        LedgerAccounts::GenerateNewNo(db());
+        ADD_FAILURE() << "a number beyond the largest code was given";
+    } catch (const DbError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("2147483647"));
+    }
+}
+
+TEST_F(LedgerAccountsTest, AddRefusesACodeOutOfRange)
+{
+    AccountRecord a;
+    a.companyId = 1;
+    a.groupCode = 8;
+    a.groupName = QStringLiteral("Indirect Expenses");
+    a.name = QStringLiteral("navao");
+    for (const qint64 code : {0LL, -5LL, 2147483648LL, 9223372036854775807LL}) {
+        a.code = code;
+        EXPECT_EQ(LedgerAccounts::addAccount(db(), a), R::CodeOutOfRange) << code;
+    }
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Name = 'navao'")), 0);
+    a.code = 2147483647LL;
+    EXPECT_EQ(LedgerAccounts::addAccount(db(), a), R::Saved);
 }
 
 TEST_F(LedgerAccountsTest, DeliveredEssentialAccountsCarryThePostingNames)
@@ -197,6 +227,9 @@ TEST_F(LedgerAccountsTest, OpeningBalanceIsSignedAgainstTheGroupsNature)
         double expected;
     } cases[] = {
         {"500", "CR", "Sundry Creditors", 500},  // nature CR
+        {"999999999.99", "CR", "Sundry Creditors", 999999999.99},
+        {"1000000000", "CR", "Sundry Creditors", 0}, // beyond the amount limit: as no number
+        {"-1000000000000", "CR", "Sundry Creditors", 0},
         {"500", "CR", "Sundry Debtors", -500},   // nature DR
         {"500", "DR", "Sundry Debtors", 500},
         {"500", "DR", " Sundry Debtors ", 500},  // blanks around the name
@@ -211,6 +244,10 @@ TEST_F(LedgerAccountsTest, OpeningBalanceIsSignedAgainstTheGroupsNature)
                                                               QString::fromLatin1(c.group)),
                          c.expected)
             << c.amount << " " << c.side << " " << c.group;
+    // Too long for a double: no infinity reaches the balances.
+    EXPECT_EQ(LedgerAccounts::signedOpeningBalance(db(), QString(400, QLatin1Char('9')), QStringLiteral("CR"),
+                                                   QStringLiteral("Sundry Creditors")),
+              0.0);
 }
 
 TEST_F(LedgerAccountsTest, CentreNamesAreTrimmedWhenStoredAndCompared)

@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 #include <functional>
+#include <random>
 
 using namespace kovrel;
 
@@ -79,7 +80,7 @@ TEST_F(AccountBalancesTest, ClosingBalanceIsSignedAgainstTheNatureAndStored)
             post(day(5, 1), ++number, code, 1, d);
         for (double cr : c.credits)
             post(day(5, 1), ++number, 1, code, cr);
-        const AccountBalance b = UpdateAccountClosingBalance(code);
+        const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, code);
         EXPECT_EQ(b.balance, c.balance) << c.what;
         EXPECT_EQ(b.side, QString::fromLatin1(c.side)) << c.what;
         EXPECT_EQ(b.nature, QString::fromLatin1(c.nature)) << c.what;
@@ -97,7 +98,7 @@ TEST_F(AccountBalancesTest, EveryJournalRowCountsWhateverItsCompanyAndDate)
     post(day(4, 1), 2, 50, 1, 20, 2);
     post(QDate(2030, 1, 1), 1, 50, 1, 30, 0);
     post(day(4, 2), 1, 50, 50, 999); // the same account on both sides moves nothing
-    EXPECT_EQ(UpdateAccountClosingBalance(50).balance, 60);
+    EXPECT_EQ(UpdateAccountClosingBalance(runtime().gConnection, 50).balance, 60);
 }
 
 // Only the sign of the opening counts, not the side it was typed on.
@@ -105,14 +106,14 @@ TEST_F(AccountBalancesTest, TheOpeningSideFlagPlaysNoPart)
 {
     addAccount(51, QStringLiteral("TestDr"), 100, QStringLiteral("CR"));
     post(day(4, 1), 1, 51, 1, 1);
-    EXPECT_EQ(UpdateAccountClosingBalance(51).balance, 101);
+    EXPECT_EQ(UpdateAccountClosingBalance(runtime().gConnection, 51).balance, 101);
 }
 
 TEST_F(AccountBalancesTest, AnAccountThatDoesNotExistCountsItsJournalRows)
 {
     post(day(4, 1), 1, 77, 1, 10);
     post(day(4, 1), 2, 1, 77, 25);
-    const AccountBalance b = UpdateAccountClosingBalance(77);
+    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, 77);
     EXPECT_EQ(b.balance, -15);
     EXPECT_EQ(b.side, QStringLiteral("DR"));
     EXPECT_EQ(b.nature, QString());
@@ -136,20 +137,20 @@ TEST_F(AccountBalancesTest, DatedBalancesCountTheRowsWithinTheirBounds)
         const char* side;
     };
     const Case cases[] = {
-        {"as of a date, every voucher of it", [] { return AccountBalanceAsOf(60, day(4, 10), {}, {}); }, 1032, "DR"},
-        {"as of a date, before voucher 3", [] { return AccountBalanceAsOf(60, day(4, 10), 3, {}); }, 1025, "DR"},
-        {"as of a date, before voucher 1", [] { return AccountBalanceAsOf(60, day(4, 10), 1, {}); }, 1010, "DR"},
-        {"as of a date before every voucher", [] { return AccountBalanceAsOf(60, day(3, 31), {}, {}); }, 1000, "DR"},
-        {"as of the last date", [] { return AccountBalanceAsOf(60, day(4, 20), 5, {}); }, 932, "DR"},
-        {"before a date", [] { return AccountBalanceBefore(60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
-        {"before a date, deposit", [] { return AccountBalanceBefore(60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
+        {"as of a date, every voucher of it", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), {}, {}); }, 1032, "DR"},
+        {"as of a date, before voucher 3", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), 3, {}); }, 1025, "DR"},
+        {"as of a date, before voucher 1", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), 1, {}); }, 1010, "DR"},
+        {"as of a date before every voucher", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(3, 31), {}, {}); }, 1000, "DR"},
+        {"as of the last date", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 20), 5, {}); }, 932, "DR"},
+        {"before a date", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
+        {"before a date, deposit", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
          "DR"},
-        {"before a date before every voucher", [] { return AccountBalanceBefore(60, day(4, 1), {}); }, 1000, "DR"},
-        {"movement over one day", [] { return AccountMovement(60, day(4, 10), day(4, 10), {}); }, 22, "DR"},
-        {"movement over the period", [] { return AccountMovement(60, day(4, 1), day(4, 20), {}); }, -68, "CR"},
-        {"movement without vouchers", [] { return AccountMovement(60, day(5, 1), day(5, 31), {}); }, 0, "DR"},
-        {"movement after a date", [] { return AccountMovementAfter(60, day(4, 1), day(4, 20)); }, -78, "CR"},
-        {"movement after a date to itself", [] { return AccountMovementAfter(60, day(4, 10), day(4, 10)); }, 0, "DR"},
+        {"before a date before every voucher", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 1), {}); }, 1000, "DR"},
+        {"movement over one day", [] { return AccountMovement(runtime().gConnection, 60, day(4, 10), day(4, 10), {}); }, 22, "DR"},
+        {"movement over the period", [] { return AccountMovement(runtime().gConnection, 60, day(4, 1), day(4, 20), {}); }, -68, "CR"},
+        {"movement without vouchers", [] { return AccountMovement(runtime().gConnection, 60, day(5, 1), day(5, 31), {}); }, 0, "DR"},
+        {"movement after a date", [] { return AccountMovementAfter(runtime().gConnection, 60, day(4, 1), day(4, 20)); }, -78, "CR"},
+        {"movement after a date to itself", [] { return AccountMovementAfter(runtime().gConnection, 60, day(4, 10), day(4, 10)); }, 0, "DR"},
     };
     for (const Case& c : cases) {
         runtime().gClosingBalance = -1;
@@ -173,7 +174,7 @@ TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheKindsOpening)
     RunTimeState& rt = runtime();
     rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
 
-    const AccountBalance b = AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral("Thev"));
+    const AccountBalance b = AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral("Thev"));
     EXPECT_EQ(b.balance, 475);
     EXPECT_EQ(b.side, QStringLiteral("CR"));
     // The debit total carries the opening whatever the nature.
@@ -191,16 +192,16 @@ TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheKindsOpening)
     for (const Kind& k : {Kind{"KaV", &RunTimeValues::gKhadyaOpBal, &RunTimeValues::gKhadyaOpSide},
                           Kind{"A^Dvhansa", &RunTimeValues::gAdvanceOpBal, &RunTimeValues::gAdvanceOpSide},
                           Kind{"Dudh Sale", &RunTimeValues::gDudhSaleOpBal, &RunTimeValues::gDudhSaleOpSide}}) {
-        AccountBalanceAsOf(70, day(4, 1), {}, QString::fromLatin1(k.kind));
+        AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QString::fromLatin1(k.kind));
         EXPECT_EQ(rt.*(k.opening), 500) << k.kind;
         EXPECT_EQ(rt.*(k.side), QStringLiteral("CR")) << k.kind;
     }
 
     // Another kind, or an account that does not exist, leaves every opening value alone.
     rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
-    AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral("caapkTr"));
-    AccountBalanceAsOf(70, day(4, 1), {}, QStringLiteral(" Thev"));
-    AccountBalanceAsOf(71, day(4, 1), {}, QStringLiteral("Thev"));
+    AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral("caapkTr"));
+    AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral(" Thev"));
+    AccountBalanceAsOf(runtime().gConnection, 71, day(4, 1), {}, QStringLiteral("Thev"));
     for (double v : {rt.gKhadyaOpBal, rt.gAdvanceOpBal, rt.gDudhSaleOpBal, rt.gThevOpBal})
         EXPECT_EQ(v, -1);
 }
@@ -209,12 +210,12 @@ TEST_F(AccountBalancesTest, BalanceBroughtForwardCarriesNoResidue)
 {
     addAccount(80, QStringLiteral("TestDr"), 0.10);
     post(day(4, 1), 1, 80, 1, 0.20);
-    EXPECT_EQ(AccountBalanceBefore(80, day(4, 2), {}).balance, 0.3);
+    EXPECT_EQ(AccountBalanceBefore(runtime().gConnection, 80, day(4, 2), {}).balance, 0.3);
     addAccount(81, QStringLiteral("TestDr"), 0);
     post(day(4, 1), 1, 81, 1, 0.3);
     post(day(4, 1), 2, 1, 81, 0.1);
     post(day(4, 1), 3, 1, 81, 0.2);
-    const AccountBalance b = AccountBalanceAsOf(81, day(4, 1), {}, {});
+    const AccountBalance b = AccountBalanceAsOf(runtime().gConnection, 81, day(4, 1), {}, {});
     EXPECT_EQ(b.balance, 0.0);
     EXPECT_EQ(b.side, QStringLiteral("DR"));
 }
@@ -242,24 +243,67 @@ TEST_F(AccountBalancesTest, MovementSetsThePeriodCreditOfItsKindOnly)
     };
     for (const Case& c : cases) {
         rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = -1;
-        AccountMovement(c.code, c.first, day(4, 30), QString::fromLatin1(c.kind));
+        AccountMovement(runtime().gConnection, c.code, c.first, day(4, 30), QString::fromLatin1(c.kind));
         EXPECT_EQ(rt.gPeriodCrKhadya, c.khadya) << c.code << c.kind;
         EXPECT_EQ(rt.gPeriodCrAdvance, c.advance) << c.code << c.kind;
         EXPECT_EQ(rt.gPeriodCrDudhSale, c.dudhSale) << c.code << c.kind;
     }
     // The opening never counts in a movement.
-    EXPECT_EQ(AccountMovement(90, day(5, 1), day(5, 31), QStringLiteral("KaV")).balance, 0);
+    EXPECT_EQ(AccountMovement(runtime().gConnection, 90, day(5, 1), day(5, 31), QStringLiteral("KaV")).balance, 0);
 }
 
 TEST_F(AccountBalancesTest, ADateThatIsNotValidFailsBeforeAnyResult)
 {
     addAccount(95, QStringLiteral("TestDr"), 10);
     runtime().gClosingBalance = -1;
-    EXPECT_THROW(AccountBalanceAsOf(95, QDate(), {}, {}), DbError);
-    EXPECT_THROW(AccountBalanceBefore(95, QDate(), {}), DbError);
-    EXPECT_THROW(AccountMovement(95, day(4, 1), QDate(), {}), DbError);
-    EXPECT_THROW(AccountMovementAfter(95, QDate(), day(4, 1)), DbError);
+    EXPECT_THROW(AccountBalanceAsOf(runtime().gConnection, 95, QDate(), {}, {}), DbError);
+    EXPECT_THROW(AccountBalanceBefore(runtime().gConnection, 95, QDate(), {}), DbError);
+    EXPECT_THROW(AccountMovement(runtime().gConnection, 95, day(4, 1), QDate(), {}), DbError);
+    EXPECT_THROW(AccountMovementAfter(runtime().gConnection, 95, QDate(), day(4, 1)), DbError);
     EXPECT_EQ(runtime().gClosingBalance, -1);
+}
+
+// The year-end recompute of every account at once gives, row by row, what the one-account routine gives.
+TEST_F(AccountBalancesTest, EveryAccountAtOnceMatchesOneAccountAtATime)
+{
+    const char* groups[] = {"TestDr", "TestCr", "TestLower", "TestNone", "NoSuchGroup"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> cents(1, 99999);
+    for (qint64 code = 200; code < 240; ++code)
+        addAccount(code, QString::fromLatin1(groups[code % 5]), (code % 3) * 100.25 - 50);
+    int number = 0;
+    for (int i = 0; i < 400; ++i) {
+        const qint64 dr = 200 + random() % 42, cr = 200 + random() % 42; // some codes have no account
+        const double amount = i % 7 == 0 ? 0.1 : cents(random) / 100.0;
+        post(day(4, 1 + i % 28), ++number, dr, cr, amount, i % 9 == 0 ? 2 : 1);
+    }
+    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Cl_Bal, "
+                             "Ac_Cl_CrDr) VALUES (2, 300, 'b', 'TestDr', 5, 12345, 'XX')"));
+    post(day(4, 2), ++number, 300, 201, 7);
+
+    QSet<qint64> codes;
+    for (const QSqlRecord& r : db().records(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE CompanyID = 1")))
+        codes.insert(r.value(0).toLongLong());
+    codes.remove(239); // an account left out is not written
+    codes.insert(300); // nor is another company's
+    const QHash<qint64, AccountBalance> all = UpdateClosingBalances(db(), 1, codes);
+    EXPECT_EQ(all.size(), codes.size() - 1);
+    EXPECT_EQ(stored(239), std::make_pair(12345.0, QStringLiteral("XX")));
+    EXPECT_EQ(stored(300), std::make_pair(12345.0, QStringLiteral("XX")));
+
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const auto atOnce = stored(it.key());
+        db().exec(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = 12345, Ac_Cl_CrDr = 'XX' WHERE Ac_Code = ?"),
+                  {it.key()});
+        const AccountBalance one = UpdateAccountClosingBalance(db(), it.key());
+        EXPECT_EQ(it->balance, one.balance) << it.key();
+        EXPECT_EQ(it->side, one.side) << it.key();
+        EXPECT_EQ(it->nature, one.nature) << it.key();
+        EXPECT_EQ(it->opening, one.opening) << it.key();
+        EXPECT_EQ(it->debits, one.debits) << it.key();
+        EXPECT_EQ(it->credits, one.credits) << it.key();
+        EXPECT_EQ(atOnce, stored(it.key())) << it.key();
+    }
 }
 
 TEST_F(AccountBalancesTest, AccountCodesFromTextAreWholeNumbers)

@@ -65,7 +65,7 @@ TEST_F(FeedStockTest, ClosingIsOpeningPlusBoughtLessSoldByName)
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
         // The callers' name may carry blanks; the stored name is found all the same.
-        const auto result = UpdateFeedClosingStock(QStringLiteral("  ") + name + u' ');
+        const auto result = UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("  ") + name + u' ');
         ASSERT_TRUE(result) << c.name;
         EXPECT_DOUBLE_EQ(*result, c.expected) << c.name;
         EXPECT_EQ(closing(name), QList<double>{c.expected}) << c.name;
@@ -77,7 +77,7 @@ TEST_F(FeedStockTest, TwoItemsOfOneNameBothTakeTheClosing)
     addItem(1, QStringLiteral("saugars"), 10.0);
     addItem(2, QStringLiteral("saugars"), 10.0);
     addLine("InwardDetails", QStringLiteral("saugars"), 5);
-    EXPECT_EQ(UpdateFeedClosingStock(QStringLiteral("saugars")), 15.0);
+    EXPECT_EQ(UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("saugars")), 15.0);
     EXPECT_EQ(closing(QStringLiteral("saugars")), (QList<double>{15, 15}));
 }
 
@@ -85,7 +85,7 @@ TEST_F(FeedStockTest, ANameThatNoItemBearsChangesNothing)
 {
     addItem(1, QStringLiteral("saugars"), 10.0);
     addLine("InwardDetails", QStringLiteral("paoSak"), 5);
-    EXPECT_FALSE(UpdateFeedClosingStock(QStringLiteral("paoSak")));
+    EXPECT_FALSE(UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("paoSak")));
     EXPECT_EQ(closing(QStringLiteral("saugars")), QList<double>{-1});
 }
 

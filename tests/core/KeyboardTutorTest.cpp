@@ -32,7 +32,7 @@ namespace {
 TEST(KeyboardLayoutTest, BuiltInTableMatchesTheFont)
 {
     const KeyboardLayout& layout = KeyboardLayout::builtIn();
-    ASSERT_EQ(layout.keys().size(), 120);
+    ASSERT_EQ(layout.keys().size(), 121);
     QRawFont font(marathiFontData(), 12);
     ASSERT_TRUE(font.isValid());
     for (const MarathiKey& key : layout.keys()) {

@@ -40,62 +40,53 @@ struct Seen {
     QString openMode;
     QString reportType;
     QString caption;
-    QString label1;
-    QString formTitle;
+    QString title;
     QStringList calls;
 };
 QList<Seen> g_seen;
 
-// A stand-in for a screen not built here: records the hand-over and what the menu did to it,
-// then closes.
-class FakeScreen : public Form {
+// A stand-in for a voucher or report screen not built here: takes every part of a hand-over,
+// records it and what the menu had it do, then closes.
+class FakeScreen : public Form, public TakesHandOver {
     Q_OBJECT
 public:
     FakeScreen(const QString& name, QWidget* parent) : Form(parent), m_index(g_seen.size())
     {
-        Label1 = new QLabel(this);
-        Label1->setObjectName(QStringLiteral("Label1"));
-        lblFormTitle = new QLabel(this);
-        lblFormTitle->setObjectName(QStringLiteral("lblFormTitle"));
-        CmbVouType = new QComboBox(this);
-        CmbVouType->setObjectName(QStringLiteral("CmbVouType"));
-        CmbVouType->setEditable(true);
-        TxtDRCode = new QLineEdit(this);
-        TxtDRCode->setObjectName(QStringLiteral("TxtDRCode"));
-        TxtCRCode = new QLineEdit(this);
-        TxtCRCode->setObjectName(QStringLiteral("TxtCRCode"));
         const RunTimeState& rt = runtime();
-        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, {}});
+        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}});
         QTimer::singleShot(0, this, &QDialog::accept);
     }
-    Q_INVOKABLE void cmdNew_Click() { call(QStringLiteral("cmdNew_Click")); }
-    Q_INVOKABLE void CmbVouType_LostFocus()
+    static constexpr HandOverParts handOverParts() { return HandOverParts::fromInt(0xFF); }
+    void takeHandOver(const HandOver& h) override
     {
-        call(QStringLiteral("CmbVouType_LostFocus:") + CmbVouType->currentText());
+        Seen& s = g_seen[m_index];
+        s.title = h.title.value_or(QString());
+        for (const EntryStep& step : h.steps) {
+            switch (step.kind) {
+            case EntryStep::NewEntry:
+                s.calls << QStringLiteral("cmdNew_Click");
+                break;
+            case EntryStep::VoucherType:
+                s.calls << QStringLiteral("CmbVouType_LostFocus:") + step.value;
+                break;
+            case EntryStep::DebitAccount:
+                s.calls << QStringLiteral("TxtDRCode_LostFocus:") + step.value << QStringLiteral("CmbDRName_LostFocus");
+                break;
+            case EntryStep::CreditAccount:
+                s.calls << QStringLiteral("TxtCRCode_LostFocus:") + step.value << QStringLiteral("CmbCRName_LostFocus");
+                break;
+            }
+        }
     }
-    Q_INVOKABLE void TxtDRCode_LostFocus() { call(QStringLiteral("TxtDRCode_LostFocus:") + TxtDRCode->text()); }
-    Q_INVOKABLE void CmbDRName_LostFocus() { call(QStringLiteral("CmbDRName_LostFocus")); }
-    Q_INVOKABLE void TxtCRCode_LostFocus() { call(QStringLiteral("TxtCRCode_LostFocus:") + TxtCRCode->text()); }
-    Q_INVOKABLE void CmbCRName_LostFocus() { call(QStringLiteral("CmbCRName_LostFocus")); }
-
-    QLabel* Label1;
-    QLabel* lblFormTitle;
-    QComboBox* CmbVouType;
-    QLineEdit* TxtDRCode;
-    QLineEdit* TxtCRCode;
 
 protected:
     void showEvent(QShowEvent* e) override
     {
-        Seen& s = g_seen[m_index];
-        s.caption = windowTitle();
-        s.label1 = Label1->text();
-        s.formTitle = lblFormTitle->text();
+        g_seen[m_index].caption = windowTitle();
         Form::showEvent(e);
     }
 
 private:
-    void call(const QString& what) { g_seen[m_index].calls << what; }
     qsizetype m_index;
 };
 
@@ -126,7 +117,8 @@ protected:
     }
     void fake(const QString& name)
     {
-        ScreenRegistry::add(name, [name](QWidget* p) { return std::make_unique<FakeScreen>(name, p); });
+        ScreenRegistry::add(
+            name, [name](QWidget* p) { return std::make_unique<FakeScreen>(name, p); }, FakeScreen::handOverParts());
         m_fakes << name;
     }
     // The menu as the caution screen opens it: the date screen is answered first.
@@ -217,7 +209,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 6, 10, 14}, Case{"P", 6, 10, 14}, Case{"PSR", 6, 10, 14}, Case{"PS", 9, 15, 17}}) {
+    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 12, 15, 17}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -357,18 +349,19 @@ TEST(MenuModelTest, QuickVouchersEmptyTheHandOverAndNeverStartFromAStaleMode)
     const MenuModel m(started());
     const MenuAction cash = m.action(MenuList::QuickVouchers, 0);
     EXPECT_EQ(cash.screen, QStringLiteral("frmQuickVoucherCashP"));
-    EXPECT_EQ(cash.openMode, QStringLiteral("Directly"));
-    EXPECT_TRUE(cash.prepare.isEmpty());
+    EXPECT_EQ(cash.handOver.openMode, QStringLiteral("Directly"));
+    EXPECT_TRUE(cash.handOver.steps.isEmpty());
     for (int row = 1; row <= 6; ++row) {
         const MenuAction a = m.action(MenuList::QuickVouchers, row);
         EXPECT_EQ(a.right, MenuRight::Master);
         // Its own new-entry press is the only one.
-        EXPECT_EQ(a.openMode, QString()) << row;
-        EXPECT_EQ(a.prepare.first().control, QStringLiteral("cmdNew_Click"));
+        EXPECT_EQ(a.handOver.openMode, QString()) << row;
+        EXPECT_EQ(a.handOver.steps.first().kind, EntryStep::NewEntry);
         EXPECT_TRUE(a.emptyVoucherAfter);
     }
-    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).caption, QStringLiteral("Bank Deposit"));
-    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).prepare.last().control, QStringLiteral("CmbCRName_LostFocus"));
+    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).handOver.caption, QStringLiteral("Bank Deposit"));
+    EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).handOver.steps.last(),
+              (EntryStep{EntryStep::CreditAccount, QStringLiteral("1")}));
     EXPECT_EQ(m.action(MenuList::QuickVouchers, 9).kind, MenuAction::HideList);
 }
 
@@ -439,7 +432,7 @@ TEST_F(MainMenuTest, EnterEscLeftAndTabMoveBetweenTheLists)
 
     choose(t(u"maasTr"));
     ASSERT_TRUE(menu.ListMaster->isVisible());
-    EXPECT_EQ(current(menu.ListMaster), t(u"]%padkacao rijasTr"));
+    EXPECT_EQ(current(menu.ListMaster), t(u"g`aup maasTr"));
     key(Qt::Key_Left);
     EXPECT_FALSE(menu.ListMaster->isVisible());
     EXPECT_EQ(current(menu.ListMain), t(u"maasTr"));
@@ -494,7 +487,7 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensWithTheHandOverValues)
     choose(t(u"dUQa baIla rijasTr"));
     ASSERT_EQ(g_seen.size(), 3);
     EXPECT_EQ(g_seen[2].reportType, QStringLiteral("PR"));
-    EXPECT_EQ(g_seen[2].label1, QStringLiteral(" dUQa baIla rijasTr irpaoT-"));
+    EXPECT_EQ(g_seen[2].title, QStringLiteral(" dUQa baIla rijasTr irpaoT-"));
     EXPECT_EQ(runtime().gReportType, QStringLiteral("PR"));
 
     // The payment list keeps the last report code; the collection report takes its own text and empties it after.
@@ -540,7 +533,7 @@ TEST_F(MainMenuTest, HiddenSectionsAreOfferedBehindTheirRights)
     choose(t(u"KaV iva\u00CBI irpaoT-"));
     ASSERT_EQ(g_seen.size(), 2);
     EXPECT_EQ(g_seen[1].reportType, QStringLiteral("KhadyaSale"));
-    EXPECT_EQ(g_seen[1].formTitle, t(u"  KaV iva\u00CBI irpaoT-"));
+    EXPECT_EQ(g_seen[1].title, t(u"  KaV iva\u00CBI irpaoT-"));
     choose(t(u"torIja p~k"));
     ASSERT_EQ(g_seen.size(), 3);
     EXPECT_EQ(g_seen[2].reportType, QStringLiteral("TrialBalance"));

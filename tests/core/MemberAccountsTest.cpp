@@ -41,16 +41,16 @@ protected:
 TEST_F(MemberAccountsTest, TheFirstAccountOfAnEmptyTableGetsCodeOne)
 {
     db().exec(QStringLiteral("DELETE FROM AccountMaster"));
-    EXPECT_EQ(CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("Advance"), 4), 1);
+    EXPECT_EQ(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Advance"), 4), 1);
     EXPECT_EQ(runtime().gAccAdvanceNo, 1);
 }
 
 // Codes are unique over the whole table: another company's larger code still counts.
 TEST_F(MemberAccountsTest, ANewCodeFollowsTheLargestCodeOfEveryCompany)
 {
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (2, 5000000000, 'x')"));
-    const qint64 code = CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
-    EXPECT_EQ(code, 5000000001);
+    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (2, 5000000, 'x')"));
+    const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
+    EXPECT_EQ(code, 5000001);
     EXPECT_EQ(account(code).value(QStringLiteral("CompanyID")).toInt(), 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
         const auto g = db().record(QStringLiteral("SELECT * FROM GroupMaster WHERE Gr_Name = ?"), {group});
         ASSERT_TRUE(g) << kind.toStdString();
 
-        const qint64 code = CreateMemberAccounts(QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "),
+        const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "),
                                                  kind, 12);
         EXPECT_EQ(code, previous + 1) << kind.toStdString();
         previous = code;
@@ -111,7 +111,7 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
 TEST_F(MemberAccountsTest, ANatureOfCrGoesToBothSidesOfTheNewAccount)
 {
     db().exec(QStringLiteral("UPDATE GroupMaster SET Gr_CrDr = ' CR ' WHERE Gr_Name = 'zova'"));
-    const QSqlRecord a = account(CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4));
+    const QSqlRecord a = account(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4));
     EXPECT_EQ(a.value(QStringLiteral("Ac_Op_CrDr")).toString(), QStringLiteral("CR"));
     EXPECT_EQ(a.value(QStringLiteral("Ac_Cl_CrDr")).toString(), QStringLiteral("CR"));
 }
@@ -119,7 +119,7 @@ TEST_F(MemberAccountsTest, ANatureOfCrGoesToBothSidesOfTheNewAccount)
 TEST_F(MemberAccountsTest, AMissingGroupStillGivesTheAccountWithGroupCodeZero)
 {
     db().exec(QStringLiteral("DELETE FROM GroupMaster WHERE Gr_Name = 'zova'"));
-    const qint64 code = CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
+    const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
     const QSqlRecord a = account(code);
     EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Code")).toLongLong(), 0);
     EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Name")).toString(), QStringLiteral("zova"));
@@ -134,7 +134,7 @@ TEST_F(MemberAccountsTest, AFailedLinkLeavesNoAccount)
     db().exec(QStringLiteral("DROP TABLE MembersMaster"));
     const qint64 before = largestCode();
     runtime().gAccThevNo = 0;
-    EXPECT_THROW(CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4), DbError);
+    EXPECT_THROW(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4), DbError);
     EXPECT_EQ(largestCode(), before);
     EXPECT_EQ(runtime().gAccThevNo, 0);
 }
@@ -142,7 +142,7 @@ TEST_F(MemberAccountsTest, AFailedLinkLeavesNoAccount)
 TEST_F(MemberAccountsTest, AnUnknownKindCreatesNothing)
 {
     const qint64 before = largestCode();
-    EXPECT_THROW(CreateMemberAccounts(QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4), std::invalid_argument);
+    EXPECT_THROW(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4), std::invalid_argument);
     EXPECT_EQ(largestCode(), before);
 }
 

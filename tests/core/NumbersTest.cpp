@@ -1,10 +1,12 @@
 #include "core/Numbers.h"
+#include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace kovrel::numbers {
@@ -59,6 +61,12 @@ TEST(Numbers, IsNumericTakesTheWholeText)
         {u"-", false},     {u"12.5kg", false},   {u"1,000", false},  {u"1.2.3", false},
         {u"1e3", false},   {u"- 5", false},      {u"1 2", false},    {u"abc", false},
         {u"\u0967", false},
+        // Too long for a double: it would read as an infinity.
+        {u"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         u"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         u"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         u"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+         false},
     };
     for (const NumericCase& c : cases)
         EXPECT_EQ(isNumeric(QString::fromUtf16(c.text)), c.numeric) << QString::fromUtf16(c.text).toStdString();
@@ -69,6 +77,50 @@ TEST(Numbers, NumericTextReadsWhole)
     // What isNumeric accepts, val reads in full.
     for (const char* text : {"12", " 12.5 ", "-.5", "5.", "+3"})
         EXPECT_EQ(val(text), QString(text).trimmed().toDouble()) << text;
+}
+
+TEST(Numbers, AmountsStayWithinTheWidestFormat)
+{
+    const struct {
+        const char* text;
+        bool isAmount;
+        double amount;
+    } cases[] = {
+        {"999999999.99", true, 999999999.99}, {"-999999999.99", true, -999999999.99},
+        {"1000000000", false, 0},             {"-1000000000", false, 0},
+        {"12.5", true, 12.5},                 {"abc", false, 0},
+        {"12abc", false, 12}, // a text that is no number reads its leading number, as val() does
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isAmount(QString::fromLatin1(c.text)), c.isAmount) << c.text;
+        EXPECT_EQ(amount(QString::fromLatin1(c.text)), c.amount) << c.text;
+    }
+    EXPECT_FALSE(isAmount(QString(400, QLatin1Char('9'))));
+    EXPECT_EQ(amount(QString(400, QLatin1Char('9'))), 0.0);
+    EXPECT_EQ(amount("-" + QString(400, QLatin1Char('9'))), 0.0);
+    // The widest format shows the largest amount whole.
+    EXPECT_EQ(formatPattern(999999999.99, QStringLiteral("#########0.00")), QStringLiteral("999999999.99"));
+}
+
+TEST(Numbers, CodesAreWholeNumbersFromOneToTheLimit)
+{
+    const struct {
+        const char* text;
+        std::optional<qint64> code;
+    } cases[] = {
+        {"1", 1},           {" 2147483647 ", 2147483647}, {"2147483648", std::nullopt},
+        {"0", std::nullopt}, {"-5", std::nullopt},         {"9223372036854775807", std::nullopt},
+        {"1.5", std::nullopt}, {"12abc", std::nullopt},    {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(code(QString::fromLatin1(c.text)), c.code) << c.text;
+
+    EXPECT_EQ(nextCode(QVariant(), "item"), 1);
+    EXPECT_EQ(nextCode(QVariant(-7), "item"), 1);
+    EXPECT_EQ(nextCode(QVariant(2147483646LL), "item"), 2147483647);
+    EXPECT_THROW(nextCode(QVariant(2147483647LL), "item"), DbError);
+    EXPECT_THROW(nextCode(QVariant(9223372036854775807LL), "item"), DbError);
+    EXPECT_EQ(codeLimitMessage("A member number"), QStringLiteral("A member number is a whole number from 1 to 2147483647."));
 }
 
 struct FormatCase {

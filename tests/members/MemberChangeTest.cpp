@@ -192,6 +192,33 @@ TEST_F(MemberChangeTest, AFailedAddLeavesNoAccountsOrSettings)
     EXPECT_EQ(runtime().gAccThevNo, 0);
 }
 
+// Member numbers and account codes end at 2147483647: beyond, the add is refused with the limit said.
+TEST_F(MemberChangeTest, AnAddBeyondTheLargestNumbersIsRefused)
+{
+    members::MemberEntry e;
+    e.memberName = QStringLiteral("tisra");
+    e.animal = QStringLiteral("gaaya");
+    e.paymentType = members::Cash;
+    const int accounts = count(QStringLiteral("AccountMaster"));
+    for (const qint64 number : {-1LL, 2147483648LL}) {
+        e.memberNo = number;
+        const auto r = members::addMember(db(), 1, e);
+        EXPECT_EQ(r.outcome, members::Outcome::Failed) << number;
+        EXPECT_EQ(r.error, QStringLiteral("A member number is a whole number from 1 to 2147483647."));
+    }
+    // The largest account code taken: no account can follow it, and nothing is written.
+    e.memberNo = 3;
+    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (1, 2147483647, 'x')"));
+    const auto r = members::addMember(db(), 1, e);
+    EXPECT_EQ(r.outcome, members::Outcome::Failed);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("2147483647"))) << r.error.toStdString();
+    EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts + 1);
+    EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
+
+    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 2147483647, 'y')"));
+    EXPECT_THROW(members::nextMemberNo(db()), DbError);
+}
+
 } // namespace
 
 } // namespace kovrel::test

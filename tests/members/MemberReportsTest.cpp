@@ -106,10 +106,10 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
     journal(QStringLiteral("2026-07-02"), 0, 1, 7);
 
     // The other member's balances first: its milk-sale opening must not reach this member's aggregate.
-    ms::memberBalances(other, QDate(2026, 12, 19));
+    ms::memberBalances(runtime().gConnection, other, QDate(2026, 12, 19));
     ms::StampMemberNo(db(), 2, other);
     ms::StampMemberNo(db(), 1, acc);
-    const auto b = ms::memberBalances(acc, QDate(2026, 12, 19));
+    const auto b = ms::memberBalances(runtime().gConnection, acc, QDate(2026, 12, 19));
     EXPECT_DOUBLE_EQ(b.advance, 170);
     EXPECT_DOUBLE_EQ(b.dudhSale, 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = 0 AND MemberNo IS NULL")), 1);

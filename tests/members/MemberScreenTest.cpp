@@ -150,6 +150,40 @@ TEST_F(MemberScreenTest, OnlyAMemberWhoBuysMilkGetsAMilkSaleAccount)
     EXPECT_EQ(link(2, "AccDudhSaleNo"), 21);
 }
 
+// A new centre the database refuses while the box is left: the user is told, nothing is stored, no
+// transaction stays open, and the entry goes on.
+TEST_F(MemberScreenTest, ACentreTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
+{
+    runtime().gEditionCode = QStringLiteral("PS");
+    db().exec(QStringLiteral("CREATE TRIGGER RefuseCentre BEFORE INSERT ON CityMaster "
+                             "BEGIN SELECT RAISE(ABORT, 'centre refused'); END"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    key(Qt::Key_Return);
+    keys(QStringLiteral("rama"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return); // the mobile number
+    ASSERT_EQ(QApplication::focusWidget(), s.ComboCity);
+    keys(QStringLiteral("navaa gaava"));
+    MessageService::queueAnswer(true); // add the centre
+    key(Qt::Key_Return);
+
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(QStringLiteral("CityMaster"), QStringLiteral("CityName = 'navaa gaava'")), 0);
+    const auto& shown = MessageService::shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().kind, MessageService::Kind::Plain);
+    EXPECT_TRUE(shown.last().text.contains(QStringLiteral("could not be completed"))) << shown.last().text.toStdString();
+    EXPECT_FALSE(shown.last().text.contains(QStringLiteral("CityMaster")));
+    // The screen still works: the next box takes the animal.
+    ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
+    keys(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.txtAnimal->text(), kCow);
+}
+
 } // namespace
 
 } // namespace kovrel::test

@@ -1,29 +1,115 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Colours.h"
+#include "platform/ui/MessageService.h"
+
+#include "platform/text/LegacyText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 
 namespace kovrel {
 
-Form::Form(QWidget* parent) : QDialog(parent)
+namespace {
+
+Q_LOGGING_CATEGORY(lcForm, "kovrel.form")
+
+std::function<void()>& failureCleanup()
+{
+    static std::function<void()> cleanup;
+    return cleanup;
+}
+
+} // namespace
+
+// Stands between the event dispatch and the screen's filter, so nothing a handler throws
+// reaches the event loop.
+class Form::Guard : public QObject {
+public:
+    explicit Guard(Form* form) : QObject(form), m_form(form) { }
+    // The screen is being taken down; its controls' last events are no longer its business.
+    void detach() { m_form = nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_form)
+            return false;
+        bool handled = false;
+        const bool ok = m_form->guarded([&] { handled = m_form->eventFilter(watched, event); });
+        // A key whose handler failed goes no further; a focus change has happened all the same.
+        if (!ok && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+            return true;
+        return handled;
+    }
+
+private:
+    Form* m_form;
+};
+
+Form::Form(QWidget* parent) : QDialog(parent), m_guard(new Guard(this))
 {
     setModal(true);
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(m_guard);
 }
 
 Form::~Form()
 {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_guard);
+    m_guard->detach();
     // The controls outlive this part of the screen while it is destroyed.
     for (QWidget* w : m_colours.keys())
         disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
+void Form::setFailureCleanup(std::function<void()> cleanup)
+{
+    failureCleanup() = std::move(cleanup);
+}
+
+bool Form::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        handlerFailed(&e);
+    } catch (...) {
+        handlerFailed(nullptr);
+    }
+    return false;
+}
+
+void Form::handlerFailed(const std::exception* e)
+{
+    qCWarning(lcForm).noquote() << objectName() << "a handler failed:" << (e ? e->what() : "unknown error");
+    try {
+        if (failureCleanup())
+            failureCleanup()();
+    } catch (const std::exception& again) {
+        qCWarning(lcForm).noquote() << "rolling back failed too:" << again.what();
+    }
+    MessageService::plain(QStringLiteral("This step could not be completed, and nothing of it was saved.\n"
+                                         "The data could not be read or written; try again, and if it keeps "
+                                         "failing, take a backup and restart the program."),
+                          QStringLiteral("Not done"), this);
+}
+
+void Form::watch(QObject* control)
+{
+    control->installEventFilter(m_guard);
+}
+
 int Form::showModal()
 {
     return exec();
+}
+
+void Form::setCaption(const QString& legacy)
+{
+    m_caption = legacy;
+    setWindowTitle(legacyToUnicode(legacy));
 }
 
 void Form::setFocusColours(QWidget* w, const QColor& normal, const QColor& focused)

@@ -5,6 +5,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <exception>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 class QKeyEvent;
 
@@ -33,16 +38,90 @@ public:
     void moveToNext();
     void moveToPrevious();
 
+    // The screen's caption in the legacy layout, as the screen keeps it; a title bar cannot take the
+    // display font, so the window title shows it converted to Unicode Devanagari. English titles are
+    // set with setWindowTitle as they are.
+    void setCaption(const QString& legacy);
+    QString legacyCaption() const { return m_caption; }
+
     // Mode by caption: a button's caption is the mode it is in.
     static bool isMode(const QAbstractButton* b, const QString& caption) { return b && b->text() == caption; }
 
+    // Errors never escape a handler. Keys and focus changes reach the screen through a guard;
+    // signals connected with on() run guarded too. A failure rolls back what was begun (the
+    // clean-up installed here), tells the user what could not be done and leaves the screen open.
+    static void setFailureCleanup(std::function<void()> cleanup);
+    // Runs the action with the guard; false when it failed.
+    bool guarded(const std::function<void()>& action);
+
+    // Connects a signal to a handler of the screen (a member function or any callable) that runs
+    // guarded; the signal's arguments are passed when the handler takes them.
+    template <typename Sender, typename Signal, typename Handler>
+    QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler)
+    {
+        return connect(sender, signal, this, [this, handler](auto&&... args) {
+            guarded([&] { invokeHandler(handler, args...); });
+        });
+    }
+
 protected:
+    // Routes the events of a control to eventFilter through the guard (instead of installing
+    // the screen itself as the control's filter).
+    void watch(QObject* control);
+
     // The screen sees each key first; return true when it handled the key.
     virtual bool Form_KeyDown(QKeyEvent* e);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    class Guard;
+    template <typename Handler, typename... Args>
+    void invokeHandler(const Handler& handler, Args&... args)
+    {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            auto* self = static_cast<typename MemberOf<Handler>::type*>(this);
+            auto bound = [self, &handler](auto&... a) -> decltype(std::invoke(handler, self, a...)) {
+                return std::invoke(handler, self, a...);
+            };
+            callLongestPrefix<sizeof...(Args)>(bound, std::forward_as_tuple(args...));
+        } else {
+            callLongestPrefix<sizeof...(Args)>(handler, std::forward_as_tuple(args...));
+        }
+    }
+    // Calls f with as many of the signal's leading arguments as it takes, as Qt's connect does.
+    template <std::size_t N, typename F, typename Tuple>
+    static void callLongestPrefix(const F& f, Tuple&& args)
+    {
+        if constexpr (takesPrefix<F, Tuple>(std::make_index_sequence<N>{}))
+            callPrefix(f, args, std::make_index_sequence<N>{});
+        else {
+            static_assert(N > 0, "the handler cannot take the signal's arguments");
+            if constexpr (N > 0)
+                callLongestPrefix<N - 1>(f, std::forward<Tuple>(args));
+        }
+    }
+    template <typename F, typename Tuple, std::size_t... I>
+    static constexpr bool takesPrefix(std::index_sequence<I...>)
+    {
+        return std::is_invocable_v<const F&, std::tuple_element_t<I, std::remove_reference_t<Tuple>>...>;
+    }
+    template <typename F, typename Tuple, std::size_t... I>
+    static void callPrefix(const F& f, Tuple& args, std::index_sequence<I...>)
+    {
+        std::invoke(f, std::get<I>(args)...);
+    }
+    template <typename M>
+    struct MemberOf;
+    template <typename R, typename C, typename... A>
+    struct MemberOf<R (C::*)(A...)> {
+        using type = C;
+    };
+    template <typename R, typename C, typename... A>
+    struct MemberOf<R (C::*)(A...) const> {
+        using type = C;
+    };
+    void handlerFailed(const std::exception* e);
     bool handleKey(QKeyEvent* e);
     bool isPropagated(QWidget* w, const QKeyEvent* e);
     struct LastKey {
@@ -57,8 +136,10 @@ private:
         QColor focused;
     };
     QHash<QWidget*, Colours> m_colours;
+    QString m_caption;
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
+    Guard* m_guard = nullptr;
 };
 
 } // namespace kovrel

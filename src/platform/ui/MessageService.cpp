@@ -1,7 +1,10 @@
 #include "platform/ui/MessageService.h"
 
+#include "platform/text/LegacyText.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <deque>
 
 namespace kovrel {
@@ -25,10 +28,55 @@ State& state()
 
 } // namespace
 
-int MessageService::box(Kind kind, const QString& text, const QString& title, QWidget* parent)
+MessageText& MessageText::plain(const QString& text)
+{
+    m_segments.append({false, text});
+    return *this;
+}
+
+MessageText& MessageText::legacy(const QString& text)
+{
+    m_segments.append({true, text});
+    return *this;
+}
+
+bool MessageText::hasLegacy() const
+{
+    return std::any_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return s.legacy; });
+}
+
+bool MessageText::hasPlain() const
+{
+    return std::any_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return !s.legacy; });
+}
+
+QString MessageText::text() const
+{
+    QString t;
+    for (const Segment& s : m_segments)
+        t += s.text;
+    return t;
+}
+
+QString MessageText::toHtml(const QString& legacyFamily) const
+{
+    QString html;
+    for (const Segment& s : m_segments) {
+        QString piece = s.text.toHtmlEscaped();
+        piece.replace(u'\n', QStringLiteral("<br>"));
+        if (s.legacy)
+            html += QStringLiteral("<span style=\"font-family:'%1'\">%2</span>").arg(legacyFamily, piece);
+        else
+            html += piece;
+    }
+    return html;
+}
+
+int MessageService::box(Kind kind, const MessageText& message, const QString& title, QWidget* parent)
 {
     State& s = state();
-    s.shown.append({kind, text, title});
+    const QString text = message.text();
+    s.shown.append({kind, text, title, message});
     if (!s.answers.empty()) {
         const int a = s.answers.front();
         s.answers.pop_front();
@@ -37,33 +85,62 @@ int MessageService::box(Kind kind, const QString& text, const QString& title, QW
     if (s.batch)
         return 0;
     if (s.boxHandler)
-        return s.boxHandler(kind, text, title, parent);
-    if (kind == Kind::Ask)
-        return QMessageBox::question(parent, title, text) == QMessageBox::Yes ? 1 : 0;
-    QMessageBox::information(parent, title, text);
+        return s.boxHandler(kind, message, title, parent);
+    // No screens installed: a bare box cannot take the display font, so legacy pieces are converted.
+    QString readable;
+    for (const MessageText::Segment& seg : message.segments())
+        readable += seg.legacy ? legacyToUnicode(seg.text) : seg.text;
+    if (kind == Kind::Ask || kind == Kind::PlainAsk)
+        return QMessageBox::question(parent, title, readable) == QMessageBox::Yes ? 1 : 0;
+    QMessageBox::information(parent, title, readable);
     return 0;
 }
 
-void MessageService::inform(const QString& text, QWidget* parent)
+void MessageService::inform(const QString& legacyText, QWidget* parent)
 {
-    box(Kind::Inform, text, {}, parent);
+    box(Kind::Inform, MessageText().legacy(legacyText), {}, parent);
 }
 
-bool MessageService::ask(const QString& text, QWidget* parent)
+bool MessageService::ask(const QString& legacyText, QWidget* parent)
 {
-    return box(Kind::Ask, text, {}, parent) == 1;
+    return box(Kind::Ask, MessageText().legacy(legacyText), {}, parent) == 1;
+}
+
+void MessageService::inform(const MessageText& message, QWidget* parent)
+{
+    box(Kind::Inform, message, {}, parent);
+}
+
+bool MessageService::ask(const MessageText& message, QWidget* parent)
+{
+    return box(Kind::Ask, message, {}, parent) == 1;
 }
 
 void MessageService::plain(const QString& text, const QString& title, QWidget* parent)
 {
-    box(Kind::Plain, text, title, parent);
+    box(Kind::Plain, MessageText().plain(text), title, parent);
+}
+
+bool MessageService::plainAsk(const QString& text, const QString& title, QWidget* parent)
+{
+    return box(Kind::PlainAsk, MessageText().plain(text), title, parent) == 1;
+}
+
+void MessageService::plain(const MessageText& message, const QString& title, QWidget* parent)
+{
+    box(Kind::Plain, message, title, parent);
+}
+
+bool MessageService::plainAsk(const MessageText& message, const QString& title, QWidget* parent)
+{
+    return box(Kind::PlainAsk, message, title, parent) == 1;
 }
 
 QString MessageService::input(const QString& prompt, const QString& title, const QString& def, bool* ok,
                               QWidget* parent)
 {
     State& s = state();
-    s.shown.append({Kind::Input, prompt, title});
+    s.shown.append({Kind::Input, prompt, title, MessageText().plain(prompt)});
     bool accepted = false;
     QString answer;
     if (!s.texts.empty()) {

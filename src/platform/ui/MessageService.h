@@ -7,27 +7,63 @@
 
 namespace kovrel {
 
+// A message in pieces, each drawn in its own font: plain text (English, numbers, dates, years) in
+// the system font and stored legacy-layout words in the display font.
+//     MessageText().plain("The member ").legacy(name).plain(" cannot be deleted.")
+class MessageText {
+public:
+    struct Segment {
+        bool legacy = false;
+        QString text;
+    };
+
+    MessageText& plain(const QString& text);
+    MessageText& legacy(const QString& text);
+
+    const QList<Segment>& segments() const { return m_segments; }
+    bool hasLegacy() const;
+    bool hasPlain() const;
+    // The pieces joined, as stored and as tests compare them.
+    QString text() const;
+    // Rich text with each piece in its font family (the legacy pieces escaped, never read as markup).
+    QString toHtml(const QString& legacyFamily) const;
+
+private:
+    QList<Segment> m_segments;
+};
+
 // Every screen informs and asks through this one service. The application installs the
 // handlers that open its own message and narration screens; tests queue answers instead.
 class MessageService {
 public:
-    enum class Kind { Inform, Ask, Plain, Input };
+    // Inform and Ask: the program's own box, its text stored legacy-layout words in the display font.
+    // Plain (OK) and PlainAsk (Yes/No): the platform's box with a title, its text in the system font.
+    // Any kind can hold pieces of both fonts (MessageText).
+    enum class Kind { Inform, Ask, Plain, PlainAsk, Input };
 
     struct Shown {
         Kind kind;
         QString text;
         QString title;
+        MessageText message;
     };
 
     // Returns 1 for yes, 0 for no.
-    using BoxHandler = std::function<int(Kind kind, const QString& text, const QString& title, QWidget* parent)>;
+    using BoxHandler =
+        std::function<int(Kind kind, const MessageText& message, const QString& title, QWidget* parent)>;
     using InputHandler = std::function<QString(const QString& prompt, const QString& title, const QString& def,
                                                bool* ok, QWidget* parent)>;
 
-    static void inform(const QString& text, QWidget* parent = nullptr);
-    static bool ask(const QString& text, QWidget* parent = nullptr);
-    // The platform's plain box with an OK button.
+    // Legacy-layout text in the program's own box ("puZo"; "haoya"/"naahI").
+    static void inform(const QString& legacyText, QWidget* parent = nullptr);
+    static bool ask(const QString& legacyText, QWidget* parent = nullptr);
+    static void inform(const MessageText& message, QWidget* parent = nullptr);
+    static bool ask(const MessageText& message, QWidget* parent = nullptr);
+    // Plain text in the platform's box with a title: OK, or Yes and No.
     static void plain(const QString& text, const QString& title = {}, QWidget* parent = nullptr);
+    static bool plainAsk(const QString& text, const QString& title = {}, QWidget* parent = nullptr);
+    static void plain(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
+    static bool plainAsk(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
     // The platform's input box; a cancelled box gives an empty text and ok = false.
     static QString input(const QString& prompt, const QString& title, const QString& def = {},
                          bool* ok = nullptr, QWidget* parent = nullptr);
@@ -45,7 +81,7 @@ public:
     static void reset();
 
 private:
-    static int box(Kind kind, const QString& text, const QString& title, QWidget* parent);
+    static int box(Kind kind, const MessageText& message, const QString& title, QWidget* parent);
 };
 
 } // namespace kovrel

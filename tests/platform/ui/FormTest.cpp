@@ -159,3 +159,114 @@ TEST(MessageServiceTest, QueuedAnswersAreTakenInOrderAndBatchAnswersNo)
 }
 
 } // namespace
+
+namespace {
+
+// A screen whose handlers fail: leaving the first box, pressing F6, clicking the button.
+class FailingForm : public Form {
+public:
+    FailingForm()
+    {
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(first = new QLineEdit(this));
+        l->addWidget(second = new QLineEdit(this));
+        l->addWidget(button = new QPushButton(QStringLiteral("Save"), this));
+        on(button, &QPushButton::clicked, [] { throw std::runtime_error("INSERT INTO Hidden VALUES (1)"); });
+        // A handler that takes the signal's argument is given it.
+        on(second, &QLineEdit::textChanged, [this](const QString& text) { typed = text; });
+    }
+    QLineEdit* first;
+    QLineEdit* second;
+    QPushButton* button;
+    QString typed;
+    bool failOnLeave = true;
+
+protected:
+    bool Form_KeyDown(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_F6)
+            throw std::runtime_error("F6 failed");
+        return false;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == first && event->type() == QEvent::FocusOut && failOnLeave)
+            throw std::runtime_error("leaving failed");
+        return Form::eventFilter(watched, event);
+    }
+};
+
+struct FailureCase {
+    const char* name;
+    std::function<void(FailingForm&)> act;
+};
+
+class FormFailureTest : public ::testing::TestWithParam<FailureCase> {
+protected:
+    void SetUp() override
+    {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        Form::setFailureCleanup([this] { ++cleanups; });
+    }
+    void TearDown() override
+    {
+        Form::setFailureCleanup({});
+        MessageService::reset();
+    }
+    int cleanups = 0;
+};
+
+} // namespace
+
+// A failing handler rolls back, says what could not be done without the statement, and the screen goes on.
+TEST_P(FormFailureTest, AFailingHandlerIsReportedAndTheScreenGoesOn)
+{
+    FailingForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.first->setFocus();
+    QApplication::processEvents();
+
+    GetParam().act(form);
+    QApplication::processEvents();
+
+    EXPECT_EQ(cleanups, 1);
+    ASSERT_EQ(MessageService::shown().size(), 1);
+    const MessageService::Shown& m = MessageService::shown().first();
+    EXPECT_EQ(m.kind, MessageService::Kind::Plain);
+    EXPECT_TRUE(m.text.contains(QStringLiteral("could not be completed"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("INSERT"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("failed"))) << m.text.toStdString();
+    EXPECT_TRUE(form.isVisible());
+
+    // The screen still takes keys.
+    form.failOnLeave = false;
+    form.second->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(form.second, QStringLiteral("ok"));
+    EXPECT_EQ(form.typed, QStringLiteral("ok"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FormFailureTest,
+    ::testing::Values(FailureCase{"FocusLeft", [](FailingForm& f) { QTest::keyClick(f.first, Qt::Key_Tab); }},
+                      FailureCase{"KeyPreview",
+                                  [](FailingForm& f) {
+                                      f.failOnLeave = false;
+                                      QTest::keyClick(f.first, Qt::Key_F6);
+                                  }},
+                      FailureCase{"Click",
+                                  [](FailingForm& f) {
+                                      f.failOnLeave = false;
+                                      QTest::mouseClick(f.button, Qt::LeftButton);
+                                  }},
+                      FailureCase{"EnterOnAButton",
+                                  [](FailingForm& f) {
+                                      f.failOnLeave = false;
+                                      f.button->setFocus();
+                                      QApplication::processEvents();
+                                      QTest::keyClick(f.button, Qt::Key_Return);
+                                  }}),
+    [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });

@@ -20,6 +20,8 @@ void InstallationTest::SetUp()
     MessageService::reset();
     MessageService::setBatchMode(true);
     ScreenRegistry::clearOpened();
+    ScreenRegistry::clearRefused();
+    watchHandlerFailures();
     Clock::setFixed(fixedNow());
 }
 

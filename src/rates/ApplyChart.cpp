@@ -1,0 +1,100 @@
+#include "rates/ApplyChart.h"
+
+#include "core/DateText.h"
+#include "core/Numbers.h"
+#include "rates/PaidPeriodGuard.h"
+#include "rates/PurchaseCharts.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <utility>
+
+namespace kovrel::rates {
+
+namespace {
+
+QSqlQuery prepared(Database& db, const QString& sql)
+{
+    QSqlQuery q(db.handle());
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text().toStdString());
+    return q;
+}
+
+void run(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw DbError(q.lastError().text().toStdString());
+}
+
+} // namespace
+
+ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, const QString& group, const QDate& date,
+                           const std::function<void(int)>& progress)
+{
+    ApplyResult result;
+    if (paidPeriodReaches(db, companyId, date)) {
+        result.outcome = ApplyResult::Outcome::PaidPeriod;
+        return result;
+    }
+    const QString table = chartTableFor(animal);
+    const QString centre = group.trimmed();
+    const std::optional<QDate> next = NextChartDate(db, table, centre, date);
+
+    // The version's cells, the first row of a key winning as the cell lookup's would.
+    QHash<std::pair<double, double>, double> cells;
+    for (const ChartCell& c : chartVersion(db, table, date, centre))
+        if (!cells.contains({c.fat, c.snf}))
+            cells.insert({c.fat, c.snf}, c.rate);
+
+    Transaction t(db);
+    QSqlQuery pourings = prepared(
+        db, QStringLiteral("SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo "
+                           "FROM MilkCollections WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? "
+                           "AND CollectionDate < ?"));
+    pourings.setForwardOnly(true);
+    for (const QVariant& v : QVariantList{companyId, centre, animal.trimmed(), Database::bindable(date),
+                                          next ? Database::bindable(*next) : QVariant(QStringLiteral("9999-12-31"))})
+        pourings.addBindValue(v);
+    run(pourings);
+    struct Update {
+        qint64 rowid;
+        double rate;
+        double amount;
+    };
+    QList<Update> updates;
+    while (pourings.next()) {
+        const QVariant snf = pourings.value(2);
+        if (snf.isNull())
+            continue;
+        const QVariant fat = pourings.value(1);
+        if (fat.isNull()) {
+            result.outcome = ApplyResult::Outcome::SnfWithoutFat;
+            result.pouring = QStringLiteral("%1 %2 %3")
+                                 .arg(dates::dateText(dates::fromIsoDate(pourings.value(4).toString())),
+                                      pourings.value(5).toString(), pourings.value(6).toString());
+            return result;
+        }
+        const auto it = cells.constFind({fat.toDouble(), snf.toDouble()});
+        if (it == cells.constEnd())
+            continue;
+        const double rate = numbers::sevenDigitText(numbers::toSingle(*it)).toDouble();
+        const double amount = numbers::viaPlainText(pourings.value(3).toDouble() * rate);
+        updates.append({pourings.value(0).toLongLong(), rate, amount});
+    }
+    pourings.finish();
+    QSqlQuery update = prepared(db, QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"));
+    for (const Update& u : updates) {
+        update.bindValue(0, u.rate);
+        update.bindValue(1, u.amount);
+        update.bindValue(2, u.rowid);
+        run(update);
+        ++result.repriced;
+        if (progress)
+            progress(result.repriced);
+    }
+    t.commit();
+    return result;
+}
+
+} // namespace kovrel::rates

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace kovrel::datedcharts {
+
+// The stored animal words.
+inline const QString Cow = QStringLiteral("gaaya");
+inline const QString Buffalo = QStringLiteral("mhOsa");
+bool isAnimal(const QString& word); // "gaaya" or "mhOsa", blanks around it ignored
+
+// A working chart with its dated versions: the fat-only chart (FatRates, FatDates, tables
+// Fat<ddmmyy>) and the fat-and-SNF chart (NewFatSnfRates, FatSnfDates, tables SNF<ddmmyy>).
+struct Kind {
+    QString work;
+    QString dates;
+    QString fileColumn;
+    QString prefix;
+    bool withSnf;
+};
+const Kind& fatOnly();
+const Kind& fatSnf();
+
+// The question before re-pricing the pourings.
+inline const QString kReRateQuestion =
+    QStringLiteral("dUQa saMklana roka^D-sa\\ navaIna f^T drap`maaNao badlaayacaI ka \u00C6");
+
+struct Version {
+    QDate date;
+    QString table; // checked against the pattern the program builds
+};
+
+// The newest version date; invalid when there is no version.
+QDate newestDate(Database& db, const Kind& kind);
+// The version dated exactly on the date.
+std::optional<Version> versionOn(Database& db, const Kind& kind, const QDate& date);
+
+// The date check of the chart screens, on the date box's text.
+enum class DateVerdict {
+    Accepted,
+    Empty,        // "__/__/____"
+    BadMonth,     // month characters above 12
+    NotDate,
+    BeforeNewest, // earlier than the newest version
+    NameTaken,    // another version's date gives the same table name
+};
+struct DateCheck {
+    DateVerdict verdict = DateVerdict::NotDate;
+    QDate date;
+    bool versionExists = false; // a version is dated on it (a re-save)
+    QString table;              // that version's table, or the one a new version will make
+    QString message;            // for NameTaken
+};
+// newest: the newest version date when editing started (invalid: no version, any date is accepted).
+DateCheck checkVersionDate(Database& db, const Kind& kind, const QString& text, const QDate& newest);
+
+// Writes the centre's working rows into the version of the date, creating the version when the
+// date has none; a re-save replaces that centre's rows only. Both ways store the same text: fat
+// and SNF at one decimal, rates at two, in shortest form. One transaction.
+void saveVersion(Database& db, const Kind& kind, const QString& centre, const QDate& date);
+
+// Replaces the centre's working rows by its rows of the version held in table; when that version
+// holds none of them, by those of the centre's newest version that has them. Rows of fat 0 go;
+// other centres' rows are untouched. False (and nothing changed) when no version has the centre.
+bool loadVersion(Database& db, const Kind& kind, const QString& centre, const QString& table);
+// The same for the version dated on the date; false when there is none.
+bool loadVersionOn(Database& db, const Kind& kind, const QString& centre, const QDate& date);
+
+// Throws the centre's working rows away (the versions stay).
+void discardEdit(Database& db, const Kind& kind, const QString& centre);
+
+// Stores one row of the fat-only chart for the animal ("gaaya" or "mhOsa"): the centre's row of
+// that fat takes the rate, or a row is added with 0 for the other animal; the centre's rows of
+// fat 0 go. One transaction.
+void saveFatRow(Database& db, const QString& centre, const QString& animal, double fat, double rate);
+// Stores one cell of the fat-and-SNF chart the same way, keyed by fat and SNF; rows of fat 99 go
+// from every centre. A fat of 0 is stored.
+void saveFatSnfRow(Database& db, const QString& centre, const QString& animal, double fat, double snf, double rate);
+
+// Sets both rates of every row of the centre to fat times the per-fat rate, drops its rows of fat
+// 0, and keeps the per-fat rates in the settings for the next time. One transaction.
+void generateFromPerFatRates(Database& db, const Kind& kind, const QString& centre, double perFatCow,
+                             double perFatBuff);
+
+// Re-pricing the open company's pourings of a centre from a date.
+bool hasPouringsFrom(Database& db, int companyId, const QString& centre, const QDate& date);
+// Each pouring of the centre from the date whose fat (and SNF) a working row has, with a rate above
+// 0 for its animal, takes that rate; every pouring of the centre from the date then has
+// Amount = Liters x Rate. One transaction.
+void reRateCollections(Database& db, const Kind& kind, int companyId, const QString& centre, const QDate& date);
+
+// The fat-only rate of a pouring, as text with two decimals: from the centre's newest version
+// dated on or before the pouring (before them all: its oldest), only that centre's rows; "0.00"
+// when that version has no row for the fat. No value when no version holds the centre.
+std::optional<QString> GetFatRate(Database& db, const QDate& date, double fat, const QString& animal,
+                                  const QString& centre);
+
+} // namespace kovrel::datedcharts

@@ -1,0 +1,361 @@
+#include "rates/RateChartImport.h"
+
+#include "core/Numbers.h"
+#include "rates/PurchaseCharts.h"
+
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <freexl.h>
+#include <zip.h>
+
+namespace kovrel::rates {
+
+namespace {
+
+constexpr int kLastColumn = 26; // Z
+
+QString numberText(double v)
+{
+    return numbers::plainText(v);
+}
+
+// ---- .xls through freexl ----
+
+std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
+{
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        *error = QStringLiteral("The workbook %1 cannot be read.").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
+    WorkbookSheet sheet;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        freexl_close(handle);
+        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
+    const unsigned short lastColumn = std::min<unsigned short>(columns, kLastColumn);
+    for (unsigned int r = 0; r < rows; ++r) {
+        for (unsigned short c = 0; c < lastColumn; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK)
+                continue;
+            QString text;
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                text = QString::number(v.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                text = numberText(v.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                text = QString::fromUtf8(v.value.text_value);
+                break;
+            default:
+                continue;
+            }
+            sheet.cells.insert({int(r) + 1, int(c) + 1}, text);
+        }
+    }
+    freexl_close(handle);
+    return sheet;
+}
+
+// ---- .xlsx through libzip and the XML reader ----
+
+std::optional<QByteArray> zipEntry(zip_t* archive, const QString& name)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const QByteArray n = name.toUtf8();
+    if (zip_stat(archive, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    // A sheet of a rate chart is small; refuse what could only be a trap.
+    if (st.size > 64u * 1024u * 1024u)
+        return std::nullopt;
+    zip_file_t* f = zip_fopen(archive, n.constData(), 0);
+    if (!f)
+        return std::nullopt;
+    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+    if (read != zip_int64_t(st.size))
+        return std::nullopt;
+    return data;
+}
+
+// "BC12" -> row 12, column 55.
+bool parseCellRef(QStringView ref, int* row, int* column)
+{
+    int c = 0;
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter()) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > 16384)
+            return false;
+        ++i;
+    }
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (!ok || c == 0 || r <= 0)
+        return false;
+    *row = r;
+    *column = c;
+    return true;
+}
+
+QStringList sharedStrings(const QByteArray& xml)
+{
+    QStringList out;
+    QXmlStreamReader x(xml);
+    QString current;
+    bool inSi = false;
+    bool inPhonetic = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == QLatin1String("si")) {
+                inSi = true;
+                current.clear();
+            } else if (x.name() == QLatin1String("rPh")) {
+                inPhonetic = true;
+            } else if (inSi && !inPhonetic && x.name() == QLatin1String("t")) {
+                current += x.readElementText();
+            }
+        } else if (x.isEndElement()) {
+            if (x.name() == QLatin1String("si")) {
+                out << current;
+                inSi = false;
+            } else if (x.name() == QLatin1String("rPh")) {
+                inPhonetic = false;
+            }
+        }
+    }
+    return out;
+}
+
+// The part name of the active sheet (else the first), from the workbook and its relations.
+QString sheetPart(const QByteArray& workbook, const QByteArray& rels)
+{
+    int active = 0;
+    QStringList ids;
+    QXmlStreamReader w(workbook);
+    while (!w.atEnd()) {
+        w.readNext();
+        if (!w.isStartElement())
+            continue;
+        if (w.name() == QLatin1String("workbookView") && w.attributes().hasAttribute(QLatin1String("activeTab")))
+            active = w.attributes().value(QLatin1String("activeTab")).toInt();
+        else if (w.name() == QLatin1String("sheet")) {
+            for (const QXmlStreamAttribute& a : w.attributes())
+                if (a.name() == QLatin1String("id") && a.prefix() == QLatin1String("r"))
+                    ids << a.value().toString();
+        }
+    }
+    if (ids.isEmpty())
+        return {};
+    if (active < 0 || active >= ids.size())
+        active = 0;
+    QXmlStreamReader r(rels);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("Relationship") &&
+            r.attributes().value(QLatin1String("Id")) == ids.at(active)) {
+            QString target = r.attributes().value(QLatin1String("Target")).toString();
+            if (target.startsWith(QLatin1Char('/')))
+                return target.mid(1);
+            return QStringLiteral("xl/") + target;
+        }
+    }
+    return {};
+}
+
+std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
+{
+    const QString file = QFileInfo(path).fileName();
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive) {
+        *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
+        return std::nullopt;
+    }
+    const auto workbook = zipEntry(archive, QStringLiteral("xl/workbook.xml"));
+    const auto rels = zipEntry(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const QString part = workbook && rels ? sheetPart(*workbook, *rels) : QString();
+    const auto sheetXml = part.isEmpty() ? std::nullopt : zipEntry(archive, part);
+    const auto strings = zipEntry(archive, QStringLiteral("xl/sharedStrings.xml"));
+    zip_close(archive);
+    if (!sheetXml) {
+        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(file);
+        return std::nullopt;
+    }
+    const QStringList shared = strings ? sharedStrings(*strings) : QStringList();
+
+    WorkbookSheet sheet;
+    QXmlStreamReader x(*sheetXml);
+    int rowNo = 0;
+    int lastColumn = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("row")) {
+            const auto r = x.attributes().value(QLatin1String("r"));
+            rowNo = r.isEmpty() ? rowNo + 1 : r.toInt();
+            lastColumn = 0;
+            continue;
+        }
+        if (x.name() != QLatin1String("c"))
+            continue;
+        int row = rowNo;
+        int column = lastColumn + 1;
+        const auto ref = x.attributes().value(QLatin1String("r"));
+        if (!ref.isEmpty() && !parseCellRef(ref, &row, &column))
+            continue;
+        lastColumn = column;
+        const QString type = x.attributes().value(QLatin1String("t")).toString();
+        QString value;
+        bool has = false;
+        while (!(x.isEndElement() && x.name() == QLatin1String("c")) && !x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
+                value += x.readElementText();
+                has = true;
+            }
+        }
+        if (!has || row <= 0 || column > kLastColumn)
+            continue;
+        QString text;
+        if (type == QLatin1String("s")) {
+            bool ok = false;
+            const int i = value.toInt(&ok);
+            if (!ok || i < 0 || i >= shared.size())
+                continue;
+            text = shared.at(i);
+        } else if (type.isEmpty() || type == QLatin1String("n")) {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            text = ok ? numberText(d) : value;
+        } else {
+            text = value; // inline and formula strings, booleans, errors: as text
+        }
+        sheet.cells.insert({row, column}, text);
+    }
+    if (x.hasError()) {
+        *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+// A number with at most one decimal, as chart fat and SNF are kept.
+bool oneDecimal(double v)
+{
+    return std::fabs(v * 10 - std::round(v * 10)) < 1e-9 * std::max(1.0, std::fabs(v * 10));
+}
+
+} // namespace
+
+QString cellName(int row, int column)
+{
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
+std::optional<WorkbookSheet> readWorkbook(const QString& path, QString* error)
+{
+    QString dummy;
+    QString& e = error ? *error : dummy;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        e = QStringLiteral("The workbook %1 cannot be opened.").arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
+    // By the contents, not the name: a zip is .xlsx, a compound file is .xls.
+    const QByteArray head = f.read(8);
+    f.close();
+    if (head.startsWith("PK"))
+        return readXlsx(path, &e);
+    if (head.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")))
+        return readXls(path, &e);
+    e = QStringLiteral("The file %1 is not a workbook.").arg(QFileInfo(path).fileName());
+    return std::nullopt;
+}
+
+ImportResult importRateChart(Database& db, const QString& table, const QDate& date, const QString& group,
+                             const WorkbookSheet& sheet)
+{
+    ImportResult result;
+    const auto refuse = [&result](const QString& message) {
+        result.message = message;
+        return result;
+    };
+    // The headings: from B1 to the first that is empty or not above 0, at most to Z.
+    QList<double> snfs;
+    if (sheet.cell(1, 2).trimmed().isEmpty())
+        return refuse(QStringLiteral("Cell B1 has no SNF."));
+    for (int c = 2; c <= kLastColumn; ++c) {
+        const QString t = sheet.cell(1, c).trimmed();
+        if (!numbers::isNumeric(t) || numbers::val(t) <= 0) {
+            if (c == 2)
+                return refuse(QStringLiteral("Cell B1 does not hold an SNF above 0: \"%1\".").arg(t));
+            break;
+        }
+        if (!oneDecimal(numbers::val(t)))
+            return refuse(QStringLiteral("Cell %1 holds an SNF with more than one decimal: %2.").arg(cellName(1, c), t));
+        snfs << numbers::val(t);
+    }
+    struct Cell {
+        double fat, snf, rate;
+    };
+    QList<Cell> cells;
+    for (int r = 2; !sheet.cell(r, 1).trimmed().isEmpty(); ++r) {
+        const QString f = sheet.cell(r, 1).trimmed();
+        if (!numbers::isNumeric(f) || numbers::val(f) <= 0)
+            return refuse(QStringLiteral("Cell %1 does not hold a fat above 0: \"%2\".").arg(cellName(r, 1), f));
+        if (!oneDecimal(numbers::val(f)))
+            return refuse(QStringLiteral("Cell %1 holds a fat with more than one decimal: %2.").arg(cellName(r, 1), f));
+        for (int i = 0; i < snfs.size(); ++i) {
+            const QString rate = sheet.cell(r, 2 + i).trimmed();
+            if (!numbers::isNumeric(rate))
+                return refuse(QStringLiteral("Cell %1 does not hold a rate: \"%2\".").arg(cellName(r, 2 + i), rate));
+            cells.append({tenths(numbers::val(f)), tenths(snfs.at(i)), numbers::val(rate)});
+        }
+    }
+    if (cells.isEmpty())
+        return refuse(QStringLiteral("Cell A2 has no fat."));
+    Transaction t(db);
+    for (const Cell& c : cells)
+        WriteChartCell(db, table, date, group, c.fat, c.snf, c.rate);
+    t.commit();
+    result.ok = true;
+    result.cells = int(cells.size());
+    return result;
+}
+
+ImportResult importRateChart(Database& db, const QString& table, const QDate& date, const QString& group,
+                             const QString& path)
+{
+    QString error;
+    const auto sheet = readWorkbook(path, &error);
+    if (!sheet) {
+        ImportResult r;
+        r.message = error;
+        return r;
+    }
+    return importRateChart(db, table, date, group, *sheet);
+}
+
+} // namespace kovrel::rates
