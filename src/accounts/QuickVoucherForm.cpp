@@ -231,6 +231,31 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
     load();
 }
 
+void QuickVoucherForm::takeHandOver(const HandOver& h)
+{
+    for (const EntryStep& step : h.steps) {
+        switch (step.kind) {
+        case EntryStep::NewEntry:
+            cmdNew_Click();
+            break;
+        case EntryStep::VoucherType:
+            setComboText(CmbVouType, step.value);
+            CmbVouType_LostFocus();
+            break;
+        case EntryStep::DebitAccount:
+            TxtDRCode->setText(step.value);
+            TxtDRCode_LostFocus();
+            CmbDRName_LostFocus();
+            break;
+        case EntryStep::CreditAccount:
+            TxtCRCode->setText(step.value);
+            TxtCRCode_LostFocus();
+            CmbCRName_LostFocus();
+            break;
+        }
+    }
+}
+
 void QuickVoucherForm::buildLayout()
 {
     const QuickScreen s = m_setup.screen;
@@ -682,7 +707,7 @@ void QuickVoucherForm::AddAccountOnTheFly(Side side)
 
 void QuickVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
 {
-    const AccountBalance b = UpdateAccountClosingBalance(qint64(numbers::val(code)));
+    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, qint64(numbers::val(code)));
     const QString magnitude = plainNumber(std::fabs(b.balance));
     if (side == QLatin1String("DR")) {
         mDebitBalance = b.balance;

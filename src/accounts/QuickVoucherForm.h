@@ -3,6 +3,7 @@
 #include "accounts/AccountsForm.h"
 #include "accounts/QuickVouchers.h"
 #include "accounts/VoucherRules.h"
+#include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/MaskedEdit.h"
 
@@ -42,10 +43,13 @@ struct QuickVoucherSetup {
 
 // The quick voucher template: one screen, configured by its setup, serving the kinds of one of
 // the three screens. The entry steps an opener calls before it shows the screen are public.
-class QuickVoucherForm : public AccountsForm {
+class QuickVoucherForm : public AccountsForm, public TakesHandOver {
     Q_OBJECT
 public:
     QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent);
+
+    // The kind and mode are read at load; the entry steps run here, before the screen shows.
+    void takeHandOver(const HandOver& h) override;
 
     QDateEdit* MBDate;
     QComboBox* CmbVouType;
@@ -75,15 +79,14 @@ public:
     QLabel* Label20; // credit balance after, side Label18
     QLabel* Label18;
 
-    // Entry steps of the openers.
-    Q_INVOKABLE void cmdNew_Click();
-    Q_INVOKABLE void cmdEdit_Click();
-    Q_INVOKABLE void CmdDelete_Click();
-    Q_INVOKABLE void CmbVouType_LostFocus();
-    Q_INVOKABLE void TxtDRCode_LostFocus();
-    Q_INVOKABLE void CmbDRName_LostFocus();
-    Q_INVOKABLE void TxtCRCode_LostFocus();
-    Q_INVOKABLE void CmbCRName_LostFocus();
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void CmdDelete_Click();
+    void CmbVouType_LostFocus();
+    void TxtDRCode_LostFocus();
+    void CmbDRName_LostFocus();
+    void TxtCRCode_LostFocus();
+    void CmbCRName_LostFocus();
 
     void SetIdleMode();
     void SetNewMode();
@@ -161,6 +164,11 @@ class frmQuickVoucher : public QuickVoucherForm {
     Q_OBJECT
 public:
     explicit frmQuickVoucher(QWidget* parent = nullptr);
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType |
+               HandOverPart::DebitAccount;
+    }
 };
 
 // Cash payments and bank deposits: cash on the credit side.
@@ -168,6 +176,11 @@ class frmQuickVoucherCashP : public QuickVoucherForm {
     Q_OBJECT
 public:
     explicit frmQuickVoucherCashP(QWidget* parent = nullptr);
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType |
+               HandOverPart::CreditAccount;
+    }
 };
 
 // Cheque payments, cheque receipts and journal vouchers.
@@ -175,6 +188,10 @@ class frmQuickVoucherCheque : public QuickVoucherForm {
     Q_OBJECT
 public:
     explicit frmQuickVoucherCheque(QWidget* parent = nullptr);
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType;
+    }
 };
 
 } // namespace kovrel
