@@ -23,7 +23,8 @@ CREATE TABLE MembersPersonalSetting (
     CowVikasNidhiFatCondition TEXT,
     BuffVikasNidhiFatCondition TEXT
 );
-CREATE INDEX MembersPersonalSetting_Member ON MembersPersonalSetting (CompanyId, MemberNo);
+-- By number first: a new member's row replaces that number's row in every company.
+CREATE INDEX MembersPersonalSetting_Member ON MembersPersonalSetting (MemberNo, CompanyId);
 
 -- Scratch copy with the same columns; emptied each time a member is loaded.
 CREATE TABLE MembersPersonalSettingTemp (

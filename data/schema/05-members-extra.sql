@@ -21,6 +21,7 @@ CREATE TABLE CustomersMaster (
     OpCrates REAL
 );
 CREATE INDEX CustomersMaster_No ON CustomersMaster (CustomerNo);
+CREATE INDEX CustomersMaster_Name ON CustomersMaster (trim(CustomerName));
 
 -- Scratch rows of the member list report, rebuilt by each run.
 CREATE TABLE MembersListReport (

@@ -42,3 +42,5 @@ CREATE TABLE MembersMaster (
     FixTransport TEXT
 );
 CREATE INDEX MembersMaster_MemberNo ON MembersMaster (MemberNo);
+-- Names are looked up without blanks at either end.
+CREATE INDEX MembersMaster_Name ON MembersMaster (trim(MemberName));

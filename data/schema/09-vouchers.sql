@@ -25,5 +25,7 @@ CREATE TABLE OtherPaymentReceipt (
 CREATE INDEX OtherPaymentReceipt_Dr ON OtherPaymentReceipt (OPR_DR_Code, OPR_Date, OPR_TransactionID, OPR_Amount);
 CREATE INDEX OtherPaymentReceipt_Cr ON OtherPaymentReceipt (OPR_CR_Code, OPR_Date, OPR_TransactionID, OPR_Amount);
 CREATE INDEX OtherPaymentReceipt_Voucher ON OtherPaymentReceipt (OPR_Date, OPR_TransactionID);
+-- A member's statement reads the rows stamped with the member's number in date order.
+CREATE INDEX OtherPaymentReceipt_Member ON OtherPaymentReceipt (MemberNo, OPR_Date, OPR_TransactionID);
 -- The list screens clear the scratch rows of company 0 (and 999) before every fill.
 CREATE INDEX OtherPaymentReceipt_Company ON OtherPaymentReceipt (CompanyID);

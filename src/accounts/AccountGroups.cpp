@@ -29,6 +29,14 @@ const QStringList& baseGroups()
     return list;
 }
 
+bool isEnglishGroupName(const QString& name)
+{
+    static const QStringList delivered = {QStringLiteral("Purchase"), QStringLiteral("Indirect Income"),
+                                          QStringLiteral("Trading Incomes"), QStringLiteral("Trading Expenses")};
+    const QString n = name.trimmed();
+    return baseGroups().contains(n) || delivered.contains(n);
+}
+
 const QStringList& statements()
 {
     static const QStringList list = {QStringLiteral("Balance Sheet"), QStringLiteral("Trading A/c"),

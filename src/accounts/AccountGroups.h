@@ -25,6 +25,9 @@ struct GroupRecord {
 namespace groupwords {
 // The 28 base groups, in the order of the base group list.
 const QStringList& baseGroups();
+// The group names that are English words: the base groups and the delivered groups the program finds
+// by name. Every other group name is a stored Marathi word.
+bool isEnglishGroupName(const QString& name);
 // "Balance Sheet", "Trading A/c", "P & L A/c".
 const QStringList& statements();
 // The two locations a statement offers: "Assets", "Liabilities" for "Balance Sheet", "Income",

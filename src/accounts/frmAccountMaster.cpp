@@ -88,6 +88,7 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
     setWindowTitle(QStringLiteral("Account Master"));
     TxtGroupCode = box();
     CmbGroupName = newCombo(true);
+    useFontPerEntry(CmbGroupName, groupwords::isEnglishGroupName);
     TxtAccNo = box();
     CmbAccName = newCombo(true);
     TxtOpBal = box();

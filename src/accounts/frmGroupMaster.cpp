@@ -41,6 +41,7 @@ frmGroupMaster::frmGroupMaster(QWidget* parent) : AccountsForm(parent)
     TxtGroupCode = new QLineEdit;
     useLatinFont(TxtGroupCode);
     CmbGroupName = newCombo(true);
+    useFontPerEntry(CmbGroupName, groupwords::isEnglishGroupName);
     CmbBaseGroup = newCombo(false);
     CmbStatement = newCombo(false);
     CmbLocation = newCombo(false);

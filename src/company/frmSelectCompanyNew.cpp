@@ -299,7 +299,9 @@ void frmSelectCompanyNew::Form_Unload()
     // The main menu behind shows the company-year now open.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* title = w->findChild<QLabel*>(QStringLiteral("lblCompanyTitle"))) {
-            title->setText(rt.gOpenedCompanyName + QStringLiteral("   kalaavaQaI : ") + rt.gAccountingYear);
+            setMixedText(title, MessageText()
+                                    .legacy(rt.gOpenedCompanyName + QStringLiteral("   kalaavaQaI : "))
+                                    .plain(rt.gAccountingYear));
             break;
         }
 }

@@ -672,6 +672,16 @@ QString companyTitle(Database& db)
     return r->value(0).toString() + t(u"  kalaavaQaI :") + r->value(1).toString();
 }
 
+MessageText companyTitleText(Database& db)
+{
+    if (!db.isOpen() || !db.tableExists(QStringLiteral("CompanySelected")))
+        return {};
+    const auto r = db.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected"));
+    if (!r)
+        return {};
+    return MessageText().legacy(r->value(0).toString() + t(u"  kalaavaQaI :")).plain(r->value(1).toString());
+}
+
 void PropagateMemberCity(Database& db)
 {
     if (!db.tableExists(QStringLiteral("MembersMaster")))

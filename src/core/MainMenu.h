@@ -2,6 +2,7 @@
 
 #include "core/HandOver.h"
 #include "platform/db/Database.h"
+#include "platform/ui/MessageService.h"
 
 #include <QList>
 #include <QString>
@@ -136,6 +137,8 @@ inline constexpr const char* kHelpCollection = "Help/CollectionAndPayment";
 
 // Company name and accounting year of the open company-year, empty when none.
 QString companyTitle(Database& db);
+// The same with the company name in the display font and the years in the system font.
+MessageText companyTitleText(Database& db);
 
 // Copies every member's city into that member's collection and bill rows, in one transaction.
 void PropagateMemberCity(Database& db);

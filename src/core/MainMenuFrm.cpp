@@ -184,7 +184,7 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     } else {
         setBackColour(this, vbColour(kFaceColour));
     }
-    lblCompanyTitle->setText(companyTitle(runtime().gConnection));
+    setMixedText(lblCompanyTitle, companyTitleText(runtime().gConnection));
     lblTodayDate->setText(dates::dateText(Clock::today()));
     if (m_model.conditions().versionText == QLatin1String("Ver 4.5"))
         ScreenRegistry::openModal(QStringLiteral("frmAppDate"), this);

@@ -132,6 +132,8 @@ void deleteScratchRows(Database& db)
 Statement accountStatement(Database& db, int companyId, const MemberAccounts& accounts, const QString& word,
                            qint64 memberNo, const QString& memberName, const QDate& yearStart, const QDate& asOf)
 {
+    // The heading and the scratch rows are written in one go: one sync, and no half-written heading.
+    Transaction t(db);
     Statement s;
     s.word = word;
     s.accountCode = accountOf(accounts, word);
@@ -199,12 +201,14 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
     s.closing = balance;
     s.closingSide = sideOf(s.nature, s.closing);
     deleteScratchRows(db);
+    t.commit();
     return s;
 }
 
 Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& a, qint64 memberNo,
                              const QString& memberName, const QDate& asOf)
 {
+    Transaction t(db);
     Statement s;
     s.memberNo = memberNo;
     s.memberName = memberName.trimmed();
@@ -255,6 +259,7 @@ Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& 
     s.closing = balance;
     s.closingSide = sideOf(s.nature, s.closing);
     deleteScratchRows(db);
+    t.commit();
     return s;
 }
 

@@ -88,7 +88,8 @@ struct Statement {
 };
 
 // The statement of one account from 1 April of the year to asOf, its opening brought forward from the
-// account's opening balance and the rows before the year's start. Writes the heading row.
+// account's opening balance and the rows before the year's start. Writes the heading row; each
+// statement is one transaction.
 Statement accountStatement(Database& db, int companyId, const MemberAccounts& accounts, const QString& word,
                            qint64 memberNo, const QString& memberName, const QDate& yearStart, const QDate& asOf);
 

@@ -183,8 +183,9 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                     TxtCRCode->setText(QStringLiteral("0"));
                 }
             } else if (w == CmbCRName) {
-                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE MemberName = ? LIMIT 1"),
-                                             {CmbCRName->currentText()})) {
+                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? "
+                                                            "ORDER BY rowid LIMIT 1"),
+                                             {CmbCRName->currentText().trimmed()})) {
                     TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
                     memberFound(*m);
                 } else {

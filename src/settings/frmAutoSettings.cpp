@@ -1,5 +1,6 @@
 #include "settings/frmAutoSettings.h"
 
+#include "core/Installation.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "core/SharedRoutines.h"
@@ -523,7 +524,8 @@ void frmAutoSettings::CmdSave_Click()
     CompanySettingsFields f = readFields();
     QString error;
     const auto result =
-        CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale, rt.gBackupFolder, &error);
+        CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale,
+                               paths::storedBackupFolder(rt.gBackupFolder), &error);
     if (result == CompanySettings::SaveResult::Incomplete)
         return;
     txtFixedKapat->setText(f.FixedKapat);

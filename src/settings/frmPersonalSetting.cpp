@@ -88,6 +88,8 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     vkCommand2 = new QPushButton(QStringLiteral("hoca sava-Manaa laagaU kra"));
     for (QPushButton* b : {vkCommand1, vkCommand2})
         useMarathiFont(b);
+    // "&>" is an arrow: in the display font the key ">" is a conjunct.
+    useLatinFont(cmdGo);
     txtCowCommission = box();
     txtBuffCommission = box();
     txtUchal5Installment = box();
@@ -142,7 +144,12 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     g->addWidget(saleCaption, row, 0);
     g->addWidget(txtUchal4Installment, row++, 1);
     g->addWidget(caption(QStringLiteral("ekUNa kpatIcaa isqar hPta $.")), row, 0);
-    g->addWidget(caption(QStringLiteral("=")), row, 1);
+    {
+        // An equals sign: in the display font the key "=" is a letter.
+        QLabel* equals = caption(QStringLiteral("="));
+        useLatinFont(equals, 12);
+        g->addWidget(equals, row, 1);
+    }
     g->addWidget(txtEkunUchalInstallment, row++, 2);
     g->addWidget(cmdGo, row, 0);
     g->addWidget(vkCommand1, row, 1);

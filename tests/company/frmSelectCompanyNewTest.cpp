@@ -3,6 +3,7 @@
 #include "company/CompanyLogin.h"
 #include "company/frmPassWord.h"
 #include "company/frmSelectCompanyNew.h"
+#include "platform/ui/Fonts.h"
 #include "support/Modal.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ TEST_F(CompanyScreen, ADoubleClickOpensThatRowsCompanyEvenWhenTwoShareAName)
     EXPECT_EQ(openYear(), QStringLiteral("2:2026-2027"));
     EXPECT_EQ(runtime().gCompanyId, 2);
     EXPECT_EQ(runtime().gAccountingYear, QStringLiteral("2026-2027"));
-    EXPECT_EQ(title->text(), name + QStringLiteral("   kalaavaQaI : 2026-2027"));
+    EXPECT_EQ(shownText(title), name + QStringLiteral("   kalaavaQaI : 2026-2027"));
 }
 
 TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)

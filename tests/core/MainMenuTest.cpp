@@ -7,6 +7,7 @@
 #include "core/StartUp.h"
 #include "core/frmAbout.h"
 #include "core/frmAppDate.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
@@ -401,7 +402,7 @@ TEST_F(MainMenuTest, CityPropagationCopiesEachMembersCityIntoItsOwnCompanysRows)
 TEST_F(MainMenuTest, OpensOnTheMainListWithTheTitleOfTheOpenYear)
 {
     MainMenuFrm& menu = openMenu();
-    EXPECT_EQ(menu.lblCompanyTitle->text(),
+    EXPECT_EQ(shownText(menu.lblCompanyTitle),
               db().scalar(QStringLiteral("SELECT CompanyName FROM CompanySelected")).toString() +
                   QStringLiteral("  kalaavaQaI :2026-2027"));
     EXPECT_EQ(menu.lblTodayDate->text(), QStringLiteral("19/12/2026"));

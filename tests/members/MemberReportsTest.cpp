@@ -4,6 +4,11 @@
 #include "members/MemberStatement.h"
 #include "members/Members.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "platform/text/MarathiFont.h"
+
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace kovrel::test {
 
@@ -129,6 +134,27 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
               QStringLiteral("45.0|1.0"));
 }
 
+// A statement writes its heading and clears the scratch rows in one transaction: when the clearing
+// fails, the heading the previous statement left is still there, whole.
+TEST_F(MemberReportsTest, AStatementThatFailsHalfWayLeavesTheHeadingAsItWas)
+{
+    add(1, QStringLiteral("rama"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
+    const auto acc = accountsOf(1);
+    ms::writeHeading(db(), 1, QDate(2026, 4, 1), QDate(2026, 5, 1));
+    ms::writeHeadingBalances(db(), 11, 22, 33, 7);
+    const QStringList before = rowsOf(QStringLiteral("ReportDataTable"));
+    journal(QStringLiteral("2026-06-02"), 1, 2, 5, 999);
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON OtherPaymentReceipt WHEN old.CompanyID = 999 "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(ms::accountStatement(db(), 1, acc, ms::Feed, 1, QStringLiteral("rama"), QDate(2026, 4, 1),
+                                      QDate(2026, 12, 19)),
+                 DbError);
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
+    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19)), DbError);
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
+    EXPECT_FALSE(db().inTransaction());
+}
+
 TEST_F(MemberReportsTest, TheMemberListHoldsTheChosenMembers)
 {
     add(1, QStringLiteral("a"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
@@ -164,6 +190,31 @@ TEST_F(MemberReportsTest, TheMemberListHoldsTheChosenMembers)
                 got.append(table[i][0] + QLatin1Char('|') + table[i][1]);
         EXPECT_EQ(got, c.rows) << c.area.toStdString() << c.animal.toStdString() << int(c.criterion);
         EXPECT_EQ(table.last().last(), QString::number(c.rows.size()));
+    }
+}
+
+// The criterion column: the English "Complete" in the system font, a stored centre in the display font.
+TEST_F(MemberReportsTest, TheMemberListDrawsEachCriterionInItsFont)
+{
+    add(1, QStringLiteral("a"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
+    using C = memberlist::Criterion;
+    const struct {
+        C criterion;
+        bool marathi;
+    } cases[] = {{C::Complete, false}, {C::Area, true}};
+    for (const auto& c : cases) {
+        memberlist::fillMembersList(db(), 1, c.criterion, {}, {});
+        ReportRenderer renderer;
+        ASSERT_TRUE(renderer.render(memberlist::kReport, memberlist::reportData(db(), QStringLiteral("saMsqaa"))).ok);
+        QTextTable* table = nullptr;
+        for (QTextFrame* f : renderer.document().rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(f)))
+                break;
+        ASSERT_NE(table, nullptr);
+        QTextCursor cursor = table->cellAt(1, 0).firstCursorPosition();
+        cursor.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().contains(marathiFontFamily()), c.marathi)
+            << int(c.criterion);
     }
 }
 

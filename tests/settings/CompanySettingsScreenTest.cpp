@@ -116,7 +116,8 @@ TEST_F(CompanySettingsScreenTest, SavesAndReloadsEveryStoredWordExactly)
         {"CalOverRate", kYes},
         {"FixTransport", kYes},
         {"LactoScanner", QStringLiteral("LACTOSURE")},
-        {"AutoBackup", runtime().gBackupFolder},
+        // The installation's own folder is stored relative to it.
+        {"AutoBackup", QStringLiteral("Backup")},
         {"FatRateType", QStringLiteral("f^T nausaar")},
     };
     for (const auto& c : stored)

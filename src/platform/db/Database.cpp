@@ -226,6 +226,8 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
         throw DbError("The database is not open.");
+    if (m_trace && !m_trace->contains(sql))
+        m_trace->append(sql);
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         auto q = std::make_unique<QSqlQuery>(handle());

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
@@ -73,6 +74,8 @@ public:
 
     // The statements kept for this connection (for tests).
     int keptStatements() const { return int(m_statements.size()); }
+    // While set, every SQL text run is added to the list once (for the query-plan checks); nullptr stops it.
+    void traceStatements(QStringList* into) { m_trace = into; }
 
     static constexpr const char* kWrongPassword = "Not a valid password.";
     static constexpr const char* kFileNotFound = "file cannot be found";
@@ -88,6 +91,7 @@ private:
         size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
+    QStringList* m_trace = nullptr;
     QString m_name;
     QString m_path;
     QString m_password;

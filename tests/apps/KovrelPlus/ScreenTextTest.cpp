@@ -1,0 +1,142 @@
+#include "accounts/frmAccountMaster.h"
+#include "accounts/frmGroupMaster.h"
+#include "company/frmSelectCompanyNew.h"
+#include "members/frmCustomers.h"
+#include "members/frmMemOpBal.h"
+#include "members/frmMemberBalance.h"
+#include "members/frmMembers.h"
+#include "members/frmReportMembersList.h"
+#include "settings/frmAutoSettings.h"
+#include "settings/frmPersonalSetting.h"
+#include "platform/text/MarathiFont.h"
+#include "platform/ui/Fonts.h"
+#include "support/Installation.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kovrel {
+namespace {
+
+class ScreenTextTest : public test::InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        makeNewInstallation();
+        ASSERT_TRUE(startUp());
+    }
+};
+
+template <typename T>
+std::function<std::unique_ptr<Form>()> make()
+{
+    return [] { return std::make_unique<T>(); };
+}
+
+// A title bar cannot take the display font: a legacy caption is shown as Devanagari, an English
+// caption as it is, and never the raw keys.
+TEST_F(ScreenTextTest, TitlesAreReadableText)
+{
+    struct Case {
+        const char* screen;
+        std::function<std::unique_ptr<Form>()> make;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {"frmSelectCompanyNew", make<frmSelectCompanyNew>(), u"आर्थिक वर्ष निवडा"},
+        {"frmPersonalSetting", make<frmPersonalSetting>(), u"मेंबर सेटींग"},
+        {"frmMembers", make<frmMembers>(), u"उत्पादकाचे मास्टर"},
+        {"frmCustomers", make<frmCustomers>(), u"ग्राहकाचेे मास्टर"},
+        {"frmReportMembersList", make<frmReportMembersList>(), u" मेम्बर यादी"},
+        {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
+        {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
+        {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
+        {"frmMemOpBal", make<frmMemOpBal>(), u"Member Accounts"},
+        {"frmMemberBalance", make<frmMemberBalance>(), u"Member balance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::unique_ptr<Form> screen = c.make();
+        EXPECT_EQ(screen->windowTitle().toStdString(), QString::fromUtf16(c.title).toStdString());
+        if (!screen->legacyCaption().isEmpty()) {
+            for (QChar ch : screen->windowTitle().trimmed())
+                EXPECT_TRUE(ch == u' ' || (ch.unicode() >= 0x0900 && ch.unicode() <= 0x097F))
+                    << "U+" << std::hex << int(ch.unicode());
+        }
+    }
+}
+
+bool inDisplayFont(const QFont& f)
+{
+    return QFontInfo(f).family() == marathiFontFamily();
+}
+
+// Stored legacy-layout words in the display font, English, numbers and years in the system font.
+TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
+{
+    frmSelectCompanyNew companies;
+    ASSERT_GT(companies.ItemView->topLevelItemCount(), 0);
+    const QTreeWidgetItem* row = companies.ItemView->topLevelItem(0);
+    const QTreeWidgetItem* head = companies.ItemView->headerItem();
+    const struct {
+        int column;
+        bool headMarathi; // "Company" | "naMbar" | "kMpnaI" | "kalaavaQaI"
+        bool rowMarathi;  // name | number | name | years
+    } columns[] = {{0, false, true}, {1, true, false}, {2, true, true}, {3, true, false}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.column);
+        const QFont headFont = head->data(c.column, Qt::FontRole).isValid() ? head->font(c.column)
+                                                                            : companies.ItemView->header()->font();
+        EXPECT_EQ(inDisplayFont(headFont), c.headMarathi);
+        const QFont rowFont =
+            row->data(c.column, Qt::FontRole).isValid() ? row->font(c.column) : companies.ItemView->font();
+        EXPECT_EQ(inDisplayFont(rowFont), c.rowMarathi);
+    }
+
+    // Group names: the English ones in the system font, a stored word in the display font, also as typed.
+    frmAccountMaster accounts;
+    QComboBox* groups = accounts.CmbGroupName;
+    const struct {
+        const char* name;
+        bool marathi;
+    } names[] = {{"Cash", false}, {"Trading Expenses", false}, {"A^Dvhansaosa \u00B3yaoNao\u00B4", true},
+                 {"zova", true}};
+    for (const auto& n : names) {
+        const QString name = QString::fromUtf8(n.name);
+        SCOPED_TRACE(n.name);
+        const int i = groups->findText(name);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(inDisplayFont(groups->itemData(i, Qt::FontRole).value<QFont>()), n.marathi);
+        groups->setEditText(name);
+        EXPECT_EQ(inDisplayFont(groups->lineEdit()->font()), n.marathi);
+    }
+
+    // The member settings' save button "&>" is an arrow, not the conjunct the key stands for.
+    frmPersonalSetting settings;
+    EXPECT_FALSE(inDisplayFont(settings.cmdGo->font()));
+    EXPECT_TRUE(inDisplayFont(settings.vkCommand1->font()));
+}
+
+// A company title with its years: the name in the display font, "2026-2027" in the system font.
+TEST_F(ScreenTextTest, MixedLabelsKeepTheYearsPlain)
+{
+    QLabel label;
+    useMarathiFont(&label, 14);
+    setMixedText(&label, MessageText().legacy(QStringLiteral("saMsqaa  kalaavaQaI :")).plain(QStringLiteral("2026-2027")));
+    EXPECT_EQ(shownText(&label), QStringLiteral("saMsqaa  kalaavaQaI :2026-2027"));
+    EXPECT_EQ(label.textFormat(), Qt::RichText);
+    EXPECT_FALSE(inDisplayFont(label.font()));
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("</span>2026-2027"))) << label.text().toStdString();
+    EXPECT_EQ(label.font().pointSizeF(), 14);
+}
+
+} // namespace
+} // namespace kovrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kovrel::test {
+
+// Tables small by nature (one row, a company's settings, scratch rows of one report), whose full scan
+// costs nothing; every other table is a data table that grows with the society.
+const QSet<QString>& smallTables();
+
+// The data tables that the statement's query plan reads in full ("SCAN <table>", through an index or
+// not), apart from those in allowed. Unbound values are read as nulls.
+QStringList fullScans(Database& db, const QString& sql, const QSet<QString>& allowed = {});
+
+// The SQL texts that ran on db while action ran, each once, in the order of their first run.
+QStringList statementsRunBy(Database& db, const std::function<void()>& action);
+
+// One hot path: what it does, and the data tables it is meant to read whole (a list of every member).
+struct HotPath {
+    const char* name;
+    std::function<void()> run;
+    QSet<QString> wholeTables = {};
+};
+
+// Every full scan of a data table by the statements of the paths, as "path: statement: table".
+QStringList fullScansOf(Database& db, const QList<HotPath>& paths);
+
+} // namespace kovrel::test
