@@ -3,7 +3,9 @@
 #include "core/ScreenRegistry.h"
 #include "rates/frmFatSnfRateToolNew.h"
 #include "rates/frmFatSNFRates.h"
+#include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmSanghDarPatrak.h"
 
 namespace kovrel {
 
@@ -12,6 +14,8 @@ void registerRatesScreens()
     registerScreen<frmFatSnfRateToolNew>(QStringLiteral("frmFatSnfRateToolNew"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
+    registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));
+    registerScreen<frmMemberPackRate>(QStringLiteral("frmMemberPackRate"));
 }
 
 } // namespace kovrel
