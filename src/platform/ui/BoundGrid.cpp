@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 
 #include "platform/db/Database.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/Colours.h"
 
 #include <QHeaderView>
@@ -16,8 +17,9 @@ namespace {
 // Shows each value through its column's formatter; numbers stand to the right.
 class FormatDelegate : public QStyledItemDelegate {
 public:
-    FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, QObject* parent)
-        : QStyledItemDelegate(parent), m_formatters(formatters)
+    FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, const QHash<int, Qt::Alignment>* alignments,
+                   QObject* parent)
+        : QStyledItemDelegate(parent), m_formatters(formatters), m_alignments(alignments)
     {
     }
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -28,10 +30,13 @@ public:
             option->text = (*it)(index.data());
             option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         }
+        if (const auto a = m_alignments->constFind(index.column()); a != m_alignments->constEnd())
+            option->displayAlignment = *a;
     }
 
 private:
     const QHash<int, BoundGrid::Formatter>* m_formatters;
+    const QHash<int, Qt::Alignment>* m_alignments;
 };
 
 } // namespace
@@ -39,7 +44,7 @@ private:
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
 {
     setModel(&m_model);
-    setItemDelegate(new FormatDelegate(&m_formatters, this));
+    setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,10 +95,20 @@ void BoundGrid::setHeadings(const QStringList& headings)
     applyHeadings();
 }
 
+void BoundGrid::setHeadingFonts(const QList<bool>& marathi)
+{
+    m_headingMarathi = marathi;
+    applyHeadings();
+}
+
 void BoundGrid::applyHeadings()
 {
     for (int c = 0; c < m_headings.size() && c < m_model.columnCount(); ++c)
         m_model.setHeaderData(c, Qt::Horizontal, m_headings.at(c));
+    const qreal size = horizontalHeader()->font().pointSizeF() > 0 ? horizontalHeader()->font().pointSizeF() : 10;
+    for (int c = 0; c < m_headingMarathi.size() && c < m_model.columnCount(); ++c)
+        m_model.setHeaderData(c, Qt::Horizontal, m_headingMarathi.at(c) ? marathiFont(size) : latinFont(size),
+                              Qt::FontRole);
 }
 
 void BoundGrid::setColumnWidthTwips(int column, int t)
@@ -116,6 +131,12 @@ void BoundGrid::clearColumnFormatters()
 QString BoundGrid::columnName(int column) const
 {
     return m_model.record().fieldName(column);
+}
+
+void BoundGrid::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_alignments.insert(column, alignment);
+    viewport()->update();
 }
 
 int BoundGrid::rows() const
