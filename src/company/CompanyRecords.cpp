@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/files/DatabaseFiles.h"
 #include "platform/files/InstallFolder.h"
 
 #include <QFile>
@@ -165,10 +166,11 @@ bool CompanyDirectory::open(Database& working, const QString& password, QString*
         }
         fresh.close();
     }
-    if (!QFile::rename(temp, file)) {
+    QString why;
+    if (!renameDatabaseIntoPlace(temp, file, &why)) {
         QFile::remove(temp);
         if (error)
-            *error = QStringLiteral("The company directory cannot be put in place at %1.").arg(file);
+            *error = QStringLiteral("The company directory cannot be put in place at %1: %2").arg(file, why);
         return false;
     }
     return m_db.open(file, password, error);

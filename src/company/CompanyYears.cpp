@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/files/DatabaseFiles.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/SafeFile.h"
 #include "platform/ui/MessageService.h"
@@ -458,8 +459,9 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
         }
         step();
         db.close();
-        if (QFileInfo::exists(target) || !QFile::rename(temp, target))
-            throw DbError(QStringLiteral("The new year's file cannot be put in place at %1.").arg(target).toStdString());
+        QString why;
+        if (!renameDatabaseIntoPlace(temp, target, &why))
+            throw DbError(QStringLiteral("The new year's file cannot be put in place at %1: %2").arg(target, why).toStdString());
     } catch (const std::exception&) {
         runtime().gConnection.close();
         removeDatabaseFile(temp);

@@ -2,6 +2,7 @@
 
 #include "core/Installation.h"
 #include "core/RunTimeState.h"
+#include "platform/db/OnlineBackup.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/SafeFile.h"
 
@@ -13,27 +14,29 @@ namespace kovrel {
 
 namespace {
 
-// A consistent copy of the open database while it stays open.
+// A consistent, checked copy of the working database while the program's connection stays open.
 bool snapshotWorkingDatabase(const QString& target, QString* error)
 {
     RunTimeState& rt = runtime();
-    if (!rt.gConnection.isOpen())
-        return safeCopy(paths::workingDatabase(), target, error);
-    const QString temp = target + QStringLiteral(".part");
-    QFile::remove(temp);
-    try {
-        rt.gConnection.exec(QStringLiteral("VACUUM INTO ?"), {temp});
-    } catch (const DbError& e) {
+    const QString working = rt.gConnection.isOpen() ? rt.gConnection.path() : paths::workingDatabase();
+    onlinebackup::Source source;
+    if (!source.open(working, error))
+        return false;
+    const QString fresh = target + QStringLiteral(".new");
+    QFile::remove(fresh);
+    const onlinebackup::Outcome outcome = source.copyTo(fresh);
+    if (!outcome.ok()) {
         if (error)
-            *error = QString::fromUtf8(e.what());
-        QFile::remove(temp);
+            *error = outcome.status == onlinebackup::Outcome::Damaged
+                         ? QStringLiteral("the working database is damaged (%1)").arg(outcome.error)
+                         : outcome.error;
         return false;
     }
     QFile::remove(target);
-    if (!QFile::rename(temp, target)) {
+    if (!QFile::rename(fresh, target)) {
         if (error)
             *error = QStringLiteral("cannot replace %1").arg(target);
-        QFile::remove(temp);
+        QFile::remove(fresh);
         return false;
     }
     return true;
@@ -58,7 +61,8 @@ AppBackupResult ApplicationBackup(const QString& backupFolder, const std::functi
     for (const QFileInfo& fi : files) {
         const QString name = fi.fileName();
         // The journal is part of a transaction in progress; the working database is taken below.
-        if (name == working || name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String(".part")))
+        if (name == working || name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String(".part")) ||
+            name.endsWith(QLatin1String(".lock")))
             continue;
         if (progress)
             progress(name);

@@ -11,18 +11,49 @@
 namespace kovrel {
 
 namespace paths {
+namespace {
+// The bare name OpenCompanyYear.txt holds when it is one of ours; empty otherwise.
+QString pointedName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(FinalAccounts|Y\\d{4}-\\d{4}C\\d{1,5})\\.db$"));
+    QFile pointer(openCompanyYearFile());
+    if (!pointer.open(QIODevice::ReadOnly))
+        return {};
+    const QString name = QString::fromUtf8(pointer.read(256)).trimmed();
+    return pattern.match(name).hasMatch() ? name : QString();
+}
+} // namespace
+
 QString workingDatabase()
 {
     // The company screen opens company-year files in place and names the open one here; a name that
-    // is not one of ours, or a file that is gone, falls back to the installation's first file.
-    static const QRegularExpression pattern(QStringLiteral("^(FinalAccounts|Y\\d{4}-\\d{4}C\\d{1,5})\\.db$"));
-    QFile pointer(openCompanyYearFile());
-    if (pointer.open(QIODevice::ReadOnly)) {
-        const QString name = QString::fromUtf8(pointer.read(256)).trimmed();
-        if (pattern.match(name).hasMatch() && QFileInfo(installPath(name)).isFile())
-            return installPath(name);
-    }
+    // is not one of ours, or a file that is gone, falls back to the installation's first file (start-up
+    // says when the file is gone, and has the year chosen again).
+    const QString name = pointedName();
+    if (!name.isEmpty() && QFileInfo(installPath(name)).isFile())
+        return installPath(name);
     return installedDatabase();
+}
+QString missingOpenYear()
+{
+    const QString name = pointedName();
+    if (name.isEmpty() || QFileInfo(installPath(name)).isFile())
+        return {};
+    return name;
+}
+QString storedBackupFolder(const QString& folder)
+{
+    const QString home = installationFolder();
+    const QString absolute = QDir::cleanPath(QDir(home).absoluteFilePath(folder));
+    if (insideFolder(home, absolute))
+        return QDir(home).relativeFilePath(absolute);
+    return folder;
+}
+QString resolveBackupFolder(const QString& stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    return QDir::cleanPath(QDir(installationFolder()).absoluteFilePath(QDir::fromNativeSeparators(stored)));
 }
 QString installedDatabase()
 {
@@ -99,7 +130,12 @@ void setSnfMode(int companyId, const QString& mode)
 
 void writeDefaults()
 {
-    QSettings s(paths::settingsFile(), QSettings::IniFormat);
+    writeDefaults(paths::settingsFile());
+}
+
+void writeDefaults(const QString& file)
+{
+    QSettings s(file, QSettings::IniFormat);
     for (const char* key : {kInstallRole, kSmsSwitch, kSmsGreeting, kSocietyName, kShowTransportThresholds,
                             kExtraInfoPassword, kCalculator}) {
         const QString k = QString::fromLatin1(key);

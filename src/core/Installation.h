@@ -16,6 +16,13 @@ QString extraInfoDatabase(); // ExtraInfo.db
 QString passwordFile(); // PWD.TXT
 QString settingsFile(); // KovrelPlus.ini
 QString defaultBackupFolder(); // Backup
+// The name OpenCompanyYear.txt gives when it is one of ours but its file is not there; empty otherwise.
+QString missingOpenYear();
+// The backup folder as stored in the settings row: relative to the installation folder when it lies
+// inside it, so a copied or restored installation keeps its own; else as given.
+QString storedBackupFolder(const QString& folder);
+// The stored backup folder as a full path (a relative one lies in the installation folder).
+QString resolveBackupFolder(const QString& stored);
 } // namespace paths
 
 // Installation settings with no home of their own in the database, with their defaults.
@@ -36,6 +43,7 @@ QString snfMode(int companyId);
 void setSnfMode(int companyId, const QString& mode);
 // Writes every setting that the file does not hold yet, with its default.
 void writeDefaults();
+void writeDefaults(const QString& file);
 } // namespace settings
 
 } // namespace kovrel

@@ -7,8 +7,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/files/InstallFolder.h"
+#include "platform/files/DatabaseFiles.h"
 #include "platform/files/SafeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,77 +57,253 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
+std::function<bool(int)>& stepHook()
+{
+    static std::function<bool(int)> hook;
+    return hook;
+}
+
+// False when a test stops the run here, as a kill would.
+bool reached(int step)
+{
+    return !stepHook() || stepHook()(step);
+}
+
+QString stamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// What a new installation (or an earlier one of ours cut short) leaves in the folder.
+bool isOwnEntry(const QString& name)
+{
+    static const QStringList names{QStringLiteral("PWD.TXT"),        QStringLiteral("ExtraInfo.db"),
+                                   QStringLiteral("KovrelPlus.ini"), QStringLiteral("Backup"),
+                                   QStringLiteral("NewInstallation.tmp"), QStringLiteral("FinalAccounts.db.new"),
+                                   QStringLiteral("KovrelPlus.lock"), QStringLiteral("KovrelPlus.lock.rmlock")};
+    return names.contains(name) || name.startsWith(QLatin1String("FinalAccounts.db-journal")) ||
+           name.startsWith(QLatin1String("FinalAccounts.db.new-journal")) ||
+           name.startsWith(QLatin1String("ExtraInfo.db-journal")) || name.startsWith(QLatin1String("ExtraInfo.db.unusable-"));
+}
+
+bool isLockEntry(const QString& name)
+{
+    return name.startsWith(QLatin1String("KovrelPlus.lock"));
+}
+
+// An extra settings database that opens with its password and holds its table.
+bool usableExtraInfo(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    Database extra(QStringLiteral("checkExtraInfo"));
+    if (!extra.open(path, settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString()))
+        return false;
+    bool ok = false;
+    try {
+        ok = extra.tableExists(QStringLiteral("ExtraSetting")) &&
+             extra.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+    } catch (const DbError&) {
+        ok = false;
+    }
+    extra.close();
+    return ok;
+}
+
+bool buildWorkingDatabase(const QString& path, const QString& password, QString* error)
+{
+    Database db(QStringLiteral("newInstallation"));
+    if (!db.create(path, password, error))
+        return false;
+    try {
+        const int firstYear = accountingYearStart(Clock::today());
+        Transaction t(db);
+        createSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder), kSchemaVersion);
+        insertCompany(db, QStringLiteral("CompanyMaster"), false, firstYear);
+        insertCompany(db, QStringLiteral("CompanySelected"), true, firstYear);
+        insertSettings(db, paths::storedBackupFolder(paths::defaultBackupFolder()));
+        t.commit();
+    } catch (const DbError& e) {
+        db.close();
+        return fail(error, QString::fromUtf8(e.what()));
+    }
+    db.close();
+    return true;
+}
+
+bool buildExtraInfo(const QString& path, QString* error)
+{
+    Database extra(QStringLiteral("newExtraInfo"));
+    if (!extra.create(path, settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString(), error))
+        return false;
+    try {
+        Transaction t(extra);
+        runScripts(extra, QString::fromLatin1(kExtraInfoFolder));
+        t.commit();
+    } catch (const DbError& e) {
+        extra.close();
+        return fail(error, QString::fromUtf8(e.what()));
+    }
+    extra.close();
+    return true;
+}
+
 } // namespace
+
+QString buildFolder()
+{
+    return installPath(QStringLiteral("NewInstallation.tmp"));
+}
+
+void setStepHook(std::function<bool(int)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+State state()
+{
+    if (QFileInfo(paths::installedDatabase()).isFile() || QFileInfo(paths::workingDatabase()).isFile())
+        return State::Installed;
+    const QDir home(installationFolder());
+    const QFileInfoList entries = home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    bool onlyLocks = true;
+    for (const QFileInfo& fi : entries) {
+        if (!isOwnEntry(fi.fileName()))
+            return State::Lost;
+        onlyLocks = onlyLocks && isLockEntry(fi.fileName());
+    }
+    if (onlyLocks)
+        return State::Fresh;
+    // Copies in the backup folder mean a society worked here.
+    if (!QDir(paths::defaultBackupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        return State::Lost;
+    // A complete installation whose working database has gone is not a first start cut short: only ours
+    // leave the build folder or the old temporary database, or no password file yet.
+    if (QFileInfo::exists(buildFolder()) || QFileInfo::exists(paths::installedDatabase() + QStringLiteral(".new")) ||
+        !QFileInfo::exists(paths::passwordFile()))
+        return State::HalfMade;
+    return State::Lost;
+}
 
 bool needed()
 {
-    return !QFileInfo::exists(paths::workingDatabase()) && !QFileInfo::exists(paths::passwordFile());
+    const State s = state();
+    return s == State::Fresh || s == State::HalfMade;
 }
 
 bool create(QString* error)
 {
     const QString folder = installationFolder();
-    if (!QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir())
         return fail(error, QStringLiteral("The installation folder %1 cannot be created.").arg(folder));
+    if (QFileInfo::exists(paths::installedDatabase()))
+        return fail(error, QStringLiteral("%1 exists already.").arg(paths::installedDatabase()));
+    const QDir build(buildFolder());
+    auto stop = [&](int step) {
+        return fail(error, QStringLiteral("The new installation stopped before step %1.").arg(step));
+    };
 
-    const QString password = generatePassword();
-    const auto passwordFile = passwordFileFor(password);
-    if (!passwordFile)
-        return fail(error, QStringLiteral("No password file can be written for the new password."));
+    // 1: a clean build folder of our own.
+    if (!reached(1))
+        return stop(1);
+    QDir(buildFolder()).removeRecursively();
+    if (!QDir().mkpath(buildFolder()))
+        return fail(error, QStringLiteral("The folder %1 cannot be created.").arg(buildFolder()));
+    makeOwnerOnlyFolder(buildFolder());
 
-    // The database is built completely under a temporary name before it takes its place.
-    const QString working = paths::workingDatabase();
-    const QString temp = working + QStringLiteral(".new");
-    QFile::remove(temp);
-    {
-        Database db(QStringLiteral("newInstallation"));
-        QString why;
-        if (!db.create(temp, password, &why))
-            return fail(error, why);
-        try {
-            const int firstYear = accountingYearStart(Clock::today());
-            Transaction t(db);
-            createSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder),
-                         kSchemaVersion);
-            insertCompany(db, QStringLiteral("CompanyMaster"), false, firstYear);
-            insertCompany(db, QStringLiteral("CompanySelected"), true, firstYear);
-            insertSettings(db, paths::defaultBackupFolder());
-            t.commit();
-        } catch (const DbError& e) {
-            db.close();
-            QFile::remove(temp);
-            return fail(error, QString::fromUtf8(e.what()));
+    // 2: the password file; one that yields a password already is kept.
+    QString password;
+    bool newPassword = true;
+    if (QFileInfo::exists(paths::passwordFile())) {
+        if (const auto kept = readPasswordFile(paths::passwordFile())) {
+            password = *kept;
+            newPassword = false;
         }
-        db.close();
+    }
+    if (!reached(2))
+        return stop(2);
+    if (newPassword) {
+        password = generatePassword();
+        const auto content = passwordFileFor(password);
+        if (!content)
+            return fail(error, QStringLiteral("No password file can be written for the new password."));
+        QString why;
+        if (!safeReplace(build.filePath(QStringLiteral("PWD.TXT")), *content, &why))
+            return fail(error, why);
+        makeOwnerOnlyFile(build.filePath(QStringLiteral("PWD.TXT")));
     }
 
+    // 3: the working database.
+    if (!reached(3))
+        return stop(3);
+    const QString builtWorking = build.filePath(QStringLiteral("FinalAccounts.db"));
+    if (!buildWorkingDatabase(builtWorking, password, error))
+        return false;
+    makeOwnerOnlyFile(builtWorking);
+
+    // 4: the settings file, when there is none yet.
+    if (!reached(4))
+        return stop(4);
+    const bool newSettings = !QFileInfo::exists(paths::settingsFile());
+    if (newSettings) {
+        settings::writeDefaults(build.filePath(QStringLiteral("KovrelPlus.ini")));
+        makeOwnerOnlyFile(build.filePath(QStringLiteral("KovrelPlus.ini")));
+    }
+
+    // 5: the extra settings database; one that opens is kept.
+    if (!reached(5))
+        return stop(5);
+    const bool newExtra = !usableExtraInfo(paths::extraInfoDatabase());
+    const QString builtExtra = build.filePath(QStringLiteral("ExtraInfo.db"));
+    if (newExtra) {
+        if (!buildExtraInfo(builtExtra, error))
+            return false;
+        makeOwnerOnlyFile(builtExtra);
+    }
+
+    // 6 to 9: into place, each in one rename.
+    if (!reached(6))
+        return stop(6);
+    if (newSettings && !QFile::rename(build.filePath(QStringLiteral("KovrelPlus.ini")), paths::settingsFile()))
+        return fail(error, QStringLiteral("The settings file cannot be put in place at %1.").arg(paths::settingsFile()));
     settings::writeDefaults();
-    const QString extraPath = paths::extraInfoDatabase();
-    if (!QFileInfo::exists(extraPath)) {
-        Database extra(QStringLiteral("newExtraInfo"));
-        QString why;
-        if (!extra.create(extraPath, settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString(),
-                          &why))
-            return fail(error, why);
-        try {
-            Transaction t(extra);
-            runScripts(extra, QString::fromLatin1(kExtraInfoFolder));
-            t.commit();
-        } catch (const DbError& e) {
-            extra.close();
-            QFile::remove(extraPath);
-            return fail(error, QString::fromUtf8(e.what()));
-        }
-        extra.close();
+
+    if (!reached(7))
+        return stop(7);
+    if (newExtra) {
+        const QString extra = paths::extraInfoDatabase();
+        if (QFileInfo::exists(extra) && !QFile::rename(extra, extra + QStringLiteral(".unusable-") + stamp()))
+            return fail(error, QStringLiteral("%1 cannot be moved aside.").arg(extra));
+        if (!renameDatabaseIntoPlace(builtExtra, extra, error))
+            return false;
     }
 
-    QDir().mkpath(paths::defaultBackupFolder());
-    QString why;
-    if (!safeReplace(paths::passwordFile(), *passwordFile, &why))
-        return fail(error, why);
-    QFile::remove(working);
-    if (!QFile::rename(temp, working))
-        return fail(error, QStringLiteral("The new database cannot be put in place at %1.").arg(working));
+    if (!reached(8))
+        return stop(8);
+    if (newPassword) {
+        QFile::remove(paths::passwordFile());
+        if (!QFile::rename(build.filePath(QStringLiteral("PWD.TXT")), paths::passwordFile()))
+            return fail(error, QStringLiteral("The password file cannot be put in place at %1.").arg(paths::passwordFile()));
+    }
+
+    if (!reached(9))
+        return stop(9);
+    if (!QFileInfo(paths::defaultBackupFolder()).isDir()) {
+        QDir().mkpath(paths::defaultBackupFolder());
+        makeOwnerOnlyFolder(paths::defaultBackupFolder());
+    }
+
+    // 10: the working database last: from here on the installation is there.
+    if (!reached(10))
+        return stop(10);
+    if (!renameDatabaseIntoPlace(builtWorking, paths::installedDatabase(), error))
+        return false;
+
+    // 11: what is left of the build.
+    if (!reached(11))
+        return stop(11);
+    QDir(buildFolder()).removeRecursively();
+    QFile::remove(paths::installedDatabase() + QStringLiteral(".new"));
     return true;
 }
 

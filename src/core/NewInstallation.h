@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kovrel {
 
 // What the installer did: the working database with its delivered rows, the password file
@@ -13,9 +15,27 @@ inline constexpr const char* kSchemaFolder = ":/data/schema";
 inline constexpr const char* kDeliveredFolder = ":/data/delivered";
 inline constexpr const char* kExtraInfoFolder = ":/data/extrainfo";
 
-// True when the installation folder has neither a working database nor a password file.
+enum class State {
+    Installed, // a working database is there: never touched
+    Fresh,     // nothing of an installation is there
+    HalfMade,  // no working database, and only what a new installation makes (a first start cut short)
+    Lost,      // no working database beside the data of a real installation: said, never replaced
+};
+State state();
+
+// True when the folder is fresh or half-made.
 bool needed();
+// Builds the whole installation in a temporary folder inside the installation folder and moves it into
+// place, the working database last. A half-made one is finished: a password file that yields a password
+// and an extra settings database that opens are kept.
 bool create(QString* error);
+
+// The temporary folder the new installation is built in.
+QString buildFolder();
+
+// Tests: called before each file step with its number; returning false stops there, as a program
+// killed at that point would.
+void setStepHook(std::function<bool(int step)> hook);
 
 } // namespace NewInstallation
 

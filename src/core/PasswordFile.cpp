@@ -2,6 +2,7 @@
 
 #include "platform/text/Windows1252.h"
 
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 
@@ -31,16 +32,6 @@ QByteArray cleaned(QByteArray record)
     return record;
 }
 
-QString trimBlanks(const QString& s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 void fail(QString* error, const QString& text)
 {
@@ -73,10 +64,35 @@ std::optional<QString> derivePassword(const QByteArray& content, QString* error)
             fail(error, QStringLiteral("The password file does not fit its key (record %1).").arg(i + 1));
             return std::nullopt;
         }
-        password = trimBlanks(password) + fromWindows1252(QByteArray(1, static_cast<char>(code)));
+        // The text built so far is trimmed before each character is added. It never keeps a blank at
+        // its start (a first blank is also its end), so dropping the blanks at its end is the same, and
+        // keeps the whole read linear in the file's size.
+        while (!password.isEmpty() && password.back() == u' ')
+            password.chop(1);
+        password += fromWindows1252(QByteArray(1, static_cast<char>(code)));
     }
     password.chop(1);
     return password;
+}
+
+std::optional<QString> readPasswordFile(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fail(error, QStringLiteral("The password file %1 cannot be read.").arg(path));
+        return std::nullopt;
+    }
+    // A password file holds a few short lines; anything far larger is not one.
+    if (f.size() > kMaxPasswordFileSize) {
+        fail(error, QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
+        return std::nullopt;
+    }
+    const QByteArray content = f.read(kMaxPasswordFileSize + 1);
+    if (content.size() > kMaxPasswordFileSize) {
+        fail(error, QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
+        return std::nullopt;
+    }
+    return derivePassword(content, error);
 }
 
 std::optional<QByteArray> passwordFileFor(const QString& password)

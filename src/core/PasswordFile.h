@@ -13,6 +13,12 @@ namespace kovrel {
 // (code 0) is dropped at the end. A file that cannot yield a password gives nullopt.
 std::optional<QString> derivePassword(const QByteArray& fileContent, QString* error = nullptr);
 
+// A password file is a few short lines; a larger one is refused at once, unread.
+inline constexpr qint64 kMaxPasswordFileSize = 64 * 1024;
+
+// Reads the password file at path and derives its password; nullopt with *error when it cannot.
+std::optional<QString> readPasswordFile(const QString& path, QString* error = nullptr);
+
 // The content of a password file that yields the password. Only letters, digits and the
 // printable signs from '!' to ']' can be written.
 std::optional<QByteArray> passwordFileFor(const QString& password);

@@ -7,6 +7,9 @@
 #include "core/PasswordFile.h"
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/files/InstallFolder.h"
+#include "platform/files/InstallLock.h"
 #include "platform/ui/MessageService.h"
 
 #include <QDir>
@@ -112,13 +115,7 @@ bool RegisterMainDsn()
 
 bool ReadDatabasePassword(QString* error)
 {
-    QFile f(paths::passwordFile());
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("The password file %1 cannot be read.").arg(paths::passwordFile());
-        return false;
-    }
-    const auto password = derivePassword(f.readAll(), error);
+    const auto password = readPasswordFile(paths::passwordFile(), error);
     if (!password)
         return false;
     runtime().gDbPassword = *password;
@@ -175,15 +172,25 @@ void loadCompanySettings()
                                       QStringLiteral("Auto Backup Path"))
                     .trimmed();
             const bool useDefault = answer.isEmpty();
-            rt.gBackupFolder = useDefault ? paths::defaultBackupFolder() : answer;
+            rt.gBackupFolder = useDefault ? paths::defaultBackupFolder() : paths::resolveBackupFolder(answer);
             if (!QFileInfo(rt.gBackupFolder).isDir() && QDir().mkpath(rt.gBackupFolder))
                 MessageService::plain((useDefault ? QStringLiteral("Your default path is ")
                                                   : QStringLiteral("Your AutoBackup path is ")) +
                                       rt.gBackupFolder);
-            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"), {rt.gBackupFolder});
+            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"),
+                                {paths::storedBackupFolder(rt.gBackupFolder)});
         } else {
-            rt.gBackupFolder = stored;
-            QDir().mkpath(rt.gBackupFolder);
+            rt.gBackupFolder = paths::resolveBackupFolder(stored);
+            // A folder that is gone (a drive not there, an installation copied from elsewhere) is not
+            // made anew where it may not belong: this run's copies go to the installation's own folder.
+            if (!QFileInfo(rt.gBackupFolder).isDir()) {
+                const QString own = paths::defaultBackupFolder();
+                MessageService::plain(QStringLiteral("The backup folder %1 does not exist. The backups of this run "
+                                                     "go to %2.")
+                                          .arg(QDir::toNativeSeparators(rt.gBackupFolder), QDir::toNativeSeparators(own)));
+                rt.gBackupFolder = own;
+                QDir().mkpath(own);
+            }
         }
 
         if (row->value(QStringLiteral("LactoScanner")).isNull()) {
@@ -279,6 +286,63 @@ bool run()
 
 } // namespace startup
 
+namespace {
+
+bool sayAndEnd(const QString& text)
+{
+    MessageService::plain(text);
+    return false;
+}
+
+// The folder's state before anything opens: one program at a time, a first start finished, a folder
+// that takes no writes said. False when the program must end (the message has been shown).
+bool prepareFolder(InstallLock& lock)
+{
+    const QString folder = installationFolder();
+    const bool writable = folderWritable(folder);
+    if (writable && lock.acquire(folder) == InstallLock::Result::HeldByAnother)
+        return sayAndEnd(QStringLiteral("KovrelPlus is already running on the installation folder %1. Only one "
+                                        "program can work on it at a time.")
+                             .arg(QDir::toNativeSeparators(folder)));
+    if (NewInstallation::needed()) {
+        if (!writable)
+            return sayAndEnd(QStringLiteral("The installation folder %1 is read-only, so no installation can be "
+                                            "made in it.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+        QString error;
+        if (!NewInstallation::create(&error))
+            return sayAndEnd(error);
+    } else if (NewInstallation::state() == NewInstallation::State::Installed && writable &&
+               QFileInfo::exists(NewInstallation::buildFolder())) {
+        QDir(NewInstallation::buildFolder()).removeRecursively();
+    }
+    const QFileInfo working(paths::workingDatabase());
+    if (!writable || (working.exists() && !working.isWritable()))
+        MessageService::plain(QStringLiteral("The installation folder %1 is read-only: nothing can be saved in this "
+                                             "run.")
+                                  .arg(QDir::toNativeSeparators(folder)));
+    return true;
+}
+
+// The open-year pointer names a file that is gone: the year is said, and chosen again in the company
+// list rather than working on another year unasked.
+void sayMissingYear(const QString& missing)
+{
+    MessageService::plain(QStringLiteral("The open year's file %1 is missing. Choose the year to open in the "
+                                         "company list.")
+                              .arg(missing));
+}
+
+bool chooseMissingYear(const QString& missing)
+{
+    ScreenRegistry::openModal(QStringLiteral("frmSelectCompanyNew"));
+    if (!paths::missingOpenYear().isEmpty())
+        return sayAndEnd(QStringLiteral("No year was opened in place of %1. The program ends.").arg(missing));
+    return true;
+}
+
+} // namespace
+
 void watchHandlerFailures()
 {
     // What a failed handler had begun is rolled back, whatever it had nested.
@@ -292,19 +356,22 @@ void watchHandlerFailures()
 int Main()
 {
     watchHandlerFailures();
-    if (NewInstallation::needed()) {
-        QString error;
-        if (!NewInstallation::create(&error)) {
-            MessageService::plain(error);
-            return 1;
-        }
-    }
-    if (!startup::run()) {
+    InstallLock lock;
+    BackupService::instance().reset();
+    if (!prepareFolder(lock))
+        return 1;
+    const QString missingYear = paths::missingOpenYear();
+    if (!missingYear.isEmpty())
+        sayMissingYear(missingYear);
+    if (!startup::run() || (!missingYear.isEmpty() && !chooseMissingYear(missingYear))) {
         runtime().gConnection.close();
         return 1;
     }
-    BackupDatabase();
+    // The copy goes on in the background while the start screen is up.
+    BackupService::instance().start();
     ScreenRegistry::openModal(QStringLiteral("frmAbout"));
+    // Waits for a copy still running (the exit backup has been waited for already).
+    BackupService::instance().showMessages();
     runtime().gConnection.close();
     return 0;
 }

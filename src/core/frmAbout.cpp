@@ -105,7 +105,8 @@ bool frmAbout::Form_KeyDown(QKeyEvent* e)
 
 void frmAbout::cmdOK_Click()
 {
-    BackupDatabase();
+    // The copy goes on in the background; what it has to say is said before the main menu opens.
+    BackupService::instance().start();
     done(QDialog::Accepted);
     ScreenRegistry::openModal(QStringLiteral("frmTip"));
 }
@@ -161,6 +162,8 @@ void frmTip::cmdOk_Click()
 {
     done(QDialog::Accepted);
     const QString role = runtime().gInstallRole;
+    // Never over an entry screen: a damaged database or a copy not made is said here.
+    BackupService::instance().showMessages();
     if (role == QLatin1String("SERVER"))
         ScreenRegistry::openModal(QStringLiteral("MainMenuFrm"));
     else if (role == QLatin1String("COLLECTION CLIENT"))

@@ -2,11 +2,20 @@
 #include "core/AutoBackup.h"
 #include "core/Clock.h"
 #include "core/RunTimeState.h"
+#include "platform/files/DatabaseFiles.h"
+#include "platform/ui/MessageService.h"
 #include "support/Installation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace kovrel;
 
@@ -32,6 +41,29 @@ protected:
     QStringList backupFiles() const
     {
         return QDir(runtime().gBackupFolder).entryList(QDir::Files, QDir::Name);
+    }
+    QStringList plainMessages() const
+    {
+        QStringList out;
+        for (const auto& m : MessageService::shown())
+            if (m.kind == MessageService::Kind::Plain)
+                out << m.text;
+        return out;
+    }
+    // Flips the page type of the table's root page, as a bad sector would.
+    void damageTable(const QString& table)
+    {
+        const int root =
+            db().scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), {table}).toInt();
+        const int pageSize = db().scalar(QStringLiteral("PRAGMA page_size")).toInt();
+        const QString path = db().path();
+        db().close();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(root - 1) * pageSize));
+        f.write(QByteArray(8, char(0x7f)));
+        f.close();
+        ASSERT_TRUE(db().reopen());
     }
 };
 
@@ -67,14 +99,151 @@ TEST_F(BackupTest, TheLatestPouringNamesTheCopyEvenAfterToday)
     EXPECT_EQ(copy.scalar(QStringLiteral("SELECT count(*) FROM MilkCollections")).toInt(), 2);
 }
 
-TEST_F(BackupTest, ACopyInTheSameSecondReplacesTheFirstAndASecondLaterIsKept)
+TEST_F(BackupTest, TwoCopiesInTheSameSecondAreBothKept)
 {
-    BackupDatabase();
-    BackupDatabase();
-    EXPECT_EQ(backupFiles().size(), 1);
+    const BackupResult first = BackupDatabase();
+    const BackupResult second = BackupDatabase();
+    EXPECT_EQ(backupFiles(),
+              (QStringList{QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30 (2).db"),
+                           QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30.db")}));
+    for (const BackupResult& r : {first, second}) {
+        Database copy(QStringLiteral("copy"));
+        EXPECT_TRUE(copy.open(r.copy, runtime().gDbPassword)) << r.copy.toStdString();
+    }
     Clock::setFixed(fixedNow().addSecs(1));
     BackupDatabase();
-    EXPECT_EQ(backupFiles().size(), 2);
+    EXPECT_EQ(backupFiles().size(), 3);
+}
+
+TEST_F(BackupTest, TheSecondCopyFollowsAChangeAndIsMadeFromTheFirstWithoutOne)
+{
+    BackupService& service = BackupService::instance();
+    service.start();
+    const BackupResult first = service.wait();
+    service.start();
+    const BackupResult unchanged = service.wait();
+    db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate) VALUES (1, ?)"),
+              {QDate(2026, 12, 18)});
+    service.start();
+    const BackupResult changed = service.wait();
+    struct Case {
+        BackupResult r;
+        int rows;
+    } cases[] = {{first, 0}, {unchanged, 0}, {changed, 1}};
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.r.copy.isEmpty()) << c.r.error.toStdString();
+        Database copy(QStringLiteral("copy"));
+        ASSERT_TRUE(copy.open(c.r.copy, runtime().gDbPassword));
+        EXPECT_EQ(copy.scalar(QStringLiteral("SELECT count(*) FROM MilkCollections")).toInt(), c.rows);
+        EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+    QFile a(first.copy), b(unchanged.copy);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(BackupTest, ADamagedWorkingFileKeepsEveryCopyAndNamesTheNewestGoodOne)
+{
+    db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate) VALUES (1, ?)"),
+              {QDate(2026, 12, 1)});
+    // Three good copies made 6 to 10 days ago.
+    QStringList good;
+    for (int daysAgo : {10, 8, 6}) {
+        Clock::setFixed(fixedNow().addDays(-daysAgo));
+        good << BackupDatabase().copy;
+    }
+    Clock::setFixed(fixedNow());
+    damageTable(QStringLiteral("MilkCollections"));
+
+    BackupService::instance().start();
+    BackupService::instance().showMessages();
+    const BackupResult r = BackupService::instance().wait();
+    EXPECT_TRUE(r.damaged);
+    EXPECT_TRUE(r.copy.isEmpty());
+    EXPECT_TRUE(r.purged.isEmpty());
+    for (const QString& copy : good)
+        EXPECT_TRUE(QFile::exists(copy)) << copy.toStdString();
+    EXPECT_EQ(backupFiles().size(), 3);
+    EXPECT_EQ(r.newestGood, good.last());
+    ASSERT_EQ(plainMessages().size(), 1);
+    EXPECT_TRUE(plainMessages()[0].contains(QStringLiteral("is damaged"))) << plainMessages()[0].toStdString();
+    EXPECT_TRUE(plainMessages()[0].contains(QFileInfo(good.last()).fileName()));
+}
+
+TEST_F(BackupTest, CopiesTakenWhileOtherConnectionsSaveAreSoundAndEverySaveSucceeds)
+{
+    // A database big enough for a copy to take many steps.
+    {
+        Transaction t(db());
+        for (int i = 0; i < 20000; ++i)
+            db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionNo, City) VALUES (1, ?, ?)"),
+                      {i, QString(200, QLatin1Char('x'))});
+        t.commit();
+    }
+    // Another program's connection saves all the while.
+    std::atomic<bool> done{false};
+    std::atomic<int> otherSaves{0};
+    std::atomic<int> otherFailures{0};
+    std::thread other([&] {
+        sqlite3* c = nullptr;
+        sqlite3_open(QFile::encodeName(runtime().gConnection.path()).constData(), &c);
+        sqlite3_busy_timeout(c, 5000);
+        for (int n = 0; !done; ++n) {
+            const QByteArray sql = QByteArrayLiteral("BEGIN IMMEDIATE; UPDATE MilkCollections SET City = "
+                                                     "hex(randomblob(100)) WHERE rowid BETWEEN ") +
+                                   QByteArray::number(n * 37 % 19000 + 1) + " AND " +
+                                   QByteArray::number(n * 37 % 19000 + 40) + "; COMMIT;";
+            const int rc = sqlite3_exec(c, sql.constData(), nullptr, nullptr, nullptr);
+            // A save now and then, as people make them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            if (rc == SQLITE_OK)
+                ++otherSaves;
+            else {
+                ++otherFailures;
+                sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+        sqlite3_close(c);
+    });
+    BackupService& service = BackupService::instance();
+    QStringList copies;
+    auto takeCopy = [&](int round, const std::function<void()>& meanwhile) {
+        Clock::setFixed(fixedNow().addSecs(round));
+        service.start();
+        while (service.busy())
+            meanwhile();
+        const BackupResult r = service.wait();
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        copies << r.copy;
+    };
+    // While the other connection saves.
+    for (int round = 0; round < 3; ++round)
+        takeCopy(round, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    done = true;
+    other.join();
+    // While the program itself saves, each save one transaction as the screens make them.
+    int ownSaves = 0;
+    for (int round = 3; round < 5; ++round)
+        takeCopy(round, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            EXPECT_NO_THROW({
+                Transaction save(db());
+                db().exec(QStringLiteral("UPDATE MilkCollections SET MemberName = ? WHERE rowid = ?"),
+                          {QStringLiteral("m"), ownSaves % 20000 + 1});
+                save.commit();
+            });
+            ++ownSaves;
+        });
+    EXPECT_GT(ownSaves, 0);
+    EXPECT_GT(otherSaves.load(), 0);
+    EXPECT_EQ(otherFailures.load(), 0);
+    for (const QString& copy : copies) {
+        ASSERT_FALSE(copy.isEmpty());
+        Database d(QStringLiteral("copy"));
+        ASSERT_TRUE(d.open(copy, runtime().gDbPassword));
+        EXPECT_EQ(d.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM MilkCollections")).toInt(), 20000);
+    }
 }
 
 TEST_F(BackupTest, PurgesOnlyItsOwnCopiesOlderThanFiveDays)
@@ -121,17 +290,40 @@ TEST_F(BackupTest, TheCopyJustMadeIsKeptWhenTheDatabaseIsOld)
     EXPECT_TRUE(r.purged.isEmpty());
 }
 
-TEST_F(BackupTest, AMissingBackupFolderFailsQuietlyAndLeavesTheConnectionOpen)
+TEST_F(BackupTest, ABackupThatCannotBeMadeIsSaidOncePerStartAndTheConnectionStaysOpen)
 {
     QFile blocker(file("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    runtime().gBackupFolder = file("blocker/sub");
-    const BackupResult r = BackupDatabase();
-    EXPECT_TRUE(r.copy.isEmpty());
-    EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_TRUE(runtime().gConnection.isOpen());
-    EXPECT_NO_THROW(db().scalar(QStringLiteral("SELECT count(*) FROM CompanyMaster")));
+    QDir(home()).mkpath(QStringLiteral("readonly"));
+    QFile::setPermissions(file("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool modesHold = !folderWritable(file("readonly"));
+    struct Case {
+        const char* folder;
+        bool needsModes;
+    } cases[] = {{"blocker", false}, {"blocker/sub", false}, {"gone", false}, {"readonly", true}};
+    for (const Case& c : cases) {
+        if (c.needsModes && !modesHold)
+            continue; // the superuser writes anyway
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        BackupService::instance().reset();
+        runtime().gBackupFolder = file(QString::fromLatin1(c.folder));
+        // Both copies of a start fail: one message.
+        BackupService::instance().start();
+        BackupService::instance().start();
+        BackupService::instance().showMessages();
+        const BackupResult r = BackupService::instance().wait();
+        EXPECT_TRUE(r.copy.isEmpty()) << c.folder;
+        EXPECT_FALSE(r.error.isEmpty()) << c.folder;
+        EXPECT_FALSE(r.damaged) << c.folder;
+        ASSERT_EQ(plainMessages().size(), 1) << c.folder;
+        EXPECT_TRUE(plainMessages()[0].startsWith(QStringLiteral("The automatic backup could not be made")))
+            << plainMessages()[0].toStdString();
+        EXPECT_TRUE(runtime().gConnection.isOpen());
+        EXPECT_NO_THROW(db().scalar(QStringLiteral("SELECT count(*) FROM CompanyMaster")));
+    }
+    QFile::setPermissions(file("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(BackupTest, TheApplicationBackupCopiesTheDataAndReportsTruthfully)

@@ -3,12 +3,14 @@
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "core/StartUp.h"
+#include "platform/files/SafeFile.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using namespace kovrel;
 
@@ -191,7 +193,10 @@ TEST_F(StartUpTest, AnEmptyBackupFolderIsAskedForAndWrittenIntoEveryRow)
     EXPECT_EQ(runtime().gBackupFolder, chosen);
     EXPECT_TRUE(QDir(chosen).exists());
     EXPECT_EQ(plainMessages(), QStringList{QStringLiteral("Your AutoBackup path is ") + chosen});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM AutoSettings WHERE AutoBackup = ?"), {chosen}).toInt(),
+    // A folder inside the installation is stored relative to it.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM AutoSettings WHERE AutoBackup = ?"),
+                          {QStringLiteral("elsewhere/backups")})
+                  .toInt(),
               2);
     EXPECT_EQ(runtime().gLactoScanner, QStringLiteral("NO"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM AutoSettings WHERE LactoScanner = 'NO'")).toInt(), 2);
@@ -206,17 +211,65 @@ TEST_F(StartUpTest, ACancelledBackupQuestionUsesTheDefaultFolder)
     ASSERT_TRUE(startUp());
     EXPECT_EQ(runtime().gBackupFolder, file("Backup"));
     EXPECT_EQ(plainMessages(), QStringList{QStringLiteral("Your default path is ") + file("Backup")});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AutoBackup FROM AutoSettings")).toString(), file("Backup"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AutoBackup FROM AutoSettings")).toString(), QStringLiteral("Backup"));
 }
 
-TEST_F(StartUpTest, AStoredBackupFolderThatIsMissingIsCreatedWithoutAMessage)
+TEST_F(StartUpTest, AStoredBackupFolderThatIsMissingIsSaidAndTheOwnFolderIsUsed)
 {
     makeNewInstallation();
     const QString folder = file("later/backup");
     withDatabase([&](Database& d) { d.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"), {folder}); });
     ASSERT_TRUE(startUp());
-    EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_TRUE(MessageService::shown().isEmpty());
+    // Not made anew where it may not belong (a drive that is not there).
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_EQ(runtime().gBackupFolder, file("Backup"));
+    ASSERT_EQ(plainMessages().size(), 1);
+    EXPECT_TRUE(plainMessages()[0].contains(folder)) << plainMessages()[0].toStdString();
+    // The stored choice stays for the day the folder is back.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AutoBackup FROM AutoSettings")).toString(), folder);
+}
+
+TEST_F(StartUpTest, ABackupFolderInsideTheInstallationFollowsACopiedInstallation)
+{
+    makeNewInstallation();
+    // A new installation stores its own folder relative to the installation.
+    withDatabase([&](Database& d) {
+        EXPECT_EQ(d.scalar(QStringLiteral("SELECT AutoBackup FROM AutoSettings")).toString(), QStringLiteral("Backup"));
+        d.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = 'Backup/daily'"));
+    });
+    QDir(home()).mkpath(QStringLiteral("Backup/daily"));
+    // The whole installation copied to another folder writes its copies into its own folder.
+    QTemporaryDir copied;
+    ASSERT_TRUE(copyFolder(home(), copied.path()));
+    qputenv("KOVREL_HOME", QFile::encodeName(copied.path()));
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(runtime().gBackupFolder, QDir(copied.path()).filePath(QStringLiteral("Backup/daily")));
+    EXPECT_TRUE(plainMessages().isEmpty());
+    runtime().gConnection.close();
+    qputenv("KOVREL_HOME", QFile::encodeName(home()));
+}
+
+TEST(BackupFolderStorage, InsideTheInstallationIsRelativeElsewhereAsGiven)
+{
+    QTemporaryDir home;
+    qputenv("KOVREL_HOME", QFile::encodeName(home.path()));
+    const QString h = home.path();
+    struct Case {
+        QString folder;
+        QString stored;
+    } cases[] = {
+        {h + QStringLiteral("/Backup"), QStringLiteral("Backup")},
+        {h + QStringLiteral("/a/b"), QStringLiteral("a/b")},
+        {h + QStringLiteral("/a/../c"), QStringLiteral("c")},
+        {QStringLiteral("/srv/backups"), QStringLiteral("/srv/backups")},
+        {h + QStringLiteral("/../other"), h + QStringLiteral("/../other")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paths::storedBackupFolder(c.folder), c.stored) << c.folder.toStdString();
+        EXPECT_EQ(paths::resolveBackupFolder(paths::storedBackupFolder(c.folder)), QDir::cleanPath(c.folder))
+            << c.folder.toStdString();
+    }
+    qunsetenv("KOVREL_HOME");
 }
 
 TEST_F(StartUpTest, NoOpenCompanyLeavesCompanyZeroAndTheDefaultBackupFolder)

@@ -1,5 +1,7 @@
 #include "platform/files/InstallFolder.h"
 
+#include "platform/files/DatabaseFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,7 +19,8 @@ QString folderFromEnvironment(const char* variable, const QString& fallback)
     if (folder.isEmpty())
         return {};
     folder = QDir::cleanPath(QDir(folder).absolutePath());
-    QDir().mkpath(folder);
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        makeOwnerOnlyFolder(folder); // the settings file holds passwords
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "support/Installation.h"
 
+#include "core/AutoBackup.h"
 #include "core/Clock.h"
 #include "core/CoreScreens.h"
 #include "core/NewInstallation.h"
@@ -23,10 +24,12 @@ void InstallationTest::SetUp()
     ScreenRegistry::clearRefused();
     watchHandlerFailures();
     Clock::setFixed(fixedNow());
+    BackupService::instance().reset();
 }
 
 void InstallationTest::TearDown()
 {
+    BackupService::instance().reset();
     resetRunTime();
     MessageService::reset();
     Clock::clearFixed();
