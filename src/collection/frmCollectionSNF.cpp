@@ -1270,6 +1270,8 @@ void frmCollectionSNF::FormatShiftGrid()
         const QString name = g->columnName(c);
         headings << name;
         g->setColumnHidden(c, hidden.contains(name));
+        g->setColumnMarathi(c, name == QLatin1String("MemberName") || name == QLatin1String("Animal") ||
+                                   name == QLatin1String("CollectionTime") || name == QLatin1String("City"));
         for (const Layout& l : layout) {
             if (name != QLatin1String(l.column))
                 continue;

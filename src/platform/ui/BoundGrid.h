@@ -41,6 +41,11 @@ public:
     void clearColumnFormatters();
     // The name of the query's column, whatever heading it shows.
     QString columnName(int column) const;
+    // The font of a column's values: stored Marathi words in the display font, numbers, codes and
+    // dates in the system font. Without it a column takes the grid's own font.
+    void setColumnMarathi(int column, bool marathi);
+    // The font a column's values are drawn in.
+    QFont columnFont(int column) const;
     // Where a column's values stand; formatted columns stand to the right unless set here.
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
@@ -63,6 +68,7 @@ private:
     QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;
     QHash<int, Qt::Alignment> m_alignments;
+    QHash<int, QFont> m_columnFonts;
 };
 
 } // namespace kovrel
