@@ -2,12 +2,15 @@
 
 #include "collection/Pricing.h"
 #include "collection/QualityRules.h"
+#include "collection/ShiftExchange.h"
 #include "collection/Words.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,6 +40,11 @@ std::function<void(const Pouring&, const QString&)>& smsSender()
 {
     static std::function<void(const Pouring&, const QString&)> sender;
     return sender;
+}
+std::function<QString()>& folderPicker()
+{
+    static std::function<QString()> picker;
+    return picker;
 }
 std::function<QColor(const QColor&)>& colourPicker()
 {
@@ -117,6 +126,11 @@ void frmCollectionSNF::setSmsSender(std::function<void(const Pouring&, const QSt
 void frmCollectionSNF::setColourPicker(std::function<QColor(const QColor&)> picker)
 {
     colourPicker() = std::move(picker);
+}
+
+void frmCollectionSNF::setFolderPicker(std::function<QString()> picker)
+{
+    folderPicker() = std::move(picker);
 }
 
 bool frmCollectionSNF::isOpen()
@@ -301,8 +315,16 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     lblF10->hide();
     lblDelete->hide();
     Frame2 = new QWidget(this);
-    place(Frame2, 10600, 9650, 4600, 500);
+    place(Frame2, 9300, 9250, 5900, 800);
     Frame2->hide();
+    Drive1 = new QComboBox(Frame2);
+    Drive1->setEditable(true);
+    Drive1->addItems(transferFolders());
+    place(Drive1, 0, 0, 2900, 360);
+    cmdExportCollection = button(Frame2, QStringLiteral("Export To"), false);
+    place(cmdExportCollection, 3000, 0, 1400, 360);
+    cmdImportMembers = button(Frame2, QStringLiteral("Import From"), false);
+    place(cmdImportMembers, 4450, 0, 1400, 360);
     lblMobileNo = label(this, QString(), false);
     place(lblMobileNo, 9300, 8850, 1800, 330);
     lblCity = label(this, QString());
@@ -341,6 +363,11 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(cmdPrinterOnOff, &QPushButton::clicked, &frmCollectionSNF::cmdPrinterOnOff_Click);
     on(Command1, &QPushButton::clicked, [this] { ClearEntryLine(); reject(); });
     on(Command5, &QPushButton::clicked, &frmCollectionSNF::Command5_Click);
+    on(cmdExportCollection, &QPushButton::clicked, &frmCollectionSNF::cmdExportCollection_Click);
+    on(cmdImportMembers, &QPushButton::clicked, &frmCollectionSNF::cmdImportMembers_Click);
+    on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
+    on(Command3, &QPushButton::clicked,
+       [this] { ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this); });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
     on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
     on(Check2, &QCheckBox::toggled, [this](bool on) { Text1->setVisible(on); });
@@ -548,6 +575,19 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
         if (keyPress(w, static_cast<QKeyEvent*>(event)))
             return true;
         break;
+    case QEvent::MouseButtonDblClick: {
+        static const QList<std::pair<QLabel* frmCollectionSNF::*, int>> legends = {
+            {&frmCollectionSNF::lblMilk, Qt::Key_F5},   {&frmCollectionSNF::lblMilkSales, Qt::Key_F4},
+            {&frmCollectionSNF::lblUchal, Qt::Key_F6},  {&frmCollectionSNF::lblSearch, Qt::Key_F9},
+            {&frmCollectionSNF::Label20, Qt::Key_F11}};
+        for (const auto& [label, key] : legends)
+            if (watched == this->*label) {
+                if (runtime().gInstallRole == QLatin1String("SERVER"))
+                    runShortcut(key);
+                return true;
+            }
+        break;
+    }
     default:
         break;
     }
@@ -664,7 +704,66 @@ bool frmCollectionSNF::Form_KeyDown(QKeyEvent* e)
         Command7_Click();
         return true;
     }
+    if (e->key() >= Qt::Key_F2 && e->key() <= Qt::Key_F12 && e->key() != Qt::Key_F10) {
+        runShortcut(e->key());
+        return true;
+    }
     return false;
+}
+
+MenuAction frmCollectionSNF::shortcutAction(int key)
+{
+    const MenuModel m(MenuConditions::fromRunTime());
+    auto entry = [&m](MenuList list, const char16_t* text) { return m.action(list, QString::fromUtf16(text)); };
+    switch (key) {
+    case Qt::Key_F2:
+        return m.functionKey(Qt::Key_F2);
+    case Qt::Key_F3:
+        return entry(MenuList::Master, u"]%padkacao rijasTr");
+    case Qt::Key_F4:
+        if (runtime().gEditionCode != QLatin1String("PS"))
+            return {};
+        return entry(MenuList::MilkTransactions, u"dUQa iva\u00CBI");
+    case Qt::Key_F5:
+        return m.functionKey(Qt::Key_F3);
+    case Qt::Key_F6:
+        return entry(MenuList::MilkTransactions, u"]cala naavao");
+    case Qt::Key_F8:
+        return entry(MenuList::MilkTransactions, u"dUQa saMklana AaZavaa 1");
+    case Qt::Key_F9:
+        return entry(MenuList::MilkTransactions, u"KaV jaavak");
+    case Qt::Key_F11:
+        return entry(MenuList::MilkTransactions, u"]cala jamaa");
+    case Qt::Key_F12:
+        return m.functionKey(Qt::Key_F12);
+    case kSettingsButton:
+        return m.functionKey(Qt::Key_F7);
+    default:
+        return {};
+    }
+}
+
+void frmCollectionSNF::runShortcut(int key)
+{
+    const MenuAction a = shortcutAction(key);
+    if (a.kind == MenuAction::StartCalculator) {
+        StartCalculator();
+        return;
+    }
+    // A collection-only station has the calculator alone; the settings button stays.
+    if (runtime().gInstallRole != QLatin1String("SERVER") && key != kSettingsButton)
+        return;
+    if (a.kind != MenuAction::OpenScreen)
+        return;
+    const Admission admission = MenuModel(MenuConditions::fromRunTime()).admit(a.right);
+    if (!admission.notice.isEmpty())
+        MessageService::plain(admission.notice, QString(), this);
+    if (!admission.allowed)
+        return;
+    if (ScreenRegistry::openModal(a.screen, a.handOver, this) != ScreenRegistry::Opened::Refused)
+        applyAfterClose(a);
+    if (key == Qt::Key_F3)
+        FillMemberNames();
 }
 
 void frmCollectionSNF::maskDate_LostFocus()
@@ -1399,6 +1498,56 @@ void frmCollectionSNF::Combo1_Change()
         DataGridInwards->setFont(f);
     }
     DataGridInwards->viewport()->update();
+}
+
+QString frmCollectionSNF::transferFolder()
+{
+    if (folderPicker())
+        return folderPicker()();
+    const QString chosen = Drive1->currentText().trimmed();
+    if (!chosen.isEmpty())
+        return chosen;
+    return QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of the transfer file"));
+}
+
+void frmCollectionSNF::cmdExportCollection_Click()
+{
+    const QString folder = transferFolder();
+    if (folder.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExchangeResult r = exportTo(runtime().gConnection, folder);
+    QApplication::restoreOverrideCursor();
+    MessageService::plain(r.ok ? QStringLiteral("The pourings were written to %1.").arg(folder) : r.message, QString(),
+                          this);
+}
+
+void frmCollectionSNF::cmdImportMembers_Click()
+{
+    const QString folder = transferFolder();
+    if (folder.isEmpty())
+        return;
+    RunTimeState& rt = runtime();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExchangeResult r = importFrom(rt.gConnection, folder, rt.gCompanyId, rt.gAccountingYear,
+                                        rt.gBackupFolder.isEmpty() ? paths::defaultBackupFolder() : rt.gBackupFolder);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok) {
+        MessageService::plain(r.message, QString(), this);
+        return;
+    }
+    // The grid's model read the old file: every list and the shift are read again.
+    FillMemberNames();
+    if (entryDate().isValid() && (shift() == Morning || shift() == Evening)) {
+        store().loadShift(entryDate(), shift());
+        NextCollectionNo = store().nextNumber(entryDate(), shift());
+    } else {
+        rt.gConnection.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    }
+    RefreshShiftGrid();
+    CalShiftLitres();
+    CalShiftAvg();
+    MessageService::plain(QStringLiteral("The database was taken from %1.").arg(folder), QString(), this);
 }
 
 void frmCollectionSNF::Command5_Click()

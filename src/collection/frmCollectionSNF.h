@@ -3,6 +3,7 @@
 #include "collection/PouringStore.h"
 #include "collection/ShiftTotals.h"
 #include "core/HandOver.h"
+#include "core/MainMenu.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -35,6 +36,8 @@ public:
     // Seams: the pouring SMS (filled by the SMS subsystem) and the device reads.
     static void setSmsSender(std::function<void(const collection::Pouring&, const QString& mobile)> sender);
     static void setColourPicker(std::function<QColor(const QColor&)> picker);
+    // The folder of the transfer file; a folder dialog when none is set (tests set it).
+    static void setFolderPicker(std::function<QString()> picker);
 
     // Top and entry row.
     QLabel* lblCompanyName = nullptr;
@@ -107,6 +110,9 @@ public:
     QLabel* lblF10 = nullptr;
     QLabel* lblDelete = nullptr;
     QWidget* Frame2 = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QPushButton* cmdExportCollection = nullptr;
+    QPushButton* cmdImportMembers = nullptr;
     QLabel* lblMobileNo = nullptr;
     QLabel* lblCity = nullptr;
     QLabel* lblActualCollectionTime = nullptr;
@@ -136,6 +142,12 @@ public:
     void Command7_Click();
     void Command6_Click();
     void cmdPrinterOnOff_Click();
+    void cmdExportCollection_Click();
+    void cmdImportMembers_Click();
+    // The screens the function keys, legends and panel buttons open, with the menu's rights and hand-overs.
+    static MenuAction shortcutAction(int key);
+    // Not a key: the settings button, which opens what F7 of the menu opens.
+    static constexpr int kSettingsButton = -1;
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
@@ -179,6 +191,8 @@ private:
     void Command5_Click();
     void printReceipt(const collection::PouringSettings& settings);
     void afterDelete();
+    QString transferFolder();
+    void runShortcut(int key);
     collection::Pouring pouringOnScreen() const;
     collection::PouringStore store();
 

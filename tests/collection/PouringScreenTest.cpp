@@ -1,13 +1,20 @@
 #include "CollectionFixture.h"
 
+#include "collection/ShiftExchange.h"
 #include "collection/frmCollectionSNF.h"
+#include "core/ScreenRegistry.h"
 #include "core/Installation.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "support/Modal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTextDocument>
 
@@ -51,7 +58,15 @@ protected:
         showScreen(*screen);
         return *screen;
     }
-    QWidget* focus() { return QApplication::focusWidget(); }
+    QWidget* focus()
+    {
+        // A screen opened from here and closed again hands the activation back.
+        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
+            QApplication::setActiveWindow(screen.get());
+            settle();
+        }
+        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
+    }
     // Types into the box with the focus and presses Enter.
     void enter(const QString& text = {})
     {
@@ -428,6 +443,69 @@ TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnterAndEscClearsTheHandOv
     EXPECT_EQ(rt.gReportType, QString());
     EXPECT_EQ(rt.gOpenMode, QString());
     EXPECT_EQ(rt.gOpenCollectionNo, 0);
+}
+
+TEST_F(PouringScreenTest, ShortcutsOpenTheMenusScreensBehindTheMenusRights)
+{
+    RunTimeState& rt = runtime();
+    rt.gReducedMenu = QStringLiteral("NO");
+    rt.gRightMaster = rt.gRightStockVoucher = rt.gRightUtilities = 1;
+    frmCollectionSNF& f = open();
+    ScreenRegistry::clearOpened();
+    onNextModal([](QWidget* w) { QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); }); });
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
+                      Qt::Key_F11, Qt::Key_F12})
+        key(k);
+    for (int i = 0; i < 50 && ScreenRegistry::opened().size() < 7; ++i)
+        QTest::qWait(10);
+    // F4 needs the "PS" edition, F7 is no key of this screen.
+    EXPECT_EQ(ScreenRegistry::opened(),
+              (QStringList{"frmMembers", "frmMemberBalance", "frmUchalPayment", "frmDudhSankalanAdhava", "frmKhadyaSale",
+                           "frmUchalReceipt", "frmKeyboardTutor"}));
+    EXPECT_EQ(rt.gVoucherKind, QString());
+    EXPECT_EQ(rt.gOpenMode, QString());
+    EXPECT_TRUE(f.isVisible());
+
+    // A right the user lacks keeps the screen shut, with the menu's notice.
+    rt.gRightMaster = 0;
+    rt.gAdminLoggedIn = QStringLiteral("NO");
+    ScreenRegistry::clearOpened();
+    key(Qt::Key_F3);
+    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+    EXPECT_EQ(MessageService::shown().size(), 1);
+
+    // A collection-only station opens nothing.
+    rt.gRightMaster = 1;
+    rt.gInstallRole = QStringLiteral("COLLECTION CLIENT");
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F6, Qt::Key_F11})
+        key(k);
+    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+}
+
+TEST_F(PouringScreenTest, ACollectionOnlyStationCarriesItsDatabaseInTheTransferFile)
+{
+    runtime().gInstallRole = QStringLiteral("COLLECTION CLIENT");
+    QTemporaryDir stick;
+    frmCollectionSNF::setFolderPicker([&stick] { return stick.path(); });
+    frmCollectionSNF& f = open();
+    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("There is no transfer file")));
+    QTest::mouseClick(f.cmdExportCollection, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(QFile::exists(QDir(stick.path()).filePath(TransferFile)));
+    // A pouring saved after the export is gone once the station takes the file back.
+    f.maskDate->setFocus();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    ASSERT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+    EXPECT_EQ(f.DataGridInwards->rows(), 0);
+    EXPECT_EQ(f.ComboMemberName->count(), 3);
+    frmCollectionSNF::setFolderPicker({});
 }
 
 } // namespace
