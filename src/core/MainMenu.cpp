@@ -227,6 +227,8 @@ QStringList MenuModel::entries(MenuList list) const
             add(u"f^T dr badla2");
             add(u"f^T dr badla3");
             add(u"Aaovhr roT");
+            add(u"saMGa dr p~k");
+            add(u"dUQa p^kIMga roT");
         }
         add(u"maoMbar saoTIMga");
         add(u"KaV maasTr");
@@ -400,6 +402,10 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             return openScreen(QStringLiteral("FrmFlexGrid"), r);
         if (is(u"Aaovhr roT"))
             return openScreen(QStringLiteral("frmOverRateAsFat"), r);
+        if (is(u"saMGa dr p~k"))
+            return openScreen(QStringLiteral("frmSanghDarPatrak"), r);
+        if (is(u"dUQa p^kIMga roT"))
+            return openScreen(QStringLiteral("frmMemberPackRate"), r);
         if (is(u"maoMbar saoTIMga"))
             return openScreen(QStringLiteral("frmPersonalSetting"), r);
         if (is(u"KaV maasTr"))

@@ -54,7 +54,7 @@ QLineEdit* numberEdit()
 
 } // namespace
 
-DatedChartForm::DatedChartForm(const datedcharts::Kind& kind, QWidget* parent) : Form(parent), m_kind(kind)
+DatedChartForm::DatedChartForm(const datedcharts::Kind& kind, QWidget* parent) : ChartForm(parent), m_kind(kind)
 {
     lblFormTitle = marathiLabel(QStringLiteral(" f^T dr badla"));
     useMarathiFont(lblFormTitle, 16);
@@ -99,16 +99,6 @@ DatedChartForm::DatedChartForm(const datedcharts::Kind& kind, QWidget* parent) :
     cmdExit = marathiButton(QStringLiteral("&baahor"));
     lblEsc = new QLabel(QStringLiteral("Esc :"));
     lblExit = marathiLabel(kExitHint);
-}
-
-Database& DatedChartForm::db()
-{
-    return runtime().gConnection;
-}
-
-void DatedChartForm::numberBox(QLineEdit* box)
-{
-    m_numberBoxes.append(box);
 }
 
 void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, const QList<QWidget*>& focusOrder)
@@ -227,62 +217,9 @@ bool DatedChartForm::isCow() const
     return animal() == datedcharts::Cow;
 }
 
-bool DatedChartForm::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The chart could not be written; nothing was changed."), {}, this);
-        return false;
-    }
-}
-
-void DatedChartForm::startCalculator()
-{
-    StartCalculator();
-}
-
-void DatedChartForm::onLeave(QWidget* w, std::function<void()> handler)
-{
-    m_leave.insert(w, std::move(handler));
-}
-
-void DatedChartForm::onEnter(QWidget* w, std::function<void()> handler)
-{
-    m_enter.insert(w, std::move(handler));
-}
-
-bool DatedChartForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
-        // A combo's edit field stands for the combo.
-        QWidget* owner = w;
-        if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
-            owner = w->parentWidget();
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool real = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-        const auto& handlers = event->type() == QEvent::FocusOut ? m_leave : m_enter;
-        if (real && owner == w && handlers.contains(owner)) {
-            QPointer<QWidget> guard(owner);
-            const auto handler = handlers.value(owner);
-            // The new focus is known only once it has moved, as the handlers expect.
-            QTimer::singleShot(0, this, [guard, handler] {
-                if (guard)
-                    handler();
-            });
-        }
-    }
-    return Form::eventFilter(watched, event);
-}
-
 bool DatedChartForm::Form_KeyDown(QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_F2:
-        startCalculator();
-        return true;
     case Qt::Key_F5:
         FrameFatDarBadla->show();
         if (txtBasicBuffRate->isEnabled())
@@ -305,12 +242,7 @@ bool DatedChartForm::Form_KeyDown(QKeyEvent* e)
         if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)
             return true;
     }
-    if (auto* box = qobject_cast<QLineEdit*>(focus); box && m_numberBoxes.contains(box)) {
-        const QString t = e->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0).isDigit() || t.at(0) == QLatin1Char('.')))
-            return true;
-    }
-    return false;
+    return ChartForm::Form_KeyDown(e);
 }
 
 void DatedChartForm::ComboCity_LostFocus()

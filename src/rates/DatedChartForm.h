@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/BoundGrid.h"
-#include "platform/ui/Form.h"
+#include "rates/ChartForm.h"
 #include "platform/ui/MaskedEdit.h"
 #include "rates/DatedCharts.h"
 
@@ -19,7 +19,7 @@ namespace kovrel {
 // What the fat-only and the fat-and-SNF chart screens share: the centre and animal, starting a
 // change, the date of the new version and its checks, the grid, saving as a dated version with the
 // offer to re-price the centre's pourings, discarding, the list, and the per-fat generation (F5).
-class DatedChartForm : public Form {
+class DatedChartForm : public ChartForm {
     Q_OBJECT
 public:
     inline static const QString kStartCaption = QStringLiteral("&dr badla");
@@ -83,14 +83,12 @@ protected:
     // Lays out the controls and wires the handlers; the screens call it once their own boxes exist.
     // extra: the screen's own entry columns, after the fat; focusOrder: the order of Enter and Tab.
     void build(const QList<EntryColumn>& extra, QWidget* fatStep, const QList<QWidget*>& focusOrder);
-    // A box of numbers: only digits and the point are typed into it.
-    void numberBox(QLineEdit* box);
+
 
     QString centre() const;
     QString animal() const;
     bool isCow() const;
     bool dateAccepted() const { return m_acceptedDate.isValid(); }
-    Database& db();
 
     // The grid's two views: the whole chart of the centre, and the entry view after a store.
     virtual void showWholeChart() = 0;
@@ -102,19 +100,11 @@ protected:
     virtual void clearEntryBoxes();
 
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // Runs an action that writes; a failure is told plainly and leaves the database as it was.
-    bool guarded(const std::function<void()>& action);
-    void startCalculator();
 
     const datedcharts::Kind& m_kind;
     QDate m_newest;
 
 private:
-    void onLeave(QWidget* w, std::function<void()> handler);
-    void onEnter(QWidget* w, std::function<void()> handler);
-
     void ComboCity_LostFocus();
     void MaskDate_GotFocus();
     void MaskDate_LostFocus();
@@ -134,9 +124,6 @@ private:
     void SetEditButtons();
     void ClearVersionDates();
 
-    QList<QLineEdit*> m_numberBoxes;
-    QHash<QWidget*, std::function<void()>> m_leave;
-    QHash<QWidget*, std::function<void()>> m_enter;
     QDate m_acceptedDate;
 };
 

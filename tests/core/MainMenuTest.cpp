@@ -210,7 +210,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 12, 15, 17}}) {
+    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 14, 15, 17}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -226,6 +226,20 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
     const QStringList tx = MenuModel(ps).entries(MenuList::MilkTransactions);
     EXPECT_EQ(tx.count(t(u"dUQa iva\u00CBI")), 1);
     EXPECT_EQ(tx.indexOf(t(u"dUQa iva\u00CBI")), tx.indexOf(t(u"dUQa pomaonT 3")) + 1);
+    // The union chart and the dealer pack rates are offered in "PS" only, behind the masters right.
+    const QStringList masters = MenuModel(ps).entries(MenuList::Master);
+    struct Entry {
+        const char16_t* entry;
+        const char* screen;
+    };
+    for (const Entry& e : {Entry{u"saMGa dr p~k", "frmSanghDarPatrak"}, Entry{u"dUQa p^kIMga roT", "frmMemberPackRate"}}) {
+        const int row = int(masters.indexOf(t(e.entry)));
+        ASSERT_GE(row, 0) << e.screen;
+        const MenuAction a = MenuModel(ps).action(MenuList::Master, row);
+        EXPECT_EQ(a.screen, QString::fromLatin1(e.screen));
+        EXPECT_EQ(a.right, MenuRight::Master);
+        EXPECT_FALSE(MenuModel(started()).entries(MenuList::Master).contains(t(e.entry)));
+    }
 }
 
 TEST(MenuModelTest, MainListAsStartedAndReduced)
