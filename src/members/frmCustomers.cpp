@@ -301,7 +301,7 @@ void frmCustomers::cmdAdd_Click()
         return;
     }
     if (!r) {
-        MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
+        MessageService::plain(QStringLiteral("The customer was not saved; nothing was changed."), {}, this);
         return;
     }
     endOperation();
@@ -336,7 +336,7 @@ void frmCustomers::cmdMod_Click()
             return;
         }
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The customer was not saved; nothing was changed."), {}, this);
             return;
         }
     }
@@ -364,7 +364,7 @@ void frmCustomers::cmdDel_Click()
     if (MessageService::ask(kAskDelete, this) && m_shownCustomerNo > 0) {
         const auto r = customers::deleteCustomer(rt.gConnection, rt.gCompanyId, m_shownCustomerNo);
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::plain(QStringLiteral("The customer was not deleted: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The customer was not deleted; nothing was changed."), {}, this);
             return;
         }
     }

@@ -110,6 +110,21 @@ TEST_F(MemberChangeTest, NoToTheQuestionDeletesNothing)
     EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
 }
 
+// The member shown went from the register (another station deleted him): the delete says so.
+TEST_F(MemberChangeTest, ADeleteOfAMemberNoLongerThereSaysSo)
+{
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdDel, 1);
+    db().exec(QStringLiteral("DELETE FROM MembersMaster WHERE MemberNo = 1"));
+    MessageService::queueAnswer(true);
+    click(s.cmdDel);
+    ASSERT_FALSE(MessageService::shown().isEmpty());
+    EXPECT_EQ(MessageService::shown().last().text,
+              QStringLiteral("The member was not deleted: the member shown is no longer in the register."));
+    EXPECT_EQ(MessageService::shown().last().kind, MessageService::Kind::Plain);
+}
+
 TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
 {
     const qint64 thev = deposit(1);

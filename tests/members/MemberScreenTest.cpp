@@ -102,7 +102,7 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     }
     // The settings row of the same number in another company is replaced by the one default row.
     EXPECT_EQ(rowsOf(QStringLiteral("MembersPersonalSetting")).join(QLatin1Char('\n')).toStdString(),
-              "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|||0|0");
+              "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0||||");
     EXPECT_TRUE(s.cmdAdd->text() == QStringLiteral("&navaIna"));
 }
 
@@ -213,6 +213,54 @@ TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
     key(Qt::Key_Return);
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
     EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
+}
+
+// In the "PS" edition the centre and bank lists are filled and nothing of them is preset.
+TEST_F(MemberScreenTest, ThePsEditionPresetsNoCentreAndNoBank)
+{
+    runtime().gEditionCode = QStringLiteral("PS");
+    db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'a'), (1, 'b')"));
+    db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI Karad')"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    EXPECT_EQ(s.ComboCity->count(), 2);
+    EXPECT_EQ(s.ComboCity->currentText(), QString());
+    EXPECT_EQ(s.ComboBankName->count(), 1);
+    EXPECT_EQ(s.ComboBankName->currentText(), QString());
+}
+
+// A second New offers what the first offered and nothing of the member saved in between.
+TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
+{
+    frmMembers s;
+    showScreen(s);
+    const auto offered = [&s] {
+        return QStringList{s.txtPaymentType->text(), s.cmbMemberType->currentText(), s.cmbFixTransport->currentText(),
+                           s.txtOpeningDorC->text(),  s.cmbBranchName->currentText(), s.txtIFSC->text(),
+                           s.ComboMemberName->currentText()};
+    };
+    click(s.cmdAdd);
+    // The words as the register shows them: cash, producer and customer, yes, payable.
+    const QStringList first = {QStringLiteral("raoK"), QStringLiteral("]%padk va g`aahk"), QStringLiteral("haoya"),
+                               QStringLiteral("doNao"), QString(),                         QString(),
+                               QString()};
+    EXPECT_EQ(offered(), first);
+    key(Qt::Key_Return);
+    keys(QStringLiteral("rama"));
+    s.txtPaymentType->setText(QStringLiteral("ba^nk"));
+    s.cmbBranchName->setEditText(QStringLiteral("Karad"));
+    s.txtIFSC->setText(QStringLiteral("SBIN0001"));
+    s.cmbMemberType->setEditText(QStringLiteral("]%padk"));
+    s.txtAnimal->setText(QStringLiteral("gaaya"));
+    s.txtBankAccountNo->setText(QStringLiteral("123"));
+    s.txtRTGS->setText(QStringLiteral("1"));
+    s.ComboBankName->setEditText(QStringLiteral("SBI"));
+    MessageService::queueAnswer(true); // the new bank
+    click(s.cmdAdd);
+    ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    click(s.cmdAdd);
+    EXPECT_EQ(offered(), first);
 }
 
 } // namespace
