@@ -14,13 +14,13 @@ class MemberScreenTest : public MembersTest
 {
 protected:
     // A member added through the logic, as a later test's fixture.
-    void addMember(qint64 no, const QString& name, const QString& type = members::ProducerAndCustomer)
+    void addMember(qint64 no, const QString& name, const QString& type = QStringLiteral("]%padk va g`aahk"))
     {
         members::MemberEntry e;
         e.memberNo = no;
         e.memberName = name;
         e.animal = kCow;
-        e.paymentType = members::Cash;
+        e.paymentType = QStringLiteral("raoK");
         e.memberType = type;
         ASSERT_TRUE(members::addMember(db(), 1, e)) << name.toStdString();
     }
@@ -66,9 +66,9 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     EXPECT_EQ(row->value(QStringLiteral("MemberName")).toString(), QStringLiteral("rama paaTIla"));
     EXPECT_EQ(row->value(QStringLiteral("Address")).toString(), QStringLiteral("9876543210"));
     EXPECT_EQ(row->value(QStringLiteral("Animal")).toString(), kCow);
-    EXPECT_EQ(row->value(QStringLiteral("PaymentType")).toString(), members::Cash);
-    EXPECT_EQ(row->value(QStringLiteral("MemberType")).toString(), members::ProducerAndCustomer);
-    EXPECT_EQ(row->value(QStringLiteral("FixTransport")).toString(), members::Yes);
+    EXPECT_EQ(row->value(QStringLiteral("PaymentType")).toString(), QStringLiteral("raoK"));
+    EXPECT_EQ(row->value(QStringLiteral("MemberType")).toString(), QStringLiteral("]%padk va g`aahk"));
+    EXPECT_EQ(row->value(QStringLiteral("FixTransport")).toString(), QStringLiteral("haoya"));
     EXPECT_EQ(row->value(QStringLiteral("OpeningDorC")).toString(), QStringLiteral("C"));
     EXPECT_EQ(row->value(QStringLiteral("ClosingDorC")).toString(), QStringLiteral("C"));
 
@@ -142,8 +142,8 @@ TEST_F(MemberScreenTest, TheAddRefusesAStoredNumberAndAStoredName)
 // A producer gets no milk-sale account; a producer who buys milk gets the sixth.
 TEST_F(MemberScreenTest, OnlyAMemberWhoBuysMilkGetsAMilkSaleAccount)
 {
-    addMember(1, QStringLiteral("a"), members::Producer);
-    addMember(2, QStringLiteral("b"), members::ProducerAndCustomer);
+    addMember(1, QStringLiteral("a"), QStringLiteral("]%padk"));
+    addMember(2, QStringLiteral("b"), QStringLiteral("]%padk va g`aahk"));
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 1")), 5);
     EXPECT_EQ(link(1, "AccDudhSaleNo"), 0);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 2")), 6);
