@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -81,6 +82,7 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     ComboCustomerName = new QComboBox;
     ComboCustomerName->setEditable(true);
     ComboCustomerName->setInsertPolicy(QComboBox::NoInsert);
+    limitLength(ComboCustomerName, textlength::kName);
     useMarathiFont(ComboCustomerName);
     txtAnimal = box(10, true);
     txtAnimal->setReadOnly(true);

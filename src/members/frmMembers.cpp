@@ -11,6 +11,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -179,6 +180,8 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     cmbMemberType = listBox(true);
     cmbMemberType->addItems({members::Producer, members::ProducerAndCustomer});
     cmbFixTransport = listBox(true);
+    for (QComboBox* c : {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo})
+        limitLength(c, textlength::kName);
     cmbFixTransport->addItems({members::Yes, members::No});
     CmdCancel = button(QStringLiteral("&r_"));
     cmdExit = button(QStringLiteral("&baahor"));
