@@ -1,3 +1,4 @@
+#include "accounts/QuickVoucherForm.h"
 #include "accounts/frmAccountMaster.h"
 #include "accounts/frmGroupMaster.h"
 #include "company/frmSelectCompanyNew.h"
@@ -10,6 +11,7 @@
 #include "rates/frmFatSnfRateToolNew.h"
 #include "rates/FrmFlexGrid.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmOverRateAsFat.h"
 #include "rates/frmSanghDarPatrak.h"
 #include "settings/frmAutoSettings.h"
 #include "settings/frmPersonalSetting.h"
@@ -66,6 +68,7 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         {"frmFatSnfRateToolNew", make<frmFatSnfRateToolNew>(), u" दर बदल"},
         {"frmSanghDarPatrak", make<frmSanghDarPatrak>(), u"संघ दर पत्रक"},
         {"FrmFlexGrid", make<FrmFlexGrid>(), u"फॅट दर बदल2"},
+        {"frmOverRateAsFat", make<frmOverRateAsFat>(), u"  ओव्हर रेट टुल"},
         {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
         {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
         {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
@@ -146,6 +149,15 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
         const QVariant font = h.model->headerData(h.column, Qt::Horizontal, Qt::FontRole);
         ASSERT_TRUE(font.isValid());
         EXPECT_EQ(inDisplayFont(font.value<QFont>()), h.marathi);
+    }
+
+    // A voucher day list: number, date and amount in the system font, accounts and narration in the display font.
+    frmQuickVoucherCheque cheques;
+    BoundGrid* day = cheques.SrchGrid;
+    const int last = 5; // number, date, debit, credit, narration, amount
+    for (int c = 0; c <= last; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(inDisplayFont(day->columnFont(c)), c >= 2 && c < last);
     }
 
     // The member settings' save button "&>" is an arrow, not the conjunct the key stands for.
