@@ -2,6 +2,7 @@
 
 #include "core/ScreenRegistry.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/EditableList.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
@@ -34,89 +35,6 @@ bool isWithin(const QWidget* w, const QWidget* field)
     return false;
 }
 
-void moveOn(QComboBox* combo, bool back)
-{
-    if (auto* form = qobject_cast<Form*>(combo->window()))
-        back ? form->moveToPrevious() : form->moveToNext();
-}
-
-// While a combo box's list is open the keys go to the list. Typing still edits the box's text;
-// Enter closes the list and moves on, taking an item only when the user moved to one.
-class ListKeys : public QObject {
-public:
-    explicit ListKeys(QComboBox* combo) : QObject(combo), m_combo(combo), m_view(combo->view()), m_viewObject(m_view)
-    {
-        m_view->installEventFilter(this);
-        m_view->viewport()->installEventFilter(this);
-    }
-
-    // Only pointers are compared until a key arrives: the filter also sees the box being destroyed.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched == m_viewObject) {
-            m_moved = false;
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            m_moved = true;
-        } else if (event->type() == QEvent::ShortcutOverride && watched == m_viewObject) {
-            // The list would take its current item on Enter here, before the key arrives.
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                k->accept();
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress && watched == m_viewObject) {
-            return key(static_cast<QKeyEvent*>(event));
-        }
-        return false;
-    }
-
-private:
-    bool key(QKeyEvent* k)
-    {
-        switch (k->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            if (!(k->modifiers() & Qt::AltModifier))
-                m_moved = true;
-            return false;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const QModelIndex current = m_view->currentIndex();
-            const bool take = m_moved && current.isValid();
-            m_combo->hidePopup();
-            if (take)
-                m_combo->setCurrentIndex(current.row());
-            moveOn(m_combo, false);
-            return true;
-        }
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            m_combo->hidePopup();
-            moveOn(m_combo, k->key() == Qt::Key_Backtab);
-            return true;
-        case Qt::Key_Escape:
-            return false;
-        default:
-            break;
-        }
-        const bool editing = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                             k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
-                             (!k->text().isEmpty() && k->text().at(0).isPrint());
-        if (!editing || !m_combo->lineEdit())
-            return false;
-        QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-        QApplication::sendEvent(m_combo->lineEdit(), &copy);
-        return true;
-    }
-
-    QComboBox* m_combo;
-    QAbstractItemView* m_view;
-    const QObject* m_viewObject;
-    bool m_moved = false;
-};
-
 } // namespace
 
 AccountsForm::AccountsForm(QWidget* parent) : Form(parent) {}
@@ -125,14 +43,12 @@ QComboBox* AccountsForm::newCombo(bool marathi)
 {
     auto* c = new QComboBox;
     c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    keepTypedText(c);
     c->setMaxVisibleItems(12);
     if (marathi)
         useMarathiFont(c);
     else
         useLatinFont(c);
-    new ListKeys(c);
     return c;
 }
 

@@ -116,7 +116,16 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     on(ItemView, &QTreeWidget::itemDoubleClicked, &frmSelectCompanyNew::ItemView_DblClick);
     on(vkCmdNewYear, &QPushButton::clicked, &frmSelectCompanyNew::vkCmdNewYear_Click);
 
+    // From the keyboard: the highlighted row, the two tick boxes the new year reads, the button, then
+    // the year box; Enter moves on, and leaving the year box opens or creates the year.
+    setTabOrder(ItemView, chkPrevBal);
+    setTabOrder(chkPrevBal, chkAccItem);
+    setTabOrder(chkAccItem, vkCmdNewYear);
+    setTabOrder(vkCmdNewYear, txtAccountingYear1);
+    setTabOrder(txtAccountingYear1, ListCompanyNames);
+
     ListCompanyYears();
+    ItemView->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSelectCompanyNew::showYearBoxes(bool on)
@@ -130,6 +139,7 @@ void frmSelectCompanyNew::ListCompanyYears()
 {
     ListCompanyNames->clear();
     ItemView->clear();
+    m_refused = nullptr;
     m_rows.clear();
     ListCompanyNames->show();
     CompanyDirectory directory;
@@ -158,6 +168,9 @@ void frmSelectCompanyNew::ListCompanyYears()
     ListCompanyNames->addItems(names);
     if (ListCompanyNames->count() > 0)
         ListCompanyNames->setCurrentRow(0);
+    // The first row is highlighted, so the arrows start from it.
+    if (ItemView->topLevelItemCount() > 0)
+        ItemView->setCurrentItem(ItemView->topLevelItem(0));
 }
 
 bool frmSelectCompanyNew::login(const CompanyRow& company)
@@ -186,8 +199,10 @@ bool frmSelectCompanyNew::pickRow(QTreeWidgetItem* item)
     if (company.Security && !login(company)) {
         txtCompanyName->clear();
         lblCompany->clear();
+        m_refused = item;
         return false;
     }
+    m_refused = nullptr;
     RunTimeState& rt = runtime();
     rt.gCompanyId = int(company.CompanyId);
     rt.gAccountingYear = company.AccountingYear;
@@ -207,6 +222,10 @@ void frmSelectCompanyNew::ItemView_DblClick(QTreeWidgetItem* item)
 
 void frmSelectCompanyNew::vkCmdNewYear_Click()
 {
+    // The highlighted row counts as chosen when none was clicked; a failed login ends here quietly.
+    QTreeWidgetItem* highlighted = ItemView->currentItem();
+    if (lblCompany->text().isEmpty() && highlighted && highlighted != m_refused && !pickRow(highlighted))
+        return;
     if (lblCompany->text().isEmpty()) {
         MessageService::plain(QStringLiteral("Please Select Company For Creating New Year"), {}, this);
         return;

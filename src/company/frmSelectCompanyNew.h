@@ -62,6 +62,7 @@ private:
 
     QList<CompanyRow> m_rows; // the directory rows, in ItemView's order
     bool m_busy = false;
+    QTreeWidgetItem* m_refused = nullptr; // the row whose login last failed
     bool m_unloaded = false;
 };
 

@@ -2,13 +2,16 @@
 
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
+#include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
 #include "members/Members.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 
@@ -117,6 +120,7 @@ void frmMemOpBal::show(const memberopenings::Openings& rows)
 
 void frmMemOpBal::memberFound(const QSqlRecord& member)
 {
+    m_shownName = member.value(QStringLiteral("MemberName")).toString();
     show(memberopenings::loadOpenings(runtime().gConnection, member));
 }
 
@@ -136,14 +140,13 @@ void frmMemOpBal::cmdSave_Click()
         rows[i].balanceText = balanceBoxes()[i]->text();
     }
     try {
-        // Said only when something was written: a member without accounts has nothing to save.
-        if (memberopenings::saveOpenings(runtime().gConnection, rows) > 0)
-            MessageService::plain(QStringLiteral("Record Save Successfully...."), {}, this);
-    } catch (const DbError& e) {
-        MessageService::plain(
-            QStringLiteral("The opening balances were not saved: %1").arg(QString::fromUtf8(e.what())), {}, this);
+        memberopenings::saveOpenings(runtime().gConnection, rows);
+    } catch (const DbError&) {
+        MessageService::plain(QStringLiteral("The opening balances could not be saved; nothing was changed."), {},
+                              this);
         return;
     }
+    MessageService::plain(QStringLiteral("Record Save Successfully...."), {}, this);
     cmdExit_Click();
 }
 
@@ -151,6 +154,7 @@ void frmMemOpBal::cmdExit_Click()
 {
     TxtCRCode->setText(QStringLiteral("0"));
     CmbCRName->setEditText(QString());
+    m_shownName.clear();
     for (int i = 0; i < memberopenings::AccountCount; ++i) {
         numberLabels()[i]->clear();
         nameLabels()[i]->clear();
@@ -183,6 +187,9 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                     TxtCRCode->setText(QStringLiteral("0"));
                 }
             } else if (w == CmbCRName) {
+                // The member shown keeps the amounts typed for him.
+                if (!m_shownName.isEmpty() && CmbCRName->currentText().trimmed() == m_shownName.trimmed())
+                    return Form::eventFilter(watched, event);
                 if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? "
                                                             "ORDER BY rowid LIMIT 1"),
                                              {CmbCRName->currentText().trimmed()})) {
@@ -197,9 +204,22 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(w))
-        SelectAllText(w);
+    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn) {
+        if (w == CmbCRName || CmbCRName->isAncestorOf(w))
+            dropOpenAndSelect(CmbCRName);
+        else if (qobject_cast<QLineEdit*>(w))
+            SelectAllText(w);
+    }
     return Form::eventFilter(watched, event);
+}
+
+bool frmMemOpBal::Form_KeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F12) {
+        ScreenRegistry::openModal(QStringLiteral("frmKeyboardTutor"), this);
+        return true;
+    }
+    return false;
 }
 
 } // namespace kovrel

@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Form_KeyDown(QKeyEvent* e) override;
 
 private:
     void show(const memberopenings::Openings& rows);
@@ -51,6 +52,7 @@ private:
     std::array<QLabel*, memberopenings::AccountCount> nameLabels() const;
     std::array<QLineEdit*, memberopenings::AccountCount> balanceBoxes() const;
     bool m_ready = false;
+    QString m_shownName; // the name of the member whose rows are shown
 };
 
 } // namespace kovrel

@@ -9,6 +9,7 @@
 #include "members/Members.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -232,6 +233,8 @@ bool frmMemberBalance::eventFilter(QObject* watched, QEvent* event)
     if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(w); e == TxtCRCode)
             SelectAllText(e);
+        else if (w == CmbCRName || CmbCRName->isAncestorOf(w))
+            dropOpenAndSelect(CmbCRName);
     }
     return Form::eventFilter(watched, event);
 }

@@ -1,4 +1,5 @@
 #include "members/frmMembers.h"
+#include "platform/ui/EditableList.h"
 
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
@@ -7,6 +8,7 @@
 #include "members/MemberTotals.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -942,6 +944,8 @@ void frmMembers::fieldEntered(QWidget* w)
     }
     if (w == cmbMemberType || w == cmbFixTransport)
         OpenList(static_cast<QComboBox*>(w));
+    if (w == ComboCity || w == ComboBankName || w == cmbBranchName)
+        dropOpenAndSelect(static_cast<QComboBox*>(w));
 }
 
 void frmMembers::fieldLeft(QWidget* w)

@@ -1,7 +1,9 @@
 #include "rates/RatesScreens.h"
 
 #include "core/ScreenRegistry.h"
+#include "rates/FrmFlexGrid.h"
 #include "rates/frmFatSnfRateToolNew.h"
+#include "rates/frmOverRateAsFat.h"
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
@@ -13,6 +15,8 @@ namespace kovrel {
 void registerRatesScreens()
 {
     registerScreen<frmFatSnfRateToolNew>(QStringLiteral("frmFatSnfRateToolNew"));
+    registerScreen<FrmFlexGrid>(QStringLiteral("FrmFlexGrid"));
+    registerScreen<frmOverRateAsFat>(QStringLiteral("frmOverRateAsFat"));
     registerScreen<frmNewFatRates>(QStringLiteral("frmNewFatRates"));
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
     registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));

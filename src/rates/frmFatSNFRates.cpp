@@ -9,7 +9,7 @@ namespace kovrel {
 
 frmFatSNFRates::frmFatSNFRates(QWidget* parent) : DatedChartForm(datedcharts::fatSnf(), parent)
 {
-    setWindowTitle(QStringLiteral(" f^T dr badla"));
+    setCaption(QStringLiteral(" f^T dr badla"));
     Label8 = new QLabel(QStringLiteral("SNF"));
     txtSnf = new QLineEdit;
     txtFatPlus = new QLineEdit;
@@ -51,6 +51,7 @@ void frmFatSNFRates::FormatChartGrid()
     else
         headings << QStringLiteral("    Buff   ") << QStringLiteral("    Cow    ");
     DataGridBuffRates->setHeadings(headings);
+    DataGridBuffRates->setHeadingFonts({false, false, false, false}); // English headings
     DataGridBuffRates->setColumnFormatter(0, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     for (int c = 1; c < 4; ++c)
         DataGridBuffRates->setColumnFormatter(c, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });

@@ -73,7 +73,7 @@ void frmFatSnfRateToolNew::setFileChooser(FileChooser chooser)
 frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
 {
     RunTimeState& rt = runtime();
-    setWindowTitle(QStringLiteral(" dr badla"));
+    setCaption(QStringLiteral(" dr badla"));
     lblFormTitle = caption(QStringLiteral(" dr badla"));
     lblFormTitle->setAlignment(Qt::AlignCenter);
     useMarathiFont(lblFormTitle, 18);

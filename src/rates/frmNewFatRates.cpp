@@ -8,7 +8,7 @@ namespace kovrel {
 
 frmNewFatRates::frmNewFatRates(QWidget* parent) : DatedChartForm(datedcharts::fatOnly(), parent)
 {
-    setWindowTitle(QStringLiteral(" f^T dr badla"));
+    setCaption(QStringLiteral(" f^T dr badla"));
     build({}, nullptr,
           {ComboCity, ComboAnimal, cmdAdd, maskOldDate, MaskDate, txtFat, txtBuffRate, txtCowRate, cmdGo,
            txtBuffIncrement, txtCowIncrement, txtBasicBuffRate, cmdFatdar, txtBasicCowRate, Command1, cmdCancel,
@@ -42,6 +42,7 @@ void frmNewFatRates::FormatChartGrid()
     if (!m_entryView)
         headings << QStringLiteral("CowRate");
     DataGridBuffRates->setHeadings(headings);
+    DataGridBuffRates->setHeadingFonts({true, true, false}); // "CowRate" is English
     DataGridBuffRates->setColumnFormatter(0, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     for (int c = 1; c < 3; ++c)
         DataGridBuffRates->setColumnFormatter(c, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });

@@ -659,14 +659,31 @@ void frmAutoSettings::enterPressed(QWidget* w)
         CmdSave->setFocus(Qt::TabFocusReason);
         return;
     }
+    // The jumps that bring another tab to the front; every other move stays on the tab in front.
+    if (w == CheckRepeatCol) {
+        focusField(ComboPaymentDuration);
+        return;
+    }
+    if (w == txtBuff && runtime().gEditionCode == QLatin1String("PS")) {
+        focusField(txtCowSaleRate);
+        return;
+    }
     const auto at = m_enterOrder.indexOf(w);
     for (auto i = at + 1; i < m_enterOrder.size(); ++i) {
         QWidget* next = m_enterOrder[i];
-        if (!next->isHidden() && next->isEnabled()) {
+        if (!next->isHidden() && next->isEnabled() && !onTabBehind(next)) {
             focusField(next);
             return;
         }
     }
+}
+
+bool frmAutoSettings::onTabBehind(QWidget* w) const
+{
+    for (int i = 0; i < SSTab->count(); ++i)
+        if (SSTab->widget(i)->isAncestorOf(w))
+            return i != SSTab->currentIndex();
+    return false;
 }
 
 bool frmAutoSettings::Form_KeyDown(QKeyEvent* e)
@@ -677,7 +694,8 @@ bool frmAutoSettings::Form_KeyDown(QKeyEvent* e)
     const int key = e->key();
     const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier;
     if (enter) {
-        if (qobject_cast<QPushButton*>(w))
+        // Enter presses the buttons below the tabs; the preview and sample buttons are passed by.
+        if (qobject_cast<QPushButton*>(w) && w != cmdReceipt && w != CmdBill)
             return false; // the form presses it
         if (m_enterOrder.contains(w))
             enterPressed(w);

@@ -115,6 +115,7 @@ private:
     // Runs the leave check of a field; false when it keeps the focus.
     bool leaveField(QWidget* w, bool byEnter);
     void enterPressed(QWidget* w);
+    bool onTabBehind(QWidget* w) const;
 
     QList<QWidget*> m_enterOrder;
     QHash<QWidget*, QStringList> m_keyWords;

@@ -5,6 +5,7 @@
 #include "company/frmSelectCompanyNew.h"
 #include "platform/ui/Fonts.h"
 #include "support/Modal.h"
+#include "support/Screens.h"
 
 #include <QLabel>
 #include <QTest>
@@ -63,6 +64,7 @@ TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)
 
     // Company 3 is not in the open file, so no login can pass for it.
     onNextModal([](QWidget* w) { QTest::mouseClick(static_cast<frmPassWord*>(w)->cmdExit, Qt::LeftButton); });
+    screen.ItemView->setCurrentItem(row(screen, 3, "2026-2027")); // as the click highlights it
     EXPECT_FALSE(screen.pickRow(row(screen, 3, "2026-2027")));
     EXPECT_TRUE(screen.lblCompany->text().isEmpty());
     EXPECT_EQ(runtime().gCompanyId, before);
@@ -106,6 +108,42 @@ TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)
     EXPECT_EQ(screen.mFromDate, QStringLiteral("01-04-2027"));
     EXPECT_EQ(screen.mToDate, QStringLiteral("31-03-2028"));
     EXPECT_FALSE(screen.txtAccountingYear1->isHidden()); // declined: the boxes stay
+}
+
+// The whole new year from the keyboard: the highlighted row is the company, Enter passes the tick
+// boxes (Space ticks one), presses the button, and leaving the typed year creates it.
+TEST_F(CompanyScreen, ANewYearIsMadeByKeysAloneForTheHighlightedCompany)
+{
+    addToDirectory(company(2, QStringLiteral("dusarI"), 2026));
+    frmSelectCompanyNew screen;
+    showScreen(screen);
+    ASSERT_EQ(QApplication::focusWidget(), screen.ItemView);
+    ASSERT_EQ(screen.ItemView->currentItem(), screen.ItemView->topLevelItem(0));
+    pressKey(screen.ItemView, Qt::Key_Down);
+    ASSERT_EQ(screen.ItemView->currentItem(), row(screen, 2, "2026-2027"));
+
+    const std::pair<Qt::Key, QWidget*> steps[] = {
+        {Qt::Key_Return, screen.chkPrevBal}, {Qt::Key_Space, screen.chkPrevBal},
+        {Qt::Key_Return, screen.chkAccItem}, {Qt::Key_Return, screen.vkCmdNewYear},
+        {Qt::Key_Return, screen.txtAccountingYear1},
+    };
+    for (const auto& [k, focusAfter] : steps) {
+        pressKey(QApplication::focusWidget(), k);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), focusAfter) << k;
+    }
+    EXPECT_TRUE(screen.chkPrevBal->isChecked());
+    EXPECT_FALSE(screen.chkAccItem->isChecked());
+    EXPECT_EQ(screen.lblCompany->text(), QStringLiteral("dusarI"));
+    EXPECT_EQ(runtime().gCompanyId, 2);
+    typeText(screen.txtAccountingYear1, QStringLiteral("2026"));
+    MessageService::queueAnswer(true); // make the missing year
+    pressKey(screen.txtAccountingYear1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(openYear(), QStringLiteral("2:2026-2027"));
+    EXPECT_TRUE(screen.txtAccountingYear1->isHidden());
+    for (const auto& m : MessageService::shown())
+        EXPECT_NE(m.text, QStringLiteral("Please Select Company For Creating New Year"));
 }
 
 } // namespace

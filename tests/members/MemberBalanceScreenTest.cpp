@@ -1,5 +1,7 @@
 #include "MembersFixture.h"
 
+#include <QAbstractItemView>
+
 #include "members/MemberStatement.h"
 #include "members/Members.h"
 #include "members/frmMemberBalance.h"
@@ -61,6 +63,14 @@ protected:
         key(Qt::Key_Return);
     }
 
+    // The name box has the focus, or its open list has.
+    static bool inNameBox(frmMemberBalance& s)
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f == s.CmbCRName || s.CmbCRName->isAncestorOf(f) || s.CmbCRName->view()->isAncestorOf(f) ||
+               f == s.CmbCRName->view();
+    }
+
     memberstatement::MemberAccounts acc;
     QList<QList<QStringList>> tables;
 };
@@ -71,7 +81,8 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
     showScreen(s);
     EXPECT_EQ(s.MBDate->date(), QDate(2026, 12, 19));
     chooseByNumber(s, QStringLiteral("1"));
-    ASSERT_EQ(QApplication::focusWidget(), s.CmbCRName);
+    ASSERT_TRUE(inNameBox(s));
+    EXPECT_TRUE(s.CmbCRName->view()->isVisible()); // the list drops open
     EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("rama"));
     EXPECT_EQ(s.cmdKhadya->text(), QStringLiteral("140"));
     EXPECT_EQ(s.cmdAdvance->text(), QStringLiteral("200"));
@@ -150,7 +161,7 @@ TEST_F(MemberBalanceScreenTest, AnUnknownNumberIsReportedAndReturnsToZero)
     // With no member a statement press prints nothing and asks for the name.
     click(s.cmdKhadya);
     EXPECT_TRUE(tables.isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), s.CmbCRName);
+    EXPECT_TRUE(inNameBox(s));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "members/Members.h"
 #include "members/frmCustomers.h"
 #include "members/frmMemOpBal.h"
+#include "support/Modal.h"
+
+#include <QAbstractItemView>
 
 namespace kovrel::test {
 
@@ -77,7 +80,7 @@ TEST_F(MemberLedgerTest, OpeningBalancesGoToTheMembersAccountsWithTheirClosingBa
     EXPECT_EQ(memberopenings::loadOpenings(db(), *member)[memberopenings::Deposit].balanceText, QStringLiteral("500"));
 }
 
-TEST_F(MemberLedgerTest, TheOpeningBalancesScreenSaysSavedOnlyWhenItWroteSomething)
+TEST_F(MemberLedgerTest, TheOpeningBalancesScreenSaysSavedAlsoWhenNoRowHadAnAccount)
 {
     db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 3, 'binaa')"));
     frmMemOpBal s;
@@ -86,8 +89,58 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesScreenSaysSavedOnlyWhenItWroteSomethi
     key(Qt::Key_Return);
     EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("binaa"));
     click(s.cmdSave);
-    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Record Save Successfully....")});
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
+}
+
+// A number no member has is reported; the member shown, and what was typed for him, stay.
+TEST_F(MemberLedgerTest, AnUnknownNumberKeepsTheShownMemberAndTheTypedAmounts)
+{
+    addMember(1, QStringLiteral("rama"));
+    frmMemOpBal s;
+    showScreen(s);
+    typeInto(s.TxtCRCode, QStringLiteral("1"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(s.CmbCRName->currentText(), QStringLiteral("rama"));
+    typeInto(s.txtThevBal, QStringLiteral("500"));
+    typeInto(s.TxtCRCode, QStringLiteral("25"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("25 yaa naMbarcaI maahItI naahI.dusara naMbar Taka")});
+    EXPECT_EQ(QApplication::focusWidget(), s.TxtCRCode);
+    EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("rama"));
+    EXPECT_EQ(s.txtThevBal->text(), QStringLiteral("500"));
+}
+
+// The name box drops its list open with its text selected; F12 opens the keyboard map.
+TEST_F(MemberLedgerTest, TheOpeningBalancesNameBoxOpensItsListAndF12TheKeyboardMap)
+{
+    addMember(1, QStringLiteral("rama"));
+    addMember(2, QStringLiteral("ramaa"));
+    frmMemOpBal s;
+    showScreen(s);
+    typeInto(s.TxtCRCode, QStringLiteral("1"));
+    key(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(s.CmbCRName->view()->isVisible());
+    EXPECT_EQ(s.CmbCRName->lineEdit()->selectedText(), QStringLiteral("rama"));
+    // Typing replaces the text, and nothing completes it to the longer name.
+    keys(QStringLiteral("ram"));
+    EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("ram"));
+    key(Qt::Key_Escape);
+    s.TxtCRCode->setFocus();
+    settle();
+
+    QString opened;
+    onNextModal([&opened](QWidget* w) {
+        opened = w->objectName();
+        static_cast<QDialog*>(w)->reject();
+    });
+    key(Qt::Key_F12);
+    for (int i = 0; i < 100 && opened.isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(opened, QStringLiteral("frmKeyboardTutor"));
+    EXPECT_TRUE(s.isVisible());
 }
 
 // A rename and a delete reach the milk sales; the delete only the open company's.

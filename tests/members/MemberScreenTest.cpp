@@ -184,6 +184,37 @@ TEST_F(MemberScreenTest, ACentreTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
     EXPECT_EQ(s.txtAnimal->text(), kCow);
 }
 
+// A bank name typed where the list holds a longer name that starts the same is stored as typed.
+TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
+{
+    db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI Karad')"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    key(Qt::Key_Return);
+    keys(QStringLiteral("rama"));
+    key(Qt::Key_Return);
+    while (QApplication::focusWidget() != s.txtAnimal && QApplication::focusWidget() != s.ComboBankName)
+        key(Qt::Key_Return);
+    keys(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("2")); // paid through the bank
+    key(Qt::Key_Return);
+    const auto inBank = [&s] {
+        QWidget* f = QApplication::focusWidget();
+        return f == s.ComboBankName || s.ComboBankName->isAncestorOf(f);
+    };
+    for (int i = 0; i < 5 && !inBank(); ++i)
+        key(Qt::Key_Return);
+    ASSERT_TRUE(inBank());
+    keys(QStringLiteral("SBI"));
+    EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
+    MessageService::queueAnswer(true); // a new bank
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
+    EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
+}
+
 } // namespace
 
 } // namespace kovrel::test

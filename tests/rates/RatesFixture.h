@@ -7,6 +7,7 @@
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTest>
@@ -82,6 +83,8 @@ protected:
         settle();
         if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             e->selectAll();
+        else if (auto* c = qobject_cast<QComboBox*>(QApplication::focusWidget()); c && c->lineEdit())
+            c->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), text);
         settle();
     }

@@ -36,6 +36,14 @@ QWidget* fieldFocus()
 class CompanySettingsScreenTest : public SettingsTest
 {
 protected:
+    // The tab holding the control; -1 for the controls below the tabs.
+    static int SSTabIndexOf(frmAutoSettings& s, QWidget* w)
+    {
+        for (int i = 0; i < s.SSTab->count(); ++i)
+            if (s.SSTab->widget(i)->isAncestorOf(w))
+                return i;
+        return -1;
+    }
     QVariant column(const char* name)
     {
         return value(QStringLiteral("SELECT %1 FROM AutoSettings WHERE CompanyId = 1").arg(QLatin1String(name)));
@@ -277,6 +285,51 @@ TEST(CompanySettingsLeaveTest, ChecksOnLeavingAField)
     for (const auto& c : cases) {
         EXPECT_EQ(c.got.text, c.text) << c.text.toStdString();
         EXPECT_EQ(c.got.keepFocus, c.keepFocus) << c.text.toStdString();
+    }
+}
+
+// Enter walks the fields in their order, past the preview and sample buttons, over the tick boxes,
+// bringing the right tab to the front; the sale rates come in between only in the "PS" edition.
+TEST_F(CompanySettingsScreenTest, EnterWalksTheFieldsInTheirOrder)
+{
+    struct Case {
+        const char* edition;
+        bool snf;
+    };
+    for (const Case c : {Case{"", false}, Case{"PS", false}, Case{"", true}}) {
+        runtime().gEditionCode = QString::fromLatin1(c.edition);
+        runtime().gSnfMode = c.snf ? QStringLiteral("YESSNF") : QStringLiteral("NOSNF");
+        frmAutoSettings s;
+        showScreen(s);
+        fillEveryField(s);
+        QList<QWidget*> expected = {s.ComboAutoLiters, s.ComboAutoFat,   s.ComboPrintStatus,     s.ComboReceipt,
+                                    s.cmdReceipt,      s.cmbPrevFat,     s.cmbCollDetails,       s.CheckRepeatCol,
+                                    s.ComboPaymentDuration, s.CmdBill};
+        if (c.snf)
+            expected << s.CheckSNU;
+        expected << s.OptionAddThev << s.OptionPayable << s.OptionPayIt << s.OptionDiscount << s.txtCow << s.txtBuff;
+        if (QString::fromLatin1(c.edition) == QLatin1String("PS"))
+            expected << s.txtCowSaleRate << s.txtBuffSaleRate << s.txtMixSaleRate;
+        expected << s.CmdSave;
+        const bool repeat = s.CheckRepeatCol->isChecked();
+        s.ComboAutoLiters->setFocus();
+        settle();
+        QList<QWidget*> walked{fieldFocus()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            walked << fieldFocus();
+            ASSERT_EQ(walked.last(), expected.at(i)) << c.edition << (c.snf ? " snf" : "") << " step " << i;
+            const bool onSaleTab = walked.last() == s.txtCowSaleRate;
+            EXPECT_EQ(s.SSTab->currentIndex() == 2, onSaleTab || walked.last() == s.txtBuffSaleRate ||
+                                                         walked.last() == s.txtMixSaleRate)
+                << " step " << i;
+        }
+        // Passing the buttons and tick boxes ran nothing: no preview, no tick changed.
+        EXPECT_TRUE(previewed.isEmpty());
+        EXPECT_EQ(s.CheckRepeatCol->isChecked(), repeat);
+        EXPECT_TRUE(s.OptionDiscount->isChecked());
+        EXPECT_EQ(SSTabIndexOf(s, s.CmdSave), -1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/BoundGrid.h"
 
 #include "platform/db/Database.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/Colours.h"
 
 #include <QHeaderView>
@@ -88,10 +89,20 @@ void BoundGrid::setHeadings(const QStringList& headings)
     applyHeadings();
 }
 
+void BoundGrid::setHeadingFonts(const QList<bool>& marathi)
+{
+    m_headingMarathi = marathi;
+    applyHeadings();
+}
+
 void BoundGrid::applyHeadings()
 {
     for (int c = 0; c < m_headings.size() && c < m_model.columnCount(); ++c)
         m_model.setHeaderData(c, Qt::Horizontal, m_headings.at(c));
+    const qreal size = horizontalHeader()->font().pointSizeF() > 0 ? horizontalHeader()->font().pointSizeF() : 10;
+    for (int c = 0; c < m_headingMarathi.size() && c < m_model.columnCount(); ++c)
+        m_model.setHeaderData(c, Qt::Horizontal, m_headingMarathi.at(c) ? marathiFont(size) : latinFont(size),
+                              Qt::FontRole);
 }
 
 void BoundGrid::setColumnWidthTwips(int column, int t)

@@ -31,6 +31,9 @@ public:
     void clear();
 
     void setHeadings(const QStringList& headings);
+    // Which headings are stored Marathi words, by column: those take the display font, the others
+    // (English, numbers) the system font. Without it every heading takes the header's own font.
+    void setHeadingFonts(const QList<bool>& marathi);
     void setColumnWidthTwips(int column, int twips);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
@@ -51,6 +54,7 @@ private:
     QString m_sql;
     QVariantList m_params;
     QStringList m_headings;
+    QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;
 };
 

@@ -1,11 +1,15 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Colours.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/MessageService.h"
 
 #include "platform/text/LegacyText.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 
@@ -36,6 +40,9 @@ protected:
     {
         if (!m_form)
             return false;
+        if (watched == m_form && event->type() == QEvent::Show)
+            for (QComboBox* c : m_form->findChildren<QComboBox*>())
+                keepTypedText(c);
         bool handled = false;
         const bool ok = m_form->guarded([&] { handled = m_form->eventFilter(watched, event); });
         // A key whose handler failed goes no further; a focus change has happened all the same.
@@ -140,7 +147,9 @@ bool Form::handleKey(QKeyEvent* e)
         return true;
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && m_enterMovesNext && e->modifiers() == Qt::NoModifier) {
-        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget())) {
+        // Enter presses a button; a tick box or an option is passed by, as any other field.
+        auto* b = qobject_cast<QAbstractButton*>(focusWidget());
+        if (b && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) {
             b->click();
             return true;
         }

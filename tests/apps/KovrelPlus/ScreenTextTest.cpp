@@ -6,6 +6,9 @@
 #include "members/frmMemberBalance.h"
 #include "members/frmMembers.h"
 #include "members/frmReportMembersList.h"
+#include "rates/frmFatSNFRates.h"
+#include "rates/frmFatSnfRateToolNew.h"
+#include "rates/frmNewFatRates.h"
 #include "settings/frmAutoSettings.h"
 #include "settings/frmPersonalSetting.h"
 #include "platform/text/MarathiFont.h"
@@ -56,6 +59,9 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         {"frmMembers", make<frmMembers>(), u"उत्पादकाचे मास्टर"},
         {"frmCustomers", make<frmCustomers>(), u"ग्राहकाचेे मास्टर"},
         {"frmReportMembersList", make<frmReportMembersList>(), u" मेम्बर यादी"},
+        {"frmFatSNFRates", make<frmFatSNFRates>(), u" फॅट दर बदल"},
+        {"frmNewFatRates", make<frmNewFatRates>(), u" फॅट दर बदल"},
+        {"frmFatSnfRateToolNew", make<frmFatSnfRateToolNew>(), u" दर बदल"},
         {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
         {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
         {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
@@ -117,6 +123,25 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
         EXPECT_EQ(inDisplayFont(groups->itemData(i, Qt::FontRole).value<QFont>()), n.marathi);
         groups->setEditText(name);
         EXPECT_EQ(inDisplayFont(groups->lineEdit()->font()), n.marathi);
+    }
+
+    // Rate chart grids: English headings in the system font, stored words in the display font.
+    frmFatSNFRates fatSnf;
+    frmNewFatRates fatOnly;
+    const struct {
+        const char* grid;
+        QAbstractItemModel* model;
+        int column;
+        bool marathi;
+    } headings[] = {{"fat and SNF", fatSnf.DataGridBuffRates->model(), 0, false},
+                    {"fat and SNF", fatSnf.DataGridBuffRates->model(), 1, false},
+                    {"fat only", fatOnly.DataGridBuffRates->model(), 0, true},
+                    {"fat only", fatOnly.DataGridBuffRates->model(), 2, false}};
+    for (const auto& h : headings) {
+        SCOPED_TRACE(std::string(h.grid) + " " + std::to_string(h.column));
+        const QVariant font = h.model->headerData(h.column, Qt::Horizontal, Qt::FontRole);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(inDisplayFont(font.value<QFont>()), h.marathi);
     }
 
     // The member settings' save button "&>" is an arrow, not the conjunct the key stands for.

@@ -1,0 +1,122 @@
+#include "platform/ui/EditableList.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace kovrel {
+
+namespace {
+
+constexpr const char* kKept = "kovrelKeepsTypedText";
+
+class ListKeys : public QObject {
+public:
+    explicit ListKeys(QComboBox* combo) : QObject(combo), m_combo(combo), m_view(combo->view()), m_viewObject(m_view)
+    {
+        m_view->installEventFilter(this);
+        m_view->viewport()->installEventFilter(this);
+    }
+
+    // Only pointers are compared until a key arrives: the filter also sees the box being destroyed.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == m_viewObject) {
+            m_moved = false;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            m_moved = true;
+        } else if (event->type() == QEvent::ShortcutOverride && watched == m_viewObject) {
+            // The list would take its current item on Enter here, before the key arrives.
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                k->accept();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress && watched == m_viewObject) {
+            return key(static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+
+private:
+    bool key(QKeyEvent* k)
+    {
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (!(k->modifiers() & Qt::AltModifier))
+                m_moved = true;
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            const QModelIndex current = m_view->currentIndex();
+            const bool take = m_moved && current.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+            const QString typed = m_combo->currentText();
+            m_combo->hidePopup();
+            if (take)
+                m_combo->setCurrentIndex(current.row());
+            else if (m_combo->currentText() != typed)
+                m_combo->setEditText(typed);
+            // The key goes on from the box, to the screen's own Enter and Tab handling.
+            QKeyEvent again(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+            QApplication::sendEvent(m_combo->lineEdit() ? static_cast<QWidget*>(m_combo->lineEdit()) : m_combo,
+                                    &again);
+            return true;
+        }
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        const bool editing = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+                             k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
+                             (!k->text().isEmpty() && k->text().at(0).isPrint());
+        if (!editing || !m_combo->lineEdit())
+            return false;
+        QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        QApplication::sendEvent(m_combo->lineEdit(), &copy);
+        return true;
+    }
+
+    QComboBox* m_combo;
+    QAbstractItemView* m_view;
+    const QObject* m_viewObject;
+    bool m_moved = false;
+};
+
+} // namespace
+
+void keepTypedText(QComboBox* combo)
+{
+    if (!combo || !combo->isEditable() || combo->property(kKept).toBool())
+        return;
+    combo->setProperty(kKept, true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // Completion would put the rest of a longer entry into the text the user is typing.
+    combo->setCompleter(nullptr);
+    new ListKeys(combo);
+}
+
+void dropOpenAndSelect(QComboBox* combo)
+{
+    keepTypedText(combo);
+    QPointer<QComboBox> c(combo);
+    QTimer::singleShot(0, combo, [c] {
+        if (!c || !c->hasFocus() || !c->isEnabled())
+            return;
+        // Opening the list clears the box's selection, so the text is selected after.
+        if (c->count() > 0)
+            c->showPopup();
+        if (c->lineEdit())
+            c->lineEdit()->selectAll();
+    });
+}
+
+} // namespace kovrel

@@ -1,0 +1,47 @@
+#include "rates/OverRates.h"
+
+#include "core/Numbers.h"
+#include "rates/PurchaseCharts.h"
+
+namespace kovrel::rates {
+
+std::optional<OverRate> findOverRate(Database& db, qint64 memberNo, double fat)
+{
+    const auto r = db.record(QStringLiteral("SELECT CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND Fat = ? "
+                                            "LIMIT 1"),
+                             {memberNo, fat});
+    if (!r)
+        return std::nullopt;
+    return OverRate{r->value(0).toDouble(), r->value(1).toDouble()};
+}
+
+void saveOverRate(Database& db, qint64 memberNo, double fat, double cowRate, double buffRate)
+{
+    const double f = numbers::viaPlainText(fat);
+    const double cow = numbers::viaPlainText(cowRate);
+    const double buff = numbers::viaPlainText(buffRate);
+    Transaction t(db);
+    if (findOverRate(db, memberNo, f))
+        db.exec(QStringLiteral("UPDATE OverRates SET BuffRate = ?, CowRate = ? WHERE MemberNo = ? AND Fat = ?"),
+                {buff, cow, memberNo, f});
+    else
+        db.exec(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)"),
+                {memberNo, f, cow, buff});
+    db.exec(QStringLiteral("DELETE FROM OverRates WHERE MemberNo = ? AND Fat = 0"), {memberNo});
+    t.commit();
+}
+
+double overRateFor(Database& db, qint64 memberNo, double fat, const QString& animal)
+{
+    const auto r = findOverRate(db, memberNo, fat);
+    if (!r)
+        return 0;
+    return animal.trimmed() == kCow ? r->cowRate : r->buffRate;
+}
+
+double overRateAmount(Database& db, qint64 memberNo, double fat, const QString& animal, double liters)
+{
+    return overRateFor(db, memberNo, fat, animal) * liters;
+}
+
+} // namespace kovrel::rates

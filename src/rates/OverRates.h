@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <optional>
+
+namespace kovrel::rates {
+
+// A member's extra rupees per litre for milk of one fat.
+struct OverRate {
+    double cowRate = 0;
+    double buffRate = 0;
+};
+
+// The member's row at exactly that fat (no nearest or lower fat).
+std::optional<OverRate> findOverRate(Database& db, qint64 memberNo, double fat);
+
+// Stores the member's rates at the fat, changing the row when there is one, then removes the member's rows of
+// fat 0; one transaction. Values pass through plain decimal text, so 0.55 + 0.05 is stored as 0.6.
+void saveOverRate(Database& db, qint64 memberNo, double fat, double cowRate, double buffRate);
+
+// The over-rate of a pouring: the cow rate for "gaaya", the buffalo rate for any other animal; 0 without a row.
+double overRateFor(Database& db, qint64 memberNo, double fat, const QString& animal);
+// That rate times the litres, in rupees.
+double overRateAmount(Database& db, qint64 memberNo, double fat, const QString& animal, double liters);
+
+} // namespace kovrel::rates
