@@ -76,8 +76,7 @@ struct JournalChange {
 
 // The one writer of the journal. A voucher is addressed by its date and its number within the date.
 // Every write runs in one transaction; a voucher write also recomputes the stored closing balance of
-// every account it touched (a change also those it took off the voucher). The recompute runs on
-// gConnection, which is the database every screen passes.
+// every account it touched (a change also those it took off the voucher).
 namespace Journal {
 
 // The next free number of a date over every writer, company and type: the largest number of the

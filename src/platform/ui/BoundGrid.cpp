@@ -15,8 +15,9 @@ namespace {
 // Shows each value through its column's formatter; numbers stand to the right.
 class FormatDelegate : public QStyledItemDelegate {
 public:
-    FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, QObject* parent)
-        : QStyledItemDelegate(parent), m_formatters(formatters)
+    FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, const QHash<int, Qt::Alignment>* alignments,
+                   QObject* parent)
+        : QStyledItemDelegate(parent), m_formatters(formatters), m_alignments(alignments)
     {
     }
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -27,10 +28,13 @@ public:
             option->text = (*it)(index.data());
             option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         }
+        if (const auto a = m_alignments->constFind(index.column()); a != m_alignments->constEnd())
+            option->displayAlignment = *a;
     }
 
 private:
     const QHash<int, BoundGrid::Formatter>* m_formatters;
+    const QHash<int, Qt::Alignment>* m_alignments;
 };
 
 } // namespace
@@ -38,7 +42,7 @@ private:
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
 {
     setModel(&m_model);
-    setItemDelegate(new FormatDelegate(&m_formatters, this));
+    setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,6 +117,12 @@ void BoundGrid::setColumnWidthTwips(int column, int t)
 void BoundGrid::setColumnFormatter(int column, Formatter formatter)
 {
     m_formatters.insert(column, std::move(formatter));
+    viewport()->update();
+}
+
+void BoundGrid::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_alignments.insert(column, alignment);
     viewport()->update();
 }
 

@@ -37,6 +37,8 @@ public:
     void setColumnWidthTwips(int column, int twips);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
+    // Where a column's values stand; formatted columns stand to the right unless set here.
+    void setColumnAlignment(int column, Qt::Alignment alignment);
 
     int rows() const;
     int columns() const;
@@ -56,6 +58,7 @@ private:
     QStringList m_headings;
     QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;
+    QHash<int, Qt::Alignment> m_alignments;
 };
 
 } // namespace kovrel

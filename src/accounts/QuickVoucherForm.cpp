@@ -1,0 +1,1109 @@
+#include "accounts/QuickVoucherForm.h"
+
+#include "accounts/frmAccountMaster.h"
+#include "core/AccountBalances.h"
+#include "core/AmountInWords.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/Numbers.h"
+#include "core/RunTimeState.h"
+#include "core/SharedRoutines.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/MessageService.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kovrel {
+
+namespace {
+
+using namespace captions;
+using namespace dates;
+using Side = QuickVoucherSetup::Side;
+
+const QString kConfirmDelete = QStringLiteral("&KaoDNao...");
+const QString kNoRecord = QStringLiteral("Records not available of this ID");
+const QString kTransactionId = QStringLiteral("Transaction ID");
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+const QuickVoucherSetup kSetups[] = {
+    {QuickScreen::CashReceipt, "frmQuickVoucher", "Quick Voucher", Side::Debit, Side::Credit, Side::Credit, true,
+     false, false, false, true, false, QStringLiteral("credit"), quickvoucher::kReceiptReport, vouchertype::kReceipt,
+     {755, 1200, 3500, 4500, 1200}, {kLeft, kCentre, kLeft, kLeft, kRight}},
+    {QuickScreen::CashPayment, "frmQuickVoucherCashP", "Quick Voucher", Side::Credit, Side::Debit, Side::Debit, false,
+     false, false, true, false, true, QStringLiteral("amount"), quickvoucher::kPaymentReport, vouchertype::kPayment,
+     {755, 1200, 3500, 4500, 1200}, {kLeft, kCentre, kLeft, kLeft, kRight}},
+    {QuickScreen::Cheque, "frmQuickVoucherCheque", "QuickVoucherCheque", Side::None, Side::Credit, Side::Debit, true,
+     true, true, false, true, false, QString(), QString(), QString(),
+     {755, 1200, 2500, 2500, 3000, 1200}, {kLeft, kCentre, kLeft, kLeft, kLeft, kRight}},
+};
+
+constexpr long kCyan = 16777152;        // RGB 192, 255, 255
+constexpr long kLightYellow = 12648447; // RGB 255, 255, 192
+
+QLabel* caption(const QString& text)
+{
+    auto* l = new QLabel(text);
+    useMarathiFont(l);
+    return l;
+}
+
+QLabel* figure()
+{
+    auto* l = new QLabel(QStringLiteral("0"));
+    useLatinFont(l);
+    l->setAlignment(kRight);
+    l->setMinimumWidth(twips(1200));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, vbColour(kLightYellow));
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* sideLabel()
+{
+    auto* l = new QLabel;
+    useLatinFont(l);
+    l->setMinimumWidth(twips(400));
+    return l;
+}
+
+QLineEdit* box(int maxLength)
+{
+    auto* e = new QLineEdit;
+    useLatinFont(e);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QDateEdit* datePicker()
+{
+    auto* d = new QDateEdit;
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    useLatinFont(d);
+    return d;
+}
+
+// 1 April of the open accounting year.
+QDate defaultVoucherDate()
+{
+    return parseDateText(QStringLiteral("01/04/") + runtime().gAccountingYear.trimmed().left(4));
+}
+
+bool isNumber(const QString& text)
+{
+    return numbers::isNumeric(text);
+}
+
+} // namespace
+
+const QuickVoucherSetup& QuickVoucherSetup::of(QuickScreen screen)
+{
+    for (const QuickVoucherSetup& s : kSetups)
+        if (s.screen == screen)
+            return s;
+    return kSetups[0];
+}
+
+QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent)
+    : AccountsForm(parent), m_setup(setup)
+{
+    setObjectName(QString::fromLatin1(setup.formName));
+    setWindowTitle(QString::fromLatin1(setup.caption));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vbColour(kCyan));
+    setPalette(pal);
+
+    MBDate = datePicker();
+    CmbVouType = newCombo(true);
+    CmbVouType->hide();
+    TxtTransID = box(9);
+    TxtTransID->setReadOnly(true);
+    TxtDRCode = box(12);
+    CmbDRName = newCombo(true);
+    TxtCRCode = box(12);
+    CmbCRName = newCombo(true);
+    txtAmount = box(14);
+    CmbNarration = newCombo(true);
+    CmbNarration->lineEdit()->setMaxLength(100);
+    TxtChequeeNo = box(20);
+    if (setup.chequeShown) {
+        MBChequeeDate = datePicker();
+    } else {
+        auto* m = new MaskedEdit;
+        MBChequeeDate = m;
+        TxtChequeeNo->hide();
+        m->hide();
+    }
+    CmdNew = new QPushButton(kNew);
+    CmdDelete = new QPushButton(kDelete);
+    CmdEdit = new QPushButton(kEdit);
+    CmdCancel = new QPushButton(QStringLiteral("&Cancel"));
+    CmdExit = new QPushButton(QStringLiteral("E&xit"));
+    for (QPushButton* b : {CmdNew, CmdDelete}) {
+        useMarathiFont(b);
+        b->setAutoDefault(false);
+    }
+    for (QPushButton* b : {CmdEdit, CmdCancel, CmdExit}) {
+        b->setAutoDefault(false);
+        b->hide();
+    }
+    SrchGrid = new BoundGrid;
+    useMarathiFont(SrchGrid);
+    useMarathiFont(SrchGrid->horizontalHeader());
+    TxtTotalAmt = box(20);
+    TxtTotalAmt->setReadOnly(true);
+    TxtTotalAmt->setAlignment(kRight);
+    chkReport = nullptr;
+    if (setup.hasReportSwitch) {
+        chkReport = new QCheckBox(QStringLiteral("i&rpaoT- ip`MT "));
+        useMarathiFont(chkReport);
+    }
+    Label11 = figure();
+    Label16 = sideLabel();
+    Label12 = figure();
+    Label17 = sideLabel();
+    Label21 = figure();
+    Label19 = sideLabel();
+    Label20 = figure();
+    Label18 = sideLabel();
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {MBDate, "MBDate"},         {CmbVouType, "CmbVouType"},     {TxtTransID, "TxtTransID"},
+        {TxtDRCode, "TxtDRCode"},   {CmbDRName, "CmbDRName"},       {TxtCRCode, "TxtCRCode"},
+        {CmbCRName, "CmbCRName"},   {txtAmount, "txtAmount"},       {CmbNarration, "CmbNarration"},
+        {TxtChequeeNo, "TxtChequeeNo"}, {MBChequeeDate, "MBChequeeDate"}, {CmdNew, "CmdNew"},
+        {CmdDelete, "CmdDelete"},   {CmdEdit, "CmdEdit"},           {CmdCancel, "CmdCancel"},
+        {CmdExit, "CmdExit"},       {SrchGrid, "SrchGrid"},         {TxtTotalAmt, "TxtTotalAmt"},
+        {Label11, "Label11"},       {Label16, "Label16"},           {Label12, "Label12"},
+        {Label17, "Label17"},       {Label21, "Label21"},           {Label19, "Label19"},
+        {Label20, "Label20"},       {Label18, "Label18"}};
+    for (const auto& [w, n] : names)
+        w->setObjectName(QString::fromLatin1(n));
+    if (chkReport)
+        chkReport->setObjectName(QStringLiteral("chkReport"));
+
+    buildLayout();
+
+    watchField(TxtTransID, [this] { TxtTransID_LostFocus(); });
+    watchField(MBDate, [this] { MBDate_LostFocus(); });
+    watchField(TxtDRCode, [this] { TxtDRCode_LostFocus(); });
+    watchField(CmbDRName, [this] { CmbDRName_LostFocus(); }, true);
+    watchField(TxtCRCode, [this] { TxtCRCode_LostFocus(); });
+    watchField(CmbCRName, [this] { CmbCRName_LostFocus(); }, true);
+    watchField(txtAmount, [this] { txtAmount_LostFocus(); });
+    watchField(CmbNarration, {}, true);
+    watchField(TxtChequeeNo, {});
+    watchField(MBChequeeDate, [this] { MBChequeeDate_LostFocus(); });
+    for (QPushButton* b : {CmdNew, CmdDelete, CmdEdit, CmdCancel, CmdExit})
+        watchButton(b);
+    setLeaveExempt({CmdCancel, CmdExit});
+
+    connect(CmdNew, &QPushButton::clicked, this, [this] {
+        flushLeave();
+        cmdNew_Click();
+    });
+    connect(CmdDelete, &QPushButton::clicked, this, [this] {
+        flushLeave();
+        CmdDelete_Click();
+    });
+    connect(CmdEdit, &QPushButton::clicked, this, [this] {
+        flushLeave();
+        cmdEdit_Click();
+    });
+    connect(CmdCancel, &QPushButton::clicked, this, &QuickVoucherForm::CmdCancel_Click);
+    connect(CmdExit, &QPushButton::clicked, this, &QuickVoucherForm::CmdExit_Click);
+    connect(SrchGrid, &QAbstractItemView::doubleClicked, this, [this] { SrchGrid_RowChosen(); });
+
+    load();
+}
+
+void QuickVoucherForm::takeHandOver(const HandOver& h)
+{
+    for (const EntryStep& step : h.steps) {
+        switch (step.kind) {
+        case EntryStep::NewEntry:
+            cmdNew_Click();
+            break;
+        case EntryStep::VoucherType:
+            setComboText(CmbVouType, step.value);
+            CmbVouType_LostFocus();
+            break;
+        case EntryStep::DebitAccount:
+            TxtDRCode->setText(step.value);
+            TxtDRCode_LostFocus();
+            CmbDRName_LostFocus();
+            break;
+        case EntryStep::CreditAccount:
+            TxtCRCode->setText(step.value);
+            TxtCRCode_LostFocus();
+            CmbCRName_LostFocus();
+            break;
+        }
+    }
+}
+
+void QuickVoucherForm::buildLayout()
+{
+    const QuickScreen s = m_setup.screen;
+    auto* g = new QGridLayout;
+    auto figures = [](QLabel* a, QLabel* as, QLabel* b, QLabel* bs) {
+        auto* h = new QHBoxLayout;
+        for (QLabel* l : {a, as, b, bs})
+            h->addWidget(l);
+        h->addStretch();
+        return h;
+    };
+    int row = 0;
+    g->addWidget(caption(QStringLiteral("idnaaMk")), row, 0);
+    g->addWidget(MBDate, row, 1);
+    if (s == QuickScreen::Cheque) {
+        g->addWidget(caption(QStringLiteral("naM")), row, 2);
+        g->addWidget(TxtTransID, row, 3);
+    }
+    ++row;
+    // The side entered first, then the other.
+    const bool creditFirst = s == QuickScreen::CashPayment;
+    const auto side = [&](bool debit) {
+        g->addWidget(caption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 0);
+        g->addWidget(debit ? TxtDRCode : TxtCRCode, row, 1);
+        g->addLayout(debit ? figures(Label11, Label16, Label21, Label19) : figures(Label12, Label17, Label20, Label18),
+                     row++, 2, 1, 3);
+        g->addWidget(caption(QStringLiteral("naava")), row, 0);
+        g->addWidget(debit ? CmbDRName : CmbCRName, row++, 1, 1, 4);
+    };
+    if (s == QuickScreen::Cheque) {
+        side(true);
+        side(false);
+        g->addWidget(caption(QStringLiteral("rkkma")), row, 0);
+        g->addWidget(txtAmount, row++, 1);
+    } else {
+        side(!creditFirst);
+        // The line of the number, the other side and the amount, under its headings.
+        const bool debit = creditFirst;
+        g->addWidget(caption(QStringLiteral("naM")), row, 0);
+        g->addWidget(caption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 1);
+        g->addWidget(caption(QStringLiteral("naava")), row, 2);
+        g->addWidget(caption(QStringLiteral("rkkma")), row, 3);
+        g->addLayout(debit ? figures(Label11, Label16, Label21, Label19) : figures(Label12, Label17, Label20, Label18),
+                     row++, 4);
+        g->addWidget(TxtTransID, row, 0);
+        g->addWidget(debit ? TxtDRCode : TxtCRCode, row, 1);
+        g->addWidget(debit ? CmbDRName : CmbCRName, row, 2);
+        g->addWidget(txtAmount, row++, 3);
+    }
+    g->addWidget(caption(QStringLiteral("tpSaIla")), row, 0);
+    g->addWidget(CmbNarration, row++, 1, 1, 3);
+    if (s == QuickScreen::Cheque) {
+        g->addWidget(caption(QStringLiteral("caok naM")), row, 0);
+        g->addWidget(TxtChequeeNo, row, 1);
+        g->addWidget(caption(QStringLiteral("caok  idnaaMk")), row, 2);
+        g->addWidget(MBChequeeDate, row++, 3);
+    }
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {CmdNew, CmdDelete, CmdEdit, CmdCancel, CmdExit})
+        buttons->addWidget(b);
+    auto* top = new QHBoxLayout;
+    top->addLayout(g, 1);
+    top->addLayout(buttons);
+
+    auto* bottom = new QHBoxLayout;
+    if (chkReport)
+        bottom->addWidget(chkReport);
+    bottom->addStretch();
+    bottom->addWidget(caption(QStringLiteral("ekUNa rkkma")));
+    bottom->addWidget(TxtTotalAmt);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(SrchGrid, 1);
+    main->addLayout(bottom);
+    if (!m_setup.chequeShown) {
+        main->addWidget(TxtChequeeNo);
+        main->addWidget(MBChequeeDate);
+    }
+    main->addWidget(CmbVouType);
+
+    QStringList headings = {QStringLiteral("naM"), QStringLiteral("idnaaMk")};
+    if (s != QuickScreen::CashPayment)
+        headings << (s == QuickScreen::Cheque ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato"));
+    if (s != QuickScreen::CashReceipt)
+        headings << (s == QuickScreen::Cheque ? QStringLiteral("\u00CBoDIT Kato") : QStringLiteral("DobaIT Kato"));
+    headings << QStringLiteral("tpSaIla") << QStringLiteral("rkkma");
+    SrchGrid->setHeadings(headings);
+    for (int c = 0; c < m_setup.dayListWidths.size(); ++c) {
+        SrchGrid->setColumnWidthTwips(c, m_setup.dayListWidths.at(c));
+        SrchGrid->setColumnAlignment(c, m_setup.dayListAlignments.at(c));
+    }
+    SrchGrid->setColumnFormatter(1, [](const QVariant& v) { return dateText(fromIsoDate(v.toString())); });
+    SrchGrid->setColumnAlignment(1, kCentre);
+    const int amountColumn = int(m_setup.dayListWidths.size()) - 1;
+    SrchGrid->setColumnFormatter(amountColumn, [](const QVariant& v) { return plainNumber(v.toDouble()); });
+
+    // The order Enter moves in; hidden controls are passed over.
+    QList<QWidget*> order;
+    switch (s) {
+    case QuickScreen::CashReceipt:
+        order = {MBDate,       CmbVouType,    TxtDRCode,    CmbDRName, TxtTransID, TxtCRCode, CmbCRName,
+                 txtAmount,    CmbNarration,  MBChequeeDate, TxtChequeeNo, CmdNew,  CmdDelete, SrchGrid,
+                 CmdEdit,      CmdCancel,     CmdExit,      TxtTotalAmt};
+        break;
+    case QuickScreen::CashPayment:
+        order = {MBDate,    CmbVouType, TxtCRCode, CmbCRName,    TxtTransID,    TxtDRCode, CmbDRName,
+                 txtAmount, CmbNarration, CmdNew,  CmdDelete,    CmdExit,       CmdCancel, CmdEdit,
+                 TxtChequeeNo, MBChequeeDate, SrchGrid, TxtTotalAmt, chkReport};
+        break;
+    case QuickScreen::Cheque:
+        order = {MBDate,   TxtTransID, CmbVouType, TxtDRCode, CmbDRName, TxtCRCode,     CmbCRName, txtAmount,
+                 CmbNarration, TxtChequeeNo, CmdNew, CmdDelete, CmdExit, CmdCancel, CmdEdit, SrchGrid,
+                 MBChequeeDate, TxtTotalAmt};
+        break;
+    }
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void QuickVoucherForm::load()
+{
+    RunTimeState& rt = runtime();
+    const QString kind = rt.gVoucherKind;
+    ClearVoucherFields();
+    SetIdleMode();
+    switch (m_setup.screen) {
+    case QuickScreen::CashReceipt:
+        MBDate->setDate(defaultVoucherDate());
+        setComboText(CmbVouType, kind == QLatin1String("Bank Withdrawl") ? vouchertype::kContra : vouchertype::kReceipt);
+        m_cashCode = 1;
+        RefreshDayList();
+        break;
+    case QuickScreen::CashPayment:
+        MBDate->setDate(Clock::today());
+        if (kind == QLatin1String("Cash Payment")) {
+            setComboText(CmbVouType, vouchertype::kPayment);
+            TxtCRCode->setText(QStringLiteral("1"));
+        }
+        if (kind == QLatin1String("Bank Deposit")) {
+            setComboText(CmbVouType, vouchertype::kContra);
+        } else {
+            setComboText(CmbVouType, vouchertype::kPayment);
+            MBDate->setDate(defaultVoucherDate());
+        }
+        m_cashCode = 1;
+        RefreshDayList();
+        if (rt.gOpenMode == QLatin1String("Directly")) {
+            cmdNew_Click();
+            CmbVouType_LostFocus();
+        } else {
+            SetNewMode();
+        }
+        break;
+    case QuickScreen::Cheque:
+        MBDate->setDate(defaultVoucherDate());
+        m_cashCode = 1;
+        if (const auto k = quickvoucher::kindSetting(kind); k && k->screen == QuickScreen::Cheque) {
+            setComboText(CmbVouType, k->typeWord);
+            RefreshDayList();
+        }
+        break;
+    }
+}
+
+void QuickVoucherForm::showEvent(QShowEvent* e)
+{
+    AccountsForm::showEvent(e);
+    MBDate->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> QuickVoucherForm::entryFields() const
+{
+    return {TxtTransID, MBDate,    CmbVouType,   TxtDRCode,    TxtCRCode,    txtAmount,
+            CmbDRName,  CmbCRName, CmbNarration, TxtChequeeNo, MBChequeeDate};
+}
+
+void QuickVoucherForm::setEntryFieldsEnabled(bool on)
+{
+    for (QWidget* w : entryFields())
+        w->setEnabled(on);
+}
+
+void QuickVoucherForm::resetFigures()
+{
+    mDebitName.clear();
+    mCreditName.clear();
+    for (QLabel* l : {Label11, Label12, Label21, Label20})
+        l->setText(QStringLiteral("0"));
+    for (QLabel* l : {Label16, Label17, Label19, Label18})
+        l->clear();
+}
+
+void QuickVoucherForm::setButtons(bool isNew, bool edit, bool del, bool cancel, bool exit)
+{
+    CmdNew->setEnabled(isNew);
+    CmdEdit->setEnabled(edit);
+    CmdDelete->setEnabled(del);
+    CmdCancel->setEnabled(cancel);
+    CmdExit->setEnabled(exit);
+}
+
+void QuickVoucherForm::SetIdleMode()
+{
+    setEntryFieldsEnabled(false);
+    resetFigures();
+    setButtons(true, true, true, false, true);
+    CmdNew->setText(kNew);
+    CmdEdit->setText(kEdit);
+    CmdDelete->setText(kDelete);
+}
+
+void QuickVoucherForm::SetNewMode()
+{
+    setEntryFieldsEnabled(true);
+    resetFigures();
+    setButtons(true, false, false, true, false);
+}
+
+void QuickVoucherForm::SetEditMode()
+{
+    setEntryFieldsEnabled(true);
+    resetFigures();
+    setButtons(false, true, false, true, false);
+}
+
+void QuickVoucherForm::SetDeleteMode()
+{
+    setEntryFieldsEnabled(true);
+    resetFigures();
+    setButtons(false, false, true, true, false);
+}
+
+void QuickVoucherForm::setChequeDate(const QDate& date)
+{
+    if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
+        picker->setDate(date);
+    else
+        static_cast<MaskedEdit*>(MBChequeeDate)->setLegacyText(dateText(date));
+}
+
+QString QuickVoucherForm::chequeDateText() const
+{
+    if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
+        return dateText(picker->date());
+    return static_cast<MaskedEdit*>(MBChequeeDate)->legacyText();
+}
+
+void QuickVoucherForm::ClearVoucherFields()
+{
+    const bool zero = m_setup.zeroOnClear;
+    if (m_setup.cashSide != Side::Debit) {
+        TxtDRCode->setText(zero ? QStringLiteral("0") : QString());
+        setComboText(CmbDRName, {});
+    }
+    if (m_setup.cashSide != Side::Credit) {
+        TxtCRCode->setText(zero ? QStringLiteral("0") : QString());
+        setComboText(CmbCRName, {});
+    }
+    txtAmount->setText(zero ? QStringLiteral("0") : QString());
+    setComboText(CmbNarration, {});
+    TxtChequeeNo->clear();
+    setChequeDate(m_setup.chequeDateFromVoucherDate ? MBDate->date() : Clock::today());
+    resetFigures();
+}
+
+void QuickVoucherForm::clearSide(Side side, bool amountZero)
+{
+    codeBox(side)->clear();
+    setComboText(nameBox(side), {});
+    txtAmount->setText(amountZero ? QStringLiteral("0") : QString());
+    setComboText(CmbNarration, {});
+}
+
+void QuickVoucherForm::GenerateVoucherNo()
+{
+    TxtTransID->setText(QString::number(Journal::nextNumber(runtime().gConnection, MBDate->date())));
+}
+
+QString QuickVoucherForm::kindTypeWord() const
+{
+    const auto k = quickvoucher::kindSetting(runtime().gVoucherKind);
+    return k && k->screen == m_setup.screen ? k->typeWord : QString();
+}
+
+void QuickVoucherForm::RefreshDayList()
+{
+    Database& db = runtime().gConnection;
+    if (m_setup.screen == QuickScreen::Cheque) {
+        const QString word = kindTypeWord();
+        if (word.isEmpty())
+            return;
+        setComboText(CmbVouType, word);
+    }
+    const auto list = quickvoucher::dayList(m_setup.screen, runtime().gVoucherKind, CmbVouType->currentText(),
+                                            MBDate->date(), m_cashCode);
+    if (!list)
+        return;
+    // FillDayGrid: the scratch rows go first.
+    Journal::deleteScratchRows(db, 0);
+    SrchGrid->setQuery(db, list->sql, list->params);
+    for (int c = 0; c < m_setup.dayListWidths.size(); ++c)
+        SrchGrid->setColumnWidthTwips(c, m_setup.dayListWidths.at(c));
+    // CalTotalAmt
+    TxtTotalAmt->setText(quickvoucher::dayTotal(db, *list));
+}
+
+void QuickVoucherForm::focusIfShown(QWidget* w)
+{
+    if (!isVisible() || !w->isEnabled() || !w->isVisibleTo(this))
+        return;
+    focusBack(w);
+}
+
+bool QuickVoucherForm::typeCheck()
+{
+    if (vouchertype::isValid(CmbVouType->currentText()))
+        return true;
+    if (CmbVouType->isEnabled())
+        setComboText(CmbVouType, {});
+    return false;
+}
+
+void QuickVoucherForm::FillDebitNameList(const BaseGroupCondition& condition)
+{
+    CmbDRName->clear();
+    CmbDRName->addItems(accountNames(runtime().gConnection, condition));
+    setComboText(CmbDRName, {});
+}
+
+void QuickVoucherForm::FillCreditNameList(const BaseGroupCondition& condition)
+{
+    CmbCRName->clear();
+    CmbCRName->addItems(accountNames(runtime().gConnection, condition));
+    setComboText(CmbCRName, {});
+}
+
+void QuickVoucherForm::CmbVouType_LostFocus()
+{
+    if (!typeCheck())
+        return;
+    const auto sides = listConditions(m_setup.screen, CmbVouType->currentText());
+    if (!sides)
+        return;
+    FillDebitNameList(sides->debit);
+    FillCreditNameList(sides->credit);
+}
+
+void QuickVoucherForm::codeLookup(Side side)
+{
+    QLineEdit* code = codeBox(side);
+    if (!isNumber(code->text()))
+        code->setText(QStringLiteral("0"));
+    if (side == Side::Credit && m_setup.creditNeedsDebitName && CmbDRName->currentText().isEmpty()) {
+        focusIfShown(CmbDRName);
+        return;
+    }
+    if (side == Side::Debit) {
+        if (!typeCheck())
+            return;
+    } else if (!vouchertype::isValid(CmbVouType->currentText())) {
+        return;
+    }
+    const auto sides = codeConditions(CmbVouType->currentText());
+    const qint64 value = qint64(numbers::val(code->text()));
+    const auto found = accountByCode(runtime().gConnection, value, side == Side::Debit ? sides->debit : sides->credit);
+    if (found) {
+        setComboText(nameBox(side), found->name);
+    } else if (value > 0) {
+        MessageService::plain(QStringLiteral("Records not available of this Account Code"),
+                              QStringLiteral("Account Code"), this);
+        setComboText(nameBox(side), {});
+    }
+}
+
+void QuickVoucherForm::TxtDRCode_LostFocus()
+{
+    codeLookup(Side::Debit);
+}
+
+void QuickVoucherForm::TxtCRCode_LostFocus()
+{
+    codeLookup(Side::Credit);
+}
+
+void QuickVoucherForm::setChequeBoxes(bool open)
+{
+    TxtChequeeNo->setEnabled(open);
+    MBChequeeDate->setEnabled(open);
+    if (!open)
+        TxtChequeeNo->clear();
+}
+
+void QuickVoucherForm::nameLookup(Side side)
+{
+    const bool debit = side == Side::Debit;
+    QComboBox* name = nameBox(side);
+    QComboBox* other = nameBox(debit ? Side::Credit : Side::Debit);
+    if (sameAccountRule(name->currentText(), other->currentText(), debit ? &mDebitName : &mCreditName,
+                        debit ? &mCreditName : &mDebitName))
+        setComboText(name, {});
+    if (!debit && m_setup.creditNeedsDebitName && CmbDRName->currentText().isEmpty()) {
+        focusIfShown(CmbDRName);
+        return;
+    }
+    if (debit && !typeCheck())
+        return;
+    const QString typed = name->currentText().trimmed();
+    if (!typed.isEmpty()) {
+        if (const auto found = accountByName(runtime().gConnection, typed)) {
+            codeBox(side)->setText(QString::number(found->code));
+            CalOpBalDrAcc(QString::number(found->code), debit ? QStringLiteral("DR") : QStringLiteral("CR"));
+            if (found->baseGroup.isEmpty()) {
+                setChequeBoxes(false);
+            } else {
+                (debit ? mDebitBaseGroup : mCreditBaseGroup) = found->baseGroup;
+                setChequeBoxes(chequeBoxesOpen(m_setup.screen, mDebitBaseGroup, mCreditBaseGroup));
+            }
+            return;
+        }
+        AddAccountOnTheFly(side);
+    }
+    focusIfShown(name);
+}
+
+void QuickVoucherForm::CmbDRName_LostFocus()
+{
+    nameLookup(Side::Debit);
+}
+
+void QuickVoucherForm::CmbCRName_LostFocus()
+{
+    nameLookup(Side::Credit);
+}
+
+void QuickVoucherForm::AddAccountOnTheFly(Side side)
+{
+    RunTimeState& rt = runtime();
+    const bool yes =
+        MessageService::ask(QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"), this);
+    rt.gAnswer = yes ? 1 : 0;
+    if (yes) {
+        addAccountOnTheFly(nameBox(side)->currentText(), this, false);
+    } else {
+        codeBox(side)->setText(QStringLiteral("0"));
+        setComboText(nameBox(side), {});
+    }
+}
+
+void QuickVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
+{
+    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, qint64(numbers::val(code)));
+    const QString magnitude = plainNumber(std::fabs(b.balance));
+    if (side == QLatin1String("DR")) {
+        mDebitBalance = b.balance;
+        Label11->setText(magnitude);
+        Label16->setText(b.side);
+        mDebitAccountType = b.nature;
+    } else {
+        mCreditBalance = b.balance;
+        Label12->setText(magnitude);
+        Label17->setText(b.side);
+        mCreditAccountType = b.nature;
+    }
+}
+
+void QuickVoucherForm::txtAmount_LostFocus()
+{
+    if (!isNumber(txtAmount->text()))
+        txtAmount->setText(QStringLiteral("0"));
+    const double amount = numbers::val(txtAmount->text());
+    const BalanceFigure dr = balanceAfterVoucher(mDebitBalance, mDebitAccountType, amount, true);
+    Label21->setText(dr.amount);
+    Label19->setText(dr.side);
+    const BalanceFigure cr = balanceAfterVoucher(mCreditBalance, mCreditAccountType, amount, false);
+    Label20->setText(cr.amount);
+    Label18->setText(cr.side);
+}
+
+void QuickVoucherForm::MBChequeeDate_LostFocus()
+{
+    if (auto* m = qobject_cast<MaskedEdit*>(MBChequeeDate); m && !isValidDateText(m->legacyText()))
+        m->setLegacyText(dateText(Clock::today()));
+}
+
+void QuickVoucherForm::MBDate_LostFocus()
+{
+    if (isMode(CmdNew, kSave))
+        GenerateVoucherNo();
+    setChequeDate(MBDate->date());
+    focusIfShown(codeBox(m_setup.dateChangeFocus));
+    RefreshDayList();
+}
+
+void QuickVoucherForm::SrchGrid_RowChosen()
+{
+    CmdNew->setText(kEdit);
+    CmdEdit->setText(kSave);
+    CmdDelete->setText(kConfirmDelete);
+    CmdDelete->setEnabled(true);
+    const QModelIndex current = SrchGrid->currentIndex();
+    if (current.isValid())
+        TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
+    focusIfShown(TxtTransID);
+}
+
+void QuickVoucherForm::TxtTransID_LostFocus()
+{
+    if (!isNumber(TxtTransID->text()))
+        TxtTransID->setText(QStringLiteral("0"));
+    const qint64 number = qint64(numbers::val(TxtTransID->text()));
+    Database& db = runtime().gConnection;
+    const QDate date = MBDate->date();
+    if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
+        const auto row = Journal::find(db, date, number);
+        if (!row) {
+            if (number > 0) {
+                m_recalled.reset();
+                MessageService::plain(kNoRecord, kTransactionId, this);
+                if (m_setup.clearWhenRecallFindsNothing)
+                    ClearVoucherFields();
+                RefreshDayList();
+            }
+        } else if (row->isDocumentRow()) {
+            // A document's rows change only through their document.
+            m_recalled.reset();
+            const QString word = row->documentType.isEmpty() ? row->voucherType : row->documentType;
+            MessageService::inform(word + QStringLiteral("  \u2013  badla krta yaonaar naahI.dusara naMbar Taka"), this);
+            focusIfShown(TxtTransID);
+            TxtTransID->setText(QStringLiteral("0"));
+            return;
+        } else {
+            if (row->date.isValid())
+                MBDate->setDate(row->date);
+            TxtDRCode->setText(QString::number(row->drCode));
+            setComboText(CmbDRName, row->drName);
+            TxtCRCode->setText(QString::number(row->crCode));
+            setComboText(CmbCRName, row->crName);
+            txtAmount->setText(plainNumber(row->amount));
+            setComboText(CmbNarration, row->narration);
+            setComboText(CmbVouType, row->voucherType);
+            if (m_setup.chequeShown) {
+                TxtChequeeNo->setText(row->chequeNo);
+                if (isValidDateText(row->chequeDate))
+                    setChequeDate(parseDateText(row->chequeDate));
+            }
+            m_recalled = std::make_pair(row->date, row->number);
+        }
+    }
+    if (isMode(CmdNew, kSave) && Journal::exists(db, date, number)) {
+        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
+        clearSide(m_setup.partySide, m_setup.zeroOnClear);
+        TxtTransID->setText(QStringLiteral("0"));
+    }
+}
+
+quickvoucher::Entry QuickVoucherForm::entry() const
+{
+    return {TxtTransID->text(),     CmbVouType->currentText(), TxtDRCode->text(), TxtCRCode->text(),
+            CmbCRName->currentText(), CmbDRName->currentText(), txtAmount->text()};
+}
+
+// Tests the boxes as a save does; true when refused (the focus is then on the box that failed).
+bool QuickVoucherForm::refuse(bool changePress)
+{
+    using F = quickvoucher::Field;
+    const F f = quickvoucher::refusedField(m_setup.screen, entry(), changePress);
+    QWidget* field = nullptr;
+    switch (f) {
+    case F::None:
+        return false;
+    case F::Number:
+        field = TxtTransID;
+        break;
+    case F::TypeWord:
+        field = CmbVouType;
+        break;
+    case F::DrCode:
+        field = TxtDRCode;
+        break;
+    case F::CrCode:
+        field = TxtCRCode;
+        if (!changePress && m_setup.emptyTextRefused == QLatin1String("credit"))
+            TxtCRCode->clear();
+        break;
+    case F::CrName:
+        field = CmbCRName;
+        break;
+    case F::DrName:
+        field = CmbDRName;
+        break;
+    case F::Amount:
+        field = txtAmount;
+        if (m_setup.emptyTextRefused == QLatin1String("amount") && txtAmount->isEnabled())
+            txtAmount->clear();
+        break;
+    }
+    focusIfShown(field);
+    return true;
+}
+
+// No business row is written while no company-year is open, nor dated outside the open year.
+bool QuickVoucherForm::companyAndYearAllow()
+{
+    const RunTimeState& rt = runtime();
+    if (rt.gCompanyId == 0) {
+        MessageService::plain(QStringLiteral("No company-year is open; the voucher is not saved."), windowTitle(),
+                              this);
+        return false;
+    }
+    const QDate d = MBDate->date();
+    if (rt.gYearFrom.isValid() && rt.gYearTo.isValid() && (d < rt.gYearFrom || d > rt.gYearTo)) {
+        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+        focusIfShown(MBDate);
+        return false;
+    }
+    return true;
+}
+
+JournalChange QuickVoucherForm::changeFromFields(const QString& inWords) const
+{
+    JournalChange c;
+    c.drCode = qint64(numbers::val(TxtDRCode->text()));
+    c.drName = CmbDRName->currentText().trimmed();
+    c.crCode = qint64(numbers::val(TxtCRCode->text()));
+    c.crName = CmbCRName->currentText().trimmed();
+    c.amount = numbers::val(txtAmount->text());
+    c.narration = CmbNarration->currentText().trimmed();
+    c.voucherType = CmbVouType->currentText().trimmed();
+    c.chequeNo = TxtChequeeNo->text();
+    c.chequeDate = chequeDateText();
+    c.inWords = inWords;
+    return c;
+}
+
+void QuickVoucherForm::refreshCashSide()
+{
+    if (m_setup.cashSide == Side::Debit)
+        CmbDRName_LostFocus();
+    else if (m_setup.cashSide == Side::Credit)
+        CmbCRName_LostFocus();
+}
+
+void QuickVoucherForm::cmdNew_Click()
+{
+    if (isMode(CmdNew, kNew)) {
+        CmdNew->setText(kSave);
+        SetNewMode();
+        ClearVoucherFields();
+        GenerateVoucherNo();
+        return;
+    }
+    if (refuse(false) || !companyAndYearAllow())
+        return;
+    Database& db = runtime().gConnection;
+    const bool saveBack = isMode(CmdNew, kEdit);
+    if (saveBack && !m_recalled) {
+        MessageService::plain(kNoRecord, kTransactionId, this);
+        return;
+    }
+    m_inWords = AmountInWords(txtAmount->text());
+    if (!saveBack && Journal::exists(db, MBDate->date(), qint64(numbers::val(TxtTransID->text())))) {
+        // The number was taken since it was given: a second row would share its date and number.
+        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
+        GenerateVoucherNo();
+        return;
+    }
+    try {
+        if (!saveBack) {
+            JournalRow r;
+            r.companyId = runtime().gCompanyId;
+            r.number = qint64(numbers::val(TxtTransID->text()));
+            r.date = MBDate->date();
+            const JournalChange c = changeFromFields(m_inWords);
+            r.drCode = c.drCode;
+            r.drName = c.drName;
+            r.crCode = c.crCode;
+            r.crName = c.crName;
+            r.amount = c.amount;
+            r.narration = c.narration;
+            r.voucherType = c.voucherType;
+            r.inWords = m_inWords;
+            r.chequeNo = c.chequeNo;
+            r.chequeDate = c.chequeDate;
+            Journal::insertVoucher(db, r);
+            m_printed = std::make_pair(r.date, r.number);
+        } else {
+            const auto [date, number] = *m_recalled;
+            if (!Journal::changeVoucher(db, date, number, changeFromFields(m_inWords))) {
+                m_recalled.reset();
+                MessageService::plain(kNoRecord, kTransactionId, this);
+                return;
+            }
+            m_printed = *m_recalled;
+            m_recalled.reset();
+        }
+    } catch (const DbError&) {
+        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(),
+                              this);
+        return;
+    }
+    const QString typeWord = CmbVouType->currentText();
+    if (m_setup.screen != QuickScreen::Cheque)
+        RefreshDayList();
+    ClearVoucherFields();
+    GenerateVoucherNo();
+    focusIfShown(MBDate);
+    refreshCashSide();
+    if (saveBack) {
+        CmdNew->setText(kSave);
+        CmdEdit->setText(kEdit);
+        CmdDelete->setText(kDelete);
+        CmdDelete->setEnabled(false);
+    }
+    if (m_setup.screen == QuickScreen::Cheque) {
+        RefreshDayList();
+        return;
+    }
+    const bool print = typeWord == m_setup.reportTypeWord && (!chkReport || chkReport->isChecked());
+    if (print)
+        printVoucher();
+}
+
+void QuickVoucherForm::printVoucher()
+{
+    if (!m_printed)
+        return;
+    RunTimeState& rt = runtime();
+    Journal::deleteScratchRows(rt.gConnection, 0);
+    const auto data = quickvoucher::voucherReportData(rt.gConnection, m_printed->first, m_printed->second,
+                                                      rt.gSocietyName);
+    if (!data)
+        return;
+    ReportRequest request;
+    request.reportName = m_setup.report;
+    request.data = *data;
+    request.destination = ReportDestination::Preview;
+    request.parent = this;
+    const ReportResult result = ReportOutput::run(request);
+    if (!result)
+        MessageService::plain(result.error, windowTitle(), this);
+}
+
+void QuickVoucherForm::CmdDelete_Click()
+{
+    if (isMode(CmdDelete, kDelete)) {
+        CmdDelete->setText(kConfirmDelete);
+        SetDeleteMode();
+        focusIfShown(TxtTransID);
+        return;
+    }
+    if (TxtTransID->text().isEmpty()) {
+        focusIfShown(TxtTransID);
+        return;
+    }
+    if (!m_recalled) {
+        MessageService::plain(kNoRecord, kTransactionId, this);
+        return;
+    }
+    try {
+        const auto [date, number] = *m_recalled;
+        m_recalled.reset();
+        if (!Journal::deleteVoucher(runtime().gConnection, date, number)) {
+            MessageService::plain(kNoRecord, kTransactionId, this);
+            return;
+        }
+    } catch (const DbError&) {
+        MessageService::plain(QStringLiteral("The voucher could not be deleted; nothing was changed."), windowTitle(),
+                              this);
+        return;
+    }
+    RefreshDayList();
+    ClearVoucherFields();
+    GenerateVoucherNo();
+    focusIfShown(codeBox(m_setup.dateChangeFocus));
+    refreshCashSide();
+    CmdNew->setText(kSave);
+    CmdEdit->setText(kEdit);
+    CmdDelete->setText(kDelete);
+    CmdDelete->setEnabled(false);
+}
+
+void QuickVoucherForm::cmdEdit_Click()
+{
+    if (isMode(CmdEdit, kEdit)) {
+        CmdEdit->setText(kSave);
+        SetEditMode();
+        return;
+    }
+    if (refuse(true))
+        return;
+    if (!m_recalled) {
+        MessageService::plain(kNoRecord, kTransactionId, this);
+        return;
+    }
+    if (!companyAndYearAllow())
+        return;
+    m_inWords = AmountInWords(txtAmount->text());
+    try {
+        const auto [date, number] = *m_recalled;
+        m_recalled.reset();
+        if (!Journal::changeVoucher(runtime().gConnection, date, number, changeFromFields(m_inWords)))
+            MessageService::plain(kNoRecord, kTransactionId, this);
+    } catch (const DbError&) {
+        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(),
+                              this);
+        return;
+    }
+    ClearVoucherFields();
+    SetIdleMode();
+}
+
+void QuickVoucherForm::CmdCancel_Click()
+{
+    dropLeave();
+    ClearVoucherFields();
+    SetIdleMode();
+    focusIfShown(CmdNew);
+}
+
+void QuickVoucherForm::CmdExit_Click()
+{
+    close();
+}
+
+bool QuickVoucherForm::Form_KeyDown(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && e->modifiers() == Qt::NoModifier && focusWidget() == SrchGrid) {
+        SrchGrid_RowChosen();
+        return true;
+    }
+    return AccountsForm::Form_KeyDown(e);
+}
+
+frmQuickVoucher::frmQuickVoucher(QWidget* parent)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashReceipt), parent)
+{
+}
+
+frmQuickVoucherCashP::frmQuickVoucherCashP(QWidget* parent)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashPayment), parent)
+{
+}
+
+frmQuickVoucherCheque::frmQuickVoucherCheque(QWidget* parent)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::Cheque), parent)
+{
+}
+
+} // namespace kovrel
