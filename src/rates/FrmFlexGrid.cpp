@@ -45,7 +45,7 @@ double val(const QLineEdit* e)
 
 FrmFlexGrid::FrmFlexGrid(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("f^T dr badla2"));
+    setCaption(QStringLiteral("f^T dr badla2"));
     MaskEdBox1 = new MaskedEdit;
     useLatinFont(MaskEdBox1);
     cmbAnimalType = new QComboBox;

@@ -324,8 +324,10 @@ void frmFatSnfRateToolNew::CopyRateChart()
         return;
     }
     if (rates::ChartVersionExists(db, table, date, target)) {
-        if (!MessageService::ask(maskDate->legacyText() + QStringLiteral(" yaa tarKocao '") + source +
-                                     QStringLiteral("' yaa saoMTrcao dr Aahot \u201a navaIna dr na@kI Barayacao ka \u00c6"),
+        // The date in the system font: in the display font "/" is the rakar.
+        if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(
+                                     QStringLiteral(" yaa tarKocao '") + source +
+                                     QStringLiteral("' yaa saoMTrcao dr Aahot \u201a navaIna dr na@kI Barayacao ka \u00c6")),
                                  this))
             return;
     }
@@ -394,8 +396,8 @@ void frmFatSnfRateToolNew::ApplyRateChart()
         maskDate->setFocus();
         return;
     }
-    if (!MessageService::ask(maskDate->legacyText() +
-                                 QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6"),
+    if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(
+                                 QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6")),
                              this))
         return;
     const rates::ApplyResult r = rates::applyRateChart(runtime().gConnection, runtime().gCompanyId, animal, group, date,

@@ -48,7 +48,7 @@ QLineEdit* box()
 
 frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
 {
-    setWindowTitle(QStringLiteral("saMGa dr p~k"));
+    setCaption(QStringLiteral("saMGa dr p~k"));
     vkFrame1 = new QGroupBox(QStringLiteral("saMGa dr p~k"));
     useMarathiFont(vkFrame1);
     Label6 = marathiLabel(QStringLiteral("dr p`kar inavaDa"));
@@ -277,7 +277,7 @@ void frmSanghDarPatrak::cmdOk_Click()
         maskDate->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!MessageService::ask(maskDate->legacyText() + unionchart::kReRateQuestionTail, this))
+    if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(unionchart::kReRateQuestionTail), this))
         return;
     unionchart::ReRateResult result;
     if (!guarded([&] { result = unionchart::reRateUnionSales(db(), runtime().gCompanyId, from); }))

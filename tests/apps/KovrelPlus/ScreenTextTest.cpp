@@ -8,7 +8,9 @@
 #include "members/frmReportMembersList.h"
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmFatSnfRateToolNew.h"
+#include "rates/FrmFlexGrid.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmSanghDarPatrak.h"
 #include "settings/frmAutoSettings.h"
 #include "settings/frmPersonalSetting.h"
 #include "platform/text/MarathiFont.h"
@@ -62,6 +64,8 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         {"frmFatSNFRates", make<frmFatSNFRates>(), u" फॅट दर बदल"},
         {"frmNewFatRates", make<frmNewFatRates>(), u" फॅट दर बदल"},
         {"frmFatSnfRateToolNew", make<frmFatSnfRateToolNew>(), u" दर बदल"},
+        {"frmSanghDarPatrak", make<frmSanghDarPatrak>(), u"संघ दर पत्रक"},
+        {"FrmFlexGrid", make<FrmFlexGrid>(), u"फॅट दर बदल2"},
         {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
         {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
         {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
@@ -74,7 +78,7 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         EXPECT_EQ(screen->windowTitle().toStdString(), QString::fromUtf16(c.title).toStdString());
         if (!screen->legacyCaption().isEmpty()) {
             for (QChar ch : screen->windowTitle().trimmed())
-                EXPECT_TRUE(ch == u' ' || (ch.unicode() >= 0x0900 && ch.unicode() <= 0x097F))
+                EXPECT_TRUE(ch == u' ' || ch.isDigit() || (ch.unicode() >= 0x0900 && ch.unicode() <= 0x097F))
                     << "U+" << std::hex << int(ch.unicode());
         }
     }
