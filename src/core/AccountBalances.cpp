@@ -153,17 +153,18 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
     QHash<qint64, AccountBalance> out;
     out.reserve(codes.size());
     Transaction t(db);
-    for (const QSqlRecord& r : db.records(read, {companyId})) {
-        const qint64 code = r.value(0).toLongLong();
+    QSqlQuery q = db.exec(read, {companyId});
+    while (q.next()) {
+        const qint64 code = q.value(0).toLongLong();
         if (!codes.contains(code) || out.contains(code))
             continue;
-        const double opening = r.value(1).toDouble();
-        const QString nature = r.value(2).toString();
-        const double debits = r.value(3).toDouble(), credits = r.value(4).toDouble();
-        out.insert(code, balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits)));
+        const double opening = q.value(1).toDouble();
+        const QString nature = q.value(2).toString();
+        const double debits = q.value(3).toDouble(), credits = q.value(4).toDouble();
+        const AccountBalance b = balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits));
+        db.execute(kStoreClosing, {b.side, b.balance, code});
+        out.insert(code, b);
     }
-    for (auto it = out.cbegin(); it != out.cend(); ++it)
-        db.execute(kStoreClosing, {it->side, it->balance, it.key()});
     t.commit();
     return out;
 }

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
 
+#include <QSqlQuery>
 #include <cmath>
 
 namespace kovrel::memberstatement {
@@ -176,12 +177,12 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
             {s.nature, s.openingSide, s.memberName, s.accountCode, s.opening, word});
 
     double balance = s.opening;
-    for (const QSqlRecord& r :
-         db.records(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, "
-                                   "OPR_CR_Name, OPR_Amount, OPR_Narration FROM OtherPaymentReceipt WHERE "
-                                   "(OPR_DR_Code = ? OR OPR_CR_Code = ?) AND OPR_Date >= ? AND OPR_Date <= ? "
-                                   "ORDER BY OPR_Date, OPR_TransactionID, rowid"),
-                    {s.accountCode, s.accountCode, from, dates::isoDate(asOf)})) {
+    QSqlQuery r = db.exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, "
+                                         "OPR_CR_Name, OPR_Amount, OPR_Narration FROM OtherPaymentReceipt WHERE "
+                                         "(OPR_DR_Code = ? OR OPR_CR_Code = ?) AND OPR_Date >= ? AND OPR_Date <= ? "
+                                         "ORDER BY OPR_Date, OPR_TransactionID, rowid"),
+                          {s.accountCode, s.accountCode, from, dates::isoDate(asOf)});
+    while (r.next()) {
         Row row;
         row.date = dates::fromIsoDate(r.value(0).toString());
         row.voucherNo = r.value(1).toLongLong();
@@ -198,6 +199,7 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
         s.credits += row.credit;
         s.rows.append(row);
     }
+    r.finish();
     s.closing = balance;
     s.closingSide = sideOf(s.nature, s.closing);
     deleteScratchRows(db);
@@ -235,11 +237,11 @@ Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& 
     own.removeAll(0);
 
     double balance = s.opening;
-    for (const QSqlRecord& r :
-         db.records(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, "
-                                   "OPR_CR_Name, OPR_Amount, OPR_Narration FROM OtherPaymentReceipt WHERE MemberNo = ? "
-                                   "ORDER BY OPR_Date, OPR_TransactionID, rowid"),
-                    {memberNo})) {
+    QSqlQuery r = db.exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, "
+                                         "OPR_CR_Name, OPR_Amount, OPR_Narration FROM OtherPaymentReceipt WHERE "
+                                         "MemberNo = ? ORDER BY OPR_Date, OPR_TransactionID, rowid"),
+                          {memberNo});
+    while (r.next()) {
         Row row;
         row.date = dates::fromIsoDate(r.value(0).toString());
         row.voucherNo = r.value(1).toLongLong();
@@ -256,6 +258,7 @@ Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& 
         s.credits += row.credit;
         s.rows.append(row);
     }
+    r.finish();
     s.closing = balance;
     s.closingSide = sideOf(s.nature, s.closing);
     deleteScratchRows(db);

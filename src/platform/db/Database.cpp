@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
+#include <sqlite3.h>
 
 namespace kovrel {
 
@@ -172,9 +173,18 @@ bool Database::create(const QString& path, const QString& password, QString* err
     return true;
 }
 
-void Database::close()
+void Database::dropStatements()
 {
     m_statements.clear();
+    for (auto& [text, s] : m_direct)
+        sqlite3_finalize(s);
+    m_direct.clear();
+    m_sqlite = nullptr;
+}
+
+void Database::close()
+{
+    dropStatements();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -261,19 +271,137 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
     return QSqlQuery();
 }
 
+sqlite3_stmt* Database::direct(const QString& sql, const QVariantList& params)
+{
+    if (!isOpen())
+        throw DbError("The database is not open.");
+    if (!m_sqlite) {
+        const QVariant h = handle().driver()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+            return nullptr;
+        m_sqlite = *static_cast<sqlite3* const*>(h.constData());
+        if (!m_sqlite)
+            return nullptr;
+    }
+    if (m_trace && !m_trace->contains(sql))
+        m_trace->append(sql);
+    const auto error = [this, &sql]() {
+        return DbError((QString::fromUtf8(sqlite3_errmsg(m_sqlite)) + QStringLiteral(" [") + sql + QStringLiteral("]"))
+                           .toStdString());
+    };
+    auto it = m_direct.find(sql);
+    if (it == m_direct.end()) {
+        sqlite3_stmt* s = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            throw error();
+        }
+        it = m_direct.emplace(sql, s).first;
+    }
+    sqlite3_stmt* s = it->second;
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw DbError(("Parameter count mismatch [" + sql + "]").toStdString());
+    // Bound as the driver binds them, so the same value is stored the same way on either path.
+    for (int i = 0; i < int(params.size()); ++i) {
+        const QVariant v = bindable(params[i]);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
+            rc = sqlite3_bind_null(s, n);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(s, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(s, n, v.toInt());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(s, n, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(s, n, v.toDouble());
+                break;
+            default: {
+                const QString t = v.toString();
+                rc = sqlite3_bind_text16(s, n, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(s);
+            throw error();
+        }
+    }
+    return s;
+}
+
+namespace {
+
+// A column as the driver reads it: whole numbers as qlonglong, a null as a null text.
+QVariant columnValue(sqlite3_stmt* s, int c)
+{
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, c));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c)));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(s, c)),
+                                sqlite3_column_bytes16(s, c) / int(sizeof(QChar))));
+    }
+}
+
+} // namespace
+
 int Database::execute(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery& q = run(sql, params);
-    const int changed = q.numRowsAffected();
-    q.finish();
-    return changed;
+    sqlite3_stmt* s = direct(sql, params);
+    if (!s) {
+        QSqlQuery& q = run(sql, params);
+        const int changed = q.numRowsAffected();
+        q.finish();
+        return changed;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
+    sqlite3_reset(s);
+    return sqlite3_changes(m_sqlite);
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery& q = run(sql, params);
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.finish();
+    sqlite3_stmt* s = direct(sql, params);
+    if (!s) {
+        QSqlQuery& q = run(sql, params);
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return v;
+    }
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
+    const QVariant v = rc == SQLITE_ROW && sqlite3_column_count(s) > 0 ? columnValue(s, 0) : QVariant();
+    sqlite3_reset(s);
     return v;
 }
 

@@ -12,6 +12,9 @@
 #include <stdexcept>
 #include <unordered_map>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace kovrel {
 
 // A statement that failed; carries the driver's text.
@@ -73,7 +76,7 @@ public:
     static QVariant bindable(const QVariant& value);
 
     // The statements kept for this connection (for tests).
-    int keptStatements() const { return int(m_statements.size()); }
+    int keptStatements() const { return int(m_statements.size() + m_direct.size()); }
     // While set, every SQL text run is added to the list once (for the query-plan checks); nullptr stops it.
     void traceStatements(QStringList* into) { m_trace = into; }
 
@@ -85,12 +88,18 @@ private:
     bool checkPassword(const QString& password, QString* error);
     // The kept statement of the text, prepared on first use, with the values bound and run.
     QSqlQuery& run(const QString& sql, const QVariantList& params);
+    // The same for the statements whose rows are not handed on (execute, scalar): kept straight in
+    // SQLite, bound as the driver binds, without a record per call. Null when the driver is not SQLite.
+    sqlite3_stmt* direct(const QString& sql, const QVariantList& params);
+    void dropStatements();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
     struct TextHash {
         size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
+    std::unordered_map<QString, sqlite3_stmt*, TextHash> m_direct;
+    sqlite3* m_sqlite = nullptr;
     QStringList* m_trace = nullptr;
     QString m_name;
     QString m_path;

@@ -1,0 +1,182 @@
+#include "Bench.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+struct Result {
+    std::string name;
+    double routine;
+    double bare;
+};
+std::vector<Result> results;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void fail(sqlite3* db, const char* what)
+{
+    throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+} // namespace
+
+QString folder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QDir::tempPath();
+}
+
+sqlite3* openBare(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        fail(db, "open");
+    bareExec(db, "PRAGMA journal_mode=DELETE");
+    bareExec(db, "PRAGMA synchronous=FULL");
+    return db;
+}
+
+void closeBare(sqlite3* db)
+{
+    sqlite3_close(db);
+}
+
+void bareExec(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(db, sql);
+}
+
+Stmt::Stmt(sqlite3* db, const char* sql)
+{
+    if (sqlite3_prepare_v2(db, sql, -1, &m_s, nullptr) != SQLITE_OK)
+        fail(db, sql);
+}
+
+Stmt::~Stmt()
+{
+    sqlite3_finalize(m_s);
+}
+
+Stmt& Stmt::bind(int i, long long v)
+{
+    sqlite3_bind_int64(m_s, i, v);
+    return *this;
+}
+
+Stmt& Stmt::bind(int i, double v)
+{
+    sqlite3_bind_double(m_s, i, v);
+    return *this;
+}
+
+Stmt& Stmt::bind(int i, const char* text)
+{
+    sqlite3_bind_text(m_s, i, text, -1, SQLITE_TRANSIENT);
+    return *this;
+}
+
+Stmt& Stmt::bind(int i, const std::string& text)
+{
+    sqlite3_bind_text(m_s, i, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Stmt& Stmt::bindNull(int i)
+{
+    sqlite3_bind_null(m_s, i);
+    return *this;
+}
+
+bool Stmt::step()
+{
+    const int rc = sqlite3_step(m_s);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        fail(sqlite3_db_handle(m_s), sqlite3_sql(m_s));
+    return false;
+}
+
+void Stmt::run()
+{
+    while (step()) {
+    }
+    reset();
+}
+
+void Stmt::reset()
+{
+    sqlite3_reset(m_s);
+}
+
+std::string Stmt::text(int c) const
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_s, c));
+    return t ? std::string(t, size_t(sqlite3_column_bytes(m_s, c))) : std::string();
+}
+
+std::string dumpTable(sqlite3* db, const char* table)
+{
+    Stmt s(db, (std::string("SELECT * FROM ") + table + " ORDER BY rowid").c_str());
+    std::string out;
+    while (s.step()) {
+        for (int c = 0; c < s.columns(); ++c) {
+            out += s.null(c) ? std::string("\\N") : s.text(c);
+            out += '|';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
+          const std::function<void()>& prepareRoutine, const std::function<void()>& prepareBare)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < reps; ++i) {
+        if (prepareRoutine)
+            prepareRoutine();
+        QElapsedTimer t;
+        t.start();
+        routine();
+        a.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (prepareBare)
+            prepareBare();
+        t.restart();
+        bare();
+        b.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const Result r{name, median(a), median(b)};
+    std::printf("%-22s routine %10.2f ms   bare %10.2f ms   (median of %d)\n", name, r.routine, r.bare, reps);
+    std::fflush(stdout);
+    results.push_back(r);
+}
+
+void check(const char* name, bool same, const std::string& detail)
+{
+    if (!same) {
+        std::fprintf(stderr, "%s: the routine and the bare code disagree %s\n", name, detail.c_str());
+        std::exit(1);
+    }
+}
+
+void printRatios()
+{
+    for (const Result& r : results)
+        std::printf("ratio %s %.2f\n", r.name.c_str(), r.bare > 0 ? r.routine / r.bare : 0.0);
+}
+
+} // namespace bench

@@ -1,0 +1,63 @@
+#pragma once
+
+// What every benchmark pair shares: a folder in memory, bare SQLite statements, medians and the
+// ratio lines printed at the end.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QVariant>
+#include <sqlite3.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// A folder on a RAM-backed file system when there is one, so that neither side pays for the disk.
+QString folder();
+
+// The program's files as a bare connection opens them: the same journal and sync settings.
+sqlite3* openBare(const QString& path);
+void closeBare(sqlite3* db);
+void bareExec(sqlite3* db, const char* sql);
+
+// One prepared statement of the bare side; values bound by position from 1.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql);
+    Stmt(sqlite3* db, const QString& sql) : Stmt(db, sql.toUtf8().constData()) {}
+    ~Stmt();
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    Stmt& bind(int i, long long v);
+    Stmt& bind(int i, double v);
+    Stmt& bind(int i, const char* text);
+    Stmt& bind(int i, const std::string& text);
+    Stmt& bindNull(int i);
+    bool step();  // true on a row; throws on an error
+    void run();   // steps to the end and resets
+    void reset();
+    long long integer(int c) const { return sqlite3_column_int64(m_s, c); }
+    double real(int c) const { return sqlite3_column_double(m_s, c); }
+    std::string text(int c) const;
+    bool null(int c) const { return sqlite3_column_type(m_s, c) == SQLITE_NULL; }
+    int columns() const { return sqlite3_column_count(m_s); }
+
+private:
+    sqlite3_stmt* m_s = nullptr;
+};
+
+// Every row of the table in rowid order, as one text: to compare what two databases hold.
+std::string dumpTable(sqlite3* db, const char* table);
+
+// Runs both sides reps times, alternately, and records the median time of each (milliseconds). The
+// preparation of a side (a fresh database) runs before each of its runs and is not timed.
+void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
+          const std::function<void()>& prepareRoutine = {}, const std::function<void()>& prepareBare = {});
+// Both sides must agree; a disagreement ends the benchmark with the name of the pair.
+void check(const char* name, bool same, const std::string& detail = {});
+// The "ratio <name> <value>" lines, one per pair, in the order they ran.
+void printRatios();
+
+} // namespace bench
