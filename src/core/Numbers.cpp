@@ -219,6 +219,12 @@ double amount(const QString& text)
     return std::isfinite(v) && std::fabs(v) < kAmountLimit ? v : 0.0;
 }
 
+qint64 wholeNumber(const QString& text)
+{
+    const double v = std::trunc(val(text));
+    return std::isfinite(v) && std::fabs(v) <= 9007199254740992.0 ? qint64(v) : -1;
+}
+
 QString codeLimitMessage(const char* what)
 {
     return QStringLiteral("%1 is a whole number from 1 to %2.").arg(QLatin1String(what)).arg(kLargestCode);

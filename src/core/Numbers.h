@@ -28,6 +28,9 @@ double amount(const QString& text);
 inline constexpr qint64 kLargestCode = 2'147'483'647;
 // The code a text gives (blanks around it ignored), or nothing when it is not such a whole number.
 std::optional<qint64> code(const QString& text);
+// The whole part of val(text), for a number box; a value no qint64 can hold exactly (beyond 2^53) or an
+// infinity gives -1, a number no code or member has, instead of an undefined conversion.
+qint64 wholeNumber(const QString& text);
 // The refusal of a code out of range, for what ("An account number", "A member number" ...).
 QString codeLimitMessage(const char* what);
 // The number after the largest one given (a null largest gives 1; one below 1 gives 1 too), for what

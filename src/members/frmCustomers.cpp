@@ -291,7 +291,7 @@ void frmCustomers::cmdAdd_Click()
         sendFocus(ComboCustomerName);
         return;
     }
-    customers::CustomerEntry e{qint64(numbers::val(txtCustomerNo->text())), ComboCustomerName->currentText(),
+    customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()), ComboCustomerName->currentText(),
                                txtAnimal->text(), txtCustomerType->text(), m_cowOpening, m_cowClosing, m_buffOpening,
                                m_buffClosing};
     const auto r = customers::addCustomer(rt.gConnection, rt.gCompanyId, e);
@@ -326,7 +326,7 @@ void frmCustomers::cmdMod_Click()
         return;
     }
     if (MessageService::ask(kAskModify, this) && m_shownCustomerNo > 0) {
-        customers::CustomerEntry e{qint64(numbers::val(txtCustomerNo->text())), ComboCustomerName->currentText(),
+        customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()), ComboCustomerName->currentText(),
                                    txtAnimal->text(), txtCustomerType->text(), m_cowOpening, m_cowClosing,
                                    m_buffOpening, m_buffClosing};
         const auto r = customers::modifyCustomer(rt.gConnection, rt.gCompanyId, e, m_shownCustomerNo, mOldCustomerName);
@@ -411,7 +411,7 @@ void frmCustomers::fieldLeft(QWidget* w)
     if (w == txtCustomerNo && (inModify() || inDelete())) {
         if (txtCustomerNo->text().trimmed().isEmpty()) {
             mLookupByName = true;
-        } else if (const auto row = customers::findByNumber(db, qint64(numbers::val(txtCustomerNo->text())))) {
+        } else if (const auto row = customers::findByNumber(db, numbers::wholeNumber(txtCustomerNo->text()))) {
             FillCustomerScreen(*row);
             txtCustomerNo->setEnabled(false);
             mLookupByName = false;
@@ -438,7 +438,7 @@ void frmCustomers::fieldLeft(QWidget* w)
             MessageService::inform(kNameExists, this);
             sendFocus(ComboCustomerName);
         } else if (inModify()) {
-            if (row->value(QStringLiteral("CustomerNo")).toLongLong() != qint64(numbers::val(txtCustomerNo->text())) ||
+            if (row->value(QStringLiteral("CustomerNo")).toLongLong() != numbers::wholeNumber(txtCustomerNo->text()) ||
                 m_shownCustomerNo == 0) {
                 FillCustomerScreen(*row);
                 txtCustomerNo->setEnabled(false);

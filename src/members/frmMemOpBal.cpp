@@ -175,7 +175,7 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
             if (w == TxtCRCode) {
                 if (!numbers::isNumeric(TxtCRCode->text()))
                     TxtCRCode->setText(QStringLiteral("0"));
-                const qint64 no = qint64(numbers::val(TxtCRCode->text()));
+                const qint64 no = numbers::wholeNumber(TxtCRCode->text());
                 if (const auto m = members::findByNumber(db, no)) {
                     CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
                     memberFound(*m);

@@ -116,7 +116,7 @@ void frmMemberBalance::TxtCRCode_LostFocus()
 {
     if (!numbers::isNumeric(TxtCRCode->text()))
         TxtCRCode->setText(QStringLiteral("0"));
-    const qint64 no = qint64(numbers::val(TxtCRCode->text()));
+    const qint64 no = numbers::wholeNumber(TxtCRCode->text());
     const auto row = members::findByNumber(runtime().gConnection, no);
     if (!row) {
         if (no > 0) {
@@ -199,7 +199,7 @@ void frmMemberBalance::vkCommand1_Click()
     RunTimeState& rt = runtime();
     try {
         const auto s = memberstatement::aggregateStatement(rt.gConnection, rt.gCompanyId, m_accounts,
-                                                           qint64(numbers::val(TxtCRCode->text())),
+                                                           numbers::wholeNumber(TxtCRCode->text()),
                                                            CmbCRName->currentText(), MBDate->date());
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {

@@ -494,7 +494,7 @@ void frmMembers::CalClosingBalance()
 {
     RunTimeState& rt = runtime();
     const auto b = membertotals::CalClosingBalance(rt.gConnection, rt.gCompanyId,
-                                                   qint64(numbers::val(txtMemberNo->text())),
+                                                   numbers::wholeNumber(txtMemberNo->text()),
                                                    txtOpeningBalance->text(), txtOpeningDorC->text());
     txtClosingBalance->setText(b.closingText);
     txtClosingDorC->setText(b.closingWord);
@@ -504,7 +504,7 @@ void frmMembers::CalClosingUchal()
 {
     RunTimeState& rt = runtime();
     const auto p = membertotals::CalClosingUchal(rt.gConnection, rt.gCompanyId,
-                                                 qint64(numbers::val(txtMemberNo->text())), txtOpeningUchal->text());
+                                                 numbers::wholeNumber(txtMemberNo->text()), txtOpeningUchal->text());
     txtClosingUchal->setText(numbers::format(p.closing, 2));
 }
 
@@ -515,7 +515,7 @@ void frmMembers::CalClosingThev(const QString& kind)
     QLineEdit* opening = cow ? txtCowOpeningThev : txtBuffOpeningThev;
     QLineEdit* closing = cow ? txtCowClosingThev : txtBuffClosingThev;
     const auto p = membertotals::CalClosingThev(rt.gConnection, rt.gCompanyId,
-                                                qint64(numbers::val(txtMemberNo->text())), kind, opening->text());
+                                                numbers::wholeNumber(txtMemberNo->text()), kind, opening->text());
     opening->setText(numbers::format(p.opening, 2));
     closing->setText(numbers::format(p.closing, 2));
 }
@@ -730,7 +730,7 @@ void frmMembers::cmdDel_Click()
         focusIfEnabled(txtMemberNo);
         return;
     }
-    const qint64 number = qint64(numbers::val(txtMemberNo->text()));
+    const qint64 number = numbers::wholeNumber(txtMemberNo->text());
     if (number == 0) {
         focusIfEnabled(txtMemberNo);
         return;
@@ -790,7 +790,7 @@ void frmMembers::txtMemberNo_Validate()
             MessageService::inform(kTypeNumber, this);
         mNumberNotFound = true;
     } else {
-        const auto row = members::findByNumber(runtime().gConnection, qint64(numbers::val(text)));
+        const auto row = members::findByNumber(runtime().gConnection, numbers::wholeNumber(text));
         if (row) {
             if (inAdd()) {
                 MessageService::inform(kNumberExists, this);
@@ -834,7 +834,7 @@ void frmMembers::ComboMemberName_LostFocus()
         MessageService::inform(kNameExists, this);
         focusIfEnabled(ComboMemberName);
     } else if (inModify()) {
-        if (row->value(QStringLiteral("MemberNo")).toLongLong() != qint64(numbers::val(txtMemberNo->text())) ||
+        if (row->value(QStringLiteral("MemberNo")).toLongLong() != numbers::wholeNumber(txtMemberNo->text()) ||
             m_shownMemberNo == 0) {
             FillMemberScreen(*row);
             txtMemberNo->setEnabled(false);

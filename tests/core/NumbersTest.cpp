@@ -115,6 +115,12 @@ TEST(Numbers, CodesAreWholeNumbersFromOneToTheLimit)
     for (const auto& c : cases)
         EXPECT_EQ(code(QString::fromLatin1(c.text)), c.code) << c.text;
 
+    // A number box read as a whole number: past what a qint64 holds exactly it is no code at all.
+    EXPECT_EQ(wholeNumber(QStringLiteral("12.9")), 12);
+    EXPECT_EQ(wholeNumber(QStringLiteral("-3")), -3);
+    EXPECT_EQ(wholeNumber(QStringLiteral("9223372036854775807")), -1);
+    EXPECT_EQ(wholeNumber(QString(400, QLatin1Char('9'))), -1);
+
     EXPECT_EQ(nextCode(QVariant(), "item"), 1);
     EXPECT_EQ(nextCode(QVariant(-7), "item"), 1);
     EXPECT_EQ(nextCode(QVariant(2147483646LL), "item"), 2147483647);

@@ -1,0 +1,169 @@
+#include "RatesFixture.h"
+
+#include "rates/RateChartImport.h"
+#include "rates/frmFatSnfRateToolNew.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace kovrel;
+using namespace kovrel::rates;
+using kovrel::test::RatesTest;
+
+const QDate june1(2026, 6, 1);
+const QStringList chartCells = {"3|8|25", "3|8.1|25.2", "3.1|8|25.3", "3.1|8.1|25.5"};
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(KOVREL_RATES_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+// A sheet from "A1=value" texts.
+WorkbookSheet sheetOf(std::initializer_list<std::pair<const char*, const char*>> cells)
+{
+    WorkbookSheet s;
+    for (const auto& [ref, text] : cells) {
+        const QString r = QString::fromLatin1(ref);
+        int col = 0;
+        int i = 0;
+        while (r[i].isLetter())
+            col = col * 26 + (r[i++].unicode() - 'A' + 1);
+        s.cells.insert({r.mid(i).toInt(), col}, QString::fromLatin1(text));
+    }
+    return s;
+}
+
+class ImportTest : public RatesTest
+{
+};
+
+// The .xls and the .xlsx fixture hold the same chart (the .xlsx on its second, active sheet) and import the same
+// cells; importing again leaves one row per cell.
+TEST_F(ImportTest, BothWorkbookFormatsImportTheSameCells)
+{
+    for (const char* name : {"chart.xls", "chart.xlsx"}) {
+        SCOPED_TRACE(name);
+        db().exec("DELETE FROM FatSnfRateEnglishCow");
+        for (int i = 0; i < 2; ++i) {
+            const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture(name));
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_EQ(r.cells, 4);
+        }
+        EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+    }
+}
+
+// A cell that cannot stand in a chart is named, and nothing is written.
+TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
+{
+    struct Case {
+        const char* name;
+        WorkbookSheet sheet;
+        const char* message;
+    } cases[] = {
+        {"fat 0", sheetOf({{"B1", "8"}, {"A2", "0"}, {"B2", "25"}}), "Cell A2 does not hold a fat above 0: \"0\"."},
+        {"fat text", sheetOf({{"B1", "8"}, {"A2", "3"}, {"B2", "25"}, {"A3", "x"}, {"B3", "26"}}),
+         "Cell A3 does not hold a fat above 0: \"x\"."},
+        {"B1 empty", sheetOf({{"A2", "3"}, {"B2", "25"}}), "Cell B1 has no SNF."},
+        {"B1 zero", sheetOf({{"B1", "0"}, {"A2", "3"}, {"B2", "25"}}), "Cell B1 does not hold an SNF above 0: \"0\"."},
+        {"two decimals fat", sheetOf({{"B1", "8"}, {"A2", "3.05"}, {"B2", "25"}}),
+         "Cell A2 holds a fat with more than one decimal: 3.05."},
+        {"two decimals SNF", sheetOf({{"B1", "8"}, {"C1", "8.15"}, {"A2", "3"}, {"B2", "25"}, {"C2", "25"}}),
+         "Cell C1 holds an SNF with more than one decimal: 8.15."},
+        {"rate text", sheetOf({{"B1", "8"}, {"C1", "8.1"}, {"A2", "3"}, {"B2", "25"}, {"C2", "abc"}}),
+         "Cell C2 does not hold a rate: \"abc\"."},
+        {"rate empty", sheetOf({{"B1", "8"}, {"C1", "8.1"}, {"A2", "3"}, {"B2", "25"}}), "Cell C2 does not hold a rate: \"\"."},
+        {"no fat", sheetOf({{"B1", "8"}}), "Cell A2 has no fat."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, c.sheet);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+        EXPECT_EQ(count(kCowChart), 0);
+    }
+}
+
+// The headings stop at the first that is not above 0 and after column Z; an empty A cell ends the rows.
+TEST_F(ImportTest, StopRules)
+{
+    WorkbookSheet wide;
+    for (int c = 2; c <= 30; ++c) {
+        wide.cells.insert({1, c}, QString::number(8.0 + 0.1 * (c - 2), 'f', 1));
+        wide.cells.insert({2, c}, QStringLiteral("30"));
+    }
+    wide.cells.insert({2, 1}, QStringLiteral("3.5"));
+    wide.cells.insert({4, 1}, QStringLiteral("3.7")); // after the empty A3
+    wide.cells.insert({4, 2}, QStringLiteral("30"));
+    ImportResult r = importRateChart(db(), kCowChart, june1, gaava, wide);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.cells, 25); // B to Z
+    EXPECT_EQ(count(kCowChart, "Fat = 3.5"), 25);
+
+    db().exec("DELETE FROM FatSnfRateEnglishCow");
+    r = importRateChart(db(), kCowChart, june1, gaava,
+                        sheetOf({{"B1", "8"}, {"C1", "-1"}, {"D1", "8.2"}, {"A2", "3"}, {"B2", "25"}, {"C2", "x"}}));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(cells(kCowChart, june1, gaava), QStringList{"3|8|25"});
+}
+
+// A file that is no workbook, or none at all, is told by name.
+TEST_F(ImportTest, UnreadableFilesAreTold)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath("rates.xlsx");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("fat,snf,rate\n");
+    f.close();
+    const QString brokenZip = dir.filePath("broken.xlsx");
+    QFile z(brokenZip);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write("PK\x03\x04 not really");
+    z.close();
+    struct Case {
+        QString path;
+        const char* message;
+    } cases[] = {{text, "The file rates.xlsx is not a workbook."},
+                 {dir.filePath("none.xls"), "The workbook none.xls cannot be opened."},
+                 {brokenZip, "The workbook broken.xlsx cannot be read."}};
+    for (const Case& c : cases) {
+        const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, c.path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    }
+    EXPECT_EQ(count(kCowChart), 0);
+}
+
+// From the generator screen: the checks come first, then the dialog; a cancelled dialog writes nothing.
+TEST_F(ImportTest, ImportFromTheGeneratorScreen)
+{
+    runtime().gEditionCode = QStringLiteral("PS");
+    runtime().gSnfMode = QStringLiteral("YESSNF");
+    QString chosen;
+    int asked = 0;
+    frmFatSnfRateToolNew::setFileChooser([&](QWidget*) {
+        ++asked;
+        return chosen;
+    });
+    frmFatSnfRateToolNew s;
+    showScreen(s);
+    click(s.vkCommand1);
+    EXPECT_EQ(QApplication::focusWidget(), s.maskDate);
+    EXPECT_EQ(asked, 0);
+    typeInto(s.ComboRateGrp, gaava);
+    typeInto(s.Combo1, kBuffalo);
+    typeInto(s.maskDate, QStringLiteral("01062026"));
+    click(s.vkCommand1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(count(kBuffaloChart), 0);
+    chosen = fixture("chart.xls");
+    click(s.vkCommand1);
+    frmFatSnfRateToolNew::setFileChooser({});
+    EXPECT_EQ(cells(kBuffaloChart, june1, gaava), chartCells);
+    EXPECT_EQ(shownTexts(), QStringList{"Process completed!"});
+}
+
+} // namespace
