@@ -695,7 +695,8 @@ void QuickVoucherForm::AddAccountOnTheFly(Side side)
 {
     RunTimeState& rt = runtime();
     const bool yes =
-        MessageService::ask(QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"), this);
+        MessageService::plainAsk(QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
+                                 QStringLiteral("Account Name"), this);
     rt.gAnswer = yes ? 1 : 0;
     if (yes) {
         addAccountOnTheFly(nameBox(side)->currentText(), this, false);

@@ -48,7 +48,7 @@ double val(const QLineEdit* e)
 
 frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("  Aaovhr roT Tula"));
+    setCaption(QStringLiteral("  Aaovhr roT Tula"));
     lblFormTitle = caption(QStringLiteral("  Aaovhr roT Tula"));
     useMarathiFont(lblFormTitle, 18);
     lblFormTitle->setAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 #include "rates/frmFatSnfRateToolNew.h"
 #include "rates/FrmFlexGrid.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmOverRateAsFat.h"
 #include "rates/frmSanghDarPatrak.h"
 #include "settings/frmAutoSettings.h"
 #include "settings/frmPersonalSetting.h"
@@ -66,6 +67,7 @@ TEST_F(ScreenTextTest, TitlesAreReadableText)
         {"frmFatSnfRateToolNew", make<frmFatSnfRateToolNew>(), u" दर बदल"},
         {"frmSanghDarPatrak", make<frmSanghDarPatrak>(), u"संघ दर पत्रक"},
         {"FrmFlexGrid", make<FrmFlexGrid>(), u"फॅट दर बदल2"},
+        {"frmOverRateAsFat", make<frmOverRateAsFat>(), u"  ओव्हर रेट टुल"},
         {"frmGroupMaster", make<frmGroupMaster>(), u"Group Master"},
         {"frmAccountMaster", make<frmAccountMaster>(), u"Account Master"},
         {"frmAutoSettings", make<frmAutoSettings>(), u"AutoSettings"},
