@@ -349,9 +349,13 @@ void QuickVoucherForm::buildLayout()
         SrchGrid->setColumnAlignment(c, m_setup.dayListAlignments.at(c));
     }
     SrchGrid->setColumnFormatter(1, [](const QVariant& v) { return dateText(fromIsoDate(v.toString())); });
+    // Numbers, dates and amounts in the system font: in the display font "/" is the rakar.
+    SrchGrid->setColumnMarathi(0, false);
+    SrchGrid->setColumnMarathi(1, false);
     SrchGrid->setColumnAlignment(1, kCentre);
     const int amountColumn = int(m_setup.dayListWidths.size()) - 1;
     SrchGrid->setColumnFormatter(amountColumn, [](const QVariant& v) { return plainNumber(v.toDouble()); });
+    SrchGrid->setColumnMarathi(amountColumn, false);
 
     // The order Enter moves in; hidden controls are passed over.
     QList<QWidget*> order;

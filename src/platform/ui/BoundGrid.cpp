@@ -16,8 +16,8 @@ namespace {
 class FormatDelegate : public QStyledItemDelegate {
 public:
     FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, const QHash<int, Qt::Alignment>* alignments,
-                   QObject* parent)
-        : QStyledItemDelegate(parent), m_formatters(formatters), m_alignments(alignments)
+                   const QHash<int, QFont>* fonts, QObject* parent)
+        : QStyledItemDelegate(parent), m_formatters(formatters), m_alignments(alignments), m_fonts(fonts)
     {
     }
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -30,11 +30,14 @@ public:
         }
         if (const auto a = m_alignments->constFind(index.column()); a != m_alignments->constEnd())
             option->displayAlignment = *a;
+        if (const auto f = m_fonts->constFind(index.column()); f != m_fonts->constEnd())
+            option->font = *f;
     }
 
 private:
     const QHash<int, BoundGrid::Formatter>* m_formatters;
     const QHash<int, Qt::Alignment>* m_alignments;
+    const QHash<int, QFont>* m_fonts;
 };
 
 } // namespace
@@ -42,7 +45,7 @@ private:
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
 {
     setModel(&m_model);
-    setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, this));
+    setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, &m_columnFonts, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,6 +94,18 @@ void BoundGrid::setHeadings(const QStringList& headings)
 {
     m_headings = headings;
     applyHeadings();
+}
+
+void BoundGrid::setColumnMarathi(int column, bool marathi)
+{
+    const qreal size = font().pointSizeF() > 0 ? font().pointSizeF() : 10;
+    m_columnFonts.insert(column, marathi ? marathiFont(size) : latinFont(size));
+    viewport()->update();
+}
+
+QFont BoundGrid::columnFont(int column) const
+{
+    return m_columnFonts.value(column, font());
 }
 
 void BoundGrid::setHeadingFonts(const QList<bool>& marathi)

@@ -37,6 +37,11 @@ public:
     void setColumnWidthTwips(int column, int twips);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
+    // The font of a column's values: stored Marathi words in the display font, numbers, codes and
+    // dates in the system font. Without it a column takes the grid's own font.
+    void setColumnMarathi(int column, bool marathi);
+    // The font a column's values are drawn in.
+    QFont columnFont(int column) const;
     // Where a column's values stand; formatted columns stand to the right unless set here.
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
@@ -59,6 +64,7 @@ private:
     QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;
     QHash<int, Qt::Alignment> m_alignments;
+    QHash<int, QFont> m_columnFonts;
 };
 
 } // namespace kovrel

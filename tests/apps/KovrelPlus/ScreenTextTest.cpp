@@ -1,3 +1,4 @@
+#include "accounts/QuickVoucherForm.h"
 #include "accounts/frmAccountMaster.h"
 #include "accounts/frmGroupMaster.h"
 #include "company/frmSelectCompanyNew.h"
@@ -148,6 +149,15 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
         const QVariant font = h.model->headerData(h.column, Qt::Horizontal, Qt::FontRole);
         ASSERT_TRUE(font.isValid());
         EXPECT_EQ(inDisplayFont(font.value<QFont>()), h.marathi);
+    }
+
+    // A voucher day list: number, date and amount in the system font, accounts and narration in the display font.
+    frmQuickVoucherCheque cheques;
+    BoundGrid* day = cheques.SrchGrid;
+    const int last = 5; // number, date, debit, credit, narration, amount
+    for (int c = 0; c <= last; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(inDisplayFont(day->columnFont(c)), c >= 2 && c < last);
     }
 
     // The member settings' save button "&>" is an arrow, not the conjunct the key stands for.
