@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QSqlRecord>
 
+#include <future>
+#include <optional>
+
 namespace kovrel {
 
 using namespace dates;
@@ -230,35 +233,64 @@ bool loadMenuRights()
     return true;
 }
 
-void LoadExtraSettings()
+namespace {
+
+// What the extra settings database gave; read apart from the user-interface thread, so its key
+// derivation runs beside the working database's instead of after it.
+struct ExtraSettings {
+    bool missing = false;
+    QString error;
+    std::optional<QSqlRecord> row;
+};
+
+ExtraSettings readExtraSettings()
+{
+    ExtraSettings out;
+    if (!QFileInfo(paths::extraInfoDatabase()).isFile()) {
+        out.missing = true;
+        return out;
+    }
+    Database extra(QStringLiteral("extraInfo"));
+    if (!extra.open(paths::extraInfoDatabase(),
+                    settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString(), &out.error))
+        return out;
+    try {
+        out.row = extra.record(QStringLiteral("SELECT * FROM ExtraSetting"));
+    } catch (const DbError& e) {
+        out.error = QString::fromUtf8(e.what());
+    }
+    extra.close();
+    return out;
+}
+
+void applyExtraSettings(const ExtraSettings& extra)
 {
     RunTimeState& rt = runtime();
-    if (!QFileInfo(paths::extraInfoDatabase()).isFile()) {
+    if (extra.missing) {
         MessageService::plain(QString::fromLatin1(Database::kFileNotFound));
         return;
     }
-    Database extra(QStringLiteral("extraInfo"));
-    QString error;
-    if (!extra.open(paths::extraInfoDatabase(),
-                    settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString(), &error)) {
-        MessageService::plain(error);
-        return;
+    if (!extra.error.isEmpty())
+        MessageService::plain(extra.error);
+    if (extra.row) {
+        rt.gFtpServerFolder = text(*extra.row, "FtpServerFolder");
+        rt.gTempServerPath = text(*extra.row, "TempServerPath");
+        rt.gCentersOnServer = extra.row->value(QStringLiteral("CentersOnServer")).toInt();
     }
-    try {
-        if (const auto row = extra.record(QStringLiteral("SELECT * FROM ExtraSetting"))) {
-            rt.gFtpServerFolder = text(*row, "FtpServerFolder");
-            rt.gTempServerPath = text(*row, "TempServerPath");
-            rt.gCentersOnServer = row->value(QStringLiteral("CentersOnServer")).toInt();
-        }
-    } catch (const DbError& e) {
-        MessageService::plain(QString::fromUtf8(e.what()));
-    }
-    extra.close();
+}
+
+} // namespace
+
+void LoadExtraSettings()
+{
+    applyExtraSettings(readExtraSettings());
 }
 
 bool run()
 {
     setStartValues();
+    // The extra settings are read on a thread of their own while the working database opens.
+    std::future<ExtraSettings> extra = std::async(std::launch::async, readExtraSettings);
     RegisterMainDsn();
     QString error;
     if (!ReadDatabasePassword(&error)) {
@@ -280,7 +312,7 @@ bool run()
         MessageService::plain(QString::fromUtf8(e.what()));
         return false;
     }
-    LoadExtraSettings();
+    applyExtraSettings(extra.get());
     return true;
 }
 

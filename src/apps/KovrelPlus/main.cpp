@@ -1,10 +1,19 @@
 #include "Screens.h"
+#include "TimedStart.h"
 #include "core/StartUp.h"
 
 #include <QApplication>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_UNIX
+    // Everything the program writes (databases, journals, copies, settings) is for its owner only.
+    umask(077);
+#endif
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KovrelPlus"));
     QApplication::setApplicationName(QStringLiteral("KovrelPlus"));
@@ -12,5 +21,6 @@ int main(int argc, char** argv)
     // The chain of modal screens decides when the program ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     kovrel::registerAllScreens();
+    kovrel::armTimedStart();
     return kovrel::Main();
 }

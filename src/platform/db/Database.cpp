@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSet>
@@ -38,7 +39,10 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 // the stored records a password has matched, by a digest of both.
 bool alreadyMatched(const QByteArray& salt, const QByteArray& stored, const QString& password, bool remember)
 {
+    // Databases may be opened on two threads at once (start-up derives both keys side by side).
+    static QMutex guard;
     static QSet<QByteArray> matched;
+    QMutexLocker lock(&guard);
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(salt);
     h.addData(stored);
