@@ -1,7 +1,6 @@
 #include "accounts/LedgerAccounts.h"
 
 #include "accounts/Journal.h"
-
 #include "core/AccountBalances.h"
 #include "core/Numbers.h"
 
@@ -156,9 +155,11 @@ LedgerAccounts::Result LedgerAccounts::modifyAccount(Database& db, const Account
 
 bool LedgerAccounts::usedInJournal(Database& db, qint64 code)
 {
-    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? UNION ALL "
-                                    "SELECT 1 FROM OtherPaymentReceipt WHERE OPR_CR_Code = ? LIMIT 1"),
-                     {code, code})
+    // A member voucher keeps the member's number in one code column: that side is no account's.
+    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? AND OPR_VoucherType IS NOT ? "
+                                    "UNION ALL SELECT 1 FROM OtherPaymentReceipt WHERE OPR_CR_Code = ? AND "
+                                    "OPR_VoucherType IS NOT ? LIMIT 1"),
+                     {code, vouchertype::kMemberPayment, code, vouchertype::kMemberReceipt})
         .has_value();
 }
 

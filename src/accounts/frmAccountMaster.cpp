@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,12 +92,15 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
     useFontPerEntry(CmbGroupName, groupwords::isEnglishGroupName);
     TxtAccNo = box();
     CmbAccName = newCombo(true);
+    // A member's accounts are his name and the word of the account's kind.
+    limitLength(CmbAccName, textlength::kAccountName);
     TxtOpBal = box();
     CmbOpBal = newCombo(false);
     TxtClBal = box();
     CmbClBal = newCombo(false);
     TxtAddress = box(true);
     CmbCity = newCombo(true);
+    limitLength(CmbCity, textlength::kName);
     TxtMobile = box();
     TxtMobile->setMaxLength(10);
     TxtFoodRegNo = box();

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ frmGroupMaster::frmGroupMaster(QWidget* parent) : AccountsForm(parent)
     TxtGroupCode = new QLineEdit;
     useLatinFont(TxtGroupCode);
     CmbGroupName = newCombo(true);
+    limitLength(CmbGroupName, textlength::kName);
     useFontPerEntry(CmbGroupName, groupwords::isEnglishGroupName);
     CmbBaseGroup = newCombo(false);
     CmbStatement = newCombo(false);

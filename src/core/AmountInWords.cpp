@@ -84,8 +84,23 @@ int digitCount(qint64 value)
     return int(QString::number(value).size());
 }
 
-QString amountWords(const QString& text)
+// "1,234.99" is 1234.99: commas between digits group them and are dropped.
+QString withoutGrouping(const QString& text)
 {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool grouping = text[i] == QLatin1Char(',') && i > 0 && i + 1 < text.size() && text[i - 1].isDigit() &&
+                              text[i + 1].isDigit();
+        if (!grouping)
+            out += text[i];
+    }
+    return out;
+}
+
+QString amountWords(const QString& typed)
+{
+    const QString text = withoutGrouping(typed);
     if (!numbers::isNumeric(text))
         return {};
     const double amount = numbers::val(text);
@@ -104,8 +119,12 @@ QString amountWords(const QString& text)
     return parts.join(QLatin1Char(' '));
 }
 
-QString paiseWords(const QString& text)
+QString paiseWords(const QString& typed)
 {
+    // Characters that form no number have no word.
+    const QString text = withoutGrouping(typed);
+    if (!numbers::isNumeric(text))
+        return {};
     const double amount = std::fabs(numbers::val(text));
     if (!std::isfinite(amount) || amount >= kLargestAmount)
         return {};

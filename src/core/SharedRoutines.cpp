@@ -112,6 +112,10 @@ void FillComboFromTable(QComboBox* combo, const QString& table, const QString& c
             if (!v.isNull())
                 combo->addItem(v.toString());
         }
+        // Only the list: the first entry added must not become the box's value.
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(QString());
         return;
     }
     // Other editions show only the first row's value as the box's text.

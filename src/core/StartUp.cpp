@@ -196,7 +196,8 @@ void loadCompanySettings()
             }
         }
 
-        if (row->value(QStringLiteral("LactoScanner")).isNull()) {
+        // An empty brand is no analyser, as a missing one is; otherwise it would count as one.
+        if (row->value(QStringLiteral("LactoScanner")).isNull() || trimmedText(*row, "LactoScanner").isEmpty()) {
             rt.gLactoScanner = QStringLiteral("NO");
             rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {rt.gLactoScanner});
         } else {

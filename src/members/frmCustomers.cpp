@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -81,6 +82,7 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     ComboCustomerName = new QComboBox;
     ComboCustomerName->setEditable(true);
     ComboCustomerName->setInsertPolicy(QComboBox::NoInsert);
+    limitLength(ComboCustomerName, textlength::kName);
     useMarathiFont(ComboCustomerName);
     txtAnimal = box(10, true);
     txtAnimal->setReadOnly(true);
@@ -301,7 +303,7 @@ void frmCustomers::cmdAdd_Click()
         return;
     }
     if (!r) {
-        MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
+        MessageService::plain(QStringLiteral("The customer was not saved; nothing was changed."), {}, this);
         return;
     }
     endOperation();
@@ -336,7 +338,7 @@ void frmCustomers::cmdMod_Click()
             return;
         }
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::plain(QStringLiteral("The customer was not saved: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The customer was not saved; nothing was changed."), {}, this);
             return;
         }
     }
@@ -364,7 +366,7 @@ void frmCustomers::cmdDel_Click()
     if (MessageService::ask(kAskDelete, this) && m_shownCustomerNo > 0) {
         const auto r = customers::deleteCustomer(rt.gConnection, rt.gCompanyId, m_shownCustomerNo);
         if (r.outcome == customers::Outcome::Failed) {
-            MessageService::plain(QStringLiteral("The customer was not deleted: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The customer was not deleted; nothing was changed."), {}, this);
             return;
         }
     }

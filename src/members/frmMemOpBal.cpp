@@ -9,6 +9,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,6 +36,7 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
     useLatinFont(TxtCRCode);
     CmbCRName = new QComboBox;
     CmbCRName->setEditable(true);
+    limitLength(CmbCRName, textlength::kName);
     CmbCRName->setInsertPolicy(QComboBox::InsertAlphabetically);
     useMarathiFont(CmbCRName);
     const auto row = [](QLabel*& no, QLabel*& name, QLineEdit*& balance) {

@@ -12,6 +12,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -46,6 +47,7 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     useLatinFont(TxtCRCode);
     CmbCRName = new QComboBox;
     CmbCRName->setEditable(true);
+    limitLength(CmbCRName, textlength::kName);
     CmbCRName->setInsertPolicy(QComboBox::NoInsert);
     useMarathiFont(CmbCRName);
     cmdThev = new QPushButton(QStringLiteral("0"));

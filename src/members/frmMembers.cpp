@@ -11,6 +11,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextLengths.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -179,6 +180,8 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     cmbMemberType = listBox(true);
     cmbMemberType->addItems({members::Producer, members::ProducerAndCustomer});
     cmbFixTransport = listBox(true);
+    for (QComboBox* c : {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo})
+        limitLength(c, textlength::kName);
     cmbFixTransport->addItems({members::Yes, members::No});
     CmdCancel = button(QStringLiteral("&r_"));
     cmdExit = button(QStringLiteral("&baahor"));
@@ -333,6 +336,8 @@ void frmMembers::Form_Load()
     showBankGroup(false);
     if (!ps)
         ComboCity->setEnabled(false);
+    m_newDefaults = {ComboCity->currentText(), ComboBankName->currentText(), txtPaymentType->text(),
+                     cmbMemberType->currentText(), cmbFixTransport->currentText()};
     cmdAdd->setFocus();
 }
 
@@ -628,6 +633,15 @@ void frmMembers::cmdAdd_Click()
         lblFormTitle->setText(kTitleAdd);
         SetButtonsBusy();
         EnableMemberFields();
+        // Every new member starts from what the screen offered when it opened, nothing of the last one.
+        ClearMemberScreen();
+        cmbBranchName->setEditText(QString());
+        txtIFSC->clear();
+        ComboCity->setEditText(m_newDefaults.city);
+        ComboBankName->setEditText(m_newDefaults.bank);
+        txtPaymentType->setText(m_newDefaults.paymentType);
+        cmbMemberType->setEditText(m_newDefaults.memberType);
+        cmbFixTransport->setEditText(m_newDefaults.fixTransport);
         mAccountId = 0;
         mStoredCowOpeningLits = mStoredCowClosingLits = mStoredBuffOpeningLits = mStoredBuffClosingLits = 0;
         m_shownMemberNo = 0;
@@ -657,7 +671,7 @@ void frmMembers::cmdAdd_Click()
         return;
     }
     if (r.outcome == members::Outcome::Failed) {
-        MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
+        MessageService::plain(QStringLiteral("The member was not saved; nothing was changed."), {}, this);
         return;
     }
     cmdAdd->setText(kNew);
@@ -703,7 +717,7 @@ void frmMembers::cmdMod_Click()
             return;
         }
         if (!r) {
-            MessageService::plain(QStringLiteral("The member was not saved: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The member was not saved; nothing was changed."), {}, this);
             return;
         }
     }
@@ -744,9 +758,12 @@ void frmMembers::cmdDel_Click()
         const members::Result r =
             members::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, ComboMemberName->currentText());
         if (!r && r.outcome == members::Outcome::Failed) {
-            MessageService::plain(QStringLiteral("The member was not deleted: %1").arg(r.error), {}, this);
+            MessageService::plain(QStringLiteral("The member was not deleted; nothing was changed."), {}, this);
             return;
         }
+        if (!r && r.outcome == members::Outcome::NotShown)
+            MessageService::plain(
+                QStringLiteral("The member was not deleted: the member shown is no longer in the register."), {}, this);
     }
     cmdDel->setText(kDelete);
     endMode();

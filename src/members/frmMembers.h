@@ -126,6 +126,15 @@ private:
     double mStoredBuffOpeningLits = 0;
     double mStoredBuffClosingLits = 0;
     qint64 m_shownMemberNo = 0;
+    // What the boxes hold when the screen opens; each New starts from it.
+    struct NewDefaults {
+        QString city;
+        QString bank;
+        QString paymentType;
+        QString memberType;
+        QString fixTransport;
+    };
+    NewDefaults m_newDefaults;
     bool m_redirecting = false;
     bool m_closing = false;
     bool m_ready = false;

@@ -114,7 +114,7 @@ SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingField
 void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
 {
     static const QString insert = QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
-                                                 "0, 0, 0, 0, 0, 0, 0, '', '', '0', '0')");
+                                                 "0, 0, 0, 0, 0, 0, 0, '', '', '', '')");
     db.execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {memberNo});
     db.execute(insert, {companyId, memberNo});
 }

@@ -80,6 +80,7 @@ TEST_F(LedgerAccountsTest, DeleteIsRefusedWhileTheJournalUsesTheCodeAndForEssent
         bool debit;
         bool credit;
         R expected;
+        const char* type = "jana-la";
     } cases[] = {
         {"debited", 11, true, false, R::InJournal},
         {"credited", 11, false, true, R::InJournal},
@@ -90,6 +91,10 @@ TEST_F(LedgerAccountsTest, DeleteIsRefusedWhileTheJournalUsesTheCodeAndForEssent
         {"unused", 11, false, false, R::Deleted},
         {"unused, above 32 bits", big, false, false, R::Deleted},
         {"no such account", 99, false, false, R::NotFound},
+        // A member voucher holds member 11's number, not account 11, on the member's side.
+        {"member 11 paid", 11, true, false, R::Deleted, "naavao"},
+        {"member 11 received from", 11, false, true, R::Deleted, "jamaa"},
+        {"account 11 on the other side of a member voucher", 11, false, true, R::InJournal, "naavao"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,6 +107,7 @@ TEST_F(LedgerAccountsTest, DeleteIsRefusedWhileTheJournalUsesTheCodeAndForEssent
             addJournal(c.code, QStringLiteral("jauna naava"), 1, QStringLiteral("raoK"), 100);
         if (c.credit)
             addJournal(1, QStringLiteral("raoK"), c.code, QStringLiteral("jauna naava"), 100);
+        db().exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_VoucherType = ?"), {QString::fromLatin1(c.type)});
         const qint64 before = count(QStringLiteral("AccountMaster"));
         EXPECT_EQ(LedgerAccounts::deleteAccount(db(), c.code), c.expected);
         EXPECT_EQ(count(QStringLiteral("AccountMaster")), before - (c.expected == R::Deleted ? 1 : 0));

@@ -55,6 +55,10 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
          {{1, " hjaar"}, {2, "Sao"}, {34, " kaoTI"}, {56, " laaK"}, {78, " Hajaar"}, {9, "Sao"}, {1, ""}}},
         // The fraction never adds to the rupees.
         {"1234.99", false, {{1, " hjaar"}, {2, "Sao"}, {34, ""}}},
+        // Grouping commas between digits are read through.
+        {"1,234.99", false, {{1, " hjaar"}, {2, "Sao"}, {34, ""}}},
+        {"12,34,567", false, {{12, " laaK"}, {34, " Hajaar"}, {5, "Sao"}, {67, ""}}},
+        {",123", false, {}},
         {" 45 ", false, {{45, ""}}},
         {"0", false, {}},
         {"0.75", false, {}},
@@ -71,6 +75,9 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
         {"0.450000000000003", true, {{45, ""}}},
         {"0.285", true, {{29, ""}}},
         {"1234.07", true, {{7, ""}}},
+        {"1,234.45", true, {{45, ""}}},
+        {"0.4a", true, {}},
+        {"abc", true, {}},
         {"0", true, {}},
         {"0.00", true, {}},
         {"12", true, {}},

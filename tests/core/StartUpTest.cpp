@@ -202,6 +202,22 @@ TEST_F(StartUpTest, AnEmptyBackupFolderIsAskedForAndWrittenIntoEveryRow)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM AutoSettings WHERE LactoScanner = 'NO'")).toInt(), 2);
 }
 
+// A missing or empty analyser brand starts as "NO"; a stored one is kept.
+TEST_F(StartUpTest, AnEmptyAnalyserBrandStartsAsNo)
+{
+    makeNewInstallation();
+    const std::pair<QVariant, const char*> cases[] = {
+        {QVariant(), "NO"}, {QStringLiteral(""), "NO"}, {QStringLiteral("  "), "NO"}, {QStringLiteral("LACTOSURE"), "LACTOSURE"}};
+    for (const auto& [stored, expected] : cases) {
+        withDatabase([&stored](Database& d) { d.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {stored}); });
+        ASSERT_TRUE(startUp());
+        EXPECT_EQ(runtime().gLactoScanner, QString::fromLatin1(expected)) << stored.toString().toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT LactoScanner FROM AutoSettings")).toString(),
+                  QString::fromLatin1(expected));
+        db().close();
+    }
+}
+
 TEST_F(StartUpTest, ACancelledBackupQuestionUsesTheDefaultFolder)
 {
     makeNewInstallation();

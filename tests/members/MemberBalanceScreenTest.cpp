@@ -27,9 +27,9 @@ protected:
         members::MemberEntry e;
         e.memberNo = 1;
         e.memberName = QStringLiteral("rama");
-        e.animal = members::Cow;
-        e.paymentType = members::Cash;
-        e.memberType = members::ProducerAndCustomer;
+        e.animal = QStringLiteral("gaaya");
+        e.paymentType = QStringLiteral("raoK");
+        e.memberType = QStringLiteral("]%padk va g`aahk");
         ASSERT_TRUE(members::addMember(db(), 1, e));
         acc = memberstatement::loadAccounts(*members::findByNumber(db(), 1));
         // Feed: 20 opening, 100 before the year, 50 and 30 in it; an advance of 200; 40 into the deposit.

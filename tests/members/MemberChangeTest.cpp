@@ -23,7 +23,7 @@ protected:
             e.memberNo = no;
             e.memberName = name;
             e.animal = QStringLiteral("gaaya");
-            e.paymentType = members::Cash;
+            e.paymentType = QStringLiteral("raoK");
             e.city = QStringLiteral("gaava");
             ASSERT_TRUE(members::addMember(db(), 1, e));
             db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, City, Amount) VALUES "
@@ -110,6 +110,21 @@ TEST_F(MemberChangeTest, NoToTheQuestionDeletesNothing)
     EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
 }
 
+// The member shown went from the register (another station deleted him): the delete says so.
+TEST_F(MemberChangeTest, ADeleteOfAMemberNoLongerThereSaysSo)
+{
+    frmMembers s;
+    showScreen(s);
+    showMember(s, s.cmdDel, 1);
+    db().exec(QStringLiteral("DELETE FROM MembersMaster WHERE MemberNo = 1"));
+    MessageService::queueAnswer(true);
+    click(s.cmdDel);
+    ASSERT_FALSE(MessageService::shown().isEmpty());
+    EXPECT_EQ(MessageService::shown().last().text,
+              QStringLiteral("The member was not deleted: the member shown is no longer in the register."));
+    EXPECT_EQ(MessageService::shown().last().kind, MessageService::Kind::Plain);
+}
+
 TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
 {
     const qint64 thev = deposit(1);
@@ -159,7 +174,7 @@ TEST_F(MemberChangeTest, ASaveWithoutAShownMemberChangesNothing)
     e.memberNo = 7;
     e.memberName = QStringLiteral("navaa");
     e.animal = QStringLiteral("gaaya");
-    e.paymentType = members::Cash;
+    e.paymentType = QStringLiteral("raoK");
     EXPECT_EQ(members::modifyMember(db(), 1, e, 0, QStringLiteral("rama")).outcome, members::Outcome::NotShown);
     EXPECT_EQ(members::modifyMember(db(), 1, e, 7, QStringLiteral("rama")).outcome, members::Outcome::NotShown);
     e.memberNo = 1;
@@ -185,7 +200,7 @@ TEST_F(MemberChangeTest, AFailedAddLeavesNoAccountsOrSettings)
     e.memberNo = 3;
     e.memberName = QStringLiteral("tisra");
     e.animal = QStringLiteral("gaaya");
-    e.paymentType = members::Cash;
+    e.paymentType = QStringLiteral("raoK");
     EXPECT_EQ(members::addMember(db(), 1, e).outcome, members::Outcome::Failed);
     EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts);
     EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
@@ -198,7 +213,7 @@ TEST_F(MemberChangeTest, AnAddBeyondTheLargestNumbersIsRefused)
     members::MemberEntry e;
     e.memberName = QStringLiteral("tisra");
     e.animal = QStringLiteral("gaaya");
-    e.paymentType = members::Cash;
+    e.paymentType = QStringLiteral("raoK");
     const int accounts = count(QStringLiteral("AccountMaster"));
     for (const qint64 number : {-1LL, 2147483648LL}) {
         e.memberNo = number;

@@ -17,13 +17,13 @@ namespace {
 class MemberLedgerTest : public MembersTest
 {
 protected:
-    void addMember(qint64 no, const QString& name, const QString& type = members::ProducerAndCustomer)
+    void addMember(qint64 no, const QString& name, const QString& type = QStringLiteral("]%padk va g`aahk"))
     {
         members::MemberEntry e;
         e.memberNo = no;
         e.memberName = name;
         e.animal = QStringLiteral("gaaya");
-        e.paymentType = members::Cash;
+        e.paymentType = QStringLiteral("raoK");
         e.memberType = type;
         ASSERT_TRUE(members::addMember(db(), 1, e));
     }
@@ -59,7 +59,7 @@ TEST_F(MemberLedgerTest, TheMemberTotalsFollowTheOlderModelRows)
 
 TEST_F(MemberLedgerTest, OpeningBalancesGoToTheMembersAccountsWithTheirClosingBalances)
 {
-    addMember(1, QStringLiteral("rama"), members::Producer);
+    addMember(1, QStringLiteral("rama"), QStringLiteral("]%padk"));
     const auto member = members::findByNumber(db(), 1);
     auto rows = memberopenings::loadOpenings(db(), *member);
     EXPECT_EQ(rows[memberopenings::MilkSale].code, 0);

@@ -27,9 +27,9 @@ protected:
         ReportOutput::setPreviewHook([this](QTextDocument& d) { tables.append(reportTableCells(d, 0)); });
         db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'gaava'), (1, 'vaaDI'), "
                                  "(1, 'naahI')"));
-        add(1, QStringLiteral("a"), QStringLiteral("gaava"), members::Cow);
-        add(2, QStringLiteral("b"), QStringLiteral("vaaDI"), members::Both);
-        add(3, QStringLiteral("c"), QStringLiteral("gaava"), members::Buffalo);
+        add(1, QStringLiteral("a"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
+        add(2, QStringLiteral("b"), QStringLiteral("vaaDI"), QStringLiteral("daonhI"));
+        add(3, QStringLiteral("c"), QStringLiteral("gaava"), QStringLiteral("mhOsa"));
     }
     void add(qint64 no, const QString& name, const QString& city, const QString& animal)
     {
@@ -38,8 +38,8 @@ protected:
         e.memberName = name;
         e.city = city;
         e.animal = animal;
-        e.paymentType = members::Cash;
-        e.memberType = members::Producer;
+        e.paymentType = QStringLiteral("raoK");
+        e.memberType = QStringLiteral("]%padk");
         ASSERT_TRUE(members::addMember(db(), 1, e));
     }
     // The member rows of the last preview as "criterion value|number|name", and its count line.

@@ -25,14 +25,14 @@ protected:
         ReportOutput::setPreviewHook([this](QTextDocument& d) { tables.append(reportTableCells(d, 0)); });
     }
     void add(qint64 no, const QString& name, const QString& city, const QString& animal,
-             const QString& type = members::ProducerAndCustomer)
+             const QString& type = QStringLiteral("]%padk va g`aahk"))
     {
         members::MemberEntry e;
         e.memberNo = no;
         e.memberName = name;
         e.city = city;
         e.animal = animal;
-        e.paymentType = members::Cash;
+        e.paymentType = QStringLiteral("raoK");
         e.memberType = type;
         ASSERT_TRUE(members::addMember(db(), 1, e));
     }
@@ -98,7 +98,7 @@ TEST_F(MemberReportsTest, TheAccountStatementShowsTheYearsRowsUnderTheBroughtFor
 // milk sale - deposit; a member without an account of a kind stamps no row of code 0.
 TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
 {
-    add(1, QStringLiteral("rama"), QStringLiteral("gaava"), QStringLiteral("gaaya"), members::Producer);
+    add(1, QStringLiteral("rama"), QStringLiteral("gaava"), QStringLiteral("gaaya"), QStringLiteral("]%padk"));
     add(2, QStringLiteral("shama"), QStringLiteral("gaava"), QStringLiteral("gaaya"));
     const auto acc = accountsOf(1);
     const auto other = accountsOf(2);

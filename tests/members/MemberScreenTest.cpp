@@ -14,13 +14,13 @@ class MemberScreenTest : public MembersTest
 {
 protected:
     // A member added through the logic, as a later test's fixture.
-    void addMember(qint64 no, const QString& name, const QString& type = members::ProducerAndCustomer)
+    void addMember(qint64 no, const QString& name, const QString& type = QStringLiteral("]%padk va g`aahk"))
     {
         members::MemberEntry e;
         e.memberNo = no;
         e.memberName = name;
         e.animal = kCow;
-        e.paymentType = members::Cash;
+        e.paymentType = QStringLiteral("raoK");
         e.memberType = type;
         ASSERT_TRUE(members::addMember(db(), 1, e)) << name.toStdString();
     }
@@ -66,9 +66,9 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     EXPECT_EQ(row->value(QStringLiteral("MemberName")).toString(), QStringLiteral("rama paaTIla"));
     EXPECT_EQ(row->value(QStringLiteral("Address")).toString(), QStringLiteral("9876543210"));
     EXPECT_EQ(row->value(QStringLiteral("Animal")).toString(), kCow);
-    EXPECT_EQ(row->value(QStringLiteral("PaymentType")).toString(), members::Cash);
-    EXPECT_EQ(row->value(QStringLiteral("MemberType")).toString(), members::ProducerAndCustomer);
-    EXPECT_EQ(row->value(QStringLiteral("FixTransport")).toString(), members::Yes);
+    EXPECT_EQ(row->value(QStringLiteral("PaymentType")).toString(), QStringLiteral("raoK"));
+    EXPECT_EQ(row->value(QStringLiteral("MemberType")).toString(), QStringLiteral("]%padk va g`aahk"));
+    EXPECT_EQ(row->value(QStringLiteral("FixTransport")).toString(), QStringLiteral("haoya"));
     EXPECT_EQ(row->value(QStringLiteral("OpeningDorC")).toString(), QStringLiteral("C"));
     EXPECT_EQ(row->value(QStringLiteral("ClosingDorC")).toString(), QStringLiteral("C"));
 
@@ -102,7 +102,7 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     }
     // The settings row of the same number in another company is replaced by the one default row.
     EXPECT_EQ(rowsOf(QStringLiteral("MembersPersonalSetting")).join(QLatin1Char('\n')).toStdString(),
-              "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|||0|0");
+              "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0||||");
     EXPECT_TRUE(s.cmdAdd->text() == QStringLiteral("&navaIna"));
 }
 
@@ -142,8 +142,8 @@ TEST_F(MemberScreenTest, TheAddRefusesAStoredNumberAndAStoredName)
 // A producer gets no milk-sale account; a producer who buys milk gets the sixth.
 TEST_F(MemberScreenTest, OnlyAMemberWhoBuysMilkGetsAMilkSaleAccount)
 {
-    addMember(1, QStringLiteral("a"), members::Producer);
-    addMember(2, QStringLiteral("b"), members::ProducerAndCustomer);
+    addMember(1, QStringLiteral("a"), QStringLiteral("]%padk"));
+    addMember(2, QStringLiteral("b"), QStringLiteral("]%padk va g`aahk"));
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 1")), 5);
     EXPECT_EQ(link(1, "AccDudhSaleNo"), 0);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 2")), 6);
@@ -213,6 +213,54 @@ TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
     key(Qt::Key_Return);
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
     EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
+}
+
+// In the "PS" edition the centre and bank lists are filled and nothing of them is preset.
+TEST_F(MemberScreenTest, ThePsEditionPresetsNoCentreAndNoBank)
+{
+    runtime().gEditionCode = QStringLiteral("PS");
+    db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'a'), (1, 'b')"));
+    db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI Karad')"));
+    frmMembers s;
+    showScreen(s);
+    click(s.cmdAdd);
+    EXPECT_EQ(s.ComboCity->count(), 2);
+    EXPECT_EQ(s.ComboCity->currentText(), QString());
+    EXPECT_EQ(s.ComboBankName->count(), 1);
+    EXPECT_EQ(s.ComboBankName->currentText(), QString());
+}
+
+// A second New offers what the first offered and nothing of the member saved in between.
+TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
+{
+    frmMembers s;
+    showScreen(s);
+    const auto offered = [&s] {
+        return QStringList{s.txtPaymentType->text(), s.cmbMemberType->currentText(), s.cmbFixTransport->currentText(),
+                           s.txtOpeningDorC->text(),  s.cmbBranchName->currentText(), s.txtIFSC->text(),
+                           s.ComboMemberName->currentText()};
+    };
+    click(s.cmdAdd);
+    // The words as the register shows them: cash, producer and customer, yes, payable.
+    const QStringList first = {QStringLiteral("raoK"), QStringLiteral("]%padk va g`aahk"), QStringLiteral("haoya"),
+                               QStringLiteral("doNao"), QString(),                         QString(),
+                               QString()};
+    EXPECT_EQ(offered(), first);
+    key(Qt::Key_Return);
+    keys(QStringLiteral("rama"));
+    s.txtPaymentType->setText(QStringLiteral("ba^nk"));
+    s.cmbBranchName->setEditText(QStringLiteral("Karad"));
+    s.txtIFSC->setText(QStringLiteral("SBIN0001"));
+    s.cmbMemberType->setEditText(QStringLiteral("]%padk"));
+    s.txtAnimal->setText(QStringLiteral("gaaya"));
+    s.txtBankAccountNo->setText(QStringLiteral("123"));
+    s.txtRTGS->setText(QStringLiteral("1"));
+    s.ComboBankName->setEditText(QStringLiteral("SBI"));
+    MessageService::queueAnswer(true); // the new bank
+    click(s.cmdAdd);
+    ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    click(s.cmdAdd);
+    EXPECT_EQ(offered(), first);
 }
 
 } // namespace

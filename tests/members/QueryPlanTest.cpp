@@ -25,8 +25,8 @@ protected:
         members::MemberEntry e;
         e.memberNo = 1;
         e.memberName = QStringLiteral("pihlaa");
-        e.animal = members::Cow;
-        e.paymentType = members::Cash;
+        e.animal = QStringLiteral("gaaya");
+        e.paymentType = QStringLiteral("raoK");
         ASSERT_TRUE(members::addMember(db(), 1, e));
         member = *members::findByNumber(db(), 1);
         accounts = ms::loadAccounts(member);
@@ -62,8 +62,8 @@ protected:
                  members::MemberEntry e;
                  e.memberNo = 2;
                  e.memberName = QStringLiteral("dusra");
-                 e.animal = members::Buffalo;
-                 e.paymentType = members::Cash;
+                 e.animal = QStringLiteral("mhOsa");
+                 e.paymentType = QStringLiteral("raoK");
                  ASSERT_TRUE(members::addMember(db(), 1, e));
              }},
             {"member statements",

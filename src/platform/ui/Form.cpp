@@ -2,6 +2,7 @@
 
 #include "platform/ui/Colours.h"
 #include "platform/ui/EditableList.h"
+#include "platform/ui/TextLengths.h"
 #include "platform/ui/MessageService.h"
 
 #include "platform/text/LegacyText.h"
@@ -10,7 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QLoggingCategory>
 
 namespace kovrel {
@@ -19,6 +25,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcForm, "kovrel.form")
 
+constexpr int kUnlimitedLength = 32767;
+
 std::function<void()>& failureCleanup()
 {
     static std::function<void()> cleanup;
@@ -26,6 +34,69 @@ std::function<void()>& failureCleanup()
 }
 
 } // namespace
+
+// Text boxes without a length of their own take at most this many characters.
+void limitTextBoxes(QWidget* screen)
+{
+    for (QLineEdit* e : screen->findChildren<QLineEdit*>())
+        if (e->maxLength() == kUnlimitedLength)
+            e->setMaxLength(textlength::kOther);
+}
+
+// A control whose text would make it wider than this is held to it (and its text elided).
+int widestControl(const QWidget* w)
+{
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : 1366;
+    return qMax(200, qMin(available, 1366) / 3);
+}
+
+void capLongControls(QWidget* parent)
+{
+    const int widest = widestControl(parent);
+    const auto cap = [widest](QWidget* c) {
+        if (c->maximumWidth() > widest && c->sizeHint().width() > widest)
+            c->setMaximumWidth(widest);
+    };
+    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!l->wordWrap() && l->pixmap().isNull())
+            cap(l);
+    for (QComboBox* c : parent->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (c->minimumContentsLength() == 0)
+            c->setMinimumContentsLength(12);
+    }
+}
+
+void keepWithinTheScreen(QWidget* form)
+{
+    limitTextBoxes(form);
+    capLongControls(form);
+    for (QWidget* w : form->findChildren<QWidget*>())
+        capLongControls(w);
+    if (const QScreen* screen = form->screen())
+        form->setMaximumSize(form->maximumSize().boundedTo(screen->availableGeometry().size()));
+}
+
+// A plain-text label narrower than its text shows the text cut with an ellipsis; its text stays whole.
+bool paintElided(QLabel* label)
+{
+    if (label->wordWrap() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
+        Qt::mightBeRichText(label->text()))
+        return false;
+    const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const QFontMetrics fm(label->font());
+    if (fm.horizontalAdvance(label->text()) <= area.width())
+        return false;
+    QPainter p(label);
+    p.setFont(label->font());
+    p.setPen(label->palette().color(label->foregroundRole()));
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    p.drawText(area, int(Qt::AlignLeft | (vertical ? vertical : Qt::AlignVCenter)),
+               fm.elidedText(label->text(), Qt::ElideRight, area.width()));
+    return true;
+}
 
 // Stands between the event dispatch and the screen's filter, so nothing a handler throws
 // reaches the event loop.
@@ -40,9 +111,20 @@ protected:
     {
         if (!m_form)
             return false;
-        if (watched == m_form && event->type() == QEvent::Show)
+        if (watched == m_form && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
+            // Polished before its first size is taken, shown each time it opens.
             for (QComboBox* c : m_form->findChildren<QComboBox*>())
                 keepTypedText(c);
+            keepWithinTheScreen(m_form);
+        } else if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+            // A label or list given a long text asks for a new layout: it must not widen the screen.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w == m_form || m_form->isAncestorOf(w))
+                capLongControls(w);
+        } else if (event->type() == QEvent::Paint) {
+            if (auto* label = qobject_cast<QLabel*>(watched); label && m_form->isAncestorOf(label) && paintElided(label))
+                return true;
+        }
         bool handled = false;
         const bool ok = m_form->guarded([&] { handled = m_form->eventFilter(watched, event); });
         // A key whose handler failed goes no further; a focus change has happened all the same.
