@@ -6,28 +6,9 @@
 #include "rates/PurchaseCharts.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <utility>
 
 namespace kovrel::rates {
-
-namespace {
-
-QSqlQuery prepared(Database& db, const QString& sql)
-{
-    QSqlQuery q(db.handle());
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text().toStdString());
-    return q;
-}
-
-void run(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw DbError(q.lastError().text().toStdString());
-}
-
-} // namespace
 
 ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, const QString& group, const QDate& date,
                            const std::function<void(int)>& progress)
@@ -48,15 +29,11 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
             cells.insert({c.fat, c.snf}, c.rate);
 
     Transaction t(db);
-    QSqlQuery pourings = prepared(
-        db, QStringLiteral("SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo "
-                           "FROM MilkCollections WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? "
-                           "AND CollectionDate < ?"));
-    pourings.setForwardOnly(true);
-    for (const QVariant& v : QVariantList{companyId, centre, animal.trimmed(), Database::bindable(date),
-                                          next ? Database::bindable(*next) : QVariant(QStringLiteral("9999-12-31"))})
-        pourings.addBindValue(v);
-    run(pourings);
+    QSqlQuery pourings = db.exec(
+        QStringLiteral("SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo "
+                       "FROM MilkCollections WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? "
+                       "AND CollectionDate < ?"),
+        {companyId, centre, animal.trimmed(), date, next ? QVariant(*next) : QVariant(QStringLiteral("9999-12-31"))});
     struct Update {
         qint64 rowid;
         double rate;
@@ -73,6 +50,7 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
             result.pouring = QStringLiteral("%1 %2 %3")
                                  .arg(dates::dateText(dates::fromIsoDate(pourings.value(4).toString())),
                                       pourings.value(5).toString(), pourings.value(6).toString());
+            pourings.finish();
             return result;
         }
         const auto it = cells.constFind({fat.toDouble(), snf.toDouble()});
@@ -83,12 +61,9 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
         updates.append({pourings.value(0).toLongLong(), rate, amount});
     }
     pourings.finish();
-    QSqlQuery update = prepared(db, QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"));
     for (const Update& u : updates) {
-        update.bindValue(0, u.rate);
-        update.bindValue(1, u.amount);
-        update.bindValue(2, u.rowid);
-        run(update);
+        db.exec(QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"),
+                {u.rate, u.amount, u.rowid});
         ++result.repriced;
         if (progress)
             progress(result.repriced);
