@@ -165,7 +165,7 @@ rates::TextGrid FrmFlexGrid::gridTexts() const
 void FrmFlexGrid::showGrid(const rates::TextGrid& g)
 {
     if (MSFlexGrid1->rowCount() != g.rows || MSFlexGrid1->columnCount() != g.cols)
-        MSFlexGrid1->resize(g.rows, g.cols);
+        MSFlexGrid1->reshape(g.rows, g.cols);
     for (int r = 0; r < g.rows; ++r)
         for (int c = 0; c < g.cols; ++c)
             if (MSFlexGrid1->textMatrix(r, c) != g.at(r, c))

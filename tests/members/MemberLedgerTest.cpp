@@ -143,6 +143,30 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesNameBoxOpensItsListAndF12TheKeyboardM
     EXPECT_TRUE(s.isVisible());
 }
 
+// Enter walks the opening balances screen in its order; the milk-sale row only in SNF working.
+TEST_F(MemberLedgerTest, EnterWalksTheOpeningBalancesInTheirOrder)
+{
+    addMember(1, QStringLiteral("rama"));
+    for (const bool snf : {false, true}) {
+        runtime().gSnfMode = snf ? QStringLiteral("YESSNF") : QStringLiteral("NOSNF");
+        frmMemOpBal s;
+        showScreen(s);
+        QList<QWidget*> expected = {s.CmbCRName, s.txtThevBal, s.txtDudhPurBal, s.txtAdvanceBal, s.txtKhadyaBal};
+        if (snf)
+            expected << s.txtDudhSaleBal;
+        expected << s.cmdSave;
+        typeInto(s.TxtCRCode, QStringLiteral("1"));
+        for (QWidget* next : expected) {
+            key(Qt::Key_Return);
+            QWidget* f = QApplication::focusWidget();
+            const bool there = f == next || next->isAncestorOf(f) ||
+                               (next == s.CmbCRName && s.CmbCRName->view()->isVisible());
+            ASSERT_TRUE(there) << (snf ? "snf " : "") << "expected " << expected.indexOf(next);
+        }
+        EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("rama"));
+    }
+}
+
 // A rename and a delete reach the milk sales; the delete only the open company's.
 TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
 {

@@ -37,7 +37,7 @@ void FlexGrid::setShape(int rows, int columns, int fixedRows, int fixedCols)
     styleFixed();
 }
 
-void FlexGrid::resize(int rows, int columns)
+void FlexGrid::reshape(int rows, int columns)
 {
     setRowCount(rows);
     setColumnCount(columns);

@@ -21,7 +21,7 @@ public:
     // headings.
     void setShape(int rows, int columns, int fixedRows = 1, int fixedCols = 1);
     // Cuts or extends to the size, keeping the texts that stay.
-    void resize(int rows, int columns);
+    void reshape(int rows, int columns);
 
     QString textMatrix(int row, int column) const;
     void setTextMatrix(int row, int column, const QString& text);
