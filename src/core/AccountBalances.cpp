@@ -55,15 +55,15 @@ const QString& accountSql(Rows rows)
 Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {},
                     const QVariant& d2 = {}, const QVariant& lim = {})
 {
-    const auto r = db.record(accountSql(rows), {code, d1, d2, lim});
+    const auto r = db.values(accountSql(rows), {code, d1, d2, lim});
     Account a;
-    a.debits = r->value(0).toDouble();
-    a.credits = r->value(1).toDouble();
-    a.found = r->value(2).toBool();
+    a.debits = r->at(0).toDouble();
+    a.credits = r->at(1).toDouble();
+    a.found = r->at(2).toBool();
     if (a.found) {
-        a.opening = r->value(3).toDouble();
-        a.openingSide = r->value(4).toString();
-        a.nature = r->value(5).toString();
+        a.opening = r->at(3).toDouble();
+        a.openingSide = r->at(4).toString();
+        a.nature = r->at(5).toString();
     }
     return a;
 }

@@ -409,6 +409,36 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
     return v;
 }
 
+std::optional<QVariantList> Database::values(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* s = direct(sql, params);
+    if (!s) {
+        const auto r = record(sql, params);
+        if (!r)
+            return std::nullopt;
+        QVariantList out;
+        for (int i = 0; i < r->count(); ++i)
+            out.append(r->value(i));
+        return out;
+    }
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
+    std::optional<QVariantList> out;
+    if (rc == SQLITE_ROW) {
+        out.emplace();
+        const int n = sqlite3_column_count(s);
+        out->reserve(n);
+        for (int i = 0; i < n; ++i)
+            out->append(columnValue(s, i));
+    }
+    sqlite3_reset(s);
+    return out;
+}
+
 std::optional<QSqlRecord> Database::record(const QString& sql, const QVariantList& params)
 {
     QSqlQuery& q = run(sql, params);

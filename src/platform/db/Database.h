@@ -59,6 +59,8 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     std::optional<QSqlRecord> record(const QString& sql, const QVariantList& params = {});
+    // The first row's values by position, without building a record: for the reads run per account.
+    std::optional<QVariantList> values(const QString& sql, const QVariantList& params = {});
     QList<QSqlRecord> records(const QString& sql, const QVariantList& params = {});
     bool tableExists(const QString& table);
 

@@ -163,6 +163,11 @@ TEST_F(DatabaseTest, KeptStatementsAreReusedAndNeverLeftMidRead)
         EXPECT_EQ(db.execute(QStringLiteral("UPDATE t SET x = x WHERE x > ?"), {3}), 2);
     }
     EXPECT_EQ(db.keptStatements(), kept + 5);
+    // A row's values by position, as a record gives them: a null is a null text.
+    const auto row = db.values(QStringLiteral("SELECT x, x * 1.5, 'a' || x, NULL FROM t WHERE x = ?"), {2});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(*row, QVariantList({2LL, 3.0, QStringLiteral("a2"), QVariant(QMetaType::fromType<QString>())}));
+    EXPECT_FALSE(db.values(QStringLiteral("SELECT x FROM t WHERE x = ?"), {99}));
 
     // A cursor handed out is the caller's own: the same text read meanwhile does not disturb it.
     QSqlQuery cursor = db.exec(QStringLiteral("SELECT x FROM t ORDER BY x"));
