@@ -57,7 +57,7 @@ void bareAddMembers(sqlite3* db)
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     Stmt drop(db, "DELETE FROM MembersPersonalSetting WHERE MemberNo = ?");
     Stmt setting(db, "INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', "
-                     "'', '0', '0')");
+                     "'', '', '')");
     const auto sum = [](Stmt& s) {
         s.step();
         const double v = s.real(0);
