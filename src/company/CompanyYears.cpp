@@ -87,6 +87,8 @@ void openChecked(Database& db, const QString& file)
     const QString check = db.scalar(QStringLiteral("PRAGMA quick_check")).toString();
     if (check != QLatin1String("ok"))
         throw DbError((file + QStringLiteral(" is damaged: ") + check).toStdString());
+    // A year made by an earlier version gets the tables added since.
+    NewInstallation::addMissingSchema(db);
 }
 
 // The shared connection follows the run to the files it works on; unless the run ends with a

@@ -150,6 +150,11 @@ bool buildExtraInfo(const QString& path, QString* error)
 
 } // namespace
 
+int addMissingSchema(Database& db)
+{
+    return kovrel::addMissingSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder));
+}
+
 QString buildFolder()
 {
     return installPath(QStringLiteral("NewInstallation.tmp"));

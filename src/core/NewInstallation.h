@@ -6,6 +6,8 @@
 
 namespace kovrel {
 
+class Database;
+
 // What the installer did: the working database with its delivered rows, the password file
 // that yields its password, the extra settings database and the settings file.
 namespace NewInstallation {
@@ -29,6 +31,10 @@ bool needed();
 // place, the working database last. A half-made one is finished: a password file that yields a password
 // and an extra settings database that opens are kept.
 bool create(QString* error);
+
+// A company-year database made by an earlier version gets the tables and indexes added since,
+// with the rows a new database comes with in those tables. Throws DbError when it cannot write.
+int addMissingSchema(Database& db);
 
 // The temporary folder the new installation is built in.
 QString buildFolder();

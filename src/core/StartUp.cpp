@@ -128,7 +128,15 @@ bool ReadDatabasePassword(QString* error)
 bool openConnection(QString* error)
 {
     RunTimeState& rt = runtime();
-    return rt.gConnection.open(paths::workingDatabase(), rt.gDbPassword, error);
+    if (!rt.gConnection.open(paths::workingDatabase(), rt.gDbPassword, error))
+        return false;
+    try {
+        NewInstallation::addMissingSchema(rt.gConnection);
+    } catch (const DbError& e) {
+        // A folder that cannot be written is said elsewhere; the screens of the missing tables refuse.
+        qWarning("The schema could not be brought up to date: %s", e.what());
+    }
+    return true;
 }
 
 void loadCompanyYear()

@@ -83,6 +83,22 @@ TEST_F(StartUpTest, LoadsTheOpenCompanyYearSettingsAndRights)
     EXPECT_TRUE(rt.gConnection.isOpen());
 }
 
+TEST_F(StartUpTest, AWorkingDatabaseOfAnEarlierVersionGetsTheTablesAddedSince)
+{
+    makeNewInstallation();
+    withDatabase([](Database& d) {
+        d.exec(QStringLiteral("DROP TABLE OverRates"));
+        d.exec(QStringLiteral("DROP TABLE rswords"));
+        d.exec(QStringLiteral("INSERT INTO MenuAccessTable VALUES ('Master', 0)"));
+    });
+    ASSERT_TRUE(startUp());
+    Database& db = runtime().gConnection;
+    EXPECT_TRUE(db.tableExists(QStringLiteral("OverRates")));
+    // A table put back gets the rows a new database comes with; the others keep theirs.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM rswords")).toInt(), 99);
+    EXPECT_EQ(runtime().gRightMaster, 0);
+}
+
 TEST_F(StartUpTest, MenuRightsTakeTheLaterRowAndIgnoreOtherNames)
 {
     makeNewInstallation();

@@ -19,4 +19,10 @@ void runScripts(Database& db, const QString& folder);
 // deliveredFolder, and sets PRAGMA user_version, all in one transaction.
 void createSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder, int version);
 
+// Brings a database made by an earlier version up to the schema: every table, index, view or
+// trigger of schemaFolder it lacks is created, and a table created so gets the rows of
+// deliveredFolder a new database comes with. Existing objects and rows are never touched; nothing
+// is written when nothing is missing. One transaction; returns how many objects were added.
+int addMissingSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder);
+
 } // namespace kovrel

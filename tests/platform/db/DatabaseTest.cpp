@@ -242,4 +242,42 @@ TEST_F(DatabaseTest, SchemaIsCreatedInOrderWithItsVersionOrNotAtAll)
     EXPECT_EQ(other.userVersion(), 0);
 }
 
+// A database made before later tables existed gets them, with their delivered rows, and keeps its own.
+TEST_F(DatabaseTest, AnOlderDatabaseGetsTheMissingTablesAndNothingElseChanges)
+{
+    const QString schema = path("schema");
+    const QString delivered = path("delivered");
+    QDir().mkpath(schema);
+    QDir().mkpath(delivered);
+    auto write = [](const QString& file, const QByteArray& text) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(schema + "/01-a.sql", "CREATE TABLE a (x INTEGER);");
+    write(delivered + "/01-a.sql", "INSERT INTO a VALUES (1);");
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    createSchema(db, schema, delivered, 1);
+    db.exec(QStringLiteral("DELETE FROM a"));
+    db.exec(QStringLiteral("INSERT INTO a VALUES (5)"));
+
+    // A later version adds an index on the old table, a new table with its rows, and a view.
+    write(schema + "/01-a.sql", "CREATE TABLE a (x INTEGER);\nCREATE INDEX a_x ON a (x);");
+    write(schema + "/02-b.sql",
+          "-- words\nCREATE TABLE \"b\" (y TEXT);\n"
+          "CREATE VIEW b_keep AS SELECT y FROM b;");
+    write(delivered + "/02-b.sql", "INSERT INTO b VALUES ('one'); INSERT INTO b VALUES ('two');");
+
+    EXPECT_EQ(addMissingSchema(db, schema, delivered), 3);
+    EXPECT_TRUE(db.tableExists(QStringLiteral("b")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('a_x', 'b_keep')")).toInt(), 2);
+    // The old table's rows are its own: the delivered row is not put back.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(x) FROM a")).toString(), QStringLiteral("5"));
+
+    // Up to date: nothing more is run.
+    EXPECT_EQ(addMissingSchema(db, schema, delivered), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 2);
+}
+
 } // namespace
