@@ -1,0 +1,421 @@
+// One morning shift of 2,000 members saved through the pouring store into a database that already holds 90 days
+// of pourings (two shifts a day), beside bare SQLite C-API code doing the same reads and writes: the shift load,
+// then per pouring the expense row check, the duplicate test, the insert into both tables, the per-can lines, the
+// balance, the closing litres and the receipt row, each pouring one transaction. Both end with the same member
+// totals. Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` and `ratio pouring_shift_load <v>`.
+
+#include "collection/PouringStore.h"
+#include "collection/Words.h"
+#include "core/NewInstallation.h"
+#include "core/RunTimeState.h"
+#include "platform/db/Database.h"
+#include "platform/db/SchemaLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace kovrel;
+using namespace kovrel::collection;
+
+namespace {
+
+constexpr int kMembers = 2000;
+constexpr int kDays = 90;
+constexpr int kRepeats = 3;
+const QDate kFirstDay(2026, 4, 1);
+const QDate kShiftDay = kFirstDay.addDays(kDays);
+
+double litresOf(int member, int day) { return 2 + (member * 7 + day * 3) % 90 / 10.0; }
+double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
+
+void generate(const QString& path)
+{
+    Database& db = runtime().gConnection;
+    db.close();
+    QString error;
+    if (!db.create(path, QStringLiteral("bench"), &error))
+        throw DbError(error.toStdString());
+    createSchema(db, QString::fromLatin1(NewInstallation::kSchemaFolder),
+                 QString::fromLatin1(NewInstallation::kDeliveredFolder), NewInstallation::kSchemaVersion);
+    Transaction t(db);
+    // A new database has no settings row yet; the company's row is the one the store reads.
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = 1")).toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId) VALUES (1)"));
+    db.execute(QStringLiteral("UPDATE AutoSettings SET PurchaseEntry = 'Collection', RepeatCollection = 'naahI'"));
+    QSqlQuery member(db.handle());
+    member.prepare(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
+                                  "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)"));
+    for (int m = 1; m <= kMembers; ++m) {
+        member.addBindValue(m);
+        member.addBindValue(QStringLiteral("saBaasad %1").arg(m));
+        member.addBindValue(m % 3 ? Cow : Buffalo);
+        member.exec();
+    }
+    QSqlQuery pouring(db.handle());
+    pouring.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, "
+                                   "City, CLR, SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, "
+                                   "BuffDep, ExtraAmount, EntryMode) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?, 0, '7.05', "
+                                   "'gaava', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Mannual')"));
+    for (int d = 0; d < kDays; ++d)
+        for (const QString& shift : {Morning, Evening})
+            for (int m = 1; m <= kMembers; ++m) {
+                pouring.addBindValue(kFirstDay.addDays(d).toString(Qt::ISODate));
+                pouring.addBindValue(shift);
+                pouring.addBindValue(m);
+                pouring.addBindValue(m);
+                pouring.addBindValue(QStringLiteral("saBaasad %1").arg(m));
+                pouring.addBindValue(m % 3 ? Cow : Buffalo);
+                pouring.addBindValue(litresOf(m, d));
+                pouring.addBindValue(fatOf(m));
+                pouring.addBindValue(litresOf(m, d) * 30);
+                pouring.exec();
+            }
+    t.commit();
+    db.close();
+}
+
+Pouring pouringOf(int m)
+{
+    Pouring p;
+    p.companyId = 1;
+    p.date = kShiftDay;
+    p.shift = Morning;
+    p.number = m;
+    p.memberNo = m;
+    p.memberName = QStringLiteral("saBaasad %1").arg(m);
+    p.animal = m % 3 ? Cow : Buffalo;
+    p.liters = litresOf(m, kDays);
+    p.fat = fatOf(m);
+    p.rate = 30;
+    p.amount = p.liters * 30;
+    p.time = QStringLiteral("7.05");
+    p.city = QStringLiteral("gaava");
+    p.entryMode = EntryManual;
+    return p;
+}
+
+struct Times {
+    double load = 0;
+    double save = 0;
+};
+
+Times throughStore(const QString& path)
+{
+    Database& db = runtime().gConnection;
+    QString error;
+    if (!db.open(path, QStringLiteral("bench"), &error))
+        throw DbError(error.toStdString());
+    db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    PouringStore store(db, 1);
+    const PouringSettings settings = readPouringSettings(db, 1);
+    Times t;
+    QElapsedTimer timer;
+    timer.start();
+    store.loadShift(kShiftDay, Morning);
+    store.nextSavedNumber(kShiftDay, Morning);
+    t.load = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    for (int m = 1; m <= kMembers; ++m)
+        if (store.save(pouringOf(m), settings) != SaveOutcome::Saved)
+            throw DbError("save refused");
+    t.save = double(timer.nsecsElapsed()) / 1e6;
+    db.close();
+    return t;
+}
+
+// Bare C-API statements, prepared once.
+struct Bare {
+    sqlite3* db = nullptr;
+    std::vector<sqlite3_stmt*> all;
+    sqlite3_stmt* prepare(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errmsg(db));
+        all.push_back(s);
+        return s;
+    }
+    void exec(const char* sql)
+    {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errmsg(db));
+    }
+    ~Bare()
+    {
+        for (sqlite3_stmt* s : all)
+            sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+};
+
+void text(sqlite3_stmt* s, int i, const QString& v)
+{
+    const QByteArray b = v.toUtf8();
+    sqlite3_bind_text(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+bool step(sqlite3_stmt* s)
+{
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError("bare step failed");
+    return rc == SQLITE_ROW;
+}
+
+void done(sqlite3_stmt* s)
+{
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+}
+
+Times bareSql(const QString& path)
+{
+    Bare b;
+    if (sqlite3_open(path.toUtf8().constData(), &b.db) != SQLITE_OK)
+        throw DbError("bare open failed");
+    b.exec("PRAGMA synchronous = OFF");
+    const QString day = kShiftDay.toString(Qt::ISODate);
+    Times t;
+    QElapsedTimer timer;
+    timer.start();
+    {
+        sqlite3_stmt* del = b.prepare("DELETE FROM MilkCollectionsTemp");
+        sqlite3_stmt* copy = b.prepare(
+            "INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? AND "
+            "CollectionTime = ? AND CollectionNo <> 0");
+        sqlite3_stmt* next =
+            b.prepare("SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
+        b.exec("BEGIN");
+        step(del);
+        done(del);
+        text(copy, 1, day);
+        text(copy, 2, Morning);
+        step(copy);
+        done(copy);
+        b.exec("COMMIT");
+        text(next, 1, day);
+        text(next, 2, Morning);
+        step(next);
+        done(next);
+    }
+    t.load = double(timer.nsecsElapsed()) / 1e6;
+    sqlite3_stmt* expense = b.prepare("SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?");
+    sqlite3_stmt* earlier = b.prepare("SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM "
+                                      "DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate < ? ORDER BY "
+                                      "ExpDate DESC LIMIT 1");
+    sqlite3_stmt* addExpense = b.prepare("INSERT INTO DailyExpenses VALUES (1, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    sqlite3_stmt* duplicate = b.prepare("SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime "
+                                        "= ? AND CollectionNo <> ? AND MemberNo = ? AND trim(Animal) = ?");
+    sqlite3_stmt* find = b.prepare(
+        "SELECT * FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+    const char* insert = "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)";
+    sqlite3_stmt* insertSaved = b.prepare(QByteArray("INSERT INTO MilkCollections ").append(insert).constData());
+    sqlite3_stmt* insertWorking = b.prepare(QByteArray("INSERT INTO MilkCollectionsTemp ").append(insert).constData());
+    sqlite3_stmt* dropLines = b.prepare(
+        "DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+    sqlite3_stmt* copyLines = b.prepare("INSERT INTO MilkCollectionsDetails SELECT * FROM MilkCollectionsDetailsTemp "
+                                        "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+    sqlite3_stmt* balance = b.prepare("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
+    sqlite3_stmt* setBalance =
+        b.prepare("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = 1 AND MemberNo = ?");
+    sqlite3_stmt* opening =
+        b.prepare("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
+    sqlite3_stmt* sum =
+        b.prepare("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?");
+    sqlite3_stmt* setLitres = b.prepare(
+        "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?");
+    sqlite3_stmt* dropZero = b.prepare("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
+    sqlite3_stmt* dropReceipt = b.prepare("DELETE FROM MilkReceipt");
+    sqlite3_stmt* receipt = b.prepare("INSERT INTO MilkReceipt VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* dropEntryLines = b.prepare("DELETE FROM MilkCollectionsDetailsTemp");
+    timer.restart();
+    for (int m = 1; m <= kMembers; ++m) {
+        const Pouring p = pouringOf(m);
+        b.exec("BEGIN");
+        text(expense, 1, Morning);
+        text(expense, 2, day);
+        const bool hasExpense = step(expense);
+        done(expense);
+        if (!hasExpense) {
+            text(earlier, 1, Morning);
+            text(earlier, 2, day);
+            step(earlier);
+            done(earlier);
+            text(addExpense, 1, day);
+            text(addExpense, 2, Morning);
+            step(addExpense);
+            done(addExpense);
+        }
+        b.exec("COMMIT");
+        text(duplicate, 1, day);
+        text(duplicate, 2, Morning);
+        sqlite3_bind_int(duplicate, 3, m);
+        sqlite3_bind_int(duplicate, 4, m);
+        text(duplicate, 5, p.animal);
+        if (step(duplicate))
+            throw DbError("bare duplicate");
+        done(duplicate);
+        text(find, 1, day);
+        text(find, 2, Morning);
+        sqlite3_bind_int(find, 3, m);
+        step(find);
+        done(find);
+        b.exec("BEGIN");
+        for (sqlite3_stmt* s : {insertSaved, insertWorking}) {
+            text(s, 1, day);
+            text(s, 2, Morning);
+            sqlite3_bind_int(s, 3, m);
+            sqlite3_bind_int(s, 4, m);
+            text(s, 5, p.memberName);
+            text(s, 6, p.animal);
+            sqlite3_bind_double(s, 7, p.liters);
+            sqlite3_bind_double(s, 8, p.fat);
+            sqlite3_bind_double(s, 9, p.rate);
+            sqlite3_bind_double(s, 10, p.amount);
+            text(s, 11, p.time);
+            text(s, 12, p.city);
+            text(s, 13, p.entryMode);
+            step(s);
+            done(s);
+        }
+        for (sqlite3_stmt* s : {dropLines, copyLines}) {
+            text(s, 1, day);
+            text(s, 2, Morning);
+            sqlite3_bind_int(s, 3, m);
+            step(s);
+            done(s);
+        }
+        sqlite3_bind_int(balance, 1, m);
+        step(balance);
+        const double newBalance = sqlite3_column_double(balance, 0) + p.amount;
+        done(balance);
+        sqlite3_bind_double(setBalance, 1, newBalance);
+        text(setBalance, 2, newBalance > 0 ? QStringLiteral("C") : QStringLiteral("D"));
+        sqlite3_bind_int(setBalance, 3, m);
+        step(setBalance);
+        done(setBalance);
+        sqlite3_bind_int(opening, 1, m);
+        step(opening);
+        const float cowOpening = float(sqlite3_column_double(opening, 0));
+        const float buffOpening = float(sqlite3_column_double(opening, 1));
+        done(opening);
+        float litres[2];
+        int k = 0;
+        for (const QString& animal : {Cow, Buffalo}) {
+            sqlite3_bind_int(sum, 1, m);
+            text(sum, 2, animal);
+            step(sum);
+            litres[k++] = float(sqlite3_column_double(sum, 0));
+            done(sum);
+        }
+        // Seven significant digits, as the store writes them.
+        sqlite3_bind_double(setLitres, 1, QString::number(double(cowOpening + litres[0]), 'g', 7).toDouble());
+        sqlite3_bind_double(setLitres, 2, QString::number(double(buffOpening + litres[1]), 'g', 7).toDouble());
+        sqlite3_bind_int(setLitres, 3, m);
+        step(setLitres);
+        done(setLitres);
+        step(dropZero);
+        done(dropZero);
+        step(dropReceipt);
+        done(dropReceipt);
+        text(receipt, 1, day);
+        text(receipt, 2, Morning);
+        sqlite3_bind_int(receipt, 3, m);
+        sqlite3_bind_int(receipt, 4, m);
+        text(receipt, 5, p.memberName);
+        text(receipt, 6, p.animal);
+        sqlite3_bind_double(receipt, 7, p.liters);
+        sqlite3_bind_double(receipt, 8, p.fat);
+        sqlite3_bind_double(receipt, 9, p.rate);
+        sqlite3_bind_double(receipt, 10, p.amount);
+        text(receipt, 11, p.time);
+        text(receipt, 12, p.city);
+        step(receipt);
+        done(receipt);
+        b.exec("COMMIT");
+        step(dropEntryLines);
+        done(dropEntryLines);
+    }
+    t.save = double(timer.nsecsElapsed()) / 1e6;
+    return t;
+}
+
+// What both sides must agree on: the shift's pourings, balances and closing litres.
+QString outcome(const QString& path)
+{
+    Database& db = runtime().gConnection;
+    QString error;
+    if (!db.open(path, QStringLiteral("bench"), &error))
+        throw DbError(error.toStdString());
+    const QString shift =
+        db.scalar(QStringLiteral("SELECT COUNT(*) || '/' || printf('%.2f', TOTAL(Amount)) FROM MilkCollections WHERE "
+                                 "CollectionDate = ?"),
+                  {kShiftDay})
+            .toString();
+    const QString members = db.scalar(QStringLiteral("SELECT printf('%.2f/%.2f/%.2f', TOTAL(ClosingBalance), "
+                                                     "TOTAL(CowClosingLits), TOTAL(BuffClosingLits)) FROM MembersMaster"))
+                                .toString();
+    db.close();
+    return shift + QLatin1Char(' ') + members;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // A RAM-backed folder where there is one.
+    auto holder = QDir(QStringLiteral("/dev/shm")).exists()
+                      ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/kovrel-bench-XXXXXX"))
+                      : std::make_unique<QTemporaryDir>();
+    QTemporaryDir& folder = *holder;
+    try {
+        const QString seed = folder.filePath(QStringLiteral("Seed.db"));
+        generate(seed);
+        std::vector<double> storeSave, storeLoad, bareSave, bareLoad;
+        QString storeOutcome, bareOutcome;
+        for (int r = 0; r < kRepeats; ++r) {
+            const QString a = folder.filePath(QStringLiteral("Store%1.db").arg(r));
+            const QString b = folder.filePath(QStringLiteral("Bare%1.db").arg(r));
+            QFile::copy(seed, a);
+            QFile::copy(seed, b);
+            const Times s = throughStore(a);
+            const Times x = bareSql(b);
+            storeSave.push_back(s.save);
+            storeLoad.push_back(s.load);
+            bareSave.push_back(x.save);
+            bareLoad.push_back(x.load);
+            storeOutcome = outcome(a);
+            bareOutcome = outcome(b);
+            if (storeOutcome != bareOutcome)
+                throw DbError(("results differ: " + storeOutcome + " vs " + bareOutcome).toStdString());
+            QFile::remove(a);
+            QFile::remove(b);
+        }
+        std::printf("shift of %d pourings over %d days: %s\n", kMembers, kDays, qPrintable(storeOutcome));
+        std::printf("save through the store: %9.1f ms, bare: %9.1f ms\n", median(storeSave), median(bareSave));
+        std::printf("load through the store: %9.1f ms, bare: %9.1f ms\n", median(storeLoad), median(bareLoad));
+        std::printf("ratio pouring_shift_save %.2f\n", median(storeSave) / median(bareSave));
+        std::printf("ratio pouring_shift_load %.2f\n", median(storeLoad) / median(bareLoad));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_pouring: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
