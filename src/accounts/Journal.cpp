@@ -36,8 +36,9 @@ QVariant textOrNull(const QString& s)
 
 void insertRow(Database& db, const JournalRow& r)
 {
+    // Words and cheque boxes are stored as empty texts when a writer has none.
     db.exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?)")
+                           "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?)")
                 .arg(kColumns),
             {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
              r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo, r.chequeDate,

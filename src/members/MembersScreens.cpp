@@ -6,6 +6,7 @@
 #include "members/frmMemberBalance.h"
 #include "members/frmMembers.h"
 #include "members/frmReportMembersList.h"
+#include "members/frmVouchers.h"
 
 namespace kovrel {
 
@@ -16,6 +17,8 @@ void registerMembersScreens()
     registerScreen<frmMemberBalance>(QStringLiteral("frmMemberBalance"));
     registerScreen<frmMemOpBal>(QStringLiteral("frmMemOpBal"));
     registerScreen<frmReportMembersList>(QStringLiteral("frmReportMembersList"));
+    // Opened by name, with nothing handed over, from the collection screens' F6.
+    registerScreen<frmVouchers>(QStringLiteral("frmVouchers"));
 }
 
 } // namespace kovrel

@@ -335,6 +335,8 @@ void DatedChartForm::MaskDate_GotFocus()
 {
     if (dates::isValidDateText(MaskDate->legacyText()))
         MaskDate->selectAll();
+    else if (MaskDate->isBlank())
+        MaskDate->setCursorPosition(0); // typing fills the box from its first digit
 }
 
 void DatedChartForm::MaskDate_LostFocus()

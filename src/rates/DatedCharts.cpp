@@ -158,6 +158,9 @@ void saveVersion(Database& db, const Kind& kind, const QString& centreText, cons
                     .arg(quoted(table), kind.withSnf ? QStringLiteral("City TEXT, Fat TEXT, Snf TEXT, CowRate TEXT, "
                                                                       "BuffRate TEXT")
                                                      : QStringLiteral("City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT")));
+        // Readers look a version's rows up by centre and fat.
+        db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (City, Fat)")
+                    .arg(quoted(table + QStringLiteral("_Cell")), quoted(table)));
         db.exec(QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES (?, ?)").arg(kind.dates, kind.fileColumn),
                 {date, table});
     }

@@ -7,6 +7,7 @@
 #include "rates/frmFatSNFRates.h"
 #include "rates/frmMemberPackRate.h"
 #include "rates/frmNewFatRates.h"
+#include "rates/frmOverRate.h"
 #include "rates/frmSanghDarPatrak.h"
 
 namespace kovrel {
@@ -20,6 +21,7 @@ void registerRatesScreens()
     registerScreen<frmFatSNFRates>(QStringLiteral("frmFatSNFRates"));
     registerScreen<frmSanghDarPatrak>(QStringLiteral("frmSanghDarPatrak"));
     registerScreen<frmMemberPackRate>(QStringLiteral("frmMemberPackRate"));
+    registerScreen<frmOverRate>(QStringLiteral("frmOverRate"));
 }
 
 } // namespace kovrel

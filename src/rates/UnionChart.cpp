@@ -1,6 +1,7 @@
 #include "rates/UnionChart.h"
 
 #include "core/DateText.h"
+#include "core/Numbers.h"
 #include "rates/DatedCharts.h"
 
 #include <QSqlRecord>
@@ -68,14 +69,14 @@ ReRateResult reRateUnionSales(Database& db, int companyId, const QDate& from)
         if (!s.value(2).isNull() && !s.value(3).isNull()) {
             if (const auto r = rateOf(db, s.value(2).toDouble(), s.value(3).toDouble(), animal)) {
                 db.exec(QStringLiteral("UPDATE MilkSales SET Rate = ?, Amount = ? WHERE rowid = ?"),
-                        {*r, s.value(4).toDouble() * *r, s.value(0)});
+                        {*r, numbers::viaPlainText(s.value(4).toDouble() * *r), s.value(0)});
                 changed = true;
             }
         }
         if (!s.value(5).isNull()) {
             if (const auto r = rateOf(db, s.value(5).toDouble(), s.value(6).toDouble(), animal, true)) {
                 db.exec(QStringLiteral("UPDATE MilkSales SET OurRate = ?, OurAmount = ? WHERE rowid = ?"),
-                        {*r, s.value(7).toDouble() * *r, s.value(0)});
+                        {*r, numbers::viaPlainText(s.value(7).toDouble() * *r), s.value(0)});
                 changed = true;
             }
         }

@@ -78,6 +78,10 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     Label5 = marathiLabel(QStringLiteral("varIla dr laagaU kraNyaacaI tarIK"));
     maskDate = new MaskedEdit;
     DataGrid1 = new BoundGrid;
+    // The frame's title is Marathi; what holds numbers, dates and English keeps a Latin font.
+    for (QWidget* w : {static_cast<QWidget*>(cmdGo), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdOk),
+                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(maskDate), static_cast<QWidget*>(DataGrid1)})
+        useLatinFont(w, 11);
     useMarathiFont(DataGrid1->horizontalHeader());
 
     auto* cells = new QGridLayout;

@@ -281,6 +281,16 @@ TEST_F(DatedChartScreens, FatOnlyRowEntryProposesTheNextRow)
     typeInto(f->txtFat, QStringLiteral("3.1"));
     key(Qt::Key_End);
     EXPECT_EQ(f->txtCowRate->text(), QLatin1String("20.25"));
+
+    // With no version yet and the date box emptied by Cancel, typed digits fill it from the start.
+    f->cmdCancel->click();
+    settle();
+    startChange(*f, "Aasra", "gaaya");
+    ASSERT_TRUE(f->MaskDate->isBlank());
+    keys(QStringLiteral("01052015"));
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(f->DataGridBuffRates->isVisible());
 }
 
 TEST_F(DatedChartScreens, FatAndSnfCellEntrySteps)

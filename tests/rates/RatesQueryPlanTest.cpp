@@ -1,0 +1,42 @@
+#include "ChartsFixture.h"
+
+#include "rates/DatedCharts.h"
+#include "rates/OverRateCharts.h"
+#include "rates/UnionChart.h"
+#include "support/QueryPlan.h"
+
+using namespace kovrel;
+
+namespace {
+
+// The re-ratings and the fat-only lookup run over a season of pourings or per pouring: their
+// statements must reach the pourings, the sales and the version tables through an index.
+class RatesQueryPlan : public test::ChartsTest {};
+
+TEST_F(RatesQueryPlan, HotPathsUseIndexes)
+{
+    using namespace datedcharts;
+    saveFatRow(db(), QStringLiteral("Aasra"), Cow, 4.5, 30);
+    saveVersion(db(), fatOnly(), QStringLiteral("Aasra"), QDate(2015, 4, 1));
+    saveFatSnfRow(db(), QStringLiteral("Aasra"), Cow, 4.5, 8.5, 30);
+    pouring(QStringLiteral("02/04/2015"), 1, QStringLiteral("Aasra"), Cow, 10, 4.5, 8.5, 20);
+    const QDate from(2015, 4, 1);
+    const QList<test::HotPath> paths{
+        // The list of version dates is read whole by design: a few rows a year.
+        {"fat-only rate of a pouring", [&] { GetFatRate(db(), from, 4.5, Cow, QStringLiteral("Aasra")); },
+         {QStringLiteral("FatDates")}},
+        {"re-rating from a fat-only version",
+         [&] { reRateCollections(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
+        {"re-rating from a fat-and-SNF version",
+         [&] { reRateCollections(db(), fatSnf(), company, QStringLiteral("Aasra"), from); }},
+        {"re-rating union sales", [&] { unionchart::reRateUnionSales(db(), company, from); }},
+        {"applying an over-rate chart",
+         [&] {
+             overratecharts::apply(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
+         }},
+    };
+    const QStringList scans = test::fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

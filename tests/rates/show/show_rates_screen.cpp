@@ -1,0 +1,33 @@
+// A developer's tool: opens one rate-chart screen by name on the installation in $KOVREL_HOME
+// (made new when missing), for screens that no menu entry reaches.
+#include "core/Clock.h"
+#include "core/CoreScreens.h"
+#include "core/NewInstallation.h"
+#include "core/RunTimeState.h"
+#include "core/ScreenRegistry.h"
+#include "core/StartUp.h"
+#include "rates/RatesScreens.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: show_rates_screen <screen name> [edition letters]\n");
+        return 2;
+    }
+    kovrel::registerCoreScreens();
+    kovrel::registerRatesScreens();
+    QString error;
+    if (kovrel::NewInstallation::needed() && !kovrel::NewInstallation::create(&error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!kovrel::startup::run())
+        return 1;
+    if (!kovrel::runtime().gAppDate.isValid())
+        kovrel::runtime().gAppDate = kovrel::Clock::today();
+    if (argc > 2)
+        kovrel::runtime().gEditionCode = QString::fromLocal8Bit(argv[2]);
+    return kovrel::ScreenRegistry::openModal(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
