@@ -29,3 +29,91 @@ CREATE INDEX MilkCollections_Date ON MilkCollections (CollectionDate, Collection
 CREATE INDEX MilkCollections_Member ON MilkCollections (MemberNo);
 -- The re-ratings of the rate charts read one centre's and animal's pourings from a date.
 CREATE INDEX MilkCollections_Centre ON MilkCollections (CompanyId, City, Animal, CollectionDate);
+
+-- The working copy of the shift on the entry screen; other screens use it as a scratch table.
+CREATE TABLE MilkCollectionsTemp (
+    CompanyId INTEGER,
+    CollectionDate TEXT,
+    CollectionTime TEXT,
+    CollectionNo INTEGER,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    Animal TEXT,
+    Liters REAL,
+    Fat REAL,
+    Rate REAL,
+    Amount REAL,
+    TranId INTEGER DEFAULT 0,
+    ActualCollectionTime TEXT,
+    City TEXT,
+    CLR REAL,
+    SNF REAL,
+    CowTransport REAL DEFAULT 0,
+    BuffTransport REAL DEFAULT 0,
+    CowCommission REAL DEFAULT 0,
+    BuffCommission REAL DEFAULT 0,
+    CowDep REAL DEFAULT 0,
+    BuffDep REAL DEFAULT 0,
+    ExtraAmount REAL DEFAULT 0,
+    EntryMode TEXT
+);
+
+-- Per-can lines of saved pourings, keyed by their pouring's date, shift and number.
+CREATE TABLE MilkCollectionsDetails (
+    CompanyId INTEGER,
+    CollectionDate TEXT,
+    CollectionTime TEXT,
+    CollectionNo INTEGER,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    Animal TEXT,
+    Liters REAL,
+    Fat REAL,
+    Rate REAL,
+    Amount REAL,
+    TranId INTEGER DEFAULT 0,
+    ActualCollectionTime TEXT,
+    City TEXT,
+    CLR REAL,
+    SNF REAL,
+    CowTransport REAL DEFAULT 0,
+    BuffTransport REAL DEFAULT 0,
+    CowCommission REAL DEFAULT 0,
+    BuffCommission REAL DEFAULT 0,
+    CowDep REAL DEFAULT 0,
+    BuffDep REAL DEFAULT 0,
+    ExtraAmount REAL DEFAULT 0,
+    EntryMode TEXT
+);
+
+-- The per-can lines of the pouring in the entry row.
+CREATE TABLE MilkCollectionsDetailsTemp (
+    CompanyId INTEGER,
+    CollectionDate TEXT,
+    CollectionTime TEXT,
+    CollectionNo INTEGER,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    Animal TEXT,
+    Liters REAL,
+    Fat REAL,
+    Rate REAL,
+    Amount REAL,
+    TranId INTEGER DEFAULT 0,
+    ActualCollectionTime TEXT,
+    City TEXT,
+    CLR REAL,
+    SNF REAL,
+    CowTransport REAL DEFAULT 0,
+    BuffTransport REAL DEFAULT 0,
+    CowCommission REAL DEFAULT 0,
+    BuffCommission REAL DEFAULT 0,
+    CowDep REAL DEFAULT 0,
+    BuffDep REAL DEFAULT 0,
+    ExtraAmount REAL DEFAULT 0,
+    EntryMode TEXT
+);
+CREATE INDEX MilkCollectionsTemp_Date ON MilkCollectionsTemp (CollectionDate, CollectionTime, CollectionNo);
+CREATE INDEX MilkCollectionsDetails_Date ON MilkCollectionsDetails (CollectionDate, CollectionTime, CollectionNo);
+-- Closing litres sum one member's pourings of one animal.
+CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal);

@@ -91,7 +91,8 @@ QVariant defaultOf(const QString& key)
         return QStringLiteral("SERVER");
     if (key == QLatin1String(kSmsSwitch))
         return QStringLiteral("OFF");
-    if (key == QLatin1String(kShowTransportThresholds))
+    if (key == QLatin1String(kShowTransportThresholds) || key == QLatin1String(kStartWithClrEntry) ||
+        key == QLatin1String(kStartWithClrFromSnf))
         return false;
     if (key == QLatin1String(kExtraInfoPassword))
         return QStringLiteral("hurlo5172");
@@ -137,7 +138,7 @@ void writeDefaults(const QString& file)
 {
     QSettings s(file, QSettings::IniFormat);
     for (const char* key : {kInstallRole, kSmsSwitch, kSmsGreeting, kSocietyName, kShowTransportThresholds,
-                            kExtraInfoPassword, kCalculator}) {
+                            kExtraInfoPassword, kCalculator, kStartWithClrEntry, kStartWithClrFromSnf}) {
         const QString k = QString::fromLatin1(key);
         if (!s.contains(k))
             s.setValue(k, defaultOf(k));

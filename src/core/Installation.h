@@ -35,6 +35,9 @@ inline constexpr const char* kShowTransportThresholds = "MemberSettings/ShowTran
 inline constexpr const char* kExtraInfoPassword = "ExtraInfo/Password";
 // The program F2 of the main menu starts; none when empty.
 inline constexpr const char* kCalculator = "Tools/Calculator";
+// The collection entry screen opens with CLR entry, and CLR worked out from SNF, ticked; both default to no.
+inline constexpr const char* kStartWithClrEntry = "Collection/StartWithClrEntry";
+inline constexpr const char* kStartWithClrFromSnf = "Collection/StartWithClrFromSnf";
 
 QVariant value(const QString& key);
 void setValue(const QString& key, const QVariant& value);

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
@@ -13,6 +14,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();

@@ -1,5 +1,7 @@
 #include "platform/ui/BoundGrid.h"
 
+#include <QSqlRecord>
+
 #include "platform/db/Database.h"
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/Colours.h"
@@ -133,6 +135,17 @@ void BoundGrid::setColumnFormatter(int column, Formatter formatter)
 {
     m_formatters.insert(column, std::move(formatter));
     viewport()->update();
+}
+
+void BoundGrid::clearColumnFormatters()
+{
+    m_formatters.clear();
+    viewport()->update();
+}
+
+QString BoundGrid::columnName(int column) const
+{
+    return m_model.record().fieldName(column);
 }
 
 void BoundGrid::setColumnAlignment(int column, Qt::Alignment alignment)

@@ -37,6 +37,10 @@ public:
     void setColumnWidthTwips(int column, int twips);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
+    // Every column shows its values' text again.
+    void clearColumnFormatters();
+    // The name of the query's column, whatever heading it shows.
+    QString columnName(int column) const;
     // The font of a column's values: stored Marathi words in the display font, numbers, codes and
     // dates in the system font. Without it a column takes the grid's own font.
     void setColumnMarathi(int column, bool marathi);

@@ -1,0 +1,367 @@
+#include "collection/PouringStore.h"
+
+#include "collection/Words.h"
+#include "core/DateText.h"
+#include "core/Numbers.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
+namespace kovrel::collection {
+
+namespace {
+
+namespace n = numbers;
+
+const QString kSaved = QStringLiteral("MilkCollections");
+const QString kWorking = QStringLiteral("MilkCollectionsTemp");
+
+// The shared layout, in its order; copies between the pouring tables name every column.
+const QString kColumns = QStringLiteral(
+    "CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, "
+    "Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
+    "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode");
+
+QString trimmed(const QVariant& v)
+{
+    return v.toString().trimmed();
+}
+
+} // namespace
+
+PouringSettings readPouringSettings(Database& db, int companyId)
+{
+    PouringSettings s;
+    const auto r = db.record(QStringLiteral("SELECT RepeatCollection, PurchaseEntry, ShowCollectionDetails, PrintStatus, "
+                                            "ReceiptType, FatRateType, CalOverRate FROM AutoSettings WHERE CompanyId = ? "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {companyId});
+    if (!r)
+        return s;
+    s.repeatCollection = trimmed(r->value(0));
+    s.purchaseEntry = trimmed(r->value(1));
+    s.showCollectionDetails = trimmed(r->value(2));
+    s.printStatus = trimmed(r->value(3));
+    s.receiptType = trimmed(r->value(4));
+    s.fatRateType = trimmed(r->value(5));
+    s.calOverRate = trimmed(r->value(6));
+    return s;
+}
+
+Pouring pouringFrom(const QSqlRecord& r)
+{
+    Pouring p;
+    p.companyId = r.value(0).toInt();
+    p.date = dates::fromIsoDate(r.value(1).toString());
+    p.shift = r.value(2).toString();
+    p.number = r.value(3).toInt();
+    p.memberNo = r.value(4).toLongLong();
+    p.memberName = r.value(5).toString();
+    p.animal = r.value(6).toString();
+    p.liters = r.value(7).toDouble();
+    p.fat = r.value(8).toDouble();
+    p.rate = r.value(9).toDouble();
+    p.amount = r.value(10).toDouble();
+    p.tranId = r.value(11).toInt();
+    p.time = r.value(12).toString();
+    p.city = r.value(13).toString();
+    p.clr = r.value(14).toDouble();
+    p.snf = r.value(15).toDouble();
+    p.cowTransport = r.value(16).toDouble();
+    p.buffTransport = r.value(17).toDouble();
+    p.cowCommission = r.value(18).toDouble();
+    p.buffCommission = r.value(19).toDouble();
+    p.cowDep = r.value(20).toDouble();
+    p.buffDep = r.value(21).toDouble();
+    p.extraAmount = r.value(22).toDouble();
+    p.entryMode = r.value(23).toString();
+    return p;
+}
+
+int PouringStore::nextSavedNumber(const QDate& date, const QString& shift)
+{
+    const QVariant largest = m_db.scalar(
+        QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?"),
+        {date, shift});
+    return largest.isNull() ? 1 : largest.toInt() + 1;
+}
+
+int PouringStore::nextNumber(const QDate& date, const QString& shift)
+{
+    const QVariant largest = m_db.scalar(
+        QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"),
+        {date, shift});
+    return largest.isNull() ? 1 : largest.toInt() + 1;
+}
+
+void PouringStore::loadShift(const QDate& date, const QString& shift)
+{
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) SELECT %1 FROM MilkCollections "
+                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo <> 0")
+                     .arg(kColumns),
+                 {date, shift});
+    t.commit();
+}
+
+std::optional<Pouring> PouringStore::find(const QString& table, const QDate& date, const QString& shift, int number)
+{
+    // The table is one of the two pouring tables named above, never outside input.
+    const QString sql = table == kSaved
+                            ? QStringLiteral("SELECT %1 FROM MilkCollections WHERE CollectionDate = ? AND "
+                                             "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1")
+                            : QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                             "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1");
+    const auto r = m_db.record(sql.arg(kColumns), {date, shift, number});
+    if (!r)
+        return std::nullopt;
+    return pouringFrom(*r);
+}
+
+std::optional<Pouring> PouringStore::recall(const QDate& date, const QString& shift, int number)
+{
+    auto p = find(kWorking, date, shift, number);
+    if (!p)
+        return p;
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
+    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsDetailsTemp (%1) SELECT %1 FROM MilkCollectionsDetails "
+                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
+                     .arg(kColumns),
+                 {date, shift, number});
+    t.commit();
+    return p;
+}
+
+void PouringStore::clearEntryLines()
+{
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
+}
+
+bool PouringStore::isDuplicate(const Pouring& p)
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                               "CollectionTime = ? AND CollectionNo <> ? AND MemberNo = ? AND trim(Animal) = ?)"),
+                {p.date, p.shift, p.number, p.memberNo, p.animal.trimmed()})
+        .toBool();
+}
+
+bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ? AND "
+                               "FromDate <= ? AND ToDate >= ?)"),
+                {m_company, memberNo, date, date})
+        .toBool();
+}
+
+void PouringStore::insert(const QString& table, const Pouring& p)
+{
+    const QString sql = table == kSaved ? QStringLiteral("INSERT INTO MilkCollections (%1) VALUES "
+                                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                                        : QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) VALUES "
+                                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    m_db.execute(sql.arg(kColumns),
+                 {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
+                  p.amount, p.tranId, p.time, p.city.trimmed(), p.clr, p.snf, p.cowTransport, p.buffTransport,
+                  p.cowCommission, p.buffCommission, p.cowDep, p.buffDep, p.extraAmount, p.entryMode});
+}
+
+void PouringStore::update(const QString& table, const Pouring& p)
+{
+    // An edit keeps the key, TranId, EntryMode and the columns collection entry never fills.
+    const QString set = QStringLiteral(
+        " SET CompanyId = ?, MemberNo = ?, MemberName = ?, Animal = ?, Liters = ?, Fat = ?, CLR = ?, SNF = ?, "
+        "Rate = ?, Amount = ?, ActualCollectionTime = ?, City = ?, CowCommission = ?, BuffCommission = ? "
+        "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+    const QString sql = (table == kSaved ? QStringLiteral("UPDATE MilkCollections") : QStringLiteral("UPDATE MilkCollectionsTemp")) + set;
+    m_db.execute(sql, {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate,
+                       p.amount, p.time, p.city.trimmed(), p.cowCommission, p.buffCommission, p.date, p.shift,
+                       p.number});
+}
+
+SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& settings)
+{
+    if (m_company == 0)
+        return SaveOutcome::NoCompany;
+    if (in.city.trimmed().isEmpty())
+        return SaveOutcome::NoCentre;
+    CreateShiftExpenses(in.date, in.shift);
+    if (in.memberNo == 0 || in.amount == 0 || in.number < 1 || in.number > kLargestPouringNo) {
+        clearEntryLines();
+        return SaveOutcome::Incomplete;
+    }
+    Pouring p = in;
+    p.companyId = m_company;
+    p.city = in.city.trimmed();
+    if (settings.repeatCollection == No && isDuplicate(p)) {
+        clearEntryLines();
+        return SaveOutcome::Duplicate;
+    }
+    const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
+    if (old && (isPaid(old->memberNo, p.date) || isPaid(p.memberNo, p.date)))
+        return SaveOutcome::Paid;
+
+    const bool credit = settings.purchaseEntry == PurchaseAtCollection;
+    Transaction t(m_db);
+    if (!old) {
+        insert(kSaved, p);
+        insert(kWorking, p);
+    } else {
+        update(kSaved, p);
+        update(kWorking, p);
+    }
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                                "CollectionNo = ?"),
+                 {p.date, p.shift, p.number});
+    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsDetails (%1) SELECT %1 FROM MilkCollectionsDetailsTemp "
+                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
+                     .arg(kColumns),
+                 {p.date, p.shift, p.number});
+    if (credit) {
+        if (old)
+            UpdateMemberBalance(old->memberNo, -old->amount);
+        UpdateMemberBalance(p.memberNo, p.amount);
+    }
+    UpdateMemberClosingLitres(p.memberNo);
+    if (old && old->memberNo != p.memberNo)
+        UpdateMemberClosingLitres(old->memberNo);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
+    writeReceipt(p);
+    t.commit();
+    clearEntryLines();
+    return old ? SaveOutcome::Edited : SaveOutcome::Saved;
+}
+
+DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, int number,
+                                      const PouringSettings& settings)
+{
+    const std::optional<Pouring> stored = find(kSaved, date, shift, number);
+    if (!stored)
+        return DeleteOutcome::NotFound;
+    if (isPaid(stored->memberNo, date))
+        return DeleteOutcome::Paid;
+    const QVariantList key{date, shift, number};
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                                "CollectionNo = ?"),
+                 key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                                "CollectionNo = ?"),
+                 key);
+    // Lines of a pouring that is gone would come back with the next pouring given its number.
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? "
+                                "AND CollectionNo = ?"),
+                 key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
+    if (settings.purchaseEntry == PurchaseAtCollection)
+        UpdateMemberBalance(stored->memberNo, -stored->amount);
+    UpdateMemberClosingLitres(stored->memberNo);
+    t.commit();
+    return DeleteOutcome::Deleted;
+}
+
+DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings)
+{
+    const QList<QSqlRecord> rows =
+        m_db.records(QStringLiteral("SELECT MemberNo, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
+                                    "CollectionTime = ?"),
+                     {date, shift});
+    for (const QSqlRecord& r : rows)
+        if (isPaid(r.value(0).toLongLong(), date))
+            return DeleteOutcome::Paid;
+    const QVariantList key{date, shift};
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ?"),
+                 key);
+    QSet<qint64> members;
+    for (const QSqlRecord& r : rows) {
+        const qint64 member = r.value(0).toLongLong();
+        if (settings.purchaseEntry == PurchaseAtCollection)
+            UpdateMemberBalance(member, -r.value(1).toDouble());
+        members.insert(member);
+    }
+    for (qint64 member : members)
+        UpdateMemberClosingLitres(member);
+    t.commit();
+    return rows.isEmpty() ? DeleteOutcome::NotFound : DeleteOutcome::Deleted;
+}
+
+void PouringStore::CreateShiftExpenses(const QDate& date, const QString& shift)
+{
+    Transaction t(m_db);
+    const bool exists =
+        m_db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DailyExpenses WHERE CompanyId = ? AND ExpShift = ? AND "
+                                   "ExpDate = ?)"),
+                    {m_company, shift, date})
+            .toBool();
+    if (exists)
+        return;
+    QVariantList values{m_company, date, shift};
+    const auto earlier = m_db.record(
+        QStringLiteral("SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM DailyExpenses WHERE "
+                       "CompanyId = ? AND ExpShift = ? AND ExpDate < ? ORDER BY ExpDate DESC LIMIT 1"),
+        {m_company, shift, date});
+    for (int i = 0; i < 10; ++i)
+        values.append(earlier ? earlier->value(i).toDouble() : 0.0);
+    m_db.execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, Exp5, "
+                                "Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                 values);
+    t.commit();
+}
+
+void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)
+{
+    const auto opening = m_db.record(
+        QStringLiteral("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+        {m_company, memberNo});
+    auto sum = [&](const QString& animal) {
+        return m_db
+            .scalar(QStringLiteral("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND "
+                                   "Animal = ?"),
+                    {m_company, memberNo, animal})
+            .toDouble();
+    };
+    // Litres are carried in single precision, as the member register shows them.
+    auto closing = [](double openingLits, double poured) {
+        const float total = n::toSingle(openingLits) + n::toSingle(poured);
+        return n::val(n::sevenDigitText(total));
+    };
+    const double cow = closing(opening ? opening->value(0).toDouble() : 0, sum(Cow));
+    const double buff = closing(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
+    m_db.execute(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "
+                                "AND MemberNo = ?"),
+                 {cow, buff, m_company, memberNo});
+}
+
+void PouringStore::UpdateMemberBalance(qint64 memberNo, double amount)
+{
+    // By number: two members may share a name.
+    const auto r = m_db.record(
+        QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+        {m_company, memberNo});
+    if (!r)
+        return;
+    const double balance = r->value(0).toDouble() + amount;
+    m_db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = ? AND "
+                                "MemberNo = ?"),
+                 {balance, balance > 0 ? QStringLiteral("C") : QStringLiteral("D"), m_company, memberNo});
+}
+
+void PouringStore::writeReceipt(const Pouring& p)
+{
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkReceipt"));
+    m_db.execute(QStringLiteral("INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
+                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                 {m_company, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
+                  p.amount, p.time, p.city.trimmed()});
+    t.commit();
+}
+
+} // namespace kovrel::collection

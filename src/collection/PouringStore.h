@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace kovrel::collection {
+
+// One pouring in the 24-column layout the four pouring tables share.
+struct Pouring {
+    int companyId = 0;
+    QDate date;
+    QString shift;
+    int number = 0;
+    qint64 memberNo = 0;
+    QString memberName;
+    QString animal;
+    double liters = 0;
+    double fat = 0;
+    double rate = 0;
+    double amount = 0;
+    int tranId = 0;
+    QString time; // the clock time of the save, as the screen shows it
+    QString city;
+    double clr = 0;
+    double snf = 0;
+    double cowTransport = 0;
+    double buffTransport = 0;
+    double cowCommission = 0;
+    double buffCommission = 0;
+    double cowDep = 0;
+    double buffDep = 0;
+    double extraAmount = 0;
+    QString entryMode;
+};
+
+// The open company's settings a pouring reads, trimmed.
+struct PouringSettings {
+    QString repeatCollection;
+    QString purchaseEntry;
+    QString showCollectionDetails;
+    QString printStatus;
+    QString receiptType;
+    QString fatRateType;
+    QString calOverRate;
+};
+PouringSettings readPouringSettings(Database& db, int companyId);
+
+// Pouring numbers are 16-bit on the screen.
+inline constexpr int kLargestPouringNo = 32767;
+
+enum class SaveOutcome {
+    Saved,      // a new pouring
+    Edited,     // a saved pouring rewritten
+    NoCompany,  // no company-year is open: nothing written
+    NoCentre,   // no member shown: nothing written
+    Incomplete, // member number 0, amount 0 or a number out of range: only the expense row written
+    Duplicate,  // the member and animal already have another pouring of the shift
+    Paid,       // an edit of a pouring a milk payment covers
+};
+
+enum class DeleteOutcome {
+    Deleted,
+    NotFound, // nothing of that key was saved
+    Paid,     // a milk payment covers the pouring (or one of the shift's)
+};
+
+// Reads and writes the pourings of one company-year's database. Every save and delete is one transaction.
+class PouringStore {
+public:
+    PouringStore(Database& db, int companyId) : m_db(db), m_company(companyId) {}
+
+    // The next number of the shift among the saved pourings; 1 for an empty shift.
+    int nextSavedNumber(const QDate& date, const QString& shift);
+    // The same among the working copy of the shift.
+    int nextNumber(const QDate& date, const QString& shift);
+    // Rebuilds the working copy from the shift's saved pourings (none numbered 0).
+    void loadShift(const QDate& date, const QString& shift);
+    // The pouring of the working copy with the key; its per-can lines become the entry row's.
+    std::optional<Pouring> recall(const QDate& date, const QString& shift, int number);
+    // Empties the per-can lines of the entry row.
+    void clearEntryLines();
+
+    // True when the member and animal have another pouring in the shift's working copy.
+    bool isDuplicate(const Pouring& p);
+    // True when a milk payment of the member covers the date.
+    bool isPaid(qint64 memberNo, const QDate& date);
+
+    // Saves the pouring as new or as an edit of the one with its key. The expense row of the date and shift
+    // is made first, on its own, once a member is shown.
+    SaveOutcome save(const Pouring& p, const PouringSettings& settings);
+    DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
+    DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
+
+    // Makes the expense row of the date and shift, carrying the amounts of the latest earlier row of the shift.
+    void CreateShiftExpenses(const QDate& date, const QString& shift);
+    // Opening litres plus every stored pouring, per animal, in single precision.
+    void UpdateMemberClosingLitres(qint64 memberNo);
+    // Adds the amount to the member's running balance.
+    void UpdateMemberBalance(qint64 memberNo, double amount);
+    // The one row the receipt prints.
+    void writeReceipt(const Pouring& p);
+
+private:
+    std::optional<Pouring> find(const QString& table, const QDate& date, const QString& shift, int number);
+    void insert(const QString& table, const Pouring& p);
+    void update(const QString& table, const Pouring& p);
+
+    Database& m_db;
+    int m_company;
+};
+
+Pouring pouringFrom(const class QSqlRecord& r);
+
+} // namespace kovrel::collection

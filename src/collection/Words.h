@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace kovrel::collection {
+
+// Stored words of the pourings.
+inline const QString Morning = QStringLiteral("sakaL");
+inline const QString Evening = QStringLiteral("saMQyaakaL");
+inline const QString Cow = QStringLiteral("gaaya");
+inline const QString Buffalo = QStringLiteral("mhOsa");
+inline const QString BothAnimals = QStringLiteral("daonhI");
+inline const QString Yes = QStringLiteral("haoya");
+inline const QString No = QStringLiteral("naahI");
+inline const QString EntryAuto = QStringLiteral("Auto");
+inline const QString EntryManual = QStringLiteral("Mannual");
+inline const QString PurchaseAtCollection = QStringLiteral("Collection");
+inline const QString FatAndSnfPricing = QStringLiteral("f^T va esa ena ef nausaar");
+
+// Messages.
+inline const QString DuplicateMessage = QStringLiteral("Duplicate Record");
+inline const QString PaidDeleteMessage = QStringLiteral("Milk Payment Already Done, You Cannot Delete this Collection");
+inline const QString PaidEditMessage = QStringLiteral("Milk Payment Already Done, You Cannot Change this Collection");
+inline const QString DeleteAllQuestion = QStringLiteral("Do you want to delete all records for this Shift & Date ?");
+inline const QString NoCompanyMessage =
+    QStringLiteral("No company year is open. Open a company year before entering pourings; nothing was saved.");
+
+} // namespace kovrel::collection

@@ -1,0 +1,512 @@
+#include "CollectionFixture.h"
+
+#include "collection/ShiftExchange.h"
+#include "collection/frmCollectionSNF.h"
+#include "core/ScreenRegistry.h"
+#include "core/Installation.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/MessageService.h"
+#include "rates/PurchaseCharts.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <QTextDocument>
+
+namespace kovrel::test {
+namespace {
+
+using namespace collection;
+
+// The screen as the operator works it: every value typed, Enter between boxes.
+class PouringScreenTest : public CollectionTest {
+protected:
+    void SetUp() override
+    {
+        CollectionTest::SetUp();
+        RunTimeState& rt = runtime();
+        rt.gAppDate = day;
+        rt.gInstallRole = QStringLiteral("SERVER");
+        rt.gSnfMode = QStringLiteral("NOSNF");
+        rt.gAutoFat = No;
+        rt.gAutoLiters = No;
+        addMember(15, QStringLiteral("raama"), Cow, QStringLiteral("gaava"), 100.5);
+        addMember(16, QStringLiteral("saama"), Buffalo, QStringLiteral("gaava"));
+        addMember(17, QStringLiteral("daamu"), BothAnimals, QStringLiteral("gaava"));
+        // One chart version for the centre, cow and buffalo, at SNF 0 (a company without SNF).
+        rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.5, 0, 30);
+        rates::WriteChartCell(db(), rates::kBuffaloChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 6.5, 0, 40);
+        setting(QStringLiteral("PurchaseEntry"), PurchaseAtCollection);
+        setting(QStringLiteral("PrintStatus"), QStringLiteral("f@t s\u00CBIna"));
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        screen.reset();
+        CollectionTest::TearDown();
+    }
+
+    frmCollectionSNF& open()
+    {
+        screen = std::make_unique<frmCollectionSNF>();
+        showScreen(*screen);
+        return *screen;
+    }
+    QWidget* focus()
+    {
+        // A screen opened from here and closed again hands the activation back.
+        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
+            QApplication::setActiveWindow(screen.get());
+            settle();
+        }
+        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
+    }
+    // Types into the box with the focus and presses Enter.
+    void enter(const QString& text = {})
+    {
+        settle();
+        if (!text.isEmpty())
+            QTest::keyClicks(focus(), text);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        settle();
+    }
+    void key(Qt::Key k)
+    {
+        settle();
+        QTest::keyClick(focus(), k);
+        settle();
+    }
+    // Date as it stands, morning, the number offered.
+    void toNumber(const char* shiftKey = "1")
+    {
+        enter();
+        enter(QString::fromLatin1(shiftKey));
+    }
+    // One pouring of a one-animal member: number offered, member, litres, fat, rate, save.
+    void pour(const QString& member, const QString& liters, const QString& fat)
+    {
+        ASSERT_EQ(focus(), screen->txtCollectionNo);
+        enter();
+        enter(member);
+        ASSERT_EQ(focus(), screen->txtLiters);
+        enter(liters);
+        enter(fat);
+        ASSERT_EQ(focus(), screen->txtRate);
+        enter();
+        ASSERT_EQ(focus(), screen->cmdGo);
+        enter();
+    }
+
+    std::unique_ptr<frmCollectionSNF> screen;
+    QStringList previewed;
+};
+
+TEST_F(PouringScreenTest, APouringTypedAndSavedFillsEveryTableAndPrintsItsReceipt)
+{
+    frmCollectionSNF& f = open();
+    EXPECT_EQ(f.maskDate->legacyText(), "05/06/2026");
+    EXPECT_FALSE(f.txtCollectionNo->isEnabled());
+    toNumber();
+    EXPECT_EQ(f.txtTime->text(), Morning);
+    EXPECT_EQ(f.txtCollectionNo->text(), "1");
+    ASSERT_EQ(focus(), f.txtCollectionNo);
+    enter();
+    enter(QStringLiteral("15"));
+    EXPECT_EQ(f.ComboMemberName->currentText(), "raama");
+    EXPECT_EQ(f.txtAnimal->text(), Cow);
+    EXPECT_FALSE(f.txtAnimal->isEnabled());
+    EXPECT_EQ(f.lblCity->text(), "gaava");
+    ASSERT_EQ(focus(), f.txtLiters);
+    enter(QStringLiteral("10.5"));
+    EXPECT_EQ(f.txtLiters->text(), "10.50");
+    enter(QStringLiteral("4.5"));
+    EXPECT_EQ(f.txtRate->text(), "30.00");
+    ASSERT_EQ(focus(), f.txtRate);
+    enter();
+    EXPECT_EQ(f.txtAmount->text(), "315.00");
+    ASSERT_EQ(focus(), f.cmdGo);
+    enter();
+
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollections")).join(u'\n').toStdString(),
+              "1|2026-06-05|sakaL|1|15|raama|gaaya|10.5|4.5|30|315|0|10.15|gaava|0|0|0|0|0|0|0|0|0|"
+              "Mannual");
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollectionsTemp")), rowsOf(db(), QStringLiteral("MilkCollections")));
+    EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
+    EXPECT_DOUBLE_EQ(balance(15), 315);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 111);
+    // The row is cleared for the next pouring, numbered on.
+    EXPECT_EQ(f.txtMemberNo->text(), QString());
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+    EXPECT_EQ(f.DataGridInwards->rows(), 1);
+    EXPECT_EQ(f.lblTotalCowLiters->text(), "10.50");
+    EXPECT_EQ(f.lblTotalFat->text(), "4.5");
+    ASSERT_EQ(previewed.size(), 1);
+    for (const char* shown : {"05/06/2026", "raama", "10.50", "30.00", "315.00"})
+        EXPECT_TRUE(previewed.first().contains(QString::fromUtf8(shown))) << shown << "\n"
+                                                                          << previewed.first().toStdString();
+}
+
+TEST_F(PouringScreenTest, RecalledPouringIsRewrittenUnderItsKeyWithItsEntryMode)
+{
+    frmCollectionSNF& f = open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    db().execute(QStringLiteral("UPDATE MilkCollections SET EntryMode = 'Auto'"));
+    db().execute(QStringLiteral("UPDATE MilkCollectionsTemp SET EntryMode = 'Auto'"));
+    EXPECT_EQ(f.EditingSaved, 0);
+    enter(QStringLiteral("\b1"));
+    EXPECT_EQ(f.EditingSaved, 1);
+    EXPECT_EQ(f.txtMemberNo->text(), "15");
+    EXPECT_EQ(f.txtLiters->text(), "10.00");
+    EXPECT_EQ(f.txtAmount->text(), "300.00");
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    enter();
+    enter(QStringLiteral("12"));
+    enter();
+    enter();
+    EXPECT_EQ(f.txtAmount->text(), "360.00");
+    enter();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Liters || '|' || EntryMode || '|' || CollectionNo FROM MilkCollections"))
+                  .toString(),
+              "12.0|Auto|1");
+    // The balance follows the edit: 300 taken off, 360 put on.
+    EXPECT_DOUBLE_EQ(balance(15), 360);
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+}
+
+TEST_F(PouringScreenTest, NumbersOfferedFollowTheShift)
+{
+    for (int no = 1; no <= 12; ++no)
+        PouringStore(db(), 1).save(pouring(no, 16, QStringLiteral("saama"), 1, 6.5, 40, Buffalo), {});
+    frmCollectionSNF& f = open();
+    toNumber();
+    EXPECT_EQ(f.txtCollectionNo->text(), "13");
+    EXPECT_EQ(f.DataGridInwards->rows(), 12);
+    EXPECT_EQ(f.DataGridInwards->text(0, 3), "12"); // newest first
+    // A number that is not in the shift becomes the next one.
+    enter(QStringLiteral("\b\b40"));
+    EXPECT_EQ(f.txtCollectionNo->text(), "13");
+    EXPECT_EQ(focus(), f.txtMemberNo);
+    // Up and Down step the number without a lookup.
+    QTest::keyClick(f.txtCollectionNo, Qt::Key_Down);
+    EXPECT_EQ(f.txtCollectionNo->text(), "14");
+    // The evening of the same date starts at 1.
+    f.maskDate->setFocus();
+    settle();
+    toNumber("2");
+    EXPECT_EQ(f.txtTime->text(), Evening);
+    EXPECT_EQ(f.txtCollectionNo->text(), "1");
+    EXPECT_EQ(f.DataGridInwards->rows(), 0);
+}
+
+TEST_F(PouringScreenTest, ShiftAndAnimalBoxesTakeOnlyTheirTwoKeys)
+{
+    frmCollectionSNF& f = open();
+    enter();
+    for (Qt::Key k : {Qt::Key_3, Qt::Key_A, Qt::Key_Backspace})
+        key(k);
+    EXPECT_EQ(f.txtTime->text(), QString());
+    key(Qt::Key_2);
+    EXPECT_EQ(f.txtTime->text(), Evening);
+    enter();
+    enter();
+    enter(QStringLiteral("17"));
+    ASSERT_EQ(focus(), f.txtAnimal);
+    EXPECT_TRUE(f.txtAnimal->isEnabled());
+    EXPECT_EQ(f.txtAnimal->text(), QString());
+    key(Qt::Key_3);
+    enter();
+    EXPECT_EQ(focus(), f.txtAnimal); // no animal, no way on
+    key(Qt::Key_2);
+    EXPECT_EQ(f.txtAnimal->text(), Buffalo);
+    enter();
+    EXPECT_EQ(focus(), f.txtLiters);
+}
+
+TEST_F(PouringScreenTest, MemberByNameFillsTheNumber)
+{
+    frmCollectionSNF& f = open();
+    toNumber();
+    enter();
+    enter(); // no number: on to the name
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    f.ComboMemberName->hidePopup();
+    settle();
+    EXPECT_EQ(f.ComboMemberName->count(), 3);
+    enter(QStringLiteral("saama "));
+    EXPECT_EQ(f.txtMemberNo->text(), "16");
+    EXPECT_EQ(f.txtAnimal->text(), Buffalo);
+    EXPECT_EQ(focus(), f.ComboMemberName);
+    enter();
+    EXPECT_EQ(focus(), f.txtLiters);
+}
+
+TEST_F(PouringScreenTest, RefusedSavesTellWhy)
+{
+    frmCollectionSNF& f = open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    // A second pouring of the member and animal while repeats are off.
+    setting(QStringLiteral("RepeatCollection"), No);
+    pour(QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("4.5"));
+    EXPECT_EQ(shownTexts(), QStringList{DuplicateMessage});
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(f.txtMemberNo->text(), QString());
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+    // No rate in the chart: the rate box holds at 0.00.
+    enter();
+    enter(QStringLiteral("16"));
+    enter(QStringLiteral("5"));
+    enter(QStringLiteral("7.1"));
+    EXPECT_EQ(f.txtRate->text(), "0");
+    enter();
+    EXPECT_EQ(f.txtRate->text(), "0.00");
+    EXPECT_EQ(focus(), f.txtRate);
+    // With no company-year open nothing is written.
+    runtime().gCompanyId = 0;
+    enter(QStringLiteral("40"));
+    enter();
+    EXPECT_EQ(shownTexts().last(), NoCompanyMessage);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+}
+
+TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
+{
+    frmCollectionSNF& f = open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    pour(QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("6.5"));
+    addPayment(16, QDate(2026, 6, 1), QDate(2026, 6, 10));
+    // F10 in the member box deletes the pouring on the row; member 16 is paid for.
+    enter(QStringLiteral("\b2"));
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F10);
+    EXPECT_EQ(shownTexts(), QStringList{PaidDeleteMessage});
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shownTexts().last(), PaidDeleteMessage);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
+
+    db().execute(QStringLiteral("DELETE FROM MilkPayments"));
+    f.txtCollectionNo->setFocus();
+    settle();
+    enter(QStringLiteral("\b2"));
+    key(Qt::Key_F10);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+    EXPECT_EQ(f.lblTotalLtr->text(), "10.00");
+    MessageService::queueAnswer(false);
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(f.Command6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+    EXPECT_EQ(f.txtCollectionNo->text(), "1");
+    EXPECT_DOUBLE_EQ(balance(15), 0);
+}
+
+TEST_F(PouringScreenTest, FatAndSnfPricingConvertsClrAndTakesTheChartOfTheDate)
+{
+    runtime().gSnfMode = QStringLiteral("YESSNF");
+    setting(QStringLiteral("FatRateType"), FatAndSnfPricing);
+    settings::setValue(QString::fromLatin1(settings::kStartWithClrEntry), true);
+    rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 6, 1), QStringLiteral("gaava"), 3.5, 7.6, 31);
+    rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 6, 6), QStringLiteral("gaava"), 3.5, 7.6, 33);
+    frmCollectionSNF& f = open();
+    EXPECT_TRUE(f.Check3->isChecked());
+    EXPECT_FALSE(f.chkSkipSNF->isChecked());
+    EXPECT_EQ(f.txtRate->x(), twips(9015));
+    toNumber();
+    enter();
+    enter(QStringLiteral("15"));
+    enter(QStringLiteral("10"));
+    enter(QStringLiteral("3.5"));
+    ASSERT_EQ(focus(), f.txtCLR);
+    enter(QStringLiteral("26"));
+    EXPECT_EQ(f.txtSNF->text(), "7.6");
+    ASSERT_EQ(focus(), f.txtSNF);
+    enter();
+    // The version of 1 June applies on 5 June; the one of 6 June does not yet.
+    EXPECT_EQ(f.txtRate->text(), "31.00");
+    enter();
+    enter();
+    EXPECT_EQ(value(QStringLiteral("SELECT CLR || '|' || SNF || '|' || Rate FROM MilkCollections")).toString(),
+              "26.0|7.6|31.0");
+}
+
+TEST_F(PouringScreenTest, WithoutSnfTheRateAndAmountMoveLeft)
+{
+    frmCollectionSNF& f = open();
+    EXPECT_TRUE(f.chkSkipSNF->isChecked());
+    EXPECT_TRUE(f.chkSkipSNF->isHidden());
+    EXPECT_TRUE(f.txtCLR->isHidden());
+    EXPECT_EQ(f.txtRate->x(), twips(7320));
+    EXPECT_EQ(f.txtAmount->x(), twips(8240));
+}
+
+TEST_F(PouringScreenTest, GridSortsAndFiltersAsTheButtonsSay)
+{
+    PouringStore s(db(), 1);
+    s.save(pouring(1, 15, QStringLiteral("raama"), 12, 4.5, 30), {});
+    s.save(pouring(2, 16, QStringLiteral("saama"), 5, 6.5, 40, Buffalo), {});
+    s.save(pouring(3, 15, QStringLiteral("raama"), 8.346, 4.5, 30), {});
+    frmCollectionSNF& f = open();
+    toNumber();
+    auto litres = [&] {
+        QStringList out;
+        for (int r = 0; r < f.DataGridInwards->rows(); ++r)
+            out << f.DataGridInwards->text(r, 7);
+        return out;
+    };
+    EXPECT_EQ(litres(), (QStringList{"8.35", "5.00", "12.00"}));
+    QTest::mouseClick(f.cmdLtrOrder, Qt::LeftButton);
+    EXPECT_EQ(f.cmdLtrOrder->text(), QStringLiteral("\u2191"));
+    EXPECT_EQ(litres(), (QStringList{"5.00", "8.35", "12.00"}));
+    QTest::mouseClick(f.cmdLtrOrder, Qt::LeftButton);
+    EXPECT_EQ(f.cmdLtrOrder->text(), QStringLiteral("\u2193"));
+    EXPECT_EQ(litres(), (QStringList{"12.00", "8.35", "5.00"}));
+    f.chkSerachMode->setChecked(true);
+    f.txtMemberNo->setText(QStringLiteral("15"));
+    EXPECT_EQ(f.DataGridInwards->rows(), 2);
+    f.txtMemberNo->clear();
+    EXPECT_EQ(f.DataGridInwards->rows(), 3);
+    f.ComboMemberName->setEditText(QStringLiteral("sa"));
+    EXPECT_EQ(f.DataGridInwards->rows(), 1);
+    // A double-click takes the row's pouring into the number box.
+    const QModelIndex row = f.DataGridInwards->model()->index(0, 3);
+    f.DataGridInwards->setCurrentIndex(row);
+    emit f.DataGridInwards->doubleClicked(row);
+    settle();
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+}
+
+TEST_F(PouringScreenTest, PrinterSwitchStoresItsStateAndStopsReceipts)
+{
+    frmCollectionSNF& f = open();
+    EXPECT_EQ(f.cmdPrinterOnOff->text(), "ip`MTr sau$");
+    QTest::mouseClick(f.cmdPrinterOnOff, Qt::LeftButton);
+    EXPECT_EQ(f.cmdPrinterOnOff->text(), "ip`MTr baMd");
+    EXPECT_EQ(value(QStringLiteral("SELECT PrintStatus FROM AutoSettings WHERE CompanyId = 1")).toString(), No);
+    f.maskDate->setFocus();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    EXPECT_TRUE(previewed.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
+    QTest::mouseClick(f.cmdPrinterOnOff, Qt::LeftButton);
+    EXPECT_EQ(value(QStringLiteral("SELECT PrintStatus FROM AutoSettings WHERE CompanyId = 1")).toString(), Yes);
+}
+
+TEST_F(PouringScreenTest, ACollectionOnlyStationShowsTheExchangeAndNoLegends)
+{
+    runtime().gInstallRole = QStringLiteral("COLLECTION CLIENT");
+    frmCollectionSNF& f = open();
+    EXPECT_TRUE(f.Frame2->isVisible());
+    EXPECT_FALSE(f.lblMemberForm->isVisible());
+    EXPECT_FALSE(f.lblF3->isVisible());
+    EXPECT_TRUE(f.Label20->isVisible());
+    EXPECT_TRUE(frmCollectionSNF::isOpen());
+}
+
+TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnterAndEscClearsTheHandOver)
+{
+    PouringStore(db(), 1).save(pouring(4, 16, QStringLiteral("saama"), 5, 6.5, 40, Buffalo), {});
+    RunTimeState& rt = runtime();
+    rt.gAppDate = QDate(2026, 6, 20);
+    rt.gReportType = QStringLiteral("05/06/2026");
+    rt.gOpenMode = Morning;
+    rt.gOpenCollectionNo = 4;
+    frmCollectionSNF& f = open();
+    EXPECT_EQ(f.maskDate->legacyText(), "05/06/2026");
+    toNumber();
+    EXPECT_EQ(f.txtCollectionNo->text(), "4");
+    enter();
+    EXPECT_EQ(f.EditingSaved, 1);
+    EXPECT_EQ(f.txtMemberNo->text(), "16");
+    EXPECT_EQ(rt.gAppDate, QDate(2026, 6, 20));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(rt.gReportType, QString());
+    EXPECT_EQ(rt.gOpenMode, QString());
+    EXPECT_EQ(rt.gOpenCollectionNo, 0);
+}
+
+TEST_F(PouringScreenTest, ShortcutsOpenTheMenusScreensBehindTheMenusRights)
+{
+    RunTimeState& rt = runtime();
+    rt.gReducedMenu = QStringLiteral("NO");
+    rt.gRightMaster = rt.gRightStockVoucher = rt.gRightUtilities = 1;
+    frmCollectionSNF& f = open();
+    ScreenRegistry::clearOpened();
+    onNextModal([](QWidget* w) { QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); }); });
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
+                      Qt::Key_F11, Qt::Key_F12})
+        key(k);
+    for (int i = 0; i < 50 && ScreenRegistry::opened().size() < 7; ++i)
+        QTest::qWait(10);
+    // F4 needs the "PS" edition, F7 is no key of this screen.
+    EXPECT_EQ(ScreenRegistry::opened(),
+              (QStringList{"frmMembers", "frmMemberBalance", "frmUchalPayment", "frmDudhSankalanAdhava", "frmKhadyaSale",
+                           "frmUchalReceipt", "frmKeyboardTutor"}));
+    EXPECT_EQ(rt.gVoucherKind, QString());
+    EXPECT_EQ(rt.gOpenMode, QString());
+    EXPECT_TRUE(f.isVisible());
+
+    // A right the user lacks keeps the screen shut, with the menu's notice.
+    rt.gRightMaster = 0;
+    rt.gAdminLoggedIn = QStringLiteral("NO");
+    ScreenRegistry::clearOpened();
+    key(Qt::Key_F3);
+    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+    EXPECT_EQ(MessageService::shown().size(), 1);
+
+    // A collection-only station opens nothing.
+    rt.gRightMaster = 1;
+    rt.gInstallRole = QStringLiteral("COLLECTION CLIENT");
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F6, Qt::Key_F11})
+        key(k);
+    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+}
+
+TEST_F(PouringScreenTest, ACollectionOnlyStationCarriesItsDatabaseInTheTransferFile)
+{
+    runtime().gInstallRole = QStringLiteral("COLLECTION CLIENT");
+    QTemporaryDir stick;
+    frmCollectionSNF::setFolderPicker([&stick] { return stick.path(); });
+    frmCollectionSNF& f = open();
+    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("There is no transfer file")));
+    QTest::mouseClick(f.cmdExportCollection, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(QFile::exists(QDir(stick.path()).filePath(TransferFile)));
+    // A pouring saved after the export is gone once the station takes the file back.
+    f.maskDate->setFocus();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    ASSERT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+    EXPECT_EQ(f.DataGridInwards->rows(), 0);
+    EXPECT_EQ(f.ComboMemberName->count(), 3);
+    frmCollectionSNF::setFolderPicker({});
+}
+
+} // namespace
+} // namespace kovrel::test

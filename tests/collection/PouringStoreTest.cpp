@@ -1,0 +1,303 @@
+#include "CollectionFixture.h"
+
+#include "collection/ShiftTotals.h"
+#include "core/Numbers.h"
+
+namespace kovrel::test {
+namespace {
+
+using namespace collection;
+
+class PouringStoreTest : public CollectionTest {
+protected:
+    void SetUp() override
+    {
+        CollectionTest::SetUp();
+        addMember(15, QStringLiteral("raama"), Cow, QStringLiteral("gaava"), 100.5, 3);
+        addMember(16, QStringLiteral("saama"), Buffalo);
+        settings = readPouringSettings(db(), 1);
+    }
+    PouringStore store{db(), 1};
+    PouringSettings settings;
+};
+
+TEST_F(PouringStoreTest, NewPouringFillsEveryTableInOneSave)
+{
+    Pouring p = pouring(1, 15, QStringLiteral("raama"), 10.25, 4.5, 32.4);
+    p.amount = 332.1;
+    p.cowCommission = 5;
+    p.entryMode = EntryAuto;
+    settings.purchaseEntry = PurchaseAtCollection;
+    ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+    const QString want = QStringLiteral("1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|0|7.05|gaava|28|8.5|"
+                                        "0|0|5|0|0|0|0|Auto");
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollections")), QStringList{want});
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollectionsTemp")), QStringList{want});
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkReceipt")),
+              QStringList{QStringLiteral("1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|7.05|gaava")});
+    EXPECT_DOUBLE_EQ(balance(15), 332.1);
+    EXPECT_EQ(value(QStringLiteral("SELECT ClosingDorC FROM MembersMaster WHERE MemberNo = 15")).toString(), "C");
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     110.75);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 3);
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
+    EXPECT_EQ(store.nextNumber(day, Morning), 2);
+    EXPECT_EQ(store.nextSavedNumber(day, Morning), 2);
+    EXPECT_EQ(store.nextSavedNumber(day, Evening), 1);
+}
+
+TEST_F(PouringStoreTest, EditKeepsKeyAndEntryModeAndMovesTheBalance)
+{
+    settings.purchaseEntry = PurchaseAtCollection;
+    Pouring p = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+    p.entryMode = EntryAuto;
+    ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+    db().execute(QStringLiteral("UPDATE MilkCollections SET TranId = 9, ExtraAmount = 2"));
+
+    // Same member, new litres: the balance follows by new - old.
+    p.liters = 12;
+    p.amount = 360;
+    p.entryMode = EntryManual;
+    p.time = QStringLiteral("7.30");
+    ASSERT_EQ(store.save(p, settings), SaveOutcome::Edited);
+    EXPECT_DOUBLE_EQ(balance(15), 360);
+    const auto r = db().record(QStringLiteral("SELECT CollectionNo, TranId, ExtraAmount, EntryMode, "
+                                              "ActualCollectionTime, Liters FROM MilkCollections"));
+    EXPECT_EQ(r->value(0).toInt(), 1);
+    EXPECT_EQ(r->value(1).toInt(), 9);
+    EXPECT_EQ(r->value(2).toDouble(), 2);
+    EXPECT_EQ(r->value(3).toString(), EntryAuto);
+    EXPECT_EQ(r->value(4).toString(), "7.30");
+    EXPECT_EQ(r->value(5).toDouble(), 12);
+
+    // Moved to another member: taken off the first, given to the second; both closing litres recomputed.
+    p.memberNo = 16;
+    p.memberName = QStringLiteral("saama");
+    ASSERT_EQ(store.save(p, settings), SaveOutcome::Edited);
+    EXPECT_DOUBLE_EQ(balance(15), 0);
+    EXPECT_DOUBLE_EQ(balance(16), 360);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     100.5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(), 12);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+}
+
+TEST_F(PouringStoreTest, BalanceOnlyMovesWhenPurchaseIsBookedAtCollection)
+{
+    settings.purchaseEntry = QStringLiteral("Payment");
+    ASSERT_EQ(store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Saved);
+    EXPECT_DOUBLE_EQ(balance(15), 0);
+    ASSERT_EQ(store.deleteOne(day, Morning, 1, settings), DeleteOutcome::Deleted);
+    EXPECT_DOUBLE_EQ(balance(15), 0);
+}
+
+TEST_F(PouringStoreTest, BalanceSideFollowsTheSign)
+{
+    const struct {
+        QVariant stored;
+        double amount;
+        double want;
+        const char* side;
+    } cases[] = {{-50.0, 80, 30, "C"}, {-80.0, 80, 0, "D"}, {QVariant(), 80, 80, "C"}, {10.0, -20, -10, "D"}};
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ? WHERE MemberNo = 15"), {c.stored});
+        store.UpdateMemberBalance(15, c.amount);
+        EXPECT_DOUBLE_EQ(balance(15), c.want);
+        EXPECT_EQ(value(QStringLiteral("SELECT ClosingDorC FROM MembersMaster WHERE MemberNo = 15")).toString(),
+                  QString::fromLatin1(c.side));
+    }
+}
+
+TEST_F(PouringStoreTest, ClosingLitresSumEveryDateOfTheAnimal)
+{
+    store.save(pouring(1, 15, QStringLiteral("raama"), 10.25, 4.5, 30), settings);
+    Pouring earlier = pouring(1, 15, QStringLiteral("raama"), 12, 4.5, 30);
+    earlier.date = day.addDays(-3);
+    store.save(earlier, settings);
+    store.save(pouring(2, 15, QStringLiteral("raama"), 4, 6.5, 40, Buffalo), settings);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     122.75);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 7);
+}
+
+TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Pouring&)> change;
+        int company;
+        SaveOutcome want;
+        int expenseRows;
+    };
+    const Case cases[] = {
+        {"no company", [](Pouring&) {}, 0, SaveOutcome::NoCompany, 0},
+        {"no centre", [](Pouring& p) { p.city = QStringLiteral("  "); }, 1, SaveOutcome::NoCentre, 0},
+        {"no member", [](Pouring& p) { p.memberNo = 0; }, 1, SaveOutcome::Incomplete, 1},
+        {"no amount", [](Pouring& p) { p.amount = 0; }, 1, SaveOutcome::Incomplete, 1},
+        {"number beyond 16 bits", [](Pouring& p) { p.number = 32768; }, 1, SaveOutcome::Incomplete, 1},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM DailyExpenses"));
+        PouringStore s(db(), c.company);
+        Pouring p = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+        c.change(p);
+        EXPECT_EQ(s.save(p, settings), c.want) << c.name;
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0) << c.name;
+        EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0) << c.name;
+        EXPECT_EQ(count(QStringLiteral("DailyExpenses")), c.expenseRows) << c.name;
+    }
+}
+
+TEST_F(PouringStoreTest, DuplicateOnlyRefusedWhenRepeatsAreOff)
+{
+    ASSERT_EQ(store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Saved);
+    Pouring again = pouring(2, 15, QStringLiteral("raama"), 5, 4.5, 30);
+    again.animal = QStringLiteral("gaaya ");
+    settings.repeatCollection = No;
+    EXPECT_EQ(store.save(again, settings), SaveOutcome::Duplicate);
+    // The expense row stays although the pouring was refused.
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
+    EXPECT_EQ(store.save(pouring(2, 15, QStringLiteral("raama"), 5, 6, 40, Buffalo), settings), SaveOutcome::Saved);
+    settings.repeatCollection = Yes;
+    EXPECT_EQ(store.save(pouring(3, 15, QStringLiteral("raama"), 5, 4.5, 30), settings), SaveOutcome::Saved);
+    // Re-saving the same pouring is an edit, not a duplicate of itself.
+    settings.repeatCollection = No;
+    EXPECT_EQ(store.save(pouring(2, 15, QStringLiteral("raama"), 6, 6, 40, Buffalo), settings), SaveOutcome::Edited);
+}
+
+TEST_F(PouringStoreTest, ShiftLoadLeavesOutRowsNumberedZeroAndOtherShifts)
+{
+    store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
+    store.save(pouring(2, 16, QStringLiteral("saama"), 10, 6.5, 40, Buffalo), settings);
+    Pouring evening = pouring(1, 16, QStringLiteral("saama"), 3, 6.5, 40, Buffalo);
+    evening.shift = Evening;
+    store.save(evening, settings);
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, Animal, Liters) VALUES (1, '2026-06-05', 'sakaL', 0, 15, 'gaaya', 99)"));
+    store.loadShift(day, Morning);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 2);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp"), QStringLiteral("CollectionNo = 0")), 0);
+    EXPECT_EQ(store.nextNumber(day, Morning), 3);
+    ShiftTotals t;
+    CalShiftLitres(shiftRows(db(), 1), t);
+    EXPECT_EQ(t.totalLiters, "20.00");
+    store.loadShift(day, Evening);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 1);
+}
+
+TEST_F(PouringStoreTest, RecallCarriesThePerCanLinesAndTheSaveWritesThemBack)
+{
+    store.save(pouring(7, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
+    for (int can = 0; can < 2; ++can)
+        db().execute(QStringLiteral("INSERT INTO MilkCollectionsDetails (CompanyId, CollectionDate, CollectionTime, "
+                                    "CollectionNo, MemberNo, Liters) VALUES (1, '2026-06-05', 'sakaL', 7, 15, ?)"),
+                     {5.0});
+    store.loadShift(day, Morning);
+    const auto p = store.recall(day, Morning, 7);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->memberName, "raama");
+    EXPECT_EQ(p->liters, 10);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 2);
+    EXPECT_FALSE(store.recall(day, Morning, 8));
+    ASSERT_EQ(store.save(*p, settings), SaveOutcome::Edited);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetails")), 2);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
+}
+
+TEST_F(PouringStoreTest, PaidPeriodsGuardEditsAndDeletes)
+{
+    const struct {
+        qint64 member;
+        QDate from, to;
+        bool paid;
+    } cases[] = {
+        {15, {2026, 6, 1}, {2026, 6, 10}, true},
+        {15, {2026, 6, 5}, {2026, 6, 5}, true},
+        {16, {2026, 6, 1}, {2026, 6, 10}, false},
+        {15, {2026, 5, 1}, {2026, 6, 4}, false},
+        {15, {2026, 6, 6}, {2026, 6, 10}, false},
+    };
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM MilkPayments"));
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        addPayment(c.member, c.from, c.to);
+        store.loadShift(day, Morning);
+        Pouring p = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+        ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+        p.liters = 11;
+        EXPECT_EQ(store.save(p, settings), c.paid ? SaveOutcome::Paid : SaveOutcome::Edited);
+        EXPECT_EQ(store.deleteShift(day, Morning, settings), c.paid ? DeleteOutcome::Paid : DeleteOutcome::Deleted);
+        if (!c.paid)
+            store.save(p, settings);
+        store.loadShift(day, Morning);
+        EXPECT_EQ(store.deleteOne(day, Morning, 1, settings), c.paid ? DeleteOutcome::Paid : DeleteOutcome::Deleted);
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), c.paid ? 1 : 0);
+    }
+}
+
+TEST_F(PouringStoreTest, DeletingOnePouringGivesBackItsNumberOnlyWhenHighest)
+{
+    settings.purchaseEntry = PurchaseAtCollection;
+    for (int no = 1; no <= 7; ++no)
+        store.save(pouring(no, no % 2 ? 15 : 16, QStringLiteral("x"), 1, 4.5, 10), settings);
+    ASSERT_EQ(store.deleteOne(day, Morning, 7, settings), DeleteOutcome::Deleted);
+    EXPECT_EQ(store.nextNumber(day, Morning), 7);
+    ASSERT_EQ(store.deleteOne(day, Morning, 3, settings), DeleteOutcome::Deleted);
+    EXPECT_EQ(store.nextNumber(day, Morning), 7);
+    EXPECT_EQ(store.deleteOne(day, Morning, 3, settings), DeleteOutcome::NotFound);
+    // Members 15 had 1, 3, 5, 7 (40 rupees): two are gone. The cow litres of 16 stay at 3.
+    EXPECT_DOUBLE_EQ(balance(15), 20);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     102.5);
+}
+
+TEST_F(PouringStoreTest, DeleteAllTakesTheShiftWithItsLinesAndRecomputesEachMember)
+{
+    settings.purchaseEntry = PurchaseAtCollection;
+    store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
+    store.save(pouring(2, 16, QStringLiteral("saama"), 5, 6.5, 40, Buffalo), settings);
+    Pouring evening = pouring(1, 15, QStringLiteral("raama"), 2, 4.5, 30);
+    evening.shift = Evening;
+    store.save(evening, settings);
+    db().execute(QStringLiteral("INSERT INTO MilkCollectionsDetails (CompanyId, CollectionDate, CollectionTime, "
+                                "CollectionNo) VALUES (1, '2026-06-05', 'sakaL', 2)"));
+    store.loadShift(day, Morning);
+    ASSERT_EQ(store.deleteShift(day, Morning, settings), DeleteOutcome::Deleted);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetails")), 0);
+    EXPECT_DOUBLE_EQ(balance(15), 60);
+    EXPECT_DOUBLE_EQ(balance(16), 0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     102.5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(), 0);
+}
+
+TEST_F(PouringStoreTest, ExpenseRowCarriesTheLatestEarlierRowOfTheSameShift)
+{
+    auto expenseRow = [&](const QDate& d, const QString& shift, double exp1) {
+        db().execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
+                                    "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 1)"),
+                     {d, shift, exp1});
+    };
+    auto exp1 = [&](const QDate& d, const QString& shift) {
+        return value(QStringLiteral("SELECT Exp1 || '/' || Exp10 FROM DailyExpenses WHERE ExpDate = ? AND ExpShift = ?"),
+                     {d, shift})
+            .toString();
+    };
+    expenseRow(QDate(2026, 6, 1), Morning, 400);
+    expenseRow(QDate(2026, 6, 3), Morning, 500);
+    expenseRow(QDate(2026, 6, 4), Evening, 700);
+    expenseRow(QDate(2026, 6, 9), Morning, 900); // after the date: ignored
+    store.CreateShiftExpenses(day, Morning);
+    EXPECT_EQ(exp1(day, Morning), "500.0/1.0");
+    store.CreateShiftExpenses(QDate(2026, 6, 2), Evening); // only a later evening row
+    EXPECT_EQ(exp1(QDate(2026, 6, 2), Evening), "0.0/0.0");
+    db().execute(QStringLiteral("UPDATE DailyExpenses SET Exp1 = 1 WHERE ExpDate = ?"), {day});
+    store.CreateShiftExpenses(day, Morning); // an existing row is never changed
+    EXPECT_EQ(exp1(day, Morning), "1.0/1.0");
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 6);
+}
+
+} // namespace
+} // namespace kovrel::test
