@@ -3,6 +3,7 @@
 #include "accounts/frmAccountMaster.h"
 #include "support/Modal.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace kovrel {
@@ -312,6 +313,66 @@ TEST_F(AccountScreenTest, NoAccountIsAddedOnNoOrWithoutTheMastersRight)
     EXPECT_FALSE(addAccountOnTheFly(QStringLiteral("iTyaMga")));
     EXPECT_EQ(shownTexts().size(), 1);
     EXPECT_EQ(count(QStringLiteral("AccountMaster")), 10);
+}
+
+// Enter walks the boxes in the screen's order, from the first box of each mode to its button: a party group
+// opens the party details on the way, a nominal group locks both amounts out of it.
+TEST_F(AccountScreenTest, EnterWalksTheBoxesInTheirOrder)
+{
+    addAccount(11, QStringLiteral("Tobala"), QStringLiteral("Fixed Asset"), 100);
+    enum class Mode { Add, Modify, Delete };
+    struct Case {
+        const char* what;
+        Mode mode;
+        const char* group; // typed into the group number when adding
+        bool party;
+        bool nominal;
+    };
+    const Case cases[] = {
+        {"a party account", Mode::Add, "13", true, false},
+        {"a plain account", Mode::Add, "19", false, false},
+        {"a nominal account", Mode::Add, "36", false, true},
+        {"a modified account", Mode::Modify, nullptr, false, false},
+        {"a deleted account", Mode::Delete, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmAccountMaster s;
+        showScreen(s);
+        QPushButton* button = c.mode == Mode::Add ? s.CmdNew : c.mode == Mode::Modify ? s.CmdEdit : s.CmdDelete;
+        QList<QWidget*> expected;
+        if (c.mode == Mode::Add)
+            expected << s.TxtGroupCode << s.CmbGroupName;
+        expected << s.TxtAccNo << s.CmbAccName;
+        if (!c.nominal)
+            expected << s.TxtOpBal;
+        expected << s.CmbOpBal;
+        if (!c.nominal)
+            expected << s.TxtClBal;
+        expected << s.CmbClBal;
+        if (c.party)
+            expected << s.TxtAddress << s.CmbCity << s.TxtMobile << s.TxtFoodRegNo << s.TxtVatNo << s.TxtCstNo
+                     << s.cmbCustType;
+        expected << button;
+        QHash<QWidget*, QString> typed = {{s.CmbAccName, QStringLiteral("navaa")}};
+        if (c.mode == Mode::Add)
+            typed.insert(s.TxtGroupCode, QLatin1String(c.group));
+        else
+            typed = {{s.TxtAccNo, QStringLiteral("11")}};
+
+        button->click();
+        settle();
+        for (int i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(focused(), expected[i]) << "step " << i;
+            if (i + 1 == expected.size())
+                break;
+            if (const QString text = typed.value(expected[i]); !text.isEmpty())
+                type(expected[i], text);
+            press(Qt::Key_Return);
+        }
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = 11 AND Ac_Name = 'Tobala'")), 1);
+    }
 }
 
 } // namespace

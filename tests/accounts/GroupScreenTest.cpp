@@ -2,6 +2,8 @@
 
 #include "accounts/frmGroupMaster.h"
 
+#include <QHash>
+
 namespace kovrel {
 namespace {
 
@@ -174,6 +176,42 @@ TEST_F(GroupScreenTest, EscAndCancelLeaveNoRowBehind)
         EXPECT_FALSE(s.isVisible());
     }
     EXPECT_EQ(count(QStringLiteral("GroupMaster")), 38);
+}
+
+// Enter walks the fields in the screen's order up to the mode's own button; modifying, only the number and
+// the name are open.
+TEST_F(GroupScreenTest, EnterWalksTheFieldsInTheirOrder)
+{
+    for (const bool modify : {false, true}) {
+        SCOPED_TRACE(modify ? "modifying" : "adding");
+        frmGroupMaster s;
+        showScreen(s);
+        QPushButton* button = modify ? s.CmdEdit : s.CmdNew;
+        QList<QWidget*> expected = {s.TxtGroupCode, s.CmbGroupName};
+        if (!modify)
+            expected << s.CmbBaseGroup << s.CmbStatement << s.CmbLocation << s.CmbCrDr << s.CmbGuideLine;
+        expected << button;
+        const QHash<QWidget*, QString> typed =
+            modify ? QHash<QWidget*, QString>{{s.TxtGroupCode, QStringLiteral("35")}}
+                   : QHash<QWidget*, QString>{{s.CmbGroupName, QStringLiteral("dUQa saMGa")},
+                                              {s.CmbBaseGroup, QStringLiteral("Current Liabilities")},
+                                              {s.CmbStatement, QStringLiteral("Balance Sheet")},
+                                              {s.CmbLocation, QStringLiteral("Liabilities")},
+                                              {s.CmbCrDr, QStringLiteral("CR")}};
+
+        button->click();
+        settle();
+        for (int i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(focused(), expected[i]) << "step " << i;
+            if (i + 1 == expected.size())
+                break;
+            if (const QString text = typed.value(expected[i]); !text.isEmpty())
+                type(expected[i], text);
+            press(Qt::Key_Return);
+        }
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("GroupMaster"), QStringLiteral("Gr_Name = 'dUQa saMGa'")), 0);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "members/Customers.h"
 #include "members/frmCustomers.h"
 
+#include <QAbstractItemView>
+#include <QHash>
+
 namespace kovrel::test {
 
 namespace {
@@ -191,6 +194,69 @@ TEST_F(CustomerScreenTest, AnUnknownNumberLeadsToTheNameAndTheCustomerIsDeletedB
     key(Qt::Key_Return);
     EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 0);
     expectIdle(s);
+}
+
+// Enter walks the boxes in the screen's order: the animal leaves only its own opening boxes open, the
+// buffalo opening box leads to the save button, and a customer found for deleting goes to the delete button.
+TEST_F(CustomerScreenTest, EnterWalksTheBoxesInTheirOrder)
+{
+    customers::CustomerEntry stored;
+    stored.customerName = QStringLiteral("Daoiar");
+    stored.animal = QStringLiteral("gaaya");
+    ASSERT_TRUE(customers::addCustomer(db(), 1, stored));
+    enum class Mode { Add, Modify, Delete };
+    struct Case {
+        const char* what;
+        Mode mode;
+        QString animalKey;
+    };
+    const Case cases[] = {
+        {"a new cow customer", Mode::Add, QStringLiteral("1")},
+        {"a new buffalo customer", Mode::Add, QStringLiteral("2")},
+        {"a new customer of both", Mode::Add, QStringLiteral("3")},
+        {"a modified customer", Mode::Modify, QStringLiteral("3")},
+        {"a deleted customer", Mode::Delete, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmCustomers s;
+        showScreen(s);
+        QPushButton* button = c.mode == Mode::Add ? s.cmdAdd : c.mode == Mode::Modify ? s.cmdMod : s.cmdDel;
+        QList<QWidget*> expected;
+        if (c.mode != Mode::Add)
+            expected << s.txtCustomerNo;
+        if (c.mode != Mode::Delete) {
+            expected << s.ComboCustomerName << s.txtAnimal << s.txtCustomerType;
+            if (c.animalKey != QLatin1String("2"))
+                expected << s.txtCowOpeningLits;
+            if (c.animalKey != QLatin1String("1"))
+                expected << s.txtBuffOpeningLits;
+        }
+        expected << (c.animalKey == QLatin1String("1") ? s.cmdCancel : button);
+        const QHash<QWidget*, QString> typed = {
+            {s.txtCustomerNo, QStringLiteral("1")},
+            {s.ComboCustomerName, c.mode == Mode::Add ? QStringLiteral("navaa") : QString()},
+            {s.txtAnimal, c.animalKey},
+        };
+
+        click(button);
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* f = QApplication::focusWidget();
+            auto* list = qobject_cast<QComboBox*>(expected[i]);
+            const bool there = f == expected[i] || expected[i]->isAncestorOf(f) || (list && list->view()->isVisible());
+            ASSERT_TRUE(there) << "step " << i << ", focus on " << (f ? f->metaObject()->className() : "nothing");
+            if (i + 1 == expected.size())
+                break;
+            if (const QString text = typed.value(expected[i]); !text.isEmpty()) {
+                if (auto* e = qobject_cast<QLineEdit*>(f))
+                    e->selectAll();
+                keys(text);
+            }
+            key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(shownTexts().isEmpty()) << text(shownTexts());
+    }
+    EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 1);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "members/Members.h"
 #include "members/frmMembers.h"
 
+#include <QAbstractItemView>
+#include <QHash>
+
 namespace kovrel::test {
 
 namespace {
@@ -261,6 +264,85 @@ TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
     ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1) << shownTexts().join(QLatin1Char('\n')).toStdString();
     click(s.cmdAdd);
     EXPECT_EQ(offered(), first);
+}
+
+// Enter walks the fields in the screen's order and passes over the hidden and disabled ones: the payment type
+// jumps to the bank name for a bank member, the closing side of a cash member to the save button, and the
+// animal leaves only its own opening litres open.
+TEST_F(MemberScreenTest, EnterWalksTheFieldsInTheirOrder)
+{
+    addMember(1, QStringLiteral("rama"));
+    struct Case {
+        const char* what;
+        bool modify;
+        bool ps;
+        bool snf;
+        QString animalKey;
+        QString paymentKey;
+    };
+    const QString one = QStringLiteral("1"), two = QStringLiteral("2"), three = QStringLiteral("3");
+    const Case cases[] = {
+        {"new cash member", false, false, false, one, one},
+        {"new bank member of buffalo, PS edition, SNF", false, true, true, two, two},
+        {"new bank member of both animals", false, false, false, three, two},
+        {"modified cash member", true, false, true, one, one},
+        {"modified member turned to the bank, cow", true, true, false, one, two},
+    };
+    const QString plainEdition = runtime().gEditionCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime().gEditionCode = c.ps ? QStringLiteral("PS") : plainEdition;
+        runtime().gSnfMode = c.snf ? QStringLiteral("YESSNF") : QStringLiteral("NOSNF");
+        frmMembers s;
+        showScreen(s);
+        QPushButton* save = c.modify ? s.cmdMod : s.cmdAdd;
+        const bool bank = c.paymentKey == two;
+        QList<QWidget*> expected = {s.txtMemberNo, s.ComboMemberName, s.TxtAddress};
+        if (c.ps)
+            expected << s.ComboCity;
+        expected << s.txtAnimal << s.txtPaymentType;
+        if (bank) {
+            expected << s.ComboBankName << s.txtBankAccountNo << s.cmbBranchName << s.txtRTGS << s.cmbPayTo
+                     << s.txtIFSC;
+            if (c.animalKey != two)
+                expected << s.txtCowOpeningLits;
+            if (c.animalKey != one)
+                expected << s.txtBuffOpeningLits;
+            expected << s.txtCowClosingLits << s.txtBuffClosingLits;
+            if (c.snf)
+                expected << s.txtFixSnfCow << s.txtFixSnfBuff;
+            expected << s.cmbMemberType << s.cmbFixTransport << s.CmdCancel;
+        } else {
+            expected << s.txtClosingBalance << s.txtClosingDorC << save;
+        }
+        // What the user types into a field before pressing Enter there.
+        const QHash<QWidget*, QString> typed = {
+            {s.txtMemberNo, c.modify ? one : QString()},
+            {s.ComboMemberName, c.modify ? QString() : QStringLiteral("siitaa")},
+            {s.txtAnimal, c.animalKey},
+            {s.txtPaymentType, c.paymentKey},
+            {s.txtBankAccountNo, QStringLiteral("123")},
+            {s.txtRTGS, one},
+        };
+
+        click(save);
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* f = QApplication::focusWidget();
+            auto* list = qobject_cast<QComboBox*>(expected[i]);
+            const bool there = f == expected[i] || expected[i]->isAncestorOf(f) || (list && list->view()->isVisible());
+            ASSERT_TRUE(there) << "step " << i << ", focus on " << (f ? f->metaObject()->className() : "nothing");
+            if (i + 1 == expected.size())
+                break;
+            if (const QString text = typed.value(expected[i]); !text.isEmpty()) {
+                if (auto* e = qobject_cast<QLineEdit*>(f))
+                    e->selectAll();
+                keys(text);
+            }
+            key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("MembersMaster")), 1);
 }
 
 } // namespace
