@@ -51,13 +51,6 @@ const QuickVoucherSetup kSetups[] = {
 constexpr long kCyan = 16777152;        // RGB 192, 255, 255
 constexpr long kLightYellow = 12648447; // RGB 255, 255, 192
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLabel* figure()
 {
     auto* l = new QLabel(QStringLiteral("0"));
@@ -268,36 +261,36 @@ void QuickVoucherForm::buildLayout()
         return h;
     };
     int row = 0;
-    g->addWidget(caption(QStringLiteral("idnaaMk")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("idnaaMk")), row, 0);
     g->addWidget(MBDate, row, 1);
     if (s == QuickScreen::Cheque) {
-        g->addWidget(caption(QStringLiteral("naM")), row, 2);
+        g->addWidget(marathiCaption(QStringLiteral("naM")), row, 2);
         g->addWidget(TxtTransID, row, 3);
     }
     ++row;
     // The side entered first, then the other.
     const bool creditFirst = s == QuickScreen::CashPayment;
     const auto side = [&](bool debit) {
-        g->addWidget(caption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 0);
+        g->addWidget(marathiCaption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 0);
         g->addWidget(debit ? TxtDRCode : TxtCRCode, row, 1);
         g->addLayout(debit ? figures(Label11, Label16, Label21, Label19) : figures(Label12, Label17, Label20, Label18),
                      row++, 2, 1, 3);
-        g->addWidget(caption(QStringLiteral("naava")), row, 0);
+        g->addWidget(marathiCaption(QStringLiteral("naava")), row, 0);
         g->addWidget(debit ? CmbDRName : CmbCRName, row++, 1, 1, 4);
     };
     if (s == QuickScreen::Cheque) {
         side(true);
         side(false);
-        g->addWidget(caption(QStringLiteral("rkkma")), row, 0);
+        g->addWidget(marathiCaption(QStringLiteral("rkkma")), row, 0);
         g->addWidget(txtAmount, row++, 1);
     } else {
         side(!creditFirst);
         // The line of the number, the other side and the amount, under its headings.
         const bool debit = creditFirst;
-        g->addWidget(caption(QStringLiteral("naM")), row, 0);
-        g->addWidget(caption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 1);
-        g->addWidget(caption(QStringLiteral("naava")), row, 2);
-        g->addWidget(caption(QStringLiteral("rkkma")), row, 3);
+        g->addWidget(marathiCaption(QStringLiteral("naM")), row, 0);
+        g->addWidget(marathiCaption(debit ? QStringLiteral("DobaIT Kato") : QStringLiteral("\u00CBoDIT Kato")), row, 1);
+        g->addWidget(marathiCaption(QStringLiteral("naava")), row, 2);
+        g->addWidget(marathiCaption(QStringLiteral("rkkma")), row, 3);
         g->addLayout(debit ? figures(Label11, Label16, Label21, Label19) : figures(Label12, Label17, Label20, Label18),
                      row++, 4);
         g->addWidget(TxtTransID, row, 0);
@@ -305,12 +298,12 @@ void QuickVoucherForm::buildLayout()
         g->addWidget(debit ? CmbDRName : CmbCRName, row, 2);
         g->addWidget(txtAmount, row++, 3);
     }
-    g->addWidget(caption(QStringLiteral("tpSaIla")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("tpSaIla")), row, 0);
     g->addWidget(CmbNarration, row++, 1, 1, 3);
     if (s == QuickScreen::Cheque) {
-        g->addWidget(caption(QStringLiteral("caok naM")), row, 0);
+        g->addWidget(marathiCaption(QStringLiteral("caok naM")), row, 0);
         g->addWidget(TxtChequeeNo, row, 1);
-        g->addWidget(caption(QStringLiteral("caok  idnaaMk")), row, 2);
+        g->addWidget(marathiCaption(QStringLiteral("caok  idnaaMk")), row, 2);
         g->addWidget(MBChequeeDate, row++, 3);
     }
     auto* buttons = new QVBoxLayout;
@@ -324,7 +317,7 @@ void QuickVoucherForm::buildLayout()
     if (chkReport)
         bottom->addWidget(chkReport);
     bottom->addStretch();
-    bottom->addWidget(caption(QStringLiteral("ekUNa rkkma")));
+    bottom->addWidget(marathiCaption(QStringLiteral("ekUNa rkkma")));
     bottom->addWidget(TxtTotalAmt);
 
     auto* main = new QVBoxLayout(this);

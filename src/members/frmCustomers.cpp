@@ -54,13 +54,6 @@ QLineEdit* box(int maxLength, bool marathi)
     return e;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 double column(const QSqlRecord& r, const char* name)
 {
     return r.value(QLatin1String(name)).toDouble();
@@ -96,29 +89,29 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
         e->setAlignment(Qt::AlignRight);
     txtCowClosingLits->setEnabled(false);
     txtBuffClosingLits->setEnabled(false);
-    lblFormTitle = caption(QStringLiteral("ga`ahkacaoo maasTr"));
-    lblCompanyTitle = caption(QString());
+    lblFormTitle = marathiCaption(QStringLiteral("ga`ahkacaoo maasTr"));
+    lblCompanyTitle = marathiCaption(QString());
     lblAcYear = new QLabel(this);
     lblAcYear->hide();
-    lblGuide = caption(QString());
+    lblGuide = marathiCaption(QString());
     lblGuide->hide();
 
     auto* g = new QGridLayout;
-    g->addWidget(caption(QStringLiteral("ga`ahk naMbar")), 0, 0);
+    g->addWidget(marathiCaption(QStringLiteral("ga`ahk naMbar")), 0, 0);
     g->addWidget(txtCustomerNo, 0, 1);
-    g->addWidget(caption(QStringLiteral("ga`ahkacao naaMva")), 1, 0);
+    g->addWidget(marathiCaption(QStringLiteral("ga`ahkacao naaMva")), 1, 0);
     g->addWidget(ComboCustomerName, 1, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral(" dUQa \u00b3gaaya\u00c0mhOsa\u00c0daonhI\u00b4")), 2, 0);
+    g->addWidget(marathiCaption(QStringLiteral(" dUQa \u00b3gaaya\u00c0mhOsa\u00c0daonhI\u00b4")), 2, 0);
     g->addWidget(txtAnimal, 2, 1);
-    g->addWidget(caption(QStringLiteral("iva\u00cbI p`kar")), 3, 0);
+    g->addWidget(marathiCaption(QStringLiteral("iva\u00cbI p`kar")), 3, 0);
     g->addWidget(txtCustomerType, 3, 1);
-    g->addWidget(caption(QStringLiteral("[tr maaihtI")), 4, 0);
-    g->addWidget(caption(QStringLiteral("gaaya")), 4, 1);
-    g->addWidget(caption(QStringLiteral("mhOsa")), 4, 2);
-    g->addWidget(caption(QStringLiteral("sau\u00c9vaatIcao ilaTsa-")), 5, 0);
+    g->addWidget(marathiCaption(QStringLiteral("[tr maaihtI")), 4, 0);
+    g->addWidget(marathiCaption(QStringLiteral("gaaya")), 4, 1);
+    g->addWidget(marathiCaption(QStringLiteral("mhOsa")), 4, 2);
+    g->addWidget(marathiCaption(QStringLiteral("sau\u00c9vaatIcao ilaTsa-")), 5, 0);
     g->addWidget(txtCowOpeningLits, 5, 1);
     g->addWidget(txtBuffOpeningLits, 5, 2);
-    g->addWidget(caption(QStringLiteral("saQyaacao ilaTsa-")), 6, 0);
+    g->addWidget(marathiCaption(QStringLiteral("saQyaacao ilaTsa-")), 6, 0);
     g->addWidget(txtCowClosingLits, 6, 1);
     g->addWidget(txtBuffClosingLits, 6, 2);
     auto* buttons = new QHBoxLayout;

@@ -20,13 +20,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 } // namespace
 
 frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
@@ -41,7 +34,7 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
     useMarathiFont(CmbCRName);
     const auto row = [](QLabel*& no, QLabel*& name, QLineEdit*& balance) {
         no = new QLabel;
-        name = caption(QString());
+        name = marathiCaption(QString());
         balance = new QLineEdit(QStringLiteral("0"));
         balance->setAlignment(Qt::AlignRight);
         useLatinFont(balance);
@@ -57,13 +50,13 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
     useMarathiFont(cmdExit);
 
     auto* g = new QGridLayout(this);
-    g->addWidget(caption(QStringLiteral("maombar naMbar")), 0, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maombar naMbar")), 0, 0);
     g->addWidget(TxtCRCode, 0, 1);
-    g->addWidget(caption(QStringLiteral("maombar  naava")), 1, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maombar  naava")), 1, 0);
     g->addWidget(CmbCRName, 1, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("AkaOMT naM")), 2, 0);
-    g->addWidget(caption(QStringLiteral("AkaOMT naava")), 2, 1);
-    g->addWidget(caption(QStringLiteral("sau\u00c9vaatIcaI iSallak")), 2, 2);
+    g->addWidget(marathiCaption(QStringLiteral("AkaOMT naM")), 2, 0);
+    g->addWidget(marathiCaption(QStringLiteral("AkaOMT naava")), 2, 1);
+    g->addWidget(marathiCaption(QStringLiteral("sau\u00c9vaatIcaI iSallak")), 2, 2);
     for (int i = 0; i < memberopenings::AccountCount; ++i) {
         g->addWidget(numberLabels()[i], 3 + i, 0);
         g->addWidget(nameLabels()[i], 3 + i, 1);

@@ -23,13 +23,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QString amountText(double v)
 {
     return QString::number(v, 'g', 15);
@@ -55,24 +48,24 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     cmdAdvance = new QPushButton(QStringLiteral("0"));
     cmdChapkutter = new QPushButton(QStringLiteral("0"));
     vkCommand1 = new QPushButton(QStringLiteral("0"));
-    Label5 = caption(QStringLiteral("dUQa iva\u00cbI rkkma"));
+    Label5 = marathiCaption(QStringLiteral("dUQa iva\u00cbI rkkma"));
 
     auto* g = new QGridLayout(this);
-    g->addWidget(caption(QStringLiteral("idnaaMk")), 0, 0);
+    g->addWidget(marathiCaption(QStringLiteral("idnaaMk")), 0, 0);
     g->addWidget(MBDate, 0, 1);
-    g->addWidget(caption(QStringLiteral("maombar naMbar")), 1, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maombar naMbar")), 1, 0);
     g->addWidget(TxtCRCode, 1, 1);
-    g->addWidget(caption(QStringLiteral("maombar  naava")), 2, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maombar  naava")), 2, 0);
     g->addWidget(CmbCRName, 2, 1);
-    g->addWidget(caption(QStringLiteral("zova rkkma")), 3, 0);
+    g->addWidget(marathiCaption(QStringLiteral("zova rkkma")), 3, 0);
     g->addWidget(cmdThev, 3, 1);
-    g->addWidget(caption(QStringLiteral("KaV rkkma")), 4, 0);
+    g->addWidget(marathiCaption(QStringLiteral("KaV rkkma")), 4, 0);
     g->addWidget(cmdKhadya, 4, 1);
-    g->addWidget(caption(QStringLiteral("A^Dvhansa rkkma")), 5, 0);
+    g->addWidget(marathiCaption(QStringLiteral("A^Dvhansa rkkma")), 5, 0);
     g->addWidget(cmdAdvance, 5, 1);
     g->addWidget(Label5, 6, 0);
     g->addWidget(cmdChapkutter, 6, 1);
-    g->addWidget(caption(QStringLiteral("ekUNa yaoNao baakI")), 7, 0);
+    g->addWidget(marathiCaption(QStringLiteral("ekUNa yaoNao baakI")), 7, 0);
     g->addWidget(vkCommand1, 7, 1);
     const QList<QWidget*> order = {MBDate, TxtCRCode, CmbCRName, cmdThev, cmdKhadya, cmdAdvance, cmdChapkutter,
                                    vkCommand1};

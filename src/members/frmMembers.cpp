@@ -90,13 +90,6 @@ QComboBox* listBox(bool marathi)
     return c;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QPushButton* button(const QString& text)
 {
     auto* b = new QPushButton(text);
@@ -186,11 +179,11 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     CmdCancel = button(QStringLiteral("&r_"));
     cmdExit = button(QStringLiteral("&baahor"));
     Command1 = button(QStringLiteral("ba^nk tpSaIla marazIt"));
-    lblFormTitle = caption(kTitleIdle);
-    lblCompanyTitle = caption(QString());
+    lblFormTitle = marathiCaption(kTitleIdle);
+    lblCompanyTitle = marathiCaption(QString());
     lblAcYear = new QLabel(this);
     lblAcYear->hide();
-    lblGuide = caption(QString());
+    lblGuide = marathiCaption(QString());
     lblGuide->hide();
     lblBankName = new QLabel(QStringLiteral("Bank Name"));
     lblBankAccountNo = new QLabel(QStringLiteral("A/c No."));
@@ -198,27 +191,27 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     lblPayTo = new QLabel(QStringLiteral("Pay To"));
     lblRtgs = new QLabel(QStringLiteral("RTGS"));
     lblIfscCode = new QLabel(QStringLiteral("IFSC Code"));
-    lblFixSnf = caption(QStringLiteral("isqar esaenaf"));
+    lblFixSnf = marathiCaption(QStringLiteral("isqar esaenaf"));
 
     auto* g = new QGridLayout;
     int row = 0;
-    g->addWidget(caption(QStringLiteral("maombar naMbar")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maombar naMbar")), row, 0);
     g->addWidget(txtMemberNo, row, 1);
-    g->addWidget(caption(QStringLiteral("maombarcao naaMva")), row, 2);
+    g->addWidget(marathiCaption(QStringLiteral("maombarcao naaMva")), row, 2);
     g->addWidget(ComboMemberName, row++, 3, 1, 3);
-    g->addWidget(caption(QStringLiteral("maaobaa[-la naM.")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maaobaa[-la naM.")), row, 0);
     g->addWidget(TxtAddress, row, 1);
-    g->addWidget(caption(QStringLiteral("10 AMkI")), row, 2);
-    g->addWidget(caption(QStringLiteral("saoMTr")), row, 3);
+    g->addWidget(marathiCaption(QStringLiteral("10 AMkI")), row, 2);
+    g->addWidget(marathiCaption(QStringLiteral("saoMTr")), row, 3);
     g->addWidget(ComboCity, row++, 4, 1, 2);
-    g->addWidget(caption(QStringLiteral(" dUQa \u00b3gaaya\u00c0mhOsa\u00c0daonhI\u00b4")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral(" dUQa \u00b3gaaya\u00c0mhOsa\u00c0daonhI\u00b4")), row, 0);
     g->addWidget(txtAnimal, row, 1);
-    g->addWidget(caption(QStringLiteral("pomaonT p`kar")), row, 2);
+    g->addWidget(marathiCaption(QStringLiteral("pomaonT p`kar")), row, 2);
     g->addWidget(txtPaymentType, row++, 3);
-    g->addWidget(caption(QStringLiteral("sau\u00c9vaatIcaI iSallak")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("sau\u00c9vaatIcaI iSallak")), row, 0);
     g->addWidget(txtOpeningBalance, row, 1);
     g->addWidget(txtOpeningDorC, row, 2);
-    g->addWidget(caption(QStringLiteral("AMitma iSallak")), row, 3);
+    g->addWidget(marathiCaption(QStringLiteral("AMitma iSallak")), row, 3);
     g->addWidget(txtClosingBalance, row, 4);
     g->addWidget(txtClosingDorC, row++, 5);
     g->addWidget(lblBankName, row, 0);
@@ -234,20 +227,20 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     g->addWidget(lblIfscCode, row, 3);
     g->addWidget(txtIFSC, row, 4);
     g->addWidget(Command1, row++, 5);
-    g->addWidget(caption(QStringLiteral("gaaya")), row, 1);
-    g->addWidget(caption(QStringLiteral("mhOsa")), row++, 2);
-    g->addWidget(caption(QStringLiteral("sau\u00c9vaatIcao ilaTsa-")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("gaaya")), row, 1);
+    g->addWidget(marathiCaption(QStringLiteral("mhOsa")), row++, 2);
+    g->addWidget(marathiCaption(QStringLiteral("sau\u00c9vaatIcao ilaTsa-")), row, 0);
     g->addWidget(txtCowOpeningLits, row, 1);
     g->addWidget(txtBuffOpeningLits, row++, 2);
-    g->addWidget(caption(QStringLiteral("saQyaacao ilaTsa-")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("saQyaacao ilaTsa-")), row, 0);
     g->addWidget(txtCowClosingLits, row, 1);
     g->addWidget(txtBuffClosingLits, row++, 2);
     g->addWidget(lblFixSnf, row, 0);
     g->addWidget(txtFixSnfCow, row, 1);
     g->addWidget(txtFixSnfBuff, row++, 2);
-    g->addWidget(caption(QStringLiteral("p`kar")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("p`kar")), row, 0);
     g->addWidget(cmbMemberType, row, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("isqar vaahtuk ")), row, 3);
+    g->addWidget(marathiCaption(QStringLiteral("isqar vaahtuk ")), row, 3);
     g->addWidget(cmbFixTransport, row++, 4, 1, 2);
     // Kept and written with the member, never shown.
     for (QLineEdit* hidden : {txtCowOpeningThev, txtBuffOpeningThev, txtCowClosingThev, txtBuffClosingThev,

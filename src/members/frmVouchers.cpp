@@ -31,13 +31,6 @@ const QString kTransactionId = QStringLiteral("Transaction ID");
 const QString kNoRecord = QStringLiteral("Records not available of this ID");
 const QString kCashName = QStringLiteral("raoK \u00B3k^Sa\u00B4");
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* box(int maxLength)
 {
     auto* e = new QLineEdit;
@@ -120,7 +113,7 @@ frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
     auto* g = new QGridLayout;
     int row = 0;
     const auto line = [&](const QString& text, QWidget* w, QWidget* extra = nullptr) {
-        g->addWidget(caption(text), row, 0);
+        g->addWidget(marathiCaption(text), row, 0);
         g->addWidget(w, row, 1);
         if (extra)
             g->addWidget(extra, row, 2);

@@ -21,13 +21,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* numberBox()
 {
     auto* e = new QLineEdit;
@@ -72,25 +65,25 @@ FrmFlexGrid::FrmFlexGrid(QWidget* parent) : Form(parent)
 
     auto* frame = new QGroupBox;
     auto* f = new QGridLayout(frame);
-    f->addWidget(caption(QStringLiteral("idnaaMk")), 0, 0);
+    f->addWidget(marathiCaption(QStringLiteral("idnaaMk")), 0, 0);
     f->addWidget(MaskEdBox1, 0, 1);
-    f->addWidget(caption(QStringLiteral("duQa p`kar")), 0, 2);
+    f->addWidget(marathiCaption(QStringLiteral("duQa p`kar")), 0, 2);
     f->addWidget(cmbAnimalType, 0, 3);
-    f->addWidget(caption(QStringLiteral("saoMTr")), 0, 4);
+    f->addWidget(marathiCaption(QStringLiteral("saoMTr")), 0, 4);
     f->addWidget(CmbCenter, 0, 5);
-    f->addWidget(caption(QStringLiteral("f^T roMja")), 1, 0);
+    f->addWidget(marathiCaption(QStringLiteral("f^T roMja")), 1, 0);
     f->addWidget(txtFatRange, 1, 1);
     f->addWidget(new QLabel(QStringLiteral("to")), 1, 2);
     f->addWidget(txtFatTo, 1, 3);
-    f->addWidget(caption(QStringLiteral("baosa roT")), 1, 4);
+    f->addWidget(marathiCaption(QStringLiteral("baosa roT")), 1, 4);
     f->addWidget(txtBaseRate1, 1, 5);
-    f->addWidget(caption(QStringLiteral("f^T roT vaaZ")), 1, 6);
+    f->addWidget(marathiCaption(QStringLiteral("f^T roT vaaZ")), 1, 6);
     f->addWidget(txtIncreamnetFat, 1, 7);
-    f->addWidget(caption(QStringLiteral("esaenaf roMja")), 2, 0);
+    f->addWidget(marathiCaption(QStringLiteral("esaenaf roMja")), 2, 0);
     f->addWidget(txtSNFRange, 2, 1);
     f->addWidget(new QLabel(QStringLiteral("to")), 2, 2);
     f->addWidget(txtToSNF, 2, 3);
-    f->addWidget(caption(QStringLiteral("esaenaef roT vaaZ")), 2, 4);
+    f->addWidget(marathiCaption(QStringLiteral("esaenaef roT vaaZ")), 2, 4);
     f->addWidget(txtInceramentSNF, 2, 5);
     f->addWidget(lblBaseRate, 2, 6);
     f->addWidget(cmdOk, 3, 5);

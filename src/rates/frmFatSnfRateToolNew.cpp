@@ -27,13 +27,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* numberBox(const QString& text = QStringLiteral("0"))
 {
     auto* e = new QLineEdit(text);
@@ -74,7 +67,7 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
 {
     RunTimeState& rt = runtime();
     setCaption(QStringLiteral(" dr badla"));
-    lblFormTitle = caption(QStringLiteral(" dr badla"));
+    lblFormTitle = marathiCaption(QStringLiteral(" dr badla"));
     lblFormTitle->setAlignment(Qt::AlignCenter);
     useMarathiFont(lblFormTitle, 18);
     chkSingleEntry = new QCheckBox(QStringLiteral("Single Entry (If Fat base Only)"));
@@ -117,9 +110,9 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
     CmdDel = button(QStringLiteral("&dr p~k KaoDNao"));
     CmdExit = button(QStringLiteral("&baahor"));
 
-    auto* snfLabel = caption(QStringLiteral("esaenaef"));
+    auto* snfLabel = marathiCaption(QStringLiteral("esaenaef"));
     auto* snfTo = new QLabel(QStringLiteral("to"));
-    auto* snfStep = caption(QStringLiteral("vaaZ"));
+    auto* snfStep = marathiCaption(QStringLiteral("vaaZ"));
     snfLabel->setObjectName(QStringLiteral("snfLabel"));
     snfTo->setObjectName(QStringLiteral("snfTo"));
     snfStep->setObjectName(QStringLiteral("snfStep"));
@@ -129,22 +122,22 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
     g->addWidget(lblFormTitle, row++, 0, 1, 6);
     g->addWidget(chkSingleEntry, row, 0, 1, 3);
     g->addWidget(lblCounting, row++, 3, 1, 3);
-    g->addWidget(caption(QStringLiteral("saoMTr")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("saoMTr")), row, 0);
     g->addWidget(ComboRateGrp, row, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("dr P`akar")), row, 3);
+    g->addWidget(marathiCaption(QStringLiteral("dr P`akar")), row, 3);
     g->addWidget(Combo1, row++, 4, 1, 2);
-    g->addWidget(caption(QStringLiteral("maagaIla dr p~k")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maagaIla dr p~k")), row, 0);
     g->addWidget(Combo2, row, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("kalaavaQaI")), row, 3);
+    g->addWidget(marathiCaption(QStringLiteral("kalaavaQaI")), row, 3);
     g->addWidget(maskDate, row++, 4, 1, 2);
-    g->addWidget(caption(QStringLiteral("f^T roMja")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("f^T roMja")), row, 0);
     g->addWidget(txtFat1, row, 1);
     g->addWidget(new QLabel(QStringLiteral("to")), row, 2);
     g->addWidget(txtFat2, row, 3);
-    g->addWidget(caption(QStringLiteral("dr $.")), row, 4);
+    g->addWidget(marathiCaption(QStringLiteral("dr $.")), row, 4);
     g->addWidget(txtBaseRate, row++, 5);
     g->addWidget(lblFatPlusMinus, row, 0);
-    g->addWidget(caption(QStringLiteral("vaaZ")), row, 1);
+    g->addWidget(marathiCaption(QStringLiteral("vaaZ")), row, 1);
     g->addWidget(txtFatPlusMinus, row, 2);
     g->addWidget(Command1, row, 3);
     g->addWidget(txtRunningBaseRate, row++, 4);
@@ -163,8 +156,8 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
     g->addLayout(buttons, row++, 0, 1, 6);
     auto* copy = new QGroupBox;
     auto* cl = new QGridLayout(copy);
-    cl->addWidget(caption(QStringLiteral(" dr ka^pI krNyaasaazI saoMTr inavaDa")), 0, 0, 1, 3);
-    cl->addWidget(caption(QStringLiteral("saoMTr")), 1, 0);
+    cl->addWidget(marathiCaption(QStringLiteral(" dr ka^pI krNyaasaazI saoMTr inavaDa")), 0, 0, 1, 3);
+    cl->addWidget(marathiCaption(QStringLiteral("saoMTr")), 1, 0);
     cl->addWidget(ComboRateGrpCopy, 1, 1);
     cl->addWidget(cmdCopyRate, 1, 2);
     g->addWidget(copy, row++, 0, 1, 6);

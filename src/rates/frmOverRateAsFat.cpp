@@ -19,13 +19,6 @@ namespace {
 
 constexpr long kBoxColour = 13221807;
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* numberBox(const QString& text = {})
 {
     auto* e = new QLineEdit(text);
@@ -49,26 +42,26 @@ double val(const QLineEdit* e)
 frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
 {
     setCaption(QStringLiteral("  Aaovhr roT Tula"));
-    lblFormTitle = caption(QStringLiteral("  Aaovhr roT Tula"));
+    lblFormTitle = marathiCaption(QStringLiteral("  Aaovhr roT Tula"));
     useMarathiFont(lblFormTitle, 18);
     lblFormTitle->setAlignment(Qt::AlignCenter);
-    Label1 = caption(QStringLiteral("maoMbar naM."));
+    Label1 = marathiCaption(QStringLiteral("maoMbar naM."));
     txtMemNo = numberBox(QStringLiteral("0"));
-    lblName = caption(QString());
-    lblFat = caption(QStringLiteral("f^T"));
+    lblName = marathiCaption(QString());
+    lblFat = marathiCaption(QStringLiteral("f^T"));
     txtFat = numberBox();
-    lblCow = caption(QStringLiteral("gaaya dr $."));
+    lblCow = marathiCaption(QStringLiteral("gaaya dr $."));
     txtCowRate = numberBox();
-    lblBuff = caption(QStringLiteral("mhOsa dr $."));
+    lblBuff = marathiCaption(QStringLiteral("mhOsa dr $."));
     txtBuffRate = numberBox();
     cmdGo = new QPushButton(QStringLiteral(" >"));
     useLatinFont(cmdGo);
     txtCowIncrement = numberBox();
     txtBuffIncrement = numberBox();
-    Label2 = caption(QStringLiteral("maoMbar naM."));
-    Label3 = caption(QStringLiteral("f^T"));
-    Label7 = caption(QStringLiteral("gaaya dr $."));
-    Label6 = caption(QStringLiteral("mhOsa dr $."));
+    Label2 = marathiCaption(QStringLiteral("maoMbar naM."));
+    Label3 = marathiCaption(QStringLiteral("f^T"));
+    Label7 = marathiCaption(QStringLiteral("gaaya dr $."));
+    Label6 = marathiCaption(QStringLiteral("mhOsa dr $."));
     DataGridBuffRates = new BoundGrid;
     DataGridBuffRates->setMinimumHeight(twips(3000));
     cmdExit = new QPushButton(QStringLiteral("&baahor"));

@@ -60,13 +60,6 @@ QComboBox* choiceField(const QStringList& items)
     return c;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* numberField()
 {
     auto* e = new QLineEdit;
@@ -111,10 +104,10 @@ void frmAutoSettings::buildScreen()
 {
     setWindowTitle(QStringLiteral("AutoSettings"));
     setBackColour(this, vbColour(kFaceColour));
-    auto* title = caption(QStringLiteral(" Aa^Tao saoTIMgja"));
+    auto* title = marathiCaption(QStringLiteral(" Aa^Tao saoTIMgja"));
 
     SSTab = new QTabWidget;
-    lblMessage = caption(QString());
+    lblMessage = marathiCaption(QString());
     CmdSave = new QPushButton(QStringLiteral("&saovh"));
     CmdCancel = new QPushButton(QStringLiteral("&r_"));
     CmdExit = new QPushButton(QStringLiteral("&baahor"));
@@ -148,31 +141,31 @@ void frmAutoSettings::buildScreen()
     auto* tab0 = new QWidget;
     auto* g0 = new QGridLayout(tab0);
     int row = 0;
-    g0->addWidget(caption(QStringLiteral("vajana kaTa jaaoDlaolaa Aaho ka\u00C6")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("vajana kaTa jaaoDlaolaa Aaho ka\u00C6")), row, 0);
     g0->addWidget(ComboAutoLiters, row++, 1);
-    g0->addWidget(caption(QStringLiteral("f^T maiSana jaaoDlaolao Aaho ka\u00C6")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("f^T maiSana jaaoDlaolao Aaho ka\u00C6")), row, 0);
     g0->addWidget(ComboAutoFat, row++, 1);
-    g0->addWidget(caption(QStringLiteral("saMklana pavatIcaI ip`MT paihjao ka \u00C6")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("saMklana pavatIcaI ip`MT paihjao ka \u00C6")), row, 0);
     g0->addWidget(ComboPrintStatus, row++, 1);
-    g0->addWidget(caption(QStringLiteral("pavatI p`kar inavaDa")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("pavatI p`kar inavaDa")), row, 0);
     g0->addWidget(ComboReceipt, row, 1);
     g0->addWidget(cmdReceipt, row++, 2);
-    g0->addWidget(caption(QStringLiteral("maagaIla saMklanaacaI f^T daKvaayacaI ka\u00C6")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("maagaIla saMklanaacaI f^T daKvaayacaI ka\u00C6")), row, 0);
     g0->addWidget(cmbPrevFat, row++, 1);
-    g0->addWidget(caption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6")), row, 0);
     g0->addWidget(cmbCollDetails, row++, 1);
     g0->addWidget(CheckRepeatCol, row++, 0, 1, 3);
     g0->addWidget(CheckOverRate, row++, 0, 1, 3);
-    g0->addWidget(caption(QStringLiteral("isqar vaahtuk ")), row, 0);
+    g0->addWidget(marathiCaption(QStringLiteral("isqar vaahtuk ")), row, 0);
     g0->addWidget(cmbFixTransport, row++, 1);
     g0->addWidget(new QLabel(QStringLiteral("Select Receipt File")), row, 0);
     g0->addWidget(File2, row++, 1, 1, 2);
     g0->addWidget(txtFixedReceiptFile, row, 1);
     g0->addWidget(Command3, row++, 2);
-    auto* limitCaption = caption(QStringLiteral("k^nacaI  xamata"));
-    auto* cowCaption = caption(QStringLiteral("gaaya"));
-    auto* buffCaption = caption(QStringLiteral("mhOsa"));
-    auto* rateTypeCaption = caption(QStringLiteral("dracaa p`kar"));
+    auto* limitCaption = marathiCaption(QStringLiteral("k^nacaI  xamata"));
+    auto* cowCaption = marathiCaption(QStringLiteral("gaaya"));
+    auto* buffCaption = marathiCaption(QStringLiteral("mhOsa"));
+    auto* rateTypeCaption = marathiCaption(QStringLiteral("dracaa p`kar"));
     g0->addWidget(limitCaption, row, 0);
     g0->addWidget(cowCaption, row, 1);
     g0->addWidget(txtCowLimit, row, 2);
@@ -214,20 +207,20 @@ void frmAutoSettings::buildScreen()
     auto* tab1 = new QWidget;
     auto* g1 = new QGridLayout(tab1);
     row = 0;
-    g1->addWidget(caption(QStringLiteral("pomaoMT kalaavaQaI")), row, 0);
+    g1->addWidget(marathiCaption(QStringLiteral("pomaoMT kalaavaQaI")), row, 0);
     g1->addWidget(ComboPaymentDuration, row, 1);
     g1->addWidget(CmdBill, row++, 2);
-    g1->addWidget(caption(QStringLiteral("zova kpat")), row++, 0);
-    g1->addWidget(caption(QStringLiteral("gaaya")), row, 0);
+    g1->addWidget(marathiCaption(QStringLiteral("zova kpat")), row++, 0);
+    g1->addWidget(marathiCaption(QStringLiteral("gaaya")), row, 0);
     g1->addWidget(txtCow, row, 1);
-    g1->addWidget(caption(QStringLiteral("\u00C0 ilaTr")), row++, 2);
-    g1->addWidget(caption(QStringLiteral("mhOsa")), row, 0);
+    g1->addWidget(marathiCaption(QStringLiteral("\u00C0 ilaTr")), row++, 2);
+    g1->addWidget(marathiCaption(QStringLiteral("mhOsa")), row, 0);
     g1->addWidget(txtBuff, row, 1);
-    g1->addWidget(caption(QStringLiteral("\u00C0 ilaTr")), row++, 2);
-    g1->addWidget(caption(QStringLiteral("dUQa pomaoMT pOSaat yaot Asalyaasa ")), row++, 0, 1, 3);
+    g1->addWidget(marathiCaption(QStringLiteral("\u00C0 ilaTr")), row++, 2);
+    g1->addWidget(marathiCaption(QStringLiteral("dUQa pomaoMT pOSaat yaot Asalyaasa ")), row++, 0, 1, 3);
     for (QRadioButton* o : {OptionAddThev, OptionPayable, OptionPayIt, OptionDiscount})
         g1->addWidget(o, row++, 1, 1, 2);
-    g1->addWidget(caption(QStringLiteral("isqar kpat")), row, 0);
+    g1->addWidget(marathiCaption(QStringLiteral("isqar kpat")), row, 0);
     g1->addWidget(txtFixedKapat, row++, 1);
     g1->addWidget(CheckSNU, row++, 0, 1, 3);
     g1->addWidget(CheckCNP, row++, 0, 1, 3);
@@ -248,14 +241,14 @@ void frmAutoSettings::buildScreen()
     auto* tab2 = new QWidget;
     auto* g2 = new QGridLayout(tab2);
     row = 0;
-    g2->addWidget(caption(QStringLiteral("sqaainak dUQa iva\u00CBI dr")), row++, 0, 1, 2);
-    g2->addWidget(caption(QStringLiteral("gaaya dUQa")), row, 0);
+    g2->addWidget(marathiCaption(QStringLiteral("sqaainak dUQa iva\u00CBI dr")), row++, 0, 1, 2);
+    g2->addWidget(marathiCaption(QStringLiteral("gaaya dUQa")), row, 0);
     g2->addWidget(txtCowSaleRate, row++, 1);
-    g2->addWidget(caption(QStringLiteral("mhOsa dUQa")), row, 0);
+    g2->addWidget(marathiCaption(QStringLiteral("mhOsa dUQa")), row, 0);
     g2->addWidget(txtBuffSaleRate, row++, 1);
-    g2->addWidget(caption(QStringLiteral("eki~t dUQa")), row, 0);
+    g2->addWidget(marathiCaption(QStringLiteral("eki~t dUQa")), row, 0);
     g2->addWidget(txtMixSaleRate, row++, 1);
-    g2->addWidget(caption(QStringLiteral("iva\u00CBI pavatI\u00C0ip`MT")), row, 0);
+    g2->addWidget(marathiCaption(QStringLiteral("iva\u00CBI pavatI\u00C0ip`MT")), row, 0);
     g2->addWidget(ComboMSRPrintStatus, row++, 1);
     g2->addWidget(Frame1, row++, 0, 1, 2);
 
@@ -275,11 +268,11 @@ void frmAutoSettings::buildScreen()
     on(MSComm5, &CommPort::OnComm, &frmAutoSettings::MSComm5_OnComm);
     auto* tab3 = new QWidget;
     auto* g3 = new QGridLayout(tab3);
-    g3->addWidget(caption(QStringLiteral("kMpnaI")), 0, 0);
+    g3->addWidget(marathiCaption(QStringLiteral("kMpnaI")), 0, 0);
     g3->addWidget(cmbLactoScannerManufacturer, 0, 1);
-    g3->addWidget(caption(QStringLiteral("ka^ma paoT- naM.")), 1, 0);
+    g3->addWidget(marathiCaption(QStringLiteral("ka^ma paoT- naM.")), 1, 0);
     g3->addWidget(cmbLactoCommPort, 1, 1);
-    g3->addWidget(caption(QStringLiteral("baa^D roT saoTIMga")), 2, 0);
+    g3->addWidget(marathiCaption(QStringLiteral("baa^D roT saoTIMga")), 2, 0);
     g3->addWidget(cmbLactoBaudRate, 2, 1);
     g3->addWidget(Command1, 3, 1);
     g3->addWidget(Text1, 4, 0, 1, 2);

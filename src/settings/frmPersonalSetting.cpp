@@ -32,13 +32,6 @@ QLineEdit* box()
     return e;
 }
 
-QLabel* caption(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QComboBox* basisBox()
 {
     auto* c = new QComboBox;
@@ -103,50 +96,50 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
 
     auto* g = new QGridLayout(Frame1);
     int row = 0;
-    g->addWidget(caption(QStringLiteral("maoMbar naM.")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("maoMbar naM.")), row, 0);
     g->addWidget(txtMemberNo, row, 1);
-    g->addWidget(caption(QStringLiteral("naava")), row, 2);
+    g->addWidget(marathiCaption(QStringLiteral("naava")), row, 2);
     g->addWidget(ComboMemberName, row++, 3, 1, 2);
 
-    auto* cowTransportCaption = caption(QStringLiteral("gaaya vaahtUk $.\u00C0ila."));
-    auto* cowIf = caption(QStringLiteral("jar ila.\u00C0 idvasa"));
-    auto* cowThen = caption(QStringLiteral("va %yaapoxaa jaast Asaola tr laagaU"));
+    auto* cowTransportCaption = marathiCaption(QStringLiteral("gaaya vaahtUk $.\u00C0ila."));
+    auto* cowIf = marathiCaption(QStringLiteral("jar ila.\u00C0 idvasa"));
+    auto* cowThen = marathiCaption(QStringLiteral("va %yaapoxaa jaast Asaola tr laagaU"));
     g->addWidget(cowTransportCaption, row, 0);
     g->addWidget(txtCowTransport, row, 1);
     g->addWidget(cowIf, row, 2);
     g->addWidget(txtCowVikasNidhiFatCondition, row, 3);
     g->addWidget(cowThen, row++, 4);
-    auto* buffTransportCaption = caption(QStringLiteral(" mhOsa vaahtUk $.\u00C0ila."));
-    auto* buffIf = caption(QStringLiteral("jar ila.\u00C0 idvasa"));
-    auto* buffThen = caption(QStringLiteral("va %yaapoxaa jaast Asaola tr laagaU"));
+    auto* buffTransportCaption = marathiCaption(QStringLiteral(" mhOsa vaahtUk $.\u00C0ila."));
+    auto* buffIf = marathiCaption(QStringLiteral("jar ila.\u00C0 idvasa"));
+    auto* buffThen = marathiCaption(QStringLiteral("va %yaapoxaa jaast Asaola tr laagaU"));
     g->addWidget(buffTransportCaption, row, 0);
     g->addWidget(txtBuffTransport, row, 1);
     g->addWidget(buffIf, row, 2);
     g->addWidget(txtBuffVikasNidhiFatCondition, row, 3);
     g->addWidget(buffThen, row++, 4);
 
-    g->addWidget(caption(QStringLiteral("gaaya zova  $.")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("gaaya zova  $.")), row, 0);
     g->addWidget(txtCowThev, row, 1);
     g->addWidget(cmbCowThevPrakar, row++, 2);
-    g->addWidget(caption(QStringLiteral("mhOsa zova  $.")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("mhOsa zova  $.")), row, 0);
     g->addWidget(txtBuffThev, row, 1);
     g->addWidget(cmbBuffThevPrakar, row++, 2);
 
-    g->addWidget(caption(QStringLiteral("kpat")), row, 0);
-    g->addWidget(caption(QStringLiteral("kpatIcaa isqar hPta $.")), row++, 1);
-    g->addWidget(caption(QStringLiteral("sToSanarI\u00B3isqar kpat\u00B4")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("kpat")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("kpatIcaa isqar hPta $.")), row++, 1);
+    g->addWidget(marathiCaption(QStringLiteral("sToSanarI\u00B3isqar kpat\u00B4")), row, 0);
     g->addWidget(txtUchal1Installment, row++, 1);
-    g->addWidget(caption(QStringLiteral("KaV")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("KaV")), row, 0);
     g->addWidget(txtUchal2Installment, row++, 1);
-    g->addWidget(caption(QStringLiteral("A^Dvhansa")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("A^Dvhansa")), row, 0);
     g->addWidget(txtUchal3Installment, row++, 1);
-    auto* saleCaption = caption(QStringLiteral("dUQa iva\u00CBI"));
+    auto* saleCaption = marathiCaption(QStringLiteral("dUQa iva\u00CBI"));
     g->addWidget(saleCaption, row, 0);
     g->addWidget(txtUchal4Installment, row++, 1);
-    g->addWidget(caption(QStringLiteral("ekUNa kpatIcaa isqar hPta $.")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("ekUNa kpatIcaa isqar hPta $.")), row, 0);
     {
         // An equals sign: in the display font the key "=" is a letter.
-        QLabel* equals = caption(QStringLiteral("="));
+        QLabel* equals = marathiCaption(QStringLiteral("="));
         useLatinFont(equals, 12);
         g->addWidget(equals, row, 1);
     }

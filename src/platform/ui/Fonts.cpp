@@ -16,6 +16,13 @@ void useMarathiFont(QWidget* w, qreal pointSize)
     w->setProperty("kovrelMarathi", true);
 }
 
+QLabel* marathiCaption(const QString& text)
+{
+    auto* l = new QLabel(text);
+    useMarathiFont(l);
+    return l;
+}
+
 void useLatinFont(QWidget* w, qreal pointSize)
 {
     w->setFont(latinFont(pointSize));

@@ -15,6 +15,9 @@ namespace kovrel {
 void useMarathiFont(QWidget* w, qreal pointSize = 12);
 void useLatinFont(QWidget* w, qreal pointSize = 10);
 
+// A caption label in the display font: the Marathi captions every screen puts beside its boxes.
+QLabel* marathiCaption(const QString& text);
+
 // A label that shows stored words and plain text together (a company name with its years): rich text
 // on the system font with the legacy pieces in the display font. The joined text stays readable as
 // the property "kovrelText" (see shownText).
