@@ -22,13 +22,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* marathiLabel(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 // Shows the hourglass while files are being worked on.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -41,12 +34,12 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
 {
     setCaption(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
     setBackColour(this, vbColour(kFaceColour));
-    lblFormTitle = marathiLabel(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
+    lblFormTitle = marathiCaption(QStringLiteral("Aaiqa-k vaYa- inavaDa"));
     useMarathiFont(lblFormTitle, 18);
     lblFormTitle->setAlignment(Qt::AlignCenter);
     lblCompanyName = new QLabel(QStringLiteral("Company Name"));
     useLatinFont(lblCompanyName);
-    lblCompany = marathiLabel(QString());
+    lblCompany = marathiCaption(QString());
     txtCompanyName = new QLineEdit;
     txtCompanyName->hide();
     txtCompanyName->setEnabled(false);
@@ -66,7 +59,7 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     vkCmdNewYear = new QPushButton(QStringLiteral("navaIna Aaiqa-k vaYa-"));
     useMarathiFont(vkCmdNewYear);
     vkCmdNewYear->setAutoDefault(false);
-    lblAccountingYear = marathiLabel(QStringLiteral("Aaiqa-k vaYa-"));
+    lblAccountingYear = marathiCaption(QStringLiteral("Aaiqa-k vaYa-"));
     txtAccountingYear1 = new QLineEdit;
     useLatinFont(txtAccountingYear1);
     lblDash = new QLabel(QStringLiteral("-"));

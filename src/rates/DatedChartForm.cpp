@@ -30,20 +30,6 @@ constexpr long kNormalColour = 13221807;
 const QString kExitHint = QStringLiteral("iga`DmaQaUna baahor pDNyaasaazI");
 const QString kGridHint = QStringLiteral("gaaya dUQa dr p~k");
 
-QLabel* marathiLabel(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
-QPushButton* marathiButton(const QString& text)
-{
-    auto* b = new QPushButton(text);
-    useMarathiFont(b);
-    return b;
-}
-
 QLineEdit* numberEdit()
 {
     auto* e = new QLineEdit;
@@ -56,41 +42,41 @@ QLineEdit* numberEdit()
 
 DatedChartForm::DatedChartForm(const datedcharts::Kind& kind, QWidget* parent) : ChartForm(parent), m_kind(kind)
 {
-    lblFormTitle = marathiLabel(QStringLiteral(" f^T dr badla"));
+    lblFormTitle = marathiCaption(QStringLiteral(" f^T dr badla"));
     useMarathiFont(lblFormTitle, 16);
-    Label7 = marathiLabel(QStringLiteral("saoMTr"));
+    Label7 = marathiCaption(QStringLiteral("saoMTr"));
     ComboCity = new QComboBox;
     ComboCity->setEditable(true);
     ComboCity->setInsertPolicy(QComboBox::NoInsert);
     useMarathiFont(ComboCity);
-    Label6 = marathiLabel(QStringLiteral("dUQa p`kar"));
+    Label6 = marathiCaption(QStringLiteral("dUQa p`kar"));
     ComboAnimal = new QComboBox;
     ComboAnimal->setEditable(true);
     ComboAnimal->setInsertPolicy(QComboBox::NoInsert);
     useMarathiFont(ComboAnimal);
-    lblFatDate = marathiLabel(QStringLiteral("puvaI-cyaa drp~kacaa idnaaMk"));
+    lblFatDate = marathiCaption(QStringLiteral("puvaI-cyaa drp~kacaa idnaaMk"));
     maskOldDate = new MaskedEdit;
     maskOldDate->setReadOnly(true);
-    Label1 = marathiLabel(QStringLiteral("navaIna drp~kacaa idnaaMk"));
+    Label1 = marathiCaption(QStringLiteral("navaIna drp~kacaa idnaaMk"));
     MaskDate = new MaskedEdit;
-    lblFat = marathiLabel(QStringLiteral("f^T"));
+    lblFat = marathiCaption(QStringLiteral("f^T"));
     txtFat = numberEdit();
-    lblBuff = marathiLabel(QStringLiteral("mhOsa dr $."));
+    lblBuff = marathiCaption(QStringLiteral("mhOsa dr $."));
     txtBuffRate = numberEdit();
-    lblCow = marathiLabel(QStringLiteral("gaaya dr $."));
+    lblCow = marathiCaption(QStringLiteral("gaaya dr $."));
     txtCowRate = numberEdit();
     cmdGo = new QPushButton(QStringLiteral(" >"));
     txtBuffIncrement = numberEdit();
     txtCowIncrement = numberEdit();
     FrameFatDarBadla = new QFrame;
     FrameFatDarBadla->setFrameShape(QFrame::Box);
-    Label3 = marathiLabel(QStringLiteral("mhOsa dr $."));
+    Label3 = marathiCaption(QStringLiteral("mhOsa dr $."));
     txtBasicBuffRate = numberEdit();
-    Label2 = marathiLabel(QStringLiteral("gaaya dr $."));
+    Label2 = marathiCaption(QStringLiteral("gaaya dr $."));
     txtBasicCowRate = numberEdit();
     cmdFatdar = new QPushButton(QStringLiteral(">>"));
     Label5 = new QLabel(QStringLiteral("F5:"));
-    Label4 = marathiLabel(QStringLiteral("duQaacaa p`it f^T dr"));
+    Label4 = marathiCaption(QStringLiteral("duQaacaa p`it f^T dr"));
     DataGridBuffRates = new BoundGrid;
     useMarathiFont(DataGridBuffRates->horizontalHeader());
     cmdAdd = marathiButton(kStartCaption);
@@ -98,7 +84,7 @@ DatedChartForm::DatedChartForm(const datedcharts::Kind& kind, QWidget* parent) :
     Command1 = marathiButton(QStringLiteral("irpaoT-"));
     cmdExit = marathiButton(QStringLiteral("&baahor"));
     lblEsc = new QLabel(QStringLiteral("Esc :"));
-    lblExit = marathiLabel(kExitHint);
+    lblExit = marathiCaption(kExitHint);
 }
 
 void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, const QList<QWidget*>& focusOrder)
@@ -127,7 +113,7 @@ void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, co
     }
 
     auto* frame = new QHBoxLayout(FrameFatDarBadla);
-    frame->addWidget(marathiLabel(QStringLiteral("duQaacaa p`it f^T dr")));
+    frame->addWidget(marathiCaption(QStringLiteral("duQaacaa p`it f^T dr")));
     frame->addWidget(Label3);
     frame->addWidget(txtBasicBuffRate);
     frame->addWidget(Label2);

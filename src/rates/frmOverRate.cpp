@@ -25,13 +25,6 @@ namespace {
 constexpr long kWhite = 16777215;
 constexpr long kButtonColour = 16514043;
 
-QLabel* marathiLabel(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
 QLineEdit* numberEdit()
 {
     auto* e = new QLineEdit(QStringLiteral("0"));
@@ -40,19 +33,12 @@ QLineEdit* numberEdit()
     return e;
 }
 
-QPushButton* marathiButton(const QString& text)
-{
-    auto* b = new QPushButton(text);
-    useMarathiFont(b);
-    return b;
-}
-
 } // namespace
 
 frmOverRate::frmOverRate(QWidget* parent) : ChartForm(parent)
 {
     setWindowTitle(QStringLiteral(" Aaovhr roT Tula"));
-    lblFormTitle = marathiLabel(QStringLiteral(" Aaovhr roT Tula"));
+    lblFormTitle = marathiCaption(QStringLiteral(" Aaovhr roT Tula"));
     useMarathiFont(lblFormTitle, 16);
     maskDate = new MaskedEdit;
     Combo1 = new QComboBox;
@@ -85,21 +71,21 @@ frmOverRate::frmOverRate(QWidget* parent) : ChartForm(parent)
 
     auto* g = new QGridLayout;
     int row = 0;
-    g->addWidget(marathiLabel(QStringLiteral("kalaavaQaI")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("kalaavaQaI")), row, 0);
     g->addWidget(maskDate, row++, 1);
-    g->addWidget(marathiLabel(QStringLiteral("dr P`akar")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("dr P`akar")), row, 0);
     g->addWidget(Combo1, row++, 1);
-    g->addWidget(marathiLabel(QStringLiteral("saoMTr")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("saoMTr")), row, 0);
     g->addWidget(ComboRateGrp, row++, 1, 1, 3);
-    g->addWidget(marathiLabel(QStringLiteral("saurvaatIcaa dr")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("saurvaatIcaa dr")), row, 0);
     g->addWidget(txtBaseRate, row++, 1);
-    g->addWidget(marathiLabel(QStringLiteral("f^T roMja")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("f^T roMja")), row, 0);
     g->addWidget(txtFat1, row, 1);
     g->addWidget(new QLabel(QStringLiteral("to")), row, 2);
     g->addWidget(txtFat2, row, 3);
     g->addWidget(lblFatPlusMinus, row, 4);
     g->addWidget(txtFatPlusMinus, row++, 5);
-    g->addWidget(marathiLabel(QStringLiteral("esaenaef")), row, 0);
+    g->addWidget(marathiCaption(QStringLiteral("esaenaef")), row, 0);
     g->addWidget(txtSNF1, row, 1);
     g->addWidget(new QLabel(QStringLiteral("to")), row, 2);
     g->addWidget(txtSNF2, row, 3);

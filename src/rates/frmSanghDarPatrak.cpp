@@ -22,20 +22,6 @@ namespace kovrel {
 
 namespace {
 
-QLabel* marathiLabel(const QString& text)
-{
-    auto* l = new QLabel(text);
-    useMarathiFont(l);
-    return l;
-}
-
-QPushButton* marathiButton(const QString& text)
-{
-    auto* b = new QPushButton(text);
-    useMarathiFont(b);
-    return b;
-}
-
 QLineEdit* box()
 {
     auto* e = new QLineEdit;
@@ -51,18 +37,18 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     setCaption(QStringLiteral("saMGa dr p~k"));
     vkFrame1 = new QGroupBox(QStringLiteral("saMGa dr p~k"));
     useMarathiFont(vkFrame1);
-    Label6 = marathiLabel(QStringLiteral("dr p`kar inavaDa"));
+    Label6 = marathiCaption(QStringLiteral("dr p`kar inavaDa"));
     cmbAnimal = new QComboBox;
     cmbAnimal->setEditable(true);
     cmbAnimal->setInsertPolicy(QComboBox::NoInsert);
     useMarathiFont(cmbAnimal);
-    Label1 = marathiLabel(QStringLiteral("f^T"));
+    Label1 = marathiCaption(QStringLiteral("f^T"));
     txtFat = box();
-    Label2 = marathiLabel(QStringLiteral("esa ena ef"));
+    Label2 = marathiCaption(QStringLiteral("esa ena ef"));
     txtSnf = box();
-    lblCow = marathiLabel(QStringLiteral("gaaya dr"));
+    lblCow = marathiCaption(QStringLiteral("gaaya dr"));
     txtCowRate = box();
-    lblBuff = marathiLabel(QStringLiteral("mhOsa dr"));
+    lblBuff = marathiCaption(QStringLiteral("mhOsa dr"));
     txtBuffRate = box();
     cmdGo = new QPushButton(QStringLiteral(">>"));
     Command4 = marathiButton(QStringLiteral("mhOsa dr p~k"));
@@ -75,7 +61,7 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     Command2 = new QPushButton(QStringLiteral("Import"));
     Command1 = marathiButton(QStringLiteral("gaaya dr p~k"));
     cmdOk = new QPushButton(QStringLiteral("\u2713"));
-    Label5 = marathiLabel(QStringLiteral("varIla dr laagaU kraNyaacaI tarIK"));
+    Label5 = marathiCaption(QStringLiteral("varIla dr laagaU kraNyaacaI tarIK"));
     maskDate = new MaskedEdit;
     DataGrid1 = new BoundGrid;
     // The frame's title is Marathi; what holds numbers, dates and English keeps a Latin font.

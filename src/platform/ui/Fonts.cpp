@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace kovrel {
 
@@ -21,6 +22,13 @@ QLabel* marathiCaption(const QString& text)
     auto* l = new QLabel(text);
     useMarathiFont(l);
     return l;
+}
+
+QPushButton* marathiButton(const QString& text)
+{
+    auto* b = new QPushButton(text);
+    useMarathiFont(b);
+    return b;
 }
 
 void useLatinFont(QWidget* w, qreal pointSize)

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace kovrel {
 
@@ -17,6 +18,8 @@ void useLatinFont(QWidget* w, qreal pointSize = 10);
 
 // A caption label in the display font: the Marathi captions every screen puts beside its boxes.
 QLabel* marathiCaption(const QString& text);
+// A button whose caption is Marathi.
+QPushButton* marathiButton(const QString& text);
 
 // A label that shows stored words and plain text together (a company name with its years): rich text
 // on the system font with the legacy pieces in the display font. The joined text stays readable as
