@@ -37,7 +37,7 @@ QLineEdit* numberEdit()
 
 frmOverRate::frmOverRate(QWidget* parent) : ChartForm(parent)
 {
-    setWindowTitle(QStringLiteral(" Aaovhr roT Tula"));
+    setCaption(QStringLiteral(" Aaovhr roT Tula"));
     lblFormTitle = marathiCaption(QStringLiteral(" Aaovhr roT Tula"));
     useMarathiFont(lblFormTitle, 16);
     maskDate = new MaskedEdit;
