@@ -15,8 +15,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 namespace kovrel {
+
+namespace devices {
+class DeviceReaders;
+}
 
 // The pouring entry screen: one pouring a row, saved with its receipt, the shift's pourings in the grid.
 class frmCollectionSNF : public Form {
@@ -33,7 +38,7 @@ public:
     // The screen is shown once at a time; an opener asks before it opens it again.
     static bool isOpen();
 
-    // Seams: the pouring SMS (filled by the SMS subsystem) and the device reads.
+    // Seam: the pouring SMS (filled by the SMS subsystem).
     static void setSmsSender(std::function<void(const collection::Pouring&, const QString& mobile)> sender);
     static void setColourPicker(std::function<QColor(const QColor&)> picker);
     // The folder of the transfer file; a folder dialog when none is set (tests set it).
@@ -137,6 +142,8 @@ public:
     void CalShiftAvg();
     void FillMemberNames();
     void GetFatSnfRate();
+    // The scale and analyser readers, with the screen's port controls MSComm1 to MSComm3.
+    devices::DeviceReaders& devices() { return *m_devices; }
     void GetMemberOverRate();
     void cmdGo_Click();
     void Command7_Click();
@@ -206,6 +213,7 @@ private:
     double FixFatBuff = 0;
     double FixSnfBuff = 0;
     collection::ShiftTotals m_totals;
+    std::unique_ptr<devices::DeviceReaders> m_devices;
 };
 
 } // namespace kovrel
