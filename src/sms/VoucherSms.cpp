@@ -122,37 +122,38 @@ QString feedSaleSmsText(Database& db, const QString& greeting, const FeedSaleSms
     return t;
 }
 
-SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields& f, const StatusLine& status,
-                      QWidget* parent)
+namespace {
+
+// The steps both builders share: the member, the message, then the number's check and the send.
+SmsRun runFor(Database& db, const QString& memberNo, bool prefix, const StatusLine& status, QWidget* parent,
+              const std::function<QString(const SmsSettings&)>& message)
 {
     SmsRun run;
     show(status, run, QString::fromLatin1(kInitialising));
-    const auto member = memberOf(db, f.memberNo);
+    const auto member = memberOf(db, memberNo);
     if (!member) {
         MessageService::plain(QString::fromLatin1(kNoMember), QString(), parent);
         return run;
     }
     run.memberFound = true;
     const SmsSettings settings = readSmsSettings();
-    const QString message = voucherSmsText(settings.greeting, screen, f);
-    sendTo(db, settings, *member, message, screen == VoucherScreen::UchalReceipt, status, run, parent);
+    sendTo(db, settings, *member, message(settings), prefix, status, run, parent);
     return run;
+}
+
+} // namespace
+
+SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields& f, const StatusLine& status,
+                      QWidget* parent)
+{
+    return runFor(db, f.memberNo, screen == VoucherScreen::UchalReceipt, status, parent,
+                  [&](const SmsSettings& s) { return voucherSmsText(s.greeting, screen, f); });
 }
 
 SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status, QWidget* parent)
 {
-    SmsRun run;
-    show(status, run, QString::fromLatin1(kInitialising));
-    const auto member = memberOf(db, f.memberNo);
-    if (!member) {
-        MessageService::plain(QString::fromLatin1(kNoMember), QString(), parent);
-        return run;
-    }
-    run.memberFound = true;
-    const SmsSettings settings = readSmsSettings();
-    const QString message = feedSaleSmsText(db, settings.greeting, f);
-    sendTo(db, settings, *member, message, true, status, run, parent);
-    return run;
+    return runFor(db, f.memberNo, true, status, parent,
+                  [&](const SmsSettings& s) { return feedSaleSmsText(db, s.greeting, f); });
 }
 
 } // namespace kovrel::sms
