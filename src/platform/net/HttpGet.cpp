@@ -1,6 +1,5 @@
 #include "platform/net/HttpGet.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,13 +20,12 @@ HttpReply NetworkTransport::get(const QUrl& url, int timeoutMs)
         r.outcome = HttpReply::Outcome::Refused;
         return r;
     }
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
-
+    // One manager per request, gone with it: nothing of the network layer outlives the call.
+    QNetworkAccessManager manager;
     QNetworkRequest request(url);
     // A redirect could take the query (and the account in it) to another host or to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = manager.get(request);
 
     QEventLoop loop;
     QTimer timer;

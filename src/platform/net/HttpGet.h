@@ -3,11 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
-
-class QNetworkAccessManager;
 
 namespace kovrel::net {
 
@@ -42,9 +39,6 @@ public:
 class NetworkTransport : public HttpTransport {
 public:
     HttpReply get(const QUrl& url, int timeoutMs) override;
-
-private:
-    QPointer<QNetworkAccessManager> m_manager;
 };
 
 // The transport in use: the network, unless one was put in its place. setTransport(nullptr) goes back.
