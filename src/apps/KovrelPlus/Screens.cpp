@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "advances/AdvancesScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -19,6 +20,7 @@ void registerAllScreens()
     registerMembersScreens();
     registerRatesScreens();
     registerSettingsScreens();
+    registerAdvancesScreens();
 }
 
 } // namespace kovrel
