@@ -3,3 +3,5 @@
 CREATE TABLE NarrationMaster (
     Narration TEXT
 );
+-- The deposit refund finds a member's account by its name with the blanks around it removed.
+CREATE INDEX AccountMaster_TrimmedName ON AccountMaster (trim(Ac_Name));

@@ -1,6 +1,7 @@
 #include "advances/MemberVoucher.h"
 
 #include "core/Numbers.h"
+#include "members/MemberVouchers.h"
 #include "core/SharedRoutines.h"
 
 #include <QCollator>
@@ -85,9 +86,10 @@ std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberN
 
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name)
 {
-    return memberOf(db.record(kMemberColumns + QStringLiteral("WHERE CompanyId = ? AND MemberName = ? ORDER BY "
-                                                              "MemberNo LIMIT 1"),
-                              {companyId, name}));
+    return memberOf(db.record(kMemberColumns + QStringLiteral("WHERE rowid IN (SELECT rowid FROM MembersMaster WHERE "
+                                                              "trim(MemberName) = ?) AND CompanyId = ? AND MemberName "
+                                                              "= ? ORDER BY MemberNo LIMIT 1"),
+                              {name.trimmed(), companyId, name}));
 }
 
 QStringList memberNames(Database& db, int companyId)
@@ -102,16 +104,6 @@ QStringList memberNames(Database& db, int companyId)
     std::stable_sort(names.begin(), names.end(),
                      [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     return names;
-}
-
-std::optional<Member> memberOfAccount(Database& db, int companyId, qint64 accountCode)
-{
-    if (accountCode <= 0)
-        return std::nullopt;
-    return memberOf(db.record(kMemberColumns + QStringLiteral("WHERE CompanyId = ? AND (AccAdvanceNo = ? OR "
-                                                              "AccThevNo = ? OR AccKhadyaSaleNo = ?) ORDER BY "
-                                                              "MemberNo LIMIT 1"),
-                              {companyId, accountCode, accountCode, accountCode}));
 }
 
 std::optional<AccountChoice> accountByTrimmedName(Database& db, const QString& name)
@@ -230,12 +222,9 @@ Refusal checkSave(Database& db, const Entry& e, const OpenYear& year, JournalRow
     return r;
 }
 
-std::optional<qint64> memberNoOf(Database& db, const MemberVoucherSetup& setup, int companyId, const JournalRow& row)
+std::optional<qint64> memberNoOf(Database& db, const MemberVoucherSetup& setup, const JournalRow& row)
 {
-    const auto m = memberOfAccount(db, companyId, setup.cashOnDebit ? row.crCode : row.drCode);
-    if (!m)
-        return std::nullopt;
-    return m->number;
+    return membervoucher::memberOfAccount(db, setup.cashOnDebit ? row.crCode : row.drCode);
 }
 
 bool belongsToDocument(const JournalRow& row)

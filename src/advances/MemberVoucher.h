@@ -71,8 +71,6 @@ std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberN
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name);
 // Every distinct non-empty member name of the company, sorted ignoring case.
 QStringList memberNames(Database& db, int companyId);
-// The member whose advance, deposit or feed account the code is.
-std::optional<Member> memberOfAccount(Database& db, int companyId, qint64 accountCode);
 
 // The account whose stored name, blanks around it removed, is the name; the lowest code of several.
 std::optional<AccountChoice> accountByTrimmedName(Database& db, const QString& name);
@@ -126,8 +124,8 @@ struct OpenYear {
 // accounts in the chart.
 Refusal checkSave(Database& db, const Entry& e, const OpenYear& year, JournalRow* row);
 
-// The member's number stamped on the row: the owner of the member-side account.
-std::optional<qint64> memberNoOf(Database& db, const MemberVoucherSetup& setup, int companyId, const JournalRow& row);
+// The member's number stamped on the row: the owner of the member-side account in the chart.
+std::optional<qint64> memberNoOf(Database& db, const MemberVoucherSetup& setup, const JournalRow& row);
 
 // Why a stored row cannot be opened here: it belongs to a bill or a sale.
 bool belongsToDocument(const JournalRow& row);

@@ -950,7 +950,7 @@ void MemberVoucherForm::cmdNew_Click()
     if (refused(membervouchers::checkSave(db, entry(), openYear(), &row)))
         return;
     row.inWords = AmountInWords(TxtAmount->text());
-    row.memberNo = membervouchers::memberNoOf(db, m_setup, rt.gCompanyId, row);
+    row.memberNo = membervouchers::memberNoOf(db, m_setup, row);
     if (!change && Journal::exists(db, row.date, row.number)) {
         // The number was taken since it was given: two rows would share their date and number.
         MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);

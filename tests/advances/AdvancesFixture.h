@@ -1,12 +1,13 @@
 #pragma once
 
-#include "../accounts/AccountsFixture.h"
+#include "../accounts/QuickVoucherFixture.h"
 
 #include "accounts/Journal.h"
 #include "advances/MemberVoucherForm.h"
 #include "core/MainMenu.h"
 #include "core/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Controls.h"
 #include "Screens.h"
 #include "support/Modal.h"
 
@@ -15,44 +16,39 @@
 
 namespace kovrel::test {
 
-inline QString w(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 // The member voucher screens over a new installation (company 1, year 2026-2027, today 19/12/2026),
 // with members whose deposit, advance and feed accounts are numbered 100, 200 and 300 plus the member.
-class AdvancesTest : public AccountsTest {
+class AdvancesTest : public QuickVoucherTest {
 protected:
     void SetUp() override
     {
-        AccountsTest::SetUp();
+        QuickVoucherTest::SetUp();
         registerAllScreens();
-        ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
         ReportOutput::setPrinterHook([this](QTextDocument& d) { printed.append(d.toPlainText()); });
     }
     void TearDown() override
     {
-        ReportOutput::setPreviewHook({});
         ReportOutput::setPrinterHook({});
-        AccountsTest::TearDown();
+        QuickVoucherTest::TearDown();
     }
 
-    static QString depositName(const QString& member) { return member + w(u"\u00b3zova\u00b4"); }
-    static QString advanceName(const QString& member) { return member + w(u"\u00b3A^Dvhansaosa\u00b4"); }
-    static QString feedName(const QString& member) { return member + w(u"\u00b3KaV iva\u00cbI\u00b4"); }
+    static QString depositName(const QString& member) { return member + t(u"\u00b3zova\u00b4"); }
+    static QString advanceName(const QString& member) { return member + t(u"\u00b3A^Dvhansaosa\u00b4"); }
+    static QString feedName(const QString& member) { return member + t(u"\u00b3KaV iva\u00cbI\u00b4"); }
 
     // A member with its three accounts (each opening balance given), or with the links left empty.
     void member(qint64 no, const QString& name, double deposit = 0, double advance = 0, double feed = 0,
                 bool linked = true)
     {
         addAccount(100 + no, depositName(name), QStringLiteral("zova"), deposit);
-        addAccount(200 + no, advanceName(name), w(u"A^Dvhansaosa \u00b3yaoNao\u00b4"), advance);
-        addAccount(300 + no, feedName(name), w(u"KaV iva\u00cbI \u00b3yaoNao\u00b4"), feed);
+        addAccount(200 + no, advanceName(name), t(u"A^Dvhansaosa \u00b3yaoNao\u00b4"), advance);
+        addAccount(300 + no, feedName(name), t(u"KaV iva\u00cbI \u00b3yaoNao\u00b4"), feed);
         db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address, AccThevNo, "
                                  "AccAdvanceNo, AccKhadyaSaleNo) VALUES (1, ?, ?, '9876543210', ?, ?, ?)"),
                   {no, name, linked ? QVariant(100 + no) : QVariant(), linked ? QVariant(200 + no) : QVariant(),
                    linked ? QVariant(300 + no) : QVariant()});
+        db().exec(QStringLiteral("UPDATE AccountMaster SET MemberNo = ? WHERE Ac_Code IN (?, ?, ?)"),
+                  {no, 100 + no, 200 + no, 300 + no});
     }
 
     // Opens the screen as the menu entry (or key) does, and runs body on it; closes it afterwards.
@@ -74,17 +70,9 @@ protected:
     }
     MenuAction entry(const char16_t* text, MenuList list = MenuList::MilkTransactions)
     {
-        return MenuModel(MenuConditions::fromRunTime()).action(list, w(text));
+        return MenuModel(MenuConditions::fromRunTime()).action(list, t(text));
     }
 
-    qint64 rows(const QString& where = QStringLiteral("1"), const QVariantList& p = {})
-    {
-        return count(QStringLiteral("OtherPaymentReceipt"), where, p);
-    }
-    double stored(qint64 code)
-    {
-        return value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {code}).toDouble();
-    }
     // The balance the journal gives the account, its group's nature taken into account.
     double fromJournal(qint64 code)
     {
@@ -96,25 +84,6 @@ protected:
                      {code})
             .toDouble();
     }
-    // A voucher written as another writer would.
-    void post(qint64 number, qint64 dr, qint64 cr, double amount, const QString& type, qint64 billNo = 0,
-              const QDate& date = QDate(2026, 12, 19))
-    {
-        JournalRow r;
-        r.companyId = 1;
-        r.number = number;
-        r.date = date;
-        r.drCode = dr;
-        r.drName = value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {dr}).toString();
-        r.crCode = cr;
-        r.crName = value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {cr}).toString();
-        r.amount = amount;
-        r.voucherType = type;
-        r.billNo = billNo;
-        Journal::insertVoucher(db(), r);
-    }
-
-    QStringList previewed;
     QStringList printed;
 };
 

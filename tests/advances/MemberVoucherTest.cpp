@@ -7,6 +7,8 @@ namespace kovrel::test {
 
 namespace {
 
+const QDate kToday(2026, 12, 19);
+
 using namespace membervouchers;
 
 class MemberVoucherLogicTest : public AdvancesTest {
@@ -95,21 +97,20 @@ TEST_F(MemberVoucherLogicTest, SaveTakesTheNamesOfTheChart)
     EXPECT_EQ(row.drCode, 201);
     EXPECT_EQ(row.drName, advanceName(QStringLiteral("gaNaoSa")));
     EXPECT_EQ(row.crCode, 1);
-    EXPECT_EQ(row.crName, w(u"raoK \u00b3k^Sa\u00b4"));
+    EXPECT_EQ(row.crName, t(u"raoK \u00b3k^Sa\u00b4"));
     EXPECT_EQ(row.amount, 500);
     EXPECT_EQ(row.narration, QStringLiteral("]cala naavao"));
     EXPECT_EQ(row.companyId, 1);
-    EXPECT_EQ(memberNoOf(db(), MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment), 1, row), 1);
+    EXPECT_EQ(memberNoOf(db(), MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment), row), 1);
 }
 
 // The day list takes every cash voucher of the type and date, whichever screen wrote it, newest first.
 TEST_F(MemberVoucherLogicTest, DayListHoldsEveryCashVoucherOfTheTypeAndDate)
 {
-    addAccount(11, QStringLiteral("ivaja ibala"));
-    post(1, 201, 1, 100, vouchertype::kPayment);
-    post(2, 11, 1, 40, vouchertype::kPayment);            // a quick cash payment
-    post(3, 1, 201, 70, vouchertype::kReceipt);           // a receipt: not a payment
-    post(1, 201, 1, 90, vouchertype::kPayment, 0, QDate(2026, 12, 18)); // another day
+    post(kToday, 1, 201, 1, 100, vouchertype::kPayment);
+    post(kToday, 2, 12, 1, 40, vouchertype::kPayment);            // a quick cash payment
+    post(kToday, 3, 1, 201, 70, vouchertype::kReceipt);           // a receipt: not a payment
+    post(QDate(2026, 12, 18), 1, 201, 1, 90, vouchertype::kPayment); // another day
     const auto list = dayList(MemberVoucherSetup::of(MemberVoucherScreen::DepositRefund), vouchertype::kPayment,
                               QDate(2026, 12, 19), 1);
     QStringList numbers;
@@ -135,8 +136,8 @@ TEST_F(RefundRunTest, RefundsCreditBalancesOnly)
     member(5, QStringLiteral("E"), 300);
     member(6, QStringLiteral("F"), 0);
     db().exec(QStringLiteral("UPDATE MembersMaster SET AccThevNo = 999 WHERE MemberNo = 6")); // no such account
-    post(1, 103, 1, 200, vouchertype::kPayment); // C's deposit paid out beyond what it held: a debit balance
-    post(2, 1, 105, 25.5, vouchertype::kReceipt);
+    post(kToday, 1, 103, 1, 200, vouchertype::kPayment); // C's deposit paid out beyond what it held: a debit balance
+    post(kToday, 2, 1, 105, 25.5, vouchertype::kReceipt);
 
     const refunds::Plan plan = refunds::plan(db(), 1);
     QStringList planned;
@@ -154,7 +155,7 @@ TEST_F(RefundRunTest, RefundsCreditBalancesOnly)
     s.date = QDate(2026, 12, 19);
     s.typeWord = vouchertype::kPayment;
     s.narration = QStringLiteral("zova parta");
-    s.cashName = w(u"raoK \u00b3k^Sa\u00b4");
+    s.cashName = t(u"raoK \u00b3k^Sa\u00b4");
     QList<qint64> told;
     const refunds::Outcome out =
         refunds::run(db(), plan, s, [&](const JournalRow&, const refunds::Candidate& c) { told.append(c.memberNo); });
