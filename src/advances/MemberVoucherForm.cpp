@@ -353,11 +353,15 @@ void MemberVoucherForm::buildLayout()
         chkDirect->hide();
     if (!m_setup.hasReportSwitch)
         chkReport->hide();
+    if (!m_setup.cashShown || !m_setup.hasDepositSwitch)
+        hidden->addWidget(Check1);
     if (!m_setup.hasDepositSwitch)
         Check1->hide();
     Check1->setChecked(m_setup.depositSwitchTicked);
-    if (!m_setup.hasRefundAll)
+    if (!m_setup.hasRefundAll) {
+        hidden->addWidget(chkRefundAll);
         chkRefundAll->hide();
+    }
     lblSmsStatus->hide();
 
     SrchGrid->setHeadings({QStringLiteral("naM"), QStringLiteral("idnaaMk"), receipt ? kCredit : kDebit,
