@@ -1,19 +1,15 @@
 #include "advances/MemberVoucherForm.h"
 
 #include "accounts/LedgerAccounts.h"
-#include "accounts/frmAccountMaster.h"
 #include "advances/RefundRun.h"
 #include "advances/VoucherSmsSeam.h"
-#include "core/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
-#include "core/MainMenu.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
-#include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
@@ -24,7 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 namespace kovrel {
 
@@ -42,35 +38,9 @@ const QString kDebit = QStringLiteral("DobaIT Kato");
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr long kLightYellow = 12648447; // RGB 255, 255, 192
-
-QLabel* figure()
-{
-    auto* l = new QLabel(QStringLiteral("0"));
-    useLatinFont(l);
-    l->setAlignment(kRight);
-    l->setMinimumWidth(twips(1200));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, vbColour(kLightYellow));
-    l->setPalette(p);
-    return l;
-}
-
-QLabel* sideLabel()
-{
-    auto* l = new QLabel;
-    useLatinFont(l);
-    l->setMinimumWidth(twips(400));
-    return l;
-}
-
 QLineEdit* box(int maxLength)
 {
-    auto* e = new QLineEdit;
-    useLatinFont(e);
-    e->setMaxLength(maxLength);
-    return e;
+    return VoucherAccounts::latinBox(maxLength);
 }
 
 QCheckBox* marathiCheck(const QString& caption)
@@ -129,14 +99,28 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
     TxtChequeeNo = box(20);
     MBChequeeDate = new MaskedEdit;
     useLatinFont(MBChequeeDate);
-    Label11 = figure();
-    Label16 = sideLabel();
-    Label12 = figure();
-    Label17 = sideLabel();
-    Label21 = figure();
-    Label19 = sideLabel();
-    Label20 = figure();
-    Label18 = sideLabel();
+    Label11 = VoucherAccounts::figureLabel();
+    Label16 = VoucherAccounts::sideLabel();
+    Label12 = VoucherAccounts::figureLabel();
+    Label17 = VoucherAccounts::sideLabel();
+    Label21 = VoucherAccounts::figureLabel();
+    Label19 = VoucherAccounts::sideLabel();
+    Label20 = VoucherAccounts::figureLabel();
+    Label18 = VoucherAccounts::sideLabel();
+    VoucherAccounts::Options options;
+    options.listSet = setup.listSet;
+    options.creditNeedsDebitName = setup.cashOnDebit;
+    options.focusRefusedType = true;
+    options.addAccountNeedsRight = true;
+    // The refund finds a deposit account whose stored name carries blanks around it.
+    if (setup.screen == MemberVoucherScreen::DepositRefund)
+        options.debitNameFallback = [](const QString& name) {
+            return membervouchers::accountByTrimmedName(runtime().gConnection, name);
+        };
+    m_accounts = std::make_unique<VoucherAccounts>(
+        VoucherAccounts::Boxes{TxtDRCode, CmbDRName, TxtCRCode, CmbCRName, CmbVouType, TxtChequeeNo, MBChequeeDate,
+                               Label11, Label16, Label12, Label17, Label21, Label19, Label20, Label18},
+        options, this, [this](QWidget* w) { focusIfShown(w); });
     SrchGrid = new BoundGrid;
     useMarathiFont(SrchGrid);
     TxtTotalAmt = box(20);
@@ -218,27 +202,7 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
 
 void MemberVoucherForm::takeHandOver(const HandOver& h)
 {
-    for (const EntryStep& step : h.steps) {
-        switch (step.kind) {
-        case EntryStep::NewEntry:
-            cmdNew_Click();
-            break;
-        case EntryStep::VoucherType:
-            setComboText(CmbVouType, step.value);
-            CmbVouType_LostFocus();
-            break;
-        case EntryStep::DebitAccount:
-            TxtDRCode->setText(step.value);
-            TxtDRCode_LostFocus();
-            CmbDRName_LostFocus();
-            break;
-        case EntryStep::CreditAccount:
-            TxtCRCode->setText(step.value);
-            TxtCRCode_LostFocus();
-            CmbCRName_LostFocus();
-            break;
-        }
-    }
+    m_accounts->takeSteps(h, [this] { cmdNew_Click(); });
 }
 
 void MemberVoucherForm::buildLayout()
@@ -471,16 +435,6 @@ void MemberVoucherForm::setEntryFieldsEnabled(bool on)
         w->setEnabled(on);
 }
 
-void MemberVoucherForm::resetFigures()
-{
-    mDrName.clear();
-    mCrName.clear();
-    for (QLabel* l : {Label11, Label12, Label21, Label20})
-        l->setText(QStringLiteral("0"));
-    for (QLabel* l : {Label16, Label17, Label19, Label18})
-        l->clear();
-}
-
 void MemberVoucherForm::setButtons(bool isNew, bool del)
 {
     CmdNew->setEnabled(isNew);
@@ -490,7 +444,7 @@ void MemberVoucherForm::setButtons(bool isNew, bool del)
 void MemberVoucherForm::EnableFieldsNew()
 {
     setEntryFieldsEnabled(true);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(true, false);
     CmdCancel->setEnabled(true);
     cmdExit->setEnabled(false);
@@ -500,7 +454,7 @@ void MemberVoucherForm::DisableFields()
 {
     closeOpened();
     setEntryFieldsEnabled(false);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(true, true);
     CmdCancel->setEnabled(false);
     cmdExit->setEnabled(true);
@@ -518,7 +472,7 @@ void MemberVoucherForm::ClearFields()
     setComboText(CmbNarration, {});
     TxtChequeeNo->clear();
     MBChequeeDate->setLegacyText(dateText(m_setup.cashOnDebit ? Clock::today() : voucherDate()));
-    resetFigures();
+    m_accounts->resetFigures();
 }
 
 void MemberVoucherForm::GenerateVoucherNo()
@@ -564,158 +518,34 @@ void MemberVoucherForm::focusIfShown(QWidget* w)
     focusBack(w);
 }
 
-bool MemberVoucherForm::typeCheck()
-{
-    if (vouchertype::isValid(CmbVouType->currentText()))
-        return true;
-    if (CmbVouType->isEnabled()) {
-        setComboText(CmbVouType, {});
-        focusIfShown(CmbVouType);
-    }
-    return false;
-}
-
 void MemberVoucherForm::CmbVouType_LostFocus()
 {
-    if (!typeCheck())
-        return;
-    const auto sides = listConditions(m_setup.listSet, CmbVouType->currentText());
-    if (!sides)
-        return;
-    Database& db = runtime().gConnection;
-    CmbDRName->clear();
-    CmbDRName->addItems(accountNames(db, sides->debit));
-    setComboText(CmbDRName, {});
-    CmbCRName->clear();
-    CmbCRName->addItems(accountNames(db, sides->credit));
-    setComboText(CmbCRName, {});
-}
-
-void MemberVoucherForm::codeLookup(Side side)
-{
-    QLineEdit* code = codeBox(side);
-    if (!numbers::isNumeric(code->text()))
-        code->setText(QStringLiteral("0"));
-    if (side == Side::Credit && m_setup.cashOnDebit && CmbDRName->currentText().isEmpty()) {
-        focusIfShown(CmbDRName);
-        return;
-    }
-    if (side == Side::Debit) {
-        if (!typeCheck())
-            return;
-    } else if (!vouchertype::isValid(CmbVouType->currentText())) {
-        return;
-    }
-    const auto rules = codeConditions(CmbVouType->currentText());
-    const qint64 value = numbers::wholeNumber(code->text());
-    const auto found = accountByCode(runtime().gConnection, value, side == Side::Debit ? rules->debit : rules->credit);
-    if (found) {
-        setComboText(nameBox(side), found->name);
-    } else if (value > 0) {
-        MessageService::plain(QStringLiteral("Records not available of this Account Code"),
-                              QStringLiteral("Account Code"), this);
-        setComboText(nameBox(side), {});
-    }
+    m_accounts->typeLeft();
 }
 
 void MemberVoucherForm::TxtDRCode_LostFocus()
 {
-    codeLookup(Side::Debit);
+    m_accounts->codeLeft(Side::Debit);
 }
 
 void MemberVoucherForm::TxtCRCode_LostFocus()
 {
-    codeLookup(Side::Credit);
-}
-
-void MemberVoucherForm::setChequeBoxes(bool open)
-{
-    TxtChequeeNo->setEnabled(open);
-    MBChequeeDate->setEnabled(open);
-    if (!open)
-        TxtChequeeNo->clear();
-}
-
-void MemberVoucherForm::nameLookup(Side side)
-{
-    const bool debit = side == Side::Debit;
-    QComboBox* name = nameBox(side);
-    QComboBox* other = nameBox(debit ? Side::Credit : Side::Debit);
-    if (sameAccountRule(name->currentText(), other->currentText(), debit ? &mDrName : &mCrName,
-                        debit ? &mCrName : &mDrName))
-        setComboText(name, {});
-    if (debit && !typeCheck())
-        return;
-    if (!debit && m_setup.cashOnDebit && CmbDRName->currentText().isEmpty()) {
-        focusIfShown(CmbDRName);
-        return;
-    }
-    const QString typed = name->currentText().trimmed();
-    if (!typed.isEmpty()) {
-        Database& db = runtime().gConnection;
-        auto found = accountByName(db, typed);
-        // The refund finds a deposit account whose stored name carries blanks around it.
-        if (!found && debit && m_setup.screen == MemberVoucherScreen::DepositRefund)
-            found = membervouchers::accountByTrimmedName(db, typed);
-        if (found) {
-            codeBox(side)->setText(QString::number(found->code));
-            CalOpBalDrAcc(QString::number(found->code), debit ? QStringLiteral("DR") : QStringLiteral("CR"));
-            if (found->baseGroup.isEmpty()) {
-                setChequeBoxes(false);
-            } else {
-                (debit ? mDrBaseGroup : mCrBaseGroup) = found->baseGroup;
-                setChequeBoxes(chequeBoxesOpen(m_setup.listSet, mDrBaseGroup, mCrBaseGroup));
-            }
-            return;
-        }
-        AddAccountOnTheFly(side);
-    }
-    focusIfShown(name);
+    m_accounts->codeLeft(Side::Credit);
 }
 
 void MemberVoucherForm::CmbDRName_LostFocus()
 {
-    nameLookup(Side::Debit);
+    m_accounts->nameLeft(Side::Debit);
 }
 
 void MemberVoucherForm::CmbCRName_LostFocus()
 {
-    nameLookup(Side::Credit);
-}
-
-void MemberVoucherForm::AddAccountOnTheFly(Side side)
-{
-    RunTimeState& rt = runtime();
-    // The account master is the masters' work: without that right the answer is no.
-    const bool allowed = MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master).allowed;
-    const bool yes = allowed && MessageService::plainAsk(
-                                    QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
-                                    QStringLiteral("Account Name"), this);
-    rt.gAnswer = yes ? 1 : 0;
-    if (yes) {
-        addAccountOnTheFly(nameBox(side)->currentText(), this, false);
-    } else {
-        codeBox(side)->setText(QStringLiteral("0"));
-        setComboText(nameBox(side), {});
-    }
+    m_accounts->nameLeft(Side::Credit);
 }
 
 void MemberVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
 {
-    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, numbers::wholeNumber(code));
-    const QString magnitude = plainNumber(std::fabs(b.balance));
-    if (side == QLatin1String("DR")) {
-        mDrBalance = b.balance;
-        Label11->setText(magnitude);
-        Label16->setText(b.side);
-        mDrAccountType = b.nature;
-    } else {
-        mCrBalance = b.balance;
-        Label12->setText(magnitude);
-        Label17->setText(b.side);
-        mCrAccountType = b.nature;
-    }
-    runtime().gClosingBalance = std::fabs(b.balance);
+    m_accounts->showBalance(numbers::wholeNumber(code), side == QLatin1String("DR") ? Side::Debit : Side::Credit);
 }
 
 MemberLink MemberVoucherForm::memberLink() const
@@ -748,7 +578,7 @@ void MemberVoucherForm::putMemberAccount(const membervouchers::Member& m)
         return;
     setComboText(nameBox(side), found->name);
     // The balance shown is the member's real one, so the balance after the voucher starts from it.
-    CalOpBalDrAcc(QString::number(*account), side == Side::Debit ? QStringLiteral("DR") : QStringLiteral("CR"));
+    m_accounts->showBalance(*account, side);
 }
 
 void MemberVoucherForm::txtMemberNo_LostFocus()
@@ -775,7 +605,6 @@ void MemberVoucherForm::txtMemberNo_LostFocus()
 
 void MemberVoucherForm::cmbMember_LostFocus()
 {
-    mCrName = cmbMember->currentText().trimmed();
     RunTimeState& rt = runtime();
     const auto m = membervouchers::memberByName(rt.gConnection, rt.gCompanyId, cmbMember->currentText());
     if (!m) {
@@ -791,15 +620,7 @@ void MemberVoucherForm::cmbMember_LostFocus()
 
 void MemberVoucherForm::TxtAmount_LostFocus()
 {
-    if (!numbers::isNumeric(TxtAmount->text()))
-        TxtAmount->setText(QStringLiteral("0"));
-    const double amount = numbers::val(TxtAmount->text());
-    const BalanceFigure dr = balanceAfterVoucher(mDrBalance, mDrAccountType, amount, true);
-    Label21->setText(dr.amount);
-    Label19->setText(dr.side);
-    const BalanceFigure cr = balanceAfterVoucher(mCrBalance, mCrAccountType, amount, false);
-    Label20->setText(cr.amount);
-    Label18->setText(cr.side);
+    m_accounts->amountLeft(TxtAmount);
 }
 
 void MemberVoucherForm::MBDate_LostFocus()
@@ -1122,7 +943,7 @@ void MemberVoucherForm::CmdDelete_Click()
     if (isMode(CmdDelete, kDelete)) {
         CmdDelete->setText(kConfirmDelete);
         setEntryFieldsEnabled(true);
-        resetFigures();
+        m_accounts->resetFigures();
         setButtons(false, true);
         CmdCancel->setEnabled(true);
         focusIfShown(TxtTransID);

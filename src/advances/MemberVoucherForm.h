@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountsForm.h"
+#include "accounts/VoucherAccounts.h"
 #include "advances/MemberVoucher.h"
 #include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
 namespace kovrel {
@@ -96,20 +98,19 @@ public:
     void setVoucherDate(const QDate& date);
     // The voucher opened from the day list, by its date and number.
     std::optional<std::pair<QDate, qint64>> opened() const { return m_opened; }
-    double debitBalance() const { return mDrBalance; }
-    double creditBalance() const { return mCrBalance; }
+    double debitBalance() const { return m_accounts->debitBalance(); }
+    double creditBalance() const { return m_accounts->creditBalance(); }
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
-    enum class Side { Debit, Credit };
+    using Side = VoucherAccounts::Side;
     void load();
     void buildLayout();
     QList<QWidget*> entryFields() const;
     void setEntryFieldsEnabled(bool on);
-    void resetFigures();
     void setButtons(bool isNew, bool del);
     void focusIfShown(QWidget* w);
     QLineEdit* codeBox(Side s) const { return s == Side::Debit ? TxtDRCode : TxtCRCode; }
@@ -117,13 +118,8 @@ private:
     Side memberSide() const { return m_setup.cashOnDebit ? Side::Credit : Side::Debit; }
     Side cashSide() const { return m_setup.cashOnDebit ? Side::Debit : Side::Credit; }
     MemberLink memberLink() const;
-    bool typeCheck();
-    void codeLookup(Side side);
-    void nameLookup(Side side);
-    void AddAccountOnTheFly(Side side);
     void putMemberAccount(const membervouchers::Member& m);
     void refreshCashSide();
-    void setChequeBoxes(bool open);
     QString chequeDateIso() const;
     void openVoucher(qint64 number);
     void closeOpened();
@@ -135,14 +131,7 @@ private:
 
     const MemberVoucherSetup& m_setup;
     qint64 m_cashCode = 0;
-    QString mDrName;
-    QString mCrName;
-    QString mDrBaseGroup;
-    QString mCrBaseGroup;
-    double mDrBalance = 0;
-    double mCrBalance = 0;
-    QString mDrAccountType;
-    QString mCrAccountType;
+    std::unique_ptr<VoucherAccounts> m_accounts;
     std::optional<std::pair<QDate, qint64>> m_opened;
 };
 
