@@ -2,7 +2,6 @@
 
 #include "accounts/LedgerAccounts.h"
 #include "advances/RefundRun.h"
-#include "advances/VoucherSmsSeam.h"
 #include "core/AmountInWords.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "sms/SmsSettings.h"
+#include "sms/VoucherSms.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -371,9 +372,11 @@ void MemberVoucherForm::buildLayout()
 void MemberVoucherForm::load()
 {
     RunTimeState& rt = runtime();
-    const bool sms = voucherSmsOffered();
-    chkSMS->setChecked(sms);
-    chkSMS->setVisible(sms);
+    const sms::SmsSettings smsSettings = sms::readSmsSettings();
+    const bool smsOn = m_setup.screen == MemberVoucherScreen::FeedDebit ? smsSettings.feedBoxShown()
+                                                                        : smsSettings.voucherBoxShown();
+    chkSMS->setChecked(smsOn);
+    chkSMS->setVisible(smsOn);
     ClearFields();
     DisableFields();
     FillNarrationCombo();
@@ -812,13 +815,12 @@ void MemberVoucherForm::cmdNew_Click()
     }
     // The voucher stands; the SMS and the printout that follow cannot undo it.
     if (!change && chkSMS->isChecked()) {
-        VoucherSmsRequest sms;
-        sms.screen = m_setup.screen;
-        sms.memberNo = numbers::wholeNumber(txtMemberNo->text());
-        sms.date = row.date;
-        sms.memberAccountName = nameBox(memberSide())->currentText();
-        sms.amountText = TxtAmount->text();
-        sendVoucherSms(sms, false, this);
+        const sms::VoucherSmsFields fields{txtMemberNo->text(), dateText(row.date),
+                                           nameBox(memberSide())->currentText(), TxtAmount->text()};
+        sms::StatusLine status;
+        if (m_setup.screen == MemberVoucherScreen::AdvanceReceipt)
+            status = [this](const QString& text) { lblSmsStatus->setText(text); };
+        sms::SendVoucherSms(db, smsScreen(), fields, status, this);
     }
     const QString typeWord = CmbVouType->currentText();
     if (change) {
@@ -1073,22 +1075,20 @@ void MemberVoucherForm::chkRefundAll_Click()
     s.cashName = cash->name;
     int sent = 0;
     int failed = 0;
-    const bool sms = chkSMS->isChecked();
+    const bool smsOn = chkSMS->isChecked();
+    // One sender for the whole run, its settings read once.
+    std::optional<sms::SmsSender> sender;
+    if (smsOn)
+        sender.emplace(db);
     refunds::Outcome outcome;
     QString error;
     try {
         outcome = refunds::run(db, plan, s, [&](const JournalRow& row, const refunds::Candidate& c) {
-            if (!sms)
+            if (!smsOn)
                 return;
-            VoucherSmsRequest r;
-            r.screen = m_setup.screen;
-            r.memberNo = c.memberNo;
-            r.date = row.date;
-            r.memberAccountName = row.drName;
-            r.amountText = plainNumber(row.amount);
-            const VoucherSmsOutcome o = sendVoucherSms(r, true, this);
-            sent += o == VoucherSmsOutcome::Sent;
-            failed += o == VoucherSmsOutcome::Failed;
+            const sms::SmsOutcome o = refunds::sendRefundSms(db, *sender, year.companyId, row, c.memberNo);
+            sent += o == sms::SmsOutcome::Accepted;
+            failed += o != sms::SmsOutcome::Accepted;
         });
     } catch (const DbError&) {
         error = QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
@@ -1102,6 +1102,21 @@ void MemberVoucherForm::chkRefundAll_Click()
                                            .arg(failed) +
                                        error)),
         windowTitle(), this);
+}
+
+sms::VoucherScreen MemberVoucherForm::smsScreen() const
+{
+    switch (m_setup.screen) {
+    case MemberVoucherScreen::AdvancePayment:
+        return sms::VoucherScreen::UchalPayment;
+    case MemberVoucherScreen::AdvanceReceipt:
+        return sms::VoucherScreen::UchalReceipt;
+    case MemberVoucherScreen::DepositRefund:
+        return sms::VoucherScreen::ThevNave;
+    case MemberVoucherScreen::FeedDebit:
+        return sms::VoucherScreen::KhadyNaveOnly;
+    }
+    return sms::VoucherScreen::UchalPayment;
 }
 
 bool MemberVoucherForm::Form_KeyDown(QKeyEvent* e)

@@ -6,6 +6,7 @@
 #include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/MaskedEdit.h"
+#include "sms/VoucherSms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +124,7 @@ private:
     QString chequeDateIso() const;
     void openVoucher(qint64 number);
     void closeOpened();
+    sms::VoucherScreen smsScreen() const;
     void afterWrite();
     void printVoucher(const QDate& date, qint64 number);
     membervouchers::Entry entry() const;

@@ -2,7 +2,9 @@
 
 #include "core/AccountBalances.h"
 #include "core/AmountInWords.h"
+#include "core/DateText.h"
 #include "core/Numbers.h"
+#include "sms/VoucherSms.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -90,6 +92,21 @@ Outcome run(Database& db, const Plan& plan, const Setup& setup,
             after(row, c);
     }
     return out;
+}
+
+sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyId, const JournalRow& row,
+                              qint64 memberNo)
+{
+    const auto member = membervouchers::memberByNumber(db, companyId, memberNo);
+    if (!member || member->mobile.isEmpty() || !member->mobile.at(0).isDigit())
+        return sms::SmsOutcome::NotSent;
+    const sms::VoucherSmsFields fields{QString::number(memberNo), dates::dateText(row.date), row.drName,
+                                       plainNumber(row.amount)};
+    QString text = sms::voucherSmsText(sender.settings().greeting, sms::VoucherScreen::ThevNave, fields);
+    if (text.trimmed().size() > 160)
+        text = text.left(160);
+    return sender.send(member->mobile, text, sms::SmsSwitches{.countryPrefix = false, .contactSuffix = false,
+                                                               .confirm = false});
 }
 
 } // namespace refunds

@@ -3,6 +3,7 @@
 #include "accounts/Journal.h"
 #include "advances/MemberVoucher.h"
 #include "platform/db/Database.h"
+#include "sms/SmsSender.h"
 
 #include <QDate>
 #include <QList>
@@ -51,6 +52,11 @@ struct Outcome {
 // run with the written ones kept; DbError then comes out.
 Outcome run(Database& db, const Plan& plan, const Setup& setup,
             const std::function<void(const JournalRow&, const Candidate&)>& after = {});
+
+// The member's SMS of one refund voucher, sent without a box of any kind (the run counts the outcomes):
+// the voucher message cut to 160 characters, to a stored number that begins with a digit.
+sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyId, const JournalRow& row,
+                              qint64 memberNo);
 
 } // namespace refunds
 
