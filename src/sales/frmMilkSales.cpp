@@ -69,6 +69,8 @@ QComboBox* list(QWidget* parent)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     useMarathiFont(c, 12);
+    // The box's colours come from a style sheet, under which the edit field keeps a font of its own.
+    useMarathiFont(c->lineEdit(), 12);
     return c;
 }
 
