@@ -6,6 +6,7 @@
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "reports/ReportsScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -18,6 +19,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerReportsScreens();
     registerSettingsScreens();
 }
 

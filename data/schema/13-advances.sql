@@ -1,0 +1,21 @@
+-- One deduction sheet of a member per row: the heads given, to be taken back from the milk money.
+CREATE TABLE UchalMaster (
+    CompanyId INTEGER,
+    TranDate TEXT,
+    TranId INTEGER,
+    TranType TEXT,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    Uchal1 REAL,
+    Uchal2 REAL,
+    Uchal3 REAL,
+    Uchal4 REAL,
+    Uchal5 REAL,
+    Uchal6 REAL,
+    Uchal7 REAL,
+    TotalUchal REAL,
+    KhadyaName TEXT,
+    Qty REAL,
+    Rate REAL
+);
+CREATE INDEX UchalMaster_Date ON UchalMaster (TranDate);
