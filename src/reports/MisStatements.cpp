@@ -1,8 +1,8 @@
 #include "reports/MisStatements.h"
 
+#include "billing/ReportLists.h"
 #include "collection/Words.h"
 #include "reports/QualitySummary.h"
-#include "reports/ReportPeriod.h"
 
 namespace kovrel::reports {
 
@@ -86,7 +86,7 @@ QString prepareMisReport(Database& db, int companyId, const MisChoice& choice)
             FillMorningEveningByShift(db, companyId, choice.from, choice.to);
     }
     UpdateStatementCriteria(db, companyId);
-    writeReportPeriod(db, companyId, choice.from, choice.to);
+    billing::writeReportDates(db, companyId, choice.from, choice.to);
     db.execute(QStringLiteral("DELETE FROM MilkCollectionSNFReportMETable WHERE CompanyId = 999"));
     if (choice.mis[2])
         FillQualityLiterAmtTable(db, companyId, choice.from, choice.to, AreaWise);

@@ -131,7 +131,7 @@ TEST_F(PurchaseTest, BuffaloOverRatesAndEmptyCentres)
 {
     addCentre(QString());
     addCentre(QStringLiteral("A"));
-    pour({d1, Morning, 1, 1, Buffalo, 10, 7, 50, QString(), 9, 4, 3});
+    pour({d1, Morning, 1, 1, Buffalo, 10, 7, 50, QStringLiteral(""), 9, 4, 3});
     pour({d1, Morning, 2, 2, Buffalo, 10, 7, 50, QStringLiteral("A"), 9, 4, 3});
     db().execute(QStringLiteral("UPDATE MilkCollections SET BuffCommission = NULL WHERE MemberNo = 2"));
     ASSERT_TRUE(BuildPurchaseAnalysis(db(), 1, d1, d1, Buffalo));
@@ -413,7 +413,7 @@ TEST_F(MisTest, PreparesTheLastCheckedBox)
 class QualityTest : public ReportsTest {
 protected:
     QDate d{2026, 6, 5};
-    double column(const QString& name, const QString& zone = QString())
+    double column(const QString& name, const QString& zone = QStringLiteral(""))
     {
         return value(QStringLiteral("SELECT %1 FROM DudhQualityLiterAmtTable WHERE ZoneName = ?").arg(name), {zone})
             .toDouble();
