@@ -19,3 +19,5 @@ CREATE TABLE UchalMaster (
     Rate REAL
 );
 CREATE INDEX UchalMaster_Date ON UchalMaster (TranDate);
+-- Scratch sheets (company 0) are cleared before the statement prints.
+CREATE INDEX UchalMaster_Company ON UchalMaster (CompanyId);
