@@ -1,6 +1,7 @@
 #include "reports/ReportScreen.h"
 
 #include "platform/ui/Colours.h"
+#include "platform/text/MarathiFont.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -67,11 +68,15 @@ bool ReportScreen::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void setListShape(FlexGrid* list, const QStringList& headings, const QList<int>& widthsTwips, int rows)
+void setListShape(FlexGrid* list, const QStringList& headings, const QList<int>& widthsTwips, int rows,
+                  const QList<int>& english)
 {
     list->setShape(rows + 1, int(headings.size()), 1, 0);
     for (int c = 0; c < headings.size(); ++c) {
         list->setTextMatrix(0, c, headings[c]);
+        if (english.contains(c))
+            if (QTableWidgetItem* item = list->item(0, c))
+                item->setFont(latinFont(9));
         list->setColumnWidth(c, c < widthsTwips.size() ? twips(widthsTwips[c]) : 80);
     }
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,9 +88,14 @@ void setListRow(FlexGrid* list, int row, const QStringList& texts, const QList<b
 {
     for (int c = 0; c < texts.size() && c < list->columnCount(); ++c) {
         list->setTextMatrix(row + 1, c, texts[c]);
-        if (c < rightAligned.size() && rightAligned[c])
-            if (QTableWidgetItem* item = list->item(row + 1, c))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QTableWidgetItem* item = list->item(row + 1, c);
+        if (!item)
+            continue;
+        item->setTextAlignment((c < rightAligned.size() && rightAligned[c] ? Qt::AlignRight : Qt::AlignLeft) |
+                               Qt::AlignVCenter);
+        // The rule of dashes is no Marathi word: the display font draws '-' as a letter.
+        if (texts[c] == QLatin1String("-"))
+            item->setFont(latinFont(9));
     }
 }
 

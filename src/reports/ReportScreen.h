@@ -41,8 +41,10 @@ private:
     QWidget* m_returning = nullptr;
 };
 
-// A read-only list over the shared grid: one heading row, no heading column.
-void setListShape(FlexGrid* list, const QStringList& headings, const QList<int>& widthsTwips, int rows);
+// A read-only list over the shared grid: one heading row, no heading column. Headings are Marathi but for the
+// columns named in english (their headings take the system font).
+void setListShape(FlexGrid* list, const QStringList& headings, const QList<int>& widthsTwips, int rows,
+                  const QList<int>& english = {});
 void setListRow(FlexGrid* list, int row, const QStringList& texts, const QList<bool>& rightAligned = {});
 // The texts of the list's rows (heading row left out), each joined by '|'.
 QStringList listRows(const FlexGrid* list);

@@ -108,8 +108,8 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     useMarathiFont(lblMemberName);
     ListView1 = makeList();
     ListView2 = makeList();
-    setListShape(ListView1, kPouringHeadings, kPouringWidths, 0);
-    setListShape(ListView2, kPouringHeadings, kPouringWidths, 0);
+    setListShape(ListView1, kPouringHeadings, kPouringWidths, 0, {5, 6});
+    setListShape(ListView2, kPouringHeadings, kPouringWidths, 0, {5, 6});
     lblCowLtr = number();
     lblCowAmt = number();
     lblBuffLtr = number();
@@ -273,8 +273,8 @@ void frmDudhSankalanAdhava::showMemberDetails()
         sums[isCow ? 0 : 2] += p.liters;
         sums[isCow ? 1 : 3] += p.amount;
     }
-    setListShape(ListView1, kPouringHeadings, kPouringWidths, int(cow.size()));
-    setListShape(ListView2, kPouringHeadings, kPouringWidths, int(buff.size()));
+    setListShape(ListView1, kPouringHeadings, kPouringWidths, int(cow.size()), {5, 6});
+    setListShape(ListView2, kPouringHeadings, kPouringWidths, int(buff.size()), {5, 6});
     for (int i = 0; i < cow.size(); ++i)
         setListRow(ListView1, i, cow[i], kPouringRight);
     for (int i = 0; i < buff.size(); ++i)

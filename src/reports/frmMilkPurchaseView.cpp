@@ -33,6 +33,7 @@ const QStringList kHeadings = {QStringLiteral("Center"),        QStringLiteral("
                                QStringLiteral("raojacaa Kca-"), QStringLiteral("inavvaL KrodI r$kma"),
                                QStringLiteral("inavvaL dr")};
 const QList<int> kWidths = {0, 1400, 1200, 1000, 1200, 700, 800, 1200, 800, 1100, 1200, 900, 1100, 1500, 1000};
+const QList<int> kEnglish = {0, 10, 11};
 const QList<bool> kRight = {false, false, false, false, true, true, true, true,
                             true,  true,  true,  true,  true, true, true};
 
@@ -110,7 +111,7 @@ frmMilkPurchaseView::frmMilkPurchaseView(QWidget* parent) : ReportScreen(parent)
     const QString today = dates::dateText(Clock::today());
     MBFromDate->setLegacyText(today);
     MBToDate->setLegacyText(today);
-    setListShape(LstAudit, kHeadings, kWidths, 0);
+    setListShape(LstAudit, kHeadings, kWidths, 0, kEnglish);
     LstAudit->hide();
     guarded([this] { BuildPurchaseAnalysis(); });
     Label9->hide();
@@ -147,7 +148,7 @@ void frmMilkPurchaseView::FillCentreTotals()
     LstTotalCollection->raise();
     LstAudit->hide();
     const QList<PurchaseLine> totals = centreTotals(runtime().gConnection);
-    setListShape(LstTotalCollection, kHeadings, kWidths, int(totals.size()));
+    setListShape(LstTotalCollection, kHeadings, kWidths, int(totals.size()), kEnglish);
     for (int i = 0; i < totals.size(); ++i)
         addLine(LstTotalCollection, i, totals[i], true);
 }
@@ -157,10 +158,10 @@ void frmMilkPurchaseView::FillCentreDetail(const QString& center)
     Database& db = runtime().gConnection;
     const QList<PurchaseLine> rows = centreRows(db, center);
     if (rows.isEmpty()) {
-        setListShape(LstAudit, kHeadings, kWidths, 0);
+        setListShape(LstAudit, kHeadings, kWidths, 0, kEnglish);
         return;
     }
-    setListShape(LstAudit, kHeadings, kWidths, int(rows.size()) + 3);
+    setListShape(LstAudit, kHeadings, kWidths, int(rows.size()) + 3, kEnglish);
     QStringList heading{center, center};
     for (int c = 2; c <= 9; ++c)
         heading << QStringLiteral("-");
