@@ -9,8 +9,9 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "reports/CollectionReport.h"
-#include "reports/SmsSeam.h"
 #include "reports/Words.h"
+#include "sms/BulkCollectionSms.h"
+#include "sms/SmsSender.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -101,10 +102,12 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
     on(CmdReport, &QPushButton::clicked, &frmReportMilkCollections::CmdReport_Click);
     on(cmdExit, &QPushButton::clicked, &QDialog::reject);
     on(Command1, &QPushButton::clicked, [this] {
-        sendBulkCollectionSms(MaskUserDate->legacyText(), cmbDataMode->currentText(), lblYesterdayDate->text(),
-                              [this](const QString& s) { lblSmsStatus->setText(s); }, this);
+        RunTimeState& state = runtime();
+        sms::SendBulkCollectionSms(state.gConnection, state.gCompanyId,
+                                   {MaskUserDate->legacyText(), cmbDataMode->currentText()},
+                                   [this](const QString& s) { lblSmsStatus->setText(s); }, this);
     });
-    on(Command2, &QPushButton::clicked, [this] { showSmsBalance(this); });
+    on(Command2, &QPushButton::clicked, [this] { sms::ShowSmsBalance(this); });
 
     // Form_Load
     const bool daily = m_title == DailyReportTitle;

@@ -7,6 +7,7 @@
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
 #include "reports/ReportsScreens.h"
+#include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -20,6 +21,7 @@ void registerAllScreens()
     registerMembersScreens();
     registerRatesScreens();
     registerReportsScreens();
+    registerSalesScreens();
     registerSettingsScreens();
 }
 
