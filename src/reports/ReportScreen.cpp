@@ -1,6 +1,8 @@
 #include "reports/ReportScreen.h"
 
 #include "platform/ui/Colours.h"
+#include "platform/ui/MessageService.h"
+#include "platform/reporting/ReportOutput.h"
 #include "platform/text/MarathiFont.h"
 
 #include <QAbstractScrollArea>
@@ -123,6 +125,22 @@ QString wordForKey(QKeyEvent* e, const QStringList& words)
         return {};
     const int i = t.at(0).digitValue() - 1;
     return i >= 0 && i < words.size() ? words[i] : QString();
+}
+
+} // namespace kovrel::reports
+
+namespace kovrel::reports {
+
+void previewReport(const QString& report, const ReportData& data, QWidget* parent)
+{
+    ReportRequest r;
+    r.reportName = report;
+    r.data = data;
+    r.destination = ReportDestination::Preview;
+    r.parent = parent;
+    const ReportResult result = ReportOutput::run(r);
+    if (!result)
+        MessageService::plain(result.error, {}, parent);
 }
 
 } // namespace kovrel::reports

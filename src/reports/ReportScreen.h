@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reporting/ReportData.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 
@@ -49,6 +50,9 @@ void setListRow(FlexGrid* list, int row, const QStringList& texts, const QList<b
 // The texts of the list's rows (heading row left out), each joined by '|'.
 QStringList listRows(const FlexGrid* list);
 int listRowCount(const FlexGrid* list);
+
+// Shows the report in the preview window; a failure is told in a plain box.
+void previewReport(const QString& report, const ReportData& data, QWidget* parent);
 
 // The shift and animal boxes take no typing: 1 and 2 (and 3 where given) write the words.
 QString wordForKey(QKeyEvent* e, const QStringList& words);

@@ -63,6 +63,12 @@ QString plain(double v)
     return n::plainText(v);
 }
 
+std::function<bool()>& entryOpenCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 } // namespace
 
 frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(parent)
@@ -182,6 +188,11 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     maskFromDate->setFocus();
 }
 
+void frmDudhSankalanAdhava::setEntryOpenCheck(std::function<bool()> check)
+{
+    entryOpenCheck() = std::move(check);
+}
+
 QList<QLabel*> frmDudhSankalanAdhava::totalsLabels() const
 {
     return {lblTCowLtr, lblTBuffLtr, lblTotalLtrs, lblTCowAmt, lblTBuffAmt,
@@ -292,7 +303,7 @@ void frmDudhSankalanAdhava::openPouring(FlexGrid* list)
     if (listRowCount(list) == 0 || row < 1)
         return;
     // Collection entry beneath this screen cannot be opened a second time.
-    if (frmCollectionSNF::isOpen()) {
+    if (entryOpenCheck() ? entryOpenCheck()() : frmCollectionSNF::isOpen()) {
         MessageService::plain(EntryOpenMessage, {}, this);
         return;
     }
@@ -328,14 +339,7 @@ ReportData frmDudhSankalanAdhava::reportData()
 
 void frmDudhSankalanAdhava::vkCommand3_Click()
 {
-    ReportRequest r;
-    r.reportName = reportName();
-    r.data = reportData();
-    r.destination = ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(result.error, {}, this);
+    previewReport(reportName(), reportData(), this);
 }
 
 void frmDudhSankalanAdhava::Command3_Click()

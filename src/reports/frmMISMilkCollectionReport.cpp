@@ -141,14 +141,7 @@ void frmMISMilkCollectionReport::cmdReport_Click()
         return;
     m_lastReport = report;
     m_lastData = misReportData(rt.gConnection, last, titles[last]->text(), choice.from, choice.to);
-    ReportRequest r;
-    r.reportName = report;
-    r.data = m_lastData;
-    r.destination = ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(result.error, {}, this);
+    previewReport(report, m_lastData, this);
 }
 
 } // namespace kovrel

@@ -207,14 +207,7 @@ void frmReportMilkCollections::CmdReport_Click()
     }
     m_lastReport = report;
     m_lastData = data;
-    ReportRequest r;
-    r.reportName = report;
-    r.data = data;
-    r.destination = ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(result.error, {}, this);
+    previewReport(report, data, this);
 }
 
 } // namespace kovrel

@@ -258,14 +258,7 @@ void frmSearchCollections::cmdGo_Click()
         return;
     collection::PouringStore(db, rt.gCompanyId).writeReceipt(collection::pouringFrom(*stored));
     const QString type = collection::readPouringSettings(db, rt.gCompanyId).receiptType;
-    ReportRequest r;
-    r.reportName = reprintReportFor(type);
-    r.data = receipts::receiptData(db);
-    r.destination = ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(result.error, {}, this);
+    previewReport(reprintReportFor(type), receipts::receiptData(db), this);
 }
 
 bool frmSearchCollections::Form_KeyDown(QKeyEvent* e)

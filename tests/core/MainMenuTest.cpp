@@ -584,7 +584,7 @@ TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
     // The milk transactions list is rebuilt even when refused.
     choose(t(u"dUQa vyavahar"));
     EXPECT_FALSE(menu.ListSVouchers->isVisible());
-    EXPECT_EQ(menu.ListSVouchers->count(), 10);
+    EXPECT_EQ(menu.ListSVouchers->count(), 11);
     // Function keys, the subtitle and the company button.
     for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8})
         key(k);

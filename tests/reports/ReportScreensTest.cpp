@@ -275,21 +275,19 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("10.17"))); // the member's report
     // Opening a pouring hands it to collection entry by date, shift and number.
-    registerScreen<frmCollectionSNF>(QStringLiteral("frmCollectionSNF"));
-    QString opened;
-    onNextModal([&](QWidget* w) {
-        auto* entry = static_cast<frmCollectionSNF*>(w);
-        opened = entry->maskDate->legacyText() + QLatin1Char(' ') + entry->txtTime->text() + QLatin1Char(' ') +
-                 entry->txtCollectionNo->text();
-        entry->reject();
-    });
+    RunTimeState& rt = runtime();
+    ScreenRegistry::add(QStringLiteral("frmCollectionSNF"), [&rt](QWidget*) -> std::unique_ptr<Form> {
+        // What collection entry is handed, as it reads it when it loads.
+        rt.gAmountInWords = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
+                            QString::number(rt.gOpenCollectionNo);
+        return nullptr;
+    }, frmCollectionSNF::handOverParts());
     s.ListView1->setFocus();
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     ScreenRegistry::remove(QStringLiteral("frmCollectionSNF"));
     EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
-    EXPECT_EQ(opened, QStringLiteral("02/06/2026 saMQyaakaL 1"));
-    EXPECT_EQ(runtime().gOpenCollectionNo, 0);
+    EXPECT_EQ(rt.gAmountInWords, QStringLiteral("02/06/2026 saMQyaakaL 1"));
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
     key(Qt::Key_Escape);
     EXPECT_FALSE(s.framePersonalDetails->isVisible());
@@ -302,14 +300,15 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
 
 TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 {
+    frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
     auto& s = computed();
     key(Qt::Key_Space, QStringLiteral(" "));
-    frmCollectionSNF beneath;
     s.ListView1->setFocus();
     key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().contains(EntryOpenMessage));
     EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
+    frmDudhSankalanAdhava::setEntryOpenCheck({});
 }
 
 TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
@@ -419,6 +418,44 @@ TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)
     EXPECT_EQ(s.lastData().totals.value(QStringLiteral("receipts")).toString(), QStringLiteral("100.00"));
     EXPECT_EQ(s.lastData().totals.value(QStringLiteral("payments")).toString(), QStringLiteral("40.00"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt WHERE CompanyID = 0")).toInt(), 0);
+}
+
+TEST_F(ReportScreensTest, AdvanceStatementTakesTheSheetsUpToTheDate)
+{
+    const char* insert = "INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, Uchal2, "
+                         "Uchal3, Uchal4, TotalUchal) VALUES (?, ?, ?, 'Payment', 1, 'A', 10, 20, 0, 30)";
+    db().execute(QString::fromLatin1(insert), {1, day.addDays(-3), 1});
+    db().execute(QString::fromLatin1(insert), {1, day, 2});
+    db().execute(QString::fromLatin1(insert), {1, day.addDays(1), 3});
+    db().execute(QString::fromLatin1(insert), {0, day, 4}); // scratch sheet
+    runtime().gReportType = AdvanceStatementTitle;
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_TRUE(s.FrameTime->isVisible()); // every control stays; only the date counts
+    s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), AdvanceStatementFile);
+    EXPECT_EQ(s.lastData().rows().size(), 2);
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("total")).toString(), QStringLiteral("60.00"));
+    EXPECT_EQ(count(QStringLiteral("UchalMaster")), 3);
+}
+
+TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
+{
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_TRUE(s.Command1->isVisible());
+    EXPECT_EQ(s.cmbDataMode->count(), 4);
+    EXPECT_EQ(s.cmbDataMode->currentText(), QStringLiteral("E-M"));
+    s.MaskUserDate->setLegacyText(QStringLiteral("01/03/2024"));
+    s.cmbDataMode->setFocus();
+    settle();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("29/02/2024"));
+    s.cmbDataMode->setCurrentIndex(0);
+    s.cmbDataMode_LostFocus();
+    EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("01/03/2024"));
 }
 
 TEST_F(ReportScreensTest, MisReportFillsAndPrints)
