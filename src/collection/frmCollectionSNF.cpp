@@ -649,9 +649,9 @@ void frmCollectionSNF::enter(QWidget* w)
     } else if (w == txtAnimal) {
         txtAnimal_GotFocus();
     } else if (w == txtLiters) {
-        m_devices->ReadScaleLitres();
+        guarded([this] { m_devices->ReadScaleLitres(); });
     } else if (w == txtFat) {
-        m_devices->ReadAnalyserFat();
+        guarded([this] { m_devices->ReadAnalyserFat(); });
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate)) {
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     }

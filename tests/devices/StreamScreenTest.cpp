@@ -65,6 +65,29 @@ TEST_F(DeviceTest, MilkotronicFramesFillTheRowFromTheFirstFrameAfterEachSave)
     EXPECT_EQ(boxes(f), "3.90|8.30|28.5");
 }
 
+// A frame that comes while a scale read holds the screen is taken once the read is over.
+TEST_F(DeviceTest, AFrameThatCameDuringAScaleReadIsTakenAfterIt)
+{
+    RunTimeState& rt = runtime();
+    rt.gLactoScanner = QStringLiteral("MILKOTRONIC");
+    rt.gWeighScale = QStringLiteral("DILIGENT");
+    rt.gAutoLiters = Yes;
+    settings::setValue(QStringLiteral("Devices/PauseMicrosPerPass"), 2);
+    device(1).answer("w1", "A012.500");
+    frmCollectionSNF& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    // The scale read that entering the litres box starts waits 0.34 s.
+    QTest::keyClicks(focus(), QStringLiteral("15"));
+    device(5).sendEvery(kFrameA, 0, 60);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.txtLiters->text(), "12.50");
+    EXPECT_EQ(f.Text1->text().toLatin1(), kFrameA);
+    EXPECT_EQ(boxes(f), "4.50|8.50|28.0");
+}
+
 struct LactosureCase {
     const char* brand;
     const char* member;
@@ -143,6 +166,24 @@ TEST_F(DeviceTest, SeignorlacSavesAPricedPouringFromTheLitresRead)
     EXPECT_EQ(device(3).received(), QByteArray("tzTZX"));
     EXPECT_EQ(focus(), f.txtCollectionNo);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
+}
+
+// With SNF worked the stream gives the SNF too, and the CLR while the CLR box is ticked.
+TEST_F(DeviceTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
+{
+    RunTimeState& rt = runtime();
+    rt.gWeighScale = QStringLiteral("SEIGNORLAC");
+    rt.gAutoFat = Yes;
+    rt.gSnfMode = QStringLiteral("YESSNF");
+    frmCollectionSNF& f = open();
+    device(4).send("F4.50 08.50 28.00\r\n");
+    arrive();
+    EXPECT_EQ(boxes(f), "4.50|8.5|");
+    QTest::mouseClick(f.Check1, Qt::LeftButton);
+    ASSERT_TRUE(f.Check1->isChecked());
+    device(4).send("F4.20 08.30 27.50\r\n");
+    arrive();
+    EXPECT_EQ(boxes(f), "4.20|8.3|27.5");
 }
 
 TEST_F(DeviceTest, SeignorlacWithoutAPricedPouringSavesNothing)
