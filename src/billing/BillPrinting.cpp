@@ -167,6 +167,22 @@ void setFormat2PeriodSelection(int companyId, bool on)
     settings::setValue(formatKey(companyId), on);
 }
 
+std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 memberNo)
+{
+    const auto row = db.values(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
+                                              "ORDER BY rowid LIMIT 1"),
+                               {companyId, memberNo});
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toString();
+}
+
+qint64 highestMemberNo(Database& db, int companyId)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT max(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {companyId});
+    return v.isNull() || v.toLongLong() < 1 ? 1 : v.toLongLong();
+}
+
 void deleteScratchBills(Database& db)
 {
     db.execute(QStringLiteral("DELETE FROM DudhBillTable WHERE CompanyId = 0"));

@@ -77,6 +77,11 @@ void deleteScratchBills(Database& db);
 ReportData billSummaryData(Database& db, int companyId, const QDate& from, const QDate& to, qint64 fromNo,
                            qint64 toNo, const QString& societyName);
 
+// The member's name in the company, or nothing when the company has no such member.
+std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 memberNo);
+// The company's highest member number; 1 when it has none.
+qint64 highestMemberNo(Database& db, int companyId);
+
 // Report names of the summaries.
 inline const QString kBillSummaryReport = QStringLiteral("DudhBillSummary.rpt");
 inline const QString kPersonalSummaryReport = QStringLiteral("DudhBillSummaryPersonal.rpt");

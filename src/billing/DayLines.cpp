@@ -105,15 +105,15 @@ void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberNa
 {
     Transaction t(db);
     deleteLines(db, key, replace);
-    SlotLayer slots(key.fromDate);
+    SlotLayer layer(key.fromDate);
     auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount "
                                     "FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? "
                                     "AND CollectionDate <= ? AND CollectionTime IN (?, ?) "
                                     "ORDER BY CollectionDate, CollectionNo"),
                      {key.companyId, key.memberNo, key.fromDate, key.toDate, collection::Morning, collection::Evening});
     while (q.next())
-        slots.add(q, 0);
-    slots.write(db, key, memberName);
+        layer.add(q, 0);
+    layer.write(db, key, memberName);
     t.commit();
 }
 
@@ -129,20 +129,20 @@ void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, c
                                     "MemberNo <= ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
                                     "CollectionTime IN (?, ?) ORDER BY MemberNo, CollectionDate, CollectionNo"),
                      {companyId, fromNo, toNo, from, paymentDate, collection::Morning, collection::Evening});
-    std::optional<SlotLayer> slots;
+    std::optional<SlotLayer> layer;
     BillKey key{companyId, from, paymentDate, paymentDate, 0, 0};
     auto flush = [&] {
-        if (slots)
-            slots->write(db, key, QString::number(key.memberNo));
+        if (layer)
+            layer->write(db, key, QString::number(key.memberNo));
     };
     while (q.next()) {
         const qint64 member = q.value(8).toLongLong();
-        if (!slots || member != key.memberNo) {
+        if (!layer || member != key.memberNo) {
             flush();
             key.memberNo = member;
-            slots.emplace(from);
+            layer.emplace(from);
         }
-        slots->add(q, 0);
+        layer->add(q, 0);
     }
     flush();
     t.commit();
