@@ -4,6 +4,7 @@
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
+#include "feed/FeedScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
 #include "settings/SettingsScreens.h"
@@ -19,6 +20,7 @@ void registerAllScreens()
     registerMembersScreens();
     registerRatesScreens();
     registerSettingsScreens();
+    registerFeedScreens();
 }
 
 } // namespace kovrel
