@@ -86,6 +86,8 @@ FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent
     txtTotal = numberBox();
     cmdAddInfo = new QPushButton(QStringLiteral(">>"));
     cmdDelInfo = new QPushButton(QStringLiteral("<<"));
+    useLatinFont(cmdAddInfo);
+    useLatinFont(cmdDelInfo);
     TxtTotalAmt = numberBox();
     TxtTotalAmt->setReadOnly(true);
     cmdAdd = marathiButton(kNewCaption);
@@ -436,6 +438,7 @@ void FeedBillForm::FillGrid()
         SalesGrid->setColumnWidthTwips(i, widths[i]);
     SalesGrid->setColumnAlignment(0, Qt::AlignCenter);
     SalesGrid->setColumnAlignment(1, Qt::AlignCenter);
+    SalesGrid->setHeadingFonts({false, false, false, false, false, false});
     SalesGrid->setColumnMarathi(2, true);
     for (int c : {3, 4})
         SalesGrid->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -831,6 +834,10 @@ void FeedBillForm::cmdAdd_Click()
     flushLeave();
     Database& db = runtime().gConnection;
     if (isMode(cmdAdd, kNewCaption)) {
+        if (runtime().gCompanyId == 0) {
+            MessageService::plain(bills::refusalText(bills::Refusal::NoCompany, {}), windowTitle(), this);
+            return;
+        }
         if (!bills::nextBillNo(db, m_kind)) {
             MessageService::plain(numbersUsedUpMessage(), windowTitle(), this);
             return;
