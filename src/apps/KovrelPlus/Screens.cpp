@@ -7,6 +7,7 @@
 #include "feed/FeedScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -19,6 +20,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerSalesScreens();
     registerSettingsScreens();
     registerFeedScreens();
 }
