@@ -10,7 +10,6 @@
 #include "feed/FeedBillReports.h"
 #include "feed/FeedItems.h"
 #include "feed/FeedUi.h"
-#include "feed/FeedSms.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Colours.h"
@@ -18,6 +17,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
+#include "sms/SmsSettings.h"
+#include "sms/VoucherSms.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -305,7 +306,7 @@ void FeedBillForm::Form_Load()
         chkSMS->setVisible(on);
         chkSMS->setChecked(on);
         Check1->setChecked(on);
-        if (on && feedsettings::smsBoxHidden()) {
+        if (on && sms::readSmsSettings().isBoxHidden()) {
             chkSMS->setChecked(false);
             chkSMS->setVisible(false);
         }
@@ -859,7 +860,8 @@ void FeedBillForm::cmdAdd_Click()
         // The bill is stored; the SMS and the print follow, and their failure leaves it so.
         if (chkSMS->isChecked()) {
             try {
-                sendSaleSms(db, save->header.partyCode, save->header.billNo, save->header.date, lblSmsStatus, this);
+                const sms::FeedSaleSmsFields fields{txtMemberNo->text(), txtJavakNo->text(), mskDate->legacyText()};
+                sms::SendFeedSaleSms(db, fields, [this](const QString& s) { lblSmsStatus->setText(s); }, this);
             } catch (const std::exception& e) {
                 MessageService::plain(QString::fromUtf8(e.what()), windowTitle(), this);
             }

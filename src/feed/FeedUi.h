@@ -23,10 +23,4 @@ inline QString itemInUse() { return QStringLiteral("yaa KaVacao roka^D- KaoDta y
 inline QString noCompany() { return QStringLiteral("No company-year is open; nothing is saved."); }
 } // namespace feedtexts
 
-namespace feedsettings {
-// The installation setting that keeps the SMS box of the feed sale screen hidden (default no).
-inline constexpr const char* kSmsBoxHidden = "Sms/SmsBoxHidden";
-bool smsBoxHidden();
-} // namespace feedsettings
-
 } // namespace kovrel
