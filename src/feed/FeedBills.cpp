@@ -142,11 +142,6 @@ void writeBill(Database& db, BillKind kind, const BillHeader& h)
             {h.billNo});
 }
 
-qint64 partyAccountOf(BillKind kind, const BillSave& s)
-{
-    return kind == BillKind::Sale ? s.party.accountCode : s.header.partyCode;
-}
-
 void recomputeBoth(Database& db, BillKind kind, qint64 partyAccount)
 {
     if (kind == BillKind::Sale) {
@@ -390,8 +385,8 @@ qint64 saveNew(Database& db, BillKind kind, const BillSave& s)
     writeBill(db, kind, s.header);
     JournalRow row = postingOf(kind, s);
     row.number = Journal::nextNumber(db, s.header.date);
+    // The journal's writer recomputes both accounts of the posting.
     Journal::insertVoucher(db, row);
-    recomputeBoth(db, kind, partyAccountOf(kind, s));
     t.commit();
     return row.number;
 }
@@ -427,7 +422,6 @@ void saveChanged(Database& db, BillKind kind, const BillSave& s)
             Journal::changeVoucher(db, date, number, c);
         }
     }
-    recomputeBoth(db, kind, partyAccountOf(kind, s));
     t.commit();
 }
 
@@ -437,9 +431,12 @@ void remove(Database& db, BillKind kind, qint64 billNo, const QDate& date, qint6
     Transaction t(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Out_Bill_No = ?").arg(tables.header), {billNo});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Out_Bill_No = ?").arg(tables.lines), {billNo});
-    for (const auto& [d, number] : postingsOf(db, kind, billNo, date))
+    const auto postings = postingsOf(db, kind, billNo, date);
+    for (const auto& [d, number] : postings)
         Journal::deleteVoucher(db, d, number);
-    recomputeBoth(db, kind, partyAccount);
+    // Without a posting the two balances are still worked out afresh.
+    if (postings.isEmpty())
+        recomputeBoth(db, kind, partyAccount);
     t.commit();
 }
 
