@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "advances/AdvancesScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -23,6 +24,7 @@ void registerAllScreens()
     registerSalesScreens();
     registerSettingsScreens();
     registerFeedScreens();
+    registerAdvancesScreens();
 }
 
 } // namespace kovrel
