@@ -382,6 +382,11 @@ QString refusalText(Refusal r, const BillSave& s)
 qint64 saveNew(Database& db, BillKind kind, const BillSave& s)
 {
     Transaction t(db);
+    // A new bill never takes the place of a stored one, whose posting would stay beside its own.
+    if (header(db, kind, s.header.billNo))
+        throw DbError(QStringLiteral("Bill number %1 is already used; the bill is not saved.")
+                          .arg(s.header.billNo)
+                          .toStdString());
     writeBill(db, kind, s.header);
     JournalRow row = postingOf(kind, s);
     row.number = Journal::nextNumber(db, s.header.date);

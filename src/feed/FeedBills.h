@@ -118,7 +118,8 @@ Refusal check(Database& db, BillKind kind, const BillSave& save, const QDate& ye
 QString refusalText(Refusal r, const BillSave& save);
 
 // A new bill: header, lines copied from the working table with the header's date, one journal row under
-// the date's next number and both balances, in one transaction. Returns the journal number.
+// the date's next number and both balances, in one transaction. Returns the journal number. Throws DbError
+// (nothing written) when a bill of that number is stored already.
 qint64 saveNew(Database& db, BillKind kind, const BillSave& save);
 // A changed bill: header and lines replaced; a sale's posting made again under the date's next number,
 // a purchase's posting changed in place; the balances. One transaction.

@@ -87,6 +87,11 @@ TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
     EXPECT_EQ(j.value("OPR_ChequeeNo").toString(), QString());
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 2025.63);
     expectBalancesFollowTheJournal({feedAccount, 10});
+    // The same number again is refused whole: the stored bill and its one posting stay.
+    addLine(BillKind::Sale, 7, 1, QStringLiteral("paoND"), 1, 50);
+    EXPECT_THROW(bills::saveNew(db(), BillKind::Sale, saleOf(7, 13, 50)), DbError);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Bill_No = 7")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Out_Party_Code FROM OutwardMaster WHERE Out_Bill_No = 7")).toInt(), 12);
 }
 
 TEST_F(FeedBillsTest, APurchaseBillCreditsTheSupplierAndDebitsFeedPurchases)
