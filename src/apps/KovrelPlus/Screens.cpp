@@ -8,6 +8,7 @@
 #include "feed/FeedScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "reports/ReportsScreens.h"
 #include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -21,6 +22,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerReportsScreens();
     registerSalesScreens();
     registerSettingsScreens();
     registerFeedScreens();
