@@ -117,3 +117,5 @@ CREATE INDEX MilkCollectionsTemp_Date ON MilkCollectionsTemp (CollectionDate, Co
 CREATE INDEX MilkCollectionsDetails_Date ON MilkCollectionsDetails (CollectionDate, CollectionTime, CollectionNo);
 -- Closing litres sum one member's pourings of one animal.
 CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal);
+-- A bill sums one member's pourings of a period.
+CREATE INDEX MilkCollections_MemberDate ON MilkCollections (CompanyId, MemberNo, CollectionDate);

@@ -167,6 +167,24 @@ qint64 insertPosting(Database& db, JournalRow row)
     return row.number;
 }
 
+QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, qint64 billNo)
+{
+    QSet<qint64> codes;
+    Transaction t(db);
+    auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt WHERE CompanyID = ? AND "
+                                    "OPR_Date = ? AND OPR_Purchase_ID = ?"),
+                     {companyId, date, billNo});
+    while (q.next()) {
+        codes.insert(q.value(0).toLongLong());
+        codes.insert(q.value(1).toLongLong());
+    }
+    db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ? AND OPR_Date = ? AND "
+                              "OPR_Purchase_ID = ?"),
+               {companyId, date, billNo});
+    t.commit();
+    return codes;
+}
+
 void deleteScratchRows(Database& db, int companyId)
 {
     db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});

@@ -97,6 +97,10 @@ bool deleteVoucher(Database& db, const QDate& date, qint64 number);
 // documents read balances from the journal itself. Returns the number given.
 qint64 insertPosting(Database& db, JournalRow row);
 
+// Removes the postings a milk bill made: the company's rows of the bill date whose OPR_Purchase_ID is the
+// bill number. No recompute; returns the account codes they stood on, for the caller to recompute once.
+QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, qint64 billNo);
+
 // Scratch rows of a list screen (company 0, or 999 of the statements).
 void deleteScratchRows(Database& db, int companyId);
 

@@ -152,8 +152,9 @@ bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
 {
     return m_db
         .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ? AND "
-                               "FromDate <= ? AND ToDate >= ?)"),
-                {m_company, memberNo, date, date})
+                               "FromDate <= ? AND ToDate >= ?) OR EXISTS (SELECT 1 FROM DudhBillTable WHERE "
+                               "CompanyId = ? AND MemberNo = ? AND FromDate <= ? AND ToDate >= ?)"),
+                {m_company, memberNo, date, date, m_company, memberNo, date, date})
         .toBool();
 }
 

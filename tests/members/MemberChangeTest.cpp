@@ -37,7 +37,8 @@ protected:
                 db().exec(QStringLiteral("INSERT INTO %1 (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, ?, 'x', 5)")
                               .arg(QLatin1String(t)),
                           {no});
-            db().exec(QStringLiteral("INSERT INTO DudhBillTable VALUES (1, ?, ?, 'gaava')"), {no, name});
+            db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES (1, ?, ?, 'gaava')"),
+                      {no, name});
             db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"), {no, name});
             // The member's own vouchers: received from the member, and paid to the member.
             journal(kJamaa, 1, no, 10);

@@ -6,6 +6,7 @@
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -18,6 +19,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerSalesScreens();
     registerSettingsScreens();
 }
 

@@ -1,0 +1,120 @@
+-- One milk bill per member and period. Registers copy whole rows, so the column order is part of the format.
+-- Dates are "yyyy-MM-dd"; a bill is keyed by company, period, payment date, bill number and member.
+CREATE TABLE DudhBillTable (
+    CompanyId INTEGER,
+    FromDate TEXT,
+    ToDate TEXT,
+    PaymentDate TEXT,
+    TranId INTEGER,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    Animal TEXT,
+    CowLiters REAL,
+    BuffLiters REAL,
+    GrossLiters REAL,
+    CowAmount REAL,
+    BuffAmount REAL,
+    GrossAmount REAL,
+    CowCommission REAL,
+    BuffCommission REAL,
+    CowTransport REAL,
+    BuffTransport REAL,
+    GrossKharediAmount REAL,
+    MagilFarakJama REAL,
+    EkunJama REAL,
+    CowDeposit REAL,
+    BuffDeposit REAL,
+    MagilFarakNave REAL,
+    EkunNave REAL,
+    GrossBill REAL,
+    Discount REAL,
+    NetBill REAL,
+    PreviousBalance REAL,
+    CurrentBalance REAL,
+    Address TEXT,
+    City TEXT,
+    RsInWords TEXT
+);
+-- A member's bills by period: the duplicate, overlap and later-bill checks and the paid-period guard of pourings.
+CREATE INDEX DudhBillTable_Member ON DudhBillTable (CompanyId, MemberNo, FromDate, ToDate);
+-- The next bill number and the re-rating guard read the company's bills by number and by period end.
+CREATE INDEX DudhBillTable_Number ON DudhBillTable (CompanyId, TranId);
+CREATE INDEX DudhBillTable_ToDate ON DudhBillTable (CompanyId, ToDate);
+-- Printing reads the bills of a payment date.
+CREATE INDEX DudhBillTable_Payment ON DudhBillTable (CompanyId, PaymentDate, MemberNo);
+
+-- The deposit and the seven deduction heads of a bill, under the bill's key.
+CREATE TABLE DudhBillNaveTable (
+    CompanyId INTEGER,
+    FromDate TEXT,
+    ToDate TEXT,
+    PaymentDate TEXT,
+    TranId INTEGER,
+    MemberNo INTEGER,
+    PreDepoBal REAL,
+    DepositPlus REAL,
+    CurrDepoBal REAL,
+    PreUchal1 REAL, UchalPlus1 REAL, UchalMinus1 REAL, CurrUchal1 REAL,
+    PreUchal2 REAL, UchalPlus2 REAL, UchalMinus2 REAL, CurrUchal2 REAL,
+    PreUchal3 REAL, UchalPlus3 REAL, UchalMinus3 REAL, CurrUchal3 REAL,
+    PreUchal4 REAL, UchalPlus4 REAL, UchalMinus4 REAL, CurrUchal4 REAL,
+    PreUchal5 REAL, UchalPlus5 REAL, UchalMinus5 REAL, CurrUchal5 REAL,
+    PreUchal6 REAL, UchalPlus6 REAL, UchalMinus6 REAL, CurrUchal6 REAL,
+    PreUchal7 REAL, UchalPlus7 REAL, UchalMinus7 REAL, CurrUchal7 REAL
+);
+-- The next bill of a member reads his latest earlier deduction row.
+CREATE INDEX DudhBillNaveTable_Member ON DudhBillNaveTable (CompanyId, MemberNo, ToDate, FromDate);
+
+-- A list of members or accounts with their dues, filled just before a report prints it; no key.
+CREATE TABLE VendorRemainingPayment (
+    CompanyID INTEGER,
+    Vd_Code INTEGER,
+    Vd_Vendor_Name TEXT,
+    Vd_Address TEXT,
+    Vd_City TEXT,
+    Vd_Mobile_No TEXT,
+    Vd_Op_Bal REAL,
+    Vd_Payment_Bal REAL,
+    Vd_Received_Bal REAL,
+    Vd_Cl_Bal REAL
+);
+
+-- The period of the report about to print: one row.
+CREATE TABLE ReportDates (
+    CompanyId INTEGER,
+    FromDate TEXT,
+    ToDate TEXT
+);
+
+-- The day lines of bills: Animal holds the shift word; the M side is cow milk, the E side the rest.
+CREATE TABLE DudhBillCollectionDetails (
+    CompanyId INTEGER,
+    FromDate TEXT,
+    ToDate TEXT,
+    PaymentDate TEXT,
+    TranId INTEGER,
+    MemberNo INTEGER,
+    MemberName TEXT,
+    BillwiseSrNo INTEGER,
+    CollectionDate TEXT,
+    Animal TEXT,
+    LitersM REAL DEFAULT 0,
+    FatM REAL DEFAULT 0,
+    SNFM REAL DEFAULT 0,
+    RateM REAL DEFAULT 0,
+    AmountM REAL DEFAULT 0,
+    LitersE REAL DEFAULT 0,
+    FatE REAL DEFAULT 0,
+    SNFE REAL DEFAULT 0,
+    RateE REAL DEFAULT 0,
+    AmountE REAL DEFAULT 0
+);
+CREATE INDEX DudhBillCollectionDetails_Bill
+    ON DudhBillCollectionDetails (CompanyId, MemberNo, FromDate, ToDate, PaymentDate, TranId, BillwiseSrNo);
+
+-- The pourings as the bill and register reports read them, SNF included.
+CREATE VIEW MilkCollectionsSNF AS
+SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate,
+       Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission,
+       BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode
+FROM MilkCollections;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "billing/BillKey.h"
+
+#include <QString>
+#include <array>
+
+namespace kovrel::billing {
+
+// Stored words and messages of the bill screen.
+inline const QString kPerLitre = QStringLiteral("p`it ila.");
+inline const QString kYes = QStringLiteral("haoya");
+inline const QString kDuplicateMessage = QStringLiteral("Duplicate Payment entry not allowed.");
+inline const QString kBackDatedMessage = QStringLiteral("You can not add or delete back dated payment entry.");
+inline const QString kNotFoundMessage = QStringLiteral("Payment entry not found.");
+inline const QString kNoSettingsMessage = QStringLiteral("Personal Setting not found");
+inline const QString kBlankMemberMessage = QStringLiteral("Blank Member No. not valid.");
+
+inline constexpr int kHeads = 7;
+
+// One deduction head of a bill: balance before the period, added in it, deducted by the bill, after it.
+struct Head {
+    double previous = 0;
+    double added = 0;
+    double deducted = 0;
+    double current = 0;
+};
+
+// A member as the bill reads him: his row and the codes of his five ledger accounts (0 for none).
+struct BillMember {
+    qint64 memberNo = 0;
+    QString name;
+    QString animal;
+    QString city;
+    QString address;
+    QString fixTransport; // the member's own word; "haoya" pays transport per litre
+    qint64 thevAccount = 0;
+    qint64 dudhPurchaseAccount = 0;
+    qint64 advanceAccount = 0;
+    qint64 khadyaSaleAccount = 0;
+    qint64 dudhSaleAccount = 0;
+};
+
+// The member's personal settings the bill reads.
+struct MemberBillSettings {
+    double cowTransportPerLtr = 0;
+    double buffTransportPerLtr = 0;
+    double cowCommissionPerLtr = 0;
+    double buffCommissionPerLtr = 0;
+    double cowThevPerLtr = 0;
+    double buffThevPerLtr = 0;
+    std::array<double, kHeads> instalments{};
+    QString cowDepoFatCondition;
+    QString buffDepoFatCondition;
+    QString cowVikasNidhiFatCondition; // fat threshold of the per-litre transport
+    QString buffVikasNidhiFatCondition;
+};
+
+// The switches of the screen's method frame.
+struct BillOptions {
+    bool roundUp = false;       // "Round up Calculation": transports and deposits to whole rupees
+    bool autoDeduction = true;  // "Auto Deduction": without it heads 2 to 4 deduct nothing
+    bool multiRun = false;      // the many-members run with postings caps heads 2 to 4
+};
+
+// One member's bill for one period, every field of the screen and of the two bill rows.
+struct Bill {
+    BillKey key;
+    QString memberName;
+    QString animal;
+    QString address;
+    QString city;
+    double cowLiters = 0;
+    double buffLiters = 0;
+    double cowAmount = 0;
+    double buffAmount = 0;
+    double grossAmount = 0;
+    double cowCommission = 0;
+    double buffCommission = 0;
+    double ekunCommission = 0;
+    double cowTransport = 0;
+    double buffTransport = 0;
+    double ekunTransport = 0;
+    double grossKharediAmount = 0;
+    double magilFarakJama = 0;
+    double ekunJama = 0;
+    double cowDeposit = 0;
+    double buffDeposit = 0;
+    double magilFarakNave = 0;
+    double ekunNave = 0;
+    double grossBill = 0;
+    double discount = 0;
+    double netBill = 0;
+    double previousBalance = 0;
+    double currentBalance = 0;
+    double preDepoBal = 0;
+    double depositPlus = 0;
+    double currDepoBal = 0;
+    std::array<Head, kHeads> heads{}; // heads[0] is head 1
+    double reducingBill = 0;          // what is left of the bill for the deductions
+    // Credits posted in the period to the feed, advance and milk-sale accounts.
+    double periodCrKhadya = 0;
+    double periodCrAdvance = 0;
+    double periodCrDudhSale = 0;
+    // Which deductions have a member account to be posted to: deposit, heads 2, 3 and 4.
+    bool hasThevAccount = true;
+    std::array<bool, kHeads> hasHeadAccount{true, true, true, true, true, true, true};
+
+    double grossLiters() const { return cowLiters + buffLiters; }
+    Head& head(int k) { return heads[size_t(k - 1)]; }
+    const Head& head(int k) const { return heads[size_t(k - 1)]; }
+};
+
+// Whole rupees, a half going to the even rupee; and paise likewise.
+double toRupees(double value);
+double toPaise(double value);
+
+} // namespace kovrel::billing

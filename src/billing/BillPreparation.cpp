@@ -1,0 +1,356 @@
+#include "billing/BillPreparation.h"
+
+#include "collection/Words.h"
+#include "core/AccountBalances.h"
+#include "core/Numbers.h"
+#include "rates/OverRates.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace kovrel::billing {
+
+double toRupees(double value)
+{
+    return numbers::roundHalfEven(value, 0);
+}
+
+double toPaise(double value)
+{
+    return numbers::roundHalfEven(value, 2);
+}
+
+namespace {
+
+const QString kMemberColumns = QStringLiteral(
+    "SELECT MemberNo, MemberName, Animal, City, Address, FixTransport, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+    "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? AND ");
+
+BillMember memberFrom(const QSqlRecord& r)
+{
+    BillMember m;
+    m.memberNo = r.value(0).toLongLong();
+    m.name = r.value(1).toString();
+    m.animal = r.value(2).toString();
+    m.city = r.value(3).toString();
+    m.address = r.value(4).toString();
+    m.fixTransport = r.value(5).toString();
+    m.thevAccount = r.value(6).toLongLong();
+    m.dudhPurchaseAccount = r.value(7).toLongLong();
+    m.advanceAccount = r.value(8).toLongLong();
+    m.khadyaSaleAccount = r.value(9).toLongLong();
+    m.dudhSaleAccount = r.value(10).toLongLong();
+    return m;
+}
+
+// A member account a deduction can be posted to: a row with a name.
+bool accountExists(Database& db, qint64 code)
+{
+    return code > 0 && db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ? AND "
+                                                "trim(COALESCE(Ac_Name, '')) <> '')"),
+                                 {code})
+                           .toBool();
+}
+
+bool isCow(const QString& animal)
+{
+    return animal == collection::Cow;
+}
+
+// Litres of the member's pourings of one side of the period with at least this fat.
+double litresFromFat(Database& db, int companyId, const Bill& bill, bool cow, double fat)
+{
+    const QString sql = cow ? QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
+                                             "AND CollectionDate >= ? AND CollectionDate <= ? AND Animal = ? AND Fat >= ?")
+                            : QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
+                                             "AND CollectionDate >= ? AND CollectionDate <= ? AND COALESCE(Animal, '') <> ? "
+                                             "AND Fat >= ?");
+    return db.scalar(sql, {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate, collection::Cow, fat})
+        .toDouble();
+}
+
+double perLitreTransport(Database& db, int companyId, const Bill& bill, bool cow, const QString& threshold,
+                         double litres, double perLitre, bool roundUp)
+{
+    QString t = threshold.trimmed();
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    const double qualifying = t == QLatin1String("0") ? litres : litresFromFat(db, companyId, bill, cow, numbers::val(t));
+    const double amount = qualifying * perLitre;
+    return roundUp ? toRupees(amount) : amount;
+}
+
+void loadPreviousBillBalances(Database& db, Bill& bill)
+{
+    bill.preDepoBal = 0;
+    const auto row = db.values(QStringLiteral("SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = ? "
+                                              "AND MemberNo = ? AND ToDate < ? ORDER BY FromDate DESC LIMIT 1"),
+                               {bill.key.companyId, bill.key.memberNo, bill.key.fromDate});
+    if (row) {
+        bill.preDepoBal = row->value(0).toDouble();
+        bill.head(1).previous = row->value(1).toDouble();
+    }
+}
+
+// A head's figures from the member's account: the balance before the period and the period's movement.
+void headFromAccount(Database& db, Bill& bill, int k, qint64 code, const QString& kind, double* periodCredit)
+{
+    if (code <= 0)
+        return;
+    bill.head(k).previous = toPaise(AccountBalanceBefore(db, code, bill.key.fromDate, kind).balance);
+    const AccountBalance moved = AccountMovement(db, code, bill.key.fromDate, bill.key.toDate, kind);
+    bill.head(k).added = moved.balance;
+    if (moved.nature != QLatin1String("CR") && moved.credits > 0)
+        *periodCredit = moved.credits;
+}
+
+void dropUnpostable(Bill& bill)
+{
+    for (int k = 2; k <= 4; ++k)
+        if (!bill.hasHeadAccount[size_t(k - 1)])
+            bill.head(k).deducted = 0;
+}
+
+} // namespace
+
+std::optional<BillMember> LoadBillMember(Database& db, int companyId, qint64 memberNo)
+{
+    const auto r = db.record(kMemberColumns + QStringLiteral("MemberNo = ? ORDER BY rowid LIMIT 1"), {companyId, memberNo});
+    return r ? std::optional(memberFrom(*r)) : std::nullopt;
+}
+
+std::optional<BillMember> LoadBillMemberByName(Database& db, int companyId, const QString& name)
+{
+    const auto r = db.record(kMemberColumns + QStringLiteral("MemberName = ? ORDER BY rowid LIMIT 1"), {companyId, name});
+    return r ? std::optional(memberFrom(*r)) : std::nullopt;
+}
+
+std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId, qint64 memberNo)
+{
+    const auto r = db.values(QStringLiteral("SELECT CowTransport, BuffTransport, CowCommission, BuffCommission, CowThev, "
+                                            "BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
+                                            "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                                            "CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
+                                            "BuffVikasNidhiFatCondition FROM MembersPersonalSetting WHERE CompanyId = ? "
+                                            "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                             {companyId, memberNo});
+    if (!r)
+        return std::nullopt;
+    MemberBillSettings s;
+    const auto n = [&](int i) { return r->value(i).toDouble(); }; // a Null number counts 0
+    s.cowTransportPerLtr = n(0);
+    s.buffTransportPerLtr = n(1);
+    s.cowCommissionPerLtr = n(2);
+    s.buffCommissionPerLtr = n(3);
+    s.cowThevPerLtr = n(4);
+    s.buffThevPerLtr = n(5);
+    for (int k = 0; k < kHeads; ++k)
+        s.instalments[size_t(k)] = n(6 + k);
+    s.cowDepoFatCondition = r->value(13).toString();
+    s.buffDepoFatCondition = r->value(14).toString();
+    s.cowVikasNidhiFatCondition = r->value(15).toString();
+    s.buffVikasNidhiFatCondition = r->value(16).toString();
+    return s;
+}
+
+bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& options)
+{
+    auto q = db.exec(QStringLiteral("SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = ? AND "
+                                    "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? "
+                                    "ORDER BY CollectionDate, CollectionTime, CollectionNo"),
+                     {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate});
+    struct Row {
+        bool cow;
+        double liters, amount, fat;
+    };
+    QList<Row> rows;
+    while (q.next())
+        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    if (rows.isEmpty())
+        return false;
+    bill.cowLiters = bill.buffLiters = bill.cowAmount = bill.buffAmount = 0;
+    bill.cowTransport = bill.buffTransport = 0;
+    double cowOver = 0, buffOver = 0;
+    for (const Row& r : rows) {
+        (r.cow ? bill.cowLiters : bill.buffLiters) += r.liters;
+        (r.cow ? bill.cowAmount : bill.buffAmount) += r.amount;
+        double rate = 0;
+        if (const auto over = rates::findOverRate(db, bill.key.memberNo, r.fat))
+            rate = numbers::val(numbers::format(r.cow ? over->cowRate : over->buffRate, 2));
+        double& total = r.cow ? cowOver : buffOver;
+        total += r.liters * rate;
+        (r.cow ? bill.cowTransport : bill.buffTransport) = options.roundUp ? toRupees(total) : total;
+    }
+    bill.cowAmount = toRupees(bill.cowAmount);
+    bill.buffAmount = toRupees(bill.buffAmount);
+    bill.ekunTransport = cowOver + buffOver;
+    return true;
+}
+
+void CalCommissionTransport(Database& db, int companyId, Bill& bill, const MemberBillSettings& settings,
+                            const QString& fixTransport, const BillOptions& options)
+{
+    bill.grossAmount = bill.cowAmount + bill.buffAmount;
+    bill.cowCommission = bill.buffCommission = bill.ekunCommission = 0;
+    if (fixTransport == kYes) {
+        bill.cowTransport = perLitreTransport(db, companyId, bill, true, settings.cowVikasNidhiFatCondition,
+                                              bill.cowLiters, settings.cowTransportPerLtr, options.roundUp);
+        bill.buffTransport = perLitreTransport(db, companyId, bill, false, settings.buffVikasNidhiFatCondition,
+                                               bill.buffLiters, settings.buffTransportPerLtr, options.roundUp);
+    }
+    bill.ekunTransport = bill.cowTransport + bill.buffTransport;
+    bill.ekunCommission = bill.cowCommission + bill.buffCommission;
+    bill.grossKharediAmount = bill.grossAmount + bill.ekunCommission + bill.ekunTransport;
+}
+
+void CalAutoDeductions(Bill& bill, const MemberBillSettings& settings, const BillOptions& options)
+{
+    if (bill.ekunJama <= 0)
+        return;
+    bill.cowDeposit = settings.cowDepoFatCondition == kPerLitre ? bill.cowLiters * settings.cowThevPerLtr
+                                                                : settings.cowThevPerLtr;
+    bill.buffDeposit = settings.buffDepoFatCondition == kPerLitre ? bill.buffLiters * settings.buffThevPerLtr
+                                                                  : settings.buffThevPerLtr;
+    if (options.roundUp) {
+        bill.cowDeposit = toRupees(bill.cowDeposit);
+        bill.buffDeposit = toRupees(bill.buffDeposit);
+    }
+    if (!bill.hasThevAccount)
+        bill.cowDeposit = bill.buffDeposit = 0;
+    bill.depositPlus = bill.cowDeposit + bill.buffDeposit;
+    bill.currDepoBal = bill.preDepoBal + bill.depositPlus;
+    double left = bill.ekunJama - bill.depositPlus;
+    for (int k = 1; k <= kHeads; ++k) {
+        const double instalment = settings.instalments[size_t(k - 1)];
+        const bool postable = bill.hasHeadAccount[size_t(k - 1)];
+        bill.head(k).deducted = postable && left >= instalment ? instalment : 0;
+        left -= bill.head(k).deducted;
+    }
+    bill.reducingBill = left;
+}
+
+void CalHeadBalance(Bill& bill, int k)
+{
+    Head& h = bill.head(k);
+    if (k == 1) {
+        h.current = h.previous + h.deducted;
+    } else if ((k == 2 || k == 3) && h.previous + h.added <= 0) {
+        h.current = 0;
+        h.deducted = 0;
+    } else {
+        h.current = h.previous + h.added - h.deducted;
+    }
+}
+
+void AllocateDeductions(Bill& bill, const BillOptions& options)
+{
+    dropUnpostable(bill);
+    double left = bill.ekunJama - bill.depositPlus - bill.head(1).deducted;
+    const auto cap = [&left](Head& h) {
+        const double owed = h.previous + h.added;
+        if (owed <= 0) {
+            h.deducted = 0;
+            return;
+        }
+        const double wanted = h.deducted > 0 ? h.deducted : owed;
+        h.deducted = std::max(0.0, std::min({wanted, owed, left}));
+    };
+    for (int k = 2; k <= kHeads; ++k) {
+        Head& h = bill.head(k);
+        if (k >= 5 || options.multiRun)
+            cap(h);
+        left -= h.deducted;
+    }
+    bill.reducingBill = left;
+    for (int k = 1; k <= kHeads; ++k)
+        CalHeadBalance(bill, k);
+}
+
+void CalTotalDeductions(Bill& bill, const BillOptions& options)
+{
+    dropUnpostable(bill);
+    if (!options.autoDeduction)
+        for (int k = 2; k <= 4; ++k) {
+            bill.head(k).deducted = 0;
+            CalHeadBalance(bill, k);
+        }
+    bill.ekunNave = bill.depositPlus;
+    for (int k = 1; k <= 4; ++k)
+        bill.ekunNave += bill.head(k).deducted;
+}
+
+void DeductionLeft(Bill& bill, int k, const BillOptions& options)
+{
+    CalHeadBalance(bill, k);
+    AllocateDeductions(bill, options);
+    CalTotalDeductions(bill, options);
+}
+
+bool CalBillTotals(Bill& bill)
+{
+    double deductions = bill.depositPlus;
+    for (int k = 1; k <= 4; ++k)
+        deductions += bill.head(k).deducted;
+    bill.ekunNave = toRupees(deductions);
+    if (bill.ekunJama < bill.ekunNave)
+        return false;
+    bill.grossBill = std::max(0.0, toRupees(bill.ekunJama - bill.ekunNave));
+    bill.discount = 0;
+    bill.netBill = bill.grossBill - bill.discount;
+    double current = bill.previousBalance;
+    for (int k : {2, 3, 4, 5, 7})
+        current += bill.head(k).added - bill.head(k).deducted;
+    bill.currentBalance = current;
+    return true;
+}
+
+Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const QDate& from, const QDate& to,
+                           const BillOptions& options, Bill& bill)
+{
+    bill = Bill{};
+    bill.key = {companyId, from, to, to, 0, member.memberNo};
+    bill.memberName = member.name;
+    bill.animal = member.animal;
+    bill.address = member.address;
+    bill.city = member.city;
+    bill.hasThevAccount = accountExists(db, member.thevAccount);
+    bill.hasHeadAccount[1] = accountExists(db, member.khadyaSaleAccount);
+    bill.hasHeadAccount[2] = accountExists(db, member.advanceAccount);
+    bill.hasHeadAccount[3] = accountExists(db, member.dudhSaleAccount);
+
+    Prepared outcome = Prepared::Bill;
+    const auto settings = LoadMemberSettings(db, companyId, member.memberNo);
+    if (!settings)
+        outcome = Prepared::NoSettings;
+    else if (!SumPeriodMilk(db, companyId, bill, options))
+        outcome = Prepared::NoMilk;
+    else
+        CalCommissionTransport(db, companyId, bill, *settings, member.fixTransport, options);
+    bill.ekunJama = toRupees(bill.grossKharediAmount + bill.magilFarakJama);
+    bill.reducingBill = bill.ekunJama;
+
+    loadPreviousBillBalances(db, bill);
+    if (member.thevAccount > 0)
+        bill.preDepoBal = AccountBalanceBefore(db, member.thevAccount, from, QStringLiteral("Thev")).balance;
+    headFromAccount(db, bill, 2, member.khadyaSaleAccount, QStringLiteral("KaV"), &bill.periodCrKhadya);
+    headFromAccount(db, bill, 3, member.advanceAccount, QStringLiteral("A^Dvhansa"), &bill.periodCrAdvance);
+    headFromAccount(db, bill, 4, member.dudhSaleAccount, QStringLiteral("Dudh Sale"), &bill.periodCrDudhSale);
+    bill.currDepoBal = bill.preDepoBal + bill.depositPlus;
+    bill.previousBalance = 0;
+    for (int k : {2, 3, 4, 5, 7})
+        bill.previousBalance += bill.head(k).previous;
+    if (settings)
+        CalAutoDeductions(bill, *settings, options);
+    return outcome;
+}
+
+void PreviousBalanceLeft(Bill& bill)
+{
+    bill.head(2).deducted = 0;
+    bill.head(5).deducted = 0;
+    bill.previousBalance = 0;
+    for (int k : {2, 3, 4, 5, 7})
+        bill.previousBalance += bill.head(k).previous;
+}
+
+} // namespace kovrel::billing

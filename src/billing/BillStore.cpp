@@ -1,0 +1,287 @@
+#include "billing/BillStore.h"
+
+#include "accounts/Journal.h"
+#include "billing/BillPreparation.h"
+#include "core/AccountBalances.h"
+#include "core/AmountInWords.h"
+#include "core/DateText.h"
+#include "core/Numbers.h"
+
+#include <cmath>
+
+namespace kovrel::billing {
+
+namespace {
+
+// The fixed accounts the bills post to.
+constexpr qint64 kMilkPurchaseAccount = 7;
+inline const QString kMilkPurchaseName = QStringLiteral("dUQa KrodI");
+constexpr qint64 kStationeryAccount = 4;
+inline const QString kStationeryName = QStringLiteral("sToSanarI caajao-sa ³Gaotlaolao´");
+
+const QString kInsertBill = QStringLiteral(
+    "INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, Animal, "
+    "CowLiters, BuffLiters, GrossLiters, CowAmount, BuffAmount, GrossAmount, CowCommission, BuffCommission, "
+    "CowTransport, BuffTransport, GrossKharediAmount, MagilFarakJama, EkunJama, CowDeposit, BuffDeposit, "
+    "MagilFarakNave, EkunNave, GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, Address, City, RsInWords) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kDeleteNave = QStringLiteral(
+    "DELETE FROM DudhBillNaveTable WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND PaymentDate = ? AND "
+    "TranId = ? AND MemberNo = ?");
+const QString kInsertNave = QStringLiteral(
+    "INSERT INTO DudhBillNaveTable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+QVariantList keyValues(const BillKey& k)
+{
+    return {k.companyId, k.fromDate, k.toDate, k.paymentDate, k.tranId, k.memberNo};
+}
+
+QString accountName(Database& db, qint64 code)
+{
+    if (code <= 0)
+        return {};
+    return db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {code}).toString().trimmed();
+}
+
+struct Posting {
+    qint64 dr;
+    QString drName;
+    qint64 cr;
+    QString crName;
+    double amount;
+    const char* narration;
+    const QString& type;
+};
+
+void post(Database& db, const Bill& bill, const Posting& p, QSet<qint64>& touched)
+{
+    JournalRow row;
+    row.companyId = bill.key.companyId;
+    row.date = bill.key.paymentDate;
+    row.drCode = p.dr;
+    row.drName = p.drName;
+    row.crCode = p.cr;
+    row.crName = p.crName;
+    row.amount = p.amount;
+    row.narration = QString::fromUtf8(p.narration);
+    row.voucherType = p.type;
+    row.purchaseId = bill.key.tranId;
+    row.inWords = AmountInWords(numbers::plainText(p.amount));
+    row.chequeDate = dates::dateText(bill.key.paymentDate);
+    row.documentType = vouchertype::kCreditPurchase;
+    Journal::insertPosting(db, row);
+    touched.insert(p.dr);
+    touched.insert(p.cr);
+}
+
+void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QSet<qint64>& touched)
+{
+    const QString supplier = accountName(db, m.dudhPurchaseAccount);
+    const QString thev = accountName(db, m.thevAccount);
+    const QString feed = accountName(db, m.khadyaSaleAccount);
+    const QString advance = accountName(db, m.advanceAccount);
+    const QString milkSale = accountName(db, m.dudhSaleAccount);
+    const qint64 s = m.dudhPurchaseAccount;
+    const QString& j = vouchertype::kJournal;
+    if (bill.ekunJama > 0)
+        post(db, bill, {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
+                        vouchertype::kCreditPurchase}, touched);
+    if (bill.depositPlus > 0)
+        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, touched);
+    if (bill.head(1).deducted > 0)
+        post(db, bill, {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
+                        "sToSanarI caajao-sa ³baIla kpat´", j}, touched);
+    if (bill.head(2).deducted > 0)
+        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, touched);
+    if (bill.head(3).deducted > 0)
+        post(db, bill, {s, supplier, m.advanceAccount, advance, bill.head(3).deducted, "A^Dvhansa ³baIla kpat´", j},
+             touched);
+    if (bill.head(4).deducted > 0 && !milkSale.isEmpty())
+        post(db, bill, {s, supplier, m.dudhSaleAccount, milkSale, bill.head(4).deducted, "dUQa ivaËI ³baIla kpat´", j},
+             touched);
+}
+
+} // namespace
+
+qint64 GenerateNewBillNo(Database& db, int companyId)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = ?"), {companyId})
+               .toLongLong() +
+           1;
+}
+
+QString RsInWords(double netBill)
+{
+    if (netBill == 0)
+        return {};
+    const QString text = numbers::plainText(netBill);
+    const QString rupees = AmountInWords(text);
+    if (netBill - std::floor(netBill) <= 0)
+        return rupees + QStringLiteral(" $pyao f@t");
+    return rupees + QStringLiteral(" $pyao ") + PaiseInWords(text) + QStringLiteral(" pOsao f@t");
+}
+
+BillCheck CheckNewBill(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to)
+{
+    if (db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ? AND "
+                                 "FromDate <= ? AND ToDate >= ?)"),
+                  {companyId, memberNo, to, from})
+            .toBool())
+        return BillCheck::Duplicate;
+    return HasLaterBill(db, companyId, memberNo, to) ? BillCheck::BackDated : BillCheck::Ok;
+}
+
+bool HasLaterBill(Database& db, int companyId, qint64 memberNo, const QDate& after)
+{
+    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ? AND "
+                                    "FromDate > ?)"),
+                     {companyId, memberNo, after})
+        .toBool();
+}
+
+std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 memberNo, const QDate& from,
+                                            const QDate& to)
+{
+    const auto r = db.values(QStringLiteral("SELECT FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, "
+                                            "GrossAmount, EkunJama, EkunNave, GrossBill, NetBill, CurrentBalance FROM "
+                                            "DudhBillTable WHERE CompanyId = ? AND MemberNo = ? AND FromDate = ? AND "
+                                            "ToDate = ? ORDER BY rowid LIMIT 1"),
+                             {companyId, memberNo, from, to});
+    if (!r)
+        return std::nullopt;
+    StoredBill b;
+    b.key = {companyId, dates::fromIsoDate(r->value(0).toString()), dates::fromIsoDate(r->value(1).toString()),
+             dates::fromIsoDate(r->value(2).toString()), r->value(3).toLongLong(), r->value(4).toLongLong()};
+    b.memberName = r->value(5).toString();
+    b.grossAmount = r->value(6).toDouble();
+    b.ekunJama = r->value(7).toDouble();
+    b.ekunNave = r->value(8).toDouble();
+    b.grossBill = r->value(9).toDouble();
+    b.netBill = r->value(10).toDouble();
+    b.currentBalance = r->value(11).toDouble();
+    return b;
+}
+
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* postedAccounts)
+{
+    BillKey& k = bill.key;
+    if (k.companyId <= 0)
+        return {SaveOutcome::NoCompany, 0};
+    if (k.memberNo <= 0 || bill.memberName.trimmed().isEmpty())
+        return {SaveOutcome::NoMember, 0};
+    if (!CalBillTotals(bill))
+        return {SaveOutcome::NotFormed, 0};
+    Transaction t(db);
+    switch (CheckNewBill(db, k.companyId, k.memberNo, k.fromDate, k.toDate)) {
+    case BillCheck::Duplicate:
+        return {SaveOutcome::Duplicate, 0};
+    case BillCheck::BackDated:
+        return {SaveOutcome::BackDated, 0};
+    case BillCheck::Ok:
+        break;
+    }
+    k.tranId = GenerateNewBillNo(db, k.companyId);
+    const QString words = RsInWords(bill.netBill);
+    QVariantList row = keyValues(k);
+    row << bill.memberName << bill.animal << bill.cowLiters << bill.buffLiters << bill.grossLiters() << bill.cowAmount
+        << bill.buffAmount << bill.grossAmount << bill.cowCommission << bill.buffCommission << bill.cowTransport
+        << bill.buffTransport << bill.grossKharediAmount << bill.magilFarakJama << bill.ekunJama << bill.cowDeposit
+        << bill.buffDeposit << bill.magilFarakNave << bill.ekunNave << bill.grossBill << bill.discount << bill.netBill
+        << bill.previousBalance << bill.currentBalance << bill.address << bill.city << words;
+    db.execute(kInsertBill, row);
+    if (withPostings) {
+        // The period credits are recorded in head 7; the bill row above keeps its totals.
+        Head& h7 = bill.head(7);
+        if (bill.periodCrKhadya > 0)
+            h7.added = bill.periodCrKhadya;
+        if (bill.periodCrAdvance > 0)
+            h7.deducted = bill.periodCrAdvance;
+        if (bill.periodCrDudhSale > 0)
+            h7.current = bill.periodCrDudhSale;
+    }
+    db.execute(kDeleteNave, keyValues(k));
+    QVariantList nave = keyValues(k);
+    nave << bill.preDepoBal << bill.depositPlus << bill.currDepoBal;
+    for (const Head& h : bill.heads)
+        nave << h.previous << h.added << h.deducted << h.current;
+    db.execute(kInsertNave, nave);
+    QSet<qint64> touched;
+    if (withPostings)
+        PostBillVouchers(db, bill, member, touched);
+    if (postedAccounts)
+        postedAccounts->unite(touched);
+    else
+        recomputeAccounts(db, k.companyId, touched);
+    t.commit();
+    return {SaveOutcome::Saved, k.tranId};
+}
+
+void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
+{
+    QSet<qint64> real;
+    for (qint64 c : codes)
+        if (c > 0)
+            real.insert(c);
+    if (!real.isEmpty())
+        UpdateClosingBalances(db, companyId, real);
+}
+
+void deleteBill(Database& db, const BillKey& key)
+{
+    Transaction t(db);
+    const QVariantList k = keyValues(key);
+    const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND PaymentDate = ? AND "
+                                         "TranId = ? AND MemberNo = ?");
+    db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
+    db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
+    db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
+    if (key.tranId > 0)
+        recomputeAccounts(db, key.companyId,
+                          Journal::deleteBillPostings(db, key.companyId, key.paymentDate, key.tranId));
+    t.commit();
+}
+
+int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                      qint64 lastMember, const std::function<void(qint64)>& backDated)
+{
+    int members = 0;
+    QSet<qint64> touched;
+    // Only numbers with a bill of the period can lose one.
+    QList<qint64> numbers;
+    auto mq = db.exec(QStringLiteral("SELECT DISTINCT MemberNo FROM DudhBillTable WHERE CompanyId = ? AND FromDate = ? "
+                                     "AND ToDate = ? AND MemberNo >= ? AND MemberNo <= ? ORDER BY MemberNo"),
+                      {companyId, from, to, firstMember, lastMember});
+    while (mq.next())
+        numbers.append(mq.value(0).toLongLong());
+    for (const qint64 m : numbers) {
+        QList<std::pair<QDate, qint64>> bills;
+        auto q = db.exec(QStringLiteral("SELECT PaymentDate, TranId FROM DudhBillTable WHERE CompanyId = ? AND "
+                                        "MemberNo = ? AND FromDate = ? AND ToDate = ?"),
+                         {companyId, m, from, to});
+        while (q.next())
+            bills.append({dates::fromIsoDate(q.value(0).toString()), q.value(1).toLongLong()});
+        if (bills.isEmpty())
+            continue;
+        if (HasLaterBill(db, companyId, m, to)) {
+            if (backDated)
+                backDated(m);
+            continue;
+        }
+        Transaction t(db);
+        const QVariantList k{companyId, from, to, m};
+        const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
+        db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
+        db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
+        db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
+        for (const auto& [payment, number] : bills)
+            if (number > 0)
+                touched.unite(Journal::deleteBillPostings(db, companyId, payment, number));
+        t.commit();
+        ++members;
+    }
+    recomputeAccounts(db, companyId, touched);
+    return members;
+}
+
+} // namespace kovrel::billing

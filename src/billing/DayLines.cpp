@@ -1,0 +1,120 @@
+#include "billing/DayLines.h"
+
+#include "collection/Words.h"
+
+#include <QHash>
+#include <QMap>
+#include <array>
+
+namespace kovrel::billing {
+
+namespace {
+
+const QString kDeleteBillLines = QStringLiteral(
+    "DELETE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND MemberNo = ? AND FromDate = ? AND ToDate = ? "
+    "AND PaymentDate = ? AND TranId = ?");
+const QString kDeleteAnyNumberLines = QStringLiteral(
+    "DELETE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND MemberNo = ? AND FromDate = ? AND ToDate = ? "
+    "AND PaymentDate = ?");
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO DudhBillCollectionDetails (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, "
+    "BillwiseSrNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, AmountM, LitersE, FatE, SNFE, RateE, AmountE) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+constexpr int kSlotsPerShift = 5;
+constexpr int kLargestSerial = 32767; // the serial is a 16-bit number
+
+struct Side {
+    double liters = 0, fat = 0, snf = 0, rate = 0, amount = 0;
+};
+
+struct Line {
+    QDate date;
+    QString shift;
+    Side m, e;
+};
+
+void deleteLines(Database& db, const BillKey& k, ReplaceLines replace)
+{
+    if (replace == ReplaceLines::OfThisBill)
+        db.execute(kDeleteBillLines, {k.companyId, k.memberNo, k.fromDate, k.toDate, k.paymentDate, k.tranId});
+    else
+        db.execute(kDeleteAnyNumberLines, {k.companyId, k.memberNo, k.fromDate, k.toDate, k.paymentDate});
+}
+
+QVariantList lineValues(const BillKey& k, const QString& name, const QVariant& serial, const Line& l)
+{
+    return {k.companyId, k.fromDate, k.toDate, k.paymentDate, k.tranId, k.memberNo, name, serial, l.date, l.shift,
+            l.m.liters, l.m.fat, l.m.snf, l.m.rate, l.m.amount, l.e.liters, l.e.fat, l.e.snf, l.e.rate, l.e.amount};
+}
+
+} // namespace
+
+void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberName, ReplaceLines replace)
+{
+    Transaction t(db);
+    deleteLines(db, key, replace);
+    QMap<int, Line> lines; // by serial
+    // Per day and shift, how many pourings each side has filled.
+    QHash<int, std::array<int, 2>> used;
+    auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount "
+                                    "FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? "
+                                    "AND CollectionDate <= ? AND CollectionTime IN (?, ?) "
+                                    "ORDER BY CollectionDate, CollectionNo"),
+                     {key.companyId, key.memberNo, key.fromDate, key.toDate, collection::Morning, collection::Evening});
+    while (q.next()) {
+        const QDate date = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
+        if (!date.isValid())
+            continue;
+        const qint64 day = key.fromDate.daysTo(date);
+        const int shift = q.value(1).toString() == collection::Morning ? 0 : 1;
+        const bool cow = q.value(2).toString() == collection::Cow;
+        const int slotGroup = int(day) * 2 + shift;
+        int& n = used[slotGroup][cow ? 0 : 1];
+        if (n >= kSlotsPerShift)
+            continue;
+        const qint64 serial = day * 10 + shift * kSlotsPerShift + n + 1;
+        ++n;
+        if (serial > kLargestSerial)
+            continue;
+        Line& line = lines[int(serial)];
+        line.date = date;
+        line.shift = q.value(1).toString();
+        Side& s = cow ? line.m : line.e;
+        s = {q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+             q.value(7).toDouble()};
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        if (it->m.liters == 0 && it->e.liters == 0)
+            continue;
+        db.execute(kInsertLine, lineValues(key, memberName, it.key(), *it));
+    }
+    t.commit();
+}
+
+void BuildBillPouringLines(Database& db, const BillKey& key)
+{
+    Transaction t(db);
+    deleteLines(db, key, ReplaceLines::OfThisBill);
+    auto q = db.exec(QStringLiteral("SELECT MemberName, CollectionDate, CollectionTime, Animal, Liters, Fat, Snf, Rate, "
+                                    "Amount FROM MilkCollectionsSNF WHERE CompanyId = ? AND MemberNo = ? AND "
+                                    "CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionNo"),
+                     {key.companyId, key.memberNo, key.fromDate, key.toDate});
+    while (q.next()) {
+        Line line;
+        line.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+        line.shift = q.value(2).toString();
+        const Side s{q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                     q.value(8).toDouble()};
+        (q.value(3).toString() == collection::Cow ? line.m : line.e) = s;
+        db.execute(kInsertLine, lineValues(key, q.value(0).toString(), QVariant(QMetaType(QMetaType::Int)), line));
+    }
+    t.commit();
+}
+
+void deleteAllDayLines(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails"));
+}
+
+} // namespace kovrel::billing
