@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "advances/AdvancesScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -21,6 +22,7 @@ void registerAllScreens()
     registerRatesScreens();
     registerSalesScreens();
     registerSettingsScreens();
+    registerAdvancesScreens();
 }
 
 } // namespace kovrel
