@@ -1,5 +1,6 @@
 #include "AdvancesFixture.h"
 
+#include "accounts/frmAccountMaster.h"
 #include "core/DateText.h"
 
 namespace kovrel::test {
@@ -274,6 +275,24 @@ TEST_F(MemberVoucherScreenTest, UnknownMemberAndUnknownAccountName)
         EXPECT_TRUE(s.CmbDRName->currentText().isEmpty());
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("0"));
         EXPECT_EQ(focused(), s.CmbDRName);
+
+        // Yes opens the account master for a new account with the next code and the typed name.
+        QString seenNumber, seenName, seenCaption;
+        onNextModal([&](QWidget* shown) {
+            auto* master = qobject_cast<frmAccountMaster*>(shown);
+            ASSERT_TRUE(master);
+            settle();
+            seenNumber = master->TxtAccNo->text();
+            seenName = master->CmbAccName->currentText();
+            seenCaption = master->CmdNew->text();
+            master->close();
+        });
+        MessageService::queueAnswer(true);
+        enter(s.CmbDRName, QStringLiteral(" navaa Kato "));
+        EXPECT_EQ(seenNumber, QStringLiteral("303"));
+        EXPECT_EQ(seenName, QStringLiteral("navaa Kato"));
+        EXPECT_EQ(seenCaption, captions::kSave);
+        EXPECT_EQ(s.CmbDRName->currentText(), QStringLiteral(" navaa Kato ")) << "the typed name stays";
     });
 }
 
