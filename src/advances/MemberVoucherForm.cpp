@@ -1084,6 +1084,9 @@ void MemberVoucherForm::chkRefundAll_Click()
     QString error;
     try {
         outcome = refunds::run(db, plan, s, [&](const JournalRow& row, const refunds::Candidate& c) {
+            // Each voucher is shown printed when the report box asks for it, as a save does.
+            if (chkReport->isChecked())
+                printVoucher(row.date, row.number);
             if (!smsOn)
                 return;
             const sms::SmsOutcome o = refunds::sendRefundSms(db, *sender, year.companyId, row, c.memberNo);

@@ -395,8 +395,10 @@ TEST_F(MemberVoucherScreenTest, RefundToAll)
         EXPECT_FALSE(s.chkRefundAll->isChecked());
 
         MessageService::queueAnswer(true);
+        s.chkReport->setChecked(true);
         click(s.chkRefundAll);
         EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(previewed.size(), 2) << "each voucher shown printed";
         const auto a = Journal::find(db(), QDate(2026, 12, 19), 2);
         const auto b = Journal::find(db(), QDate(2026, 12, 19), 3);
         ASSERT_TRUE(a && b);
