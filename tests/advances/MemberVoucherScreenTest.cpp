@@ -335,6 +335,7 @@ TEST_F(MemberVoucherScreenTest, OpenChangeAndDeleteThePickedVoucher)
         ASSERT_TRUE(r);
         EXPECT_EQ(r->drCode, 202);
         EXPECT_EQ(r->amount, 80);
+        EXPECT_EQ(r->memberNo, 2) << "the voucher is on the other member's statement now";
         for (qint64 code : {201, 202, 1})
             EXPECT_DOUBLE_EQ(stored(code), fromJournal(code)) << code;
         EXPECT_DOUBLE_EQ(stored(201), 180);
