@@ -7,6 +7,7 @@
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "reports/ReportsScreens.h"
 #include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -20,6 +21,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerReportsScreens();
     registerSalesScreens();
     registerSettingsScreens();
     registerAdvancesScreens();
