@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsScreens.h"
 #include "advances/AdvancesScreens.h"
+#include "billing/BillPrintingScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -17,6 +18,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerBillPrintingScreens();
     registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();
