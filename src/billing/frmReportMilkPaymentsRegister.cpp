@@ -69,10 +69,17 @@ frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : 
     setObjectName(QStringLiteral("frmReportMilkPaymentsRegister"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(twips(7800), twips(5400));
+    // The face colour of the screen, behind and around its frame.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, vbColour(kFormColour));
+    setPalette(face);
     setAutoFillBackground(true);
-    setBackColour(this, vbColour(kFormColour));
 
     vkFrame1 = new QGroupBox(this);
+    vkFrame1->setAutoFillBackground(true);
+    QPalette frame = vkFrame1->palette();
+    frame.setColor(QPalette::Window, QColor(236, 233, 216));
+    vkFrame1->setPalette(frame);
     useMarathiFont(vkFrame1, 14);
     place(vkFrame1, 120, 120, 7560, 5160);
     QWidget* f = vkFrame1;
@@ -117,6 +124,7 @@ frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : 
     Combo1 = new QComboBox(f);
     Combo1->setEditable(true);
     useMarathiFont(Combo1, 12);
+    useMarathiFont(Combo1->lineEdit(), 12);
     Combo1->addItems({QStringLiteral("namaunaa 1"), QStringLiteral("namaunaa 2"), QStringLiteral("namaunaa 3")});
     Combo1->setCurrentIndex(0);
     place(Combo1, 1600, 2950, 2000, 400);
