@@ -627,6 +627,8 @@ void preparePersonalAdvanceStatement(Database& db, const RegisterRange& r)
 
 ReportData personalAdvanceData(Database& db, const RegisterRange& r)
 {
+    // The layout is shared with the day's advance sheets: a line per entry of the member's advance
+    // account, the opening first, its amount in the advance column and the balance after it as total.
     ReportData d;
     setPeriod(d, r.from, r.to);
     const MemberAccountLinks m = GetMemberInfo(db, r.firstMember);
@@ -636,11 +638,19 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r)
     const bool credit = opening.nature == QLatin1String("CR");
     double running = opening.balance;
     d.setParameter(QStringLiteral("opening"), money(running));
-    QList<QVariantMap> rows;
-    double debits = 0;
-    double credits = 0;
+    auto line = [&](const QString& date, const QVariant& tranId, const QString& name, double amount) {
+        QVariantMap row;
+        row.insert(QStringLiteral("date"), date);
+        row.insert(QStringLiteral("tranId"), tranId);
+        row.insert(QStringLiteral("memberNo"), r.firstMember);
+        row.insert(QStringLiteral("memberName"), name);
+        row.insert(QStringLiteral("advance"), money(amount));
+        row.insert(QStringLiteral("total"), money(running));
+        return row;
+    };
+    QList<QVariantMap> rows{line(dates::dateText(r.from), QString(), QStringLiteral("maagaIla baakI"), running)};
     if (m.advance != 0) {
-        auto q = db.exec(QStringLiteral("SELECT OPR_Date, OPR_Narration, OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM "
+        auto q = db.exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM "
                                         "OtherPaymentReceipt WHERE (OPR_DR_Code = ? OR OPR_CR_Code = ?) AND OPR_Date >= ? "
                                         "AND OPR_Date <= ? ORDER BY OPR_Date, OPR_TransactionID"),
                          {m.advance, m.advance, r.from, r.to});
@@ -648,22 +658,13 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r)
             const double amount = q.value(4).toDouble();
             const double dr = q.value(2).toLongLong() == m.advance ? amount : 0;
             const double cr = q.value(3).toLongLong() == m.advance ? amount : 0;
-            running += credit ? cr - dr : dr - cr;
-            debits += dr;
-            credits += cr;
-            QVariantMap row;
-            row.insert(QStringLiteral("date"), shownDate(q.value(0)));
-            row.insert(QStringLiteral("narration"), q.value(1).toString());
-            row.insert(QStringLiteral("debit"), dr != 0 ? money(dr) : QString());
-            row.insert(QStringLiteral("credit"), cr != 0 ? money(cr) : QString());
-            row.insert(QStringLiteral("balance"), money(running));
-            rows.append(row);
+            const double moved = credit ? cr - dr : dr - cr;
+            running += moved;
+            rows.append(line(shownDate(q.value(0)), q.value(1).toLongLong(), m.name, moved));
         }
     }
     d.setRows(ReportData::DefaultRows, rows);
-    d.setTotal(QStringLiteral("debit"), money(debits));
-    d.setTotal(QStringLiteral("credit"), money(credits));
-    d.setTotal(QStringLiteral("balance"), money(running));
+    d.setTotal(QStringLiteral("total"), money(running));
     return d;
 }
 

@@ -275,8 +275,12 @@ TEST_F(RegisterTest, PersonalAdvanceStatement)
     EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), (QStringList{"1|2026-01-21|2026-01-31"}));
     const ReportData d = personalAdvanceData(db(), r);
     EXPECT_EQ(d.parameter(QStringLiteral("opening")), QStringLiteral("100.00"));
-    ASSERT_EQ(d.rows().size(), 2);
-    EXPECT_EQ(d.totals.value(QStringLiteral("balance")).toString(), QStringLiteral("130.00"));
+    ASSERT_EQ(d.rows().size(), 3);
+    EXPECT_EQ(d.rows()[2].value(QStringLiteral("advance")).toString(), QStringLiteral("-20.00"));
+    EXPECT_EQ(d.totals.value(QStringLiteral("total")).toString(), QStringLiteral("130.00"));
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(kPersonalAdvanceReport, d));
+    EXPECT_TRUE(renderer.toPlainText().contains(QStringLiteral("130.00")));
 }
 
 // ---- The registers of the older payments

@@ -1,12 +1,14 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "advances/AdvancesScreens.h"
 #include "billing/RegisterScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "reports/ReportsScreens.h"
 #include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -21,8 +23,10 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerReportsScreens();
     registerSalesScreens();
     registerSettingsScreens();
+    registerAdvancesScreens();
 }
 
 } // namespace kovrel
