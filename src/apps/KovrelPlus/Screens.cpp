@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsScreens.h"
 #include "advances/AdvancesScreens.h"
+#include "billing/BillPrintingScreens.h"
 #include "billing/RegisterScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
@@ -18,6 +19,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerBillPrintingScreens();
     registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
