@@ -1,5 +1,6 @@
 #include "billing/Registers.h"
 
+#include "billing/BillPrinting.h"
 #include "billing/ReportLists.h"
 #include "core/AccountBalances.h"
 #include "core/DateText.h"
@@ -102,22 +103,6 @@ MemberAccountLinks GetMemberInfo(Database& db, qint64 memberNo)
     return m;
 }
 
-qint64 highestMemberNo(Database& db, int companyId)
-{
-    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {companyId});
-    return v.isNull() ? 1 : v.toLongLong();
-}
-
-std::optional<QString> memberNameOf(Database& db, int companyId, qint64 memberNo)
-{
-    const auto row =
-        db.values(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? LIMIT 1"),
-                  {companyId, memberNo});
-    if (!row)
-        return std::nullopt;
-    return row->at(0).toString();
-}
-
 // ---- Bill register
 
 QString billRegisterReport(const QString& formatText, bool duesList)
@@ -135,7 +120,7 @@ void prepareBillRegister(Database& db, const RegisterRange& r)
 {
     Transaction t(db);
     writeReportDates(db, r.companyId, r.from, r.to);
-    db.execute(QStringLiteral("DELETE FROM DudhBillTable WHERE CompanyId = 0"));
+    deleteScratchBills(db);
     t.commit();
 }
 
@@ -674,7 +659,7 @@ void preparePeriodicalBillSummary(Database& db, const RegisterRange& r)
 {
     Transaction t(db);
     writeReportDates(db, r.companyId, r.from, r.to);
-    db.execute(QStringLiteral("DELETE FROM DudhBillTable WHERE CompanyId = 0"));
+    deleteScratchBills(db);
     t.commit();
 }
 

@@ -68,11 +68,6 @@ struct MemberAccountLinks {
 // Looks the member up by number alone, as the registers always have.
 MemberAccountLinks GetMemberInfo(Database& db, qint64 memberNo);
 
-// The highest member number of the company, or 1 when it has none.
-qint64 highestMemberNo(Database& db, int companyId);
-// The member's name in the company, or nothing when there is no such member.
-std::optional<QString> memberNameOf(Database& db, int companyId, qint64 memberNo);
-
 // ---- The bill register and the combined register
 
 // The report file of the bill register for the format list's text and the dues box.
@@ -140,7 +135,7 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r);
 
 // ---- Periodical summary and collection statistics
 
-inline const QString kBillSummaryReport = QStringLiteral("DudhBillSummaryPeriodical.rpt");
+inline const QString kPeriodicalSummaryReport = QStringLiteral("DudhBillSummaryPeriodical.rpt");
 inline const QString kStatisticsReport = QStringLiteral("PeriodicalMilkCollection.rpt");
 
 // The span into ReportDates and the stray company-0 bills removed.

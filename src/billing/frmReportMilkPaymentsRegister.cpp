@@ -1,5 +1,6 @@
 #include "billing/frmReportMilkPaymentsRegister.h"
 
+#include "billing/BillPrinting.h"
 #include "billing/PaymentPeriod.h"
 #include "billing/PreviousRegisters.h"
 #include "core/DateText.h"
@@ -384,7 +385,7 @@ void frmReportMilkPaymentsRegister::txtFromNo_LostFocus()
         return;
     }
     RunTimeState& rt = runtime();
-    const auto name = memberNameOf(rt.gConnection, rt.gCompanyId, memberNumber(txtFromNo));
+    const auto name = memberNameInCompany(rt.gConnection, rt.gCompanyId, memberNumber(txtFromNo));
     if (!name) {
         m_memberRefused = true;
         if (txtFromNo->isEnabled()) {
@@ -416,7 +417,7 @@ void frmReportMilkPaymentsRegister::txtToNo_LostFocus()
         return;
     }
     RunTimeState& rt = runtime();
-    const auto name = memberNameOf(rt.gConnection, rt.gCompanyId, memberNumber(txtToNo));
+    const auto name = memberNameInCompany(rt.gConnection, rt.gCompanyId, memberNumber(txtToNo));
     if (!name) {
         if (txtToNo->isEnabled()) {
             txtToNo->clear();
@@ -634,7 +635,7 @@ void frmReportMilkPaymentsRegister::PrintPeriodicalBillSummary()
     Database& db = runtime().gConnection;
     const RegisterRange r = range();
     preparePeriodicalBillSummary(db, r);
-    showReport(kBillSummaryReport, periodicalBillSummaryData(db, r));
+    showReport(kPeriodicalSummaryReport, periodicalBillSummaryData(db, r));
 }
 
 void frmReportMilkPaymentsRegister::PrintCollectionStatistics()

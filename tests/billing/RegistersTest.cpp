@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 
+#include "billing/BillPrinting.h"
 #include "billing/PreviousRegisters.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "support/Screens.h"
