@@ -3,6 +3,7 @@
 #include "accounts/AccountsScreens.h"
 #include "advances/AdvancesScreens.h"
 #include "billing/BillPrintingScreens.h"
+#include "billing/RegisterScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -20,6 +21,7 @@ void registerAllScreens()
     registerCoreScreens();
     registerAccountsScreens();
     registerBillPrintingScreens();
+    registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();
