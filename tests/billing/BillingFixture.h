@@ -10,6 +10,13 @@
 
 #include <QDate>
 #include <QSqlRecord>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace kovrel::test {
 

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "billing/BillingScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -14,6 +15,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerBillingScreens();
     registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();
