@@ -617,7 +617,7 @@ void QuickVoucherForm::codeLookup(Side side)
         return;
     }
     const auto sides = codeConditions(CmbVouType->currentText());
-    const qint64 value = qint64(numbers::val(code->text()));
+    const qint64 value = numbers::wholeNumber(code->text());
     const auto found = accountByCode(runtime().gConnection, value, side == Side::Debit ? sides->debit : sides->credit);
     if (found) {
         setComboText(nameBox(side), found->name);
@@ -705,7 +705,7 @@ void QuickVoucherForm::AddAccountOnTheFly(Side side)
 
 void QuickVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
 {
-    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, qint64(numbers::val(code)));
+    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, numbers::wholeNumber(code));
     const QString magnitude = plainNumber(std::fabs(b.balance));
     if (side == QLatin1String("DR")) {
         mDebitBalance = b.balance;
@@ -764,7 +764,7 @@ void QuickVoucherForm::TxtTransID_LostFocus()
 {
     if (!isNumber(TxtTransID->text()))
         TxtTransID->setText(QStringLiteral("0"));
-    const qint64 number = qint64(numbers::val(TxtTransID->text()));
+    const qint64 number = numbers::wholeNumber(TxtTransID->text());
     Database& db = runtime().gConnection;
     const QDate date = MBDate->date();
     if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
@@ -876,9 +876,9 @@ bool QuickVoucherForm::companyAndYearAllow()
 JournalChange QuickVoucherForm::changeFromFields(const QString& inWords) const
 {
     JournalChange c;
-    c.drCode = qint64(numbers::val(TxtDRCode->text()));
+    c.drCode = numbers::wholeNumber(TxtDRCode->text());
     c.drName = CmbDRName->currentText().trimmed();
-    c.crCode = qint64(numbers::val(TxtCRCode->text()));
+    c.crCode = numbers::wholeNumber(TxtCRCode->text());
     c.crName = CmbCRName->currentText().trimmed();
     c.amount = numbers::val(txtAmount->text());
     c.narration = CmbNarration->currentText().trimmed();
@@ -915,7 +915,7 @@ void QuickVoucherForm::cmdNew_Click()
         return;
     }
     m_inWords = AmountInWords(txtAmount->text());
-    if (!saveBack && Journal::exists(db, MBDate->date(), qint64(numbers::val(TxtTransID->text())))) {
+    if (!saveBack && Journal::exists(db, MBDate->date(), numbers::wholeNumber(TxtTransID->text()))) {
         // The number was taken since it was given: a second row would share its date and number.
         MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
         GenerateVoucherNo();
@@ -925,7 +925,7 @@ void QuickVoucherForm::cmdNew_Click()
         if (!saveBack) {
             JournalRow r;
             r.companyId = runtime().gCompanyId;
-            r.number = qint64(numbers::val(TxtTransID->text()));
+            r.number = numbers::wholeNumber(TxtTransID->text());
             r.date = MBDate->date();
             const JournalChange c = changeFromFields(m_inWords);
             r.drCode = c.drCode;

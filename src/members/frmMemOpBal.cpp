@@ -131,7 +131,7 @@ void frmMemOpBal::cmdSave_Click()
     }
     memberopenings::Openings rows;
     for (int i = 0; i < memberopenings::AccountCount; ++i) {
-        rows[i].code = qint64(numbers::val(numberLabels()[i]->text()));
+        rows[i].code = numbers::wholeNumber(numberLabels()[i]->text());
         rows[i].balanceText = balanceBoxes()[i]->text();
     }
     try {

@@ -295,7 +295,7 @@ void frmVouchers::TxtTransID_LostFocus()
     if (!numbers::isNumeric(TxtTransID->text()))
         TxtTransID->setText(QStringLiteral("0"));
     Database& db = runtime().gConnection;
-    const qint64 number = qint64(numbers::val(TxtTransID->text()));
+    const qint64 number = numbers::wholeNumber(TxtTransID->text());
     const QDate date = MBDate->date();
     const auto row = Journal::find(db, date, number);
     if (isMode(CmdEdit, kSave) || isMode(CmdDelete, kConfirmDelete)) {
@@ -382,7 +382,7 @@ void frmVouchers::showBalance()
 {
     RunTimeState& rt = runtime();
     const auto account =
-        memberAccount(rt.gConnection, rt.gCompanyId, qint64(numbers::val(TxtCRCode->text())), CmbNarration->currentText());
+        memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()), CmbNarration->currentText());
     if (!account) {
         mCreditBalance = 0;
         mCreditAccountType.clear();
@@ -401,7 +401,7 @@ void frmVouchers::TxtCRCode_LostFocus()
 {
     if (!numbers::isNumeric(TxtCRCode->text()))
         TxtCRCode->setText(QStringLiteral("0"));
-    const qint64 number = qint64(numbers::val(TxtCRCode->text()));
+    const qint64 number = numbers::wholeNumber(TxtCRCode->text());
     const auto member = memberByNumber(runtime().gConnection, runtime().gCompanyId, number);
     if (member) {
         setComboText(CmbCRName, member->name);
@@ -476,7 +476,7 @@ std::optional<qint64> frmVouchers::accountForSave()
 {
     RunTimeState& rt = runtime();
     const auto account =
-        memberAccount(rt.gConnection, rt.gCompanyId, qint64(numbers::val(TxtCRCode->text())), CmbNarration->currentText());
+        memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()), CmbNarration->currentText());
     if (!account) {
         MessageService::plain(QStringLiteral("This member has no account for this kind of voucher; nothing is saved."),
                               windowTitle(), this);
@@ -502,7 +502,7 @@ void frmVouchers::CmdNew_Click()
     const auto account = accountForSave();
     if (!account)
         return;
-    const qint64 number = qint64(numbers::val(TxtTransID->text()));
+    const qint64 number = numbers::wholeNumber(TxtTransID->text());
     if (Journal::exists(db, MBDate->date(), number)) {
         MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
         focusIfShown(TxtTransID);
@@ -511,7 +511,7 @@ void frmVouchers::CmdNew_Click()
     Entry e{rt.gCompanyId,       number,
             MBDate->date(),      CmbVouType->currentText(),
             CmbNarration->currentText(), *account,
-            CmbCRName->currentText(), qint64(numbers::val(TxtDRCode->text())),
+            CmbCRName->currentText(), numbers::wholeNumber(TxtDRCode->text()),
             CmbDRName->currentText(), numbers::val(txtAmount->text()),
             TxtChequeeNo->text(), dates::dateText(MBChequeeDate->date())};
     try {
@@ -547,7 +547,7 @@ void frmVouchers::CmdEdit_Click()
     Entry e{rt.gCompanyId,       *mRecalledTranId,
             mRecalledDate,       CmbVouType->currentText(),
             CmbNarration->currentText(), *account,
-            CmbCRName->currentText(), qint64(numbers::val(TxtDRCode->text())),
+            CmbCRName->currentText(), numbers::wholeNumber(TxtDRCode->text()),
             CmbDRName->currentText(), numbers::val(txtAmount->text()),
             TxtChequeeNo->text(), dates::dateText(MBChequeeDate->date())};
     try {

@@ -7,6 +7,7 @@
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
 namespace kovrel {
@@ -20,6 +21,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerSalesScreens();
     registerSettingsScreens();
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/HandOver.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedEdit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kovrel {
+
+// The debtors or the creditors list as of a date, chosen by the report type the menu hands over.
+class frmReportRemPayment : public Form {
+    Q_OBJECT
+public:
+    explicit frmReportRemPayment(QWidget* parent = nullptr);
+
+    static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
+
+    QLabel* lblRptName = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    MaskedEdit* MBDate = nullptr;
+    QPushButton* CmdReport = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLabel* lblBack = nullptr;
+    QLabel* lblProgress = nullptr;
+    QLabel* lblPercent = nullptr;
+    QLabel* lblmessage = nullptr;
+
+    void CmdReport_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MBDate_GotFocus();
+    void MBDate_LostFocus();
+    void showProgress(int done, int total);
+};
+
+} // namespace kovrel
