@@ -18,6 +18,7 @@
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 #include "settings/ReceiptLayouts.h"
+#include "sms/PouringSms.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -36,11 +37,6 @@ namespace n = numbers;
 namespace {
 
 int g_open = 0;
-std::function<void(const Pouring&, const QString&)>& smsSender()
-{
-    static std::function<void(const Pouring&, const QString&)> sender;
-    return sender;
-}
 std::function<QString()>& folderPicker()
 {
     static std::function<QString()> picker;
@@ -117,11 +113,6 @@ double number(const QLineEdit* e)
 }
 
 } // namespace
-
-void frmCollectionSNF::setSmsSender(std::function<void(const Pouring&, const QString&)> sender)
-{
-    smsSender() = std::move(sender);
-}
 
 void frmCollectionSNF::setColourPicker(std::function<QColor(const QColor&)> picker)
 {
@@ -1240,8 +1231,11 @@ void frmCollectionSNF::cmdGo_Click()
     case SaveOutcome::Edited:
         break;
     }
-    if (Check4->isChecked() && smsSender())
-        smsSender()(p, lblMobileNo->text());
+    // The member's SMS goes while the boxes still show the saved pouring; its outcome never touches the save.
+    if (Check4->isChecked())
+        sms::SendPouringSms(rt.gConnection, {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
+                                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(),
+                                             lblMobileNo->text()});
     Text1->clear();
     RefreshShiftGrid();
     ClearEntryLine();

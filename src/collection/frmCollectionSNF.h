@@ -33,8 +33,7 @@ public:
     // The screen is shown once at a time; an opener asks before it opens it again.
     static bool isOpen();
 
-    // Seams: the pouring SMS (filled by the SMS subsystem) and the device reads.
-    static void setSmsSender(std::function<void(const collection::Pouring&, const QString& mobile)> sender);
+    // Test seams: the colour dialog.
     static void setColourPicker(std::function<QColor(const QColor&)> picker);
     // The folder of the transfer file; a folder dialog when none is set (tests set it).
     static void setFolderPicker(std::function<QString()> picker);

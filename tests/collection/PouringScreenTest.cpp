@@ -8,6 +8,8 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "sms/SmsSettings.h"
+#include "support/HttpPeer.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -506,6 +508,51 @@ TEST_F(PouringScreenTest, ACollectionOnlyStationCarriesItsDatabaseInTheTransferF
     EXPECT_EQ(f.DataGridInwards->rows(), 0);
     EXPECT_EQ(f.ComboMemberName->count(), 3);
     frmCollectionSNF::setFolderPicker({});
+}
+
+// With its SMS box ticked the save sends the member the pouring as the boxes show it; unticked, nothing.
+TEST_F(PouringScreenTest, SavedPouringGoesToTheMemberBySmsWhenTheBoxIsTicked)
+{
+    HttpPeer gateway;
+    sms::SmsSettings s;
+    s.gatewayUrl = gateway.base();
+    s.user = QStringLiteral("society");
+    s.greeting = QStringLiteral("Welcome");
+    sms::writeSmsSettings(s);
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    frmCollectionSNF& f = open();
+    EXPECT_TRUE(f.Check4->isChecked());
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10.5"), QStringLiteral("4.5"));
+    ASSERT_EQ(gateway.requests().size(), 1);
+    EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msisdn")), "919876543210");
+    EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msg")).toStdString(),
+              "Welcome Dt.05/06/2026 Morn.  CM.  Ltr = 10.50 Fat = 4.5 SNF = 0 Rate Rs. = 30.00 Amt. Rs. = 315.00");
+    EXPECT_EQ(runtime().gSmsSentCount, 1);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+
+    f.Check4->setChecked(false);
+    pour(QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("6.5"));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
+    EXPECT_EQ(gateway.requests().size(), 1);
+}
+
+// A gateway that does not answer leaves the saved pouring and the receipt as they are.
+TEST_F(PouringScreenTest, AFailingGatewayLeavesTheSaveAlone)
+{
+    sms::SmsSettings s;
+    s.gatewayUrl = HttpPeer::closedPortBase();
+    s.user = QStringLiteral("society");
+    sms::writeSmsSettings(s);
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    frmCollectionSNF& f = open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(previewed.size(), 1);
+    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+    EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "sms/SmsSettings.h"
+#include "sms/VoucherSms.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+namespace kovrel::sms {
+
+// What the collection report screen holds when "Send SMS" is pressed.
+struct BulkSmsInput {
+    QString chosenDate; // MaskUserDate, dd/MM/yyyy
+    QString dataMode;   // cmbDataMode: "M", "M-E", "E" or "E-M"
+};
+
+struct BulkSmsRun {
+    bool ran = false;    // false when the date was no date or no member has a usable number
+    QString eveningDate; // for lblYesterdayDate: the day before for "E-M", else the chosen date
+    int accepted = 0;
+    int failed = 0;
+    QString status; // the last status line
+};
+
+// One pouring as stored.
+struct BulkPouring {
+    QString date; // yyyy-MM-dd
+    QString shift;
+    QString animal;
+    QVariant liters, fat, snf, clr, rate, amount;
+};
+
+// The evening date of a run, as dd/MM/yyyy; empty when the chosen date is no date.
+QString eveningDateFor(const QString& chosenDate, const QString& dataMode);
+
+// One member's message from the pourings in order (date, morning before evening, cow before buffalo),
+// before the 160-character cut. Empty for no pourings.
+QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pourings);
+
+// Sends every member with a ten-character mobile number one SMS of the day's pourings in the selection of
+// the data mode, through the gateway kind's query with the country prefix and the contact suffix. The
+// status line counts accepted and failed messages; the closing box shows it.
+BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input,
+                                 const StatusLine& status = {}, QWidget* parent = nullptr);
+
+inline constexpr const char* kBadDate = "idnaaMk vyavaisqat Ta[-p kra";
+
+} // namespace kovrel::sms

@@ -1,0 +1,99 @@
+#include "platform/net/HttpGet.h"
+#include "support/HttpPeer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kovrel::test {
+namespace {
+
+using net::HttpReply;
+
+// What the blocking GET gives for each kind of answer from a real peer on loopback.
+TEST(HttpGet, GivesStatusAndBodyOrTheFailure)
+{
+    struct Case {
+        const char* name;
+        HttpPeer::Answer answer;
+        bool closedPort;
+        HttpReply::Outcome outcome;
+        int status;
+        QByteArray body;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {"200 with text", {200, "Sent", 0}, false, HttpReply::Outcome::Answered, 200, "Sent", true},
+        {"200 empty", {200, "", 0}, false, HttpReply::Outcome::Answered, 200, "", true},
+        {"404", {404, "no such page", 0}, false, HttpReply::Outcome::Answered, 404, "no such page", false},
+        {"500", {500, "down", 0}, false, HttpReply::Outcome::Answered, 500, "down", false},
+        {"302 is not followed", {302, "", 0}, false, HttpReply::Outcome::Answered, 302, "", false},
+        {"too late", {200, "late", 1500}, false, HttpReply::Outcome::TimedOut, 0, "", false},
+        {"closed port", {}, true, HttpReply::Outcome::Failed, 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpPeer peer;
+        peer.setDefault(c.answer);
+        const QString base = c.closedPort ? HttpPeer::closedPortBase() : peer.base();
+        QElapsedTimer clock;
+        clock.start();
+        const HttpReply r = net::transport().get(QUrl(base + QStringLiteral("/x?a=1")), 300);
+        EXPECT_LT(clock.elapsed(), 1400);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body, c.body);
+        EXPECT_EQ(r.succeeded(), c.succeeded);
+        EXPECT_EQ(peer.requests().size(), c.closedPort ? 0 : 1);
+    }
+}
+
+TEST(HttpGet, AsksOnlyHttpAndHttpsAddresses)
+{
+    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:text/plain,hi", "http:///nohost", ""}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(net::transport().get(QUrl(QString::fromLatin1(address)), 300).outcome, HttpReply::Outcome::Refused);
+    }
+}
+
+// A peer that does not speak TLS is no verified https peer: the request fails, it is never sent in clear.
+TEST(HttpGet, HttpsToAPeerWithoutACheckedCertificateFails)
+{
+    HttpPeer peer;
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/x").arg(peer.port()));
+    const HttpReply r = net::transport().get(url, 500);
+    EXPECT_NE(r.outcome, HttpReply::Outcome::Answered);
+    EXPECT_TRUE(peer.requests().isEmpty());
+    // Lets the TLS layer finish with the aborted connection before the program ends.
+    QTest::qWait(100);
+}
+
+// Every value reaches the peer as built: reserved signs, blanks, "+" and Marathi text.
+TEST(HttpGet, QueryValuesArriveIntact)
+{
+    HttpPeer peer;
+    const QList<QPair<QString, QString>> pairs = {
+        {QStringLiteral("msg"), QStringLiteral("a&b=c+d e?f#g%h/i")},
+        {QStringLiteral("name"), QStringLiteral(" \u0930\u092E\u0947\u0936 ")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("legacy"), QStringLiteral("iva\u00CBI\u00B3")},
+    };
+    const QUrl url = net::addressWithQuery(peer.base() + QStringLiteral("//"), QStringLiteral("/p/q.aspx"), pairs);
+    ASSERT_EQ(net::transport().get(url, 2000).status, 200);
+    ASSERT_EQ(peer.requests().size(), 1);
+    const HttpPeer::Request& r = peer.requests().first();
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.path, "/p/q.aspx");
+    EXPECT_EQ(r.pairs(), pairs);
+    EXPECT_TRUE(r.query.contains("a%26b%3Dc%2Bd%20e%3Ff%23g%25h%2Fi")) << r.query.constData();
+}
+
+TEST(HttpGet, QueryComponentsEncodeAllButUnreservedSigns)
+{
+    EXPECT_EQ(net::queryComponent(QStringLiteral("Az09-._~")), "Az09-._~");
+    EXPECT_EQ(net::queryComponent(QStringLiteral(" +&=")), "%20%2B%26%3D");
+    EXPECT_EQ(net::queryComponent(QStringLiteral("\u00CB")), "%C3%8B");
+}
+
+} // namespace
+} // namespace kovrel::test
