@@ -24,11 +24,6 @@ QVariant orNull(const QString& s)
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
-QVariant orNull(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
 MilkSale saleOf(const QSqlRecord& r)
 {
     MilkSale s;
@@ -250,17 +245,17 @@ SaveResult MilkSaleStore::save(MilkSale s)
     const bool changed = before.has_value();
     QString storedType = s.salesType;
     QString saleType1 = s.union_ ? UnionSale : LocalSale;
-    std::optional<double> snf1 = s.snf1 ? s.snf1 : std::optional<double>(0.0);
+    QVariant snf1(s.snf1.value_or(0.0));
     if (!changed && s.isCashCustomer()) {
         storedType = CashCustomer;
         saleType1.clear();
-        snf1.reset();
+        snf1 = QVariant();
     }
     const QVariantList key{s.date, s.shift, s.number};
     const QVariantList values{m_companyId, storedType,     s.customerNo, s.customerName, s.animal,
                               s.liters,    s.fat,          s.rate,       s.amount,       s.ourLiters,
                               s.snf,       s.ourFat,       s.ourRate,    s.ourAmount,    orNull(saleType1),
-                              orNull(snf1)};
+                              snf1};
     if (changed) {
         m_db.execute(QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
                                     "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "

@@ -1,5 +1,6 @@
 #include "sales/PartyLists.h"
 
+#include "billing/ReportLists.h"
 #include "core/Numbers.h"
 
 #include <QSqlRecord>
@@ -54,6 +55,29 @@ QList<PartyBalance> partyBalances(Database& db, PartyList list, const QDate& asO
             rows.append(p);
     }
     return rows;
+}
+
+void writePartyList(Database& db, int companyId, const QList<PartyBalance>& rows)
+{
+    QList<billing::VendorRemainingRow> list;
+    for (const PartyBalance& p : rows) {
+        billing::VendorRemainingRow r;
+        r.companyId = companyId;
+        r.code = p.code;
+        r.name = p.name;
+        r.address = p.address;
+        r.city = p.city;
+        r.mobileNo = p.mobile;
+        r.openingBalance = p.opening;
+        r.paymentBalance = p.debits;
+        r.receivedBalance = p.credits;
+        r.closingBalance = p.balance;
+        list.append(r);
+    }
+    Transaction t(db);
+    billing::fillVendorRemainingPayment(db, list);
+    billing::deleteVendorRemainingScratch(db);
+    t.commit();
 }
 
 ReportData partyListReport(const QList<PartyBalance>& rows, const QString& societyName, const QString& title,

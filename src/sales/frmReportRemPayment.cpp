@@ -8,7 +8,6 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
-#include "sales/BillTables.h"
 #include "sales/PartyLists.h"
 
 #include <QFocusEvent>
@@ -151,7 +150,7 @@ void frmReportRemPayment::CmdReport_Click()
     const QString creditors = rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
     Transaction t(db);
     const QList<PartyBalance> rows = partyBalances(db, list, asOf, debtors, creditors);
-    writeVendorRemainingPayment(db, rt.gCompanyId, rows);
+    writePartyList(db, rt.gCompanyId, rows);
     t.commit();
     showProgress(1, 1);
     for (QWidget* w : {lblBack, lblProgress, lblPercent})

@@ -1,9 +1,0 @@
-#include "sales/BillTables.h"
-
-namespace kovrel::sales {
-
-void writeVendorRemainingPayment(Database&, int, const QList<PartyBalance>&)
-{
-}
-
-} // namespace kovrel::sales

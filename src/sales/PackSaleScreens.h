@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/HandOver.h"
+#include "platform/ui/Form.h"
+#include "platform/reporting/ReportData.h"
+#include "platform/ui/MaskedEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kovrel {
+
+// The pack-sale report screens. No menu entry opens them; they are opened by name.
+
+// A base of the four: a date box that, left with a text that is no date, takes today's date, and the
+// Report and Exit buttons.
+class PackSaleReportForm : public Form {
+    Q_OBJECT
+public:
+    explicit PackSaleReportForm(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    MaskedEdit* dateBox(QWidget* parent);
+    // Runs the report; a failure is said, the scratch rows stay written.
+    void print(const QString& reportName, const ReportData& data);
+
+private:
+    QList<MaskedEdit*> m_dates;
+};
+
+// The pack-sale bill of one party for one date.
+class frmBillReport : public PackSaleReportForm {
+    Q_OBJECT
+public:
+    explicit frmBillReport(QWidget* parent = nullptr);
+    QLabel* Label3 = nullptr;
+    QLineEdit* TxtCustomerNo = nullptr;
+    QLabel* Label5 = nullptr;
+    MaskedEdit* MBDate = nullptr;
+    QPushButton* CmdReport = nullptr;
+    QPushButton* CmdExit = nullptr;
+    void CmdReport_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The dealers' dues, or their crates under the title "Balance Crate Report" (gReportTitle).
+class frmRemainingPayment : public PackSaleReportForm {
+    Q_OBJECT
+public:
+    explicit frmRemainingPayment(QWidget* parent = nullptr);
+    QLabel* Label5 = nullptr;
+    MaskedEdit* MBDate = nullptr;
+    QPushButton* CmdReport = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QLabel* lblmessage = nullptr;
+    void CmdReport_Click();
+};
+
+// The daily balance report ("Daily Balance Report" in gReportTitle) or the daily crate report of a route.
+class frmDailyBillReport : public PackSaleReportForm {
+    Q_OBJECT
+public:
+    explicit frmDailyBillReport(QWidget* parent = nullptr);
+    QComboBox* cmbRoute = nullptr;
+    MaskedEdit* MBDate = nullptr;
+    QPushButton* CmdReport = nullptr;
+    QPushButton* CmdExit = nullptr;
+    void CmdReport_Click();
+};
+
+// The fifteen customer sales reports, chosen by the title in gReportType.
+class frmCommonReportDialog : public PackSaleReportForm {
+    Q_OBJECT
+public:
+    explicit frmCommonReportDialog(QWidget* parent = nullptr);
+    static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
+    QLabel* lblFormTitle = nullptr;
+    QLabel* lblDateOrPeriod = nullptr;
+    MaskedEdit* MaskFromDate = nullptr;
+    QLabel* Label1 = nullptr;
+    MaskedEdit* MaskEdBox1 = nullptr;
+    QLabel* lblMemberNo = nullptr;
+    QLineEdit* txtCustomerNo = nullptr;
+    QLabel* lblMemberName = nullptr;
+    QComboBox* ComboCustomerName = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace kovrel
