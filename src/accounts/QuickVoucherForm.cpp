@@ -1,7 +1,5 @@
 #include "accounts/QuickVoucherForm.h"
 
-#include "accounts/frmAccountMaster.h"
-#include "core/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
@@ -19,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace kovrel {
 
@@ -49,35 +46,10 @@ const QuickVoucherSetup kSetups[] = {
 };
 
 constexpr long kCyan = 16777152;        // RGB 192, 255, 255
-constexpr long kLightYellow = 12648447; // RGB 255, 255, 192
-
-QLabel* figure()
-{
-    auto* l = new QLabel(QStringLiteral("0"));
-    useLatinFont(l);
-    l->setAlignment(kRight);
-    l->setMinimumWidth(twips(1200));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, vbColour(kLightYellow));
-    l->setPalette(p);
-    return l;
-}
-
-QLabel* sideLabel()
-{
-    auto* l = new QLabel;
-    useLatinFont(l);
-    l->setMinimumWidth(twips(400));
-    return l;
-}
 
 QLineEdit* box(int maxLength)
 {
-    auto* e = new QLineEdit;
-    useLatinFont(e);
-    e->setMaxLength(maxLength);
-    return e;
+    return VoucherAccounts::latinBox(maxLength);
 }
 
 QDateEdit* datePicker()
@@ -165,14 +137,21 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
         chkReport = new QCheckBox(QStringLiteral("i&rpaoT- ip`MT "));
         useMarathiFont(chkReport);
     }
-    Label11 = figure();
-    Label16 = sideLabel();
-    Label12 = figure();
-    Label17 = sideLabel();
-    Label21 = figure();
-    Label19 = sideLabel();
-    Label20 = figure();
-    Label18 = sideLabel();
+    Label11 = VoucherAccounts::figureLabel();
+    Label16 = VoucherAccounts::sideLabel();
+    Label12 = VoucherAccounts::figureLabel();
+    Label17 = VoucherAccounts::sideLabel();
+    Label21 = VoucherAccounts::figureLabel();
+    Label19 = VoucherAccounts::sideLabel();
+    Label20 = VoucherAccounts::figureLabel();
+    Label18 = VoucherAccounts::sideLabel();
+    VoucherAccounts::Options options;
+    options.listSet = setup.screen;
+    options.creditNeedsDebitName = setup.creditNeedsDebitName;
+    m_accounts = std::make_unique<VoucherAccounts>(
+        VoucherAccounts::Boxes{TxtDRCode, CmbDRName, TxtCRCode, CmbCRName, CmbVouType, TxtChequeeNo, MBChequeeDate,
+                               Label11, Label16, Label12, Label17, Label21, Label19, Label20, Label18},
+        options, this, [this](QWidget* w) { focusIfShown(w); });
 
     const std::pair<QWidget*, const char*> names[] = {
         {MBDate, "MBDate"},         {CmbVouType, "CmbVouType"},     {TxtTransID, "TxtTransID"},
@@ -226,27 +205,7 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
 
 void QuickVoucherForm::takeHandOver(const HandOver& h)
 {
-    for (const EntryStep& step : h.steps) {
-        switch (step.kind) {
-        case EntryStep::NewEntry:
-            cmdNew_Click();
-            break;
-        case EntryStep::VoucherType:
-            setComboText(CmbVouType, step.value);
-            CmbVouType_LostFocus();
-            break;
-        case EntryStep::DebitAccount:
-            TxtDRCode->setText(step.value);
-            TxtDRCode_LostFocus();
-            CmbDRName_LostFocus();
-            break;
-        case EntryStep::CreditAccount:
-            TxtCRCode->setText(step.value);
-            TxtCRCode_LostFocus();
-            CmbCRName_LostFocus();
-            break;
-        }
-    }
+    m_accounts->takeSteps(h, [this] { cmdNew_Click(); });
 }
 
 void QuickVoucherForm::buildLayout()
@@ -436,16 +395,6 @@ void QuickVoucherForm::setEntryFieldsEnabled(bool on)
         w->setEnabled(on);
 }
 
-void QuickVoucherForm::resetFigures()
-{
-    mDebitName.clear();
-    mCreditName.clear();
-    for (QLabel* l : {Label11, Label12, Label21, Label20})
-        l->setText(QStringLiteral("0"));
-    for (QLabel* l : {Label16, Label17, Label19, Label18})
-        l->clear();
-}
-
 void QuickVoucherForm::setButtons(bool isNew, bool edit, bool del, bool cancel, bool exit)
 {
     CmdNew->setEnabled(isNew);
@@ -458,7 +407,7 @@ void QuickVoucherForm::setButtons(bool isNew, bool edit, bool del, bool cancel, 
 void QuickVoucherForm::SetIdleMode()
 {
     setEntryFieldsEnabled(false);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(true, true, true, false, true);
     CmdNew->setText(kNew);
     CmdEdit->setText(kEdit);
@@ -468,21 +417,21 @@ void QuickVoucherForm::SetIdleMode()
 void QuickVoucherForm::SetNewMode()
 {
     setEntryFieldsEnabled(true);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(true, false, false, true, false);
 }
 
 void QuickVoucherForm::SetEditMode()
 {
     setEntryFieldsEnabled(true);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(false, true, false, true, false);
 }
 
 void QuickVoucherForm::SetDeleteMode()
 {
     setEntryFieldsEnabled(true);
-    resetFigures();
+    m_accounts->resetFigures();
     setButtons(false, false, true, true, false);
 }
 
@@ -516,7 +465,7 @@ void QuickVoucherForm::ClearVoucherFields()
     setComboText(CmbNarration, {});
     TxtChequeeNo->clear();
     setChequeDate(m_setup.chequeDateFromVoucherDate ? MBDate->date() : Clock::today());
-    resetFigures();
+    m_accounts->resetFigures();
 }
 
 void QuickVoucherForm::clearSide(Side side, bool amountZero)
@@ -567,170 +516,40 @@ void QuickVoucherForm::focusIfShown(QWidget* w)
     focusBack(w);
 }
 
-bool QuickVoucherForm::typeCheck()
-{
-    if (vouchertype::isValid(CmbVouType->currentText()))
-        return true;
-    if (CmbVouType->isEnabled())
-        setComboText(CmbVouType, {});
-    return false;
-}
-
-void QuickVoucherForm::FillDebitNameList(const BaseGroupCondition& condition)
-{
-    CmbDRName->clear();
-    CmbDRName->addItems(accountNames(runtime().gConnection, condition));
-    setComboText(CmbDRName, {});
-}
-
-void QuickVoucherForm::FillCreditNameList(const BaseGroupCondition& condition)
-{
-    CmbCRName->clear();
-    CmbCRName->addItems(accountNames(runtime().gConnection, condition));
-    setComboText(CmbCRName, {});
-}
-
 void QuickVoucherForm::CmbVouType_LostFocus()
 {
-    if (!typeCheck())
-        return;
-    const auto sides = listConditions(m_setup.screen, CmbVouType->currentText());
-    if (!sides)
-        return;
-    FillDebitNameList(sides->debit);
-    FillCreditNameList(sides->credit);
-}
-
-void QuickVoucherForm::codeLookup(Side side)
-{
-    QLineEdit* code = codeBox(side);
-    if (!isNumber(code->text()))
-        code->setText(QStringLiteral("0"));
-    if (side == Side::Credit && m_setup.creditNeedsDebitName && CmbDRName->currentText().isEmpty()) {
-        focusIfShown(CmbDRName);
-        return;
-    }
-    if (side == Side::Debit) {
-        if (!typeCheck())
-            return;
-    } else if (!vouchertype::isValid(CmbVouType->currentText())) {
-        return;
-    }
-    const auto sides = codeConditions(CmbVouType->currentText());
-    const qint64 value = numbers::wholeNumber(code->text());
-    const auto found = accountByCode(runtime().gConnection, value, side == Side::Debit ? sides->debit : sides->credit);
-    if (found) {
-        setComboText(nameBox(side), found->name);
-    } else if (value > 0) {
-        MessageService::plain(QStringLiteral("Records not available of this Account Code"),
-                              QStringLiteral("Account Code"), this);
-        setComboText(nameBox(side), {});
-    }
+    m_accounts->typeLeft();
 }
 
 void QuickVoucherForm::TxtDRCode_LostFocus()
 {
-    codeLookup(Side::Debit);
+    m_accounts->codeLeft(VoucherAccounts::Side::Debit);
 }
 
 void QuickVoucherForm::TxtCRCode_LostFocus()
 {
-    codeLookup(Side::Credit);
-}
-
-void QuickVoucherForm::setChequeBoxes(bool open)
-{
-    TxtChequeeNo->setEnabled(open);
-    MBChequeeDate->setEnabled(open);
-    if (!open)
-        TxtChequeeNo->clear();
-}
-
-void QuickVoucherForm::nameLookup(Side side)
-{
-    const bool debit = side == Side::Debit;
-    QComboBox* name = nameBox(side);
-    QComboBox* other = nameBox(debit ? Side::Credit : Side::Debit);
-    if (sameAccountRule(name->currentText(), other->currentText(), debit ? &mDebitName : &mCreditName,
-                        debit ? &mCreditName : &mDebitName))
-        setComboText(name, {});
-    if (!debit && m_setup.creditNeedsDebitName && CmbDRName->currentText().isEmpty()) {
-        focusIfShown(CmbDRName);
-        return;
-    }
-    if (debit && !typeCheck())
-        return;
-    const QString typed = name->currentText().trimmed();
-    if (!typed.isEmpty()) {
-        if (const auto found = accountByName(runtime().gConnection, typed)) {
-            codeBox(side)->setText(QString::number(found->code));
-            CalOpBalDrAcc(QString::number(found->code), debit ? QStringLiteral("DR") : QStringLiteral("CR"));
-            if (found->baseGroup.isEmpty()) {
-                setChequeBoxes(false);
-            } else {
-                (debit ? mDebitBaseGroup : mCreditBaseGroup) = found->baseGroup;
-                setChequeBoxes(chequeBoxesOpen(m_setup.screen, mDebitBaseGroup, mCreditBaseGroup));
-            }
-            return;
-        }
-        AddAccountOnTheFly(side);
-    }
-    focusIfShown(name);
+    m_accounts->codeLeft(VoucherAccounts::Side::Credit);
 }
 
 void QuickVoucherForm::CmbDRName_LostFocus()
 {
-    nameLookup(Side::Debit);
+    m_accounts->nameLeft(VoucherAccounts::Side::Debit);
 }
 
 void QuickVoucherForm::CmbCRName_LostFocus()
 {
-    nameLookup(Side::Credit);
-}
-
-void QuickVoucherForm::AddAccountOnTheFly(Side side)
-{
-    RunTimeState& rt = runtime();
-    const bool yes =
-        MessageService::plainAsk(QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
-                                 QStringLiteral("Account Name"), this);
-    rt.gAnswer = yes ? 1 : 0;
-    if (yes) {
-        addAccountOnTheFly(nameBox(side)->currentText(), this, false);
-    } else {
-        codeBox(side)->setText(QStringLiteral("0"));
-        setComboText(nameBox(side), {});
-    }
+    m_accounts->nameLeft(VoucherAccounts::Side::Credit);
 }
 
 void QuickVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
 {
-    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, numbers::wholeNumber(code));
-    const QString magnitude = plainNumber(std::fabs(b.balance));
-    if (side == QLatin1String("DR")) {
-        mDebitBalance = b.balance;
-        Label11->setText(magnitude);
-        Label16->setText(b.side);
-        mDebitAccountType = b.nature;
-    } else {
-        mCreditBalance = b.balance;
-        Label12->setText(magnitude);
-        Label17->setText(b.side);
-        mCreditAccountType = b.nature;
-    }
+    m_accounts->showBalance(numbers::wholeNumber(code), side == QLatin1String("DR") ? VoucherAccounts::Side::Debit
+                                                                                   : VoucherAccounts::Side::Credit);
 }
 
 void QuickVoucherForm::txtAmount_LostFocus()
 {
-    if (!isNumber(txtAmount->text()))
-        txtAmount->setText(QStringLiteral("0"));
-    const double amount = numbers::val(txtAmount->text());
-    const BalanceFigure dr = balanceAfterVoucher(mDebitBalance, mDebitAccountType, amount, true);
-    Label21->setText(dr.amount);
-    Label19->setText(dr.side);
-    const BalanceFigure cr = balanceAfterVoucher(mCreditBalance, mCreditAccountType, amount, false);
-    Label20->setText(cr.amount);
-    Label18->setText(cr.side);
+    m_accounts->amountLeft(txtAmount);
 }
 
 void QuickVoucherForm::MBChequeeDate_LostFocus()

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsForm.h"
 #include "accounts/QuickVouchers.h"
+#include "accounts/VoucherAccounts.h"
 #include "accounts/VoucherRules.h"
 #include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
 namespace kovrel {
@@ -96,8 +98,6 @@ public:
     void GenerateVoucherNo();
     void RefreshDayList();
     void CalOpBalDrAcc(const QString& code, const QString& side);
-    void FillDebitNameList(const BaseGroupCondition& condition);
-    void FillCreditNameList(const BaseGroupCondition& condition);
 
     void txtAmount_LostFocus();
     void TxtTransID_LostFocus();
@@ -111,8 +111,8 @@ public:
     QString chequeDateText() const;
     // The voucher the last recall found, by its stored date and number.
     std::optional<std::pair<QDate, qint64>> recalled() const { return m_recalled; }
-    double debitBalance() const { return mDebitBalance; }
-    double creditBalance() const { return mCreditBalance; }
+    double debitBalance() const { return m_accounts->debitBalance(); }
+    double creditBalance() const { return m_accounts->creditBalance(); }
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
@@ -124,18 +124,12 @@ private:
     void buildLayout();
     QList<QWidget*> entryFields() const;
     void setEntryFieldsEnabled(bool on);
-    void resetFigures();
     void setButtons(bool isNew, bool edit, bool del, bool cancel, bool exit);
     void setChequeDate(const QDate& date);
-    void setChequeBoxes(bool open);
     void focusIfShown(QWidget* w);
     void clearSide(Side side, bool amountZero);
     QLineEdit* codeBox(Side side) const { return side == Side::Debit ? TxtDRCode : TxtCRCode; }
     QComboBox* nameBox(Side side) const { return side == Side::Debit ? CmbDRName : CmbCRName; }
-    bool typeCheck();
-    void codeLookup(Side side);
-    void nameLookup(Side side);
-    void AddAccountOnTheFly(Side side);
     void refreshCashSide();
     quickvoucher::Entry entry() const;
     bool refuse(bool changePress);
@@ -146,14 +140,7 @@ private:
 
     const QuickVoucherSetup& m_setup;
     qint64 m_cashCode = 0;
-    QString mDebitName;
-    QString mCreditName;
-    QString mDebitBaseGroup;
-    QString mCreditBaseGroup;
-    double mDebitBalance = 0;
-    double mCreditBalance = 0;
-    QString mDebitAccountType;
-    QString mCreditAccountType;
+    std::unique_ptr<VoucherAccounts> m_accounts;
     QString m_inWords;
     std::optional<std::pair<QDate, qint64>> m_printed; // the voucher last saved through CmdNew
     std::optional<std::pair<QDate, qint64>> m_recalled;

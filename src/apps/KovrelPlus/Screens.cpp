@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountsScreens.h"
+#include "advances/AdvancesScreens.h"
 #include "billing/BillingScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
@@ -23,6 +24,7 @@ void registerAllScreens()
     registerRatesScreens();
     registerSalesScreens();
     registerSettingsScreens();
+    registerAdvancesScreens();
 }
 
 } // namespace kovrel

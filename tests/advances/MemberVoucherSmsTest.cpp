@@ -1,0 +1,113 @@
+#include "AdvancesFixture.h"
+
+#include "sms/SmsSettings.h"
+#include "support/HttpPeer.h"
+
+namespace kovrel::test {
+
+namespace {
+
+// The member vouchers' SMS against a gateway on loopback.
+class MemberVoucherSmsTest : public AdvancesTest {
+protected:
+    void SetUp() override
+    {
+        AdvancesTest::SetUp();
+        member(1, QStringLiteral("gaNaoSa"), 400, 150);
+        member(2, QStringLiteral("rmaoSa"), 250);
+        settings.enabled = QStringLiteral("ON");
+        settings.greeting = QStringLiteral("Welcome to Dudh Sanstha");
+        settings.gatewayUrl = peer.base();
+        settings.user = QStringLiteral("society one");
+        settings.password = QStringLiteral("secret");
+        settings.senderId = QStringLiteral("DUDHSS");
+        settings.timeoutSeconds = 0.5;
+        sms::writeSmsSettings(settings);
+    }
+    // Whether some request carried exactly this message.
+    bool sent(const QString& message) const
+    {
+        for (const auto& r : peer.requests())
+            for (const auto& [key, value] : r.pairs())
+                if (value == message)
+                    return true;
+        return false;
+    }
+    void payAdvance(MemberVoucherForm& s, const QString& amount)
+    {
+        enter(s.TxtCRCode, QStringLiteral("1"));
+        press(Qt::Key_Return);
+        enter(s.txtMemberNo, QStringLiteral("1"));
+        press(Qt::Key_Return);
+        type(s.TxtAmount, amount);
+        QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+        settle();
+    }
+
+    HttpPeer peer;
+    sms::SmsSettings settings;
+};
+
+// A new voucher sends the voucher's message once it is saved; saving a change sends nothing.
+TEST_F(MemberVoucherSmsTest, ANewVoucherSendsItsMessageAChangeNone)
+{
+    throughMenu(entry(u"]cala naavao"), [&](MemberVoucherForm& s) {
+        ASSERT_TRUE(s.chkSMS->isVisible());
+        ASSERT_TRUE(s.chkSMS->isChecked());
+        payAdvance(s, QStringLiteral("500"));
+        ASSERT_EQ(rows(), 1);
+        ASSERT_EQ(peer.requests().size(), 1);
+        EXPECT_TRUE(sent(QStringLiteral("Welcome to Dudh Sanstha Dt.19/12/2026 Uchal Rakkam Nave Rs. 500")));
+        EXPECT_TRUE(shownTexts().contains(QStringLiteral("SMS sent successfully.")));
+
+        QTest::mouseClick(s.SrchGrid->viewport(), Qt::LeftButton, {},
+                          s.SrchGrid->visualRect(s.SrchGrid->model()->index(0, 0)).center());
+        settle();
+        ASSERT_TRUE(s.opened());
+        type(s.TxtAmount, QStringLiteral("450"));
+        QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(Journal::find(db(), QDate(2026, 12, 19), 1)->amount, 450);
+        EXPECT_EQ(peer.requests().size(), 1);
+    });
+}
+
+// A gateway that cannot be reached is said, and the voucher and its balances stand.
+TEST_F(MemberVoucherSmsTest, AFailingGatewayLeavesTheVoucherSaved)
+{
+    settings.gatewayUrl = HttpPeer::closedPortBase();
+    sms::writeSmsSettings(settings);
+    throughMenu(entry(u"KaV naavao"), [&](MemberVoucherForm& s) {
+        enter(s.txtMemberNo, QStringLiteral("2"));
+        press(Qt::Key_Return);
+        type(s.TxtAmount, QStringLiteral("75"));
+        QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(rows(), 1);
+        EXPECT_DOUBLE_EQ(stored(302), 75);
+        EXPECT_TRUE(shownTexts().contains(QStringLiteral("SMS failed.")));
+        EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("2"));
+    });
+}
+
+// Refund To All sends each member's message without a box and counts them in its closing message.
+TEST_F(MemberVoucherSmsTest, RefundToAllCountsItsMessages)
+{
+    db().exec(QStringLiteral("UPDATE MembersMaster SET Address = '' WHERE MemberNo = 2"));
+    throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
+        MessageService::queueAnswer(true);
+        QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(peer.requests().size(), 1);
+        EXPECT_TRUE(sent(QStringLiteral("Welcome to Dudh Sanstha Dt.19/12/2026")))
+            << "a deposit account's name gives the head alone";
+        EXPECT_FALSE(shownTexts().contains(QStringLiteral("SMS sent successfully.")));
+        EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("Vouchers written: 2. SMS sent: 1, failed: 1.")))
+            << shownTexts().last().toStdString();
+    });
+}
+
+} // namespace
+
+} // namespace kovrel::test

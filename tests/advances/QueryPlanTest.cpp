@@ -1,0 +1,70 @@
+#include "AdvancesFixture.h"
+
+#include "advances/MemberVoucher.h"
+#include "advances/RefundRun.h"
+#include "support/QueryPlan.h"
+
+namespace kovrel::test {
+
+namespace {
+
+using namespace membervouchers;
+
+// The member vouchers' statements find their rows through an index; the refund run reads the
+// company's members whole by design.
+class AdvancesQueryPlanTest : public AdvancesTest {
+protected:
+    void SetUp() override
+    {
+        AdvancesTest::SetUp();
+        member(1, QStringLiteral("gaNaoSa"), 300);
+        post(QDate(2026, 12, 19), 1, 201, 1, 100, vouchertype::kPayment);
+    }
+    QList<HotPath> hotPaths()
+    {
+        const MemberVoucherSetup& payment = MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment);
+        return {
+            {"member by number and by name",
+             [this] {
+                 memberByNumber(db(), 1, 1);
+                 memberByName(db(), 1, QStringLiteral("gaNaoSa"));
+                 accountByTrimmedName(db(), QStringLiteral("x"));
+             }},
+            {"day list, total and next number",
+             [&] {
+                 const auto list = dayList(payment, vouchertype::kPayment, QDate(2026, 12, 19), 1);
+                 db().records(list.sql, list.params);
+                 quickvoucher::dayTotal(db(), list);
+                 Journal::nextNumber(db(), QDate(2026, 12, 19));
+             }},
+            {"a save's checks",
+             [&] {
+                 Entry e{QStringLiteral("2"), QDate(2026, 12, 19), vouchertype::kPayment, QStringLiteral("201"), {},
+                         QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("5"), {}, {}, {}};
+                 e.drName = QStringLiteral("x");
+                 JournalRow row;
+                 checkSave(db(), e, {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")}, &row);
+                 memberNoOf(db(), payment, row);
+             }},
+            {"refund to all",
+             [this] {
+                 refunds::Setup s;
+                 s.year = {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")};
+                 s.date = QDate(2026, 12, 19);
+                 s.typeWord = vouchertype::kPayment;
+                 refunds::run(db(), refunds::plan(db(), 1), s);
+             },
+             {QStringLiteral("MembersMaster"), QStringLiteral("AccountMaster")}},
+        };
+    }
+};
+
+TEST_F(AdvancesQueryPlanTest, HotStatementsReadNoDataTableInFull)
+{
+    const QStringList scans = fullScansOf(db(), hotPaths());
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+} // namespace kovrel::test
