@@ -202,6 +202,7 @@ frmDailyBillReport::frmDailyBillReport(QWidget* parent) : PackSaleReportForm(par
     cmbRoute = new QComboBox(this);
     cmbRoute->setEditable(true);
     useMarathiFont(cmbRoute, 12);
+    useMarathiFont(cmbRoute->lineEdit(), 12);
     place(cmbRoute, 1600, 300, 3000, 400);
     place(label(this, QStringLiteral("idnaaMk"), true), 240, 900, 1300, 380);
     MBDate = dateBox(this);
@@ -275,6 +276,7 @@ frmCommonReportDialog::frmCommonReportDialog(QWidget* parent) : PackSaleReportFo
     ComboCustomerName = new QComboBox(this);
     ComboCustomerName->setEditable(true);
     useMarathiFont(ComboCustomerName, 12);
+    useMarathiFont(ComboCustomerName->lineEdit(), 12);
     place(ComboCustomerName, 1600, 2000, 3800, 400);
     Command1 = button(this, QStringLiteral("&Report"), false);
     place(Command1, 1600, 2800, 1500, 450);

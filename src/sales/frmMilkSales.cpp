@@ -15,6 +15,7 @@
 #include "sales/SaleRates.h"
 #include "sales/SaleWords.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -68,6 +69,8 @@ QComboBox* list(QWidget* parent)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     useMarathiFont(c, 12);
+    // The box's colours come from a style sheet, under which the edit field keeps a font of its own.
+    useMarathiFont(c->lineEdit(), 12);
     return c;
 }
 
@@ -368,8 +371,13 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
     if (w->parentWidget() == cmbMember || w->parentWidget() == ComboCustName)
         w = w->parentWidget();
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+    case QEvent::FocusIn: {
+        if (watched != w)
+            break;
+        // Back from its own list or from a message: the box was never left.
+        const bool back = m_awayFrom == w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+        m_awayFrom = nullptr;
+        if (back)
             break;
         if (m_redirect) {
             if (m_redirect != w)
@@ -378,11 +386,18 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
         }
         enter(w);
         break;
+    }
     case QEvent::FocusOut: {
         if (watched != w)
             break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || m_redirect || m_inLeave)
+        // Focus that goes to a list's popup or another window is no leave.
+        const QWidget* now = QApplication::focusWidget();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || (now && now->window() != this)) {
+            m_awayFrom = w;
+            break;
+        }
+        if (m_redirect || m_inLeave)
             break;
         m_inLeave = true;
         guarded([&] { leave(w); });

@@ -116,6 +116,7 @@ private:
     void txtSNF_LostFocus();
 
     QPointer<QWidget> m_redirect;
+    QPointer<QWidget> m_awayFrom; // the box the focus left for a popup or another window
     bool m_loading = true;
     bool m_inLeave = false;
     // The focus flags of the entry row.

@@ -251,6 +251,30 @@ TEST_F(SaleScreenTest, MembersAreLookedUpByNumberAndName)
     EXPECT_EQ(focus(), f.TxtAccNo);
 }
 
+TEST_F(SaleScreenTest, BuyersAreTakenByAccountNumberAndNameOfTheMilkSaleGroup)
+{
+    frmMilkSales& f = open();
+    toNumber();
+    f.chkMembersMilkSale->setChecked(false);
+    enter();
+    ASSERT_EQ(focus(), f.TxtAccNo);
+    // An account outside the milk-sale group is no buyer.
+    enter(QStringLiteral("8"));
+    EXPECT_EQ(f.TxtAccNo->text(), "0");
+    ASSERT_EQ(focus(), f.ComboCustName);
+    // A name is looked up among the group's accounts only.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dUQa iva\u00CBI"));
+    enter();
+    EXPECT_EQ(f.TxtAccNo->text(), "0");
+    f.TxtAccNo->setFocus();
+    enter(QStringLiteral("\b101"));
+    EXPECT_EQ(f.ComboCustName->currentText(), "paTIla");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jaaQava"));
+    enter();
+    EXPECT_EQ(f.TxtAccNo->text(), "102");
+    EXPECT_EQ(focus(), f.txtCustomerType);
+}
+
 TEST_F(SaleScreenTest, UnionSalesTakeTheChartRateAndRatesOutOfRangeAreRefused)
 {
     db().execute(QStringLiteral("INSERT INTO FatSnfRates (Fat, Snf, CowRate, BuffRate) VALUES (4.5, 8.5, 31.5, 41)"));
