@@ -6,6 +6,7 @@
 #include "sales/PartyLists.h"
 #include "sales/SalesScreens.h"
 #include "sales/frmReportRemPayment.h"
+#include "support/Modal.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -121,6 +122,28 @@ TEST_F(PartyListTest, TheListRendersToPdf)
     QFile pdf(r.filePath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace kovrel::test
+
+namespace kovrel::test {
+namespace {
+
+TEST_F(PartyListTest, TheMenusHandOverChoosesTheList)
+{
+    registerSalesScreens();
+    for (const char* type : {"DebitorsList", "CreditorsList"}) {
+        HandOver h;
+        h.reportType = QString::fromLatin1(type);
+        QString shown;
+        onNextModal([&](QWidget* w) {
+            shown = static_cast<frmReportRemPayment*>(w)->lblRptName->text();
+            static_cast<QDialog*>(w)->reject();
+        });
+        EXPECT_EQ(ScreenRegistry::openModal(QStringLiteral("frmReportRemPayment"), h), ScreenRegistry::Opened::Shown);
+        EXPECT_EQ(shown, partyListTitle(partyListOf(QString::fromLatin1(type)))) << type;
+    }
 }
 
 } // namespace
