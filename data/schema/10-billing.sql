@@ -112,9 +112,9 @@ CREATE TABLE DudhBillCollectionDetails (
 CREATE INDEX DudhBillCollectionDetails_Bill
     ON DudhBillCollectionDetails (CompanyId, MemberNo, FromDate, ToDate, PaymentDate, TranId, BillwiseSrNo);
 
--- The pourings as the bill and register reports read them, SNF included.
+-- The pourings as the bill and register reports read them, SNF included; a pouring's zone is its centre.
 CREATE VIEW MilkCollectionsSNF AS
 SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate,
        Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission,
-       BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode
+       BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode, City AS ZoneName
 FROM MilkCollections;

@@ -243,6 +243,7 @@ QStringList MenuModel::entries(MenuList list) const
             if (ps())
                 add(u"dUQa saMklana 4");
             add(u"dUQa saMklana AaZavaa 1");
+            add(u"dUQa saMklana AaZavaa 2");
             add(u"dUQa pomaonT 1");
             if (ps()) {
                 add(u"dUQa pomaonT 2");
@@ -424,6 +425,7 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             {u"dUQa saMklana 3", "frmCardEntry"},
             {u"dUQa saMklana 4", "frmCollectionFatSNFLtr"},
             {u"dUQa saMklana AaZavaa 1", "frmDudhSankalanAdhava"},
+            {u"dUQa saMklana AaZavaa 2", "frmMilkPurchaseView"},
             {u"dUQa pomaonT 1", "frmDudhBill"},
             {u"dUQa pomaonT 2", "frmDudhBillFormat2"},
             {u"dUQa pomaonT 3", "frmDudhBillFormat3"},

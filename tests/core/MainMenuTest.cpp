@@ -210,7 +210,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 10, 14}, Case{"P", 9, 10, 14}, Case{"PSR", 9, 10, 14}, Case{"PS", 14, 15, 17}}) {
+    for (const Case& c : {Case{"", 9, 11, 14}, Case{"P", 9, 11, 14}, Case{"PSR", 9, 11, 14}, Case{"PS", 14, 16, 17}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -226,6 +226,12 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
     const QStringList tx = MenuModel(ps).entries(MenuList::MilkTransactions);
     EXPECT_EQ(tx.count(t(u"dUQa iva\u00CBI")), 1);
     EXPECT_EQ(tx.indexOf(t(u"dUQa iva\u00CBI")), tx.indexOf(t(u"dUQa pomaonT 3")) + 1);
+    // The purchase view follows the collection review, behind the stock-voucher right.
+    const int view = int(tx.indexOf(t(u"dUQa saMklana AaZavaa 2")));
+    EXPECT_EQ(view, tx.indexOf(t(u"dUQa saMklana AaZavaa 1")) + 1);
+    const MenuAction opensView = MenuModel(ps).action(MenuList::MilkTransactions, view);
+    EXPECT_EQ(opensView.screen, QStringLiteral("frmMilkPurchaseView"));
+    EXPECT_EQ(opensView.right, MenuRight::StockVoucher);
     // The union chart and the dealer pack rates are offered in "PS" only, behind the masters right.
     const QStringList masters = MenuModel(ps).entries(MenuList::Master);
     struct Entry {
@@ -578,7 +584,7 @@ TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
     // The milk transactions list is rebuilt even when refused.
     choose(t(u"dUQa vyavahar"));
     EXPECT_FALSE(menu.ListSVouchers->isVisible());
-    EXPECT_EQ(menu.ListSVouchers->count(), 10);
+    EXPECT_EQ(menu.ListSVouchers->count(), 11);
     // Function keys, the subtitle and the company button.
     for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8})
         key(k);

@@ -8,6 +8,7 @@
 #include "core/CoreScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
+#include "reports/ReportsScreens.h"
 #include "sales/SalesScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -22,6 +23,7 @@ void registerAllScreens()
     registerCompanyScreens();
     registerMembersScreens();
     registerRatesScreens();
+    registerReportsScreens();
     registerSalesScreens();
     registerSettingsScreens();
     registerAdvancesScreens();

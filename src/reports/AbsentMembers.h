@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kovrel::reports {
+
+// Fills ShortMemberList with the pourings of the shift and animal on the day before the date that have no
+// pouring of the same member, shift and animal on the date, in stored order (a member is listed once per such
+// pouring), under the open company. One transaction. False, with nothing written, while no company is open.
+bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QString& shift, const QString& animal);
+
+} // namespace kovrel::reports

@@ -1,0 +1,186 @@
+#include "reports/CollectionReview.h"
+
+#include "collection/Words.h"
+#include "core/DateText.h"
+#include "core/Numbers.h"
+#include "rates/OverRates.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kovrel::reports {
+
+namespace n = numbers;
+
+namespace {
+
+bool bothShifts(const QString& shift)
+{
+    return shift.trimmed() == collection::BothAnimals;
+}
+
+struct MemberRates {
+    double cowTransport = 0;
+    double buffTransport = 0;
+    double cowThev = 0;
+    double buffThev = 0;
+    bool fixed = false;
+};
+
+} // namespace
+
+ReviewRequest normalised(ReviewRequest r)
+{
+    if (r.from > r.to)
+        r.from = r.to;
+    if (r.toNo < r.fromNo)
+        r.fromNo = r.toNo;
+    return r;
+}
+
+ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& request)
+{
+    ReviewResult result;
+    if (companyId == 0)
+        return result;
+    const ReviewRequest q = normalised(request);
+    const bool both = bothShifts(q.shift);
+    const QString shift = q.shift.trimmed();
+
+    // The pourings of the range in one read, each with its member's settings and transport flag.
+    const QList<QSqlRecord> rows = db.records(
+        QStringLiteral("SELECT p.MemberNo, p.MemberName, p.Animal, p.Liters, p.Fat, p.Amount, s.CowTransport, "
+                       "s.BuffTransport, s.CowThev, s.BuffThev, s.MemberNo IS NOT NULL, "
+                       "(SELECT m.FixTransport FROM MembersMaster m WHERE m.CompanyId = ? AND m.MemberNo = p.MemberNo "
+                       "ORDER BY m.rowid LIMIT 1) "
+                       "FROM MilkCollections p LEFT JOIN MembersPersonalSetting s ON s.CompanyId = ? AND "
+                       "s.MemberNo = p.MemberNo AND s.rowid = (SELECT MIN(t.rowid) FROM MembersPersonalSetting t "
+                       "WHERE t.CompanyId = ? AND t.MemberNo = p.MemberNo) "
+                       "WHERE p.MemberNo >= ? AND p.MemberNo <= ? AND p.CollectionDate >= ? AND p.CollectionDate <= ? "
+                       "AND (? OR p.CollectionTime = ?) ORDER BY p.MemberNo, p.rowid"),
+        {companyId, companyId, companyId, q.fromNo, q.toNo, q.from, q.to, both, shift});
+
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM SankalanReport"));
+    int i = 0;
+    while (i < rows.size()) {
+        const qint64 member = rows[i].value(0).toLongLong();
+        ReviewLine line;
+        line.memberNo = member;
+        line.memberName = rows[i].value(1).toString();
+        MemberRates rates;
+        if (rows[i].value(10).toBool()) {
+            rates.cowTransport = rows[i].value(6).toDouble();
+            rates.buffTransport = rows[i].value(7).toDouble();
+            rates.cowThev = rows[i].value(8).toDouble();
+            rates.buffThev = rows[i].value(9).toDouble();
+        } else {
+            result.withoutSettings.append(member);
+        }
+        rates.fixed = rows[i].value(11).toString() == collection::Yes;
+        double cowExtra = 0;
+        double buffExtra = 0;
+        for (; i < rows.size() && rows[i].value(0).toLongLong() == member; ++i) {
+            const QSqlRecord& r = rows[i];
+            const bool cow = r.value(2).toString() == collection::Cow;
+            const double liters = r.value(3).toDouble();
+            if (cow) {
+                line.cowLtr = n::roundHalfAway(line.cowLtr + liters, 1);
+                line.cowAmt = n::roundHalfAway(line.cowAmt + r.value(5).toDouble(), 2);
+            } else {
+                line.buffLtr = n::roundHalfAway(line.buffLtr + liters, 1);
+                line.buffAmt = n::roundHalfAway(line.buffAmt + r.value(5).toDouble(), 2);
+            }
+            if (!rates.fixed) {
+                const double over = n::roundHalfAway(
+                    rates::overRateFor(db, member, r.value(4).toDouble(), r.value(2).toString()), 2);
+                (cow ? cowExtra : buffExtra) += liters * over;
+            } else {
+                cowExtra = line.cowLtr * rates.cowTransport;
+                buffExtra = line.buffLtr * rates.buffTransport;
+            }
+        }
+        line.totalLtr = line.cowLtr + line.buffLtr;
+        line.totalAmt = line.cowAmt + line.buffAmt;
+        line.sankalan = cowExtra + buffExtra;
+        line.thev = line.cowLtr * rates.cowThev + line.buffLtr * rates.buffThev;
+        line.netAmt = line.totalAmt - line.thev + line.sankalan;
+        if (!(line.totalLtr > 0))
+            continue;
+        db.execute(QStringLiteral("INSERT INTO SankalanReport (CompanyID, FDate, TDate, MemberNo, MemberName, CowLtr, "
+                                  "BuffLtr, TotalLtr, CowAmt, BuffAmt, TotalAmt, Thev, Sankalan, NetAmt) "
+                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   {companyId, q.from, q.to, line.memberNo, line.memberName, line.cowLtr, line.buffLtr,
+                    line.totalLtr, line.cowAmt, line.buffAmt, line.totalAmt, line.thev, line.sankalan,
+                    line.netAmt});
+        result.lines.append(line);
+        ReviewLine& s = result.totals;
+        s.cowLtr += line.cowLtr;
+        s.buffLtr += line.buffLtr;
+        s.totalLtr += line.totalLtr;
+        s.cowAmt += line.cowAmt;
+        s.buffAmt += line.buffAmt;
+        s.totalAmt += line.totalAmt;
+        s.thev += line.thev;
+        s.sankalan += line.sankalan;
+        s.netAmt += line.netAmt;
+    }
+    t.commit();
+    result.done = true;
+    return result;
+}
+
+QList<ReviewPouring> memberPourings(Database& db, qint64 memberNo, const QDate& from, const QDate& to,
+                                    const QString& shift)
+{
+    const bool both = bothShifts(shift);
+    QList<ReviewPouring> list;
+    for (const QSqlRecord& r : db.records(
+             QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, "
+                            "Amount FROM MilkCollections WHERE MemberNo = ? AND CollectionDate >= ? AND "
+                            "CollectionDate <= ? AND (? OR CollectionTime = ?) ORDER BY CollectionDate, "
+                            "CASE WHEN ? THEN CollectionTime END, rowid"),
+             {memberNo, from, to, both, shift.trimmed(), both})) {
+        ReviewPouring p;
+        p.date = dates::fromIsoDate(r.value(0).toString());
+        p.shift = r.value(1).toString();
+        p.number = r.value(2).toInt();
+        p.animal = r.value(3).toString();
+        p.liters = r.value(4).toDouble();
+        p.fat = r.value(5).toDouble();
+        p.clr = r.value(6).toDouble();
+        p.snf = r.value(7).toDouble();
+        p.rate = r.value(8).toDouble();
+        p.amount = r.value(9).toDouble();
+        list.append(p);
+    }
+    return list;
+}
+
+ReviewDelete deleteMemberPourings(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to,
+                                  const QString& shift, int* count)
+{
+    if (count)
+        *count = 0;
+    if (companyId == 0)
+        return ReviewDelete::NoCompany;
+    collection::PouringStore store(db, companyId);
+    const QList<ReviewPouring> shown = memberPourings(db, memberNo, from, to, shift);
+    if (shown.isEmpty())
+        return ReviewDelete::NothingFound;
+    for (const ReviewPouring& p : shown)
+        if (store.isPaid(memberNo, p.date))
+            return ReviewDelete::Paid;
+    const collection::PouringSettings settings = collection::readPouringSettings(db, companyId);
+    int deleted = 0;
+    Transaction t(db);
+    for (const ReviewPouring& p : shown)
+        if (store.deleteOne(p.date, p.shift, p.number, settings) == collection::DeleteOutcome::Deleted)
+            ++deleted;
+    t.commit();
+    if (count)
+        *count = deleted;
+    return deleted > 0 ? ReviewDelete::Deleted : ReviewDelete::NothingFound;
+}
+
+} // namespace kovrel::reports

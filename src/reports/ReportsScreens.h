@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrel {
+
+// Registers the collection report and review screens by name.
+void registerReportsScreens();
+
+} // namespace kovrel

@@ -1,0 +1,517 @@
+#include "ReportsFixture.h"
+
+#include "collection/frmCollectionSNF.h"
+#include "core/ScreenRegistry.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/MessageService.h"
+#include "reports/CollectionReport.h"
+#include "reports/ReviewReports.h"
+#include "reports/Words.h"
+#include "reports/frmAbsenseMemberCollection.h"
+#include "reports/frmDudhSankalanAdhava.h"
+#include "reports/frmMISMilkCollectionReport.h"
+#include "reports/frmMilkPurchaseView.h"
+#include "reports/frmReportMilkCollections.h"
+#include "reports/frmSearchCollections.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace kovrel::test {
+namespace {
+
+using namespace reports;
+
+// The screens as the operator works them: typed values, Enter between boxes, keys and clicks.
+class ReportScreensTest : public ReportsTest {
+protected:
+    void SetUp() override
+    {
+        ReportsTest::SetUp();
+        runtime().gAppDate = day;
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
+        ScreenRegistry::clearOpened();
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        screen.reset();
+        ReportsTest::TearDown();
+    }
+    template <typename T>
+    T& open()
+    {
+        auto* s = new T;
+        screen.reset(s);
+        showScreen(*s);
+        QTest::qWait(80);
+        settle();
+        return *s;
+    }
+    QWidget* focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get(); }
+    // Types into the box with the focus and presses Enter.
+    void enter(const QString& text = {})
+    {
+        settle();
+        if (!text.isEmpty())
+            QTest::keyClicks(focus(), text);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        settle();
+    }
+    void key(Qt::Key k, const QString& text = {})
+    {
+        settle();
+        if (text.isEmpty())
+            QTest::keyClick(focus(), k);
+        else
+            QTest::keyClicks(focus(), text);
+        settle();
+    }
+
+    QDate day{2026, 6, 5};
+    QStringList previewed;
+    std::unique_ptr<Form> screen;
+};
+
+TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
+{
+    addMember(7, QStringLiteral("raama"));
+    addMember(8, QStringLiteral("saama"));
+    pour({day, Morning, 3, 7, Cow, 5.5, 4.1, 31});
+    pour({day, Morning, 9, 7, Buffalo, 6.25, 7.2, 45});
+    pour({day, Morning, 0, 7, Cow, 1});          // number 0 is never listed
+    pour({day, Evening, 4, 7, Cow, 2});
+    // The opener's working copy of its own shift.
+    db().execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionNo = 4"));
+    const QStringList working = rowsOf(db(), QStringLiteral("MilkCollectionsTemp"));
+    db().execute(QStringLiteral("UPDATE AutoSettings SET ReceiptType = ? WHERE CompanyId = 1"),
+                 {QStringLiteral("Ta\u0161p 3")});
+
+    auto& s = open<frmSearchCollections>();
+    EXPECT_EQ(focus(), s.maskDate);
+    EXPECT_EQ(s.maskDate->legacyText(), QStringLiteral("05/06/2026"));
+    enter();
+    key(Qt::Key_5, QStringLiteral("5"));   // ignored
+    key(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(s.txtTime->text(), Morning);
+    enter();
+    enter(QStringLiteral("7"));
+    EXPECT_EQ(s.ComboMemberName->currentText(), QStringLiteral("raama"));
+    enter();
+    ASSERT_EQ(s.DataGridInwards->rows(), 2);
+    EXPECT_EQ(s.DataGridInwards->text(0, 0), QStringLiteral("9")); // newest first
+    EXPECT_EQ(s.DataGridInwards->text(0, 2), QStringLiteral("6.250"));
+    EXPECT_TRUE(s.cmdGo->isEnabled());
+    EXPECT_EQ(focus(), s.DataGridInwards);
+    QTest::mouseClick(s.cmdGo, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("6.25"))) << previewed[0].toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT CollectionNo || ' ' || Animal || ' ' || Liters FROM MilkReceipt")).toString(),
+              QStringLiteral("9 mhOsa 6.25"));
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollectionsTemp")), working);
+
+    // Entering the date box again stops printing until the list is read anew.
+    s.maskDate->setFocus();
+    settle();
+    EXPECT_FALSE(s.cmdGo->isEnabled());
+
+    // A member with nothing in the shift.
+    s.txtMemberNo->setFocus();
+    settle();
+    QTest::keyClick(s.txtMemberNo, Qt::Key_Backspace);
+    enter(QStringLiteral("8"));
+    enter();
+    EXPECT_TRUE(shownTexts().contains(NoRecordsMessage));
+    EXPECT_FALSE(s.cmdGo->isEnabled());
+}
+
+TEST(ReprintLayoutTest, ReceiptTypeChoosesTheLayout)
+{
+    struct Case {
+        const char16_t* type;
+        const char* report;
+    };
+    const Case cases[] = {{u"Ta\u0161p 1", "MilkReceipt1.rpt"},
+                          {u"Ta\u0161p 3", "MilkReceiptTovan.rpt"},
+                          {u" Ta\u0161p 6 ", "MilkReceiptZorveni.rpt"},
+                          {u"Ta\u0161p 7", "MilkReceiptVostin With Time.rpt"},
+                          {u"Ta\u0161p 8", "MilkReceiptVostin Minimised With Time.rpt"},
+                          {u"", "MilkReceipt1.rpt"},
+                          {u"Ta\u0161p 9", "MilkReceipt1.rpt"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frmSearchCollections::reprintReportFor(QString::fromUtf16(c.type)), QString::fromLatin1(c.report));
+}
+
+TEST_F(ReportScreensTest, AbsentListFromTheKeyboard)
+{
+    pour({day.addDays(-1), Morning, 1, 4, Cow, 5});
+    pour({day.addDays(-1), Morning, 2, 5, Cow, 5});
+    pour({day, Morning, 1, 5, Cow, 5});
+    auto& s = open<frmAbsenseMemberCollection>();
+    s.MaskDate->clearDate();
+    enter(QStringLiteral("05062026"));
+    key(Qt::Key_1, QStringLiteral("1"));
+    enter();
+    key(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(s.txtAnimal->text(), Cow);
+    enter();
+    EXPECT_EQ(focus(), s.Command1);
+    enter();
+    EXPECT_EQ(s.DataGridMembers->shownRows(), QStringList{QStringLiteral("4|maombar 4")});
+    // An invalid date at ">>": the message and the focus back in the date box.
+    s.MaskDate->clearDate();
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(InvalidDateMessage));
+    EXPECT_EQ(focus(), s.MaskDate);
+}
+
+TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
+{
+    db().execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'A'), (1, 'ba')"));
+    pour({day, Morning, 1, 1, Cow, 10, 4.0, 30, QStringLiteral("A")});
+    pour({day, Morning, 2, 2, Cow, 30, 5.0, 30, QStringLiteral("A")});
+    pour({day, Evening, 1, 3, Cow, 10, 4.0, 30, QStringLiteral("ba")});
+    db().execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1) VALUES (1, ?, ?, 4)"),
+                 {day, Morning});
+    auto& s = open<frmMilkPurchaseView>();
+    EXPECT_EQ(s.builds(), 1);
+    EXPECT_EQ(listRowCount(s.LstTotalCollection), 0); // no animal yet
+    EXPECT_FALSE(s.Label9->isVisible());
+    s.MBFromDate->clearDate();
+    enter(QStringLiteral("05062026"));
+    s.MBToDate->clearDate();
+    enter(QStringLiteral("05062026"));
+    enter(QStringLiteral("gaaya"));
+    EXPECT_EQ(s.builds(), 2);
+    ASSERT_EQ(listRows(s.LstTotalCollection),
+              (QStringList{QStringLiteral("A|A||ekUNa |40|4.75|8.50|1200.00|30.00|0.00|1200.00|30.00|4.0|1204.00|30.10"),
+                           QStringLiteral("ba|ba||ekUNa |10|4.00|8.50|300.00|30.00|0.00|300.00|30.00|0.0|300.00|30.00")}));
+    // A view box rebuilds once; the other box is unticked.
+    QTest::mouseClick(s.ChkGroup, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.builds(), 3);
+    EXPECT_FALSE(s.ChkSimple->isChecked());
+    EXPECT_TRUE(s.Label9->isVisible());
+    QTest::mouseClick(s.ChkGroup, Qt::LeftButton); // unticking does nothing
+    settle();
+    EXPECT_EQ(s.builds(), 3);
+
+    s.LstTotalCollection->setFocus();
+    settle();
+    key(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(focus(), s.LstAudit);
+    EXPECT_FALSE(s.LstTotalCollection->isVisible());
+    EXPECT_FALSE(s.ChkSimple->isVisible());
+    const QStringList detail = listRows(s.LstAudit);
+    ASSERT_EQ(detail.size(), 5);
+    EXPECT_EQ(detail[0], QStringLiteral("A|A|-|-|-|-|-|-|-|-|||||"));
+    EXPECT_TRUE(detail[1].startsWith(QStringLiteral("A||05.06.2026|sakaL|40|4.75|")));
+    EXPECT_TRUE(detail[2].startsWith(QStringLiteral("A||05.06.2026|saMQyaakaL|0|0.00|")));
+    EXPECT_TRUE(detail[3].startsWith(QStringLiteral("A|A||ekUNa |40|")));
+    EXPECT_TRUE(s.LstAudit->item(4, 3)->font().bold());
+    EXPECT_EQ(detail[4], QStringLiteral("A||||-|-|-|-|-|-|||||"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(focus(), s.LstTotalCollection);
+    EXPECT_FALSE(s.ChkAll->isVisible());
+    EXPECT_EQ(s.builds(), 3);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
+}
+
+class ReviewScreenTest : public ReportScreensTest {
+protected:
+    void SetUp() override
+    {
+        ReportScreensTest::SetUp();
+        addMember(1, QStringLiteral("A"));
+        addSettings(1, 0, 0, 0.5, 0);
+        addMember(2, QStringLiteral("B"));
+        addSettings(2, 0, 0, 0, 0);
+        pour({QDate(2026, 6, 1), Morning, 1, 1, Cow, 12.26, 4, 30});
+        pour({QDate(2026, 6, 2), Evening, 1, 1, Cow, 10.17, 4, 30});
+        pour({QDate(2026, 6, 2), Morning, 2, 2, Buffalo, 8, 7, 50});
+    }
+    frmDudhSankalanAdhava& computed()
+    {
+        auto& s = open<frmDudhSankalanAdhava>();
+        enter(QStringLiteral("01062026"));
+        enter(QStringLiteral("10062026"));
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("2"));
+        key(Qt::Key_7, QStringLiteral("7")); // ignored
+        EXPECT_EQ(s.txtTime->text(), collection::BothAnimals);
+        enter();
+        EXPECT_EQ(focus(), s.vkCommand1);
+        enter();
+        return s;
+    }
+};
+
+TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
+{
+    auto& s = computed();
+    EXPECT_EQ(listRows(s.LstTotalCollection),
+              (QStringList{QStringLiteral("1|maombar 1|22.5|0.0|22.5|672.90|0.00|672.9|11.25|0|661.65"),
+                           QStringLiteral("2|maombar 2|0.0|8.0|8|0.00|400.00|400|0|0|400")}));
+    EXPECT_EQ(s.lblTotalLtrs->text(), QStringLiteral("30.5"));
+    EXPECT_EQ(s.lblTotalNet->text(), QStringLiteral("1061.65"));
+    EXPECT_EQ(focus(), s.LstTotalCollection);
+    key(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(s.framePersonalDetails->isVisible());
+    EXPECT_EQ(s.lblMemberNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(listRowCount(s.ListView1), 2);
+    EXPECT_EQ(listRowCount(s.ListView2), 0);
+    EXPECT_EQ(focus(), s.ListView1);
+    EXPECT_EQ(listRows(s.ListView1).first(), QStringLiteral("01.06.2026|sakaL|1|12.3|4|28.0|8.5|30.0|367.8"));
+    QTest::mouseClick(s.vkCommand3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("10.17"))); // the member's report
+    // Opening a pouring hands it to collection entry by date, shift and number.
+    RunTimeState& rt = runtime();
+    ScreenRegistry::add(QStringLiteral("frmCollectionSNF"), [&rt](QWidget*) -> std::unique_ptr<Form> {
+        // What collection entry is handed, as it reads it when it loads.
+        rt.gAmountInWords = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
+                            QString::number(rt.gOpenCollectionNo);
+        return nullptr;
+    }, frmCollectionSNF::handOverParts());
+    s.ListView1->setFocus();
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ScreenRegistry::remove(QStringLiteral("frmCollectionSNF"));
+    EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
+    EXPECT_EQ(rt.gAmountInWords, QStringLiteral("02/06/2026 saMQyaakaL 1"));
+    EXPECT_TRUE(s.framePersonalDetails->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(s.framePersonalDetails->isVisible());
+    EXPECT_TRUE(s.isVisible());
+    QTest::mouseClick(s.vkCommand3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(previewed.size(), 2);
+    EXPECT_TRUE(previewed[1].contains(QStringLiteral("661.65"))); // the summary
+}
+
+TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
+{
+    frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
+    auto& s = computed();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    s.ListView1->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shownTexts().contains(EntryOpenMessage));
+    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+    EXPECT_TRUE(s.framePersonalDetails->isVisible());
+    frmDudhSankalanAdhava::setEntryOpenCheck({});
+}
+
+TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
+{
+    auto& s = computed();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (1, 1, ?, ?)"),
+                 {QDate(2026, 6, 1), QDate(2026, 6, 1)});
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(collection::PaidDeleteMessage));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 3);
+    db().execute(QStringLiteral("DELETE FROM MilkPayments"));
+    MessageService::queueAnswer(false);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 3);
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(DeletedMessage));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    QTest::mouseClick(s.vkCommand2, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(listRowCount(s.LstTotalCollection), 1);
+}
+
+TEST_F(ReviewScreenTest, SwappedBoundsAndNoCompany)
+{
+    auto& s = open<frmDudhSankalanAdhava>();
+    enter(QStringLiteral("10062026"));
+    enter(QStringLiteral("01062026"));
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("1"));
+    QTest::mouseClick(s.vkCommand1, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.maskFromDate->legacyText(), QStringLiteral("01/06/2026"));
+    EXPECT_EQ(s.txtMNoFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(listRowCount(s.LstTotalCollection), 1); // the one day, member 1 to 1
+    runtime().gCompanyId = 0;
+    QTest::mouseClick(s.vkCommand1, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(NoCompanyMessage));
+    EXPECT_EQ(listRowCount(s.LstTotalCollection), 0);
+}
+
+TEST_F(ReportScreensTest, CollectionReportByShiftAnimalAndRoute)
+{
+    addMember(1, QStringLiteral("A"), QStringLiteral("pUva"));
+    addMember(2, QStringLiteral("B"), QString(""));
+    pour({day, Morning, 1, 1, Cow, 5});
+    pour({day, Evening, 1, 2, Buffalo, 6, 7, 50});
+    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_EQ(s.Label1->text(), QStringLiteral("dUQa saMklana irpaoT-"));
+    EXPECT_TRUE(s.FrameTime->isVisible());
+    EXPECT_FALSE(s.Command1->isVisible()); // the SMS switch is off
+    s.MaskUserDate->clearDate();
+    enter(QStringLiteral("05062026"));
+    s.ComboAnimal->setFocus();
+    settle();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(s.ComboAnimal->currentText(), collection::BothAnimals);
+    s.Check1->setChecked(true);
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(s.OptionBoth->isChecked());
+    EXPECT_EQ(s.lastReport(), CollectionReportFile);
+    const QList<QVariantMap> routes = s.lastData().rows(QStringLiteral("routes"));
+    ASSERT_EQ(routes.size(), 2);
+    EXPECT_EQ(routes[0].value(QStringLiteral("route")).toString(), NoRoute);
+    EXPECT_EQ(routes[1].value(QStringLiteral("route")).toString(), QStringLiteral("pUva"));
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(NoRoute));
+    s.OptionMorning->setChecked(true);
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("liters")).toString(), QStringLiteral("5.00"));
+    // An invalid date at the button: the date box gets the focus and nothing runs.
+    s.MaskUserDate->clearDate();
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), QString());
+    EXPECT_EQ(previewed.size(), 2);
+}
+
+TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)
+{
+    const char* insert = "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Name, "
+                         "OPR_CR_Name, OPR_Amount, OPR_VoucherType) VALUES (?, ?, ?, 'a', 'b', ?, ?)";
+    db().execute(QString::fromLatin1(insert), {1, 1, day, 100, QStringLiteral("irsaIT")});
+    db().execute(QString::fromLatin1(insert), {1, 2, day, 40, QStringLiteral("pomaoMT")});
+    db().execute(QString::fromLatin1(insert), {1, 3, day, 70, QStringLiteral("raoK iva\u00CBI")});
+    db().execute(QString::fromLatin1(insert), {1, 1, day.addDays(1), 5, QStringLiteral("irsaIT")});
+    db().execute(QString::fromLatin1(insert), {0, 9, day, 5, QStringLiteral("irsaIT")}); // scratch row
+    runtime().gReportType = DailyReportTitle;
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_FALSE(s.FrameTime->isVisible());
+    EXPECT_FALSE(s.Check1->isVisible());
+    EXPECT_TRUE(s.Check2->isVisible());
+    s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), DailyReportFile);
+    EXPECT_EQ(s.lastData().rows().size(), 2);
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("receipts")).toString(), QStringLiteral("100.00"));
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("payments")).toString(), QStringLiteral("40.00"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt WHERE CompanyID = 0")).toInt(), 0);
+}
+
+TEST_F(ReportScreensTest, AdvanceStatementTakesTheSheetsUpToTheDate)
+{
+    const char* insert = "INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, Uchal2, "
+                         "Uchal3, Uchal4, TotalUchal) VALUES (?, ?, ?, 'Payment', 1, 'A', 10, 20, 0, 30)";
+    db().execute(QString::fromLatin1(insert), {1, day.addDays(-3), 1});
+    db().execute(QString::fromLatin1(insert), {1, day, 2});
+    db().execute(QString::fromLatin1(insert), {1, day.addDays(1), 3});
+    db().execute(QString::fromLatin1(insert), {0, day, 4}); // scratch sheet
+    runtime().gReportType = AdvanceStatementTitle;
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_TRUE(s.FrameTime->isVisible()); // every control stays; only the date counts
+    s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), AdvanceStatementFile);
+    EXPECT_EQ(s.lastData().rows().size(), 2);
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("total")).toString(), QStringLiteral("60.00"));
+    EXPECT_EQ(count(QStringLiteral("UchalMaster")), 3);
+}
+
+TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
+{
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_TRUE(s.Command1->isVisible());
+    EXPECT_EQ(s.cmbDataMode->count(), 4);
+    EXPECT_EQ(s.cmbDataMode->currentText(), QStringLiteral("E-M"));
+    s.MaskUserDate->setLegacyText(QStringLiteral("01/03/2024"));
+    s.cmbDataMode->setFocus();
+    settle();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("29/02/2024"));
+    s.cmbDataMode->setCurrentIndex(0);
+    s.cmbDataMode_LostFocus();
+    EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("01/03/2024"));
+}
+
+TEST_F(ReportScreensTest, MisReportFillsAndPrints)
+{
+    addMember(1, QStringLiteral("A"));
+    pour({day, Morning, 1, 1, Cow, 5});
+    pour({day, Evening, 1, 1, Cow, 6});
+    auto& s = open<frmMISMilkCollectionReport>();
+    EXPECT_TRUE(s.chkMIS[0]->isVisible());
+    EXPECT_TRUE(s.chkMIS[0]->isChecked());
+    for (int i = 1; i < 7; ++i) {
+        EXPECT_FALSE(s.chkMIS[i]->isVisible());
+        EXPECT_FALSE(s.chkMIS[i]->isChecked());
+    }
+    QTest::mouseClick(s.cmdReport, Qt::LeftButton); // no dates yet
+    settle();
+    EXPECT_TRUE(shownTexts().contains(InvalidDateMessage));
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionSNFReportMETable")), 0);
+    s.MaskFromDate->setFocus();
+    enter(QStringLiteral("01062026"));
+    enter(QStringLiteral("30062026"));
+    QTest::mouseClick(s.Option2, Qt::LeftButton);
+    QTest::mouseClick(s.cmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), QStringLiteral("MIS1CollectionReport.rpt"));
+    EXPECT_EQ(s.lastData().totals.value(QStringLiteral("LitersM")).toString(), QStringLiteral("11.00"));
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")),
+              QStringList{QStringLiteral("1|2026-06-01|2026-06-30")});
+    ASSERT_EQ(previewed.size(), 1);
+    // No box ticked: nothing prints.
+    s.chkMIS[0]->setChecked(false);
+    QTest::mouseClick(s.cmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(previewed.size(), 1);
+}
+
+// The review summary goes through the report layer to a real PDF file.
+TEST_F(ReportScreensTest, ReviewSummaryAsPdf)
+{
+    addMember(1, QStringLiteral("A"));
+    addSettings(1, 0, 0, 0, 0);
+    pour({day, Morning, 1, 1, Cow, 10});
+    ASSERT_TRUE(computeReview(db(), 1, {day, day, 1, 1, collection::BothAnimals}).done);
+    QTemporaryDir dir;
+    ReportRequest r;
+    r.reportName = ReviewSummaryFile;
+    r.data = reviewReportData(db(), QStringLiteral("dUQa saMklana AaZavaa 1"));
+    r.destination = ReportDestination::Pdf;
+    r.filePath = dir.filePath(QStringLiteral("review.pdf"));
+    ASSERT_TRUE(ReportOutput::run(r).ok);
+    QFile f(r.filePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_GT(f.size(), 1000);
+    EXPECT_EQ(r.data.totals.value(QStringLiteral("NetAmt")).toString(), QStringLiteral("300.00"));
+}
+
+} // namespace
+} // namespace kovrel::test
