@@ -11,6 +11,7 @@
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
+#include "devices/DeviceReaders.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -385,6 +386,31 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(Combo1, &QComboBox::currentTextChanged, &frmCollectionSNF::Combo1_Change);
     on(DataGridInwards, &QTableView::doubleClicked, &frmCollectionSNF::DataGridInwards_DblClick);
 
+    devices::DeviceHost host;
+    host.screen = this;
+    host.ComboMemberName = ComboMemberName;
+    host.txtMemberNo = txtMemberNo;
+    host.txtAnimal = txtAnimal;
+    host.txtTime = txtTime;
+    host.txtLiters = txtLiters;
+    host.txtFat = txtFat;
+    host.txtCLR = txtCLR;
+    host.txtSNF = txtSNF;
+    host.txtRate = txtRate;
+    host.txtAmount = txtAmount;
+    host.Text1 = Text1;
+    host.Check1 = Check1;
+    host.date = [this] { return entryDate(); };
+    host.editingSaved = [this] { return EditingSaved; };
+    host.fixSnfCow = [this] { return FixSnfCow; };
+    host.fixSnfBuff = [this] { return FixSnfBuff; };
+    host.GetFatSnfRate = [this] { guarded([this] { GetFatSnfRate(); }); };
+    host.snfLeave = [this] { guarded([this] { snfLeaveSteps(); }); };
+    host.amountText = &collection::amountText;
+    host.save = [this] { guarded([this] { cmdGo_Click(); }); };
+    host.moveOn = [this] { moveToNext(); };
+    m_devices = std::make_unique<devices::DeviceReaders>(devices::Family::Reference, std::move(host));
+
     guarded([this] { Form_Load(); });
     m_loading = false;
     maskDate->setFocus();
@@ -469,6 +495,7 @@ void frmCollectionSNF::Form_Load()
         if (!snfPricing)
             l->clear();
     }
+    m_devices->setUpPorts();
     db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
     RefreshShiftGrid();
     if (!handOverMode())
@@ -477,6 +504,10 @@ void frmCollectionSNF::Form_Load()
     if (settings::value(QString::fromLatin1(settings::kStartWithClrFromSnf)).toBool())
         Check1->setChecked(true);
     cmdAutoFat->setText(rt.gAutoFat == Yes ? kOn : kOff);
+    // That analyser fills fat, CLR and SNF from its stream on the scale port.
+    if (m_devices->openScalePortStream())
+        for (QLineEdit* e : {txtFat, txtCLR, txtSNF})
+            e->setEnabled(false);
     cmdAutoLiter->setText(rt.gAutoLiters == Yes ? kOn : kOff);
     ShowPouringTime();
     if (rt.gSmsSwitch == QLatin1String("ON"))
@@ -491,6 +522,7 @@ void frmCollectionSNF::done(int r)
     rt.gReportType.clear();
     rt.gOpenMode.clear();
     rt.gOpenCollectionNo = 0;
+    m_devices->closePorts();
     Form::done(r);
 }
 
@@ -616,9 +648,11 @@ void frmCollectionSNF::enter(QWidget* w)
         ComboMemberName_GotFocus();
     } else if (w == txtAnimal) {
         txtAnimal_GotFocus();
-    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtLiters || e == txtFat || e == txtCLR ||
-                                                           e == txtSNF || e == txtRate)) {
-        // Device reads of the litres and fat boxes belong to the scale and analyser readers.
+    } else if (w == txtLiters) {
+        m_devices->ReadScaleLitres();
+    } else if (w == txtFat) {
+        m_devices->ReadAnalyserFat();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate)) {
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     }
 }
@@ -1120,7 +1154,7 @@ void frmCollectionSNF::txtFat_LostFocus()
         }
     }
     if (rt.gAutoFat == Yes && number(txtFat) <= 0 && txtFat->isEnabled()) {
-        // The second read of scale and analyser belongs to the device readers.
+        m_devices->ReadLitresAndFatW();
         focusTo(txtFat);
         return;
     }
@@ -1215,6 +1249,7 @@ void frmCollectionSNF::cmdGo_Click()
     case SaveOutcome::NoCentre:
         return;
     case SaveOutcome::Incomplete:
+        Text1->clear();
         focusTo(txtCollectionNo);
         return;
     case SaveOutcome::Duplicate:
@@ -1224,6 +1259,7 @@ void frmCollectionSNF::cmdGo_Click()
         ClearEntryLine();
         return;
     case SaveOutcome::Paid:
+        Text1->clear();
         MessageService::plain(PaidEditMessage, QString(), this);
         focusTo(txtCollectionNo);
         return;
@@ -1238,6 +1274,8 @@ void frmCollectionSNF::cmdGo_Click()
                                              lblMobileNo->text()});
     Text1->clear();
     RefreshShiftGrid();
+    if (rt.gAutoLiters == Yes)
+        m_devices->TareScale();
     ClearEntryLine();
     if (settings.showCollectionDetails == Yes) {
         CalShiftLitres();
@@ -1319,6 +1357,8 @@ void frmCollectionSNF::ClearEntryLine()
 {
     for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate, txtAmount, txtCLR, txtSNF})
         e->clear();
+    // A frame that came for this row must not fill the next one.
+    Text1->clear();
     setComboText(ComboMemberName, QString());
     lblMobileNo->clear();
     lblCity->clear();

@@ -15,8 +15,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 namespace kovrel {
+
+namespace devices {
+class DeviceReaders;
+}
 
 // The pouring entry screen: one pouring a row, saved with its receipt, the shift's pourings in the grid.
 class frmCollectionSNF : public Form {
@@ -136,6 +141,8 @@ public:
     void CalShiftAvg();
     void FillMemberNames();
     void GetFatSnfRate();
+    // The scale and analyser readers, with the screen's port controls MSComm1 to MSComm3.
+    devices::DeviceReaders& devices() { return *m_devices; }
     void GetMemberOverRate();
     void cmdGo_Click();
     void Command7_Click();
@@ -205,6 +212,7 @@ private:
     double FixFatBuff = 0;
     double FixSnfBuff = 0;
     collection::ShiftTotals m_totals;
+    std::unique_ptr<devices::DeviceReaders> m_devices;
 };
 
 } // namespace kovrel

@@ -1,5 +1,6 @@
 #include "platform/serial/CommPort.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
@@ -200,27 +201,54 @@ bool CommPort::Output(const QByteArray& bytes, int timeoutMs)
         m_error = m_serial->errorString();
         return false;
     }
-    if (m_serial->bytesToWrite() == 0)
-        return true;
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_serial.get(), &QSerialPort::bytesWritten, &loop, [&] {
-        if (m_serial->bytesToWrite() == 0)
-            loop.quit();
-    });
-    timer.start(timeoutMs);
-    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_serial->bytesToWrite() > 0 && clock.elapsed() < timeoutMs) {
+        const int left = timeoutMs - static_cast<int>(clock.elapsed());
+        if (!holding([&] { return m_serial->waitForBytesWritten(qMax(left, 1)); }))
+            break;
+    }
     return m_serial->bytesToWrite() == 0;
+}
+
+template <typename Step> bool CommPort::holding(Step step)
+{
+    const bool outer = !m_holding;
+    m_holding = true;
+    const bool result = step();
+    if (outer) {
+        m_holding = false;
+        if (m_eventDue) {
+            m_eventDue = false;
+            QMetaObject::invokeMethod(this, &CommPort::received, Qt::QueuedConnection);
+        }
+    }
+    m_serial->clearError();
+    return result;
 }
 
 QByteArray CommPort::Input()
 {
     if (!m_serial->isOpen())
         return {};
+    // Without a pass of the event loop the driver may hold bytes the port has not fetched yet.
+    holding([&] { return m_serial->waitForReadyRead(0); });
     return m_inputLen > 0 ? m_serial->read(m_inputLen) : m_serial->readAll();
+}
+
+bool CommPort::waitForData(int timeoutMs)
+{
+    if (!m_serial->isOpen())
+        return false;
+    if (InBufferCount() > 0)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const int left = timeoutMs - static_cast<int>(clock.elapsed());
+        holding([&] { return m_serial->waitForReadyRead(qMax(left, 0)); });
+    } while (InBufferCount() == 0 && clock.elapsed() < timeoutMs && m_serial->isOpen());
+    return InBufferCount() > 0;
 }
 
 int CommPort::InBufferCount() const
@@ -249,6 +277,10 @@ bool CommPort::waitForInput(int count, int timeoutMs)
 
 void CommPort::received()
 {
+    if (m_holding) {
+        m_eventDue = true;
+        return;
+    }
     if (m_rThreshold > 0 && InBufferCount() >= m_rThreshold)
         emit OnComm();
 }

@@ -25,7 +25,8 @@ struct SerialSettings
 
 // The serial-port control the screens expect, over QSerialPort. Set the port number and the
 // settings, open it, write with Output, read with Input; OnComm fires when at least RThreshold
-// characters wait. Every wait is bounded and runs the event loop of the one UI thread.
+// characters wait. Every wait is bounded. Output and waitForData hold the one UI thread: no other
+// event runs meanwhile, and a receive event of this port that falls due then comes after.
 class CommPort : public QObject
 {
     Q_OBJECT
@@ -75,12 +76,16 @@ public:
 
     // Writes the bytes and waits (at most timeoutMs) until they have left.
     bool Output(const QByteArray& bytes, int timeoutMs = 1000);
+    // All that waits (InputLen at most), including what the driver holds and no event has fetched yet.
     QByteArray Input();
     int InBufferCount() const;
 
     // Waits until at least count characters wait at the port, or timeoutMs passed, keeping the
     // event loop running. True when they arrived.
     bool waitForInput(int count, int timeoutMs);
+    // Waits until something waits at the port, or timeoutMs passed, without running any event
+    // (a device read holds the screen). True when input waits.
+    bool waitForData(int timeoutMs);
 
 signals:
     // The receive event: RThreshold or more characters wait.
@@ -89,6 +94,8 @@ signals:
 private:
     void received();
     void applyLines();
+    // Runs a blocking step of the driver; a receive event falling due meanwhile is posted after it.
+    template <typename Step> bool holding(Step step);
 
     std::unique_ptr<QSerialPort> m_serial;
     int m_port = 1;
@@ -101,6 +108,8 @@ private:
     int m_sThreshold = 0;
     int m_inputLen = 0;
     QString m_error;
+    bool m_holding = false;
+    bool m_eventDue = false;
 };
 
 } // namespace kovrel

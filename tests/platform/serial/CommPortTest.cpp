@@ -1,67 +1,16 @@
 #include "platform/serial/CommPort.h"
 
+#include "device/ScriptedDevice.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace kovrel {
 namespace {
-
-// A pseudo-terminal pair: the port opens the device end, the test plays the device on the
-// controlling end.
-class Pty
-{
-public:
-    Pty()
-    {
-        m_fd = posix_openpt(O_RDWR | O_NOCTTY);
-        if (m_fd < 0 || grantpt(m_fd) != 0 || unlockpt(m_fd) != 0)
-            return;
-        m_device = QString::fromLocal8Bit(ptsname(m_fd));
-        termios t{};
-        tcgetattr(m_fd, &t);
-        cfmakeraw(&t);
-        tcsetattr(m_fd, TCSANOW, &t);
-    }
-    ~Pty()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool ok() const { return m_fd >= 0 && !m_device.isEmpty(); }
-    QString device() const { return m_device; }
-
-    void send(const QByteArray& bytes) { ASSERT_EQ(::write(m_fd, bytes.constData(), bytes.size()), bytes.size()); }
-
-    // What the port wrote, gathered until count bytes came or the time ran out.
-    QByteArray receive(int count, int timeoutMs = 2000)
-    {
-        QByteArray got;
-        QElapsedTimer clock;
-        clock.start();
-        while (got.size() < count && clock.elapsed() < timeoutMs) {
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
-                char buf[256];
-                const auto n = ::read(m_fd, buf, sizeof buf);
-                if (n > 0)
-                    got.append(buf, static_cast<int>(n));
-            }
-        }
-        return got;
-    }
-
-private:
-    int m_fd = -1;
-    QString m_device;
-};
 
 class CommPortTest : public ::testing::Test
 {
@@ -86,7 +35,7 @@ protected:
         ASSERT_TRUE(port.setPortOpen(true)) << port.error().toStdString();
     }
 
-    Pty pty;
+    test::ScriptedDevice pty;
 };
 
 TEST(SerialSettingsTest, ParsesTheSettingsStrings)
@@ -180,6 +129,32 @@ TEST_F(CommPortTest, ReceiveEventFiresWhenTheThresholdIsReached)
     EXPECT_EQ(echoed, QByteArray("4.5 8.6"));
 }
 
+// A device read holds the thread: the bytes are there when it ends, and the receive event that fell
+// due meanwhile comes afterwards, once, not inside the read.
+TEST_F(CommPortTest, HeldWaitDefersTheReceiveEventUntilItEnds)
+{
+    CommPort port;
+    openAnalyserPort(port);
+    int events = 0;
+    QObject::connect(&port, &CommPort::OnComm, [&] { ++events; });
+    pty.answer("W", "012.50");
+    ASSERT_TRUE(port.Output("W"));
+    EXPECT_TRUE(port.waitForData(2000));
+    QElapsedTimer clock;
+    clock.start();
+    while (port.InBufferCount() < 6 && clock.elapsed() < 2000)
+        port.waitForData(50);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(port.Input(), QByteArray("012.50"));
+    QCoreApplication::processEvents();
+    EXPECT_LE(events, 1);
+
+    // Input also takes what the driver holds and no event has fetched yet.
+    pty.send("4.5");
+    QThread::msleep(100);
+    EXPECT_EQ(port.Input(), QByteArray("4.5"));
+}
+
 TEST_F(CommPortTest, WaitIsBoundedWhenNothingComes)
 {
     CommPort port;
@@ -187,6 +162,7 @@ TEST_F(CommPortTest, WaitIsBoundedWhenNothingComes)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(port.waitForInput(1, 200));
+    EXPECT_FALSE(port.waitForData(200));
     EXPECT_LT(clock.elapsed(), 1500);
 }
 

@@ -1,0 +1,90 @@
+#include "devices/Brands.h"
+
+namespace kovrel::devices {
+
+namespace {
+
+using R = Reader;
+
+struct Row {
+    const char* brand;
+    QList<Reader> litres;
+    QList<Reader> cowFat;
+    QList<Reader> buffaloFat;
+};
+
+const QList<Row>& referenceTable()
+{
+    static const QList<Row> rows = {
+        {"DILIGENT", {R::LitresLowerW1}, {R::LitresAndFatW}, {R::LitresAndFatW}},
+        {"QUIRDELECT", {R::LitresW1Long}, {R::FatF}, {R::FatF}},
+        {"UDFREAD", {R::LitresCustom}, {R::LitresCustom, R::LitresAndFatW}, {R::LitresCustom, R::LitresAndFatW}},
+        {"Micro-Tech", {R::LitresW1}, {R::FatPercent}, {R::FatPercent}},
+        {"ELECTKESMA", {R::LitresW}, {R::FatPercent}, {R::FatPercent}},
+        {"ELECTRO", {R::LitresW}, {R::LitresAndFatW}, {R::LitresAndFatW}},
+        {"ELECTROFW", {R::LitresW}, {R::LitresAndFatW}, {R::LitresAndFatW}},
+        {"ELECTRO2F", {R::LitresW}, {R::FatW21}, {R::LitresAndFatW}},
+        {"ELECT2FATZORVEN", {R::LitresWLong}, {R::FatTwoPos}, {R::FatTwoPos}},
+        {"MCS", {R::OutsideLitres}, {R::OutsideFat}, {R::OutsideFat}},
+        {"ACE CORP", {R::LitresPlusPrefix}, {R::LitresPlusPrefix}, {R::LitresPlusPrefix}},
+        {"ArrowRead", {R::LitresAfterPlus}, {}, {}},
+        {"VIDEOCON", {R::LitresAfterPlus}, {}, {}},
+        {"SEIGNORLAC", {R::LitresAfterPlus}, {}, {}},
+        {"NO", {}, {R::LitresAndFatW}, {R::LitresAndFatW}},
+    };
+    return rows;
+}
+
+// The fat-only screens read the fat alone with "W" where the reference reads litres and fat.
+const QList<Row>& fatOnlyTable()
+{
+    static const QList<Row> rows = {
+        {"DILIGENT", {R::LitresLowerW1}, {R::FatW}, {R::FatW}},
+        {"UDFREAD", {R::LitresCustom}, {R::LitresCustom, R::FatW}, {R::LitresCustom, R::FatW}},
+        {"Micro-Tech", {R::LitresW1}, {R::FatPercent}, {R::FatPercent}},
+        {"ELECTKESMA", {R::LitresW}, {R::FatPercent}, {R::FatPercent}},
+        {"ELECTRO", {R::LitresW}, {R::FatW}, {R::FatW}},
+        {"ELECTRO2F", {R::LitresW}, {R::FatW21}, {R::FatW}},
+        {"MCS", {R::OutsideLitres}, {R::OutsideFat}, {R::OutsideFat}},
+        {"ACE CORP", {R::LitresPlusPrefix}, {R::LitresPlusPrefix}, {R::LitresPlusPrefix}},
+        {"NO", {}, {R::FatW}, {R::FatW}},
+    };
+    return rows;
+}
+
+const Row* find(Family family, const QString& brand)
+{
+    for (const Row& r : family == Family::Reference ? referenceTable() : fatOnlyTable())
+        if (brand == QLatin1String(r.brand))
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+QList<Reader> litresReaders(Family family, const QString& brand)
+{
+    const Row* r = find(family, brand);
+    return r ? r->litres : QList<Reader>{};
+}
+
+QList<Reader> fatReaders(Family family, const QString& brand, bool cow)
+{
+    const Row* r = find(family, brand);
+    if (!r)
+        return {};
+    return cow ? r->cowFat : r->buffaloFat;
+}
+
+bool savesOnLitres(const QString& brand)
+{
+    return brand == QLatin1String(kSeignorlac);
+}
+
+bool taresOnSecondPort(Family family, const QString& brand)
+{
+    return family == Family::Reference &&
+           (brand == QLatin1String(kSeignorlac) || brand == QLatin1String("ArrowRead"));
+}
+
+} // namespace kovrel::devices
