@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QMap>
 #include <array>
+#include <optional>
+
+#include <QSqlQuery>
 
 namespace kovrel::billing {
 
@@ -48,47 +51,100 @@ QVariantList lineValues(const BillKey& k, const QString& name, const QVariant& s
             l.m.liters, l.m.fat, l.m.snf, l.m.rate, l.m.amount, l.e.liters, l.e.fat, l.e.snf, l.e.rate, l.e.amount};
 }
 
+// Lays one member's pourings of a period, read in CollectionDate and CollectionNo order, into the
+// slots of his day lines.
+class SlotLayer {
+public:
+    explicit SlotLayer(const QDate& from) : m_from(from) {}
+
+    // The row's columns from first on: date, shift, animal, litres, fat, SNF, rate, amount.
+    void add(const QSqlQuery& q, int first)
+    {
+        const QDate date = QDate::fromString(q.value(first).toString().left(10), Qt::ISODate);
+        if (!date.isValid())
+            return;
+        const qint64 day = m_from.daysTo(date);
+        const QString shiftWord = q.value(first + 1).toString();
+        const int shift = shiftWord == collection::Morning ? 0 : 1;
+        const bool cow = q.value(first + 2).toString() == collection::Cow;
+        int& n = m_used[int(day) * 2 + shift][cow ? 0 : 1];
+        if (n >= kSlotsPerShift)
+            return;
+        const qint64 serial = day * 10 + shift * kSlotsPerShift + n + 1;
+        ++n;
+        if (serial > kLargestSerial)
+            return;
+        Line& line = m_lines[int(serial)];
+        line.date = date;
+        line.shift = shiftWord;
+        Side& s = cow ? line.m : line.e;
+        s = {q.value(first + 3).toDouble(), q.value(first + 4).toDouble(), q.value(first + 5).toDouble(),
+             q.value(first + 6).toDouble(), q.value(first + 7).toDouble()};
+    }
+
+    // Inserts the lines that carry litres on either side.
+    void write(Database& db, const BillKey& key, const QString& memberName) const
+    {
+        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
+            if (it->m.liters == 0 && it->e.liters == 0)
+                continue;
+            db.execute(kInsertLine, lineValues(key, memberName, it.key(), *it));
+        }
+    }
+
+private:
+    QDate m_from;
+    QMap<int, Line> m_lines; // by serial
+    // Per day and shift, how many pourings each side has filled.
+    QHash<int, std::array<int, 2>> m_used;
+};
+
 } // namespace
 
 void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberName, ReplaceLines replace)
 {
     Transaction t(db);
     deleteLines(db, key, replace);
-    QMap<int, Line> lines; // by serial
-    // Per day and shift, how many pourings each side has filled.
-    QHash<int, std::array<int, 2>> used;
+    SlotLayer layer(key.fromDate);
     auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount "
                                     "FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? "
                                     "AND CollectionDate <= ? AND CollectionTime IN (?, ?) "
                                     "ORDER BY CollectionDate, CollectionNo"),
                      {key.companyId, key.memberNo, key.fromDate, key.toDate, collection::Morning, collection::Evening});
+    while (q.next())
+        layer.add(q, 0);
+    layer.write(db, key, memberName);
+    t.commit();
+}
+
+void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate,
+                               qint64 fromNo, qint64 toNo)
+{
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND FromDate = ? AND "
+                              "ToDate = ? AND PaymentDate = ? AND MemberNo >= ? AND MemberNo <= ?"),
+               {companyId, from, paymentDate, paymentDate, fromNo, toNo});
+    auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount, "
+                                    "MemberNo FROM MilkCollections WHERE CompanyId = ? AND MemberNo >= ? AND "
+                                    "MemberNo <= ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                                    "CollectionTime IN (?, ?) ORDER BY MemberNo, CollectionDate, CollectionNo"),
+                     {companyId, fromNo, toNo, from, paymentDate, collection::Morning, collection::Evening});
+    std::optional<SlotLayer> layer;
+    BillKey key{companyId, from, paymentDate, paymentDate, 0, 0};
+    auto flush = [&] {
+        if (layer)
+            layer->write(db, key, QString::number(key.memberNo));
+    };
     while (q.next()) {
-        const QDate date = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
-        if (!date.isValid())
-            continue;
-        const qint64 day = key.fromDate.daysTo(date);
-        const int shift = q.value(1).toString() == collection::Morning ? 0 : 1;
-        const bool cow = q.value(2).toString() == collection::Cow;
-        const int slotGroup = int(day) * 2 + shift;
-        int& n = used[slotGroup][cow ? 0 : 1];
-        if (n >= kSlotsPerShift)
-            continue;
-        const qint64 serial = day * 10 + shift * kSlotsPerShift + n + 1;
-        ++n;
-        if (serial > kLargestSerial)
-            continue;
-        Line& line = lines[int(serial)];
-        line.date = date;
-        line.shift = q.value(1).toString();
-        Side& s = cow ? line.m : line.e;
-        s = {q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
-             q.value(7).toDouble()};
+        const qint64 member = q.value(8).toLongLong();
+        if (!layer || member != key.memberNo) {
+            flush();
+            key.memberNo = member;
+            layer.emplace(from);
+        }
+        layer->add(q, 0);
     }
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        if (it->m.liters == 0 && it->e.liters == 0)
-            continue;
-        db.execute(kInsertLine, lineValues(key, memberName, it.key(), *it));
-    }
+    flush();
     t.commit();
 }
 

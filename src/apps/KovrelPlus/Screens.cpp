@@ -3,6 +3,7 @@
 #include "accounts/AccountsScreens.h"
 #include "advances/AdvancesScreens.h"
 #include "billing/BillingScreens.h"
+#include "billing/BillPrintingScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -19,6 +20,7 @@ void registerAllScreens()
     registerCoreScreens();
     registerAccountsScreens();
     registerBillingScreens();
+    registerBillPrintingScreens();
     registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();

@@ -143,6 +143,8 @@ TEST_F(MenuScreensTest, BuiltScreensOpenFromTheMenuByKeys)
         {u"maasTr", u"ga`ahkacao rijasTr", Qt::Key_unknown, "frmCustomers"},
         {u"maasTr", u"maoMbar saoTIMga", Qt::Key_unknown, "frmPersonalSetting"},
         {u"dUQa irpaoT-", u"saBaasadaMcaI yaadI", Qt::Key_unknown, "frmReportMembersList"},
+        {u"dUQa irpaoT-", u"dUQa pomaonT irpaoT-", Qt::Key_unknown, "frmReportMilkPayments"},
+        {u"vaaiYa-k irpaoT-", u"vaOyai@tk baIla samarI", Qt::Key_unknown, "frmReportMilkPayments"},
         {u"[tr sauivaQaa \u00C0 TUlsa", u"Aa^Tao saoTIMgja", Qt::Key_unknown, "frmAutoSettings"},
         {u"dUQa vyavahar", u"dUQa saMklana 1", Qt::Key_unknown, "frmCollectionSNF"},
         {u"dUQa vyavahar", u"dUQa pomaonT 1", Qt::Key_unknown, "frmDudhBill"},
