@@ -135,7 +135,7 @@ double programMis(Database& db)
 double bareReview(sqlite3* b)
 {
     Stmt read(b, "SELECT p.MemberNo, p.MemberName, p.Animal, p.Liters, p.Fat, p.Amount FROM MilkCollections p WHERE "
-                 "p.MemberNo BETWEEN ? AND ? AND p.CollectionDate BETWEEN ? AND ? ORDER BY p.MemberNo, p.rowid");
+                 "+p.MemberNo BETWEEN ? AND ? AND p.CollectionDate BETWEEN ? AND ? ORDER BY p.MemberNo, p.rowid");
     Stmt settings(b, "SELECT CowTransport, BuffTransport, CowThev, BuffThev FROM MembersPersonalSetting WHERE "
                      "CompanyId = 1 AND MemberNo = ? LIMIT 1");
     Stmt fix(b, "SELECT FixTransport FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? LIMIT 1");

@@ -7,12 +7,16 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <vector>
 
 namespace kovrel::reports {
 
 namespace n = numbers;
 
 namespace {
+
+// Up to this many member numbers the review reads each member's pourings by number.
+constexpr qint64 kFewMembers = 50;
 
 bool bothShifts(const QString& shift)
 {
@@ -48,52 +52,67 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
     const QString shift = q.shift.trimmed();
 
     // The pourings of the range in one read, each with its member's settings and transport flag.
-    const QList<QSqlRecord> rows = db.records(
-        QStringLiteral("SELECT p.MemberNo, p.MemberName, p.Animal, p.Liters, p.Fat, p.Amount, s.CowTransport, "
-                       "s.BuffTransport, s.CowThev, s.BuffThev, s.MemberNo IS NOT NULL, "
-                       "(SELECT m.FixTransport FROM MembersMaster m WHERE m.CompanyId = ? AND m.MemberNo = p.MemberNo "
-                       "ORDER BY m.rowid LIMIT 1) "
-                       "FROM MilkCollections p LEFT JOIN MembersPersonalSetting s ON s.CompanyId = ? AND "
-                       "s.MemberNo = p.MemberNo AND s.rowid = (SELECT MIN(t.rowid) FROM MembersPersonalSetting t "
-                       "WHERE t.CompanyId = ? AND t.MemberNo = p.MemberNo) "
-                       "WHERE p.MemberNo >= ? AND p.MemberNo <= ? AND p.CollectionDate >= ? AND p.CollectionDate <= ? "
-                       "AND (? OR p.CollectionTime = ?) ORDER BY p.MemberNo, p.rowid"),
-        {companyId, companyId, companyId, q.fromNo, q.toNo, q.from, q.to, both, shift});
+    // A few members are read by their number, a society by the dates of the period.
+    const bool byMember = q.toNo - q.fromNo < kFewMembers;
+    const QString sql = QStringLiteral(
+        "SELECT MemberNo, MemberName, Animal, Liters, Fat, Amount FROM MilkCollections "
+        "WHERE %1 >= ? AND %1 <= ? AND %2 >= ? AND %2 <= ? AND (? OR CollectionTime = ?) ORDER BY MemberNo, rowid");
+    // Both column expressions are fixed texts; the unary plus keeps the other column's index out.
+    QSqlQuery read = db.exec(byMember ? sql.arg(QStringLiteral("MemberNo"), QStringLiteral("+CollectionDate"))
+                                      : sql.arg(QStringLiteral("+MemberNo"), QStringLiteral("CollectionDate")),
+                             {q.fromNo, q.toNo, q.from, q.to, both, shift});
+    struct Row {
+        qint64 member;
+        QString name;
+        QString animal;
+        double liters, fat, amount;
+    };
+    std::vector<Row> rows;
+    while (read.next())
+        rows.push_back({read.value(0).toLongLong(), read.value(1).toString(), read.value(2).toString(),
+                        read.value(3).toDouble(), read.value(4).toDouble(), read.value(5).toDouble()});
+    read.finish();
 
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM SankalanReport"));
-    int i = 0;
+    size_t i = 0;
     while (i < rows.size()) {
-        const qint64 member = rows[i].value(0).toLongLong();
+        const qint64 member = rows[i].member;
         ReviewLine line;
         line.memberNo = member;
-        line.memberName = rows[i].value(1).toString();
+        line.memberName = rows[i].name;
         MemberRates rates;
-        if (rows[i].value(10).toBool()) {
-            rates.cowTransport = rows[i].value(6).toDouble();
-            rates.buffTransport = rows[i].value(7).toDouble();
-            rates.cowThev = rows[i].value(8).toDouble();
-            rates.buffThev = rows[i].value(9).toDouble();
+        const auto settings = db.values(QStringLiteral("SELECT CowTransport, BuffTransport, CowThev, BuffThev FROM "
+                                                       "MembersPersonalSetting WHERE CompanyId = ? AND MemberNo = ? "
+                                                       "ORDER BY rowid LIMIT 1"),
+                                        {companyId, member});
+        if (settings) {
+            rates.cowTransport = settings->at(0).toDouble();
+            rates.buffTransport = settings->at(1).toDouble();
+            rates.cowThev = settings->at(2).toDouble();
+            rates.buffThev = settings->at(3).toDouble();
         } else {
             result.withoutSettings.append(member);
         }
-        rates.fixed = rows[i].value(11).toString() == collection::Yes;
+        const auto fix = db.values(QStringLiteral("SELECT FixTransport FROM MembersMaster WHERE CompanyId = ? AND "
+                                                  "MemberNo = ? ORDER BY rowid LIMIT 1"),
+                                   {companyId, member});
+        rates.fixed = fix && fix->at(0).toString() == collection::Yes;
         double cowExtra = 0;
         double buffExtra = 0;
-        for (; i < rows.size() && rows[i].value(0).toLongLong() == member; ++i) {
-            const QSqlRecord& r = rows[i];
-            const bool cow = r.value(2).toString() == collection::Cow;
-            const double liters = r.value(3).toDouble();
+        for (; i < rows.size() && rows[i].member == member; ++i) {
+            const Row& r = rows[i];
+            const bool cow = r.animal == collection::Cow;
+            const double liters = r.liters;
             if (cow) {
                 line.cowLtr = n::roundHalfAway(line.cowLtr + liters, 1);
-                line.cowAmt = n::roundHalfAway(line.cowAmt + r.value(5).toDouble(), 2);
+                line.cowAmt = n::roundHalfAway(line.cowAmt + r.amount, 2);
             } else {
                 line.buffLtr = n::roundHalfAway(line.buffLtr + liters, 1);
-                line.buffAmt = n::roundHalfAway(line.buffAmt + r.value(5).toDouble(), 2);
+                line.buffAmt = n::roundHalfAway(line.buffAmt + r.amount, 2);
             }
             if (!rates.fixed) {
-                const double over = n::roundHalfAway(
-                    rates::overRateFor(db, member, r.value(4).toDouble(), r.value(2).toString()), 2);
+                const double over = n::roundHalfAway(rates::overRateFor(db, member, r.fat, r.animal), 2);
                 (cow ? cowExtra : buffExtra) += liters * over;
             } else {
                 cowExtra = line.cowLtr * rates.cowTransport;
