@@ -253,6 +253,7 @@ QStringList MenuModel::entries(MenuList list) const
             if (m_c.showTransportCharges)
                 add(u"dUQa vaahtUk Kca-");
             add(u"KaV jaavak");
+            add(u"KaV Aavak");
             add(kAdvanceReceived);
             add(kAdvancePaid);
             add(u"zova naavao");
@@ -265,7 +266,7 @@ QStringList MenuModel::entries(MenuList list) const
         if (full()) {
             for (const char16_t* s : {u"DolaI irpaoT-", u"dUQa pomaonT irpaoT-", u"dUQa pomaonT ilasT",
                                       u"dUQa baIla rijasTr", u"dUQa baIla samarI", u"dUQa saMklana AakDovaarI",
-                                      u"zova rijasTr", u"sToSanarI rijasTr", u"KaV rijasTr", u"]cala rijasTr"})
+                                      u"zova rijasTr", u"sToSanarI rijasTr", u"KaV rijasTr", u"KaV irpaoT-", u"]cala rijasTr"})
                 add(s);
             if (ps())
                 add(u"dUQa iva\u00CBI rijasTr");
@@ -431,6 +432,7 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             {u"dUQa pomaonT 3", "frmDudhBillFormat3"},
             {u"dUQa iva\u00CBI", "frmMilkSales"},
             {u"KaV jaavak", "frmKhadyaSale"},
+            {u"KaV Aavak", "frmKhadyaPurchase"},
         };
         for (const Plain& p : plain)
             if (is(p.entry))
@@ -457,6 +459,8 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             return report(QStringLiteral("frmReportMilkPayments"), r, QString(""));
         if (is(u"dUQa pomaonT ilasT"))
             return openScreen(QStringLiteral("frmReportPaymentList"), r);
+        if (is(u"KaV irpaoT-"))
+            return report(QStringLiteral("frmReportStock"), r, QString(""));
         struct Register {
             const char16_t* entry;
             const char* type;

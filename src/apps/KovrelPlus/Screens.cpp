@@ -7,6 +7,7 @@
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
+#include "feed/FeedScreens.h"
 #include "members/MembersScreens.h"
 #include "rates/RatesScreens.h"
 #include "reports/ReportsScreens.h"
@@ -28,6 +29,7 @@ void registerAllScreens()
     registerReportsScreens();
     registerSalesScreens();
     registerSettingsScreens();
+    registerFeedScreens();
     registerAdvancesScreens();
 }
 
