@@ -244,16 +244,19 @@ ReportData billReportData(Database& db, const BillPrint& p, const QDate& start, 
                                          "CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo >= ? AND "
                                          "MemberNo <= ? ORDER BY MemberNo, BillwiseSrNo"),
                           {p.companyId, start, p.paymentDate, p.fromNo, p.toNo});
+    static const QString kDate = QStringLiteral("date"), kShift = QStringLiteral("shift");
+    static const QString kSides[] = {QStringLiteral("LitersM"), QStringLiteral("FatM"),   QStringLiteral("SNFM"),
+                                     QStringLiteral("RateM"),   QStringLiteral("AmountM"), QStringLiteral("LitersE"),
+                                     QStringLiteral("FatE"),    QStringLiteral("SNFE"),   QStringLiteral("RateE"),
+                                     QStringLiteral("AmountE")};
     while (l.next()) {
         QVariantMap line;
-        line.insert(QStringLiteral("date"), dateOf(l.value(1)));
-        line.insert(QStringLiteral("shift"), l.value(2).toString());
-        const char* const names[] = {"LitersM", "FatM", "SNFM", "RateM", "AmountM",
-                                     "LitersE", "FatE", "SNFE", "RateE", "AmountE"};
+        line.insert(kDate, dateOf(l.value(1)));
+        line.insert(kShift, l.value(2).toString());
         for (int i = 0; i < 10; ++i) {
             const int decimals = (i % 5 == 1 || i % 5 == 2) ? 1 : 2;
             const double v = l.value(3 + i).toDouble();
-            line.insert(QLatin1String(names[i]), v == 0 ? QString() : numbers::format(v, decimals));
+            line.insert(kSides[i], v == 0 ? QString() : numbers::format(v, decimals));
         }
         lines[l.value(0).toLongLong()].append(line);
     }

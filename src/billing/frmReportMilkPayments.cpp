@@ -110,6 +110,8 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     cmbNamuna->setEditable(true);
     cmbNamuna->setInsertPolicy(QComboBox::NoInsert);
     useMarathiFont(cmbNamuna, 12);
+    // The edit field of an editable box keeps a font of its own.
+    useMarathiFont(cmbNamuna->lineEdit(), 12);
     cmbNamuna->addItems(billformat::list());
     cmbNamuna->setEditText(billformat::kFour);
     place(cmbNamuna, 2100, 3500, 2000, 420);
@@ -165,25 +167,29 @@ bool frmReportMilkPayments::Form_KeyDown(QKeyEvent* e)
 bool frmReportMilkPayments::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w && w->window() == this) {
-        if (event->type() == QEvent::KeyPress && (w == txtFromNo || w == txtToNo)) {
-            // The member boxes take digits, Backspace and Enter only.
-            const auto* k = static_cast<QKeyEvent*>(event);
-            const QString text = k->text();
-            if (k->key() != Qt::Key_Backspace && text.size() == 1 && text[0].isPrint() && !text[0].isDigit())
-                return true;
-        }
-        if (isFocusChange(event)) {
-            const bool in = event->type() == QEvent::FocusIn;
-            if (w == MaskUserDate)
-                in ? MaskUserDate_GotFocus() : MaskUserDate_LostFocus();
-            else if (w == txtFromNo)
-                in ? txtFromNo_GotFocus() : txtFromNo_LostFocus();
-            else if (w == txtToNo)
-                in ? txtToNo_GotFocus() : txtToNo_LostFocus();
-        }
+    if (!w || w->window() != this)
+        return Form::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && (w == txtFromNo || w == txtToNo)) {
+        // The member boxes take digits, Backspace and Enter only.
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const QString text = k->text();
+        if (k->key() != Qt::Key_Backspace && text.size() == 1 && text[0].isPrint() && !text[0].isDigit())
+            return true;
     }
-    return Form::eventFilter(watched, event);
+    // The colours first, so a box that keeps the focus after its check shows it.
+    const bool handled = Form::eventFilter(watched, event);
+    if (isFocusChange(event)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (w == MaskUserDate)
+            in ? MaskUserDate_GotFocus() : MaskUserDate_LostFocus();
+        else if (w == txtFromNo)
+            in ? txtFromNo_GotFocus() : txtFromNo_LostFocus();
+        else if (w == txtToNo)
+            in ? txtToNo_GotFocus() : txtToNo_LostFocus();
+        if (!in && QApplication::focusWidget() == w)
+            setBackColour(w, vbColour(kFocusColour));
+    }
+    return handled;
 }
 
 void frmReportMilkPayments::MaskUserDate_GotFocus()

@@ -107,6 +107,12 @@ TEST_F(FeedScreensTest, ASaleBillTypedByKeysIsSavedPostedAndPrinted)
     EXPECT_EQ(count(QStringLiteral("OutwardDetailsTemp")), 0);
     EXPECT_EQ(f.SrchGrid->rows(), 1);
     EXPECT_EQ(f.lblDailyTotal->text(), QStringLiteral("1025.63"));
+    // The day's bills, bill by bill.
+    QTest::mouseClick(f.vkCommand1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("19/12/2026")));
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("1025.63")));
 }
 
 // The messages of a save that cannot go on; nothing is stored by any of them.
@@ -235,6 +241,7 @@ TEST_F(FeedScreensTest, AModifiedSaleIsPostedAgainToTheBillsOwnMember)
     EXPECT_FALSE(f.mskDate->isEnabled());
     EXPECT_EQ(f.mBillJournalNo, QStringLiteral("1"));
     EXPECT_EQ(f.mPartyAccountCode, feedAccount);
+    f.chkReport->setChecked(true);
     QTest::mouseClick(f.CmdEdit, Qt::LeftButton);
     settle();
     EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 1")), 1);
@@ -245,6 +252,9 @@ TEST_F(FeedScreensTest, AModifiedSaleIsPostedAgainToTheBillsOwnMember)
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 20);
     EXPECT_DOUBLE_EQ(storedBalance(otherAccount), 10);
     EXPECT_EQ(f.CmdEdit->text(), QStringLiteral("ba&dla"));
+    // A changed bill is shown on the screen, not printed.
+    EXPECT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(printed.isEmpty());
 }
 
 TEST_F(FeedScreensTest, ADeleteAnsweredNoKeepsTheBillAndYesRemovesIt)
