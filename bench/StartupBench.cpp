@@ -98,7 +98,7 @@ private:
 
 QString g_display;
 
-Run launch(const QString& program, const QString& folder)
+Run launch(const QString& program, const QString& folder, int copiesExpected = -1)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -131,8 +131,13 @@ Run launch(const QString& program, const QString& folder)
     if (!line.startsWith("menu "))
         throw std::runtime_error(("unexpected output from " + program + ": " + QString::fromUtf8(line)).toStdString());
     run.seen = QString::fromUtf8(line.mid(5));
-    // The program's copies would fill the disk over the runs.
+    // The program's copies would fill the disk over the runs. The menu does not wait for them, but the
+    // program ends only once both start copies are made.
     QDir backups(QDir(folder).filePath(QStringLiteral("Backup")));
+    const QStringList copies = backups.entryList({QStringLiteral("*.db")}, QDir::Files);
+    if (copiesExpected >= 0 && copies.size() != copiesExpected)
+        throw std::runtime_error(QStringLiteral("%1 start copies made, %2 expected").arg(copies.size()).arg(copiesExpected)
+                                     .toStdString());
     for (const QString& f : backups.entryList(QDir::Files))
         backups.remove(f);
     return run;
@@ -154,12 +159,12 @@ Ratios measure(const char* name, const QString& folder)
     const QString bin = QCoreApplication::applicationDirPath();
     const QString program = QDir(bin).filePath(QStringLiteral("KovrelPlus"));
     const QString bare = QDir(bin).filePath(QStringLiteral("bare_startup"));
-    launch(program, folder); // the page cache warmed for both
-    launch(bare, folder);
+    launch(program, folder, 2); // the page cache warmed for both
+    launch(bare, folder, 0);
     std::vector<double> ours, theirs, ourScreen;
     for (int i = 0; i < kRuns; ++i) {
-        const Run a = launch(program, folder);
-        const Run b = launch(bare, folder);
+        const Run a = launch(program, folder, 2);
+        const Run b = launch(bare, folder, 0);
         if (a.seen != b.seen)
             throw std::runtime_error(("start-up read " + a.seen + ", the bare program " + b.seen).toStdString());
         ours.push_back(a.ms);
@@ -169,8 +174,8 @@ Ratios measure(const char* name, const QString& folder)
     const double mo = median(ours);
     const double ms = median(ourScreen);
     const double mb = median(theirs);
-    std::printf("%s: database %.0f MB, %s; program to its start screen %.1f ms, to the main menu %.1f ms (both "
-                "checked copies waited for); bare program to its window %.1f ms; what both read agreed\n",
+    std::printf("%s: database %.0f MB, %s; program to its start screen %.1f ms, to the main menu %.1f ms (the two "
+                "checked start copies made in the background); bare program to its window %.1f ms; what both read agreed\n",
                 name, double(QFileInfo(QDir(folder).filePath(QStringLiteral("FinalAccounts.db"))).size()) / 1e6,
                 g_display.isEmpty() ? "off screen" : "private X display", ms, mo, mb);
     return {mo / mb, ms / mb};

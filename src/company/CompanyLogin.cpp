@@ -1,7 +1,7 @@
 #include "company/CompanyLogin.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include "platform/db/KeyDerivation.h"
+
 #include <QRandomGenerator>
 #include <QSqlRecord>
 #include <QStringList>
@@ -17,18 +17,7 @@ constexpr int kMaxIterations = 1000000;
 
 QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kKeyLength);
-}
-
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
+    return pbkdf2Sha256(password, salt, iterations, kKeyLength);
 }
 
 bool sameUser(const QString& stored, const QString& typed)
@@ -68,7 +57,7 @@ bool verifyPassword(const QString& typed, const QString& stored)
     const QByteArray key = QByteArray::fromHex(parts[3].toLatin1());
     if (salt.isEmpty() || key.size() != kKeyLength)
         return false;
-    return sameBytes(deriveKey(typed, salt, iterations), key);
+    return sameKey(deriveKey(typed, salt, iterations), key);
 }
 
 bool userNameMatches(Database& db, qint64 companyId, const QString& typedUser)

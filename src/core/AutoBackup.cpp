@@ -154,6 +154,7 @@ struct BackupService::Worker {
     BackupResult last;
     bool notMadeSaid = false;
     bool damageSaid = false;
+    BackupEvents events;
 
     // Worker side only.
     onlinebackup::Source source;
@@ -186,13 +187,17 @@ struct BackupService::Worker {
                 running = true;
             }
             BackupResult r = process(job);
+            bool ended = false;
             {
                 std::lock_guard lock(mutex);
                 last = r;
                 unsaid.push_back(std::move(r));
                 running = false;
+                ended = jobs.empty();
             }
             idle.notify_all();
+            if (ended)
+                emit events.copiesEnded();
         }
     }
 
@@ -320,6 +325,17 @@ bool BackupService::busy() const
 {
     std::lock_guard lock(m->mutex);
     return !m->jobs.empty() || m->running;
+}
+
+bool BackupService::hasUnsaid() const
+{
+    std::lock_guard lock(m->mutex);
+    return !m->unsaid.empty();
+}
+
+BackupEvents* BackupService::events() const
+{
+    return &m->events;
 }
 
 void BackupService::showMessages(QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,13 @@ QStringList purgeOldBackups(const QString& folder, const QDate& today, const QSt
 QString damagedMessage(const BackupResult& r);
 QString notMadeMessage(const BackupResult& r);
 
+// Tells the user-interface thread that every copy asked for so far has ended (queued to it).
+class BackupEvents : public QObject {
+    Q_OBJECT
+signals:
+    void copiesEnded();
+};
+
 // The automatic copies of the working database, made in the background on a connection of their own
 // through SQLite's online backup, so the screens do not wait for them. A copy counts only once
 // PRAGMA quick_check has passed on it; then the copies older than five days are purged. When the
@@ -49,6 +57,10 @@ public:
     // Waits for every copy asked for so far; the result of the last one.
     BackupResult wait();
     bool busy() const;
+    // Results not said yet by showMessages.
+    bool hasUnsaid() const;
+    // Lives on the thread that first asked for the service (the user-interface thread).
+    BackupEvents* events() const;
     // On the user-interface thread: waits for a copy still running, then says what the copies ended so
     // far have to say: a damaged database, and once per start a copy that could not be made.
     void showMessages(QWidget* parent = nullptr);

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -172,7 +173,11 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == ListMain && old && old->window() == this)
             hideSections();
+        // Back on the menu from a box or a screen: what the copies said meanwhile is said now.
+        if (now && now->window() == this && BackupService::instance().hasUnsaid())
+            QTimer::singleShot(0, this, [this] { guarded([this] { sayBackupMessages(); }); });
     });
+    on(BackupService::instance().events(), &BackupEvents::copiesEnded, [this] { sayBackupMessages(); });
 
     // Load.
     const QString picture = installPath(QStringLiteral("mb1.jpg"));
@@ -355,8 +360,26 @@ void MainMenuFrm::run(const MenuAction& a, QListWidget* from)
     }
 }
 
+void MainMenuFrm::showEvent(QShowEvent* e)
+{
+    Form::showEvent(e);
+    QTimer::singleShot(0, this, [this] { guarded([this] { sayBackupMessages(); }); });
+}
+
+void MainMenuFrm::sayBackupMessages()
+{
+    BackupService& backups = BackupService::instance();
+    if (backups.busy() || !backups.hasUnsaid() || !isVisible() || QApplication::activeModalWidget() != this ||
+        QApplication::activePopupWidget())
+        return;
+    backups.showMessages(this);
+}
+
 void MainMenuFrm::openTarget(const MenuAction& a)
 {
+    // No entry opens before the start copies have ended and what they have to say is said (the
+    // hourglass shows while they are waited for).
+    BackupService::instance().showMessages(this);
     if (ScreenRegistry::openModal(a.screen, a.handOver, this) == ScreenRegistry::Opened::Shown)
         applyAfterClose(a);
 }

@@ -62,9 +62,14 @@ public:
     void ConfirmExit();
     void PropagateMemberCity(bool ask);
 
+    // What the start copies have to say, shown over the menu once they have ended; nothing while a
+    // copy runs or another screen or box is over the menu.
+    void sayBackupMessages();
+
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QListWidget* listOf(MenuList list) const;

@@ -10,6 +10,7 @@
 #include "platform/files/DatabaseFiles.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/InstallLock.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 
 #include <QDir>
@@ -17,9 +18,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <future>
 #include <optional>
+#include <vector>
 
 namespace kovrel {
 
@@ -90,6 +93,56 @@ bool passCompanyLogin()
 }
 
 } // namespace
+
+namespace {
+
+struct Background {
+    std::vector<std::future<void>> checks;
+    QString folder;
+    std::future<std::pair<bool, InstallLock::Result>> locking; // the folder takes writes; the lock
+    InstallLock lock;
+};
+
+Background& background()
+{
+    static Background b;
+    return b;
+}
+
+} // namespace
+
+void beginInBackground()
+{
+    // Qt takes the first thread that asks for its thread data as the program's main thread: this one
+    // asks before the threads below make their first objects (files, settings).
+    QThread::currentThread();
+    Background& b = background();
+    b.folder = installationFolder();
+    b.locking = std::async(std::launch::async, [&b] {
+        const bool writable = folderWritable(b.folder);
+        return std::pair{writable, writable ? b.lock.acquire(b.folder) : InstallLock::Result::CannotLock};
+    });
+    b.checks.push_back(std::async(std::launch::async, [] {
+        if (const auto password = readPasswordFile(paths::passwordFile()))
+            Database::checkPasswordOf(paths::workingDatabase(), *password);
+    }));
+    b.checks.push_back(std::async(std::launch::async, [] {
+        Database::checkPasswordOf(paths::extraInfoDatabase(),
+                                  settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString());
+    }));
+}
+
+void endInBackground()
+{
+    Background& b = background();
+    for (std::future<void>& check : b.checks)
+        check.wait();
+    b.checks.clear();
+    if (b.locking.valid())
+        b.locking.wait();
+    b.locking = {};
+    b.lock.release();
+}
 
 void setStartValues()
 {
@@ -335,13 +388,24 @@ bool sayAndEnd(const QString& text)
     return false;
 }
 
+// Whether the folder takes writes, and the lock taken on it: the one begun in the background when it
+// is for this folder, else taken here.
+std::pair<bool, InstallLock::Result> lockFolder(InstallLock& lock, const QString& folder)
+{
+    startup::Background& b = startup::background();
+    if (b.locking.valid() && b.folder == folder)
+        return b.locking.get();
+    const bool writable = folderWritable(folder);
+    return {writable, writable ? lock.acquire(folder) : InstallLock::Result::CannotLock};
+}
+
 // The folder's state before anything opens: one program at a time, a first start finished, a folder
 // that takes no writes said. False when the program must end (the message has been shown).
 bool prepareFolder(InstallLock& lock)
 {
     const QString folder = installationFolder();
-    const bool writable = folderWritable(folder);
-    if (writable && lock.acquire(folder) == InstallLock::Result::HeldByAnother)
+    const auto [writable, locked] = lockFolder(lock, folder);
+    if (writable && locked == InstallLock::Result::HeldByAnother)
         return sayAndEnd(QStringLiteral("KovrelPlus is already running on the installation folder %1. Only one "
                                         "program can work on it at a time.")
                              .arg(QDir::toNativeSeparators(folder)));
@@ -396,6 +460,12 @@ void watchHandlerFailures()
 
 int Main()
 {
+    struct BackgroundEnded {
+        ~BackgroundEnded() { startup::endInBackground(); }
+    } backgroundEnded;
+    // The display font is registered (and the system's font list read) on a thread of its own while
+    // the folder is checked and the databases open; the first screen that needs it waits for it.
+    std::future<bool> font = std::async(std::launch::async, loadMarathiFont);
     watchHandlerFailures();
     InstallLock lock;
     BackupService::instance().reset();

@@ -8,6 +8,14 @@ namespace kovrel {
 // service; a step that leaves the program unable to work returns false with the reason.
 namespace startup {
 
+// Work that start-up begins before the application object exists, on threads of its own, so it runs
+// beside the program's own set-up: the installation folder's lock is taken (its file is synced to
+// disk) and the passwords of the working and the extra settings databases are checked. Opening the
+// databases later finds them checked, or waits for the check under way; Main takes the lock's result.
+void beginInBackground();
+// Waits for that work and lets the folder's lock go (when the program ends).
+void endInBackground();
+
 void setStartValues();
 // Checks that the working database is there ("file cannot be found" otherwise).
 bool RegisterMainDsn();

@@ -105,7 +105,7 @@ bool frmAbout::Form_KeyDown(QKeyEvent* e)
 
 void frmAbout::cmdOK_Click()
 {
-    // The copy goes on in the background; what it has to say is said before the main menu opens.
+    // The copy goes on in the background; what it has to say is said over the main menu, never over an entry.
     BackupService::instance().start();
     done(QDialog::Accepted);
     ScreenRegistry::openModal(QStringLiteral("frmTip"));
@@ -162,12 +162,14 @@ void frmTip::cmdOk_Click()
 {
     done(QDialog::Accepted);
     const QString role = runtime().gInstallRole;
-    // Never over an entry screen: a damaged database or a copy not made is said here.
-    BackupService::instance().showMessages();
-    if (role == QLatin1String("SERVER"))
+    // The menu opens at once and says what the start copies have to say when they end, before any
+    // entry opens. The collection screen is an entry screen: the copies are waited for and said first.
+    if (role == QLatin1String("SERVER")) {
         ScreenRegistry::openModal(QStringLiteral("MainMenuFrm"));
-    else if (role == QLatin1String("COLLECTION CLIENT"))
+    } else if (role == QLatin1String("COLLECTION CLIENT")) {
+        BackupService::instance().showMessages();
         ScreenRegistry::openModal(QStringLiteral("frmCollectionSNF"));
+    }
 }
 
 void frmTip::Command1_Click()

@@ -1,4 +1,5 @@
 #include "core/AppBackup.h"
+#include "core/AutoBackup.h"
 #include "core/Clock.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
@@ -246,6 +247,8 @@ TEST_F(CoreScreensTest, StartTakesABackupAndOpensTheCautionScreen)
     ScreenRegistry::openModal(QStringLiteral("frmAbout"));
     EXPECT_EQ(ScreenRegistry::opened(),
               (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmTip"), QStringLiteral("MainMenuFrm")}));
+    // The menu opened without waiting for the copy; it ends in the background.
+    BackupService::instance().wait();
     EXPECT_EQ(QDir(runtime().gBackupFolder).entryList(QDir::Files).size(), before + 1);
 }
 

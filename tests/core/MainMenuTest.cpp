@@ -1,4 +1,5 @@
 #include "core/MainMenu.h"
+#include "core/AutoBackup.h"
 #include "core/Clock.h"
 #include "core/Installation.h"
 #include "core/MainMenuFrm.h"
@@ -23,6 +24,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+#include <thread>
+
 using namespace kovrel;
 
 namespace {
@@ -43,6 +47,7 @@ struct Seen {
     QString caption;
     QString title;
     QStringList calls;
+    qsizetype messagesBefore; // messages shown before the screen was built
 };
 QList<Seen> g_seen;
 
@@ -54,7 +59,7 @@ public:
     FakeScreen(const QString& name, QWidget* parent) : Form(parent), m_index(g_seen.size())
     {
         const RunTimeState& rt = runtime();
-        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}});
+        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, MessageService::shown().size()});
         QTimer::singleShot(0, this, &QDialog::accept);
     }
     static constexpr HandOverParts handOverParts() { return HandOverParts::fromInt(0xFF); }
@@ -693,6 +698,72 @@ TEST_F(MainMenuTest, ClosingTheWindowTakesOneBackup)
     EXPECT_EQ(backups().size(), before + 1);
 }
 
+// The start copies do not hold the menu back: it opens while a copy runs, says what the copies have
+// to say over itself when they end, and an entry asked for before that waits for them and opens after
+// their message.
+TEST_F(MainMenuTest, TheMenuOpensWhileTheStartCopyRunsAndAnEntryWaitsForItsMessage)
+{
+    fake(QStringLiteral("frmUchalPayment"));
+    runtime().gBackupFolder = file(QStringLiteral("gone")); // the copy cannot be made: a message
+    BackupService& copies = BackupService::instance();
+    copies.holdCopies(true);
+    copies.start();
+    MainMenuFrm& menu = openMenu();
+    settle();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(copies.busy());
+    EXPECT_TRUE(plainMessages().isEmpty());
+
+    choose(t(u"dUQa vyavahar"));
+    goTo(t(u"]cala naavao"));
+    ASSERT_TRUE(copies.busy());
+    // The copy ends while the entry waits for it.
+    std::thread release([&copies] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        copies.holdCopies(false);
+    });
+    key(Qt::Key_Return);
+    release.join();
+    ASSERT_EQ(g_seen.size(), 1);
+    EXPECT_EQ(g_seen[0].name, QStringLiteral("frmUchalPayment"));
+    EXPECT_EQ(g_seen[0].messagesBefore, 1);
+    ASSERT_EQ(plainMessages().size(), 1);
+    EXPECT_TRUE(plainMessages()[0].startsWith(QStringLiteral("The automatic backup could not be made")))
+        << plainMessages()[0].toStdString();
+    EXPECT_FALSE(copies.busy());
+    // Said once: the next entry opens at once, without it.
+    choose(t(u"]cala naavao"));
+    EXPECT_EQ(g_seen.size(), 2);
+    EXPECT_EQ(plainMessages().size(), 1);
+}
+
+TEST_F(MainMenuTest, ACopyThatEndsWhileTheMenuIsUpIsSaidOverTheMenuAtOnce)
+{
+    runtime().gBackupFolder = file(QStringLiteral("gone"));
+    BackupService& copies = BackupService::instance();
+    copies.holdCopies(true);
+    copies.start();
+    MainMenuFrm& menu = openMenu();
+    settle();
+    QWidget* over = nullptr;
+    QWidget* parent = nullptr;
+    MessageService::setBatchMode(false);
+    MessageService::setBoxHandler([&](MessageService::Kind, const MessageText&, const QString&, QWidget* p) {
+        over = QApplication::activeModalWidget();
+        parent = p;
+        return 0;
+    });
+    EXPECT_TRUE(plainMessages().isEmpty());
+    copies.holdCopies(false);
+    for (int i = 0; i < 500 && plainMessages().isEmpty(); ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(plainMessages().size(), 1);
+    EXPECT_TRUE(plainMessages()[0].startsWith(QStringLiteral("The automatic backup could not be made")));
+    EXPECT_EQ(over, &menu);
+    EXPECT_EQ(parent, &menu);
+    EXPECT_TRUE(menu.isVisible());
+}
+
 class StationStartTest : public test::InstallationTest { };
 
 // Start, Accept, the date, then the menu; leaving it ends the program after one more backup.
@@ -708,6 +779,8 @@ TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
             test::onNextModal([&](QWidget* date) {
                 test::onNextModal([&](QWidget* menu) {
                     reached = menu->objectName();
+                    // The menu does not wait for the start copies; they end in the background.
+                    BackupService::instance().wait();
                     backupsInMenu = backupCount();
                     Clock::setFixed(fixedNow().addSecs(60));
                     menu->activateWindow();

@@ -1,11 +1,12 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/KeyDerivation.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDriver>
@@ -13,44 +14,52 @@
 #include <QTime>
 #include <sqlite3.h>
 
+#include <future>
+#include <mutex>
+#include <unordered_map>
+
 namespace kovrel {
 
 namespace {
 
 constexpr int kIterations = 20000;
 
-QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, 32);
-}
+// Each stored password record is derived once per program, whichever thread asks first (start-up
+// checks the databases' passwords on threads of their own before their connections open); a
+// second asker waits for the first one's answer instead of deriving again. Only matches are kept.
+struct KeyHash {
+    size_t operator()(const QByteArray& b) const noexcept { return qHash(b); }
+};
 
-bool sameBytes(const QByteArray& a, const QByteArray& b)
+bool passwordMatches(const QByteArray& salt, const QByteArray& stored, int iterations, const QString& password)
 {
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
-// Opening the same file again (every backup reopens it) need not derive the key again: remember
-// the stored records a password has matched, by a digest of both.
-bool alreadyMatched(const QByteArray& salt, const QByteArray& stored, const QString& password, bool remember)
-{
-    // Databases may be opened on two threads at once (start-up derives both keys side by side).
-    static QMutex guard;
-    static QSet<QByteArray> matched;
-    QMutexLocker lock(&guard);
+    static std::mutex guard;
+    static std::unordered_map<QByteArray, std::shared_future<bool>, KeyHash> derived;
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(salt);
     h.addData(stored);
+    h.addData(QByteArray::number(iterations));
     h.addData(password.toUtf8());
-    const QByteArray key = h.result();
-    if (remember)
-        matched.insert(key);
-    return matched.contains(key);
+    const QByteArray record = h.result();
+
+    std::shared_future<bool> asked;
+    std::promise<bool> answer;
+    {
+        std::lock_guard lock(guard);
+        if (const auto it = derived.find(record); it != derived.end())
+            asked = it->second;
+        else
+            derived.emplace(record, answer.get_future().share());
+    }
+    if (asked.valid())
+        return asked.get();
+    const bool matched = iterations > 0 && sameKey(pbkdf2Sha256(password, salt, iterations), stored);
+    answer.set_value(matched);
+    if (!matched) {
+        std::lock_guard lock(guard);
+        derived.erase(record);
+    }
+    return matched;
 }
 
 void setError(QString* error, const QString& text)
@@ -138,14 +147,40 @@ bool Database::checkPassword(const QString& password, QString* error)
     const QByteArray salt = QByteArray::fromHex(row->value(0).toString().toLatin1());
     const QByteArray stored = QByteArray::fromHex(row->value(1).toString().toLatin1());
     const int iterations = row->value(2).toInt();
-    if (alreadyMatched(salt, stored, password, false))
-        return true;
-    if (iterations <= 0 || !sameBytes(deriveKey(password, salt, iterations), stored)) {
+    if (!passwordMatches(salt, stored, iterations, password)) {
         setError(error, QString::fromLatin1(kWrongPassword));
         return false;
     }
-    alreadyMatched(salt, stored, password, true);
     return true;
+}
+
+bool Database::checkPasswordOf(const QString& path, const QString& password)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    sqlite3* db = nullptr;
+    QByteArray salt;
+    QByteArray stored;
+    int iterations = 0;
+    bool read = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Salt, KeyHash, Iterations FROM DatabaseSecurity", -1, &q, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(q) == SQLITE_ROW) {
+            const auto text = [q](int column) {
+                return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(q, column)),
+                                  sqlite3_column_bytes(q, column));
+            };
+            salt = QByteArray::fromHex(text(0));
+            stored = QByteArray::fromHex(text(1));
+            iterations = sqlite3_column_int(q, 2);
+            read = true;
+        }
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return read && passwordMatches(salt, stored, iterations, password);
 }
 
 bool Database::create(const QString& path, const QString& password, QString* error)
@@ -165,7 +200,7 @@ bool Database::create(const QString& path, const QString& password, QString* err
                             "Iterations INTEGER NOT NULL)"));
         exec(QStringLiteral("INSERT INTO DatabaseSecurity (Salt, KeyHash, Iterations) VALUES (?, ?, ?)"),
              {QString::fromLatin1(salt.toHex()),
-              QString::fromLatin1(deriveKey(password, salt, kIterations).toHex()), kIterations});
+              QString::fromLatin1(pbkdf2Sha256(password, salt, kIterations).toHex()), kIterations});
         t.commit();
     } catch (const DbError& e) {
         setError(error, QString::fromUtf8(e.what()));

@@ -41,6 +41,10 @@ public:
     // Opens an existing file. Fails (with a message in error) when the file is missing,
     // is not a database of ours, or the password does not match.
     bool open(const QString& path, const QString& password, QString* error = nullptr);
+    // Whether the password is the file's, read apart from any connection of the program; safe on any
+    // thread. The answer is kept, so an open() of the file with it afterwards (or meanwhile) does not
+    // derive the key again: start-up runs the checks beside its other work.
+    static bool checkPasswordOf(const QString& path, const QString& password);
     // Creates a new, empty database file protected by the password. Fails when the file exists.
     bool create(const QString& path, const QString& password, QString* error = nullptr);
     void close();

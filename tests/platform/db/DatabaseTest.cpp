@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/KeyDerivation.h"
 #include "platform/db/SchemaLoader.h"
 
 #include <QDate>
@@ -32,6 +33,54 @@ TEST_F(DatabaseTest, OpensOnlyWithTheMatchingPassword)
     EXPECT_FALSE(db.open(path("a.db"), QString(), &error));
     EXPECT_TRUE(db.open(path("a.db"), QStringLiteral("Secret1"), &error)) << error.toStdString();
     EXPECT_TRUE(db.tableExists(QStringLiteral("t")));
+}
+
+TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
+{
+    // Published PBKDF2-HMAC-SHA-256 vectors: keys stored by earlier versions stay valid.
+    const struct {
+        const char* password;
+        const char* salt;
+        int iterations;
+        const char* key;
+    } cases[] = {
+        {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pbkdf2Sha256(QString::fromLatin1(c.password), QByteArray(c.salt), c.iterations).toHex(),
+                  QByteArray(c.key))
+            << c.iterations;
+    EXPECT_TRUE(pbkdf2Sha256(QStringLiteral("password"), QByteArray("salt"), 0).isEmpty());
+    EXPECT_TRUE(sameKey(QByteArray("abc"), QByteArray("abc")));
+    EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abd")));
+    EXPECT_FALSE(sameKey(QByteArray(), QByteArray()));
+}
+
+// The check made apart from any connection (start-up runs it on a thread of its own) gives the same
+// answers as opening, and an open afterwards finds it made.
+TEST_F(DatabaseTest, APasswordCheckedAheadAgreesWithOpening)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("Secret1")));
+    db.close();
+    QFile junk(path("junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database");
+    junk.close();
+    const struct {
+        const char* file;
+        const char* password;
+        bool matches;
+    } cases[] = {{"a.db", "Secret1", true}, {"a.db", "secret1", false}, {"a.db", "", false},
+                 {"missing.db", "Secret1", false}, {"junk.db", "Secret1", false}};
+    for (const auto& c : cases) {
+        const QString file = path(QString::fromLatin1(c.file));
+        EXPECT_EQ(Database::checkPasswordOf(file, QString::fromLatin1(c.password)), c.matches) << c.file << c.password;
+        EXPECT_EQ(db.open(file, QString::fromLatin1(c.password)), c.matches) << c.file << c.password;
+        db.close();
+    }
+    EXPECT_FALSE(QFile::exists(path("missing.db")));
 }
 
 TEST_F(DatabaseTest, AMissingFileIsNotCreatedByOpening)
