@@ -139,6 +139,9 @@ bool changeVoucher(Database& db, const QDate& date, qint64 number, const Journal
                            "WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
             {c.drCode, c.crName, c.amount, c.inWords ? QVariant(*c.inWords) : QVariant(before->inWords), c.drName,
              c.crCode, c.narration, c.voucherType, c.chequeNo, c.chequeDate, date, number});
+    if (c.restampsMember)
+        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
+                {c.memberNo ? QVariant(*c.memberNo) : QVariant(), date, number});
     // The accounts now on the voucher, and those it was taken off.
     recompute(db, {c.drCode, c.crCode, before->drCode, before->crCode});
     t.commit();

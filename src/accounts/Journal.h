@@ -72,6 +72,9 @@ struct JournalChange {
     QString chequeNo;
     QString chequeDate;
     std::optional<QString> inWords; // unset: the stored words stay
+    // A voucher moved to another member takes that member's number (none: the stamp is cleared).
+    bool restampsMember = false;
+    std::optional<qint64> memberNo;
 };
 
 // The one writer of the journal. A voucher is addressed by its date and its number within the date.

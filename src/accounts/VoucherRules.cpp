@@ -126,11 +126,16 @@ QStringList accountNames(Database& db, const BaseGroupCondition& condition)
                         .arg(condition.eachNameOnce ? QStringLiteral("DISTINCT") : QString(), where),
                     params))
         names.append(r.value(0).toString());
+    sortIgnoringCase(names);
+    return names;
+}
+
+void sortIgnoringCase(QStringList& names)
+{
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(),
                      [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    return names;
 }
 
 std::optional<AccountChoice> accountByCode(Database& db, qint64 code, const BaseGroupCondition& condition)

@@ -44,6 +44,8 @@ struct AccountChoice {
     QString baseGroup;
 };
 
+// Sorts names as the screens' sorted lists show them: ignoring case, equal ones in their order.
+void sortIgnoringCase(QStringList& names);
 // The names a list offers, sorted ignoring case; empty names left out.
 QStringList accountNames(Database& db, const BaseGroupCondition& condition);
 // The account of a code, when its base group meets the condition.

@@ -4,9 +4,7 @@
 #include "members/MemberVouchers.h"
 #include "core/SharedRoutines.h"
 
-#include <QCollator>
 #include <QSqlRecord>
-#include <algorithm>
 
 namespace kovrel {
 
@@ -99,10 +97,7 @@ QStringList memberNames(Database& db, int companyId)
                                                          "CompanyId = ? AND COALESCE(MemberName, '') <> ''"),
                                           {companyId}))
         names.append(r.value(0).toString());
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    sortIgnoringCase(names);
     return names;
 }
 

@@ -769,14 +769,13 @@ void MemberVoucherForm::cmdNew_Click()
         MessageService::plain(kNoRecord, kTransactionId, this);
         return;
     }
-    if (m_setup.screen == MemberVoucherScreen::AdvancePayment && !Check1->isChecked() &&
-        CmbNarration->currentText().trimmed().isEmpty())
-        setComboText(CmbNarration, m_setup.defaultNarrationAtSave);
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     JournalRow row;
     if (refused(membervouchers::checkSave(db, entry(), openYear(), &row)))
         return;
+    if (m_setup.screen == MemberVoucherScreen::AdvancePayment && !Check1->isChecked() && row.narration.isEmpty())
+        row.narration = m_setup.defaultNarrationAtSave;
     row.inWords = AmountInWords(TxtAmount->text());
     row.memberNo = membervouchers::memberNoOf(db, m_setup, row);
     if (!change && Journal::exists(db, row.date, row.number)) {
@@ -802,6 +801,8 @@ void MemberVoucherForm::cmdNew_Click()
             c.chequeNo = row.chequeNo;
             c.chequeDate = row.chequeDate;
             c.inWords = row.inWords;
+            c.restampsMember = true;
+            c.memberNo = row.memberNo;
             if (!Journal::changeVoucher(db, saved.first, saved.second, c)) {
                 closeOpened();
                 MessageService::plain(kNoRecord, kTransactionId, this);
@@ -1084,6 +1085,9 @@ void MemberVoucherForm::chkRefundAll_Click()
     QString error;
     try {
         outcome = refunds::run(db, plan, s, [&](const JournalRow& row, const refunds::Candidate& c) {
+            // Each voucher is shown printed when the report box asks for it, as a save does.
+            if (chkReport->isChecked())
+                printVoucher(row.date, row.number);
             if (!smsOn)
                 return;
             const sms::SmsOutcome o = refunds::sendRefundSms(db, *sender, year.companyId, row, c.memberNo);

@@ -1,5 +1,6 @@
 #include "AdvancesFixture.h"
 
+#include "accounts/frmAccountMaster.h"
 #include "core/DateText.h"
 
 namespace kovrel::test {
@@ -274,6 +275,24 @@ TEST_F(MemberVoucherScreenTest, UnknownMemberAndUnknownAccountName)
         EXPECT_TRUE(s.CmbDRName->currentText().isEmpty());
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("0"));
         EXPECT_EQ(focused(), s.CmbDRName);
+
+        // Yes opens the account master for a new account with the next code and the typed name.
+        QString seenNumber, seenName, seenCaption;
+        onNextModal([&](QWidget* shown) {
+            auto* master = qobject_cast<frmAccountMaster*>(shown);
+            ASSERT_TRUE(master);
+            settle();
+            seenNumber = master->TxtAccNo->text();
+            seenName = master->CmbAccName->currentText();
+            seenCaption = master->CmdNew->text();
+            master->close();
+        });
+        MessageService::queueAnswer(true);
+        enter(s.CmbDRName, QStringLiteral(" navaa Kato "));
+        EXPECT_EQ(seenNumber, QStringLiteral("303"));
+        EXPECT_EQ(seenName, QStringLiteral("navaa Kato"));
+        EXPECT_EQ(seenCaption, captions::kSave);
+        EXPECT_EQ(s.CmbDRName->currentText(), QStringLiteral(" navaa Kato ")) << "the typed name stays";
     });
 }
 
@@ -316,6 +335,7 @@ TEST_F(MemberVoucherScreenTest, OpenChangeAndDeleteThePickedVoucher)
         ASSERT_TRUE(r);
         EXPECT_EQ(r->drCode, 202);
         EXPECT_EQ(r->amount, 80);
+        EXPECT_EQ(r->memberNo, 2) << "the voucher is on the other member's statement now";
         for (qint64 code : {201, 202, 1})
             EXPECT_DOUBLE_EQ(stored(code), fromJournal(code)) << code;
         EXPECT_DOUBLE_EQ(stored(201), 180);
@@ -376,8 +396,10 @@ TEST_F(MemberVoucherScreenTest, RefundToAll)
         EXPECT_FALSE(s.chkRefundAll->isChecked());
 
         MessageService::queueAnswer(true);
+        s.chkReport->setChecked(true);
         click(s.chkRefundAll);
         EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(previewed.size(), 2) << "each voucher shown printed";
         const auto a = Journal::find(db(), QDate(2026, 12, 19), 2);
         const auto b = Journal::find(db(), QDate(2026, 12, 19), 3);
         ASSERT_TRUE(a && b);
