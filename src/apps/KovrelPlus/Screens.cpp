@@ -4,6 +4,7 @@
 #include "advances/AdvancesScreens.h"
 #include "billing/BillingScreens.h"
 #include "billing/BillPrintingScreens.h"
+#include "billing/RegisterScreens.h"
 #include "collection/CollectionScreens.h"
 #include "company/CompanyScreens.h"
 #include "core/CoreScreens.h"
@@ -22,6 +23,7 @@ void registerAllScreens()
     registerAccountsScreens();
     registerBillingScreens();
     registerBillPrintingScreens();
+    registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
     registerMembersScreens();

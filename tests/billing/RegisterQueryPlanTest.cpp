@@ -1,0 +1,53 @@
+#include "RegisterFixture.h"
+
+#include "billing/PreviousRegisters.h"
+#include "support/QueryPlan.h"
+
+namespace kovrel::test {
+namespace {
+
+using namespace billing;
+
+// The register runs read bills, deduction rows, pourings and the journal through indexes: they grow all
+// year. The scratch tables hold one run and may be read whole.
+class RegisterQueryPlanTest : public RegisterTest { };
+
+TEST_F(RegisterQueryPlanTest, RegisterRunsReadNoDataTableInFull)
+{
+    addMember(1, QStringLiteral("a"), 100);
+    const QDate from(2026, 1, 21), to(2026, 1, 31);
+    addNave(1, 1, QDate(2026, 1, 1), QDate(2026, 1, 10), QDate(2026, 1, 10), 3, {0, 5, 0, 5});
+    addBill(1, 1, from, to, 100);
+    db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
+                                "VALUES (1, ?, ?, ?, 1, 1)"),
+                 {from, to, to});
+    const RegisterRange r = range(from, to, 1, 5);
+    const QSet<QString> scratch{QStringLiteral("DudhBillNaveTableTemp"), QStringLiteral("DudhBillTableTemp"),
+                                QStringLiteral("MilkPaymentsRegister"), QStringLiteral("ReportDataTable"),
+                                QStringLiteral("KapatSummary"), QStringLiteral("MilkPaymentsTemp"),
+                                QStringLiteral("MilkCollectionsTemp"), QStringLiteral("UchalTypes")};
+    QSet<QString> members = scratch;
+    members << QStringLiteral("MembersMaster");
+    const QList<HotPath> paths = {
+        {"head register", [&] { fillHeadRegister(db(), *headRegisterOf(regtype::kAdvance), r, BillState::Both); },
+         scratch},
+        {"combined register", [&] { fillCombinedBillRegister(db(), r, nullptr); }, members},
+        {"balance statement", [&] { fillBalanceStatement(db(), *balanceStatementOf(regtype::kAdvanceStatement), r); },
+         members},
+        {"bill register", [&] { billRegisterData(db(), r); }, scratch},
+        {"older payment register",
+         [&] {
+             PreviousRegisterInput in;
+             in.type = regtype::kAdvance;
+             in.range = r;
+             in.yearFrom = QDate(2025, 4, 1);
+             runPreviousModelRegister(db(), in);
+         },
+         scratch},
+    };
+    const QStringList scans = fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace kovrel::test

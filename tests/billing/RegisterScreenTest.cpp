@@ -1,0 +1,230 @@
+#include "RegisterFixture.h"
+
+#include "billing/RegisterScreens.h"
+#include "billing/frmReportMilkPaymentsRegister.h"
+#include "core/MainMenu.h"
+#include "core/ScreenRegistry.h"
+#include "platform/files/InstallFolder.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/reporting/ReportRenderer.h"
+#include "support/Modal.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextDocument>
+
+namespace kovrel::test {
+
+namespace {
+
+class RegisterScreenTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        runtime().gPaymentDuration = QStringLiteral("10 idvasa");
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { previews.append(d.toPlainText()); });
+        addMember(1, QStringLiteral("pihlaa"), 100);
+        addMember(2, QStringLiteral("dusara"), 200);
+        addMember(5, QStringLiteral("paacavaa"), 500);
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        RegisterTest::TearDown();
+    }
+    // Opens the screen for a type as the menu does.
+    std::unique_ptr<frmReportMilkPaymentsRegister> open(const QString& type, const QString& title = {})
+    {
+        runtime().gReportType = type;
+        auto s = std::make_unique<frmReportMilkPaymentsRegister>();
+        HandOver h;
+        h.reportType = type;
+        if (!title.isEmpty())
+            h.title = title;
+        s->takeHandOver(h);
+        showScreen(*s);
+        settle();
+        return s;
+    }
+    static void type(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        settle();
+    }
+    static void enter()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    }
+    QStringList previews;
+};
+
+} // namespace
+
+// What the load shows for each type: captions, hidden boxes, options, the format list and the title.
+TEST_F(RegisterScreenTest, LoadByType)
+{
+    const struct {
+        const char* type;
+        const char16_t* handed;
+        const char16_t* caption;
+        const char* dateLabel;
+        bool toDate, toNo, options, combo, combined, excel;
+    } cases[] = {
+        {"PR", u" dUQa baIla rijasTr irpaoT-", u" dUQa baIla rijasTr irpaoT-", "kalaavaQaI", true, true, false, true, true,
+         true},
+        {"TR", u" zova rijasTr irpaoT-", u" zova rijasTr irpaoT-", "kalaavaQaI", true, true, true, false, true, true},
+        {"STR", u"anything", u"sToSanarI rijasTr", "kalaavaQaI", true, true, true, false, true, true},
+        {"CHAFCUTTER", u"", u"dUQa iva\u00CBI rijasTr", "kalaavaQaI", true, true, true, false, true, true},
+        {"UD", u" ]cala rijasTr irpaoT-", u" ]cala rijasTr irpaoT-", "kalaavaQaI", true, false, false, false, true, true},
+        {"ThevBalanceStatement", u"", u"zova yaadI", "idnaaMk", false, true, false, false, true, true},
+        {"CattleFeedStatement", u"", u"KaV yaadI", "idnaaMk", false, true, false, false, true, true},
+        {"ekUNa yaoNao yaadI", u"", u"ekUNa yaoNao yaadI", "idnaaMk", false, true, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto s = open(QString::fromLatin1(c.type), QString::fromUtf16(c.handed));
+        EXPECT_EQ(s->vkFrame1->title(), QString::fromUtf16(c.caption));
+        EXPECT_EQ(s->Label1->text(), QString::fromUtf16(c.caption));
+        EXPECT_EQ(s->LabelDate->text(), QString::fromLatin1(c.dateLabel));
+        EXPECT_EQ(s->MaskToDate->isVisible(), c.toDate);
+        EXPECT_EQ(s->txtToNo->isVisible(), c.toNo);
+        EXPECT_EQ(s->OptionBoth->isVisible(), c.options);
+        EXPECT_EQ(s->Combo1->isVisible(), c.combo);
+        EXPECT_EQ(s->Command1->isVisible(), c.combined);
+        EXPECT_EQ(s->Check2->isVisible(), c.excel);
+        EXPECT_FALSE(s->OptionChalu->isChecked() || s->OptionBand->isChecked() || s->OptionBoth->isChecked());
+        EXPECT_EQ(s->Combo1->currentText(), QStringLiteral("namaunaa 1"));
+        EXPECT_EQ(QApplication::focusWidget(), s->MaskFromDate);
+        EXPECT_EQ(s->MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
+    }
+}
+
+// The menu's entries open the registered screen with their type and title.
+TEST_F(RegisterScreenTest, MenuEntryOpensTheScreen)
+{
+    registerBillRegisterScreens();
+    MenuModel menu{MenuConditions{}};
+    const MenuAction a = menu.action(MenuList::MilkReports, QStringLiteral("]cala rijasTr"));
+    ASSERT_EQ(a.screen, QStringLiteral("frmReportMilkPaymentsRegister"));
+    QString caption;
+    onNextModal([&](QWidget* w) {
+        auto* s = qobject_cast<frmReportMilkPaymentsRegister*>(w);
+        ASSERT_NE(s, nullptr);
+        caption = s->vkFrame1->title();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ScreenRegistry::openModal(a.screen, a.handOver), ScreenRegistry::Opened::Shown);
+    EXPECT_EQ(caption, QStringLiteral(" ]cala rijasTr irpaoT-"));
+    ScreenRegistry::remove(a.screen);
+}
+
+// The start of a ten-day period fills the end and closes it; another day is refused silently and
+// keeps the focus; the last member box offers the highest member; letters do not go in.
+TEST_F(RegisterScreenTest, PeriodAndMemberRange)
+{
+    auto s = open(QStringLiteral("UR"));
+    type(QStringLiteral("05022026"));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->MaskFromDate);
+    EXPECT_TRUE(MessageService::shown().isEmpty());
+    QTest::keyClick(s->MaskFromDate, Qt::Key_Home);
+    type(QStringLiteral("21022026"));
+    enter();
+    EXPECT_EQ(s->MaskToDate->legacyText(), QStringLiteral("28/02/2026"));
+    EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
+    EXPECT_FALSE(s->MaskToDate->isEnabled());
+    type(QStringLiteral("x9"));
+    EXPECT_EQ(s->txtFromNo->text(), QStringLiteral("9"));
+    enter(); // no member 9: emptied, focus kept
+    EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
+    EXPECT_TRUE(s->txtFromNo->text().isEmpty());
+    type(QStringLiteral("2"));
+    enter();
+    EXPECT_EQ(s->lblFromMember->text(), QStringLiteral("dusara"));
+    EXPECT_EQ(QApplication::focusWidget(), s->txtToNo);
+    EXPECT_EQ(s->txtToNo->text(), QStringLiteral("5"));
+    type(QStringLiteral("1")); // below the first: refused
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->txtToNo);
+    EXPECT_EQ(s->txtToNo->text(), QStringLiteral("5")); // offered again on the way back in
+    enter();
+    EXPECT_EQ(s->lblToMember->text(), QStringLiteral("paacavaa"));
+}
+
+// An empty start box sends the focus back, and the boxes passed on the way do not check anything.
+TEST_F(RegisterScreenTest, EmptyStartDoesNotBounce)
+{
+    auto s = open(QStringLiteral("TR"));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->MaskFromDate);
+    EXPECT_FALSE(s->memberRefused());
+    EXPECT_FALSE(s->refocusMark());
+}
+
+// The personal statement takes any start and a typed end not before it.
+TEST_F(RegisterScreenTest, PersonalStatementEnd)
+{
+    auto s = open(QStringLiteral("UD"));
+    type(QStringLiteral("05022026"));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->MaskToDate);
+    type(QStringLiteral("04022026"));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->MaskToDate);
+    QTest::keyClick(s->MaskToDate, Qt::Key_Home);
+    type(QStringLiteral("05022026"));
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
+}
+
+// The report button runs the type's branch; the statements refuse a missing member number silently.
+TEST_F(RegisterScreenTest, Dispatch)
+{
+    addNave(2, 1, QDate(2026, 2, 11), QDate(2026, 2, 20), QDate(2026, 2, 20), 3, {0, 70, 0, 70});
+    post(QDate(2026, 2, 25), 201, 1, 30);
+    auto s = open(QStringLiteral("UR"));
+    s->MaskFromDate->setLegacyText(QStringLiteral("21/02/2026"));
+    s->MaskToDate->setLegacyText(QStringLiteral("28/02/2026"));
+    s->txtFromNo->setText(QStringLiteral("1"));
+    s->txtToNo->setText(QStringLiteral("5"));
+    QTest::mouseClick(s->CmdReport, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("100.00"))) << previews[0].toStdString();
+
+    auto st = open(QStringLiteral("ThevBalanceStatement"));
+    st->MaskFromDate->setLegacyText(QStringLiteral("28/02/2026"));
+    QTest::mouseClick(st->CmdReport, Qt::LeftButton);
+    EXPECT_EQ(previews.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), st->txtFromNo);
+    st->txtFromNo->setText(QStringLiteral("5"));
+    st->txtToNo->setText(QStringLiteral("3"));
+    QTest::mouseClick(st->CmdReport, Qt::LeftButton);
+    EXPECT_EQ(shownTexts().value(0), QStringLiteral("No members found!"));
+}
+
+// "Direct to Excel" writes the register to MyFile.xlsx in the installation folder and says so.
+TEST_F(RegisterScreenTest, BillRegisterToSpreadsheet)
+{
+    addBill(1, 1, QDate(2026, 2, 21), QDate(2026, 2, 28), 300);
+    auto s = open(QStringLiteral("PR"));
+    s->MaskFromDate->setLegacyText(QStringLiteral("21/02/2026"));
+    s->MaskToDate->setLegacyText(QStringLiteral("28/02/2026"));
+    s->txtFromNo->setText(QStringLiteral("1"));
+    s->txtToNo->setText(QStringLiteral("5"));
+    s->Check2->setChecked(true);
+    QTest::mouseClick(s->CmdReport, Qt::LeftButton);
+    EXPECT_TRUE(previews.isEmpty());
+    QFile f(installPath(QStringLiteral("MyFile.xlsx")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(2) == "PK");
+    EXPECT_TRUE(shownTexts().value(0).endsWith(QStringLiteral("MyFile.xlsx")));
+    s->Check2->setChecked(false);
+    QTest::mouseClick(s->CmdReport, Qt::LeftButton);
+    EXPECT_EQ(previews.size(), 1);
+}
+
+} // namespace kovrel::test
