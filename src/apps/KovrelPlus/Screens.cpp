@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsScreens.h"
 #include "advances/AdvancesScreens.h"
+#include "billing/BillingScreens.h"
 #include "billing/BillPrintingScreens.h"
 #include "billing/RegisterScreens.h"
 #include "collection/CollectionScreens.h"
@@ -20,6 +21,7 @@ void registerAllScreens()
 {
     registerCoreScreens();
     registerAccountsScreens();
+    registerBillingScreens();
     registerBillPrintingScreens();
     registerBillRegisterScreens();
     registerCollectionScreens();

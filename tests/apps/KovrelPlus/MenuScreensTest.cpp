@@ -150,6 +150,7 @@ TEST_F(MenuScreensTest, BuiltScreensOpenFromTheMenuByKeys)
         {u"vaaiYa-k irpaoT-", u"ekUNa yaoNao yaadI", Qt::Key_unknown, "frmReportMilkPaymentsRegister"},
         {u"[tr sauivaQaa \u00C0 TUlsa", u"Aa^Tao saoTIMgja", Qt::Key_unknown, "frmAutoSettings"},
         {u"dUQa vyavahar", u"dUQa saMklana 1", Qt::Key_unknown, "frmCollectionSNF"},
+        {u"dUQa vyavahar", u"dUQa pomaonT 1", Qt::Key_unknown, "frmDudhBill"},
         {nullptr, nullptr, Qt::Key_F3, "frmMemberBalance"},
         {nullptr, nullptr, Qt::Key_F8, "frmCollectionSNF"},
         {nullptr, nullptr, Qt::Key_F7, "frmAutoSettings"},

@@ -1,0 +1,117 @@
+#include "BillingFixture.h"
+#include "billing/BillRun.h"
+#include "billing/BillStore.h"
+#include "billing/ReportLists.h"
+#include "support/Screens.h"
+
+namespace kovrel::test {
+namespace {
+
+using namespace billing;
+
+class BillRunTest : public BillingTest {
+protected:
+    RunReport run(RunKind kind, qint64 first = 1, qint64 last = 100, BillOptions options = {})
+    {
+        RunEvents events;
+        events.refused = [this](qint64 m, const QString&, Refusal why) { refusals << std::pair(m, why); };
+        return runBills(db(), 1, from, to, first, last, kind, options, events);
+    }
+    QList<std::pair<qint64, Refusal>> refusals;
+};
+
+// The run with postings caps heads 2 to 4 to what each owes and to what is left: member 5 owes 450 on
+// feed and keeps his 500 only to 450, his advance takes what is left; a member without milk who owes is
+// listed; one who owes nothing is not; bills carry consecutive numbers.
+TEST_F(BillRunTest, RunWithPostingsCapsAndLists)
+{
+    handWorkedSociety();
+    const BillMember owing = addMember(7, QStringLiteral("saIta"));
+    voucher(QDate(2026, 3, 30), owing.khadyaSaleAccount, 1, 120);
+    voucher(QDate(2026, 4, 2), owing.advanceAccount, 1, 80);
+    voucher(QDate(2026, 4, 3), 1, owing.khadyaSaleAccount, 20);
+    addMember(8, QStringLiteral("ivaja"));
+    db().execute(QStringLiteral("INSERT INTO VendorRemainingPayment (CompanyID, Vd_Code) VALUES (0, 1), (2, 2)"));
+
+    const RunReport r = run(RunKind::WithPostings);
+    EXPECT_EQ(r.billed, (QList<qint64>{5, 6}));
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_EQ(fields(QStringLiteral("SELECT UchalMinus2, UchalMinus3, UchalMinus4 FROM DudhBillNaveTable WHERE "
+                             "MemberNo = 5 AND TranId > 0")),
+              // 1007 - 25.25 - 10 = 971.75 left: feed 450 of its 500, advance 521.75 of 1000, milk sale 0.
+              QStringLiteral("450|521.75|0"));
+    EXPECT_EQ(fields(QStringLiteral("SELECT EkunNave, NetBill FROM DudhBillTable WHERE MemberNo = 5")),
+              QStringLiteral("1007|0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(TranId) FROM DudhBillTable")).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("VendorRemainingPayment")),
+              QStringList{QStringLiteral("1|7|saIta|<null>|<null>|<null>|<null>|20|80|180")});
+    EXPECT_EQ(r.listed, 1);
+    // Debits equal credits over the run's postings, and the stored balances follow them.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 "
+                                          "AND OPR_DR_Code = 7")).toDouble(),
+                     1007 + 936);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"),
+                           {ramaAccounts.khadyaSaleAccount}).toDouble(),
+                     0);
+
+    // Run again: every billed member refused once, nothing stored, the same member listed.
+    refusals.clear();
+    const RunReport again = run(RunKind::WithPostings);
+    EXPECT_TRUE(again.billed.isEmpty());
+    EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::Duplicate}, {6, Refusal::Duplicate}}));
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
+    EXPECT_EQ(count(QStringLiteral("VendorRemainingPayment")), 1);
+}
+
+// The batch keeps the single bill's rules and writes no postings; a range first above last does nothing.
+TEST_F(BillRunTest, BatchWithoutPostings)
+{
+    handWorkedSociety();
+    EXPECT_TRUE(run(RunKind::Batch, 9, 1).billed.isEmpty());
+    const RunReport r = run(RunKind::Batch);
+    EXPECT_EQ(r.billed, (QList<qint64>{5, 6}));
+    EXPECT_EQ(billRows(), expectedBills());
+    QStringList nave = expectedNave();
+    nave[0].replace(QStringLiteral("|0|50|0|0"), QStringLiteral("|0|0|0|0")); // head 7 as prepared
+    EXPECT_EQ(naveRows(), nave);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+    EXPECT_EQ(count(QStringLiteral("VendorRemainingPayment")), 0);
+
+    // Without "Auto Deduction" heads 2 to 4 deduct nothing and their balances say so.
+    db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+    db().execute(QStringLiteral("DELETE FROM DudhBillNaveTable WHERE TranId > 0"));
+    run(RunKind::Batch, 5, 5, {false, false, false});
+    EXPECT_EQ(fields(QStringLiteral("SELECT UchalMinus2, CurrUchal2, CurrUchal4 FROM DudhBillNaveTable WHERE TranId > 0")),
+              QStringLiteral("0|450|40"));
+}
+
+// A member whose deposit and deductions exceed his credit gets no bill and one refusal; the run goes on.
+TEST_F(BillRunTest, MemberAboveHisCreditIsSkipped)
+{
+    handWorkedSociety();
+    settings(5, QStringLiteral("BuffThev = ?"), {2000});
+    for (const RunKind kind : {RunKind::Batch, RunKind::WithPostings}) {
+        refusals.clear();
+        const RunReport r = run(kind);
+        EXPECT_EQ(r.billed, QList<qint64>{6});
+        EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NotFormed}}));
+        EXPECT_EQ(count(QStringLiteral("DudhBillTable"), QStringLiteral("MemberNo = 5")), 0);
+        db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+    }
+}
+
+// A member with a later bill and one without settings are refused; no company open bills nobody.
+TEST_F(BillRunTest, BackDatedNoSettingsAndNoCompany)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, MemberNo, TranId) VALUES "
+                                "(1, '2026-04-11', '2026-04-20', 6, 1)"));
+    db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 5"));
+    run(RunKind::Batch);
+    EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NoSettings}, {6, Refusal::BackDated}}));
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+    EXPECT_TRUE(runBills(db(), 0, from, to, 1, 100, RunKind::WithPostings, {}).billed.isEmpty());
+}
+
+} // namespace
+} // namespace kovrel::test

@@ -1,0 +1,161 @@
+#include "BillingFixture.h"
+#include "billing/BillStore.h"
+#include "billing/DayLines.h"
+#include "core/AmountInWords.h"
+#include "support/Screens.h"
+
+namespace kovrel::test {
+namespace {
+
+using namespace billing;
+
+class BillSaveTest : public BillingTest {
+protected:
+    // The single bill as the operator leaves each deduction field and reaches the totals.
+    SaveResult prepareAndSave(qint64 no, bool withPostings = true)
+    {
+        const auto member = LoadBillMember(db(), 1, no);
+        Bill bill;
+        EXPECT_EQ(PrepareMemberBill(db(), 1, *member, from, to, {}, bill), Prepared::Bill);
+        for (int k = 1; k <= 4; ++k)
+            DeductionLeft(bill, k, {});
+        return saveBill(db(), bill, *member, withPostings);
+    }
+};
+
+// Both hand-worked bills: their two rows, their postings numbered after the date's voucher, the words.
+TEST_F(BillSaveTest, HandWorkedBillsAndTheirPostings)
+{
+    handWorkedSociety();
+    EXPECT_EQ(prepareAndSave(5).billNo, 1);
+    EXPECT_EQ(prepareAndSave(6).billNo, 2);
+    EXPECT_EQ(billRows(), expectedBills());
+    EXPECT_EQ(naveRows(), expectedNave());
+    EXPECT_EQ(postings(), expectedPostings());
+    EXPECT_EQ(value(QStringLiteral("SELECT RsInWords FROM DudhBillTable WHERE TranId = 1")).toString(),
+              AmountInWords(QStringLiteral("442")) + QStringLiteral(" $pyao f@t"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Address || '|' || City || '|' || MemberName FROM DudhBillTable WHERE "
+                                   "TranId = 2")).toString(),
+              QStringLiteral("9876543210|gaava|gaNoSa"));
+    // Each posting's debit equals its credit; the member's milk account ends at the net bill.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"),
+                           {ramaAccounts.dudhPurchaseAccount}).toDouble(),
+                     1007 - 565.25);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 15);
+}
+
+// The batch stores the same rows without postings, head 7 as prepared.
+TEST_F(BillSaveTest, WithoutPostings)
+{
+    handWorkedSociety();
+    prepareAndSave(5, false);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT UchalPlus7 FROM DudhBillNaveTable WHERE TranId = 1")).toDouble(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT NetBill FROM DudhBillTable")).toDouble(), 442);
+}
+
+// Refusals write nothing: no company, no member, a bill not formed, an overlapping or older bill.
+TEST_F(BillSaveTest, RefusalsWriteNothing)
+{
+    handWorkedSociety();
+    const auto member = LoadBillMember(db(), 1, 5);
+    Bill bill;
+    PrepareMemberBill(db(), 1, *member, from, to, {}, bill);
+    Bill noCompany = bill;
+    noCompany.key.companyId = 0;
+    EXPECT_EQ(saveBill(db(), noCompany, *member, true).outcome, SaveOutcome::NoCompany);
+    Bill noName = bill;
+    noName.memberName = QStringLiteral("  ");
+    EXPECT_EQ(saveBill(db(), noName, *member, true).outcome, SaveOutcome::NoMember);
+    Bill tooMuch = bill;
+    tooMuch.head(3).deducted = 5000;
+    EXPECT_EQ(saveBill(db(), tooMuch, *member, true).outcome, SaveOutcome::NotFormed);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+
+    ASSERT_EQ(saveBill(db(), bill, *member, true).outcome, SaveOutcome::Saved);
+    const struct {
+        QDate from, to;
+        BillCheck check;
+    } cases[] = {
+        {{2026, 4, 1}, {2026, 4, 10}, BillCheck::Duplicate},
+        {{2026, 4, 1}, {2026, 4, 9}, BillCheck::Duplicate},
+        {{2026, 4, 10}, {2026, 4, 20}, BillCheck::Duplicate},
+        {{2026, 3, 21}, {2026, 3, 31}, BillCheck::BackDated},
+        {{2026, 4, 11}, {2026, 4, 20}, BillCheck::Ok},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckNewBill(db(), 1, 5, c.from, c.to), c.check) << c.from.toString().toStdString();
+    EXPECT_EQ(CheckNewBill(db(), 2, 5, from, to), BillCheck::Ok);
+    Bill again;
+    PrepareMemberBill(db(), 1, *member, from, to, {}, again);
+    EXPECT_EQ(saveBill(db(), again, *member, true).outcome, SaveOutcome::Duplicate);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+}
+
+// Without milk or without settings only the member's balances are filled; nothing to save.
+TEST_F(BillSaveTest, NoMilkAndNoSettings)
+{
+    handWorkedSociety();
+    const auto member = LoadBillMember(db(), 1, 5);
+    Bill bill;
+    EXPECT_EQ(PrepareMemberBill(db(), 1, *member, QDate(2026, 4, 21), QDate(2026, 4, 30), {}, bill), Prepared::NoMilk);
+    EXPECT_EQ(bill.grossAmount, 0);
+    EXPECT_EQ(bill.head(2).previous, 450);
+    EXPECT_EQ(bill.head(3).previous, 1077);
+    EXPECT_EQ(bill.previousBalance, 450 + 1077 + 40);
+    db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 5"));
+    EXPECT_EQ(PrepareMemberBill(db(), 1, *member, from, to, {}, bill), Prepared::NoSettings);
+    EXPECT_EQ(bill.cowLiters, 0);
+    EXPECT_EQ(bill.head(3).added, 1000);
+    EXPECT_EQ(bill.depositPlus, 0);
+}
+
+// Numbers run on within the company; the words of a bill with paise; 0 has none.
+TEST_F(BillSaveTest, NumbersAndWords)
+{
+    EXPECT_EQ(GenerateNewBillNo(db(), 1), 1);
+    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, TranId) VALUES (1, 41), (2, 90)"));
+    EXPECT_EQ(GenerateNewBillNo(db(), 1), 42);
+    EXPECT_EQ(RsInWords(0), QString());
+    EXPECT_EQ(RsInWords(250), AmountInWords(QStringLiteral("250")) + QStringLiteral(" $pyao f@t"));
+    EXPECT_EQ(RsInWords(250.5), AmountInWords(QStringLiteral("250")) + QStringLiteral(" $pyao ") +
+                                    PaiseInWords(QStringLiteral("250.5")) + QStringLiteral(" pOsao f@t"));
+}
+
+// One delete takes the bill, its deduction row, its day lines and exactly its postings; the period delete
+// passes over a member with a later bill and takes each bill's postings by its own date and number.
+TEST_F(BillSaveTest, Deletes)
+{
+    handWorkedSociety();
+    prepareAndSave(5);
+    prepareAndSave(6);
+    BuildBillDayLines(db(), {1, from, to, to, 2, 6}, QStringLiteral("gaNoSa"));
+    ASSERT_GT(count(QStringLiteral("DudhBillCollectionDetails")), 0);
+    const int vouchers = count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 0"));
+    deleteBill(db(), {1, from, to, to, 2, 6});
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+    EXPECT_EQ(count(QStringLiteral("DudhBillNaveTable"), QStringLiteral("TranId = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("DudhBillCollectionDetails")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 1")), 5);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 0")), vouchers);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 10);
+
+    // Member 5 gets a later bill; the period delete of 01/04 passes him over, then takes his later one.
+    Bill later;
+    const auto rama = LoadBillMember(db(), 1, 5);
+    PrepareMemberBill(db(), 1, *rama, QDate(2026, 4, 11), QDate(2026, 4, 20), {}, later);
+    ASSERT_EQ(saveBill(db(), later, *rama, true).outcome, SaveOutcome::Saved);
+    QList<qint64> told;
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, [&](qint64 m) { told << m; }), 0);
+    EXPECT_EQ(told, QList<qint64>{5});
+    EXPECT_EQ(deletePeriodBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, {}), 1);
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}), 1);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 0);
+}
+
+} // namespace
+} // namespace kovrel::test

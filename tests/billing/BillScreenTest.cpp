@@ -1,0 +1,342 @@
+#include "BillingFixture.h"
+#include "billing/BillStore.h"
+#include "billing/frmDudhBill.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/MessageService.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+
+namespace kovrel::test {
+namespace {
+
+using namespace billing;
+
+class BillScreenTest : public BillingTest {
+protected:
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        screen.reset();
+        BillingTest::TearDown();
+    }
+    frmDudhBill& open()
+    {
+        screen = std::make_unique<frmDudhBill>();
+        showScreen(*screen);
+        return *screen;
+    }
+    QWidget* focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get(); }
+    // The control has the focus (a combo through its edit line).
+    bool at(QWidget* w)
+    {
+        QWidget* f = focus();
+        return f == w || (w && w->isAncestorOf(f)) || (f && f->isAncestorOf(w) && qobject_cast<QComboBox*>(f));
+    }
+    std::string where()
+    {
+        QWidget* f = focus();
+        frmDudhBill& s = *screen;
+        const std::pair<QWidget*, const char*> known[] = {
+            {s.cmbDudhBillSingleOrMulti, "mode"}, {s.cmbDudhBillSingleOrMulti->lineEdit(), "mode edit"},
+            {s.Command1, "Command1"}, {s.cmdNew, "cmdNew"}, {s.MaskFromDate, "from"}, {s.MaskToDate, "to"},
+            {s.txtBillNo, "billno"}, {s.txtMemberNo, "memberno"}, {s.ComboMemberName->lineEdit(), "name"},
+            {s.txtDepositPlus, "deposit"}, {s.txtGrossBill, "gross"}, {s.txtEkunNave, "ekunnave"},
+            {s.cmdCancel, "cancel"}, {s.MaskDate1, "date1"}, {s.chkAutoDeduction, "auto"}};
+        for (const auto& [w, n] : known)
+            if (w == f)
+                return n;
+        return f ? f->metaObject()->className() : "none";
+    }
+    // Types into the control with the focus and presses Enter.
+    void enter(const QString& text = {})
+    {
+        settle();
+        if (!text.isEmpty())
+            QTest::keyClicks(focus(), text);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        settle();
+    }
+    void key(Qt::Key k)
+    {
+        settle();
+        QTest::keyClick(focus(), k);
+        settle();
+    }
+    // "ek", "puZo..." and new: the screen waits in the from-date.
+    void startSingleBill()
+    {
+        frmDudhBill& s = *screen;
+        ASSERT_TRUE(at(s.cmbDudhBillSingleOrMulti->lineEdit())) << where();
+        s.cmbDudhBillSingleOrMulti->lineEdit()->selectAll();
+        enter(QStringLiteral("ek"));
+        ASSERT_TRUE(at(s.Command1)) << where();
+        enter();
+        ASSERT_TRUE(at(s.cmdNew)) << where();
+        enter();
+        ASSERT_TRUE(at(s.MaskFromDate)) << where();
+    }
+    // From the from-date through the member to the save, by Enter.
+    void billByKeys(const QString& fromDigits, qint64 member)
+    {
+        frmDudhBill& s = *screen;
+        enter(fromDigits);
+        enter(); // to-date
+        enter(); // bill number
+        ASSERT_TRUE(at(s.txtMemberNo)) << where();
+        enter(QString::number(member));
+        ASSERT_TRUE(at(s.ComboMemberName->lineEdit())) << where();
+        enter();
+        ASSERT_TRUE(at(s.txtDepositPlus)) << where();
+        for (int i = 0; i < 5; ++i)
+            enter(); // deposit, heads 1 to 4
+        ASSERT_TRUE(at(s.txtGrossBill)) << where();
+        enter();
+        ASSERT_TRUE(at(s.txtEkunNave)) << where();
+        enter();
+        enter();
+        enter();
+        ASSERT_TRUE(at(s.txtCurrentBalance)) << where();
+        enter();
+        ASSERT_TRUE(at(s.cmdNew)) << where();
+        enter();
+    }
+
+    std::unique_ptr<frmDudhBill> screen;
+    QStringList previewed;
+};
+
+// Opening: empty dates, bill number 0, "Anaok", new and delete not offered, no other information.
+TEST_F(BillScreenTest, Opening)
+{
+    frmDudhBill& s = open();
+    EXPECT_TRUE(s.MaskFromDate->isBlank());
+    EXPECT_TRUE(s.MaskBillDate->isBlank());
+    EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.txtNetBill->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.cmbDudhBillSingleOrMulti->currentText(), QStringLiteral("Anaok"));
+    EXPECT_FALSE(s.cmdNew->isEnabled());
+    EXPECT_FALSE(s.cmdDelete->isEnabled());
+    EXPECT_FALSE(s.frameOtherInfo->isVisible());
+    key(Qt::Key_F5);
+    EXPECT_TRUE(s.frameOtherInfo->isVisible());
+    key(Qt::Key_F5);
+    EXPECT_FALSE(s.frameOtherInfo->isVisible());
+}
+
+// Both hand-worked bills by keys give the rows, postings and words worked out by hand.
+TEST_F(BillScreenTest, HandWorkedBillsByKeys)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    billByKeys(QStringLiteral("01042026"), 5);
+    EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
+    EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("0"));
+    // Cancel keeps the period; the next bill starts from it.
+    enter();
+    EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("10/04/2026"));
+    EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("2"));
+    s.MaskFromDate->selectAll();
+    billByKeys(QStringLiteral("01042026"), 6);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(billRows(), expectedBills());
+    EXPECT_EQ(naveRows(), expectedNave());
+    EXPECT_EQ(postings(), expectedPostings());
+    EXPECT_EQ(value(QStringLiteral("SELECT RsInWords FROM DudhBillTable WHERE TranId = 2")).toString(),
+              RsInWords(911));
+}
+
+// The prepared figures as the screen shows them, and the totals sent back when deductions exceed the credit.
+TEST_F(BillScreenTest, FiguresAndTheTotalsRefusal)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    EXPECT_EQ(s.MaskBillDate->legacyText(), QStringLiteral("10/04/2026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    EXPECT_EQ(s.txtEkunJama->text(), QStringLiteral("1007"));
+    EXPECT_EQ(s.txtCowTransport->text(), QStringLiteral("5.23"));
+    EXPECT_EQ(s.txtPreDepoBal->text(), QStringLiteral("30"));
+    EXPECT_EQ(s.txtPreUchal[1]->text(), QStringLiteral("300"));
+    EXPECT_EQ(s.lblUchalPlus[1]->text(), QStringLiteral("150"));
+    EXPECT_EQ(s.lblPreviousBalance->text(), QStringLiteral("300"));
+    EXPECT_EQ(s.txtUchalMinus[2]->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.lblReducingBill->text(), QStringLiteral("441.75"));
+    EXPECT_EQ(s.lblUchal2RokhJama->text(), QStringLiteral("50"));
+    // A deduction of 5000 on the advance: entering the total deductions sends the operator back.
+    enter();
+    enter();
+    enter();
+    s.txtUchalMinus[2]->selectAll();
+    enter(QStringLiteral("5000"));
+    enter();
+    enter();
+    EXPECT_TRUE(at(s.txtDepositPlus)) << where();
+    EXPECT_EQ(s.txtGrossBill->text(), QStringLiteral("0"));
+    // The save refuses it too.
+    s.cmdNew->click();
+    settle();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+}
+
+// Refusals with their messages or refocus, nothing written: an off-period from-date, a duplicate, an
+// overlapping and a back-dated bill, missing settings.
+TEST_F(BillScreenTest, Refusals)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
+                                "VALUES (1, '2026-04-05', '2026-04-14', '2026-04-14', 1, 5), "
+                                "(1, '2026-04-21', '2026-04-30', '2026-04-30', 2, 6)"));
+    db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 7"));
+    addMember(7, QStringLiteral("saIta"));
+    db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 7"));
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("05042026"));
+    EXPECT_TRUE(at(s.MaskFromDate)) << where();
+    EXPECT_TRUE(s.MaskToDate->isBlank());
+    const struct {
+        qint64 member;
+        const char* message;
+    } cases[] = {{5, "Duplicate Payment entry not allowed."},
+                 {6, "You can not add or delete back dated payment entry."},
+                 {7, "Personal Setting not found"}};
+    for (const auto& c : cases) {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        if (s.cmdNew->text() == frmDudhBill::kNewCaption) {
+            s.cmdNew->setFocus();
+            enter();
+        }
+        s.MaskFromDate->selectAll();
+        enter(QStringLiteral("01042026"));
+        enter();
+        enter();
+        enter(QString::number(c.member));
+        enter();
+        ASSERT_FALSE(shownTexts().isEmpty()) << c.member;
+        EXPECT_EQ(shownTexts().front(), QString::fromLatin1(c.message));
+        EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
+    }
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
+// The delete mode calls up a saved bill, shows its number and date, and deletes it with its postings.
+TEST_F(BillScreenTest, DeleteOneBill)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    billByKeys(QStringLiteral("01042026"), 5);
+    ASSERT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+    s.cmdDelete->setFocus();
+    enter();
+    EXPECT_EQ(s.cmdDelete->text(), frmDudhBill::kConfirmDeleteCaption);
+    EXPECT_TRUE(at(s.MaskFromDate)) << where();
+    s.MaskFromDate->selectAll();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("1"));
+    s.cmdDelete->click();
+    settle();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("DudhBillNaveTable"), QStringLiteral("TranId > 0")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+    EXPECT_EQ(s.cmdDelete->text(), frmDudhBill::kDeleteCaption);
+
+    // No bill of the period: said, nothing deleted.
+    s.cmdDelete->setFocus();
+    enter();
+    s.MaskFromDate->selectAll();
+    enter(QStringLiteral("11042026"));
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    EXPECT_EQ(shownTexts().value(0), kNotFoundMessage);
+}
+
+// "Anaok": the run over a range posts, caps, lists the members without milk; its report writes one period row.
+TEST_F(BillScreenTest, ManyMembersRunAndTheList)
+{
+    handWorkedSociety();
+    const BillMember owing = addMember(7, QStringLiteral("saIta"));
+    voucher(QDate(2026, 3, 30), owing.khadyaSaleAccount, 1, 120);
+    frmDudhBill& s = open();
+    enter(); // leaving "Anaok" shows the run's fields
+    EXPECT_TRUE(s.Command3->isVisible());
+    EXPECT_FALSE(s.Command1->isVisible());
+    EXPECT_TRUE(at(s.MaskDate1)) << where();
+    enter(QStringLiteral("01042026"));
+    EXPECT_EQ(s.MaskDate2->legacyText(), QStringLiteral("10/04/2026"));
+    EXPECT_TRUE(s.MaskBillDate->isBlank());
+    enter();
+    enter(QStringLiteral("1"));
+    EXPECT_EQ(s.txtMNoTo->text(), QStringLiteral("7"));
+    enter();
+    ASSERT_TRUE(at(s.Command3)) << where();
+    enter();
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
+    EXPECT_EQ(s.DataGrid1->shownRows(), QStringList{QStringLiteral("7|saIta|120")});
+    s.vkCommand1->click();
+    settle();
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{QStringLiteral("1|2026-04-01|2026-04-10")});
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("saIta")));
+
+    // A second run refuses each billed member once.
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    s.Command3->click();
+    settle();
+    EXPECT_EQ(shownTexts().count(kDuplicateMessage), 2);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
+
+    // The period delete asks, then removes the period's bills with their postings.
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    MessageService::queueAnswer(true);
+    s.Command4->click();
+    settle();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("All Payment records of this period has been deleted"));
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
+// Esc clears and closes; no company-year open saves nothing.
+TEST_F(BillScreenTest, EscapeAndNoCompany)
+{
+    handWorkedSociety();
+    runtime().gCompanyId = 0;
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    s.cmdNew->click();
+    settle();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
+}
+
+} // namespace
+} // namespace kovrel::test
