@@ -25,6 +25,11 @@ void writeReportDates(Database& db, int companyId, const QDate& from, const QDat
     t.commit();
 }
 
+void clearReportDates(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM ReportDates"));
+}
+
 void clearVendorRemainingPayment(Database& db)
 {
     db.execute(QStringLiteral("DELETE FROM VendorRemainingPayment"));

@@ -13,6 +13,9 @@ namespace kovrel::billing {
 // One transaction.
 void writeReportDates(Database& db, int companyId, const QDate& from, const QDate& to);
 
+// ReportDates emptied, for a report that prints with no period.
+void clearReportDates(Database& db);
+
 // One row of VendorRemainingPayment, the list of dues a report prints. The bill run writes the six
 // columns without a value here; the debtor and creditor lists write all ten.
 struct VendorRemainingRow {

@@ -103,10 +103,6 @@ QString plain(double v)
 
 } // namespace
 
-// ReportDates emptied without a row, for the delivery note: the bill subsystem's table, through its
-// functions once it offers one.
-void clearReportDates(Database& db);
-
 const QList<CustomerReportKind>& customerReportKinds()
 {
     static const QList<CustomerReportKind> kinds = [] {
@@ -235,7 +231,7 @@ CustomerReportRun runCustomerReport(Database& db, int companyId, const QString& 
         billing::writeReportDates(db, companyId, from, QDate());
         break;
     case Dates::Emptied:
-        clearReportDates(db);
+        billing::clearReportDates(db);
         break;
     case Dates::Untouched:
         break;

@@ -162,7 +162,7 @@ TEST_F(CustomerReportTest, EachTitleSetsItsDatesRemovesItsScratchRowsAndSelectsI
 {
     struct Case {
         const char* title;
-        const char* dates; // the ReportDates rows after; "marker" when left as they were
+        const char* dates; // the ReportDates rows after; "marker" when left as they were, "" when emptied
         const char* table; // whose scratch rows go
         QStringList filter;
         QStringList formulas;
@@ -182,7 +182,7 @@ TEST_F(CustomerReportTest, EachTitleSetsItsDatesRemovesItsScratchRowsAndSelectsI
          {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"}, {"OpeningBalance=50"}, 1},
         {"Pouch Sale Party Ledger", period, "PouchSaleDrCrTable",
          {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"}, {"OpeningBalance =170"}, 1},
-        {"Pouch Sale Bill Report", nullptr, "PackSalesTable", {"CustomerNo = 5", "SalesDate = 01/06/2026"},
+        {"Pouch Sale Bill Report", "", "PackSalesTable", {"CustomerNo = 5", "SalesDate = 01/06/2026"},
          {"OpBal =60.00", "ClsBal =60.00"}, 2},
         {"Pouch Sale Register", period, "PouchSaleDrCrTable", {"BillDate in 01/06/2026 to 30/06/2026"}, {}, 1},
         {"Party Wise Crate Ledger", period, "PackSalesTable",
@@ -206,8 +206,10 @@ TEST_F(CustomerReportTest, EachTitleSetsItsDatesRemovesItsScratchRowsAndSelectsI
         ASSERT_TRUE(run.ran) << run.refusal.toStdString();
         EXPECT_EQ(run.reportFile, customerReportKind(QString::fromLatin1(c.title)).reportFile);
         if (c.dates) {
+            const std::string_view dates(c.dates);
             EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")),
-                      QStringList{QString::fromLatin1(std::string_view(c.dates) == "marker" ? "7|a|b" : c.dates)});
+                      dates.empty() ? QStringList{}
+                                    : QStringList{QString::fromLatin1(dates == "marker" ? "7|a|b" : c.dates)});
         }
         EXPECT_EQ(scratch(table), 0);
         EXPECT_EQ(run.filter, c.filter);
