@@ -1,0 +1,31 @@
+#include "BillingFixture.h"
+#include "billing/BillRun.h"
+#include "billing/BillStore.h"
+#include "support/QueryPlan.h"
+
+namespace kovrel::test {
+namespace {
+
+using namespace billing;
+
+// The statements of a bill run must find their rows through an index: bills, pourings and the journal grow
+// with the society. The run reads the members of its range and the dues list whole; the closing balances
+// read the company's accounts whole once per run.
+class BillQueryPlanTest : public BillingTest {};
+
+TEST_F(BillQueryPlanTest, RunsAndDeletesReadNoDataTableInFull)
+{
+    handWorkedSociety();
+    const QSet<QString> whole{QStringLiteral("VendorRemainingPayment"), QStringLiteral("AccountMaster")};
+    const QList<HotPath> paths = {
+        {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole},
+        {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole},
+        {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole},
+        {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole},
+    };
+    const QStringList scans = fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace kovrel::test
