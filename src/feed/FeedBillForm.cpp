@@ -29,14 +29,9 @@
 namespace kovrel {
 
 using namespace feed;
+using namespace feedui;
 
 namespace {
-
-const QString kNewCaption = QStringLiteral("&navaIna");
-const QString kSaveCaption = QStringLiteral("&saovh");
-const QString kEditCaption = QStringLiteral("ba&dla");
-const QString kDeleteCaption = QStringLiteral("&KaoDNao");
-const QString kDeletingCaption = QStringLiteral("&KaoDNao...");
 
 QLineEdit* numberBox(int maxLength = 0, bool right = true)
 {
@@ -52,13 +47,6 @@ QLineEdit* numberBox(int maxLength = 0, bool right = true)
 QString plain(double v)
 {
     return numbers::plainText(v);
-}
-
-// A box that does not hold a number reads "0".
-void zeroIfNotNumber(QLineEdit* e)
-{
-    if (!numbers::isNumeric(e->text()))
-        e->setText(QStringLiteral("0"));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Numbers.h"
+#include "platform/ui/Fonts.h"
+
+#include <QLineEdit>
 #include <QString>
 
 namespace kovrel {
@@ -22,5 +26,31 @@ inline QString reallyDelete() { return QStringLiteral("roka^D- na@kI KaoDayacao 
 inline QString itemInUse() { return QStringLiteral("yaa KaVacao roka^D- KaoDta yaoNaar naahI"); }
 inline QString noCompany() { return QStringLiteral("No company-year is open; nothing is saved."); }
 } // namespace feedtexts
+
+// What the feed screens' entry boxes share: the captions that name a button's mode, and the number boxes.
+namespace feedui {
+inline const QString kNewCaption = QStringLiteral("&navaIna");
+inline const QString kSaveCaption = QStringLiteral("&saovh");
+inline const QString kEditCaption = QStringLiteral("ba&dla");
+inline const QString kDeleteCaption = QStringLiteral("&KaoDNao");
+inline const QString kDeletingCaption = QStringLiteral("&KaoDNao...");
+
+// A box that does not hold a number reads "0".
+inline void zeroIfNotNumber(QLineEdit* e)
+{
+    if (!numbers::isNumeric(e->text()))
+        e->setText(QStringLiteral("0"));
+}
+
+// A box of the system font, numbers aligned right.
+inline QLineEdit* box(bool right)
+{
+    auto* e = new QLineEdit;
+    useLatinFont(e);
+    if (right)
+        e->setAlignment(Qt::AlignRight);
+    return e;
+}
+} // namespace feedui
 
 } // namespace kovrel

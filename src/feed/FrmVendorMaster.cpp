@@ -19,22 +19,7 @@
 namespace kovrel {
 
 using namespace feed;
-
-namespace {
-
-const QString kNewCaption = QStringLiteral("&navaIna");
-const QString kSaveCaption = QStringLiteral("&saovh");
-const QString kEditCaption = QStringLiteral("ba&dla");
-const QString kDeleteCaption = QStringLiteral("&KaoDNao");
-const QString kDeletingCaption = QStringLiteral("&KaoDNao...");
-
-void zeroIfNotNumber(QLineEdit* e)
-{
-    if (!numbers::isNumeric(e->text()))
-        e->setText(QStringLiteral("0"));
-}
-
-} // namespace
+using namespace feedui;
 
 FrmVendorMaster::FrmVendorMaster(QWidget* parent) : AccountsForm(parent)
 {

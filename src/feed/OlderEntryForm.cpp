@@ -20,31 +20,7 @@
 namespace kovrel {
 
 using namespace feed;
-
-namespace {
-
-const QString kNewCaption = QStringLiteral("&navaIna");
-const QString kSaveCaption = QStringLiteral("&saovh");
-const QString kEditCaption = QStringLiteral("ba&dla");
-const QString kDeleteCaption = QStringLiteral("&KaoDNao");
-const QString kDeletingCaption = QStringLiteral("&KaoDNao...");
-
-void zeroIfNotNumber(QLineEdit* e)
-{
-    if (!numbers::isNumeric(e->text()))
-        e->setText(QStringLiteral("0"));
-}
-
-QLineEdit* box(bool right)
-{
-    auto* e = new QLineEdit;
-    useLatinFont(e);
-    if (right)
-        e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-} // namespace
+using namespace feedui;
 
 OlderEntryForm::OlderEntryForm(EntryKind kind, QWidget* parent) : AccountsForm(parent), m_kind(kind)
 {

@@ -19,33 +19,13 @@
 namespace kovrel {
 
 using namespace feed;
+using namespace feedui;
 
 namespace {
-
-const QString kNewCaption = QStringLiteral("&navaIna");
-const QString kSaveCaption = QStringLiteral("&saovh");
-const QString kEditCaption = QStringLiteral("ba&dla");
-const QString kDeleteCaption = QStringLiteral("&KaoDNao");
-const QString kDeletingCaption = QStringLiteral("&KaoDNao...");
-
-QLineEdit* box(bool right)
-{
-    auto* e = new QLineEdit;
-    useLatinFont(e);
-    if (right)
-        e->setAlignment(Qt::AlignRight);
-    return e;
-}
 
 QString plain(double v)
 {
     return numbers::plainText(v);
-}
-
-void zeroIfNotNumber(QLineEdit* e)
-{
-    if (!numbers::isNumeric(e->text()))
-        e->setText(QStringLiteral("0"));
 }
 
 } // namespace
