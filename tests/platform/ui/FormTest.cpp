@@ -5,12 +5,20 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace kovrel;
 
@@ -270,3 +278,54 @@ INSTANTIATE_TEST_SUITE_P(
                                       QTest::keyClick(f.button, Qt::Key_Return);
                                   }}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// How far apart two colours are, channel by channel: a button's face is shaded by the style.
+int distance(const QColor& a, const QColor& b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+QColor paintedMiddle(QWidget* w)
+{
+    w->resize(120, 40);
+    w->ensurePolished();
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+TEST(Colours, TheBackColourIsWhatTheControlPaints)
+{
+    const QColor colour = vbColour(kFocusColour);
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> make;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"text box", [] { return new QLineEdit; }, 0},
+        {"label", [] { return new QLabel; }, 0},
+        {"frame", [] { return new QFrame; }, 0},
+        {"grid", [] { return new QTableWidget; }, 0},
+        {"button", [] { return new QPushButton; }, 40},
+        {"list box", [] { return new QComboBox; }, 40},
+        {"screen", [] { return new ThreeFieldForm; }, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        setBackColour(w.get(), colour);
+        EXPECT_LE(distance(paintedMiddle(w.get()), colour), c.tolerance) << c.what;
+        EXPECT_EQ(backColour(w.get()), colour) << c.what;
+    }
+}
+
+TEST(Colours, APanelsColourLeavesTheBoxesOnItWhite)
+{
+    QFrame panel;
+    auto* box = new QLineEdit(&panel);
+    setBackColour(&panel, vbColour(kFaceColour));
+    EXPECT_EQ(paintedMiddle(box), paintedMiddle(std::make_unique<QLineEdit>().get()));
+}
