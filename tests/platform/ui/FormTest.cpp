@@ -1,4 +1,5 @@
 #include "platform/ui/Colours.h"
+#include "platform/ui/DesktopSession.h"
 #include "platform/ui/FocusCheck.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -329,3 +331,44 @@ TEST(Colours, APanelsColourLeavesTheBoxesOnItWhite)
     setBackColour(&panel, vbColour(kFaceColour));
     EXPECT_EQ(paintedMiddle(box), paintedMiddle(std::make_unique<QLineEdit>().get()));
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+TEST(DesktopSession, OnlyASessionWithoutABusIsToldThereIsNone)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir withBus, withoutBus;
+    QFile bus(withBus.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* what;
+        QByteArray address;
+        QString runtime;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"no bus anywhere", {}, withoutBus.path(), "disabled:"},
+        {"no runtime folder", {}, QString(), "disabled:"},
+        {"the runtime folder's bus", {}, withBus.path(), {}},
+        {"an address given", "unix:path=/run/user/1000/bus", withoutBus.path(), "unix:path=/run/user/1000/bus"},
+    };
+    for (const Case& c : cases) {
+        if (c.address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address);
+        if (c.runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        skipSessionBusAutolaunch();
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.expected) << c.what;
+    }
+    for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", address}, std::pair{"XDG_RUNTIME_DIR", runtime}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
+#endif
