@@ -13,34 +13,40 @@ namespace kovrel {
 
 QStringList splitSqlScript(const QString& script)
 {
+    // The text between comments is taken a stretch at a time rather than a character at a time.
     QStringList statements;
     QString current;
+    qsizetype from = 0;
     QChar quote;
+    auto take = [&](qsizetype to) { current += QStringView(script).mid(from, to - from); };
+    auto finish = [&] {
+        if (const QString s = current.trimmed(); !s.isEmpty())
+            statements << s;
+        current.clear();
+    };
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script[i];
         if (!quote.isNull()) {
-            current += c;
             if (c == quote)
                 quote = QChar();
             continue;
         }
         if (c == u'\'' || c == u'"') {
             quote = c;
-            current += c;
         } else if (c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
+            take(i);
             while (i < script.size() && script[i] != u'\n')
                 ++i;
             current += u'\n';
+            from = qMin(i + 1, script.size());
         } else if (c == u';') {
-            if (!current.trimmed().isEmpty())
-                statements << current.trimmed();
-            current.clear();
-        } else {
-            current += c;
+            take(i);
+            finish();
+            from = i + 1;
         }
     }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
+    take(script.size());
+    finish();
     return statements;
 }
 

@@ -261,6 +261,10 @@ TEST(SchemaScript, SplitsStatementsKeepingQuotedTextAndDroppingComments)
     EXPECT_EQ(statements[0], QStringLiteral("CREATE TABLE a (x TEXT)"));
     EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO a VALUES ('one; two -- three')"));
     EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO a VALUES ('it''s')"));
+
+    // A comment inside a statement leaves a line break; one at the very end leaves nothing.
+    EXPECT_EQ(splitSqlScript(QStringLiteral("CREATE TABLE b (x -- the x\n, y);\n-- the end")),
+              QStringList{QStringLiteral("CREATE TABLE b (x \n, y)")});
 }
 
 TEST_F(DatabaseTest, SchemaIsCreatedInOrderWithItsVersionOrNotAtAll)
