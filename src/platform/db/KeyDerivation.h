@@ -12,4 +12,11 @@ QByteArray pbkdf2Sha256(const QString& password, const QByteArray& salt, int ite
 // Compares two keys in a time that does not tell where they differ.
 bool sameKey(const QByteArray& a, const QByteArray& b);
 
+namespace keyderivation {
+// The same derivation through Qt's own HMAC: what is used where OpenSSL's library cannot be loaded.
+QByteArray withQt(const QString& password, const QByteArray& salt, int iterations, int length = 32);
+// Whether OpenSSL's library was found (loading it on the first call).
+bool withOpenSsl();
+} // namespace keyderivation
+
 } // namespace kovrel

@@ -48,11 +48,20 @@ TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
         {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
         {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(pbkdf2Sha256(QString::fromLatin1(c.password), QByteArray(c.salt), c.iterations).toHex(),
-                  QByteArray(c.key))
-            << c.iterations;
-    EXPECT_TRUE(pbkdf2Sha256(QStringLiteral("password"), QByteArray("salt"), 0).isEmpty());
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(keyderivation::withOpenSsl()) << "OpenSSL's library is where a Linux system keeps it";
+#endif
+    // OpenSSL's, and Qt's where OpenSSL's library is missing.
+    for (auto derive : {&pbkdf2Sha256, &keyderivation::withQt}) {
+        for (const auto& c : cases)
+            EXPECT_EQ(derive(QString::fromLatin1(c.password), QByteArray(c.salt), c.iterations, 32).toHex(),
+                      QByteArray(c.key))
+                << c.iterations;
+        EXPECT_TRUE(derive(QStringLiteral("password"), QByteArray("salt"), 0, 32).isEmpty());
+        // A key longer than one hash takes a second block.
+        EXPECT_EQ(derive(QStringLiteral("password"), QByteArray("salt"), 1, 40).toHex(),
+                  QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b4dbf3a2f3dad3377"));
+    }
     EXPECT_TRUE(sameKey(QByteArray("abc"), QByteArray("abc")));
     EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abd")));
     EXPECT_FALSE(sameKey(QByteArray(), QByteArray()));
