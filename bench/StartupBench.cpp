@@ -26,7 +26,7 @@ using namespace kovrel;
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 
 // A new installation whose working database holds pourings up to the size asked for.
 void generate(const QString& folder, qint64 bytes)
@@ -163,8 +163,17 @@ Ratios measure(const char* name, const QString& folder)
     launch(bare, folder, 0);
     std::vector<double> ours, theirs, ourScreen;
     for (int i = 0; i < kRuns; ++i) {
-        const Run a = launch(program, folder, 2);
-        const Run b = launch(bare, folder, 0);
+        // Which goes first alternates: a program started right after another finds the machine
+        // warmer (about 10 ms less for the application object), and neither side is to have that
+        // every time.
+        Run a, b;
+        if (i % 2 == 0) {
+            a = launch(program, folder, 2);
+            b = launch(bare, folder, 0);
+        } else {
+            b = launch(bare, folder, 0);
+            a = launch(program, folder, 2);
+        }
         if (a.seen != b.seen)
             throw std::runtime_error(("start-up read " + a.seen + ", the bare program " + b.seen).toStdString());
         ours.push_back(a.ms);
@@ -187,7 +196,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        QTemporaryDir base;
+        // On a RAM-backed folder where there is one, so that neither side waits for the disk (the
+        // program's start copies are written meanwhile, and the previous run's are being deleted).
+        const QString ram = QStringLiteral("/dev/shm");
+        QTemporaryDir base(QFileInfo(ram).isDir() && QFileInfo(ram).isWritable()
+                               ? QDir(ram).filePath(QStringLiteral("kovrel-startup-XXXXXX"))
+                               : QDir(QDir::tempPath()).filePath(QStringLiteral("kovrel-startup-XXXXXX")));
         const QString small = QDir(base.path()).filePath(QStringLiteral("62MB"));
         const QString large = QDir(base.path()).filePath(QStringLiteral("4x"));
         generate(small, 62LL * 1000 * 1000);
