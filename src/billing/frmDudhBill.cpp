@@ -542,7 +542,7 @@ bool frmDudhBill::periodDateLeft(MaskedEdit* from, MaskedEdit* to)
     const QString word = runtime().gPaymentDuration;
     if (!d.isValid() || ((word == duration::kTenDays || word == duration::kFifteenDays) && !startsPeriod(d, word))) {
         if (from->isEnabled())
-            sendBack(from);
+            focusTo(from, Arrival::Quiet);
         return false;
     }
     to->setLegacyText(billing::CalPaymentPeriod(from->legacyText(), word, to->legacyText()));
@@ -603,7 +603,8 @@ void frmDudhBill::PrepareMemberBill()
     const QDate to = dates::parseDateText(MaskToDate->legacyText());
     if (!from.isValid() || !to.isValid() || to < from) {
         // The period queries need both dates: back to the period first.
-        sendBack(from.isValid() && MaskToDate->isEnabled() && !MaskToDate->isReadOnly() ? MaskToDate : MaskFromDate);
+        focusTo(from.isValid() && MaskToDate->isEnabled() && !MaskToDate->isReadOnly() ? MaskToDate : MaskFromDate,
+                Arrival::Quiet);
         return;
     }
     const BillMember member = *m_member;
@@ -672,9 +673,9 @@ void frmDudhBill::formTotals(bool fromEkunNave)
         if (fromEkunNave) {
             txtDepositPlus->setEnabled(true);
             txtDepositPlus->setReadOnly(false);
-            sendBack(txtDepositPlus);
+            focusTo(txtDepositPlus, Arrival::Quiet);
         } else {
-            sendBack(txtUchalMinus[0]);
+            focusTo(txtUchalMinus[0], Arrival::Quiet);
         }
         return;
     }
@@ -770,7 +771,7 @@ void frmDudhBill::cmbDudhBillSingleOrMulti_LostFocus()
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod1, lblPeriod2, lblMNo1, lblMno2})
         w->setEnabled(true);
     if (MaskDate1->isEnabled())
-        sendBack(MaskDate1);
+        focusTo(MaskDate1, Arrival::Quiet);
     clearVendorRemainingPayment(runtime().gConnection);
     refreshBalanceList();
 }
@@ -951,18 +952,6 @@ void frmDudhBill::vkCommand1_Click()
         MessageService::plain(result.error, {}, this);
 }
 
-void frmDudhBill::sendBack(QWidget* w)
-{
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->isEnabled() && w->isVisible())
-            w->setFocus(Qt::OtherFocusReason);
-        m_redirect = nullptr;
-    });
-}
-
 bool frmDudhBill::Form_KeyDown(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -992,19 +981,18 @@ bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
         if (w->parentWidget() == c)
             w = c;
     if (watched == w || w == ComboMemberName || w == cmbDudhBillSingleOrMulti) {
-        if (event->type() == QEvent::FocusIn && watched == w &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !m_redirect) {
-            guarded([&] { enter(w); });
+        if (event->type() == QEvent::FocusIn) {
+            // The boxes the focus passes on its way elsewhere do no work; on this screen the box the focus
+            // is sent back to takes it quietly too (its text is not selected again).
+            if (watched == w && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                focusEntered(w))
+                guarded([&] { enter(w); });
         } else if (event->type() == QEvent::FocusOut && (watched == w || watched->parent() == w)) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             QWidget* now = QApplication::focusWidget();
             const bool inside = now && (now == w || w->isAncestorOf(now));
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !m_redirect && !m_inLeave &&
-                !inside) {
-                m_inLeave = true;
-                guarded([&] { leave(w); });
-                m_inLeave = false;
-            }
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !inside)
+                focusLeft([&] { leave(w); });
         }
     }
     return Form::eventFilter(watched, event);
@@ -1045,7 +1033,7 @@ void frmDudhBill::leave(QWidget* w)
         periodDateLeft(MaskDate1, MaskDate2);
     } else if (w == MaskDate2) {
         if (!dates::isValidDateText(MaskDate1->legacyText()) && MaskDate1->isEnabled())
-            sendBack(MaskDate1);
+            focusTo(MaskDate1, Arrival::Quiet);
     } else if (w == txtMemberNo) {
         if (txtMemberNo->isEnabled())
             LoadBillMember(QStringLiteral("MemberNo"));
@@ -1067,7 +1055,7 @@ void frmDudhBill::leave(QWidget* w)
         formTotals(false);
     } else if (w == txtCurrentBalance) {
         if (cmdNew->isEnabled())
-            sendBack(cmdNew);
+            focusTo(cmdNew, Arrival::Quiet);
     } else {
         for (int k = 1; k <= kHeads; ++k) {
             if (w == txtUchalMinus[size_t(k - 1)]) {

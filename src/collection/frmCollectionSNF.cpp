@@ -542,26 +542,6 @@ void frmCollectionSNF::lockRow()
     txtFat->setEnabled(runtime().gAutoFat != Yes);
 }
 
-// A handler that sends the focus elsewhere does so once the current focus change is over; the boxes it
-// passes on the way do no work.
-void frmCollectionSNF::focusTo(QWidget* w)
-{
-    if (!w || !w->isEnabled())
-        return;
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->hasFocus()) {
-            m_redirect = nullptr;
-            return;
-        }
-        w->setFocus(Qt::OtherFocusReason);
-        if (!w->hasFocus())
-            m_redirect = nullptr;
-    });
-}
-
 bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -575,23 +555,17 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
         // Back from the member list's popup: the box was never left.
         if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             break;
-        if (m_redirect) {
-            if (m_redirect != w)
-                break;
-            m_redirect = nullptr;
-        }
-        enter(w);
+        // The boxes the focus passes on its way elsewhere do no work.
+        if (focusEntered(w))
+            enter(w);
         break;
     case QEvent::FocusOut: {
         if (watched != w)
             break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || m_redirect || m_inLeave)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
-        m_inLeave = true;
-        const bool ok = guarded([&] { leave(w); });
-        m_inLeave = false;
-        Q_UNUSED(ok);
+        focusLeft([&] { leave(w); });
         break;
     }
     case QEvent::KeyPress:

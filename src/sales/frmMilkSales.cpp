@@ -344,24 +344,6 @@ QDate frmMilkSales::saleDate() const
     return dates::parseDateText(text);
 }
 
-void frmMilkSales::focusTo(QWidget* w)
-{
-    if (!w || !w->isEnabled())
-        return;
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->hasFocus()) {
-            m_redirect = nullptr;
-            return;
-        }
-        w->setFocus(Qt::OtherFocusReason);
-        if (!w->hasFocus())
-            m_redirect = nullptr;
-    });
-}
-
 bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -379,12 +361,9 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
         m_awayFrom = nullptr;
         if (back)
             break;
-        if (m_redirect) {
-            if (m_redirect != w)
-                break;
-            m_redirect = nullptr;
-        }
-        enter(w);
+        // The boxes the focus passes on its way elsewhere do no work.
+        if (focusEntered(w))
+            enter(w);
         break;
     }
     case QEvent::FocusOut: {
@@ -397,11 +376,7 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
             m_awayFrom = w;
             break;
         }
-        if (m_redirect || m_inLeave)
-            break;
-        m_inLeave = true;
-        guarded([&] { leave(w); });
-        m_inLeave = false;
+        focusLeft([&] { leave(w); });
         break;
     }
     case QEvent::KeyPress:
