@@ -1,6 +1,7 @@
 #include "Screens.h"
 #include "TimedStart.h"
 #include "core/StartUp.h"
+#include "platform/ui/DesktopSession.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    kovrel::skipSessionBusAutolaunch();
 #ifdef Q_OS_UNIX
     // Everything the program writes (databases, journals, copies, settings) is for its owner only.
     umask(077);

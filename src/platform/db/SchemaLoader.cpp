@@ -4,41 +4,49 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
+#include <QStringView>
+
+#include <utility>
 
 namespace kovrel {
 
 QStringList splitSqlScript(const QString& script)
 {
+    // The text between comments is taken a stretch at a time rather than a character at a time.
     QStringList statements;
     QString current;
+    qsizetype from = 0;
     QChar quote;
+    auto take = [&](qsizetype to) { current += QStringView(script).mid(from, to - from); };
+    auto finish = [&] {
+        if (const QString s = current.trimmed(); !s.isEmpty())
+            statements << s;
+        current.clear();
+    };
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script[i];
         if (!quote.isNull()) {
-            current += c;
             if (c == quote)
                 quote = QChar();
             continue;
         }
         if (c == u'\'' || c == u'"') {
             quote = c;
-            current += c;
         } else if (c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
+            take(i);
             while (i < script.size() && script[i] != u'\n')
                 ++i;
             current += u'\n';
+            from = qMin(i + 1, script.size());
         } else if (c == u';') {
-            if (!current.trimmed().isEmpty())
-                statements << current.trimmed();
-            current.clear();
-        } else {
-            current += c;
+            take(i);
+            finish();
+            from = i + 1;
         }
     }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
+    take(script.size());
+    finish();
     return statements;
 }
 
@@ -59,31 +67,63 @@ QStringList statementsOf(const QString& folder)
     return all;
 }
 
-// The object a CREATE statement makes, lower-cased; empty for any other statement.
-QString createdName(const QString& statement)
-{
-    static const QRegularExpression create(
-        QStringLiteral(R"(^CREATE\s+(?:UNIQUE\s+)?(?:TABLE|INDEX|VIEW|TRIGGER)\s+(?:IF\s+NOT\s+EXISTS\s+)?)"
-                       R"([\["`]?(\w+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = create.match(statement);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
+// Reads a statement's leading words, as SQL spells them: any case, any white space between.
+class Words {
+public:
+    explicit Words(const QString& text) : m_text(text) { }
+    // The next word, or an empty view at the end; a name's quotes ([x], "x", `x`) are left out.
+    QStringView next()
+    {
+        while (m_at < m_text.size() && m_text[m_at].isSpace())
+            ++m_at;
+        qsizetype from = m_at;
+        if (m_at < m_text.size() && (m_text[m_at] == u'[' || m_text[m_at] == u'"' || m_text[m_at] == u'`'))
+            from = ++m_at;
+        while (m_at < m_text.size() && (m_text[m_at].isLetterOrNumber() || m_text[m_at] == u'_'))
+            ++m_at;
+        const QStringView word = QStringView(m_text).mid(from, m_at - from);
+        if (m_at < m_text.size() && (m_text[m_at] == u']' || m_text[m_at] == u'"' || m_text[m_at] == u'`'))
+            ++m_at;
+        return word;
+    }
+    bool nextIs(const char* word) { return next().compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
-bool createsTable(const QString& statement)
+private:
+    const QString& m_text;
+    qsizetype m_at = 0;
+};
+
+// What a CREATE statement makes: its kind (TABLE, INDEX, VIEW, TRIGGER) and its name, lower-cased;
+// both empty for any other statement.
+std::pair<QString, QString> created(const QString& statement)
 {
-    static const QRegularExpression table(QStringLiteral(R"(^CREATE\s+TABLE\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return table.match(statement).hasMatch();
+    Words words(statement);
+    if (!words.nextIs("CREATE"))
+        return {};
+    QString kind = words.next().toString().toUpper();
+    if (kind == QLatin1String("UNIQUE"))
+        kind = words.next().toString().toUpper();
+    if (kind != QLatin1String("TABLE") && kind != QLatin1String("INDEX") && kind != QLatin1String("VIEW") &&
+        kind != QLatin1String("TRIGGER"))
+        return {};
+    QStringView name = words.next();
+    if (name.compare(QLatin1String("IF"), Qt::CaseInsensitive) == 0) {
+        if (!words.nextIs("NOT") || !words.nextIs("EXISTS"))
+            return {};
+        name = words.next();
+    }
+    if (name.isEmpty())
+        return {};
+    return {kind, name.toString().toLower()};
 }
 
 // The table an INSERT statement fills, lower-cased; empty for any other statement.
 QString insertedTable(const QString& statement)
 {
-    static const QRegularExpression insert(QStringLiteral(R"(^INSERT\s+INTO\s+[\["`]?(\w+))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const auto m = insert.match(statement);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
+    Words words(statement);
+    if (!words.nextIs("INSERT") || !words.nextIs("INTO"))
+        return {};
+    return words.next().toString().toLower();
 }
 
 } // namespace
@@ -96,18 +136,20 @@ void runScripts(Database& db, const QString& folder)
 
 int addMissingSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder)
 {
-    QSet<QString> present;
-    for (const QSqlRecord& row : db.records(QStringLiteral("SELECT lower(name) FROM sqlite_master")))
-        present.insert(row.value(0).toString());
+    // One row of every name, read on each start: cheaper than a row per object.
+    const QStringList names = db.scalar(QStringLiteral("SELECT group_concat(lower(name), char(31)) FROM sqlite_master"))
+                                  .toString()
+                                  .split(QChar(31), Qt::SkipEmptyParts);
+    const QSet<QString> present(names.begin(), names.end());
 
     QStringList missing;
     QSet<QString> newTables;
     for (const QString& statement : statementsOf(schemaFolder)) {
-        const QString name = createdName(statement);
+        const auto [kind, name] = created(statement);
         if (name.isEmpty() || present.contains(name))
             continue;
         missing << statement;
-        if (createsTable(statement))
+        if (kind == QLatin1String("TABLE"))
             newTables.insert(name);
     }
     if (missing.isEmpty())

@@ -73,8 +73,11 @@ QFont marathiFont(qreal pointSize)
     loadMarathiFont();
     QFont font(marathiFontFamily());
     font.setPointSizeF(pointSize);
-    // The font has no kerning or shaping of its own; keep Qt from adding any.
+    // The font has no kerning or shaping tables of its own: keep Qt from adding kerning, and let it
+    // take the glyphs straight from the character map instead of running the shaper over every text
+    // it measures (the word-wrapped captions are measured several times before a screen shows).
     font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

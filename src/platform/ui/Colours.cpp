@@ -1,5 +1,10 @@
 #include "platform/ui/Colours.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QVariant>
 
 namespace kovrel {
@@ -15,13 +20,26 @@ int twips(int t)
     return (t + 7) / 15;
 }
 
+// The colour goes into the palette role the widget paints its face with. A style sheet would do the
+// same but re-polishes the widget (and its children) on every change, which the focus colours of
+// the entry screens make on each move between boxes.
 void setBackColour(QWidget* w, const QColor& c)
 {
     if (!w)
         return;
     w->setProperty("kovrelBackColour", c);
-    const QString cls = QString::fromLatin1(w->metaObject()->className());
-    w->setStyleSheet(QStringLiteral("%1 { background-color: %2; }").arg(cls, c.name()));
+    QPalette p = w->palette();
+    if (qobject_cast<QAbstractButton*>(w) ||
+        (qobject_cast<QComboBox*>(w) && !static_cast<QComboBox*>(w)->isEditable())) {
+        p.setColor(QPalette::Button, c);
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+               qobject_cast<QAbstractScrollArea*>(w)) {
+        p.setColor(QPalette::Base, c);
+    } else {
+        p.setColor(QPalette::Window, c);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
 }
 
 QColor backColour(const QWidget* w)

@@ -261,6 +261,10 @@ TEST(SchemaScript, SplitsStatementsKeepingQuotedTextAndDroppingComments)
     EXPECT_EQ(statements[0], QStringLiteral("CREATE TABLE a (x TEXT)"));
     EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO a VALUES ('one; two -- three')"));
     EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO a VALUES ('it''s')"));
+
+    // A comment inside a statement leaves a line break; one at the very end leaves nothing.
+    EXPECT_EQ(splitSqlScript(QStringLiteral("CREATE TABLE b (x -- the x\n, y);\n-- the end")),
+              QStringList{QStringLiteral("CREATE TABLE b (x \n, y)")});
 }
 
 TEST_F(DatabaseTest, SchemaIsCreatedInOrderWithItsVersionOrNotAtAll)
@@ -316,8 +320,14 @@ TEST_F(DatabaseTest, AnOlderDatabaseGetsTheMissingTablesAndNothingElseChanges)
           "-- words\nCREATE TABLE \"b\" (y TEXT);\n"
           "CREATE VIEW b_keep AS SELECT y FROM b;");
     write(delivered + "/02-b.sql", "INSERT INTO b VALUES ('one'); INSERT INTO b VALUES ('two');");
+    // Any spelling SQL takes: lower case, quotes, a statement over several lines.
+    write(schema + "/03-c.sql",
+          "create unique index if not exists [b_y] on b (y);\ncreate\n  table\n  `c` (z);");
+    write(delivered + "/03-c.sql", "insert  into\n`c` values (7);");
 
-    EXPECT_EQ(addMissingSchema(db, schema, delivered), 3);
+    EXPECT_EQ(addMissingSchema(db, schema, delivered), 5);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(z) FROM c")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'b_y'")).toInt(), 1);
     EXPECT_TRUE(db.tableExists(QStringLiteral("b")));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 2);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('a_x', 'b_keep')")).toInt(), 2);

@@ -1,6 +1,7 @@
 #include "platform/text/MarathiFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
@@ -270,6 +271,30 @@ TEST_F(MarathiFontTest, WordsAreDrawnKeyByKey)
         ASSERT_EQ(positions.size(), ids.size());
         for (int i = 1; i < positions.size(); ++i)
             EXPECT_NEAR(positions[i].x() - positions[i - 1].x(), advanceOf(ids[i - 1]), 1.0) << i;
+    }
+}
+
+// The font is measured and drawn without the shaper; the shaper would draw the very same pixels.
+TEST_F(MarathiFontTest, DrawnTheSameWithoutTheShaper)
+{
+    const QFont plain = marathiFont(14);
+    ASSERT_TRUE(plain.styleStrategy() & QFont::PreferNoShaping);
+    QFont shaped = plain;
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    auto draw = [](const QFont& font, const QString& text) {
+        QImage image(900, 60, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(4, 40), text);
+        return image;
+    };
+    for (const Word& word : kWords) {
+        const QString text = QString::fromUtf16(word.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(QFontMetricsF(plain).horizontalAdvance(text), QFontMetricsF(shaped).horizontalAdvance(text));
+        EXPECT_EQ(draw(plain, text), draw(shaped, text));
     }
 }
 

@@ -1,16 +1,26 @@
 #include "platform/ui/Colours.h"
+#include "platform/ui/DesktopSession.h"
 #include "platform/ui/FocusCheck.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace kovrel;
 
@@ -270,3 +280,95 @@ INSTANTIATE_TEST_SUITE_P(
                                       QTest::keyClick(f.button, Qt::Key_Return);
                                   }}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// How far apart two colours are, channel by channel: a button's face is shaded by the style.
+int distance(const QColor& a, const QColor& b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+QColor paintedMiddle(QWidget* w)
+{
+    w->resize(120, 40);
+    w->ensurePolished();
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+TEST(Colours, TheBackColourIsWhatTheControlPaints)
+{
+    const QColor colour = vbColour(kFocusColour);
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> make;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"text box", [] { return new QLineEdit; }, 0},
+        {"label", [] { return new QLabel; }, 0},
+        {"frame", [] { return new QFrame; }, 0},
+        {"grid", [] { return new QTableWidget; }, 0},
+        {"button", [] { return new QPushButton; }, 40},
+        {"list box", [] { return new QComboBox; }, 40},
+        {"screen", [] { return new ThreeFieldForm; }, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        setBackColour(w.get(), colour);
+        EXPECT_LE(distance(paintedMiddle(w.get()), colour), c.tolerance) << c.what;
+        EXPECT_EQ(backColour(w.get()), colour) << c.what;
+    }
+}
+
+TEST(Colours, APanelsColourLeavesTheBoxesOnItWhite)
+{
+    QFrame panel;
+    auto* box = new QLineEdit(&panel);
+    setBackColour(&panel, vbColour(kFaceColour));
+    EXPECT_EQ(paintedMiddle(box), paintedMiddle(std::make_unique<QLineEdit>().get()));
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+TEST(DesktopSession, OnlyASessionWithoutABusIsToldThereIsNone)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir withBus, withoutBus;
+    QFile bus(withBus.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* what;
+        QByteArray address;
+        QString runtime;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"no bus anywhere", {}, withoutBus.path(), "disabled:"},
+        {"no runtime folder", {}, QString(), "disabled:"},
+        {"the runtime folder's bus", {}, withBus.path(), {}},
+        {"an address given", "unix:path=/run/user/1000/bus", withoutBus.path(), "unix:path=/run/user/1000/bus"},
+    };
+    for (const Case& c : cases) {
+        if (c.address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address);
+        if (c.runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        skipSessionBusAutolaunch();
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.expected) << c.what;
+    }
+    for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", address}, std::pair{"XDG_RUNTIME_DIR", runtime}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
+#endif
