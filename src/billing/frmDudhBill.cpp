@@ -35,10 +35,9 @@ const QString kPleaseWait = QStringLiteral("qaaoDavaoL qaaMbaa...");
 const QString kNoCompany = QStringLiteral("No company year is open. Open a company year before preparing bills; nothing "
                                           "was saved.");
 
-void place(QWidget* w, int left, int top, int width, int height = 315)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::button;
+using ui::label;
+using ui::place;
 
 QString num(double v)
 {
@@ -73,25 +72,11 @@ QLabel* figure(QWidget* parent)
     return l;
 }
 
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    QLabel* l = marathiCaption(text);
-    l->setParent(parent);
-    return l;
-}
-
 MaskedEdit* dateBox(QWidget* parent)
 {
     auto* m = new MaskedEdit(parent);
     useLatinFont(m);
     return m;
-}
-
-QPushButton* button(QWidget* parent, const QString& text)
-{
-    QPushButton* b = marathiButton(text);
-    b->setParent(parent);
-    return b;
 }
 
 } // namespace
@@ -135,29 +120,29 @@ frmDudhBill::frmDudhBill(QWidget* parent) : Form(parent)
 void frmDudhBill::buildLayout()
 {
     setFixedSize(twips(15030), twips(9720));
-    auto* title = caption(this, QStringLiteral("  dUQa baIla"));
+    auto* title = label(this, QStringLiteral("  dUQa baIla"));
     useMarathiFont(title, 16);
     place(title, 0, 0, 15030, 420);
 
-    caption(this, QStringLiteral("kalaavaQaI"))->setGeometry(twips(120), twips(480), twips(1000), twips(315));
+    label(this, QStringLiteral("kalaavaQaI"))->setGeometry(twips(120), twips(480), twips(1000), twips(315));
     MaskFromDate = dateBox(this);
     place(MaskFromDate, 1200, 480, 1400);
-    place(caption(this, QStringLiteral("to")), 2700, 480, 400);
+    place(label(this, QStringLiteral("to")), 2700, 480, 400);
     MaskToDate = dateBox(this);
     place(MaskToDate, 3150, 480, 1400);
-    place(caption(this, QStringLiteral("baIla idnaaMk")), 4620, 480, 1100);
+    place(label(this, QStringLiteral("baIla idnaaMk")), 4620, 480, 1100);
     MaskBillDate = dateBox(this);
     place(MaskBillDate, 5700, 480, 1400);
     lblPreviousBalance = figure(this);
     place(lblPreviousBalance, 7200, 480, 1500);
 
-    place(caption(this, QStringLiteral("baIla naM.")), 120, 960, 1000);
+    place(label(this, QStringLiteral("baIla naM.")), 120, 960, 1000);
     txtBillNo = box(this, true);
     place(txtBillNo, 1200, 960, 900);
-    place(caption(this, QStringLiteral("maoMbar naM.")), 2200, 960, 1000);
+    place(label(this, QStringLiteral("maoMbar naM.")), 2200, 960, 1000);
     txtMemberNo = box(this);
     place(txtMemberNo, 3200, 960, 900);
-    place(caption(this, QStringLiteral("naava")), 4200, 960, 600);
+    place(label(this, QStringLiteral("naava")), 4200, 960, 600);
     ComboMemberName = new QComboBox(this);
     ComboMemberName->setEditable(true);
     ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
@@ -174,7 +159,7 @@ void frmDudhBill::buildLayout()
                  {"gaaya vaahtuk", &txtCowTransport}, {"mhOsa vaahtuk", &txtBuffTransport}};
     int top = 480;
     for (const auto& r : right) {
-        place(caption(this, QString::fromLatin1(r.text)), 8880, top, 1300);
+        place(label(this, QString::fromLatin1(r.text)), 8880, top, 1300);
         *r.field = box(this, true);
         place(*r.field, 10200, top, 1200);
         top += 465;
@@ -190,14 +175,14 @@ void frmDudhBill::buildLayout()
         hidden->hide();
 
     // Credits.
-    place(caption(this, QStringLiteral("jamaa ")), 120, 1440, 1000);
-    place(caption(this, QStringLiteral("dUQa KrodI")), 120, 1900, 1400);
+    place(label(this, QStringLiteral("jamaa ")), 120, 1440, 1000);
+    place(label(this, QStringLiteral("dUQa KrodI")), 120, 1900, 1400);
     txtGrossAmount = box(this, true);
     place(txtGrossAmount, 1560, 1900, 1300);
-    place(caption(this, QStringLiteral("ekUNa vaahtUk")), 3000, 1900, 1300);
+    place(label(this, QStringLiteral("ekUNa vaahtUk")), 3000, 1900, 1300);
     txtEkunTransport = box(this, true);
     place(txtEkunTransport, 4300, 1900, 1100);
-    place(caption(this, QStringLiteral("ekUNa jamaa")), 5600, 1900, 1200);
+    place(label(this, QStringLiteral("ekUNa jamaa")), 5600, 1900, 1200);
     txtEkunJama = box(this, true);
     place(txtEkunJama, 6840, 1900, 1500);
     lblCowVasDudh = figure(this);
@@ -213,14 +198,14 @@ void frmDudhBill::buildLayout()
     place(lblBuffKamiFatDudh, 9600, 4800, 700);
 
     // Deductions.
-    place(caption(this, QStringLiteral("naavao ³kpat´")), 120, 3000, 2000);
+    place(label(this, QStringLiteral("naavao ³kpat´")), 120, 3000, 2000);
     const int cols[] = {1560, 2760, 4080, 5400};
     const char* heads[] = {"maagaIla baakI", "caalaU ", "kpat", " iSallak"};
     for (int i = 0; i < 4; ++i)
-        place(caption(this, QString::fromLatin1(heads[i])), cols[i], 3480, 1150);
+        place(label(this, QString::fromLatin1(heads[i])), cols[i], 3480, 1150);
     const char* rows[] = {"ekUNa zova", "sToSanarI", "KaV", "A^Dvhansa", "dUQa ivaËI"};
     for (int r = 0; r < 5; ++r)
-        place(caption(this, QString::fromUtf8(rows[r])), 120, 4080 + r * 480, 1400);
+        place(label(this, QString::fromUtf8(rows[r])), 120, 4080 + r * 480, 1400);
     txtPreDepoBal = box(this);
     place(txtPreDepoBal, cols[0], 4080, 1150);
     txtDepositPlus = box(this);
@@ -268,7 +253,7 @@ void frmDudhBill::buildLayout()
                   {"yaoNao baakI", &txtCurrentBalance, false}};
     top = 7080;
     for (const auto& t : totals) {
-        place(caption(this, QString::fromUtf8(t.text)), 0, top, 3615);
+        place(label(this, QString::fromUtf8(t.text)), 0, top, 3615);
         *t.field = box(this, t.locked);
         place(*t.field, 3720, top, 1500);
         top += 480;
@@ -296,8 +281,8 @@ void frmDudhBill::buildLayout()
                 {"maoMbar p`kar", &lblMemberType}, {"dr p`kar", &lblRateGrp}, {"dUQa p`kar", &lblAnimal}};
     top = 360;
     for (const auto& i : info) {
-        place(caption(frameOtherInfo, QString::fromLatin1(i.text)), 120, top, 1500);
-        *i.label = caption(frameOtherInfo, QString());
+        place(label(frameOtherInfo, QString::fromLatin1(i.text)), 120, top, 1500);
+        *i.label = label(frameOtherInfo, QString());
         place(*i.label, 1700, top, 4000);
         top += 360;
     }
@@ -337,23 +322,23 @@ void frmDudhBill::buildLayout()
     place(chkRoundUp, 4200, 600, 2500);
     Command1 = button(frameOneOrMultiple, QStringLiteral("puZo..."));
     place(Command1, 7000, 560, 1700, 450);
-    lblPeriod1 = caption(frameOneOrMultiple, QStringLiteral("kalaavaQaI"));
+    lblPeriod1 = label(frameOneOrMultiple, QStringLiteral("kalaavaQaI"));
     place(lblPeriod1, 240, 1200, 1300);
     MaskDate1 = dateBox(frameOneOrMultiple);
     place(MaskDate1, 1600, 1200, 1400);
-    lblPeriod2 = caption(frameOneOrMultiple, QStringLiteral("to"));
+    lblPeriod2 = label(frameOneOrMultiple, QStringLiteral("to"));
     place(lblPeriod2, 3100, 1200, 400);
     MaskDate2 = dateBox(frameOneOrMultiple);
     place(MaskDate2, 3600, 1200, 1400);
-    lblMNo1 = caption(frameOneOrMultiple, QStringLiteral("maoMbar naM."));
+    lblMNo1 = label(frameOneOrMultiple, QStringLiteral("maoMbar naM."));
     place(lblMNo1, 240, 1920, 1300);
     txtMNoFrom = box(frameOneOrMultiple);
     place(txtMNoFrom, 1600, 1920, 1000);
-    lblMno2 = caption(frameOneOrMultiple, QStringLiteral("to"));
+    lblMno2 = label(frameOneOrMultiple, QStringLiteral("to"));
     place(lblMno2, 3100, 1920, 400);
     txtMNoTo = box(frameOneOrMultiple);
     place(txtMNoTo, 3600, 1920, 1000);
-    lblSuchana = caption(frameOneOrMultiple, QStringLiteral("KalaIla pwt kaLjaIpUva-k vaapra"));
+    lblSuchana = label(frameOneOrMultiple, QStringLiteral("KalaIla pwt kaLjaIpUva-k vaapra"));
     place(lblSuchana, 240, 2760, 8500);
     Command3 = button(frameOneOrMultiple, kMany);
     place(Command3, 1200, 3600, 1700, 450);
@@ -361,7 +346,7 @@ void frmDudhBill::buildLayout()
     place(Command4, 3400, 3600, 1700, 450);
     Command2 = button(frameOneOrMultiple, QStringLiteral("baahor"));
     place(Command2, 5600, 3600, 1700, 450);
-    lblMsgforMult = caption(frameOneOrMultiple, QStringLiteral("..."));
+    lblMsgforMult = label(frameOneOrMultiple, QStringLiteral("..."));
     place(lblMsgforMult, 240, 4100, 8500);
 
     // Keyboard order.
@@ -542,7 +527,7 @@ bool frmDudhBill::periodDateLeft(MaskedEdit* from, MaskedEdit* to)
     const QString word = runtime().gPaymentDuration;
     if (!d.isValid() || ((word == duration::kTenDays || word == duration::kFifteenDays) && !startsPeriod(d, word))) {
         if (from->isEnabled())
-            sendBack(from);
+            focusTo(from, Arrival::Quiet);
         return false;
     }
     to->setLegacyText(billing::CalPaymentPeriod(from->legacyText(), word, to->legacyText()));
@@ -603,7 +588,8 @@ void frmDudhBill::PrepareMemberBill()
     const QDate to = dates::parseDateText(MaskToDate->legacyText());
     if (!from.isValid() || !to.isValid() || to < from) {
         // The period queries need both dates: back to the period first.
-        sendBack(from.isValid() && MaskToDate->isEnabled() && !MaskToDate->isReadOnly() ? MaskToDate : MaskFromDate);
+        focusTo(from.isValid() && MaskToDate->isEnabled() && !MaskToDate->isReadOnly() ? MaskToDate : MaskFromDate,
+                Arrival::Quiet);
         return;
     }
     const BillMember member = *m_member;
@@ -672,9 +658,9 @@ void frmDudhBill::formTotals(bool fromEkunNave)
         if (fromEkunNave) {
             txtDepositPlus->setEnabled(true);
             txtDepositPlus->setReadOnly(false);
-            sendBack(txtDepositPlus);
+            focusTo(txtDepositPlus, Arrival::Quiet);
         } else {
-            sendBack(txtUchalMinus[0]);
+            focusTo(txtUchalMinus[0], Arrival::Quiet);
         }
         return;
     }
@@ -770,7 +756,7 @@ void frmDudhBill::cmbDudhBillSingleOrMulti_LostFocus()
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod1, lblPeriod2, lblMNo1, lblMno2})
         w->setEnabled(true);
     if (MaskDate1->isEnabled())
-        sendBack(MaskDate1);
+        focusTo(MaskDate1, Arrival::Quiet);
     clearVendorRemainingPayment(runtime().gConnection);
     refreshBalanceList();
 }
@@ -951,18 +937,6 @@ void frmDudhBill::vkCommand1_Click()
         MessageService::plain(result.error, {}, this);
 }
 
-void frmDudhBill::sendBack(QWidget* w)
-{
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->isEnabled() && w->isVisible())
-            w->setFocus(Qt::OtherFocusReason);
-        m_redirect = nullptr;
-    });
-}
-
 bool frmDudhBill::Form_KeyDown(QKeyEvent* e)
 {
     switch (e->key()) {
@@ -992,19 +966,18 @@ bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
         if (w->parentWidget() == c)
             w = c;
     if (watched == w || w == ComboMemberName || w == cmbDudhBillSingleOrMulti) {
-        if (event->type() == QEvent::FocusIn && watched == w &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !m_redirect) {
-            guarded([&] { enter(w); });
+        if (event->type() == QEvent::FocusIn) {
+            // The boxes the focus passes on its way elsewhere do no work; on this screen the box the focus
+            // is sent back to takes it quietly too (its text is not selected again).
+            if (watched == w && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                focusEntered(w))
+                guarded([&] { enter(w); });
         } else if (event->type() == QEvent::FocusOut && (watched == w || watched->parent() == w)) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             QWidget* now = QApplication::focusWidget();
             const bool inside = now && (now == w || w->isAncestorOf(now));
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !m_redirect && !m_inLeave &&
-                !inside) {
-                m_inLeave = true;
-                guarded([&] { leave(w); });
-                m_inLeave = false;
-            }
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !inside)
+                focusLeft([&] { leave(w); });
         }
     }
     return Form::eventFilter(watched, event);
@@ -1045,7 +1018,7 @@ void frmDudhBill::leave(QWidget* w)
         periodDateLeft(MaskDate1, MaskDate2);
     } else if (w == MaskDate2) {
         if (!dates::isValidDateText(MaskDate1->legacyText()) && MaskDate1->isEnabled())
-            sendBack(MaskDate1);
+            focusTo(MaskDate1, Arrival::Quiet);
     } else if (w == txtMemberNo) {
         if (txtMemberNo->isEnabled())
             LoadBillMember(QStringLiteral("MemberNo"));
@@ -1067,7 +1040,7 @@ void frmDudhBill::leave(QWidget* w)
         formTotals(false);
     } else if (w == txtCurrentBalance) {
         if (cmdNew->isEnabled())
-            sendBack(cmdNew);
+            focusTo(cmdNew, Arrival::Quiet);
     } else {
         for (int k = 1; k <= kHeads; ++k) {
             if (w == txtUchalMinus[size_t(k - 1)]) {

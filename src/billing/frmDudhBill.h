@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <optional>
@@ -149,7 +148,6 @@ private:
     void buildLayout();
     void enter(QWidget* w);
     void leave(QWidget* w);
-    void sendBack(QWidget* w);
     bool isNewMode() const;
     bool isDeleteMode() const;
     QList<QLineEdit*> amountFields() const;
@@ -168,8 +166,6 @@ private:
     std::optional<billing::BillMember> m_member;
     bool m_prepared = false;
     std::optional<billing::BillKey> m_deleteKey;
-    QPointer<QWidget> m_redirect;
-    bool m_inLeave = false;
     bool m_ready = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -26,23 +27,14 @@ const QString kSummaryType = QStringLiteral("vaOyai@tk baIla samarI");
 constexpr long kLeftColour = 13485236;
 constexpr long kNumberLeftColour = 13221807;
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::button;
+using ui::place;
 
 QLabel* label(QWidget* parent, const QString& text, int size = 12)
 {
     auto* l = new QLabel(text, parent);
     useMarathiFont(l, size);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    useMarathiFont(b, 12);
-    return b;
 }
 
 QLineEdit* numberBox(QWidget* parent)

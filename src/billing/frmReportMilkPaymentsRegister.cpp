@@ -9,6 +9,7 @@
 #include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -27,10 +28,7 @@ constexpr long kLeftColour = 13221807;
 constexpr long kButtonColour = 13485236;
 constexpr int kBarWidth = 4215;
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+using ui::place;
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width)
 {

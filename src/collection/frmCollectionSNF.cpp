@@ -65,22 +65,10 @@ const QString kAllColumns = QStringLiteral(
     "ActualCollectionTime,City,CLR,SNF,CowTransport,BuffTransport,CowCommission,BuffCommission,CowDep,BuffDep,"
     "ExtraAmount,EntryMode");
 
+// The entry screens' captions are a point smaller than the other screens'.
 QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
 {
-    auto* l = new QLabel(text, parent);
-    if (marathi)
-        useMarathiFont(l, 11);
-    else
-        useLatinFont(l);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, int maxLength = 12)
-{
-    auto* e = new QLineEdit(parent);
-    e->setMaxLength(maxLength);
-    useLatinFont(e, 12);
-    return e;
+    return ui::label(parent, text, marathi, 11);
 }
 
 QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
@@ -91,22 +79,9 @@ QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
     return b;
 }
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-bool numericKey(const QKeyEvent* e, bool point)
-{
-    const int k = e->key();
-    if (k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
-        k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End ||
-        k == Qt::Key_Delete || (k >= Qt::Key_F1 && k <= Qt::Key_F12) || k == Qt::Key_Escape || k == Qt::Key_Up ||
-        k == Qt::Key_Down)
-        return true;
-    const QString t = e->text();
-    return t.size() == 1 && (t[0].isDigit() || (point && t[0] == QLatin1Char('.')));
-}
+using ui::box;
+using ui::numericKey;
+using ui::place;
 
 double number(const QLineEdit* e)
 {
@@ -542,26 +517,6 @@ void frmCollectionSNF::lockRow()
     txtFat->setEnabled(runtime().gAutoFat != Yes);
 }
 
-// A handler that sends the focus elsewhere does so once the current focus change is over; the boxes it
-// passes on the way do no work.
-void frmCollectionSNF::focusTo(QWidget* w)
-{
-    if (!w || !w->isEnabled())
-        return;
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->hasFocus()) {
-            m_redirect = nullptr;
-            return;
-        }
-        w->setFocus(Qt::OtherFocusReason);
-        if (!w->hasFocus())
-            m_redirect = nullptr;
-    });
-}
-
 bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -575,23 +530,17 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
         // Back from the member list's popup: the box was never left.
         if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             break;
-        if (m_redirect) {
-            if (m_redirect != w)
-                break;
-            m_redirect = nullptr;
-        }
-        enter(w);
+        // The boxes the focus passes on its way elsewhere do no work.
+        if (focusEntered(w))
+            enter(w);
         break;
     case QEvent::FocusOut: {
         if (watched != w)
             break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || m_redirect || m_inLeave)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
-        m_inLeave = true;
-        const bool ok = guarded([&] { leave(w); });
-        m_inLeave = false;
-        Q_UNUSED(ok);
+        focusLeft([&] { leave(w); });
         break;
     }
     case QEvent::KeyPress:

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -166,7 +165,6 @@ private:
     QDate entryDate() const;
     QString shift() const { return txtTime->text().trimmed(); }
     void lockRow();
-    void focusTo(QWidget* w);
     void enter(QWidget* w);
     void leave(QWidget* w);
     bool keyPress(QWidget* w, QKeyEvent* e);
@@ -203,9 +201,7 @@ private:
     collection::PouringStore store();
 
     QList<QWidget*> m_row;
-    QPointer<QWidget> m_redirect;
     bool m_loading = true;
-    bool m_inLeave = false;
     bool m_numberFlag = false;
     double FixFatCow = 0;
     double FixSnfCow = 0;

@@ -1,13 +1,13 @@
 #include "rates/RateChartImport.h"
 
 #include "core/Numbers.h"
+#include "platform/files/WorkbookFiles.h"
 #include "rates/PurchaseCharts.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <freexl.h>
-#include <zip.h>
+#include <memory>
 
 namespace kovrel::rates {
 
@@ -20,79 +20,45 @@ QString numberText(double v)
     return numbers::plainText(v);
 }
 
-// ---- .xls through freexl ----
+// The readers live in a module loaded on first use; without it no workbook can be read.
+WorkbookFormats* formats(const QString& path, QString* error)
+{
+    WorkbookFormats* f = workbookFormats();
+    if (!f)
+        *error = QStringLiteral("The workbook %1 cannot be read: the workbook reader is not installed.")
+                     .arg(QFileInfo(path).fileName());
+    return f;
+}
+
+// ---- .xls ----
 
 std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
 {
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        *error = QStringLiteral("The workbook %1 cannot be read.").arg(QFileInfo(path).fileName());
-        return std::nullopt;
-    }
-    WorkbookSheet sheet;
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-        freexl_close(handle);
-        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(QFileInfo(path).fileName());
-        return std::nullopt;
-    }
-    const unsigned short lastColumn = std::min<unsigned short>(columns, kLastColumn);
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < lastColumn; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK)
-                continue;
-            QString text;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                text = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = numberText(v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                text = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                continue;
-            }
-            sheet.cells.insert({int(r) + 1, int(c) + 1}, text);
-        }
-    }
-    freexl_close(handle);
-    return sheet;
-}
-
-// ---- .xlsx through libzip and the XML reader ----
-
-std::optional<QByteArray> zipEntry(zip_t* archive, const QString& name)
-{
-    zip_stat_t st;
-    zip_stat_init(&st);
-    const QByteArray n = name.toUtf8();
-    if (zip_stat(archive, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        return std::nullopt;
-    // A sheet of a rate chart is small; refuse what could only be a trap.
-    if (st.size > 64u * 1024u * 1024u)
-        return std::nullopt;
-    zip_file_t* f = zip_fopen(archive, n.constData(), 0);
+    WorkbookFormats* f = formats(path, error);
     if (!f)
         return std::nullopt;
-    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-    if (read != zip_int64_t(st.size))
-        return std::nullopt;
-    return data;
+    WorkbookSheet sheet;
+    const XlsRead read = f->readXls(path, kLastColumn, [&sheet](int row, int column, const QVariant& value) {
+        const QString text = value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
+        sheet.cells.insert({row + 1, column + 1}, text);
+    });
+    switch (read) {
+    case XlsRead::Ok:
+        return sheet;
+    case XlsRead::CannotOpen:
+        *error = QStringLiteral("The workbook %1 cannot be read.").arg(QFileInfo(path).fileName());
+        break;
+    case XlsRead::NoSheet:
+        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(QFileInfo(path).fileName());
+        break;
+    }
+    return std::nullopt;
 }
+
+// ---- .xlsx: a zip archive of XML parts ----
+
+// A sheet of a rate chart is small; refuse what could only be a trap.
+constexpr qint64 kLargestPart = 64 * 1024 * 1024;
 
 // "BC12" -> row 12, column 55.
 bool parseCellRef(QStringView ref, int* row, int* column)
@@ -183,18 +149,19 @@ QString sheetPart(const QByteArray& workbook, const QByteArray& rels)
 std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
 {
     const QString file = QFileInfo(path).fileName();
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    WorkbookFormats* f = formats(path, error);
+    if (!f)
+        return std::nullopt;
+    const std::unique_ptr<ZipArchive> archive = f->openZip(path);
     if (!archive) {
         *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
         return std::nullopt;
     }
-    const auto workbook = zipEntry(archive, QStringLiteral("xl/workbook.xml"));
-    const auto rels = zipEntry(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const auto workbook = archive->entry(QStringLiteral("xl/workbook.xml"), kLargestPart);
+    const auto rels = archive->entry(QStringLiteral("xl/_rels/workbook.xml.rels"), kLargestPart);
     const QString part = workbook && rels ? sheetPart(*workbook, *rels) : QString();
-    const auto sheetXml = part.isEmpty() ? std::nullopt : zipEntry(archive, part);
-    const auto strings = zipEntry(archive, QStringLiteral("xl/sharedStrings.xml"));
-    zip_close(archive);
+    const auto sheetXml = part.isEmpty() ? std::nullopt : archive->entry(part, kLargestPart);
+    const auto strings = archive->entry(QStringLiteral("xl/sharedStrings.xml"), kLargestPart);
     if (!sheetXml) {
         *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(file);
         return std::nullopt;

@@ -23,30 +23,9 @@ namespace n = numbers;
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-QLabel* label(QWidget* parent, const QString& text, bool marathi)
-{
-    auto* l = new QLabel(text, parent);
-    if (marathi)
-        useMarathiFont(l, 12);
-    else
-        useLatinFont(l);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool marathi)
-{
-    auto* b = new QPushButton(text, parent);
-    if (marathi)
-        useMarathiFont(b, 12);
-    else
-        useLatinFont(b);
-    return b;
-}
+using ui::button;
+using ui::label;
+using ui::place;
 
 bool leaving(QEvent* event)
 {

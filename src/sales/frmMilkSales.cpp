@@ -41,25 +41,10 @@ constexpr long kNormalColour = 13221807;
 constexpr long kPaleColour = 13485236;
 constexpr long kWhite = 16777215;
 
+// The entry screens' captions are a point smaller than the other screens'.
 QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
 {
-    auto* l = new QLabel(text, parent);
-    if (marathi)
-        useMarathiFont(l, 11);
-    else
-        useLatinFont(l);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, int maxLength, bool marathi = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setMaxLength(maxLength);
-    if (marathi)
-        useMarathiFont(e, 12);
-    else
-        useLatinFont(e, 12);
-    return e;
+    return ui::label(parent, text, marathi, 11);
 }
 
 QComboBox* list(QWidget* parent)
@@ -74,23 +59,9 @@ QComboBox* list(QWidget* parent)
     return c;
 }
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-// Digits, and a point where a number takes one; the keys that move and edit always pass.
-bool numericKey(const QKeyEvent* e, bool point)
-{
-    const int k = e->key();
-    if (k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
-        k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End ||
-        k == Qt::Key_Delete || (k >= Qt::Key_F1 && k <= Qt::Key_F12) || k == Qt::Key_Escape || k == Qt::Key_Up ||
-        k == Qt::Key_Down)
-        return true;
-    const QString t = e->text();
-    return t.size() == 1 && (t[0].isDigit() || (point && t[0] == QLatin1Char('.')));
-}
+using ui::box;
+using ui::numericKey;
+using ui::place;
 
 bool passesThrough(const QKeyEvent* e)
 {
@@ -344,24 +315,6 @@ QDate frmMilkSales::saleDate() const
     return dates::parseDateText(text);
 }
 
-void frmMilkSales::focusTo(QWidget* w)
-{
-    if (!w || !w->isEnabled())
-        return;
-    m_redirect = w;
-    QTimer::singleShot(0, this, [this, w] {
-        if (m_redirect != w)
-            return;
-        if (w->hasFocus()) {
-            m_redirect = nullptr;
-            return;
-        }
-        w->setFocus(Qt::OtherFocusReason);
-        if (!w->hasFocus())
-            m_redirect = nullptr;
-    });
-}
-
 bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -379,12 +332,9 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
         m_awayFrom = nullptr;
         if (back)
             break;
-        if (m_redirect) {
-            if (m_redirect != w)
-                break;
-            m_redirect = nullptr;
-        }
-        enter(w);
+        // The boxes the focus passes on its way elsewhere do no work.
+        if (focusEntered(w))
+            enter(w);
         break;
     }
     case QEvent::FocusOut: {
@@ -397,11 +347,7 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
             m_awayFrom = w;
             break;
         }
-        if (m_redirect || m_inLeave)
-            break;
-        m_inLeave = true;
-        guarded([&] { leave(w); });
-        m_inLeave = false;
+        focusLeft([&] { leave(w); });
         break;
     }
     case QEvent::KeyPress:

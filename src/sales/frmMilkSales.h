@@ -92,7 +92,6 @@ private:
     QDate saleDate() const;
     QString shift() const { return txtTime->text().trimmed(); }
     sales::MilkSaleStore store();
-    void focusTo(QWidget* w);
     void enter(QWidget* w);
     void leave(QWidget* w);
     bool keyPress(QWidget* w, QKeyEvent* e);
@@ -115,10 +114,8 @@ private:
     void txtRate_LostFocus();
     void txtSNF_LostFocus();
 
-    QPointer<QWidget> m_redirect;
     QPointer<QWidget> m_awayFrom; // the box the focus left for a popup or another window
     bool m_loading = true;
-    bool m_inLeave = false;
     // The focus flags of the entry row.
     bool m_skipOnce = false;
     bool m_reentry = false;

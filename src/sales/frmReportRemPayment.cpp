@@ -6,6 +6,7 @@
 #include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "sales/PartyLists.h"
@@ -22,20 +23,8 @@ namespace {
 const QString kReport = QStringLiteral("VendorRemainingPayment.rpt");
 constexpr int kBarWidth = 4215;
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
-{
-    auto* l = new QLabel(text, parent);
-    if (marathi)
-        useMarathiFont(l, 12);
-    else
-        useLatinFont(l);
-    return l;
-}
+using ui::label;
+using ui::place;
 
 } // namespace
 

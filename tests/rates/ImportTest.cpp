@@ -2,6 +2,7 @@
 
 #include "rates/RateChartImport.h"
 #include "rates/frmFatSnfRateToolNew.h"
+#include "platform/files/LateModule.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,6 +136,23 @@ TEST_F(ImportTest, UnreadableFilesAreTold)
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
     }
     EXPECT_EQ(count(kCowChart), 0);
+}
+
+// Without the workbook reader beside the program neither format can be read, and the import says so.
+TEST_F(ImportTest, AMissingWorkbookReaderRefusesTheImport)
+{
+    {
+        QTemporaryDir empty;
+        const ScopedLateModuleFolder missing(empty.path());
+        for (const char* name : {"chart.xlsx", "chart.xls"}) {
+            const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture(name));
+            EXPECT_FALSE(r.ok) << name;
+            EXPECT_EQ(r.message, QStringLiteral("The workbook %1 cannot be read: the workbook reader is not installed.")
+                                     .arg(QString::fromLatin1(name)));
+        }
+    }
+    EXPECT_EQ(count(kCowChart), 0);
+    EXPECT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xlsx")).ok);
 }
 
 // From the generator screen: the checks come first, then the dialog; a cancelled dialog writes nothing.

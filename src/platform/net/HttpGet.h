@@ -33,9 +33,10 @@ public:
     virtual HttpReply get(const QUrl& url, int timeoutMs) = 0;
 };
 
-// A blocking GET over QNetworkAccessManager. It waits in a local event loop that leaves user input
-// queued (keys typed meanwhile are handled after it returns). https addresses are verified as Qt does
-// by default, never with errors ignored. Only http and https addresses are asked.
+// A blocking GET over Qt Network, in a module loaded with the first request (Failed without it). It
+// waits in a local event loop that leaves user input queued (keys typed meanwhile are handled after it
+// returns). https addresses are verified as Qt does by default, never with errors ignored. Only http
+// and https addresses are asked.
 class NetworkTransport : public HttpTransport {
 public:
     HttpReply get(const QUrl& url, int timeoutMs) override;

@@ -1,6 +1,8 @@
 #include "platform/reporting/ReportOutput.h"
 
+#include "platform/reporting/PrintSupport.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "platform/reporting/SpreadsheetWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -8,13 +10,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTextDocument>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <memory>
@@ -58,13 +55,12 @@ bool isNumber(const QVariant& value)
 }
 
 // Writes one cell; see SpreadsheetColumn for how values become numbers.
-lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QVariant& value,
-                    bool numeric, lxw_format* format)
+int writeCell(XlsxBook& book, int row, int col, const QVariant& value, bool numeric, int format)
 {
     if (!value.isValid() || value.isNull())
-        return worksheet_write_blank(sheet, row, col, format);
+        return book.writeBlank(row, col, format);
     if (isNumber(value))
-        return worksheet_write_number(sheet, row, col, value.toDouble(), format);
+        return book.writeNumber(row, col, value.toDouble(), format);
     const QString text = value.toString();
     if (numeric) {
         QString digits = text;
@@ -72,17 +68,16 @@ lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QV
         bool ok = false;
         const double number = QLocale::c().toDouble(digits, &ok);
         if (ok)
-            return worksheet_write_number(sheet, row, col, number, format);
+            return book.writeNumber(row, col, number, format);
     }
     if (text.isEmpty())
-        return worksheet_write_blank(sheet, row, col, format);
-    return worksheet_write_string(sheet, row, col, text.toUtf8().constData(), format);
+        return book.writeBlank(row, col, format);
+    return book.writeString(row, col, text.toUtf8(), format);
 }
 
-ReportResult xlsxFailure(const QString& path, lxw_error error)
+ReportResult xlsxFailure(const QString& path, const QString& reason)
 {
-    return ReportResult::failure(QStringLiteral("The spreadsheet \"%1\" could not be written: %2")
-                                     .arg(path, QString::fromUtf8(lxw_strerror(error))));
+    return ReportResult::failure(QStringLiteral("The spreadsheet \"%1\" could not be written: %2").arg(path, reason));
 }
 
 } // namespace
@@ -169,32 +164,31 @@ ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& row
     if (!data.rowLists.contains(rowsKey))
         return ReportResult::failure(QStringLiteral("The report has no rows named \"%1\".").arg(rowsKey));
 
-    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
+    XlsxWriter* writer = xlsxWriter();
+    if (!writer)
+        return xlsxFailure(path, QStringLiteral("the spreadsheet writer is not installed"));
+    int created = 0;
+    const std::unique_ptr<XlsxBook> book = writer->create(QFile::encodeName(path), &created);
     if (!book)
-        return xlsxFailure(path, LXW_ERROR_MEMORY_MALLOC_FAILED);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    QList<lxw_format*> formats;
-    QList<lxw_format*> totalFormats;
+        return xlsxFailure(path, writer->errorText(created));
+    const int bold = book->addFormat(true, {});
+    QList<int> formats;
+    QList<int> totalFormats;
     for (const SpreadsheetColumn& column : columns) {
-        lxw_format* format = nullptr;
-        lxw_format* total = bold;
+        int format = 0;
+        int total = bold;
         if (!column.numberFormat.isEmpty()) {
             const QByteArray code = column.numberFormat.toUtf8();
-            format = workbook_add_format(book);
-            format_set_num_format(format, code.constData());
-            total = workbook_add_format(book);
-            format_set_num_format(total, code.constData());
-            format_set_bold(total);
+            format = book->addFormat(false, code);
+            total = book->addFormat(true, code);
         }
         formats.append(format);
         totalFormats.append(total);
     }
 
-    lxw_error error = LXW_NO_ERROR;
-    const auto keep = [&error](lxw_error result) {
-        if (error == LXW_NO_ERROR)
+    int error = 0;
+    const auto keep = [&error](int result) {
+        if (error == 0)
             error = result;
     };
     QList<int> widths;
@@ -204,23 +198,23 @@ ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& row
         widths[col] = std::max(widths[col], int(value.toString().size()));
     };
 
-    lxw_row_t row = 0;
+    int row = 0;
     for (const QString& name : {ReportData::SocietyName, ReportData::Title, ReportData::Period}) {
         const QString text = data.parameter(name);
         if (!text.isEmpty())
-            keep(worksheet_write_string(sheet, row++, 0, text.toUtf8().constData(), bold));
+            keep(book->writeString(row++, 0, text.toUtf8(), bold));
     }
     if (row > 0)
         ++row;
 
     for (int c = 0; c < columns.size(); ++c)
-        keep(worksheet_write_string(sheet, row, lxw_col_t(c), columns[c].header.toUtf8().constData(), bold));
+        keep(book->writeString(row, c, columns[c].header.toUtf8(), bold));
     ++row;
 
     for (const QVariantMap& values : data.rowLists.value(rowsKey)) {
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant value = values.value(columns[c].key);
-            keep(writeCell(sheet, row, lxw_col_t(c), value, !columns[c].numberFormat.isEmpty(), formats[c]));
+            keep(writeCell(*book, row, c, value, !columns[c].numberFormat.isEmpty(), formats[c]));
             widen(c, value);
         }
         ++row;
@@ -230,38 +224,36 @@ ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& row
         if (!data.totals.contains(columns[c].key))
             continue;
         const QVariant value = data.totals.value(columns[c].key);
-        keep(writeCell(sheet, row, lxw_col_t(c), value, !columns[c].numberFormat.isEmpty(), totalFormats[c]));
+        keep(writeCell(*book, row, c, value, !columns[c].numberFormat.isEmpty(), totalFormats[c]));
         widen(c, value);
     }
 
     for (int c = 0; c < columns.size(); ++c)
-        keep(worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::clamp(widths[c] + 2, 8, 60), nullptr));
+        keep(book->setColumnWidth(c, std::clamp(widths[c] + 2, 8, 60)));
 
     // The workbook is written and freed by close, whatever went wrong before it.
-    const lxw_error closed = workbook_close(book);
-    if (error != LXW_NO_ERROR) {
+    const int closed = book->close();
+    if (error != 0) {
         QFile::remove(path);
-        return xlsxFailure(path, error);
+        return xlsxFailure(path, writer->errorText(error));
     }
-    if (closed != LXW_NO_ERROR)
-        return xlsxFailure(path, closed);
+    if (closed != 0)
+        return xlsxFailure(path, writer->errorText(closed));
     return ReportResult::success();
 }
 
-void ReportOutput::showPreview(QTextDocument& document, QWidget* parent, const QPageLayout& page)
+ReportResult ReportOutput::showPreview(QTextDocument& document, QWidget* parent, const QPageLayout& page)
 {
     if (previewHook()) {
         previewHook()(document);
-        return;
+        return ReportResult::success();
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(page);
-    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { paint(document, *target); });
-    dialog.setWindowState(Qt::WindowMaximized);
-    dialog.exec();
+    PrintSupport* printing = printSupport();
+    if (!printing)
+        return ReportResult::failure(QStringLiteral("The report could not be shown: printing is not installed."));
+    printing->preview(page, document.metaInformation(QTextDocument::DocumentTitle), parent,
+                      [&document](QPagedPaintDevice& target) { return paint(document, target); });
+    return ReportResult::success();
 }
 
 ReportResult ReportOutput::printDirect(QTextDocument& document, const QPageLayout& page)
@@ -270,20 +262,17 @@ ReportResult ReportOutput::printDirect(QTextDocument& document, const QPageLayou
         printerHook()(document);
         return ReportResult::success();
     }
-    QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-        if (printers.isEmpty())
-            return ReportResult::failure(QStringLiteral("No printer is installed on this computer."));
-        target = printers.first();
-    }
-    QPrinter printer(target, QPrinter::HighResolution);
-    // A page the printer does not know leaves the printer's own page.
-    printer.setPageLayout(page);
-    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    if (!paint(document, printer))
+    PrintSupport* printing = printSupport();
+    if (!printing)
+        return ReportResult::failure(QStringLiteral("The report could not be printed: printing is not installed."));
+    const PrintSupport::Printed printed =
+        printing->print(page, document.metaInformation(QTextDocument::DocumentTitle),
+                        [&document](QPagedPaintDevice& target) { return paint(document, target); });
+    if (printed.noPrinter)
+        return ReportResult::failure(QStringLiteral("No printer is installed on this computer."));
+    if (!printed.drawn)
         return ReportResult::failure(
-            QStringLiteral("The report could not be sent to the printer \"%1\".").arg(target.printerName()));
+            QStringLiteral("The report could not be sent to the printer \"%1\".").arg(printed.printerName));
     return ReportResult::success();
 }
 
@@ -307,8 +296,7 @@ ReportResult ReportOutput::run(const ReportRequest& request, const ReportCatalog
     const QPageLayout& page = renderer.entry().page;
     switch (request.destination) {
     case ReportDestination::Preview:
-        showPreview(renderer.document(), request.parent, page);
-        return ReportResult::success();
+        return showPreview(renderer.document(), request.parent, page);
     case ReportDestination::Printer:
         return printDirect(renderer.document(), page);
     case ReportDestination::Pdf:

@@ -60,8 +60,9 @@ public:
     static ReportResult exportXlsx(const ReportData& data, const QString& rowsKey,
                                    const QList<SpreadsheetColumn>& columns, const QString& path);
 
-    // Opens the preview window modally (or hands the document to the preview hook).
-    static void showPreview(QTextDocument& document, QWidget* parent, const QPageLayout& page = defaultReportPage());
+    // Opens the preview window modally (or hands the document to the preview hook). Fails only when
+    // printing is not installed.
+    static ReportResult showPreview(QTextDocument& document, QWidget* parent, const QPageLayout& page = defaultReportPage());
 
     // Prints on the default printer (or hands the document to the printer hook).
     static ReportResult printDirect(QTextDocument& document, const QPageLayout& page = defaultReportPage());

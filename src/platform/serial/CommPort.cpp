@@ -32,30 +32,30 @@ bool SerialSettings::parse(const QString& text, SerialSettings* settings)
 
     const QString parity = parts[1].trimmed().toLower();
     if (parity == QLatin1String("n"))
-        s.parity = QSerialPort::NoParity;
+        s.parity = SerialParity::None;
     else if (parity == QLatin1String("e"))
-        s.parity = QSerialPort::EvenParity;
+        s.parity = SerialParity::Even;
     else if (parity == QLatin1String("o"))
-        s.parity = QSerialPort::OddParity;
+        s.parity = SerialParity::Odd;
     else if (parity == QLatin1String("m"))
-        s.parity = QSerialPort::MarkParity;
+        s.parity = SerialParity::Mark;
     else if (parity == QLatin1String("s"))
-        s.parity = QSerialPort::SpaceParity;
+        s.parity = SerialParity::Space;
     else
         return false;
 
     const int bits = parts[2].trimmed().toInt(&ok);
     if (!ok || bits < 5 || bits > 8)
         return false;
-    s.dataBits = static_cast<QSerialPort::DataBits>(bits);
+    s.dataBits = static_cast<SerialDataBits>(bits);
 
     const QString stop = parts[3].trimmed();
     if (stop == QLatin1String("1"))
-        s.stopBits = QSerialPort::OneStop;
+        s.stopBits = SerialStopBits::One;
     else if (stop == QLatin1String("1.5"))
-        s.stopBits = QSerialPort::OneAndHalfStop;
+        s.stopBits = SerialStopBits::OneAndHalf;
     else if (stop == QLatin1String("2"))
-        s.stopBits = QSerialPort::TwoStop;
+        s.stopBits = SerialStopBits::Two;
     else
         return false;
 
@@ -87,16 +87,15 @@ QString CommPort::deviceName(int port)
     return defaultDeviceName(port);
 }
 
-CommPort::CommPort(QObject* parent) : QObject(parent), m_serial(std::make_unique<QSerialPort>())
+CommPort::CommPort(QObject* parent) : QObject(parent)
 {
     SerialSettings::parse(m_settingsText, &m_settings);
-    connect(m_serial.get(), &QSerialPort::readyRead, this, &CommPort::received);
 }
 
 CommPort::~CommPort()
 {
-    if (m_serial->isOpen())
-        m_serial->close();
+    if (isOpen())
+        m_serial->io().close();
 }
 
 bool CommPort::setSettings(const QString& text)
@@ -106,12 +105,8 @@ bool CommPort::setSettings(const QString& text)
         return false;
     m_settings = s;
     m_settingsText = text.trimmed();
-    if (m_serial->isOpen()) {
-        m_serial->setBaudRate(s.baudRate);
-        m_serial->setParity(s.parity);
-        m_serial->setDataBits(s.dataBits);
-        m_serial->setStopBits(s.stopBits);
-    }
+    if (isOpen())
+        m_serial->setFormat(s);
     return true;
 }
 
@@ -129,19 +124,19 @@ void CommPort::setRTSEnable(bool on)
 
 void CommPort::applyLines()
 {
-    if (!m_serial->isOpen())
+    if (!isOpen())
         return;
     // Devices without modem lines (a pseudo-terminal) refuse these; the data still flows.
     m_serial->setDataTerminalReady(m_dtr);
     // Under hardware handshaking the driver owns the RTS line.
-    if (m_serial->flowControl() != QSerialPort::HardwareControl)
+    if (m_serial->flowControl() != SerialFlow::Hardware)
         m_serial->setRequestToSend(m_rts);
     m_serial->clearError();
 }
 
 bool CommPort::PortOpen() const
 {
-    return m_serial->isOpen();
+    return isOpen();
 }
 
 QString CommPort::portName() const
@@ -153,11 +148,11 @@ bool CommPort::setPortOpen(bool open)
 {
     m_error.clear();
     if (!open) {
-        if (m_serial->isOpen())
-            m_serial->close();
+        if (isOpen())
+            m_serial->io().close();
         return true;
     }
-    if (m_serial->isOpen()) {
+    if (isOpen()) {
         m_error = QStringLiteral("Port already open");
         return false;
     }
@@ -165,25 +160,31 @@ bool CommPort::setPortOpen(bool open)
         m_error = QStringLiteral("Invalid port number");
         return false;
     }
+    if (!m_serial) {
+        SerialPorts* ports = serialPorts();
+        if (!ports) {
+            m_error = QStringLiteral("%1: %2").arg(portName(), QStringLiteral("serial ports are not supported here"));
+            return false;
+        }
+        m_serial = ports->create();
+        connect(&m_serial->io(), &QIODevice::readyRead, this, &CommPort::received);
+    }
     m_serial->setPortName(portName());
-    m_serial->setBaudRate(m_settings.baudRate);
-    m_serial->setParity(m_settings.parity);
-    m_serial->setDataBits(m_settings.dataBits);
-    m_serial->setStopBits(m_settings.stopBits);
+    m_serial->setFormat(m_settings);
     switch (m_handshaking) {
     case comXOnXoff:
-        m_serial->setFlowControl(QSerialPort::SoftwareControl);
+        m_serial->setFlowControl(SerialFlow::Software);
         break;
     case comRTS:
     case comRTSXOnXOff:
-        m_serial->setFlowControl(QSerialPort::HardwareControl);
+        m_serial->setFlowControl(SerialFlow::Hardware);
         break;
     default:
-        m_serial->setFlowControl(QSerialPort::NoFlowControl);
+        m_serial->setFlowControl(SerialFlow::None);
         break;
     }
-    if (!m_serial->open(QIODevice::ReadWrite)) {
-        m_error = QStringLiteral("%1: %2").arg(portName(), m_serial->errorString());
+    if (!m_serial->open()) {
+        m_error = QStringLiteral("%1: %2").arg(portName(), m_serial->io().errorString());
         m_serial->clearError();
         return false;
     }
@@ -193,22 +194,22 @@ bool CommPort::setPortOpen(bool open)
 
 bool CommPort::Output(const QByteArray& bytes, int timeoutMs)
 {
-    if (!m_serial->isOpen()) {
+    if (!isOpen()) {
         m_error = QStringLiteral("Port not open");
         return false;
     }
-    if (m_serial->write(bytes) != bytes.size()) {
-        m_error = m_serial->errorString();
+    if (m_serial->io().write(bytes) != bytes.size()) {
+        m_error = m_serial->io().errorString();
         return false;
     }
     QElapsedTimer clock;
     clock.start();
-    while (m_serial->bytesToWrite() > 0 && clock.elapsed() < timeoutMs) {
+    while (m_serial->io().bytesToWrite() > 0 && clock.elapsed() < timeoutMs) {
         const int left = timeoutMs - static_cast<int>(clock.elapsed());
-        if (!holding([&] { return m_serial->waitForBytesWritten(qMax(left, 1)); }))
+        if (!holding([&] { return m_serial->io().waitForBytesWritten(qMax(left, 1)); }))
             break;
     }
-    return m_serial->bytesToWrite() == 0;
+    return m_serial->io().bytesToWrite() == 0;
 }
 
 template <typename Step> bool CommPort::holding(Step step)
@@ -229,16 +230,16 @@ template <typename Step> bool CommPort::holding(Step step)
 
 QByteArray CommPort::Input()
 {
-    if (!m_serial->isOpen())
+    if (!isOpen())
         return {};
     // Without a pass of the event loop the driver may hold bytes the port has not fetched yet.
-    holding([&] { return m_serial->waitForReadyRead(0); });
-    return m_inputLen > 0 ? m_serial->read(m_inputLen) : m_serial->readAll();
+    holding([&] { return m_serial->io().waitForReadyRead(0); });
+    return m_inputLen > 0 ? m_serial->io().read(m_inputLen) : m_serial->io().readAll();
 }
 
 bool CommPort::waitForData(int timeoutMs)
 {
-    if (!m_serial->isOpen())
+    if (!isOpen())
         return false;
     if (InBufferCount() > 0)
         return true;
@@ -246,19 +247,19 @@ bool CommPort::waitForData(int timeoutMs)
     clock.start();
     do {
         const int left = timeoutMs - static_cast<int>(clock.elapsed());
-        holding([&] { return m_serial->waitForReadyRead(qMax(left, 0)); });
-    } while (InBufferCount() == 0 && clock.elapsed() < timeoutMs && m_serial->isOpen());
+        holding([&] { return m_serial->io().waitForReadyRead(qMax(left, 0)); });
+    } while (InBufferCount() == 0 && clock.elapsed() < timeoutMs && isOpen());
     return InBufferCount() > 0;
 }
 
 int CommPort::InBufferCount() const
 {
-    return m_serial->isOpen() ? static_cast<int>(m_serial->bytesAvailable()) : 0;
+    return isOpen() ? static_cast<int>(m_serial->io().bytesAvailable()) : 0;
 }
 
 bool CommPort::waitForInput(int count, int timeoutMs)
 {
-    if (!m_serial->isOpen())
+    if (!isOpen())
         return false;
     if (InBufferCount() >= count)
         return true;
@@ -266,7 +267,7 @@ bool CommPort::waitForInput(int count, int timeoutMs)
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_serial.get(), &QSerialPort::readyRead, &loop, [&] {
+    connect(&m_serial->io(), &QIODevice::readyRead, &loop, [&] {
         if (InBufferCount() >= count)
             loop.quit();
     });

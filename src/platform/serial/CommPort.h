@@ -2,28 +2,16 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QSerialPort>
 #include <QString>
+
+#include "platform/serial/SerialDevice.h"
 
 #include <functional>
 #include <memory>
 
 namespace kovrel {
 
-// A settings string such as "2400,n,8,1": baud rate, parity letter (n, e, o, m, s), data bits
-// (5 to 8) and stop bits (1, 1.5 or 2).
-struct SerialSettings
-{
-    qint32 baudRate = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-
-    // False (and the settings untouched) when the text is not of that form.
-    static bool parse(const QString& text, SerialSettings* settings);
-};
-
-// The serial-port control the screens expect, over QSerialPort. Set the port number and the
+// The serial-port control the screens expect, over a SerialDevice. Set the port number and the
 // settings, open it, write with Output, read with Input; OnComm fires when at least RThreshold
 // characters wait. Every wait is bounded. Output and waitForData hold the one UI thread: no other
 // event runs meanwhile, and a receive event of this port that falls due then comes after.
@@ -96,8 +84,10 @@ private:
     void applyLines();
     // Runs a blocking step of the driver; a receive event falling due meanwhile is posted after it.
     template <typename Step> bool holding(Step step);
+    bool isOpen() const { return m_serial && m_serial->io().isOpen(); }
 
-    std::unique_ptr<QSerialPort> m_serial;
+    // Made when the port first opens, so the serial module is loaded only by those who use a port.
+    std::unique_ptr<SerialDevice> m_serial;
     int m_port = 1;
     QString m_settingsText = QStringLiteral("9600,n,8,1");
     SerialSettings m_settings;

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace kovrel {
 
 // The captions of the mode buttons of the master and entry screens: the caption is the mode.
@@ -18,5 +23,19 @@ inline const QString kDelete = QStringLiteral("&KaoDNao");
 QString controlText(const QWidget* w);
 // Shows the text in the combo's edit field without choosing a list item.
 void setComboText(QComboBox* c, const QString& text);
+
+// The small builders the screens lay themselves out with. Places and sizes are in twips, as the
+// screens are drawn; Marathi text takes the display font, other text a Latin one.
+namespace ui {
+// The height of one row of boxes.
+constexpr int kRowHeight = 315;
+void place(QWidget* w, int left, int top, int width, int height = kRowHeight);
+QLabel* label(QWidget* parent, const QString& text, bool marathi = true, qreal marathiSize = 12);
+QPushButton* button(QWidget* parent, const QString& text, bool marathi = true);
+// A one-line box in a 12-point font, taking at most maxLength characters.
+QLineEdit* box(QWidget* parent, int maxLength, bool marathi = false);
+// A key a number box takes: digits, a point where the number has one, and the keys that move and edit.
+bool numericKey(const QKeyEvent* e, bool point);
+} // namespace ui
 
 } // namespace kovrel

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QLoggingCategory>
 
 namespace kovrel {
@@ -216,6 +217,42 @@ void Form::moveToNext()
 void Form::moveToPrevious()
 {
     focusPreviousChild();
+}
+
+void Form::focusTo(QWidget* w, Arrival arrival)
+{
+    if (!w || !w->isEnabled())
+        return;
+    m_redirect = w;
+    m_arrival = arrival;
+    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
+        if (!target || m_redirect != target)
+            return;
+        if (!target->hasFocus() && target->isEnabled() && target->isVisible())
+            target->setFocus(Qt::OtherFocusReason);
+        // Landed, or could not: either way the controls take their focus changes as usual again.
+        if (m_redirect == target)
+            m_redirect = nullptr;
+    });
+}
+
+bool Form::focusEntered(QWidget* w)
+{
+    if (!m_redirect)
+        return true;
+    if (m_redirect != w)
+        return false;
+    m_redirect = nullptr;
+    return m_arrival == Arrival::Entered;
+}
+
+void Form::focusLeft(const std::function<void()>& leave)
+{
+    if (m_redirect || m_inLeave)
+        return;
+    m_inLeave = true;
+    guarded(leave);
+    m_inLeave = false;
 }
 
 bool Form::Form_KeyDown(QKeyEvent*)

@@ -38,6 +38,18 @@ public:
     void moveToNext();
     void moveToPrevious();
 
+    // How the control a redirect sends the focus to takes it: as any control the focus enters (its
+    // entry work runs), or quietly, as a box the focus is only sent back to.
+    enum class Arrival { Entered, Quiet };
+    // Sends the focus to the control once the current focus change is over, so that a handler may
+    // decide it from a focus-in or focus-out. Until it lands, the controls the focus passes do no work
+    // (see focusEntered and focusLeft). A newer redirect replaces an older one; a control already
+    // disabled is not asked for (an older redirect stays), and one gone, disabled or hidden by then,
+    // or on a closed screen, is not focused and the redirect ends.
+    void focusTo(QWidget* w, Arrival arrival = Arrival::Entered);
+    // A redirect is on its way.
+    bool redirectPending() const { return !m_redirect.isNull(); }
+
     // The screen's caption in the legacy layout, as the screen keeps it; a title bar cannot take the
     // display font, so the window title shows it converted to Unicode Devanagari. English titles are
     // set with setWindowTitle as they are.
@@ -68,6 +80,14 @@ protected:
     // Routes the events of a control to eventFilter through the guard (instead of installing
     // the screen itself as the control's filter).
     void watch(QObject* control);
+
+    // For a control the focus entered: whether its entry work runs. Not while the focus is on its way
+    // elsewhere; the redirect's own target ends the redirect (and runs its entry work unless quiet).
+    bool focusEntered(QWidget* w);
+    // For a control the focus left: runs its leave work, guarded, unless the focus is on its way
+    // elsewhere or another control's leave work is running (a handler that moves the focus itself
+    // starts no second one).
+    void focusLeft(const std::function<void()>& leave);
 
     // The screen sees each key first; return true when it handled the key.
     virtual bool Form_KeyDown(QKeyEvent* e);
@@ -137,6 +157,9 @@ private:
     };
     QHash<QWidget*, Colours> m_colours;
     QString m_caption;
+    QPointer<QWidget> m_redirect;
+    Arrival m_arrival = Arrival::Entered;
+    bool m_inLeave = false;
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
     Guard* m_guard = nullptr;

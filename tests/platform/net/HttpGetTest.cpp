@@ -1,7 +1,9 @@
 #include "platform/net/HttpGet.h"
+#include "platform/files/LateModule.h"
 #include "support/HttpPeer.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,19 @@ TEST(HttpGet, AsksOnlyHttpAndHttpsAddresses)
         SCOPED_TRACE(address);
         EXPECT_EQ(net::transport().get(QUrl(QString::fromLatin1(address)), 300).outcome, HttpReply::Outcome::Refused);
     }
+}
+
+// Without the network module beside the program a request fails as an unreachable peer does; nothing is sent.
+TEST(HttpGet, AMissingNetworkModuleFailsTheRequest)
+{
+    HttpPeer peer;
+    QTemporaryDir empty;
+    const ScopedLateModuleFolder missing(empty.path());
+    const HttpReply r = net::transport().get(QUrl(peer.base() + QStringLiteral("/x?a=1")), 300);
+    EXPECT_EQ(r.outcome, HttpReply::Outcome::Failed);
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_TRUE(peer.requests().isEmpty());
+    EXPECT_EQ(net::transport().get(QUrl(QStringLiteral("ftp://127.0.0.1/x")), 300).outcome, HttpReply::Outcome::Refused);
 }
 
 // A peer that does not speak TLS is no verified https peer: the request fails, it is never sent in clear.

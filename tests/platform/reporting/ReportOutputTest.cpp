@@ -1,5 +1,6 @@
 #include "ReportTestData.h"
 
+#include "platform/files/LateModule.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/text/MarathiFont.h"
@@ -454,4 +455,34 @@ TEST_F(ReportOutputTest, PreviewWindowDrawsTheReport)
     ReportOutput::showPreview(renderer.document(), nullptr);
     EXPECT_TRUE(opened);
     EXPECT_EQ(pages, 1);
+}
+
+// Without the printing and spreadsheet modules beside the program, previews, prints and exports say they
+// could not be done and write nothing; PDF files need neither.
+TEST_F(ReportOutputTest, MissingModulesFailEachDestinationCleanly)
+{
+    QTemporaryDir empty;
+    const ScopedLateModuleFolder missing(empty.path());
+    const struct {
+        ReportDestination destination;
+        bool ok;
+        const char* file;
+    } cases[] = {{ReportDestination::Preview, false, nullptr},
+                 {ReportDestination::Printer, false, nullptr},
+                 {ReportDestination::Spreadsheet, false, "out.xlsx"},
+                 {ReportDestination::Pdf, true, "out.pdf"}};
+    for (const auto& c : cases) {
+        ReportRequest request;
+        request.reportName = kSampleReport;
+        request.data = sampleData();
+        request.destination = c.destination;
+        request.filePath = c.file ? path(c.file) : QString();
+        request.columns = {{"Name", "name", ""}};
+        const ReportResult result = ReportOutput::run(request);
+        EXPECT_EQ(result.ok, c.ok) << int(c.destination);
+        EXPECT_EQ(result.error.isEmpty(), c.ok) << result.error.toStdString();
+        if (c.file) {
+            EXPECT_EQ(QFileInfo::exists(path(c.file)), c.ok) << c.file;
+        }
+    }
 }

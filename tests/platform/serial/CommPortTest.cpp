@@ -1,10 +1,12 @@
 #include "platform/serial/CommPort.h"
 
 #include "device/ScriptedDevice.h"
+#include "platform/files/LateModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -45,13 +47,13 @@ TEST(SerialSettingsTest, ParsesTheSettingsStrings)
         const char* text;
         bool ok;
         qint32 baud;
-        QSerialPort::Parity parity;
-        QSerialPort::DataBits bits;
-        QSerialPort::StopBits stop;
+        SerialParity parity;
+        SerialDataBits bits;
+        SerialStopBits stop;
     } cases[] = {
-        {"2400,n,8,1", true, 2400, QSerialPort::NoParity, QSerialPort::Data8, QSerialPort::OneStop},
-        {"9600,E,7,2", true, 9600, QSerialPort::EvenParity, QSerialPort::Data7, QSerialPort::TwoStop},
-        {" 4800, o, 8, 1.5 ", true, 4800, QSerialPort::OddParity, QSerialPort::Data8, QSerialPort::OneAndHalfStop},
+        {"2400,n,8,1", true, 2400, SerialParity::None, SerialDataBits::Eight, SerialStopBits::One},
+        {"9600,E,7,2", true, 9600, SerialParity::Even, SerialDataBits::Seven, SerialStopBits::Two},
+        {" 4800, o, 8, 1.5 ", true, 4800, SerialParity::Odd, SerialDataBits::Eight, SerialStopBits::OneAndHalf},
         {"9600,n,8", false, 0, {}, {}, {}},
         {"fast,n,8,1", false, 0, {}, {}, {}},
         {"9600,x,8,1", false, 0, {}, {}, {}},
@@ -85,6 +87,27 @@ TEST(CommPortNamesTest, PortNumbersMapToDevicesUnlessTheInstallationSaysOtherwis
     EXPECT_EQ(CommPort::deviceName(2), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(CommPort::deviceName(3), CommPort::defaultDeviceName(3));
     CommPort::setDeviceNameMap({});
+}
+
+// Without the serial module beside the program the port does not open, with the device named in the
+// message, and reading and writing give nothing.
+TEST_F(CommPortTest, AMissingSerialModuleLeavesThePortClosed)
+{
+    QTemporaryDir empty;
+    const ScopedLateModuleFolder missing(empty.path());
+    CommPort port;
+    port.setCommPort(5);
+    EXPECT_FALSE(port.setPortOpen(true));
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_TRUE(port.error().startsWith(pty.device() + QStringLiteral(": "))) << port.error().toStdString();
+    EXPECT_FALSE(port.Output("x"));
+    EXPECT_TRUE(port.Input().isEmpty());
+    EXPECT_FALSE(port.waitForData(50));
+    EXPECT_FALSE(port.waitForInput(1, 50));
+    EXPECT_EQ(port.InBufferCount(), 0);
+    port.setDTREnable(true);
+    EXPECT_TRUE(port.setSettings(QStringLiteral("2400,n,8,1")));
+    EXPECT_TRUE(port.setPortOpen(false));
 }
 
 TEST_F(CommPortTest, BytesPassBothWays)
