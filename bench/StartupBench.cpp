@@ -100,6 +100,9 @@ QString g_display;
 
 Run launch(const QString& program, const QString& folder, int copiesExpected = -1)
 {
+    // Each start finds the display idle: one begun while the display server is still taking down
+    // the last program's window waits for it (about 20 ms for the application object).
+    QThread::msleep(200);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KOVREL_HOME"), folder);
@@ -163,9 +166,7 @@ Ratios measure(const char* name, const QString& folder)
     launch(bare, folder, 0);
     std::vector<double> ours, theirs, ourScreen;
     for (int i = 0; i < kRuns; ++i) {
-        // Which goes first alternates: a program started right after another finds the machine
-        // warmer (about 10 ms less for the application object), and neither side is to have that
-        // every time.
+        // Which goes first alternates, so that neither side always follows the other.
         Run a, b;
         if (i % 2 == 0) {
             a = launch(program, folder, 2);
