@@ -303,51 +303,29 @@ void FeedBillForm::Form_Load()
 
 void FeedBillForm::AddButtonOFF()
 {
-    for (QWidget* w : entryFields())
-        w->setEnabled(true);
-    cmdAdd->setEnabled(true);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(false);
-    CmdCancel->setEnabled(true);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(entryFields(), cmdAdd);
 }
 
 void FeedBillForm::EditButtonOFF()
 {
-    for (QWidget* w : entryFields())
-        w->setEnabled(true);
-    cmdAdd->setEnabled(false);
-    CmdEdit->setEnabled(true);
-    CmdDelete->setEnabled(false);
-    CmdCancel->setEnabled(true);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(entryFields(), CmdEdit);
 }
 
 void FeedBillForm::DeleteButtonOFF()
 {
-    for (QWidget* w : entryFields())
-        w->setEnabled(true);
-    cmdAdd->setEnabled(false);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(true);
-    CmdCancel->setEnabled(true);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(entryFields(), CmdDelete);
 }
 
 void FeedBillForm::AllButtonON()
 {
-    for (QWidget* w : entryFields())
-        w->setEnabled(false);
-    cmdAdd->setEnabled(true);
-    CmdEdit->setEnabled(true);
-    CmdDelete->setEnabled(true);
-    CmdCancel->setEnabled(false);
-    cmdExit->setEnabled(true);
+    modeButtons().rest(entryFields());
     cmdAddInfo->setEnabled(false);
     cmdDelInfo->setEnabled(false);
-    cmdAdd->setText(kNewCaption);
-    CmdEdit->setText(kEditCaption);
-    CmdDelete->setText(kDeleteCaption);
+}
+
+ModeButtons FeedBillForm::modeButtons() const
+{
+    return {cmdAdd, CmdEdit, CmdDelete, CmdCancel, cmdExit};
 }
 
 void FeedBillForm::FillItemCombo()

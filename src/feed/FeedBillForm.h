@@ -12,6 +12,10 @@
 
 namespace kovrel {
 
+namespace feedui {
+struct ModeButtons;
+}
+
 class BoundGrid;
 class MaskedEdit;
 
@@ -112,6 +116,7 @@ private:
     bool editing() const;
     bool deleting() const;
     QList<QWidget*> entryFields() const;
+    feedui::ModeButtons modeButtons() const;
     QDate billDate() const;
     qint64 billNo() const;
     void lockParty(bool locked);

@@ -4,6 +4,8 @@
 #include "platform/ui/Fonts.h"
 
 #include <QLineEdit>
+#include <QList>
+#include <QPushButton>
 #include <QString>
 
 namespace kovrel {
@@ -41,6 +43,38 @@ inline void zeroIfNotNumber(QLineEdit* e)
     if (!numbers::isNumeric(e->text()))
         e->setText(QStringLiteral("0"));
 }
+
+// The five buttons of a feed screen, which works in one mode (new, change, delete) at a time.
+struct ModeButtons {
+    QPushButton* add;
+    QPushButton* edit;
+    QPushButton* remove;
+    QPushButton* cancel;
+    QPushButton* exit;
+
+    // A mode begun: the fields open, its button stays (it saves), Cancel opens, the others wait.
+    void begin(const QList<QWidget*>& fields, QPushButton* active) const
+    {
+        for (QWidget* w : fields)
+            w->setEnabled(true);
+        for (QPushButton* b : {add, edit, remove, exit})
+            b->setEnabled(b == active);
+        cancel->setEnabled(true);
+    }
+
+    // No mode: the fields shut, every button but Cancel open, the captions as at rest.
+    void rest(const QList<QWidget*>& fields) const
+    {
+        for (QWidget* w : fields)
+            w->setEnabled(false);
+        for (QPushButton* b : {add, edit, remove, exit})
+            b->setEnabled(true);
+        cancel->setEnabled(false);
+        add->setText(kNewCaption);
+        edit->setText(kEditCaption);
+        remove->setText(kDeleteCaption);
+    }
+};
 
 // A box of the system font, numbers aligned right.
 inline QLineEdit* box(bool right)

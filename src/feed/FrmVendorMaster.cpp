@@ -112,40 +112,29 @@ QList<QWidget*> FrmVendorMaster::fields() const
     return {txtCode, cmbName, txtOpBal, txtPhoneNo};
 }
 
-void FrmVendorMaster::setMode(QPushButton* active)
+ModeButtons FrmVendorMaster::modeButtons() const
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdExit})
-        b->setEnabled(b == active);
-    cmdCancel->setEnabled(true);
+    return {cmdAdd, cmdEdit, cmdDelete, cmdCancel, cmdExit};
 }
 
 void FrmVendorMaster::AddButtonOFF()
 {
-    setMode(cmdAdd);
+    modeButtons().begin(fields(), cmdAdd);
 }
 
 void FrmVendorMaster::EditButtonOFF()
 {
-    setMode(cmdEdit);
+    modeButtons().begin(fields(), cmdEdit);
 }
 
 void FrmVendorMaster::DeleteButtonOFF()
 {
-    setMode(cmdDelete);
+    modeButtons().begin(fields(), cmdDelete);
 }
 
 void FrmVendorMaster::AllButtonON()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(false);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdExit})
-        b->setEnabled(true);
-    cmdCancel->setEnabled(false);
-    cmdAdd->setText(kNewCaption);
-    cmdEdit->setText(kEditCaption);
-    cmdDelete->setText(kDeleteCaption);
+    modeButtons().rest(fields());
 }
 
 void FrmVendorMaster::ClearVendorFields()

@@ -9,6 +9,10 @@
 
 namespace kovrel {
 
+namespace feedui {
+struct ModeButtons;
+}
+
 // The older feed vendor list: number, name, opening balance and phone number.
 class FrmVendorMaster : public AccountsForm {
     Q_OBJECT
@@ -47,7 +51,7 @@ private:
     bool editing() const;
     bool deleting() const;
     QList<QWidget*> fields() const;
-    void setMode(QPushButton* active);
+    feedui::ModeButtons modeButtons() const;
     bool fieldsAccepted();
 };
 

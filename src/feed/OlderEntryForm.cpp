@@ -130,40 +130,29 @@ QList<QWidget*> OlderEntryForm::fields() const
     return {mskDate, m_no, m_party, cmbKhyadyaName, txtQty, txtRate, txtTotal};
 }
 
-void OlderEntryForm::setMode(QPushButton* active)
+ModeButtons OlderEntryForm::modeButtons() const
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdExit})
-        b->setEnabled(b == active);
-    cmdCancel->setEnabled(true);
+    return {cmdAdd, cmdEdit, cmdDelete, cmdCancel, cmdExit};
 }
 
 void OlderEntryForm::AddButtonOFF()
 {
-    setMode(cmdAdd);
+    modeButtons().begin(fields(), cmdAdd);
 }
 
 void OlderEntryForm::EditButtonOFF()
 {
-    setMode(cmdEdit);
+    modeButtons().begin(fields(), cmdEdit);
 }
 
 void OlderEntryForm::DeleteButtonOFF()
 {
-    setMode(cmdDelete);
+    modeButtons().begin(fields(), cmdDelete);
 }
 
 void OlderEntryForm::AllButtonON()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(false);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdExit})
-        b->setEnabled(true);
-    cmdCancel->setEnabled(false);
-    cmdAdd->setText(kNewCaption);
-    cmdEdit->setText(kEditCaption);
-    cmdDelete->setText(kDeleteCaption);
+    modeButtons().rest(fields());
 }
 
 void OlderEntryForm::ClearEntry()

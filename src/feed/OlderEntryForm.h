@@ -10,6 +10,10 @@
 
 namespace kovrel {
 
+namespace feedui {
+struct ModeButtons;
+}
+
 class MaskedEdit;
 
 // The older single-line feed entry: feed received (inward) or given to a member (outward). The two
@@ -62,7 +66,7 @@ private:
     bool editing() const;
     bool deleting() const;
     QList<QWidget*> fields() const;
-    void setMode(QPushButton* active);
+    feedui::ModeButtons modeButtons() const;
     bool fieldsAccepted();
     feed::OlderEntry entry() const;
 

@@ -115,49 +115,29 @@ QList<QWidget*> frmKhadyaMaster::fields() const
     return {txtKhadyaCode, cmbKhyadyaName, txtPurchaseRate, txtSalesRate, txtOpQty, txtClQty};
 }
 
+ModeButtons frmKhadyaMaster::modeButtons() const
+{
+    return {cmdAdd, cmdEdit, cmdDelete, cmdCancel, cmdExit};
+}
+
 void frmKhadyaMaster::AddButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    cmdAdd->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    cmdEdit->setEnabled(false);
-    cmdDelete->setEnabled(false);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(fields(), cmdAdd);
 }
 
 void frmKhadyaMaster::EditButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    cmdEdit->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    cmdAdd->setEnabled(false);
-    cmdDelete->setEnabled(false);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(fields(), cmdEdit);
 }
 
 void frmKhadyaMaster::DeleteButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    cmdDelete->setEnabled(true);
-    cmdCancel->setEnabled(true);
-    cmdAdd->setEnabled(false);
-    cmdEdit->setEnabled(false);
-    cmdExit->setEnabled(false);
+    modeButtons().begin(fields(), cmdDelete);
 }
 
 void frmKhadyaMaster::AllButtonON()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(false);
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdExit})
-        b->setEnabled(true);
-    cmdCancel->setEnabled(false);
-    cmdAdd->setText(kNewCaption);
-    cmdEdit->setText(kEditCaption);
-    cmdDelete->setText(kDeleteCaption);
+    modeButtons().rest(fields());
 }
 
 void frmKhadyaMaster::ClearItemFields()

@@ -9,6 +9,10 @@
 
 namespace kovrel {
 
+namespace feedui {
+struct ModeButtons;
+}
+
 // The feed item master: items with their purchase and sale rates and their opening and closing stock.
 class frmKhadyaMaster : public AccountsForm {
     Q_OBJECT
@@ -54,6 +58,7 @@ private:
     bool adding() const;
     bool editing() const;
     bool deleting() const;
+    feedui::ModeButtons modeButtons() const;
     QList<QWidget*> fields() const;
     // The save's silent checks: the first failing field takes the focus.
     bool fieldsAccepted();
