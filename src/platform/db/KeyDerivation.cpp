@@ -4,18 +4,28 @@
 #include <QMessageAuthenticationCode>
 #include <QtEndian>
 
-#include <openssl/evp.h>
+#include <cstring>
 
 namespace kovrel {
 
 namespace {
 
-// OpenSSL's PBKDF2 gives the same key as any other, several times faster: each start checks two
-// database passwords of 20,000 rounds. Its library is loaded by the first derivation (a start-up
-// thread) rather than with the program, so the program's own symbol look-ups never search it.
+// Each start checks two database passwords of 20,000 rounds, on threads beside the application object
+// and the first screens, which they slow down by every processor cycle they take. The rounds run on
+// OpenSSL's SHA-256, several times faster than Qt's. OpenSSL's own PBKDF2 copies, wipes and frees
+// whole digest contexts in every round, most of its time; here a round is one copy of a prepared
+// SHA-256 state and one block, about a third of the time. The library is loaded by the first derivation
+// (a start-up thread) rather than with the program, so the program's own symbol look-ups never
+// search it.
 struct Crypto {
-    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
-    decltype(&EVP_sha256) sha256 = nullptr;
+    int (*init)(void*) = nullptr;
+    int (*update)(void*, const void*, size_t) = nullptr;
+    int (*final)(unsigned char*, void*) = nullptr;
+};
+
+// Room for OpenSSL's SHA256_CTX (112 bytes), treated as opaque.
+struct alignas(16) ShaState {
+    unsigned char bytes[128];
 };
 
 const Crypto& crypto()
@@ -28,15 +38,86 @@ const Crypto& crypto()
         for (QLibrary* lib : {&unix, &windows64, &windows}) {
             if (!lib->load())
                 continue;
-            c.pbkdf2 = reinterpret_cast<decltype(c.pbkdf2)>(lib->resolve("PKCS5_PBKDF2_HMAC"));
-            c.sha256 = reinterpret_cast<decltype(c.sha256)>(lib->resolve("EVP_sha256"));
-            if (c.pbkdf2 && c.sha256)
+            c.init = reinterpret_cast<decltype(c.init)>(lib->resolve("SHA256_Init"));
+            c.update = reinterpret_cast<decltype(c.update)>(lib->resolve("SHA256_Update"));
+            c.final = reinterpret_cast<decltype(c.final)>(lib->resolve("SHA256_Final"));
+            if (c.init && c.update && c.final)
                 break;
             c = {};
         }
         return c;
     }();
     return loaded;
+}
+
+constexpr int kDigest = 32;
+constexpr int kBlock = 64;
+
+// HMAC-SHA-256 with the key's inner and outer states prepared once.
+class Hmac {
+public:
+    Hmac(const Crypto& c, QByteArray key) : m_c(c)
+    {
+        if (key.size() > kBlock) {
+            ShaState s;
+            m_c.init(&s);
+            m_c.update(&s, key.constData(), size_t(key.size()));
+            key.resize(kDigest);
+            m_c.final(reinterpret_cast<unsigned char*>(key.data()), &s);
+        }
+        unsigned char inner[kBlock];
+        unsigned char outer[kBlock];
+        for (int i = 0; i < kBlock; ++i) {
+            const unsigned char k = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
+            inner[i] = k ^ 0x36;
+            outer[i] = k ^ 0x5c;
+        }
+        m_c.init(&m_inner);
+        m_c.update(&m_inner, inner, kBlock);
+        m_c.init(&m_outer);
+        m_c.update(&m_outer, outer, kBlock);
+    }
+
+    // The MAC of the two pieces one after the other.
+    void mac(const void* a, size_t aSize, const void* b, size_t bSize, unsigned char* out) const
+    {
+        ShaState s = m_inner;
+        m_c.update(&s, a, aSize);
+        if (bSize)
+            m_c.update(&s, b, bSize);
+        unsigned char digest[kDigest];
+        m_c.final(digest, &s);
+        s = m_outer;
+        m_c.update(&s, digest, kDigest);
+        m_c.final(out, &s);
+    }
+
+private:
+    const Crypto& m_c;
+    ShaState m_inner;
+    ShaState m_outer;
+};
+
+QByteArray withOpenSslSha(const Crypto& c, const QString& password, const QByteArray& salt, int iterations, int length)
+{
+    const Hmac hmac(c, password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        unsigned char index[4];
+        qToBigEndian(block, index);
+        unsigned char u[kDigest];
+        unsigned char t[kDigest];
+        hmac.mac(salt.constData(), size_t(salt.size()), index, sizeof index, u);
+        std::memcpy(t, u, kDigest);
+        for (int i = 1; i < iterations; ++i) {
+            hmac.mac(u, kDigest, nullptr, 0, u);
+            for (int k = 0; k < kDigest; ++k)
+                t[k] ^= u[k];
+        }
+        key.append(reinterpret_cast<const char*>(t), kDigest);
+    }
+    key.truncate(length);
+    return key;
 }
 
 } // namespace
@@ -72,7 +153,7 @@ QByteArray withQt(const QString& password, const QByteArray& salt, int iteration
 
 bool withOpenSsl()
 {
-    return crypto().pbkdf2 != nullptr;
+    return crypto().init != nullptr;
 }
 
 } // namespace keyderivation
@@ -82,14 +163,9 @@ QByteArray pbkdf2Sha256(const QString& password, const QByteArray& salt, int ite
     if (iterations < 1 || length < 1)
         return {};
     const Crypto& c = crypto();
-    if (!c.pbkdf2)
+    if (!c.init)
         return keyderivation::withQt(password, salt, iterations, length);
-    const QByteArray secret = password.toUtf8();
-    QByteArray key(length, Qt::Uninitialized);
-    if (c.pbkdf2(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                 int(salt.size()), iterations, c.sha256(), length, reinterpret_cast<unsigned char*>(key.data())) != 1)
-        return {};
-    return key;
+    return withOpenSslSha(c, password, salt, iterations, length);
 }
 
 bool sameKey(const QByteArray& a, const QByteArray& b)

@@ -62,6 +62,10 @@ TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
         EXPECT_EQ(derive(QStringLiteral("password"), QByteArray("salt"), 1, 40).toHex(),
                   QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b4dbf3a2f3dad3377"));
     }
+    // A password longer than a hash block is hashed first; a non-Latin one is taken as UTF-8.
+    for (const QString& password : {QString(100, QLatin1Char('k')), QStringLiteral("\u0915\u094b\u0935\u0930\u0933")})
+        EXPECT_EQ(pbkdf2Sha256(password, QByteArray("salt"), 50, 64).toHex(),
+                  keyderivation::withQt(password, QByteArray("salt"), 50, 64).toHex());
     EXPECT_TRUE(sameKey(QByteArray("abc"), QByteArray("abc")));
     EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abd")));
     EXPECT_FALSE(sameKey(QByteArray(), QByteArray()));
