@@ -317,6 +317,10 @@ void BackupService::start()
 BackupResult BackupService::wait()
 {
     std::unique_lock lock(m->mutex);
+    if (m->held) {
+        m->held = false;
+        m->wake.notify_all();
+    }
     m->idle.wait(lock, [this] { return m->jobs.empty() && !m->running; });
     return m->last;
 }

@@ -54,7 +54,7 @@ public:
     // Starts a copy of the open working database into gBackupFolder (the connection is reopened first
     // when an earlier failure left it closed).
     void start();
-    // Waits for every copy asked for so far; the result of the last one.
+    // Waits for every copy asked for so far (held ones begin); the result of the last one.
     BackupResult wait();
     bool busy() const;
     // Results not said yet by showMessages.
@@ -67,7 +67,8 @@ public:
     // A new start: forgets what was said and the last copy. Waits for a running copy first.
     void reset();
 
-    // Tests: while held, asked copies wait to begin.
+    // While held, asked copies wait to begin. Start-up holds its copies until the screen after the
+    // start and caution screens is up, so that they do not take the processor from those screens.
     void holdCopies(bool hold);
 
 private:

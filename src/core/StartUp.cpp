@@ -478,7 +478,8 @@ int Main()
         runtime().gConnection.close();
         return 1;
     }
-    // The copy goes on in the background while the start screen is up.
+    // The copy is made in the background, once the start-up screens are passed.
+    BackupService::instance().holdCopies(true);
     BackupService::instance().start();
     ScreenRegistry::openModal(QStringLiteral("frmAbout"));
     // Waits for a copy still running (the exit backup has been waited for already).

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kovrel {
@@ -105,7 +106,8 @@ bool frmAbout::Form_KeyDown(QKeyEvent* e)
 
 void frmAbout::cmdOK_Click()
 {
-    // The copy goes on in the background; what it has to say is said over the main menu, never over an entry.
+    // The copy is made in the background once the caution screen is passed; what it has to say is said
+    // over the main menu, never over an entry.
     BackupService::instance().start();
     done(QDialog::Accepted);
     ScreenRegistry::openModal(QStringLiteral("frmTip"));
@@ -161,6 +163,8 @@ frmTip::frmTip(QWidget* parent) : Form(parent)
 void frmTip::cmdOk_Click()
 {
     done(QDialog::Accepted);
+    // The start copies begin once the next screen is up.
+    QTimer::singleShot(0, [] { BackupService::instance().holdCopies(false); });
     const QString role = runtime().gInstallRole;
     // The menu opens at once and says what the start copies have to say when they end, before any
     // entry opens. The collection screen is an entry screen: the copies are waited for and said first.

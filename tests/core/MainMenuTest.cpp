@@ -802,6 +802,59 @@ TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
     EXPECT_EQ(backupCount(), backupsInMenu + 1);
 }
 
+// The start copies wait while the start and caution screens are up, so that they do not slow them
+// down; they are made once the next screen is up, with nothing waiting for them.
+TEST_F(StationStartTest, TheStartCopiesWaitForTheStartScreensAndFollowByThemselves)
+{
+    const auto backupCount = [this] {
+        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
+    };
+    const int before = backupCount();
+    int duringAbout = -1;
+    int duringTip = -1;
+    int afterDate = -1;
+    test::onNextModal([&](QWidget* about) {
+        QTest::qWait(100);
+        duringAbout = backupCount();
+        EXPECT_TRUE(BackupService::instance().busy());
+        test::onNextModal([&](QWidget* tip) {
+            QTest::qWait(100);
+            duringTip = backupCount();
+            test::onNextModal([&](QWidget* date) {
+                for (int i = 0; i < 500 && backupCount() < before + 2; ++i)
+                    QTest::qWait(10);
+                afterDate = backupCount();
+                test::onNextModal([&](QWidget*) {
+                    MessageService::queueAnswer(true);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                });
+                QTest::keyClick(static_cast<frmAppDate*>(date)->MaskAppDate, Qt::Key_Return);
+                QTest::qWait(20);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            QTest::mouseClick(static_cast<frmTip*>(tip)->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(static_cast<frmAbout*>(about)->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_EQ(duringAbout, before);
+    EXPECT_EQ(duringTip, before);
+    EXPECT_EQ(afterDate, before + 2);
+}
+
+// Leaving from the start screen still leaves the start copy behind.
+TEST_F(StationStartTest, ExitOnTheStartScreenStillMakesTheStartCopy)
+{
+    const auto backupCount = [this] {
+        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
+    };
+    const int before = backupCount();
+    test::onNextModal([](QWidget* about) { QTest::mouseClick(static_cast<frmAbout*>(about)->cmdExit, Qt::LeftButton); });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_FALSE(BackupService::instance().busy());
+    EXPECT_EQ(backupCount(), before + 1);
+}
+
 } // namespace
 
 #include "MainMenuTest.moc"
