@@ -1,5 +1,7 @@
 #include "platform/db/KeyDerivation.h"
 
+#include "platform/db/HardwareSha256.h"
+
 #include <QLibrary>
 #include <QMessageAuthenticationCode>
 #include <QtEndian>
@@ -11,21 +13,16 @@ namespace kovrel {
 namespace {
 
 // Each start checks two database passwords of 20,000 rounds, on threads beside the application object
-// and the first screens, which they slow down by every processor cycle they take. The rounds run on
-// OpenSSL's SHA-256, several times faster than Qt's. OpenSSL's own PBKDF2 copies, wipes and frees
-// whole digest contexts in every round, most of its time; here a round is one copy of a prepared
-// SHA-256 state and one block, about a third of the time. The library is loaded by the first derivation
-// (a start-up thread) rather than with the program, so the program's own symbol look-ups never
-// search it.
+// and the first screens, which they slow down by every processor cycle they take. So a round is one
+// copy of a prepared SHA-256 state and one block, on the processor's SHA instructions where it has
+// them, else on OpenSSL's SHA-256 (several times faster than Qt's). OpenSSL's own PBKDF2 copies,
+// wipes and frees whole digest contexts in every round, most of its time. The library is loaded by
+// the first derivation that needs it (a start-up thread) rather than with the program, so the
+// program's own symbol look-ups never search it.
 struct Crypto {
     int (*init)(void*) = nullptr;
     int (*update)(void*, const void*, size_t) = nullptr;
     int (*final)(unsigned char*, void*) = nullptr;
-};
-
-// Room for OpenSSL's SHA256_CTX (112 bytes), treated as opaque.
-struct alignas(16) ShaState {
-    unsigned char bytes[128];
 };
 
 const Crypto& crypto()
@@ -50,20 +47,35 @@ const Crypto& crypto()
     return loaded;
 }
 
+// OpenSSL's SHA-256 with the same face as HardwareSha256.
+class OpenSslSha256 {
+public:
+    explicit OpenSslSha256(const Crypto& c) : m_c(&c) { m_c->init(&m_state); }
+    void add(const void* data, std::size_t size) { m_c->update(&m_state, data, size); }
+    void finish(unsigned char* digest) { m_c->final(digest, &m_state); }
+
+private:
+    const Crypto* m_c;
+    // Room for OpenSSL's SHA256_CTX (112 bytes), treated as opaque.
+    struct alignas(16) {
+        unsigned char bytes[128];
+    } m_state;
+};
+
 constexpr int kDigest = 32;
 constexpr int kBlock = 64;
 
-// HMAC-SHA-256 with the key's inner and outer states prepared once.
+// HMAC-SHA-256 with the key's inner and outer states prepared once; fresh() gives a new hash.
+template <class Sha>
 class Hmac {
 public:
-    Hmac(const Crypto& c, QByteArray key) : m_c(c)
+    Hmac(const Sha& fresh, QByteArray key) : m_inner(fresh), m_outer(fresh)
     {
         if (key.size() > kBlock) {
-            ShaState s;
-            m_c.init(&s);
-            m_c.update(&s, key.constData(), size_t(key.size()));
+            Sha s = fresh;
+            s.add(key.constData(), size_t(key.size()));
             key.resize(kDigest);
-            m_c.final(reinterpret_cast<unsigned char*>(key.data()), &s);
+            s.finish(reinterpret_cast<unsigned char*>(key.data()));
         }
         unsigned char inner[kBlock];
         unsigned char outer[kBlock];
@@ -72,35 +84,34 @@ public:
             inner[i] = k ^ 0x36;
             outer[i] = k ^ 0x5c;
         }
-        m_c.init(&m_inner);
-        m_c.update(&m_inner, inner, kBlock);
-        m_c.init(&m_outer);
-        m_c.update(&m_outer, outer, kBlock);
+        m_inner.add(inner, kBlock);
+        m_outer.add(outer, kBlock);
     }
 
     // The MAC of the two pieces one after the other.
     void mac(const void* a, size_t aSize, const void* b, size_t bSize, unsigned char* out) const
     {
-        ShaState s = m_inner;
-        m_c.update(&s, a, aSize);
-        if (bSize)
-            m_c.update(&s, b, bSize);
+        Sha s = m_inner;
+        s.add(a, aSize);
+        s.add(b, bSize);
         unsigned char digest[kDigest];
-        m_c.final(digest, &s);
+        s.finish(digest);
         s = m_outer;
-        m_c.update(&s, digest, kDigest);
-        m_c.final(out, &s);
+        s.add(digest, kDigest);
+        s.finish(out);
     }
 
 private:
-    const Crypto& m_c;
-    ShaState m_inner;
-    ShaState m_outer;
+    Sha m_inner;
+    Sha m_outer;
 };
 
-QByteArray withOpenSslSha(const Crypto& c, const QString& password, const QByteArray& salt, int iterations, int length)
+template <class Sha>
+QByteArray pbkdf2(const Sha& fresh, const QString& password, const QByteArray& salt, int iterations, int length)
 {
-    const Hmac hmac(c, password.toUtf8());
+    if (iterations < 1 || length < 1)
+        return {};
+    const Hmac<Sha> hmac(fresh, password.toUtf8());
     QByteArray key;
     for (quint32 block = 1; key.size() < length; ++block) {
         unsigned char index[4];
@@ -151,9 +162,15 @@ QByteArray withQt(const QString& password, const QByteArray& salt, int iteration
     return key;
 }
 
-bool withOpenSsl()
+QByteArray withOpenSsl(const QString& password, const QByteArray& salt, int iterations, int length)
 {
-    return crypto().init != nullptr;
+    const Crypto& c = crypto();
+    return c.init ? pbkdf2(OpenSslSha256(c), password, salt, iterations, length) : QByteArray();
+}
+
+QByteArray withShaInstructions(const QString& password, const QByteArray& salt, int iterations, int length)
+{
+    return HardwareSha256::available() ? pbkdf2(HardwareSha256(), password, salt, iterations, length) : QByteArray();
 }
 
 } // namespace keyderivation
@@ -162,10 +179,11 @@ QByteArray pbkdf2Sha256(const QString& password, const QByteArray& salt, int ite
 {
     if (iterations < 1 || length < 1)
         return {};
-    const Crypto& c = crypto();
-    if (!c.init)
-        return keyderivation::withQt(password, salt, iterations, length);
-    return withOpenSslSha(c, password, salt, iterations, length);
+    if (HardwareSha256::available())
+        return keyderivation::withShaInstructions(password, salt, iterations, length);
+    if (crypto().init)
+        return keyderivation::withOpenSsl(password, salt, iterations, length);
+    return keyderivation::withQt(password, salt, iterations, length);
 }
 
 bool sameKey(const QByteArray& a, const QByteArray& b)

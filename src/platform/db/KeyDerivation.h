@@ -12,11 +12,13 @@ QByteArray pbkdf2Sha256(const QString& password, const QByteArray& salt, int ite
 // Compares two keys in a time that does not tell where they differ.
 bool sameKey(const QByteArray& a, const QByteArray& b);
 
+// The same derivation by each of the ways pbkdf2Sha256 chooses from, in its order: the processor's SHA
+// instructions, OpenSSL's SHA-256 (its library loaded on the first call), Qt's own HMAC. Empty when
+// the way is missing here.
 namespace keyderivation {
-// The same derivation through Qt's own HMAC: what is used where OpenSSL's library cannot be loaded.
+QByteArray withShaInstructions(const QString& password, const QByteArray& salt, int iterations, int length = 32);
+QByteArray withOpenSsl(const QString& password, const QByteArray& salt, int iterations, int length = 32);
 QByteArray withQt(const QString& password, const QByteArray& salt, int iterations, int length = 32);
-// Whether OpenSSL's library was found (loading it on the first call).
-bool withOpenSsl();
 } // namespace keyderivation
 
 } // namespace kovrel

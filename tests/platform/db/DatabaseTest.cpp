@@ -1,7 +1,9 @@
 #include "platform/db/Database.h"
+#include "platform/db/HardwareSha256.h"
 #include "platform/db/KeyDerivation.h"
 #include "platform/db/SchemaLoader.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,37 @@ TEST_F(DatabaseTest, OpensOnlyWithTheMatchingPassword)
     EXPECT_TRUE(db.tableExists(QStringLiteral("t")));
 }
 
+// Every length around the block and padding edges, against Qt's own SHA-256.
+TEST(HardwareSha256, HashesAsTheStandardDoes)
+{
+    if (!HardwareSha256::available())
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    QByteArray data;
+    for (int i = 0; i < 300; ++i)
+        data.append(char(i * 7 + 3));
+    for (int size = 0; size <= data.size(); ++size) {
+        const QByteArray piece = data.left(size);
+        unsigned char digest[32];
+        HardwareSha256 whole;
+        whole.add(piece.constData(), size_t(size));
+        whole.finish(digest);
+        const QByteArray expected = QCryptographicHash::hash(piece, QCryptographicHash::Sha256);
+        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(), expected.toHex()) << size;
+        // Added in uneven pieces.
+        HardwareSha256 pieces;
+        for (int at = 0, step = 1; at < size; at += step, step = step % 70 + 13)
+            pieces.add(piece.constData() + at, size_t(qMin(step, size - at)));
+        pieces.finish(digest);
+        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(), expected.toHex()) << size;
+    }
+    unsigned char digest[32];
+    HardwareSha256 abc;
+    abc.add("abc", 3);
+    abc.finish(digest);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(),
+              QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+}
+
 TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
 {
     // Published PBKDF2-HMAC-SHA-256 vectors: keys stored by earlier versions stay valid.
@@ -49,10 +82,14 @@ TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
         {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
     };
 #ifdef Q_OS_LINUX
-    EXPECT_TRUE(keyderivation::withOpenSsl()) << "OpenSSL's library is where a Linux system keeps it";
+    EXPECT_FALSE(keyderivation::withOpenSsl(QStringLiteral("p"), "s", 1).isEmpty())
+        << "OpenSSL's library is where a Linux system keeps it";
 #endif
-    // OpenSSL's, and Qt's where OpenSSL's library is missing.
-    for (auto derive : {&pbkdf2Sha256, &keyderivation::withQt}) {
+    // Each way, where it is here.
+    for (auto derive : {&pbkdf2Sha256, &keyderivation::withShaInstructions, &keyderivation::withOpenSsl,
+                        &keyderivation::withQt}) {
+        if (derive(QStringLiteral("p"), "s", 1, 32).isEmpty())
+            continue;
         for (const auto& c : cases)
             EXPECT_EQ(derive(QString::fromLatin1(c.password), QByteArray(c.salt), c.iterations, 32).toHex(),
                       QByteArray(c.key))
@@ -66,6 +103,7 @@ TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
     for (const QString& password : {QString(100, QLatin1Char('k')), QStringLiteral("\u0915\u094b\u0935\u0930\u0933")})
         EXPECT_EQ(pbkdf2Sha256(password, QByteArray("salt"), 50, 64).toHex(),
                   keyderivation::withQt(password, QByteArray("salt"), 50, 64).toHex());
+    EXPECT_TRUE(keyderivation::withQt(QStringLiteral("p"), "s", 0).isEmpty());
     EXPECT_TRUE(sameKey(QByteArray("abc"), QByteArray("abc")));
     EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abd")));
     EXPECT_FALSE(sameKey(QByteArray(), QByteArray()));
