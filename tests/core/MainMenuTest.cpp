@@ -764,20 +764,39 @@ TEST_F(MainMenuTest, ACopyThatEndsWhileTheMenuIsUpIsSaidOverTheMenuAtOnce)
     EXPECT_TRUE(menu.isVisible());
 }
 
-class StationStartTest : public test::InstallationTest { };
+class StationStartTest : public test::InstallationTest {
+protected:
+    int backupCount()
+    {
+        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
+    }
+
+    // Enter on the date and on OK; then atMenu on the menu.
+    static void acceptTheDate(QWidget* date, std::function<void(QWidget*)> atMenu)
+    {
+        test::onNextModal(std::move(atMenu));
+        QTest::keyClick(static_cast<frmAppDate*>(date)->MaskAppDate, Qt::Key_Return);
+        QTest::qWait(20);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Esc, and yes to leaving.
+    static void leaveTheMenu()
+    {
+        MessageService::queueAnswer(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+};
 
 // Start, Accept, the date, then the menu; leaving it ends the program after one more backup.
 TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
 {
     QString reached;
     int backupsInMenu = -1;
-    const auto backupCount = [this] {
-        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
-    };
     test::onNextModal([&](QWidget* about) {
         test::onNextModal([&](QWidget* tip) {
             test::onNextModal([&](QWidget* date) {
-                test::onNextModal([&](QWidget* menu) {
+                acceptTheDate(date, [&](QWidget* menu) {
                     reached = menu->objectName();
                     // The menu does not wait for the start copies; they end in the background.
                     BackupService::instance().wait();
@@ -785,12 +804,8 @@ TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
                     Clock::setFixed(fixedNow().addSecs(60));
                     menu->activateWindow();
                     EXPECT_TRUE(QTest::qWaitForWindowActive(menu));
-                    MessageService::queueAnswer(true);
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    leaveTheMenu();
                 });
-                QTest::keyClick(static_cast<frmAppDate*>(date)->MaskAppDate, Qt::Key_Return);
-                QTest::qWait(20);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             });
             QTest::mouseClick(static_cast<frmTip*>(tip)->cmdOk, Qt::LeftButton);
         });
@@ -806,9 +821,6 @@ TEST_F(StationStartTest, AFullStationStartsIntoTheMenuAndLeavesWithABackup)
 // down; they are made once the next screen is up, with nothing waiting for them.
 TEST_F(StationStartTest, TheStartCopiesWaitForTheStartScreensAndFollowByThemselves)
 {
-    const auto backupCount = [this] {
-        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
-    };
     const int before = backupCount();
     int duringAbout = -1;
     int duringTip = -1;
@@ -824,13 +836,7 @@ TEST_F(StationStartTest, TheStartCopiesWaitForTheStartScreensAndFollowByThemselv
                 for (int i = 0; i < 500 && backupCount() < before + 2; ++i)
                     QTest::qWait(10);
                 afterDate = backupCount();
-                test::onNextModal([&](QWidget*) {
-                    MessageService::queueAnswer(true);
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                });
-                QTest::keyClick(static_cast<frmAppDate*>(date)->MaskAppDate, Qt::Key_Return);
-                QTest::qWait(20);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                acceptTheDate(date, [](QWidget*) { leaveTheMenu(); });
             });
             QTest::mouseClick(static_cast<frmTip*>(tip)->cmdOk, Qt::LeftButton);
         });
@@ -845,9 +851,6 @@ TEST_F(StationStartTest, TheStartCopiesWaitForTheStartScreensAndFollowByThemselv
 // Leaving from the start screen still leaves the start copy behind.
 TEST_F(StationStartTest, ExitOnTheStartScreenStillMakesTheStartCopy)
 {
-    const auto backupCount = [this] {
-        return int(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("*.db")}, QDir::Files).size());
-    };
     const int before = backupCount();
     test::onNextModal([](QWidget* about) { QTest::mouseClick(static_cast<frmAbout*>(about)->cmdExit, Qt::LeftButton); });
     EXPECT_EQ(Main(), 0);
