@@ -16,7 +16,7 @@ namespace {
 // and the first screens, which they slow down by every processor cycle they take. So a round is one
 // copy of a prepared SHA-256 state and one block, on the processor's SHA instructions where it has
 // them, else on OpenSSL's SHA-256 (several times faster than Qt's). OpenSSL's own PBKDF2 copies,
-// wipes and frees whole digest contexts in every round, most of its time. The library is loaded by
+// wipes and frees whole digest contexts in every round, half of its time. The library is loaded by
 // the first derivation that needs it (a start-up thread) rather than with the program, so the
 // program's own symbol look-ups never search it.
 struct Crypto {
