@@ -657,10 +657,8 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r)
 
 void preparePeriodicalBillSummary(Database& db, const RegisterRange& r)
 {
-    Transaction t(db);
-    writeReportDates(db, r.companyId, r.from, r.to);
-    deleteScratchBills(db);
-    t.commit();
+    // The same preparation as the bill register's.
+    prepareBillRegister(db, r);
 }
 
 ReportData periodicalBillSummaryData(Database& db, const RegisterRange& r)
