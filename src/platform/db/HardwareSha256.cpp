@@ -61,42 +61,94 @@ bool detect()
 #endif
 }
 
+// One SHA-256 block on a state kept as ABEF and CDGH, as the instructions keep the eight words; its
+// message is given as words, four to a vector.
+KOVREL_SHA_TARGET inline void compressWords(__m128i& abef, __m128i& cdgh, const __m128i* message)
+{
+    const __m128i abefBefore = abef;
+    const __m128i cdghBefore = cdgh;
+    __m128i w[4] = {message[0], message[1], message[2], message[3]};
+    for (int i = 0; i < 16; ++i) {
+        __m128i& now = w[i % 4];
+        if (i >= 4) {
+            const __m128i& back1 = w[(i + 3) % 4];
+            const __m128i& back2 = w[(i + 2) % 4];
+            const __m128i& back3 = w[(i + 1) % 4];
+            now = _mm_sha256msg2_epu32(
+                _mm_add_epi32(_mm_sha256msg1_epu32(now, back3), _mm_alignr_epi8(back1, back2, 4)), back1);
+        }
+        const __m128i k = _mm_add_epi32(now, _mm_load_si128(reinterpret_cast<const __m128i*>(kRound + 4 * i)));
+        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, k);
+        abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(k, 0x0E));
+    }
+    abef = _mm_add_epi32(abef, abefBefore);
+    cdgh = _mm_add_epi32(cdgh, cdghBefore);
+}
+
+// The words A..H as ABEF and CDGH.
+KOVREL_SHA_TARGET inline void toHalves(const std::uint32_t* state, __m128i& abef, __m128i& cdgh)
+{
+    const __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
+    cdgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
+    abef = _mm_alignr_epi8(tmp, cdgh, 8);
+    cdgh = _mm_blend_epi16(cdgh, tmp, 0xF0);
+}
+
+// ABEF and CDGH back to the words A..D and E..H.
+KOVREL_SHA_TARGET inline void toWords(__m128i abef, __m128i cdgh, __m128i& first, __m128i& second)
+{
+    const __m128i tmp = _mm_shuffle_epi32(abef, 0x1B);
+    cdgh = _mm_shuffle_epi32(cdgh, 0xB1);
+    first = _mm_blend_epi16(tmp, cdgh, 0xF0);
+    second = _mm_alignr_epi8(cdgh, tmp, 8);
+}
+
 KOVREL_SHA_TARGET void compress(std::uint32_t* state, const unsigned char* data, std::size_t blocks)
 {
     // Each message word is read big-endian.
     const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
-    // The instructions keep the eight words as ABEF and CDGH.
-    __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
-    __m128i cdgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
-    __m128i abef = _mm_alignr_epi8(tmp, cdgh, 8);
-    cdgh = _mm_blend_epi16(cdgh, tmp, 0xF0);
+    __m128i abef, cdgh;
+    toHalves(state, abef, cdgh);
     for (; blocks > 0; --blocks, data += 64) {
-        const __m128i abefBefore = abef;
-        const __m128i cdghBefore = cdgh;
-        // The schedule four words at a time: w[i % 4] holds words 4i to 4i + 3.
-        __m128i w[4];
-        for (int i = 0; i < 16; ++i) {
-            __m128i& now = w[i % 4];
-            if (i < 4) {
-                now = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)), byteOrder);
-            } else {
-                const __m128i& back1 = w[(i + 3) % 4];
-                const __m128i& back2 = w[(i + 2) % 4];
-                const __m128i& back3 = w[(i + 1) % 4];
-                now = _mm_sha256msg2_epu32(
-                    _mm_add_epi32(_mm_sha256msg1_epu32(now, back3), _mm_alignr_epi8(back1, back2, 4)), back1);
-            }
-            const __m128i k = _mm_add_epi32(now, _mm_load_si128(reinterpret_cast<const __m128i*>(kRound + 4 * i)));
-            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, k);
-            abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(k, 0x0E));
-        }
-        abef = _mm_add_epi32(abef, abefBefore);
-        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+        __m128i message[4];
+        for (int i = 0; i < 4; ++i)
+            message[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * i)), byteOrder);
+        compressWords(abef, cdgh, message);
     }
-    tmp = _mm_shuffle_epi32(abef, 0x1B);
-    cdgh = _mm_shuffle_epi32(cdgh, 0xB1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(tmp, cdgh, 0xF0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(cdgh, tmp, 8));
+    __m128i first, second;
+    toWords(abef, cdgh, first, second);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), first);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), second);
+}
+
+KOVREL_SHA_TARGET void rounds(HardwareSha256::Rounds& job)
+{
+    // A 32-byte message after a one-block key pad: the bit 1, zeros, and the length of 96 bytes.
+    const __m128i pad0 = _mm_set_epi32(0, 0, 0, int(0x80000000u));
+    const __m128i pad1 = _mm_set_epi32(96 * 8, 0, 0, 0);
+    __m128i innerAbef, innerCdgh, outerAbef, outerCdgh;
+    toHalves(job.inner, innerAbef, innerCdgh);
+    toHalves(job.outer, outerAbef, outerCdgh);
+    __m128i message[4] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(job.u)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.u + 4)), pad0, pad1};
+    __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.t));
+    __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.t + 4));
+    for (int left = job.left; left > 0; --left) {
+        __m128i abef = innerAbef, cdgh = innerCdgh;
+        compressWords(abef, cdgh, message);
+        toWords(abef, cdgh, message[0], message[1]);
+        abef = outerAbef;
+        cdgh = outerCdgh;
+        compressWords(abef, cdgh, message);
+        toWords(abef, cdgh, message[0], message[1]);
+        t0 = _mm_xor_si128(t0, message[0]);
+        t1 = _mm_xor_si128(t1, message[1]);
+    }
+    job.left = 0;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(job.u), message[0]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(job.u + 4), message[1]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(job.t), t0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(job.t + 4), t1);
 }
 
 #else
@@ -108,6 +160,11 @@ bool detect()
 
 // Never called: available() is false.
 void compress(std::uint32_t*, const unsigned char*, std::size_t)
+{
+    std::abort();
+}
+
+void rounds(HardwareSha256::Rounds&)
 {
     std::abort();
 }
@@ -171,6 +228,16 @@ void HardwareSha256::finish(unsigned char* digest)
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j)
             digest[4 * i + j] = static_cast<unsigned char>(m_state[i] >> (24 - 8 * j));
+}
+
+void HardwareSha256::blockState(std::uint32_t words[8]) const
+{
+    std::memcpy(words, m_state, sizeof m_state);
+}
+
+void HardwareSha256::runRounds(Rounds& job)
+{
+    rounds(job);
 }
 
 } // namespace kovrel

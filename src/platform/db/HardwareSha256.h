@@ -17,6 +17,20 @@ public:
     void add(const void* data, std::size_t size);
     // The 32-byte digest of everything added; the object is spent.
     void finish(unsigned char* digest);
+    // The state words after whole blocks only (an HMAC key's pad is one block).
+    void blockState(std::uint32_t words[8]) const;
+
+    // The rounds of a PBKDF2-HMAC-SHA-256 block after the first: from U1 and the key's inner and
+    // outer pad states, each next U is two blocks on those states, XORed into T. Kept as words in
+    // the instructions' registers, with no buffering or byte order between rounds.
+    struct Rounds {
+        std::uint32_t inner[8];
+        std::uint32_t outer[8];
+        std::uint32_t u[8];
+        std::uint32_t t[8];
+        int left = 0; // rounds still to run
+    };
+    static void runRounds(Rounds& job);
 
 private:
     std::uint32_t m_state[8];

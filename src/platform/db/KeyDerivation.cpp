@@ -13,12 +13,12 @@ namespace kovrel {
 namespace {
 
 // Each start checks two database passwords of 20,000 rounds, on threads beside the application object
-// and the first screens, which they slow down by every processor cycle they take. So a round is one
-// copy of a prepared SHA-256 state and one block, on the processor's SHA instructions where it has
-// them, else on OpenSSL's SHA-256 (several times faster than Qt's). OpenSSL's own PBKDF2 copies,
-// wipes and frees whole digest contexts in every round, half of its time. The library is loaded by
-// the first derivation that needs it (a start-up thread) rather than with the program, so the
-// program's own symbol look-ups never search it.
+// and the first screens, which they slow down by every processor cycle they take. On the processor's
+// SHA instructions a round is two blocks on the key's prepared states, kept in registers; else it is
+// one copy of a prepared state and one block on OpenSSL's SHA-256 (several times faster than Qt's).
+// OpenSSL's own PBKDF2 copies, wipes and frees whole digest contexts in every round, half of its
+// time. The library is loaded by the first derivation that needs it (a start-up thread) rather than
+// with the program, so the program's own symbol look-ups never search it.
 struct Crypto {
     int (*init)(void*) = nullptr;
     int (*update)(void*, const void*, size_t) = nullptr;
@@ -87,6 +87,9 @@ public:
         m_inner.add(inner, kBlock);
         m_outer.add(outer, kBlock);
     }
+
+    const Sha& innerPad() const { return m_inner; }
+    const Sha& outerPad() const { return m_outer; }
 
     // The MAC of the two pieces one after the other.
     void mac(const void* a, size_t aSize, const void* b, size_t bSize, unsigned char* out) const
@@ -170,7 +173,30 @@ QByteArray withOpenSsl(const QString& password, const QByteArray& salt, int iter
 
 QByteArray withShaInstructions(const QString& password, const QByteArray& salt, int iterations, int length)
 {
-    return HardwareSha256::available() ? pbkdf2(HardwareSha256(), password, salt, iterations, length) : QByteArray();
+    if (!HardwareSha256::available() || iterations < 1 || length < 1)
+        return {};
+    // The first round by the hash's own face; the others on words, in the instructions' registers.
+    const Hmac<HardwareSha256> hmac(HardwareSha256(), password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < length; ++block) {
+        HardwareSha256::Rounds job;
+        hmac.innerPad().blockState(job.inner);
+        hmac.outerPad().blockState(job.outer);
+        unsigned char index[4];
+        qToBigEndian(block, index);
+        unsigned char u[kDigest];
+        hmac.mac(salt.constData(), size_t(salt.size()), index, sizeof index, u);
+        for (int w = 0; w < 8; ++w)
+            job.u[w] = job.t[w] = qFromBigEndian<quint32>(u + 4 * w);
+        job.left = iterations - 1;
+        HardwareSha256::runRounds(job);
+        unsigned char t[kDigest];
+        for (int w = 0; w < 8; ++w)
+            qToBigEndian(job.t[w], t + 4 * w);
+        key.append(reinterpret_cast<const char*>(t), kDigest);
+    }
+    key.truncate(length);
+    return key;
 }
 
 } // namespace keyderivation
