@@ -121,7 +121,7 @@ KOVREL_SHA_TARGET void compress(std::uint32_t* state, const unsigned char* data,
     _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), second);
 }
 
-KOVREL_SHA_TARGET void rounds(HardwareSha256::Rounds& job)
+KOVREL_SHA_TARGET void rounds(HardwareSha256::Rounds& job, int count)
 {
     // A 32-byte message after a one-block key pad: the bit 1, zeros, and the length of 96 bytes.
     const __m128i pad0 = _mm_set_epi32(0, 0, 0, int(0x80000000u));
@@ -133,7 +133,7 @@ KOVREL_SHA_TARGET void rounds(HardwareSha256::Rounds& job)
                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.u + 4)), pad0, pad1};
     __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.t));
     __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(job.t + 4));
-    for (int left = job.left; left > 0; --left) {
+    for (; count > 0; --count) {
         __m128i abef = innerAbef, cdgh = innerCdgh;
         compressWords(abef, cdgh, message);
         toWords(abef, cdgh, message[0], message[1]);
@@ -144,7 +144,6 @@ KOVREL_SHA_TARGET void rounds(HardwareSha256::Rounds& job)
         t0 = _mm_xor_si128(t0, message[0]);
         t1 = _mm_xor_si128(t1, message[1]);
     }
-    job.left = 0;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(job.u), message[0]);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(job.u + 4), message[1]);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(job.t), t0);
@@ -164,7 +163,7 @@ void compress(std::uint32_t*, const unsigned char*, std::size_t)
     std::abort();
 }
 
-void rounds(HardwareSha256::Rounds&)
+void rounds(HardwareSha256::Rounds&, int)
 {
     std::abort();
 }
@@ -235,9 +234,9 @@ void HardwareSha256::blockState(std::uint32_t words[8]) const
     std::memcpy(words, m_state, sizeof m_state);
 }
 
-void HardwareSha256::runRounds(Rounds& job)
+void HardwareSha256::runRounds(Rounds& job, int count)
 {
-    rounds(job);
+    rounds(job, count);
 }
 
 } // namespace kovrel

@@ -20,17 +20,16 @@ public:
     // The state words after whole blocks only (an HMAC key's pad is one block).
     void blockState(std::uint32_t words[8]) const;
 
-    // The rounds of a PBKDF2-HMAC-SHA-256 block after the first: from U1 and the key's inner and
-    // outer pad states, each next U is two blocks on those states, XORed into T. Kept as words in
-    // the instructions' registers, with no buffering or byte order between rounds.
+    // Rounds of a PBKDF2-HMAC-SHA-256 block: from the last U and the key's inner and outer pad
+    // states, each next U is two blocks on those states, XORed into T. Kept as words in the
+    // instructions' registers, with no buffering or byte order between rounds.
     struct Rounds {
         std::uint32_t inner[8];
         std::uint32_t outer[8];
         std::uint32_t u[8];
         std::uint32_t t[8];
-        int left = 0; // rounds still to run
     };
-    static void runRounds(Rounds& job);
+    static void runRounds(Rounds& job, int count);
 
 private:
     std::uint32_t m_state[8];

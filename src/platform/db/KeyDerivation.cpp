@@ -109,6 +109,34 @@ private:
     Sha m_outer;
 };
 
+// The rounds after the first, XORed into t.
+template <class Sha>
+void laterRounds(const Hmac<Sha>& hmac, unsigned char* u, unsigned char* t, int count)
+{
+    for (; count > 0; --count) {
+        hmac.mac(u, kDigest, nullptr, 0, u);
+        for (int k = 0; k < kDigest; ++k)
+            t[k] ^= u[k];
+    }
+}
+
+// On the instructions they run on words, in registers.
+void laterRounds(const Hmac<HardwareSha256>& hmac, unsigned char* u, unsigned char* t, int count)
+{
+    HardwareSha256::Rounds job;
+    hmac.innerPad().blockState(job.inner);
+    hmac.outerPad().blockState(job.outer);
+    for (int w = 0; w < 8; ++w) {
+        job.u[w] = qFromBigEndian<quint32>(u + 4 * w);
+        job.t[w] = qFromBigEndian<quint32>(t + 4 * w);
+    }
+    HardwareSha256::runRounds(job, count);
+    for (int w = 0; w < 8; ++w) {
+        qToBigEndian(job.u[w], u + 4 * w);
+        qToBigEndian(job.t[w], t + 4 * w);
+    }
+}
+
 template <class Sha>
 QByteArray pbkdf2(const Sha& fresh, const QString& password, const QByteArray& salt, int iterations, int length)
 {
@@ -123,11 +151,7 @@ QByteArray pbkdf2(const Sha& fresh, const QString& password, const QByteArray& s
         unsigned char t[kDigest];
         hmac.mac(salt.constData(), size_t(salt.size()), index, sizeof index, u);
         std::memcpy(t, u, kDigest);
-        for (int i = 1; i < iterations; ++i) {
-            hmac.mac(u, kDigest, nullptr, 0, u);
-            for (int k = 0; k < kDigest; ++k)
-                t[k] ^= u[k];
-        }
+        laterRounds(hmac, u, t, iterations - 1);
         key.append(reinterpret_cast<const char*>(t), kDigest);
     }
     key.truncate(length);
@@ -173,30 +197,7 @@ QByteArray withOpenSsl(const QString& password, const QByteArray& salt, int iter
 
 QByteArray withShaInstructions(const QString& password, const QByteArray& salt, int iterations, int length)
 {
-    if (!HardwareSha256::available() || iterations < 1 || length < 1)
-        return {};
-    // The first round by the hash's own face; the others on words, in the instructions' registers.
-    const Hmac<HardwareSha256> hmac(HardwareSha256(), password.toUtf8());
-    QByteArray key;
-    for (quint32 block = 1; key.size() < length; ++block) {
-        HardwareSha256::Rounds job;
-        hmac.innerPad().blockState(job.inner);
-        hmac.outerPad().blockState(job.outer);
-        unsigned char index[4];
-        qToBigEndian(block, index);
-        unsigned char u[kDigest];
-        hmac.mac(salt.constData(), size_t(salt.size()), index, sizeof index, u);
-        for (int w = 0; w < 8; ++w)
-            job.u[w] = job.t[w] = qFromBigEndian<quint32>(u + 4 * w);
-        job.left = iterations - 1;
-        HardwareSha256::runRounds(job);
-        unsigned char t[kDigest];
-        for (int w = 0; w < 8; ++w)
-            qToBigEndian(job.t[w], t + 4 * w);
-        key.append(reinterpret_cast<const char*>(t), kDigest);
-    }
-    key.truncate(length);
-    return key;
+    return HardwareSha256::available() ? pbkdf2(HardwareSha256(), password, salt, iterations, length) : QByteArray();
 }
 
 } // namespace keyderivation
