@@ -201,35 +201,48 @@ void renameNameCopies(Database& db, const QString& oldName, const QString& newNa
     t.commit();
 }
 
-void renameMemberAccount(Database& db, qint64 code, const QString& name, qint64 memberNo)
+void renameMemberAccount(Database& db, qint64 code, const QString& accountName, const QString& memberName,
+                         qint64 memberNo)
 {
     Transaction t(db);
-    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ?, MemberNo = ? WHERE OPR_DR_Code = ? "
-                           "AND COALESCE(OPR_VoucherType, '') <> ?"),
-            {name, memberNo, code, vouchertype::kMemberPayment});
-    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = ?, MemberNo = ? WHERE OPR_CR_Code = ? "
-                           "AND COALESCE(OPR_VoucherType, '') <> ?"),
-            {name, memberNo, code, vouchertype::kMemberReceipt});
+    // On the member side of his own member vouchers the member stands by his name; elsewhere the
+    // account does, by the account's name.
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = CASE WHEN OPR_VoucherType IS ? THEN ? ELSE ? "
+                           "END, MemberNo = ? WHERE OPR_DR_Code = ?"),
+            {vouchertype::kMemberPayment, memberName, accountName, memberNo, code});
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_CR_Name = CASE WHEN OPR_VoucherType IS ? THEN ? ELSE ? "
+                           "END, MemberNo = ? WHERE OPR_CR_Code = ?"),
+            {vouchertype::kMemberReceipt, memberName, accountName, memberNo, code});
     t.commit();
 }
 
 void stampMemberNo(Database& db, qint64 code, qint64 memberNo)
 {
     Transaction t(db);
-    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? AND "
-                           "COALESCE(OPR_VoucherType, '') <> ?"),
-            {memberNo, code, vouchertype::kMemberPayment});
-    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_CR_Code = ? AND "
-                           "COALESCE(OPR_VoucherType, '') <> ?"),
-            {memberNo, code, vouchertype::kMemberReceipt});
+    db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? OR OPR_CR_Code = ?"),
+            {memberNo, code, code});
     t.commit();
 }
 
-void deleteMemberVouchers(Database& db, qint64 memberNo)
+void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memberAccounts)
 {
-    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE (OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
-                           "(OPR_VoucherType = ? AND OPR_DR_Code = ?)"),
-            {vouchertype::kMemberReceipt, memberNo, vouchertype::kMemberPayment, memberNo});
+    Transaction t(db);
+    QList<qint64> touched;
+    for (const qint64 code : memberAccounts) {
+        if (code <= 0)
+            continue;
+        const QVariantList key = {companyId, vouchertype::kMemberReceipt, code, vouchertype::kMemberPayment, code};
+        const QString where = QStringLiteral("WHERE CompanyID = ? AND ((OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
+                                             "(OPR_VoucherType = ? AND OPR_DR_Code = ?))");
+        auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt ") + where, key);
+        while (q.next()) {
+            touched.append(q.value(0).toLongLong());
+            touched.append(q.value(1).toLongLong());
+        }
+        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt ") + where, key);
+    }
+    recompute(db, touched);
+    t.commit();
 }
 
 } // namespace Journal

@@ -109,13 +109,16 @@ void deleteScratchRows(Database& db, int companyId);
 
 // An account renamed: the name copies that hold the old name take the new one.
 void renameNameCopies(Database& db, const QString& oldName, const QString& newName);
-// A member account renamed: the side that holds the code takes the name and the member's number,
-// except on the member voucher whose word names the other side as the member's.
-void renameMemberAccount(Database& db, qint64 code, const QString& name, qint64 memberNo);
-// The member's number written on the rows of one of its accounts, as renameMemberAccount chooses them.
+// A member account renamed: every row that stands on the code takes the member's number and the
+// account's name, but the member side of his own member vouchers ("jamaa", "naavao") his own name.
+void renameMemberAccount(Database& db, qint64 code, const QString& accountName, const QString& memberName,
+                         qint64 memberNo);
+// The member's number written on every row of one of its accounts.
 void stampMemberNo(Database& db, qint64 code, qint64 memberNo);
-// The member vouchers of a deleted member (their member side holds the member's number).
-void deleteMemberVouchers(Database& db, qint64 memberNo);
+// The member vouchers of a deleted member: the rows of the company whose member side ("jamaa" on the
+// credit, "naavao" on the debit) is one of the member's own accounts. The accounts they stood on are
+// recomputed.
+void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memberAccounts);
 
 } // namespace Journal
 

@@ -155,11 +155,9 @@ LedgerAccounts::Result LedgerAccounts::modifyAccount(Database& db, const Account
 
 bool LedgerAccounts::usedInJournal(Database& db, qint64 code)
 {
-    // A member voucher keeps the member's number in one code column: that side is no account's.
-    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? AND OPR_VoucherType IS NOT ? "
-                                    "UNION ALL SELECT 1 FROM OtherPaymentReceipt WHERE OPR_CR_Code = ? AND "
-                                    "OPR_VoucherType IS NOT ? LIMIT 1"),
-                     {code, vouchertype::kMemberPayment, code, vouchertype::kMemberReceipt})
+    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? UNION ALL SELECT 1 FROM "
+                                    "OtherPaymentReceipt WHERE OPR_CR_Code = ? LIMIT 1"),
+                     {code, code})
         .has_value();
 }
 

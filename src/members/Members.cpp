@@ -324,7 +324,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
             if (code == 0)
                 continue;
             const QString accountName = name + suffixOf(QString::fromLatin1(kind));
-            Journal::renameMemberAccount(db, code, accountName, n);
+            Journal::renameMemberAccount(db, code, accountName, name, n);
             db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = ?"), {accountName, code});
         }
         t.commit();
@@ -342,11 +342,15 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         return {Outcome::NotShown, Field::MemberNo, {}};
     try {
         Transaction t(db);
-        const auto row = db.record(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND "
-                                                  "MemberNo = ?"),
+        const auto row = db.record(QStringLiteral("SELECT MemberName, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+                                                  "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
+                                                  "AND MemberNo = ?"),
                                    {companyId, shownMemberNo});
         if (!row || row->value(0).toString().trimmed() != name)
             return {Outcome::NotShown, Field::MemberNo, {}};
+        QList<qint64> ownAccounts;
+        for (int i = 1; i <= 5; ++i)
+            ownAccounts.append(row->value(i).toLongLong());
         const QVariantList key = {companyId, shownMemberNo};
         for (const char* table : {"MembersMaster", "MilkCollections", "MilkPayments"})
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
@@ -356,8 +360,8 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         for (const char* table : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
         db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {shownMemberNo});
-        // Only the member's own vouchers: the side that holds the member's number, by voucher type.
-        Journal::deleteMemberVouchers(db, shownMemberNo);
+        // Only the member's own vouchers: those whose member side is one of his accounts.
+        Journal::deleteMemberVouchers(db, companyId, ownAccounts);
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);

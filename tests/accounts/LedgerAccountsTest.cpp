@@ -91,10 +91,9 @@ TEST_F(LedgerAccountsTest, DeleteIsRefusedWhileTheJournalUsesTheCodeAndForEssent
         {"unused", 11, false, false, R::Deleted},
         {"unused, above 32 bits", big, false, false, R::Deleted},
         {"no such account", 99, false, false, R::NotFound},
-        // A member voucher holds member 11's number, not account 11, on the member's side.
-        {"member 11 paid", 11, true, false, R::Deleted, "naavao"},
-        {"member 11 received from", 11, false, true, R::Deleted, "jamaa"},
-        {"account 11 on the other side of a member voucher", 11, false, true, R::InJournal, "naavao"},
+        // Either side of a member voucher is an account too (the writer's own rows are tested with the members).
+        {"account 11 on the cash side of a member voucher", 11, false, true, R::InJournal, "naavao"},
+        {"account 11 on the member side of a member voucher", 11, true, false, R::InJournal, "naavao"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

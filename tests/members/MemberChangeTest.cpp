@@ -1,5 +1,9 @@
 #include "MembersFixture.h"
 
+#include "accounts/Journal.h"
+#include "accounts/LedgerAccounts.h"
+#include "core/AccountBalances.h"
+#include "members/MemberVouchers.h"
 #include "members/Members.h"
 #include "members/frmMembers.h"
 
@@ -11,7 +15,7 @@ const QString kJamaa = QStringLiteral("jamaa");
 const QString kNaavao = QStringLiteral("naavao");
 
 // Two members, 1 and 2. Member number 1 is also the code of the cash account, so rows of the cash
-// account carry the same code as the member's vouchers.
+// account carry the same code as the member's number.
 class MemberChangeTest : public MembersTest
 {
 protected:
@@ -41,8 +45,8 @@ protected:
                       {no, name});
             db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"), {no, name});
             // The member's own vouchers: received from the member, and paid to the member.
-            journal(kJamaa, 1, no, 10);
-            journal(kNaavao, no, 1, 20);
+            memberVoucher(kJamaa, no, 10);
+            memberVoucher(kNaavao, no, 20);
         }
         // A ledger row of the cash account (code 1) and one against member 1's deposit account.
         journal(QStringLiteral("pomaonT"), 2, 1, 30);
@@ -54,12 +58,33 @@ protected:
         db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                                  "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
                                  "VALUES (1, ?, '2026-05-01', ?, 'dr', ?, 'cr', ?, ?)"),
-                  {++m_voucher, dr, cr, amount, type});
+                  {Journal::nextNumber(db(), QDate(2026, 5, 1)), dr, cr, amount, type});
     }
     qint64 deposit(qint64 member)
     {
         return value(QStringLiteral("SELECT AccThevNo FROM MembersMaster WHERE MemberNo = ?"), {member}).toLongLong();
     }
+    qint64 advance(qint64 member)
+    {
+        return value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = ?"), {member}).toLongLong();
+    }
+    // An advance voucher of the general voucher screen, through its own writer.
+    void memberVoucher(const QString& type, qint64 member, double amount)
+    {
+        membervoucher::Entry e;
+        e.companyId = 1;
+        e.date = QDate(2026, 5, 1);
+        e.number = Journal::nextNumber(db(), e.date);
+        e.type = type;
+        e.kind = membervoucher::kAdvance;
+        e.memberAccount = advance(member);
+        e.memberName = value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ?"), {member}).toString();
+        e.cashName = kCash;
+        e.amount = amount;
+        ASSERT_GT(e.memberAccount, 0);
+        Journal::insertVoucher(db(), membervoucher::rowOf(e));
+    }
+    const QString kCash = QStringLiteral("raoK \u00B3k^Sa\u00B4");
     // Opens the mode, names the member by number and leaves the number box.
     void showMember(frmMembers& s, QPushButton* mode, qint64 no)
     {
@@ -67,12 +92,14 @@ protected:
         typeInto(s.txtMemberNo, QString::number(no));
         key(Qt::Key_Return);
     }
-    int m_voucher = 0;
 };
 
 TEST_F(MemberChangeTest, DeletingRemovesTheMembersRecordsAndNothingOfOtherMembersOrAccounts)
 {
-    const QStringList accountsBefore = rowsOf(QStringLiteral("AccountMaster"));
+    // The accounts stay; only the balances of those the deleted vouchers stood on move.
+    const QString accounts = QStringLiteral("SELECT group_concat(Ac_Code || '|' || Ac_Name, ',') FROM (SELECT * FROM "
+                                            "AccountMaster ORDER BY Ac_Code)");
+    const QString accountsBefore = value(accounts).toString();
     frmMembers s;
     showScreen(s);
     showMember(s, s.cmdDel, 1);
@@ -94,9 +121,67 @@ TEST_F(MemberChangeTest, DeletingRemovesTheMembersRecordsAndNothingOfOtherMember
     // the journal row against member 1's deposit account stay.
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 4);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Amount IN (10, 20)")), 2);
-    EXPECT_EQ(rowsOf(QStringLiteral("AccountMaster")), accountsBefore);
+    EXPECT_EQ(value(accounts).toString(), accountsBefore);
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
     EXPECT_EQ(count(QStringLiteral("OutwardMaster")), 2);
+}
+
+// Member numbers and account codes are counted apart, so a member's number can be another member's
+// account code: a delete takes the vouchers whose member side is the deleted member's own account.
+TEST_F(MemberChangeTest, ADeleteTakesOnlyTheMembersOwnVouchersWhereNumbersAndCodesCollide)
+{
+    // A third member whose number is member 1's advance account.
+    const qint64 third = advance(1);
+    ASSERT_GT(third, 2);
+    members::MemberEntry e;
+    e.memberNo = third;
+    e.memberName = QStringLiteral("tisra");
+    e.animal = QStringLiteral("gaaya");
+    e.paymentType = QStringLiteral("raoK");
+    ASSERT_TRUE(members::addMember(db(), 1, e));
+    memberVoucher(kJamaa, third, 50);
+    memberVoucher(kNaavao, third, 60);
+    // A ledger voucher of the account whose code is the third member's number.
+    journal(QStringLiteral("jana-la"), third, 1, 70);
+    const QString amounts = QStringLiteral("SELECT group_concat(a, ',') FROM (SELECT CAST(OPR_Amount AS INTEGER) a "
+                                           "FROM OtherPaymentReceipt ORDER BY a)");
+    ASSERT_EQ(value(amounts).toString(), QStringLiteral("10,10,20,20,30,40,50,60,70"));
+
+    const struct {
+        qint64 deleted;
+        const char* left; // the amounts of the journal rows that stay
+    } cases[] = {
+        {1, "10,20,30,40,50,60,70"},
+        {2, "10,20,30,40,50,60,70"},
+        {third, "10,10,20,20,30,40,70"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        Transaction t(db()); // rolled back at the end of the case
+        const QString name =
+            value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ?"), {c.deleted}).toString();
+        const qint64 own = advance(c.deleted);
+        ASSERT_TRUE(members::deleteMember(db(), 1, c.deleted, name));
+        EXPECT_EQ(value(amounts).toString().toStdString(), c.left);
+        // The stored balances of the cash account and the member's own account follow the journal.
+        for (const qint64 code : {qint64(1), own}) {
+            const double stored =
+                value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {code}).toDouble();
+            EXPECT_DOUBLE_EQ(stored, UpdateAccountClosingBalance(db(), code).balance) << code;
+        }
+    }
+}
+
+// A member voucher posts to the member's own account, so that account is in use and stays.
+TEST_F(MemberChangeTest, AnAccountOfAMemberVoucherCannotBeDeleted)
+{
+    const qint64 own = advance(2);
+    ASSERT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = ? OR OPR_CR_Code = ?"),
+                    {own, own}),
+              2);
+    EXPECT_EQ(LedgerAccounts::deleteAccount(db(), own), LedgerAccounts::Result::InJournal);
+    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = ?"), {own}), 1);
+    EXPECT_EQ(advance(2), own);
 }
 
 TEST_F(MemberChangeTest, NoToTheQuestionDeletesNothing)
@@ -161,10 +246,15 @@ TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
         EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 2").arg(QLatin1String(t))).toString(),
                   QStringLiteral("shama"))
             << t;
-    // The member vouchers keep their own names: the member's number is no account code there.
-    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Amount IN (10, 20) AND OPR_DR_Name = 'dr' "
-                                                                          "AND OPR_CR_Name = 'cr'")),
-              4);
+    // His own member vouchers show his new name on his side and keep the cash account's on the other;
+    // the other member's keep his.
+    const QString sides = QStringLiteral("SELECT group_concat(OPR_DR_Name || '|' || OPR_CR_Name, ',') FROM (SELECT * "
+                                         "FROM OtherPaymentReceipt WHERE OPR_VoucherType IN ('jamaa', 'naavao') AND "
+                                         "(OPR_DR_Code = ? OR OPR_CR_Code = ?) ORDER BY OPR_TransactionID)");
+    EXPECT_EQ(value(sides, {advance(1), advance(1)}).toString().toStdString(),
+              (kCash + "|raama,raama|" + kCash).toStdString());
+    EXPECT_EQ(value(sides, {advance(2), advance(2)}).toString().toStdString(),
+              (kCash + "|shama,shama|" + kCash).toStdString());
 }
 
 // The save acts only on the member the screen has shown, and a cleared screen forgets it.
