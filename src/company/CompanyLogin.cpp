@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kIterations = 20000;
 constexpr int kKeyLength = 32;
-// Bounds a stored iteration count, so a damaged row cannot stall the login.
-constexpr int kMaxIterations = 1000000;
 
 QByteArray deriveKey(const QString& password, const QByteArray& salt, int iterations)
 {
@@ -51,7 +49,7 @@ bool verifyPassword(const QString& typed, const QString& stored)
         return false;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations <= 0 || iterations > kMaxIterations)
+    if (!ok || iterations <= 0 || iterations > kMaxKeyIterations)
         return false;
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray key = QByteArray::fromHex(parts[3].toLatin1());

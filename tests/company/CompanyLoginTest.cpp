@@ -29,6 +29,11 @@ TEST(CompanyPassword, MatchesOnlyTheExactTextItWasMadeFrom)
     for (const char* bad : {"S3cret", "", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$20000$zz$zz",
                             "pbkdf2-sha256$999999999$0011$0011"})
         EXPECT_FALSE(companylogin::verifyPassword(QString::fromLatin1(bad), QString::fromLatin1(bad))) << bad;
+    // A record written by an earlier version still checks.
+    const QString earlier = QStringLiteral("pbkdf2-sha256$20000$00112233445566778899aabbccddeeff$"
+                                           "c4884cf6d7ef30920058aa6e2143edd634fb1234badcdd078f818671217bee47");
+    EXPECT_TRUE(companylogin::verifyPassword(QStringLiteral("Secret1"), earlier));
+    EXPECT_FALSE(companylogin::verifyPassword(QStringLiteral("secret1"), earlier));
 }
 
 // Company 1 keeps a login: user "admin", password "S3cret".

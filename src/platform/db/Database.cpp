@@ -53,7 +53,8 @@ bool passwordMatches(const QByteArray& salt, const QByteArray& stored, int itera
     }
     if (asked.valid())
         return asked.get();
-    const bool matched = iterations > 0 && sameKey(pbkdf2Sha256(password, salt, iterations), stored);
+    const bool matched =
+        iterations > 0 && iterations <= kMaxKeyIterations && sameKey(pbkdf2Sha256(password, salt, iterations), stored);
     answer.set_value(matched);
     if (!matched) {
         std::lock_guard lock(guard);

@@ -40,7 +40,7 @@ TEST(LinkedLibrariesTest, TheProgramNamesNoLibraryOfALateLoadedFeature)
     })) << needed.join(' ').toStdString();
 
     for (const char* late : {"libQt6Network.", "libQt6SerialPort.", "libQt6PrintSupport.", "libxlsxwriter.", "libzip.",
-                             "libfreexl.", "libudev.", "libminizip.", "libbz2.", "libproxy.", "libgssapi", "libkrb5", "libcrypto."}) {
+                             "libfreexl.", "libudev.", "libminizip.", "libbz2.", "libproxy.", "libgssapi", "libkrb5"}) {
         for (const QString& name : std::as_const(needed))
             EXPECT_FALSE(name.startsWith(QLatin1String(late))) << name.toStdString();
     }

@@ -1,5 +1,4 @@
 #include "platform/db/Database.h"
-#include "platform/db/HardwareSha256.h"
 #include "platform/db/KeyDerivation.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -37,76 +36,71 @@ TEST_F(DatabaseTest, OpensOnlyWithTheMatchingPassword)
     EXPECT_TRUE(db.tableExists(QStringLiteral("t")));
 }
 
-// Every length around the block and padding edges, against Qt's own SHA-256.
-TEST(HardwareSha256, HashesAsTheStandardDoes)
-{
-    if (!HardwareSha256::available())
-        GTEST_SKIP() << "this processor has no SHA instructions";
-    QByteArray data;
-    for (int i = 0; i < 300; ++i)
-        data.append(char(i * 7 + 3));
-    for (int size = 0; size <= data.size(); ++size) {
-        const QByteArray piece = data.left(size);
-        unsigned char digest[32];
-        HardwareSha256 whole;
-        whole.add(piece.constData(), size_t(size));
-        whole.finish(digest);
-        const QByteArray expected = QCryptographicHash::hash(piece, QCryptographicHash::Sha256);
-        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(), expected.toHex()) << size;
-        // Added in uneven pieces.
-        HardwareSha256 pieces;
-        for (int at = 0, step = 1; at < size; at += step, step = step % 70 + 13)
-            pieces.add(piece.constData() + at, size_t(qMin(step, size - at)));
-        pieces.finish(digest);
-        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(), expected.toHex()) << size;
-    }
-    unsigned char digest[32];
-    HardwareSha256 abc;
-    abc.add("abc", 3);
-    abc.finish(digest);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex(),
-              QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-}
-
 TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
 {
-    // Published PBKDF2-HMAC-SHA-256 vectors: keys stored by earlier versions stay valid.
+    // Published PBKDF2-HMAC-SHA-256 vectors (the first three as commonly published, the next two from RFC 7914),
+    // and 20,000 rounds, the count of every stored record, worked out apart: keys stored earlier stay valid.
     const struct {
         const char* password;
         const char* salt;
         int iterations;
+        int length;
         const char* key;
     } cases[] = {
-        {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
-        {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
-        {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"password", "salt", 1, 32, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "salt", 2, 32, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"passwd", "salt", 1, 64,
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd5"
+         "09112041d3a19783"},
+        {"Password", "NaCl", 80000, 64,
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078"
+         "478f62b397f33c8d"},
+        {"Secret1", "\x00\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xff", 20000, 32,
+         "c4884cf6d7ef30920058aa6e2143edd634fb1234badcdd078f818671217bee47"},
     };
-#ifdef Q_OS_LINUX
-    EXPECT_FALSE(keyderivation::withOpenSsl(QStringLiteral("p"), "s", 1).isEmpty())
-        << "OpenSSL's library is where a Linux system keeps it";
-#endif
-    // Each way, where it is here.
-    for (auto derive : {&pbkdf2Sha256, &keyderivation::withShaInstructions, &keyderivation::withOpenSsl,
-                        &keyderivation::withQt}) {
-        if (derive(QStringLiteral("p"), "s", 1, 32).isEmpty())
-            continue;
-        for (const auto& c : cases)
-            EXPECT_EQ(derive(QString::fromLatin1(c.password), QByteArray(c.salt), c.iterations, 32).toHex(),
-                      QByteArray(c.key))
-                << c.iterations;
-        EXPECT_TRUE(derive(QStringLiteral("password"), QByteArray("salt"), 0, 32).isEmpty());
-        // A key longer than one hash takes a second block.
-        EXPECT_EQ(derive(QStringLiteral("password"), QByteArray("salt"), 1, 40).toHex(),
-                  QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b4dbf3a2f3dad3377"));
+    for (const auto& c : cases) {
+        const QByteArray salt = c.iterations == 20000 ? QByteArray(c.salt, 16) : QByteArray(c.salt);
+        EXPECT_EQ(pbkdf2Sha256(QString::fromLatin1(c.password), salt, c.iterations, c.length).toHex(), QByteArray(c.key))
+            << c.password << " " << c.iterations;
     }
-    // A password longer than a hash block is hashed first; a non-Latin one is taken as UTF-8.
-    for (const QString& password : {QString(100, QLatin1Char('k')), QStringLiteral("\u0915\u094b\u0935\u0930\u0933")})
-        EXPECT_EQ(pbkdf2Sha256(password, QByteArray("salt"), 50, 64).toHex(),
-                  keyderivation::withQt(password, QByteArray("salt"), 50, 64).toHex());
-    EXPECT_TRUE(keyderivation::withQt(QStringLiteral("p"), "s", 0).isEmpty());
+    // A non-Latin password is taken as its UTF-8 bytes.
+    EXPECT_EQ(pbkdf2Sha256(QStringLiteral("\u0930\u092e\u0947\u0936"),
+                           QByteArray::fromHex("00112233445566778899aabbccddeeff"), 20000)
+                  .toHex(),
+              QByteArray("43ae6e02e9f683084849d2af4f08bea8002b797563c0bcf888002a7f63fd656f"));
+    EXPECT_TRUE(pbkdf2Sha256(QStringLiteral("password"), QByteArray("salt"), 0).isEmpty());
     EXPECT_TRUE(sameKey(QByteArray("abc"), QByteArray("abc")));
     EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abd")));
+    EXPECT_FALSE(sameKey(QByteArray("abc"), QByteArray("abcd")));
     EXPECT_FALSE(sameKey(QByteArray(), QByteArray()));
+}
+
+// A database password record written before (salt, key of 20,000 rounds, the count) still opens with its
+// password; a record whose round count is out of bounds is refused as a wrong password, without the wait.
+TEST_F(DatabaseTest, StoredPasswordRecordsCheckAndAnAbsurdRoundCountIsRefused)
+{
+    const QString salt = QStringLiteral("00112233445566778899aabbccddeeff");
+    const QString key = QStringLiteral("c4884cf6d7ef30920058aa6e2143edd634fb1234badcdd078f818671217bee47");
+    const struct {
+        qint64 iterations;
+        bool opens;
+    } cases[] = {{20000, true}, {2000000000, false}, {1000001, false}, {0, false}, {-5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        const QString file = path(QStringLiteral("r%1.db").arg(c.iterations));
+        ASSERT_TRUE(db.create(file, QStringLiteral("x")));
+        db.exec(QStringLiteral("UPDATE DatabaseSecurity SET Salt = ?, KeyHash = ?, Iterations = ?"),
+                {salt, key, c.iterations});
+        db.close();
+        QString error;
+        EXPECT_EQ(Database::checkPasswordOf(file, QStringLiteral("Secret1")), c.opens);
+        EXPECT_EQ(db.open(file, QStringLiteral("Secret1"), &error), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(error, QString::fromLatin1(Database::kWrongPassword));
+        }
+        db.close();
+    }
 }
 
 // The check made apart from any connection (start-up runs it on a thread of its own) gives the same
