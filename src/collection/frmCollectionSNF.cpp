@@ -1180,9 +1180,13 @@ Pouring frmCollectionSNF::pouringOnScreen() const
 void frmCollectionSNF::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    if (lblCity->text().trimmed().isEmpty()) {
+    auto noCentre = [this] {
+        MessageService::plain(NoCentreMessage, QString(), this);
         txtMemberNo->setEnabled(true);
         focusTo(txtMemberNo);
+    };
+    if (lblCity->text().trimmed().isEmpty()) {
+        noCentre();
         return;
     }
     if (rt.gCompanyId == 0) {
@@ -1195,10 +1199,25 @@ void frmCollectionSNF::cmdGo_Click()
     PouringStore s = store();
     switch (s.save(p, settings)) {
     case SaveOutcome::NoCompany:
+        MessageService::plain(NoCompanyMessage, QString(), this);
+        return;
     case SaveOutcome::NoCentre:
+        noCentre();
+        return;
+    case SaveOutcome::OutsideYear:
+        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+        focusTo(maskDate);
+        return;
+    case SaveOutcome::NegativeLitres:
+        MessageService::inform(NoLitersMessage, this);
+        focusTo(txtLiters);
         return;
     case SaveOutcome::Incomplete:
         Text1->clear();
+        MessageService::inform(p.memberNo == 0                                        ? NoMemberNoMessage
+                               : p.number < 1 || p.number > kLargestPouringNo ? NoPouringNoMessage
+                                                                                     : NoAmountMessage,
+                               this);
         focusTo(txtCollectionNo);
         return;
     case SaveOutcome::Duplicate:

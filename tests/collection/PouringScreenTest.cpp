@@ -13,6 +13,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -279,6 +280,58 @@ TEST_F(PouringScreenTest, RefusedSavesTellWhy)
     enter();
     EXPECT_EQ(shownTexts().last(), NoCompanyMessage);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+}
+
+// Every refused save says why, naming what stops it, and writes no pouring.
+TEST_F(PouringScreenTest, RefusedSavesNameWhatStopsThem)
+{
+    addMember(18, QStringLiteral("baaLU"), Cow, QString());
+    struct Case {
+        const char* name;
+        QDate date;
+        const char* member;
+        const char* litres;
+        bool pasted; // by the box's context menu, past its key filter
+        const char* fat;
+        const char* rate;
+        QString message;
+        std::function<QWidget*(frmCollectionSNF&)> back;
+    };
+    const Case cases[] = {
+        {"no centre", day, "18", "10", false, "4.5", "30", NoCentreMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtMemberNo; }},
+        {"after the year", QDate(2027, 4, 5), "15", "10", false, "4.5", "30",
+         QStringLiteral("idnaaMk 2026 to 2027 maQaIla AsaavaI"), [](frmCollectionSNF& f) -> QWidget* { return f.maskDate; }},
+        {"negative litres", day, "15", "-10", true, "4.5", "30", NoLitersMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtLiters; }},
+        {"no amount", day, "15", "10", false, "0", "0", NoAmountMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtCollectionNo; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shownBefore = shownTexts().size();
+        runtime().gAppDate = c.date;
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter();
+        enter(QString::fromLatin1(c.member));
+        ASSERT_EQ(focus(), f.txtLiters);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.litres));
+            f.txtLiters->selectAll();
+            f.txtLiters->paste();
+            enter();
+        } else {
+            enter(QString::fromLatin1(c.litres));
+        }
+        enter(QString::fromLatin1(c.fat));
+        ASSERT_EQ(focus(), f.txtRate);
+        enter(QString::fromLatin1(c.rate));
+        ASSERT_EQ(focus(), f.cmdGo);
+        enter();
+        EXPECT_EQ(shownTexts().mid(shownBefore), QStringList{c.message});
+        EXPECT_EQ(focus(), c.back(f));
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+        EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0);
+        EXPECT_DOUBLE_EQ(balance(15), 0);
+    }
 }
 
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
