@@ -852,7 +852,8 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
         return;
     }
     const auto m = runtime().gConnection.record(
-        QStringLiteral("SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"), {no});
+        QStringLiteral("SELECT * FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+        {runtime().gCompanyId, no});
     if (!m) {
         if (txtMemberNo->isEnabled())
             txtMemberNo->clear();

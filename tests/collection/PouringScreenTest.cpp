@@ -334,6 +334,29 @@ TEST_F(PouringScreenTest, RefusedSavesNameWhatStopsThem)
     }
 }
 
+// A member number names a member of the open company only.
+TEST_F(PouringScreenTest, MemberNumberTakesTheOpenCompanysMember)
+{
+    for (const auto& [no, name] : {std::pair{19, "dUsarI"}, std::pair{20, "itsarI"}})
+        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal) "
+                                    "VALUES (2, ?, ?, 'gaava', 'gaaya')"),
+                     {no, QString::fromLatin1(name)});
+    addMember(19, QStringLiteral("gaNaoSa"));
+    const struct {
+        const char* member;
+        const char* name;
+    } cases[] = {{"19", "gaNaoSa"}, {"20", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter();
+        enter(QString::fromLatin1(c.member));
+        EXPECT_EQ(f.ComboMemberName->currentText(), QString::fromLatin1(c.name));
+        EXPECT_EQ(f.txtMemberNo->text(), QString::fromLatin1(*c.name ? c.member : ""));
+    }
+}
+
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
 {
     frmCollectionSNF& f = open();
