@@ -1332,6 +1332,9 @@ void frmCollectionSNF::ClearEntryLine()
     lblMobileNo->clear();
     lblCity->clear();
     EditingSaved = 0;
+    // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
+    CowCommission = 0;
+    BuffCommission = 0;
     store().clearEntryLines();
 }
 

@@ -357,6 +357,58 @@ TEST_F(PouringScreenTest, MemberNumberTakesTheOpenCompanysMember)
     }
 }
 
+// A recalled pouring's over-rate stays with it: the next pouring, whose fat box is never left (the
+// analyser streams its fat), stores none.
+TEST_F(PouringScreenTest, RecalledOverRateDoesNotGoWithTheNextPouring)
+{
+    RunTimeState& rt = runtime();
+    rt.gWeighScale = QStringLiteral("SEIGNORLAC");
+    rt.gAutoFat = Yes;
+    const struct {
+        const char* name;
+        bool deleted; // F10 takes the recalled pouring away; else it is saved again as it stands
+        const char* next;
+    } cases[] = {{"saved again", false, "2"}, {"deleted", true, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        db().execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+        Pouring recalled = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+        recalled.cowCommission = 5;
+        PouringStore(db(), 1).save(recalled, {});
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter(QStringLiteral("\b1"));
+        ASSERT_EQ(f.EditingSaved, 1);
+        ASSERT_EQ(focus(), f.txtMemberNo);
+        if (c.deleted) {
+            key(Qt::Key_F10);
+        } else {
+            enter();
+            ASSERT_EQ(focus(), f.txtLiters);
+            enter();
+            ASSERT_EQ(focus(), f.txtRate);
+            enter();
+            enter();
+            EXPECT_EQ(value(QStringLiteral("SELECT CowCommission FROM MilkCollections WHERE CollectionNo = 1")).toDouble(),
+                      5);
+        }
+        ASSERT_EQ(focus(), f.txtCollectionNo);
+        EXPECT_EQ(f.txtCollectionNo->text(), QString::fromLatin1(c.next));
+        enter();
+        enter(QStringLiteral("16"));
+        enter(QStringLiteral("5"));
+        ASSERT_EQ(focus(), f.txtRate);
+        enter(QStringLiteral("40"));
+        ASSERT_EQ(focus(), f.cmdGo);
+        enter();
+        EXPECT_EQ(value(QStringLiteral("SELECT CowCommission || '|' || BuffCommission FROM MilkCollections WHERE "
+                                       "MemberNo = 16"))
+                      .toString(),
+                  "0.0|0.0");
+    }
+}
+
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
 {
     frmCollectionSNF& f = open();
