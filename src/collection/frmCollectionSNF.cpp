@@ -313,9 +313,12 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     for (int i = 0; i + 1 < m_row.size(); ++i)
         setTabOrder(m_row[i], m_row[i + 1]);
     setTabOrder(cmdGo, cmdAutoLiter);
+    // The fat box colours itself as its reader decides: an analyser stream that gives the cow's fat
+    // leaves it as it is.
     for (QWidget* w : m_row)
-        if (w != cmdGo)
+        if (w != cmdGo && w != txtFat)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
+    setBackColour(txtFat, vbColour(16777215));
     setFocusColours(cmdGo, vbColour(12648447), vbColour(kFocusColour));
     for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(Command7),
                        static_cast<QWidget*>(Command5), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command6),
@@ -537,6 +540,8 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         if (watched != w)
             break;
+        if (w == txtFat)
+            setBackColour(txtFat, vbColour(16777215));
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
@@ -600,6 +605,8 @@ void frmCollectionSNF::enter(QWidget* w)
     } else if (w == txtLiters) {
         guarded([this] { m_devices->ReadScaleLitres(); });
     } else if (w == txtFat) {
+        if (!fatFromStream())
+            setBackColour(txtFat, vbColour(kFocusColour));
         guarded([this] { m_devices->ReadAnalyserFat(); });
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate)) {
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
@@ -1011,6 +1018,13 @@ void frmCollectionSNF::showTransport()
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->setVisible(shown);
+}
+
+bool frmCollectionSNF::fatFromStream() const
+{
+    const RunTimeState& rt = runtime();
+    return rt.gLactoScanner.trimmed() != QLatin1String(devices::kNoStream) && !Text1->text().trimmed().isEmpty() &&
+           txtAnimal->text().trimmed() == Cow && rt.gWeighScale == QLatin1String(devices::kElectroFw);
 }
 
 void frmCollectionSNF::GetMemberOverRate()

@@ -409,6 +409,41 @@ TEST_F(PouringScreenTest, RecalledOverRateDoesNotGoWithTheNextPouring)
     }
 }
 
+// The fat box takes the focus colour when its reader runs; not when the analyser stream gives a cow's fat.
+TEST_F(PouringScreenTest, FatBoxIsColouredOnlyWhenItsReaderRuns)
+{
+    RunTimeState& rt = runtime();
+    const struct {
+        const char* name;
+        const char* stream;
+        const char* scale;
+        const char* buffer;
+        bool coloured;
+    } cases[] = {
+        {"typed fat", "NO", "NO", "", true},
+        {"stream, nothing received", "LACTOSURE", "ELECTROFW", "", true},
+        {"stream gives the cow's fat", "LACTOSURE", "ELECTROFW", "F04.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt.gLactoScanner = QString::fromLatin1(c.stream);
+        rt.gWeighScale = QString::fromLatin1(c.scale);
+        frmCollectionSNF& f = open();
+        EXPECT_EQ(backColour(f.txtFat), vbColour(16777215));
+        toNumber();
+        enter();
+        enter(QStringLiteral("15"));
+        f.Text1->setText(QString::fromLatin1(c.buffer));
+        enter(QStringLiteral("10"));
+        ASSERT_EQ(focus(), f.txtFat);
+        EXPECT_EQ(backColour(f.txtFat), vbColour(c.coloured ? kFocusColour : 16777215));
+        f.maskDate->setFocus();
+        settle();
+        EXPECT_EQ(backColour(f.txtFat), vbColour(16777215));
+        screen.reset();
+    }
+}
+
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
 {
     frmCollectionSNF& f = open();
