@@ -1382,12 +1382,15 @@ void frmCollectionSNF::FormatShiftGrid()
     static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
                                        QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
                                        QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
+    auto quality = [](const QString& name) { return name == QLatin1String("CLR") || name == QLatin1String("SNF"); };
     BoundGrid* g = DataGridInwards;
     g->clearColumnFormatters();
     QStringList headings;
+    QList<bool> marathiHeadings;
     for (int c = 0; c < g->columns(); ++c) {
         const QString name = g->columnName(c);
         headings << name;
+        marathiHeadings << false;
         g->setColumnHidden(c, hidden.contains(name));
         g->setColumnMarathi(c, name == QLatin1String("MemberName") || name == QLatin1String("Animal") ||
                                    name == QLatin1String("CollectionTime") || name == QLatin1String("City"));
@@ -1395,18 +1398,20 @@ void frmCollectionSNF::FormatShiftGrid()
             if (name != QLatin1String(l.column))
                 continue;
             headings.last() = QString::fromUtf8(l.caption);
+            // "CLR" and "SNF" are English; column names shown as headings are too.
+            marathiHeadings.last() = !quality(name);
             g->setColumnWidthTwips(c, l.width);
             if (l.decimals >= 0) {
                 const int d = l.decimals;
                 g->setColumnFormatter(c, [d](const QVariant& v) { return n::format(v.toDouble(), d); });
-            } else if (name == QLatin1String("CLR") || name == QLatin1String("SNF")) {
+            } else if (quality(name)) {
                 g->setColumnFormatter(c, [](const QVariant& v) { return v.toString(); });
             }
-            const bool quality = name == QLatin1String("CLR") || name == QLatin1String("SNF");
-            g->setColumnHidden(c, quality && chkSkipSNF->isChecked());
+            g->setColumnHidden(c, quality(name) && chkSkipSNF->isChecked());
         }
     }
     g->setHeadings(headings);
+    g->setHeadingFonts(marathiHeadings);
 }
 
 void frmCollectionSNF::CalShiftLitres()

@@ -6,6 +6,7 @@
 #include "core/Installation.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 #include "sms/SmsSettings.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QTextDocument>
+#include <QFontInfo>
 
 namespace kovrel::test {
 namespace {
@@ -441,6 +443,28 @@ TEST_F(PouringScreenTest, FatBoxIsColouredOnlyWhenItsReaderRuns)
         settle();
         EXPECT_EQ(backColour(f.txtFat), vbColour(16777215));
         screen.reset();
+    }
+}
+
+// The grid's English headings "CLR" and "SNF" take the system font, the Marathi ones the display font.
+TEST_F(PouringScreenTest, GridHeadingsTakeTheFontOfTheirWords)
+{
+    runtime().gSnfMode = QStringLiteral("YESSNF");
+    frmCollectionSNF& f = open();
+    const struct {
+        const char* column;
+        bool marathi;
+    } cases[] = {{"CLR", false}, {"SNF", false}, {"MemberName", true}, {"Liters", true}, {"Amount", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        int column = -1;
+        for (int i = 0; i < f.DataGridInwards->columns(); ++i)
+            if (f.DataGridInwards->columnName(i) == QLatin1String(c.column))
+                column = i;
+        ASSERT_GE(column, 0);
+        const QVariant font = f.DataGridInwards->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(QFontInfo(font.value<QFont>()).family() == marathiFontFamily(), c.marathi);
     }
 }
 
