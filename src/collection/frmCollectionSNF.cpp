@@ -1229,10 +1229,12 @@ void frmCollectionSNF::cmdGo_Click()
         return;
     case SaveOutcome::Incomplete:
         Text1->clear();
-        MessageService::inform(p.memberNo == 0                                        ? NoMemberNoMessage
-                               : p.number < 1 || p.number > kLargestPouringNo ? NoPouringNoMessage
-                                                                                     : NoAmountMessage,
-                               this);
+        if (p.memberNo == 0)
+            MessageService::inform(NoMemberNoMessage, this);
+        else if (p.number < 1 || p.number > kLargestPouringNo)
+            MessageService::inform(NoPouringNoMessage, this);
+        else
+            MessageService::inform(NoAmountMessage, this);
         focusTo(txtCollectionNo);
         return;
     case SaveOutcome::Duplicate:
