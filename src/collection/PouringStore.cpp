@@ -148,6 +148,18 @@ bool PouringStore::isDuplicate(const Pouring& p)
         .toBool();
 }
 
+bool PouringStore::isInYear(const QDate& date)
+{
+    if (!date.isValid())
+        return false;
+    const auto r = m_db.record(
+        QStringLiteral("SELECT FromDate, ToDate FROM CompanyMaster WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+        {m_company});
+    const QDate from = r ? dates::fromIsoDate(r->value(0).toString()) : QDate();
+    const QDate to = r ? dates::fromIsoDate(r->value(1).toString()) : QDate();
+    return !(from.isValid() && date < from) && !(to.isValid() && date > to);
+}
+
 bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
 {
     return m_db
@@ -189,6 +201,11 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::NoCompany;
     if (in.city.trimmed().isEmpty())
         return SaveOutcome::NoCentre;
+    if (!isInYear(in.date))
+        return SaveOutcome::OutsideYear;
+    // The litres box takes no minus key, but a pasted text gets past it.
+    if (in.liters < 0)
+        return SaveOutcome::NegativeLitres;
     CreateShiftExpenses(in.date, in.shift);
     if (in.memberNo == 0 || in.amount == 0 || in.number < 1 || in.number > kLargestPouringNo) {
         clearEntryLines();

@@ -56,6 +56,8 @@ enum class SaveOutcome {
     Edited,     // a saved pouring rewritten
     NoCompany,  // no company-year is open: nothing written
     NoCentre,   // no member shown: nothing written
+    OutsideYear, // dated outside the company's accounting year: nothing written
+    NegativeLitres, // litres below 0: nothing written
     Incomplete, // member number 0, amount 0 or a number out of range: only the expense row written
     Duplicate,  // the member and animal already have another pouring of the shift
     Paid,       // an edit of a pouring a milk payment covers
@@ -89,7 +91,7 @@ public:
     bool isPaid(qint64 memberNo, const QDate& date);
 
     // Saves the pouring as new or as an edit of the one with its key. The expense row of the date and shift
-    // is made first, on its own, once a member is shown.
+    // is made first, on its own, once a member is shown, the date is in the year and the litres are not negative.
     SaveOutcome save(const Pouring& p, const PouringSettings& settings);
     DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
     DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
@@ -102,6 +104,10 @@ public:
     void UpdateMemberBalance(qint64 memberNo, double amount);
     // The one row the receipt prints.
     void writeReceipt(const Pouring& p);
+
+    // True when the date lies in the company's accounting year; a company without its year's dates takes any
+    // valid date.
+    bool isInYear(const QDate& date);
 
 private:
     std::optional<Pouring> find(const QString& table, const QDate& date, const QString& shift, int number);

@@ -22,6 +22,11 @@ inline const QString DuplicateMessage = QStringLiteral("Duplicate Record");
 inline const QString PaidDeleteMessage = QStringLiteral("Milk Payment Already Done, You Cannot Delete this Collection");
 inline const QString PaidEditMessage = QStringLiteral("Milk Payment Already Done, You Cannot Change this Collection");
 inline const QString DeleteAllQuestion = QStringLiteral("Do you want to delete all records for this Shift & Date ?");
+inline const QString NoCentreMessage = QStringLiteral("Center / Place not found");
+inline const QString NoMemberNoMessage = QStringLiteral("maombar naMbar vyavaisqat Ta[-p kra");
+inline const QString NoPouringNoMessage = QStringLiteral("saMklana \u00CB. vyavaisqat Ta[-p kra");
+inline const QString NoLitersMessage = QStringLiteral("ilaTsa- vyavaisqat Ta[-p kra");
+inline const QString NoAmountMessage = QStringLiteral("r@kma vyavaisqat Ta[-p kra");
 inline const QString NoCompanyMessage =
     QStringLiteral("No company year is open. Open a company year before entering pourings; nothing was saved.");
 

@@ -313,9 +313,12 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     for (int i = 0; i + 1 < m_row.size(); ++i)
         setTabOrder(m_row[i], m_row[i + 1]);
     setTabOrder(cmdGo, cmdAutoLiter);
+    // The fat box colours itself as its reader decides: an analyser stream that gives the cow's fat
+    // leaves it as it is.
     for (QWidget* w : m_row)
-        if (w != cmdGo)
+        if (w != cmdGo && w != txtFat)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
+    setBackColour(txtFat, vbColour(16777215));
     setFocusColours(cmdGo, vbColour(12648447), vbColour(kFocusColour));
     for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(Command7),
                        static_cast<QWidget*>(Command5), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command6),
@@ -537,6 +540,8 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut: {
         if (watched != w)
             break;
+        if (w == txtFat)
+            setBackColour(txtFat, vbColour(16777215));
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
@@ -600,6 +605,8 @@ void frmCollectionSNF::enter(QWidget* w)
     } else if (w == txtLiters) {
         guarded([this] { m_devices->ReadScaleLitres(); });
     } else if (w == txtFat) {
+        if (!fatFromStream())
+            setBackColour(txtFat, vbColour(kFocusColour));
         guarded([this] { m_devices->ReadAnalyserFat(); });
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate)) {
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
@@ -852,7 +859,8 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
         return;
     }
     const auto m = runtime().gConnection.record(
-        QStringLiteral("SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"), {no});
+        QStringLiteral("SELECT * FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+        {runtime().gCompanyId, no});
     if (!m) {
         if (txtMemberNo->isEnabled())
             txtMemberNo->clear();
@@ -1010,6 +1018,13 @@ void frmCollectionSNF::showTransport()
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->setVisible(shown);
+}
+
+bool frmCollectionSNF::fatFromStream() const
+{
+    const RunTimeState& rt = runtime();
+    return rt.gLactoScanner.trimmed() != QLatin1String(devices::kNoStream) && !Text1->text().trimmed().isEmpty() &&
+           txtAnimal->text().trimmed() == Cow && rt.gWeighScale == QLatin1String(devices::kElectroFw);
 }
 
 void frmCollectionSNF::GetMemberOverRate()
@@ -1180,9 +1195,13 @@ Pouring frmCollectionSNF::pouringOnScreen() const
 void frmCollectionSNF::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    if (lblCity->text().trimmed().isEmpty()) {
+    auto noCentre = [this] {
+        MessageService::plain(NoCentreMessage, QString(), this);
         txtMemberNo->setEnabled(true);
         focusTo(txtMemberNo);
+    };
+    if (lblCity->text().trimmed().isEmpty()) {
+        noCentre();
         return;
     }
     if (rt.gCompanyId == 0) {
@@ -1195,10 +1214,27 @@ void frmCollectionSNF::cmdGo_Click()
     PouringStore s = store();
     switch (s.save(p, settings)) {
     case SaveOutcome::NoCompany:
+        MessageService::plain(NoCompanyMessage, QString(), this);
+        return;
     case SaveOutcome::NoCentre:
+        noCentre();
+        return;
+    case SaveOutcome::OutsideYear:
+        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+        focusTo(maskDate);
+        return;
+    case SaveOutcome::NegativeLitres:
+        MessageService::inform(NoLitersMessage, this);
+        focusTo(txtLiters);
         return;
     case SaveOutcome::Incomplete:
         Text1->clear();
+        if (p.memberNo == 0)
+            MessageService::inform(NoMemberNoMessage, this);
+        else if (p.number < 1 || p.number > kLargestPouringNo)
+            MessageService::inform(NoPouringNoMessage, this);
+        else
+            MessageService::inform(NoAmountMessage, this);
         focusTo(txtCollectionNo);
         return;
     case SaveOutcome::Duplicate:
@@ -1312,6 +1348,9 @@ void frmCollectionSNF::ClearEntryLine()
     lblMobileNo->clear();
     lblCity->clear();
     EditingSaved = 0;
+    // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
+    CowCommission = 0;
+    BuffCommission = 0;
     store().clearEntryLines();
 }
 
@@ -1345,12 +1384,15 @@ void frmCollectionSNF::FormatShiftGrid()
     static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
                                        QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
                                        QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
+    auto quality = [](const QString& name) { return name == QLatin1String("CLR") || name == QLatin1String("SNF"); };
     BoundGrid* g = DataGridInwards;
     g->clearColumnFormatters();
     QStringList headings;
+    QList<bool> marathiHeadings;
     for (int c = 0; c < g->columns(); ++c) {
         const QString name = g->columnName(c);
         headings << name;
+        marathiHeadings << false;
         g->setColumnHidden(c, hidden.contains(name));
         g->setColumnMarathi(c, name == QLatin1String("MemberName") || name == QLatin1String("Animal") ||
                                    name == QLatin1String("CollectionTime") || name == QLatin1String("City"));
@@ -1358,18 +1400,20 @@ void frmCollectionSNF::FormatShiftGrid()
             if (name != QLatin1String(l.column))
                 continue;
             headings.last() = QString::fromUtf8(l.caption);
+            // "CLR" and "SNF" are English; column names shown as headings are too.
+            marathiHeadings.last() = !quality(name);
             g->setColumnWidthTwips(c, l.width);
             if (l.decimals >= 0) {
                 const int d = l.decimals;
                 g->setColumnFormatter(c, [d](const QVariant& v) { return n::format(v.toDouble(), d); });
-            } else if (name == QLatin1String("CLR") || name == QLatin1String("SNF")) {
+            } else if (quality(name)) {
                 g->setColumnFormatter(c, [](const QVariant& v) { return v.toString(); });
             }
-            const bool quality = name == QLatin1String("CLR") || name == QLatin1String("SNF");
-            g->setColumnHidden(c, quality && chkSkipSNF->isChecked());
+            g->setColumnHidden(c, quality(name) && chkSkipSNF->isChecked());
         }
     }
     g->setHeadings(headings);
+    g->setHeadingFonts(marathiHeadings);
 }
 
 void frmCollectionSNF::CalShiftLitres()

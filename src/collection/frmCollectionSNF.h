@@ -185,6 +185,8 @@ private:
     void txtRate_LostFocus();
     void snfLeaveSteps();
     void showTransport();
+    // Entering the fat box does nothing at all: the cow's fat comes from the analyser stream.
+    bool fatFromStream() const;
     void takeUpMember(const class QSqlRecord& member);
     void prefill();
     void chkSkipSNF_Click();

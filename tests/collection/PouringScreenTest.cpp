@@ -6,6 +6,7 @@
 #include "core/Installation.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
+#include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 #include "sms/SmsSettings.h"
@@ -13,12 +14,14 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QTextDocument>
+#include <QFontInfo>
 
 namespace kovrel::test {
 namespace {
@@ -279,6 +282,190 @@ TEST_F(PouringScreenTest, RefusedSavesTellWhy)
     enter();
     EXPECT_EQ(shownTexts().last(), NoCompanyMessage);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+}
+
+// Every refused save says why, naming what stops it, and writes no pouring.
+TEST_F(PouringScreenTest, RefusedSavesNameWhatStopsThem)
+{
+    addMember(18, QStringLiteral("baaLU"), Cow, QString());
+    struct Case {
+        const char* name;
+        QDate date;
+        const char* member;
+        const char* litres;
+        bool pasted; // by the box's context menu, past its key filter
+        const char* fat;
+        const char* rate;
+        QString message;
+        std::function<QWidget*(frmCollectionSNF&)> back;
+    };
+    const Case cases[] = {
+        {"no centre", day, "18", "10", false, "4.5", "30", NoCentreMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtMemberNo; }},
+        {"after the year", QDate(2027, 4, 5), "15", "10", false, "4.5", "30",
+         QStringLiteral("idnaaMk 2026 to 2027 maQaIla AsaavaI"), [](frmCollectionSNF& f) -> QWidget* { return f.maskDate; }},
+        {"negative litres", day, "15", "-10", true, "4.5", "30", NoLitersMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtLiters; }},
+        {"no amount", day, "15", "10", false, "0", "0", NoAmountMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtCollectionNo; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shownBefore = shownTexts().size();
+        runtime().gAppDate = c.date;
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter();
+        enter(QString::fromLatin1(c.member));
+        ASSERT_EQ(focus(), f.txtLiters);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.litres));
+            f.txtLiters->selectAll();
+            f.txtLiters->paste();
+            enter();
+        } else {
+            enter(QString::fromLatin1(c.litres));
+        }
+        enter(QString::fromLatin1(c.fat));
+        ASSERT_EQ(focus(), f.txtRate);
+        enter(QString::fromLatin1(c.rate));
+        ASSERT_EQ(focus(), f.cmdGo);
+        enter();
+        EXPECT_EQ(shownTexts().mid(shownBefore), QStringList{c.message});
+        EXPECT_EQ(focus(), c.back(f));
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+        EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0);
+        EXPECT_DOUBLE_EQ(balance(15), 0);
+    }
+}
+
+// A member number names a member of the open company only.
+TEST_F(PouringScreenTest, MemberNumberTakesTheOpenCompanysMember)
+{
+    for (const auto& [no, name] : {std::pair{19, "dUsarI"}, std::pair{20, "itsarI"}})
+        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal) "
+                                    "VALUES (2, ?, ?, 'gaava', 'gaaya')"),
+                     {no, QString::fromLatin1(name)});
+    addMember(19, QStringLiteral("gaNaoSa"));
+    const struct {
+        const char* member;
+        const char* name;
+    } cases[] = {{"19", "gaNaoSa"}, {"20", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter();
+        enter(QString::fromLatin1(c.member));
+        EXPECT_EQ(f.ComboMemberName->currentText(), QString::fromLatin1(c.name));
+        EXPECT_EQ(f.txtMemberNo->text(), QString::fromLatin1(*c.name ? c.member : ""));
+    }
+}
+
+// A recalled pouring's over-rate stays with it: the next pouring, whose fat box is never left (the
+// analyser streams its fat), stores none.
+TEST_F(PouringScreenTest, RecalledOverRateDoesNotGoWithTheNextPouring)
+{
+    RunTimeState& rt = runtime();
+    rt.gWeighScale = QStringLiteral("SEIGNORLAC");
+    rt.gAutoFat = Yes;
+    const struct {
+        const char* name;
+        bool deleted; // F10 takes the recalled pouring away; else it is saved again as it stands
+        const char* next;
+    } cases[] = {{"saved again", false, "2"}, {"deleted", true, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        db().execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+        Pouring recalled = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+        recalled.cowCommission = 5;
+        PouringStore(db(), 1).save(recalled, {});
+        frmCollectionSNF& f = open();
+        toNumber();
+        enter(QStringLiteral("\b1"));
+        ASSERT_EQ(f.EditingSaved, 1);
+        ASSERT_EQ(focus(), f.txtMemberNo);
+        if (c.deleted) {
+            key(Qt::Key_F10);
+        } else {
+            enter();
+            ASSERT_EQ(focus(), f.txtLiters);
+            enter();
+            ASSERT_EQ(focus(), f.txtRate);
+            enter();
+            enter();
+            EXPECT_EQ(value(QStringLiteral("SELECT CowCommission FROM MilkCollections WHERE CollectionNo = 1")).toDouble(),
+                      5);
+        }
+        ASSERT_EQ(focus(), f.txtCollectionNo);
+        EXPECT_EQ(f.txtCollectionNo->text(), QString::fromLatin1(c.next));
+        enter();
+        enter(QStringLiteral("16"));
+        enter(QStringLiteral("5"));
+        ASSERT_EQ(focus(), f.txtRate);
+        enter(QStringLiteral("40"));
+        ASSERT_EQ(focus(), f.cmdGo);
+        enter();
+        EXPECT_EQ(value(QStringLiteral("SELECT CowCommission || '|' || BuffCommission FROM MilkCollections WHERE "
+                                       "MemberNo = 16"))
+                      .toString(),
+                  "0.0|0.0");
+    }
+}
+
+// The fat box takes the focus colour when its reader runs; not when the analyser stream gives a cow's fat.
+TEST_F(PouringScreenTest, FatBoxIsColouredOnlyWhenItsReaderRuns)
+{
+    RunTimeState& rt = runtime();
+    const struct {
+        const char* name;
+        const char* stream;
+        const char* scale;
+        const char* buffer;
+        bool coloured;
+    } cases[] = {
+        {"typed fat", "NO", "NO", "", true},
+        {"stream, nothing received", "LACTOSURE", "ELECTROFW", "", true},
+        {"stream gives the cow's fat", "LACTOSURE", "ELECTROFW", "F04.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt.gLactoScanner = QString::fromLatin1(c.stream);
+        rt.gWeighScale = QString::fromLatin1(c.scale);
+        frmCollectionSNF& f = open();
+        EXPECT_EQ(backColour(f.txtFat), vbColour(16777215));
+        toNumber();
+        enter();
+        enter(QStringLiteral("15"));
+        f.Text1->setText(QString::fromLatin1(c.buffer));
+        enter(QStringLiteral("10"));
+        ASSERT_EQ(focus(), f.txtFat);
+        EXPECT_EQ(backColour(f.txtFat), vbColour(c.coloured ? kFocusColour : 16777215));
+        f.maskDate->setFocus();
+        settle();
+        EXPECT_EQ(backColour(f.txtFat), vbColour(16777215));
+        screen.reset();
+    }
+}
+
+// The grid's English headings "CLR" and "SNF" take the system font, the Marathi ones the display font.
+TEST_F(PouringScreenTest, GridHeadingsTakeTheFontOfTheirWords)
+{
+    runtime().gSnfMode = QStringLiteral("YESSNF");
+    frmCollectionSNF& f = open();
+    const struct {
+        const char* column;
+        bool marathi;
+    } cases[] = {{"CLR", false}, {"SNF", false}, {"MemberName", true}, {"Liters", true}, {"Amount", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        int column = -1;
+        for (int i = 0; i < f.DataGridInwards->columns(); ++i)
+            if (f.DataGridInwards->columnName(i) == QLatin1String(c.column))
+                column = i;
+        ASSERT_GE(column, 0);
+        const QVariant font = f.DataGridInwards->model()->headerData(column, Qt::Horizontal, Qt::FontRole);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(QFontInfo(font.value<QFont>()).family() == marathiFontFamily(), c.marathi);
+    }
 }
 
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)

@@ -132,6 +132,10 @@ TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
     const Case cases[] = {
         {"no company", [](Pouring&) {}, 0, SaveOutcome::NoCompany, 0},
         {"no centre", [](Pouring& p) { p.city = QStringLiteral("  "); }, 1, SaveOutcome::NoCentre, 0},
+        {"before the year", [](Pouring& p) { p.date = QDate(2026, 3, 31); }, 1, SaveOutcome::OutsideYear, 0},
+        {"after the year", [](Pouring& p) { p.date = QDate(2027, 4, 1); }, 1, SaveOutcome::OutsideYear, 0},
+        {"no date", [](Pouring& p) { p.date = QDate(); }, 1, SaveOutcome::OutsideYear, 0},
+        {"negative litres", [](Pouring& p) { p.liters = -10; p.amount = -300; }, 1, SaveOutcome::NegativeLitres, 0},
         {"no member", [](Pouring& p) { p.memberNo = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"no amount", [](Pouring& p) { p.amount = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"number beyond 16 bits", [](Pouring& p) { p.number = 32768; }, 1, SaveOutcome::Incomplete, 1},
@@ -146,6 +150,18 @@ TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
         EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0) << c.name;
         EXPECT_EQ(count(QStringLiteral("DailyExpenses")), c.expenseRows) << c.name;
     }
+}
+
+// The year's first and last days are in it.
+TEST_F(PouringStoreTest, TheYearsFirstAndLastDaysAreSaved)
+{
+    int number = 0;
+    for (const QDate& d : {QDate(2026, 4, 1), QDate(2027, 3, 31)}) {
+        Pouring p = pouring(++number, 15, QStringLiteral("raama"), 10, 4.5, 30);
+        p.date = d;
+        EXPECT_EQ(store.save(p, settings), SaveOutcome::Saved) << d.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
 }
 
 TEST_F(PouringStoreTest, DuplicateOnlyRefusedWhenRepeatsAreOff)
