@@ -55,7 +55,7 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
     addMember(15, "9876543210");
     struct Case {
         const char* name;
-        enum { Screen, Database, Program } gone;
+        enum { Screen, Database, EventLoop, Application } gone;
         QStringList lines;
         QStringList shown;
         int counted;
@@ -65,7 +65,8 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
     const Case cases[] = {
         {"screen closed", Case::Screen, sending, {}, 1, 1},
         {"database closed", Case::Database, sending + QStringList{"1 SMS processed  & 0 failed"}, {kSentMessage}, 1, 0},
-        {"program ended", Case::Program, sending, {}, 0, 0},
+        {"event loop ended", Case::EventLoop, sending, {}, 0, 0},
+        {"queue gone with the application object", Case::Application, sending, {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,8 +83,10 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
             screen.reset();
         if (c.gone == Case::Database)
             db().close();
-        if (c.gone == Case::Program)
+        if (c.gone == Case::EventLoop)
             smsQueue().clear();
+        if (c.gone == Case::Application)
+            delete &smsQueue();
         ASSERT_TRUE(answersIn());
         QTest::qWait(300);
         if (!db().isOpen()) {
