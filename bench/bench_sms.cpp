@@ -10,6 +10,7 @@
 #include "platform/net/HttpGet.h"
 #include "platform/ui/MessageService.h"
 #include "sms/BulkCollectionSms.h"
+#include "sms/SmsQueue.h"
 #include "sms/SmsSettings.h"
 
 #include <QApplication>
@@ -209,6 +210,9 @@ int main(int argc, char** argv)
             MessageService::reset();
             MessageService::setBatchMode(true);
             sms::SendBulkCollectionSms(db, 1, {kChosen.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("E-M")});
+            // The messages go from the queue after the run; the job ends with the last answer.
+            while (!sms::smsQueue().idle())
+                QCoreApplication::processEvents();
         },
         [&] { bareSent = bareRun(bare); });
     bench::check("bulk_sms_day", gateway.sent == bareSent && !bareSent.empty(),

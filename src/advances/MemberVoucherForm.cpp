@@ -15,11 +15,13 @@
 #include "sms/SmsSettings.h"
 #include "sms/VoucherSms.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -1038,7 +1040,7 @@ void MemberVoucherForm::chkRefundAll_Click()
             passed.plain(QStringLiteral(" ") + QString::number(no) + QStringLiteral(" ")).legacy(name);
         passed.plain(QStringLiteral("."));
     }
-    const auto withPassed = [&passed](MessageText m) {
+    const auto withPassed = [passed](MessageText m) {
         for (const auto& s : passed.segments())
             s.legacy ? m.legacy(s.text) : m.plain(s.text);
         return m;
@@ -1074,38 +1076,75 @@ void MemberVoucherForm::chkRefundAll_Click()
     s.narration = CmbNarration->currentText();
     s.cashCode = cash->code;
     s.cashName = cash->name;
-    int sent = 0;
-    int failed = 0;
     const bool smsOn = chkSMS->isChecked();
     // One sender for the whole run, its settings read once.
     std::optional<sms::SmsSender> sender;
     if (smsOn)
         sender.emplace(db);
+    // The SMS go out from the queue while the run goes on; their counts follow the answers, so the
+    // closing box waits for the run's last answer (not the run), and goes with the screen.
+    struct Tally {
+        int written = 0;
+        int sent = 0;
+        int failed = 0;
+        int handedOn = 0;
+        bool runDone = false;
+        bool closed = false;
+        QString error;
+    };
+    const auto tally = std::make_shared<Tally>();
+    const auto batch = std::make_shared<sms::SmsBatch>();
+    const QPointer<MemberVoucherForm> screen(this);
+    const auto closeWhenAnswered = [tally, batch, screen, withPassed] {
+        if (tally->closed || !tally->runDone || !screen)
+            return;
+        if (batch->dropped ? sms::smsQueue().waiting(*batch) > 0 : tally->sent + tally->failed < tally->handedOn)
+            return;
+        tally->closed = true;
+        MessageService::plain(
+            withPassed(MessageText().plain(QStringLiteral("Process completed! Vouchers written: %1. SMS sent: %2, failed: %3.")
+                                               .arg(tally->written)
+                                               .arg(tally->sent)
+                                               .arg(tally->failed) +
+                                           tally->error)),
+            screen->windowTitle(), screen);
+    };
+    bool asked = false;
     refunds::Outcome outcome;
-    QString error;
     try {
         outcome = refunds::run(db, plan, s, [&](const JournalRow& row, const refunds::Candidate& c) {
             // Each voucher is shown printed when the report box asks for it, as a save does.
             if (chkReport->isChecked())
                 printVoucher(row.date, row.number);
-            if (!smsOn)
+            if (!smsOn || batch->dropped)
                 return;
-            const sms::SmsOutcome o = refunds::sendRefundSms(db, *sender, year.companyId, row, c.memberNo);
-            sent += o == sms::SmsOutcome::Accepted;
-            failed += o != sms::SmsOutcome::Accepted;
+            // Answers that came meanwhile are counted here, so a time-out is seen between two members.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (batch->timedOut && !asked) {
+                asked = true;
+                if (MessageService::plainAsk(QString::fromLatin1(sms::kGoOnWithoutSms), windowTitle(), this)) {
+                    sms::smsQueue().drop(*batch);
+                    return;
+                }
+            }
+            const sms::SmsOutcome o = refunds::sendRefundSms(
+                db, *sender, year.companyId, row, c.memberNo,
+                [tally, closeWhenAnswered](sms::SmsOutcome answer) {
+                    (answer == sms::SmsOutcome::Accepted ? tally->sent : tally->failed) += 1;
+                    closeWhenAnswered();
+                },
+                batch);
+            tally->handedOn += 1;
+            tally->failed += o != sms::SmsOutcome::Queued;
         });
     } catch (const DbError&) {
-        error = QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
+        tally->error = QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
     }
+    tally->written = outcome.written;
     afterWrite();
     untick();
-    MessageService::plain(
-        withPassed(MessageText().plain(QStringLiteral("Process completed! Vouchers written: %1. SMS sent: %2, failed: %3.")
-                                           .arg(outcome.written)
-                                           .arg(sent)
-                                           .arg(failed) +
-                                       error)),
-        windowTitle(), this);
+    tally->runDone = true;
+    closeWhenAnswered();
 }
 
 sms::VoucherScreen MemberVoucherForm::smsScreen() const

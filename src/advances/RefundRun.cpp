@@ -95,7 +95,7 @@ Outcome run(Database& db, const Plan& plan, const Setup& setup,
 }
 
 sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyId, const JournalRow& row,
-                              qint64 memberNo)
+                              qint64 memberNo, sms::SmsQueue::Done done, std::shared_ptr<sms::SmsBatch> batch)
 {
     const auto member = membervouchers::memberByNumber(db, companyId, memberNo);
     if (!member || member->mobile.isEmpty() || !member->mobile.at(0).isDigit())
@@ -105,8 +105,9 @@ sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyI
     QString text = sms::voucherSmsText(sender.settings().greeting, sms::VoucherScreen::ThevNave, fields);
     if (text.trimmed().size() > 160)
         text = text.left(160);
-    return sender.send(member->mobile, text, sms::SmsSwitches{.countryPrefix = false, .contactSuffix = false,
-                                                               .confirm = false});
+    return sender.send(member->mobile, text,
+                       sms::SmsSwitches{.countryPrefix = false, .contactSuffix = false, .confirm = false},
+                       sms::SmsQuery::Push, nullptr, std::move(done), std::move(batch));
 }
 
 } // namespace refunds

@@ -53,10 +53,12 @@ struct Outcome {
 Outcome run(Database& db, const Plan& plan, const Setup& setup,
             const std::function<void(const JournalRow&, const Candidate&)>& after = {});
 
-// The member's SMS of one refund voucher, sent without a box of any kind (the run counts the outcomes):
-// the voucher message cut to 160 characters, to a stored number that begins with a digit.
+// The member's SMS of one refund voucher, queued without a box of any kind (the run counts the outcomes
+// through done as the answers come): the voucher message cut to 160 characters, to a stored number that
+// begins with a digit.
 sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyId, const JournalRow& row,
-                              qint64 memberNo);
+                              qint64 memberNo, sms::SmsQueue::Done done = {},
+                              std::shared_ptr<sms::SmsBatch> batch = {});
 
 } // namespace refunds
 

@@ -1252,7 +1252,8 @@ void frmCollectionSNF::cmdGo_Click()
     case SaveOutcome::Edited:
         break;
     }
-    // The member's SMS goes while the boxes still show the saved pouring; its outcome never touches the save.
+    // The member's SMS is built while the boxes still show the saved pouring and queued: the save never
+    // waits for the gateway, and the answer never touches the save.
     if (Check4->isChecked())
         sms::SendPouringSms(rt.gConnection, {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
                                              txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(),

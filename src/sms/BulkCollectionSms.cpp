@@ -5,7 +5,9 @@
 #include "platform/ui/MessageService.h"
 #include "sms/SmsSender.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSqlQuery>
 
 namespace kovrel::sms {
@@ -105,9 +107,21 @@ QString bulkMessage(const SmsSettings& s, const QList<BulkPouring>& pourings)
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input, const StatusLine& status,
                                  QWidget* parent)
 {
+    // The counts follow the answers, which may come after this returns; the status line and the
+    // closing box belong to the screen and go with it.
+    struct Tally {
+        int accepted = 0;
+        int failed = 0;
+        int handedOn = 0;
+        bool sendingDone = false;
+        bool closed = false;
+        QString line; // the status line as it stands
+    };
+    const auto tally = std::make_shared<Tally>();
     BulkSmsRun run;
     auto show = [&](const QString& text) {
         run.status = text;
+        tally->line = text;
         if (status)
             status(text);
     };
@@ -175,22 +189,62 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
         }
     }
 
+    const auto batch = std::make_shared<SmsBatch>();
+    const QPointer<QWidget> screen(parent);
+    const bool hadScreen = parent != nullptr;
+    const auto stillShown = [screen, hadScreen] { return screen || !hadScreen; };
+    // The closing box shows the status line once every message handed on has its answer (or the rest
+    // were dropped).
+    const auto closeWhenAnswered = [tally, batch, stillShown, screen] {
+        if (tally->closed || !tally->sendingDone || !stillShown())
+            return;
+        if (batch->dropped ? smsQueue().waiting(*batch) > 0 : tally->accepted + tally->failed < tally->handedOn)
+            return;
+        tally->closed = true;
+        MessageService::plain(tally->line, QString(), screen);
+    };
+
     SmsSender sender(db);
+    bool asked = false;
     for (const Member& m : members) {
         const auto found = byMember.constFind(m.number);
         if (found == byMember.constEnd())
             continue;
+        // Answers that came meanwhile are counted here, so a time-out is seen between two members.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (batch->timedOut && !asked) {
+            asked = true;
+            if (MessageService::plainAsk(QString::fromLatin1(kGoOnWithoutSms), QString(), parent))
+                smsQueue().drop(*batch);
+        }
+        if (batch->dropped)
+            break;
         const QString message = cutTo160(bulkMessage(sender.settings(), *found), parent);
         show(QStringLiteral("Sending to ") + m.address);
-        const SmsOutcome outcome =
-            sender.send(m.address, message,
-                        SmsSwitches{.countryPrefix = true, .contactSuffix = true, .confirm = false},
-                        SmsQuery::GatewayKind, parent);
-        (outcome == SmsOutcome::Accepted ? run.accepted : run.failed) += 1;
-        show(countLine(run.accepted, run.failed));
+        const SmsOutcome outcome = sender.send(
+            m.address, message, SmsSwitches{.countryPrefix = true, .contactSuffix = true, .confirm = false},
+            SmsQuery::GatewayKind, parent,
+            [tally, status, stillShown, closeWhenAnswered](SmsOutcome o) {
+                (o == SmsOutcome::Accepted ? tally->accepted : tally->failed) += 1;
+                tally->line = countLine(tally->accepted, tally->failed);
+                if (status && stillShown())
+                    status(tally->line);
+                closeWhenAnswered();
+            },
+            batch);
+        tally->handedOn += 1;
+        if (outcome != SmsOutcome::Queued) {
+            tally->failed += 1;
+            show(countLine(tally->accepted, tally->failed));
+        }
     }
     run.ran = true;
-    MessageService::plain(run.status, QString(), parent);
+    run.accepted = tally->accepted;
+    run.failed = tally->failed;
+    run.handedOn = tally->handedOn;
+    run.status = tally->line;
+    tally->sendingDone = true;
+    closeWhenAnswered();
     return run;
 }
 

@@ -20,9 +20,11 @@ struct BulkSmsInput {
 struct BulkSmsRun {
     bool ran = false;    // false when the date was no date or no member has a usable number
     QString eveningDate; // for lblYesterdayDate: the day before for "E-M", else the chosen date
+    // Answered by the time the run returns; the rest are counted on the status line as answers come.
     int accepted = 0;
     int failed = 0;
-    QString status; // the last status line
+    int handedOn = 0; // messages handed to the sender
+    QString status;   // the last status line of the run itself
 };
 
 // One pouring as stored.
@@ -42,7 +44,10 @@ QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pouri
 
 // Sends every member with a ten-character mobile number one SMS of the day's pourings in the selection of
 // the data mode, through the gateway kind's query with the country prefix and the contact suffix. The
-// status line counts accepted and failed messages; the closing box shows it.
+// messages go out from the queue while the run goes on; the status line counts accepted and failed
+// messages as their answers come, and the closing box shows the count once all are answered. When the
+// gateway lets a message time out, the run asks once, between two members, whether to go on without SMS;
+// yes ends the sending there.
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input,
                                  const StatusLine& status = {}, QWidget* parent = nullptr);
 

@@ -24,9 +24,9 @@ struct PouringSmsFields {
 // The pouring's message: greeting, date, shift, animal and the fields' texts unchanged; no length limit.
 QString pouringSmsText(const QString& greeting, const PouringSmsFields& f);
 
-// Sends the member the pouring just saved: the push query, country prefix on, no suffix, no box. The number
-// is the trimmed mobile text; an empty one asks nothing. Runs after the save's commit and touches no row
-// but the SMS count.
+// Queues the member's SMS of the pouring just saved: the push query, country prefix on, no suffix, no box.
+// The number is the trimmed mobile text; an empty one asks nothing. Runs after the save's commit and
+// returns at once; only the answer touches a row (the SMS count).
 SmsOutcome SendPouringSms(Database& db, const PouringSmsFields& f);
 SmsOutcome SendPouringSms(SmsSender& sender, const PouringSmsFields& f);
 

@@ -5,6 +5,7 @@
 #include "platform/net/HttpGet.h"
 #include "platform/ui/MessageService.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -17,18 +18,6 @@ using Pairs = QList<QPair<QString, QString>>;
 const QString kPushPath = QStringLiteral("/vendorsms/pushsms.aspx");
 const QString kBulkPath = QStringLiteral("/bulksms/bulksms");
 const QString kBalancePath = QStringLiteral("/rest/services/sendSMS/getClientRouteBalance");
-
-void countAccepted(Database& db)
-{
-    RunTimeState& rt = runtime();
-    rt.gSmsSentCount += 1;
-    // The copy in MasterMaster is bookkeeping only; a database without it must not stop the caller.
-    try {
-        if (db.isOpen())
-            db.execute(QStringLiteral("UPDATE MasterMaster SET CreditsUsed = ?"), {qint64(rt.gSmsSentCount)});
-    } catch (const DbError&) {
-    }
-}
 
 } // namespace
 
@@ -44,46 +33,55 @@ bool isAccepted(int status, const QByteArray& body, const QString& successText)
 }
 
 SmsOutcome SmsSender::send(const QString& mobile, const QString& message, const SmsSwitches& switches, SmsQuery query,
-                           QWidget* parent)
+                           QWidget* parent, SmsQueue::Done done, std::shared_ptr<SmsBatch> batch)
 {
     const SmsSettings& s = m_settings;
-    SmsOutcome outcome = SmsOutcome::NotSent;
-    if (!mobile.isEmpty() && !s.gatewayUrl.trimmed().isEmpty() && !s.user.isEmpty()) {
-        QString text = message;
-        if (switches.contactSuffix)
-            text += s.contactSuffix;
-        const bool bulk = query == SmsQuery::GatewayKind && s.isBulkGateway();
-        QUrl address;
-        if (bulk) {
-            address = net::addressWithQuery(s.gatewayUrl, kBulkPath,
-                                            Pairs{{QStringLiteral("username"), s.user},
-                                                  {QStringLiteral("password"), s.password},
-                                                  {QStringLiteral("type"), QStringLiteral("0")},
-                                                  {QStringLiteral("dlr"), QStringLiteral("1")},
-                                                  {QStringLiteral("destination"), mobile},
-                                                  {QStringLiteral("source"), s.senderId},
-                                                  {QStringLiteral("message"), text}});
-        } else {
-            const QString msisdn = (switches.countryPrefix ? s.countryPrefix : QString()) + mobile;
-            address = net::addressWithQuery(s.gatewayUrl, kPushPath,
-                                            Pairs{{QStringLiteral("user"), s.user},
-                                                  {QStringLiteral("password"), s.password},
-                                                  {QStringLiteral("msisdn"), msisdn},
-                                                  {QStringLiteral("sid"), s.senderId},
-                                                  {QStringLiteral("msg"), text},
-                                                  {QStringLiteral("fl"), QStringLiteral("0")},
-                                                  {QStringLiteral("gwid"), QStringLiteral("2")}});
-        }
-        const net::HttpReply reply = net::transport().get(address, s.timeoutMs());
-        outcome = reply.answered() && isAccepted(reply.status, reply.body, s.successText) ? SmsOutcome::Accepted
-                                                                                           : SmsOutcome::NotAccepted;
+    if (mobile.isEmpty() || s.gatewayUrl.trimmed().isEmpty() || s.user.isEmpty()) {
+        if (switches.confirm)
+            MessageService::plain(QString::fromLatin1(kFailedMessage), QString(), parent);
+        return SmsOutcome::NotSent;
     }
-    if (outcome == SmsOutcome::Accepted)
-        countAccepted(m_db);
-    if (switches.confirm)
-        MessageService::plain(QString::fromLatin1(outcome == SmsOutcome::Accepted ? kSentMessage : kFailedMessage),
-                              QString(), parent);
-    return outcome;
+    QString text = message;
+    if (switches.contactSuffix)
+        text += s.contactSuffix;
+    const bool bulk = query == SmsQuery::GatewayKind && s.isBulkGateway();
+    QUrl address;
+    if (bulk) {
+        address = net::addressWithQuery(s.gatewayUrl, kBulkPath,
+                                        Pairs{{QStringLiteral("username"), s.user},
+                                              {QStringLiteral("password"), s.password},
+                                              {QStringLiteral("type"), QStringLiteral("0")},
+                                              {QStringLiteral("dlr"), QStringLiteral("1")},
+                                              {QStringLiteral("destination"), mobile},
+                                              {QStringLiteral("source"), s.senderId},
+                                              {QStringLiteral("message"), text}});
+    } else {
+        const QString msisdn = (switches.countryPrefix ? s.countryPrefix : QString()) + mobile;
+        address = net::addressWithQuery(s.gatewayUrl, kPushPath,
+                                        Pairs{{QStringLiteral("user"), s.user},
+                                              {QStringLiteral("password"), s.password},
+                                              {QStringLiteral("msisdn"), msisdn},
+                                              {QStringLiteral("sid"), s.senderId},
+                                              {QStringLiteral("msg"), text},
+                                              {QStringLiteral("fl"), QStringLiteral("0")},
+                                              {QStringLiteral("gwid"), QStringLiteral("2")}});
+    }
+    // The screen that asked may be closed by the time the answer comes; its box goes with it.
+    const QPointer<QWidget> screen(parent);
+    const bool hadScreen = parent != nullptr;
+    const bool confirm = switches.confirm;
+    smsQueue().push(
+        m_db, address, s.timeoutMs(), s.successText,
+        [screen, hadScreen, confirm, done = std::move(done)](SmsOutcome outcome) {
+            if (confirm && (screen || !hadScreen))
+                MessageService::plain(
+                    QString::fromLatin1(outcome == SmsOutcome::Accepted ? kSentMessage : kFailedMessage),
+                    QString(), screen);
+            if (done)
+                done(outcome);
+        },
+        std::move(batch));
+    return SmsOutcome::Queued;
 }
 
 std::optional<double> routeBalanceOf(const QByteArray& answer)

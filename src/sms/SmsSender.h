@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "sms/SmsQueue.h"
 #include "sms/SmsSettings.h"
 
 #include <QByteArray>
@@ -10,34 +11,32 @@
 
 namespace kovrel::sms {
 
-enum class SmsOutcome {
-    Accepted,    // the gateway took it: counted
-    NotAccepted, // asked, but refused, empty, failed or timed out: not counted
-    NotSent,     // no number, or no gateway address or account: nothing asked
-};
-
 // The three switches each caller fixes.
 struct SmsSwitches {
     bool countryPrefix = false;
     bool contactSuffix = false;
-    bool confirm = false; // "SMS sent successfully." or "SMS failed." after the request
+    bool confirm = false; // "SMS sent successfully." or "SMS failed." once the answer came
 };
 
 // Which query the caller speaks: the push query always, or the one of the gateway kind setting.
 enum class SmsQuery { Push, GatewayKind };
 
-// The one sender of every SMS: one GET to the gateway with the number and the text in its query.
-// A message counts only when the gateway accepts it: a 2xx status with a non-empty answer that holds the
-// success text when one is set. Then gSmsSentCount goes up by one and MasterMaster.CreditsUsed takes it.
-// The request address carries the account's password: it is never logged, shown or put in a message.
+// The one sender of every SMS: one GET to the gateway with the number and the text in its query, handed
+// to the program's queue (SmsQueue). A message counts only when the gateway accepts it: a 2xx status with
+// a non-empty answer that holds the success text when one is set. Then gSmsSentCount goes up by one and
+// MasterMaster.CreditsUsed takes it. The request address carries the account's password: it is never
+// logged, shown or put in a message.
 class SmsSender {
 public:
     // Reads the settings now; a run keeps one sender for all its messages.
     explicit SmsSender(Database& db);
     SmsSender(Database& db, SmsSettings settings);
 
+    // Queued, or NotSent when there is nothing to ask (then the confirming box shows "SMS failed." at
+    // once). The answer's box and done follow the answer; with a parent given, only while it stands.
     SmsOutcome send(const QString& mobile, const QString& message, const SmsSwitches& switches,
-                    SmsQuery query = SmsQuery::Push, QWidget* parent = nullptr);
+                    SmsQuery query = SmsQuery::Push, QWidget* parent = nullptr, SmsQueue::Done done = {},
+                    std::shared_ptr<SmsBatch> batch = {});
 
     const SmsSettings& settings() const { return m_settings; }
 
@@ -62,5 +61,7 @@ inline constexpr const char* kSentMessage = "SMS sent successfully.";
 inline constexpr const char* kFailedMessage = "SMS failed.";
 inline constexpr const char* kBalancePrefix = "Your SMS balance is = ";
 inline constexpr const char* kBalanceMissing = "SMS balance not available.";
+// Asked once by a run over members when the gateway let one of its messages time out.
+inline constexpr const char* kGoOnWithoutSms = "The SMS gateway does not answer. Go on without SMS?";
 
 } // namespace kovrel::sms

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "platform/ui/MessageService.h"
 
+#include <QPointer>
 #include <QSqlRecord>
 #include <optional>
 
@@ -60,7 +61,21 @@ void show(const StatusLine& status, SmsRun& run, const QString& text)
         status(text);
 }
 
-// Steps shared by the voucher and the feed bill once the message is built.
+// A status line that is dropped once its screen is closed: answers come after the screen may be gone.
+StatusLine whileShown(const StatusLine& status, QWidget* parent)
+{
+    if (!status)
+        return {};
+    const QPointer<QWidget> screen(parent);
+    const bool hadScreen = parent != nullptr;
+    return [status, screen, hadScreen](const QString& text) {
+        if (screen || !hadScreen)
+            status(text);
+    };
+}
+
+// Steps shared by the voucher and the feed bill once the message is built. The count line follows the
+// gateway's answer.
 void sendTo(Database& db, const SmsSettings& settings, const Member& m, const QString& message, bool prefix,
             const StatusLine& status, SmsRun& run, QWidget* parent)
 {
@@ -68,10 +83,16 @@ void sendTo(Database& db, const SmsSettings& settings, const Member& m, const QS
     if (!m.address.isEmpty() && m.address.at(0).isDigit()) {
         show(status, run, QStringLiteral("Sending to ") + m.address);
         SmsSender sender(db, settings);
-        run.outcome = sender.send(m.address, text,
-                                  SmsSwitches{.countryPrefix = prefix, .contactSuffix = false, .confirm = true},
-                                  SmsQuery::Push, parent);
-        (run.outcome == SmsOutcome::Accepted ? run.accepted : run.failed) += 1;
+        const StatusLine later = whileShown(status, parent);
+        run.outcome = sender.send(
+            m.address, text, SmsSwitches{.countryPrefix = prefix, .contactSuffix = false, .confirm = true},
+            SmsQuery::Push, parent, [later](SmsOutcome o) {
+                if (later)
+                    later(o == SmsOutcome::Accepted ? countLine(1, 0) : countLine(0, 1));
+            });
+        if (run.outcome == SmsOutcome::Queued)
+            return;
+        run.failed += 1;
     } else {
         show(status, run, QString::fromLatin1(kBadNumber));
         run.failed += 1;

@@ -35,8 +35,9 @@ struct FeedSaleSmsFields {
 // The progress line of a screen that has one (lblSmsStatus); a screen without passes none.
 using StatusLine = std::function<void(const QString&)>;
 
-// How one builder's run went. The count line counts accepted messages as processed, and refused numbers
-// and messages the gateway did not accept as failed.
+// How one builder's run went, as far as it is known when the builder returns: a queued message is
+// counted when its answer comes, on the status line. The count line counts accepted messages as
+// processed, and refused numbers and messages the gateway did not accept as failed.
 struct SmsRun {
     bool memberFound = false;
     int accepted = 0;
@@ -52,7 +53,7 @@ QString voucherSmsText(const QString& greeting, VoucherScreen screen, const Vouc
 QString feedSaleSmsText(Database& db, const QString& greeting, const FeedSaleSmsFields& f);
 
 // The member's SMS after a new voucher is saved with its SMS box ticked (run after the commit; no saved
-// row is touched). Confirms the outcome in a box.
+// row is touched). Confirms the outcome in a box once the answer came, while the screen stands.
 SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields& f, const StatusLine& status = {},
                       QWidget* parent = nullptr);
 // The same after a new feed sale bill is saved; reads the bill's lines from OutwardDetailsTemp.

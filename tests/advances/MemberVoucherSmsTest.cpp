@@ -1,5 +1,8 @@
 #include "AdvancesFixture.h"
 
+#include "platform/ui/MessageService.h"
+#include "sms/SmsQueue.h"
+#include "sms/SmsSender.h"
 #include "sms/SmsSettings.h"
 #include "support/HttpPeer.h"
 
@@ -23,6 +26,16 @@ protected:
         settings.senderId = QStringLiteral("DUDHSS");
         settings.timeoutSeconds = 0.5;
         sms::writeSmsSettings(settings);
+    }
+    void TearDown() override
+    {
+        sms::smsQueue().clear();
+        AdvancesTest::TearDown();
+    }
+    // The messages go from the queue in the background; their counts and boxes follow the answers.
+    static bool answersIn()
+    {
+        return QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 5000);
     }
     // Whether some request carried exactly this message.
     bool sent(const QString& message) const
@@ -56,6 +69,7 @@ TEST_F(MemberVoucherSmsTest, ANewVoucherSendsItsMessageAChangeNone)
         ASSERT_TRUE(s.chkSMS->isChecked());
         payAdvance(s, QStringLiteral("500"));
         ASSERT_EQ(rows(), 1);
+        ASSERT_TRUE(answersIn());
         ASSERT_EQ(peer.requests().size(), 1);
         EXPECT_TRUE(sent(QStringLiteral("Welcome to Dudh Sanstha Dt.19/12/2026 Uchal Rakkam Nave Rs. 500")));
         EXPECT_TRUE(shownTexts().contains(QStringLiteral("SMS sent successfully.")));
@@ -83,6 +97,7 @@ TEST_F(MemberVoucherSmsTest, AFailingGatewayLeavesTheVoucherSaved)
         type(s.TxtAmount, QStringLiteral("75"));
         QTest::mouseClick(s.CmdNew, Qt::LeftButton);
         settle();
+        ASSERT_TRUE(answersIn());
         EXPECT_EQ(rows(), 1);
         EXPECT_DOUBLE_EQ(stored(302), 75);
         EXPECT_TRUE(shownTexts().contains(QStringLiteral("SMS failed.")));
@@ -99,6 +114,7 @@ TEST_F(MemberVoucherSmsTest, RefundToAllCountsItsMessages)
         QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
         settle();
         EXPECT_EQ(rows(), 2);
+        ASSERT_TRUE(answersIn());
         EXPECT_EQ(peer.requests().size(), 1);
         EXPECT_TRUE(sent(QStringLiteral("Welcome to Dudh Sanstha Dt.19/12/2026")))
             << "a deposit account's name gives the head alone";
@@ -106,6 +122,48 @@ TEST_F(MemberVoucherSmsTest, RefundToAllCountsItsMessages)
         EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("Vouchers written: 2. SMS sent: 1, failed: 1.")))
             << shownTexts().last().toStdString();
     });
+}
+
+// A gateway that lets a refund's message time out: between two members the run asks once whether to go
+// on without SMS. Yes writes the remaining vouchers without messages; no keeps sending. Every voucher stands.
+TEST_F(MemberVoucherSmsTest, RefundToAllAsksOnceWhenTheGatewayTimesOut)
+{
+    settings.timeoutSeconds = 0.3;
+    sms::writeSmsSettings(settings);
+    peer.setDefault({200, "late", 600000});
+    // Each voucher's preview keeps the run long enough for the gateway's time limit to pass.
+    ReportOutput::setPreviewHook([](QTextDocument&) { QTest::qWait(450); });
+    struct Case {
+        bool goOnWithout;
+        int requests;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {true, 1, "Vouchers written: 2. SMS sent: 0, failed: 1."},
+        {false, 2, "Vouchers written: 2. SMS sent: 0, failed: 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        peer.clear();
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
+            s.chkReport->setChecked(true);
+            MessageService::queueAnswer(true);
+            MessageService::queueAnswer(c.goOnWithout);
+            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
+            settle();
+            EXPECT_EQ(rows(), 2);
+            ASSERT_TRUE(answersIn());
+            EXPECT_EQ(peer.requests().size(), c.requests);
+            const QStringList shown = shownTexts();
+            ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
+            EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
+            EXPECT_TRUE(shown.at(2).contains(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
+        });
+    }
+    ReportOutput::setPreviewHook({});
 }
 
 } // namespace

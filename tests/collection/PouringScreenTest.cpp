@@ -9,7 +9,10 @@
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "sms/SmsQueue.h"
 #include "sms/SmsSettings.h"
+
+#include <QElapsedTimer>
 #include "support/HttpPeer.h"
 #include "support/Modal.h"
 
@@ -54,6 +57,7 @@ protected:
     {
         ReportOutput::setPreviewHook({});
         screen.reset();
+        sms::smsQueue().clear();
         CollectionTest::TearDown();
     }
 
@@ -711,6 +715,8 @@ TEST_F(PouringScreenTest, SavedPouringGoesToTheMemberBySmsWhenTheBoxIsTicked)
     EXPECT_TRUE(f.Check4->isChecked());
     toNumber();
     pour(QStringLiteral("15"), QStringLiteral("10.5"), QStringLiteral("4.5"));
+    // The message goes from the queue in the background; the count follows the answer.
+    ASSERT_TRUE(QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 5000));
     ASSERT_EQ(gateway.requests().size(), 1);
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msisdn")), "919876543210");
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msg")).toStdString(),
@@ -722,6 +728,33 @@ TEST_F(PouringScreenTest, SavedPouringGoesToTheMemberBySmsWhenTheBoxIsTicked)
     pour(QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("6.5"));
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
     EXPECT_EQ(gateway.requests().size(), 1);
+}
+
+// A gateway that takes the connection and never answers holds no save: each pouring is saved, its
+// receipt printed and the next number offered while its message still waits for the answer.
+TEST_F(PouringScreenTest, ASilentGatewayHoldsUpNoSave)
+{
+    HttpPeer gateway;
+    gateway.setDefault({200, "late", 600000});
+    sms::SmsSettings s;
+    s.gatewayUrl = gateway.base();
+    s.user = QStringLiteral("society");
+    s.timeoutSeconds = 15;
+    sms::writeSmsSettings(s);
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    frmCollectionSNF& f = open();
+    toNumber();
+    QElapsedTimer clock;
+    clock.start();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    pour(QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("6.5"));
+    EXPECT_LT(clock.elapsed(), 7500) << "a save waited for the gateway's time limit";
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
+    EXPECT_EQ(previewed.size(), 2);
+    EXPECT_EQ(f.txtCollectionNo->text(), "3");
+    EXPECT_EQ(sms::smsQueue().waiting(), 2);
+    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
 // A gateway that does not answer leaves the saved pouring and the receipt as they are.

@@ -33,7 +33,18 @@ protected:
     BulkSmsRun run(const QString& date, const QString& mode)
     {
         lines.clear();
-        return SendBulkCollectionSms(db(), 1, {date, mode}, [this](const QString& s) { lines << s; });
+        const BulkSmsRun r = SendBulkCollectionSms(db(), 1, {date, mode}, [this](const QString& s) { lines << s; });
+        EXPECT_TRUE(answersIn());
+        return r;
+    }
+    // The status lines that begin so, in order.
+    QStringList linesStarting(const QString& start) const
+    {
+        QStringList out;
+        for (const QString& l : lines)
+            if (l.startsWith(start))
+                out << l;
+        return out;
     }
     QStringList messages() const
     {
@@ -151,10 +162,14 @@ TEST_F(BulkSmsTest, MembersWithAUsableNumberInAscendingOrder)
     EXPECT_EQ(msisdn, (QStringList{"919000000012 ", "919000000030"}));
     EXPECT_EQ(messages(), (QStringList{"G Dt.12/05/2020 Morn.Cow Qty=12 Fat=4 SNF=8.0",
                                        "G Dt.12/05/2020 Morn.Cow Qty=30 Fat=4 SNF=8.0"}));
-    EXPECT_EQ(lines, (QStringList{kInitialising, "Sending to 9000000012 ", "1 SMS processed  & 0 failed",
-                                  "Sending to 9000000030", "2 SMS processed  & 0 failed"}));
+    // Answers may come between two members: each kind of line keeps its order.
+    EXPECT_EQ(lines.first(), kInitialising);
+    EXPECT_EQ(linesStarting("Sending"), (QStringList{"Sending to 9000000012 ", "Sending to 9000000030"}));
+    EXPECT_EQ(linesStarting("1 SMS") + linesStarting("2 SMS"),
+              (QStringList{"1 SMS processed  & 0 failed", "2 SMS processed  & 0 failed"}));
+    EXPECT_EQ(lines.last(), "2 SMS processed  & 0 failed");
     EXPECT_EQ(shownTexts(), QStringList{"2 SMS processed  & 0 failed"});
-    EXPECT_EQ(r.accepted, 2);
+    EXPECT_EQ(r.handedOn, 2);
     EXPECT_EQ(runtime().gSmsSentCount, 2);
 }
 
@@ -168,8 +183,8 @@ TEST_F(BulkSmsTest, StatusLineCountsRefusedMessagesAsFailed)
     peer.answerNext({200, "ok", 0});
     peer.answerNext({500, "down", 0});
     peer.answerNext({200, "", 0});
-    const BulkSmsRun r = run("12/05/2020", "M");
-    EXPECT_EQ(r.status, "1 SMS processed  & 2 failed");
+    run("12/05/2020", "M");
+    EXPECT_EQ(lines.last(), "1 SMS processed  & 2 failed");
     EXPECT_EQ(shownTexts(), QStringList{"1 SMS processed  & 2 failed"});
     EXPECT_EQ(runtime().gSmsSentCount, 1);
 }
@@ -222,6 +237,51 @@ TEST_F(BulkSmsTest, CutBeforeTheSuffixAndTheBulkQuery)
     const QString whole = settings.greeting + " Dt.12/05/2020 Morn.Cow Qty=1 Fat=4 SNF=8.0";
     EXPECT_EQ(lastRequest().value("message"), whole.left(160) + " Contact : 9000");
     EXPECT_EQ(shownTexts(), (QStringList{kTruncated, "1 SMS processed  & 0 failed"}));
+}
+
+// A gateway that lets a message time out during the run: the run asks once, between two members,
+// whether to go on without SMS. Yes sends no more; no goes on sending and does not ask again.
+TEST_F(BulkSmsTest, AFirstTimeOutAsksOnceWhetherToGoOnWithoutSms)
+{
+    settings.timeoutSeconds = 0.3;
+    save();
+    for (qint64 m : {1, 2, 3}) {
+        addMember(m, "900000000" + QString::number(m));
+        pour(m, "2020-05-12", M, Cow, 1, 4, 8);
+    }
+    peer.setDefault({200, "late", 600000});
+    struct Case {
+        bool goOnWithout;
+        int requests;
+        QList<int> askedBySending; // questions shown by each member's "Sending to" line
+        QString closing;
+    };
+    // The first message times out while the second member's line stands; the question comes before the
+    // third member's message.
+    const Case cases[] = {
+        {true, 2, {0, 0}, "0 SMS processed  & 2 failed"},
+        {false, 3, {0, 0, 1}, "0 SMS processed  & 3 failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
+        peer.clear();
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        MessageService::queueAnswer(c.goOnWithout);
+        QList<int> asked;
+        // The operator's screen is slow enough between members for the gateway's time limit to pass.
+        SendBulkCollectionSms(db(), 1, {"12/05/2020", "M"}, [&](const QString& s) {
+            if (!s.startsWith("Sending to"))
+                return;
+            asked << int(shownTexts().count(kGoOnWithoutSms));
+            QTest::qWait(450);
+        });
+        ASSERT_TRUE(answersIn());
+        EXPECT_EQ(asked, c.askedBySending);
+        EXPECT_EQ(peer.requests().size(), c.requests);
+        EXPECT_EQ(shownTexts(), (QStringList{kGoOnWithoutSms, c.closing}));
+        EXPECT_EQ(runtime().gSmsSentCount, 0);
+    }
 }
 
 TEST_F(BulkSmsTest, RunReadsNoPouringsInFull)

@@ -37,7 +37,8 @@ TEST_F(SmsTest, PouringGoesAsAPushWithThePrefixAndTheTrimmedNumber)
     settings.contactSuffix = " Contact : 1";
     settings.greeting = QString(170, QLatin1Char('G'));
     save();
-    EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya", "  9876543210 ")), SmsOutcome::Accepted);
+    EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya", "  9876543210 ")), SmsOutcome::Queued);
+    ASSERT_TRUE(answersIn());
     ASSERT_EQ(peer.requests().size(), 1);
     EXPECT_EQ(lastRequest().path, "/vendorsms/pushsms.aspx");
     EXPECT_EQ(lastRequest().value("msisdn"), "919876543210");
@@ -51,7 +52,8 @@ TEST_F(SmsTest, PouringWithoutANumberAsksNothingAndShowsNothing)
 {
     EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya", "   ")), SmsOutcome::NotSent);
     peer.answerNext({500, "x", 0});
-    EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya")), SmsOutcome::NotAccepted);
+    EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya")), SmsOutcome::Queued);
+    ASSERT_TRUE(answersIn());
     EXPECT_EQ(peer.requests().size(), 1);
     EXPECT_TRUE(shownTexts().isEmpty());
     EXPECT_EQ(runtime().gSmsSentCount, 0);

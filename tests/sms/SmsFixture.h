@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/RunTimeState.h"
+#include "sms/SmsQueue.h"
+#include "sms/SmsSender.h"
 #include "sms/SmsSettings.h"
 #include "support/HttpPeer.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
 
 #include <QStringList>
+#include <QTest>
+#include <memory>
+#include <optional>
 
 namespace kovrel::test {
 
@@ -31,7 +36,29 @@ protected:
         save();
     }
 
+    // Nothing of this test is answered in the next.
+    void TearDown() override
+    {
+        sms::smsQueue().clear();
+        InstallationTest::TearDown();
+    }
+
     void save() { sms::writeSmsSettings(settings); }
+
+    // Sends one message and waits for its answer: the outcome the caller hears then.
+    sms::SmsOutcome answered(sms::SmsSender& sender, const QString& mobile, const QString& text,
+                             const sms::SmsSwitches& switches = {}, sms::SmsQuery query = sms::SmsQuery::Push)
+    {
+        const auto heard = std::make_shared<std::optional<sms::SmsOutcome>>();
+        const sms::SmsOutcome queued =
+            sender.send(mobile, text, switches, query, nullptr, [heard](sms::SmsOutcome o) { *heard = o; });
+        if (queued != sms::SmsOutcome::Queued)
+            return queued;
+        (void)QTest::qWaitFor([&] { return heard->has_value(); }, 5000);
+        return heard->value_or(queued);
+    }
+    // Until every queued message has its answer.
+    static bool answersIn() { return QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 5000); }
 
     void addMember(qint64 no, const QString& mobile, const QString& name = QStringLiteral("raama"))
     {

@@ -49,7 +49,7 @@ TEST_F(SmsTest, SenderBuildsTheQueryOfItsKind)
         SCOPED_TRACE(c.name);
         settings.gatewayKind = QString::fromLatin1(c.kind);
         SmsSender sender(db(), settings);
-        EXPECT_EQ(sender.send(c.mobile, c.message, SmsSwitches{c.prefix, c.suffix, false}, c.query),
+        EXPECT_EQ(answered(sender, c.mobile, c.message, SmsSwitches{c.prefix, c.suffix, false}, c.query),
                   SmsOutcome::Accepted);
         ASSERT_FALSE(peer.requests().isEmpty());
         const HttpPeer::Request& r = lastRequest();
@@ -100,7 +100,7 @@ TEST_F(SmsTest, SenderCountsOnlyAcceptedMessages)
         settings.gatewayUrl = c.closedPort ? HttpPeer::closedPortBase() : peer.base();
         settings.successText = c.successText;
         SmsSender sender(db(), settings);
-        EXPECT_EQ(sender.send("9876543210", "hi", SmsSwitches{true, false, true}), c.outcome);
+        EXPECT_EQ(answered(sender, "9876543210", "hi", SmsSwitches{true, false, true}), c.outcome);
         const bool counted = c.outcome == SmsOutcome::Accepted;
         EXPECT_EQ(runtime().gSmsSentCount, counted ? 1 : 0);
         EXPECT_EQ(shownTexts(), QStringList{counted ? kSentMessage : kFailedMessage});
@@ -112,12 +112,12 @@ TEST_F(SmsTest, CreditsUsedTakesTheCountOfThisRun)
     db().execute("UPDATE MasterMaster SET CreditsUsed = 57");
     db().execute("INSERT INTO MasterMaster (CreditsUsed) VALUES (3)");
     SmsSender sender(db(), settings);
-    sender.send("9876543210", "one", {});
+    answered(sender, "9876543210", "one");
     EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
     peer.answerNext({200, "", 0});
-    sender.send("9876543210", "refused", {});
+    answered(sender, "9876543210", "refused");
     EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
-    sender.send("9876543210", "two", {});
+    answered(sender, "9876543210", "two");
     EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"2", "2"}));
     EXPECT_EQ(runtime().gSmsSentCount, 2);
 }
@@ -126,7 +126,7 @@ TEST_F(SmsTest, ADatabaseWithoutMasterMasterStillSends)
 {
     db().execute("DROP TABLE MasterMaster");
     SmsSender sender(db(), settings);
-    EXPECT_EQ(sender.send("9876543210", "hi", SmsSwitches{false, false, true}), SmsOutcome::Accepted);
+    EXPECT_EQ(answered(sender, "9876543210", "hi", SmsSwitches{false, false, true}), SmsOutcome::Accepted);
     EXPECT_EQ(runtime().gSmsSentCount, 1);
     EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
 }
@@ -171,13 +171,15 @@ TEST_F(SmsTest, SecretsAreNeverLoggedOrShown)
                                         {200, "late", 1500}};
     for (const auto& a : failing) {
         peer.answerNext(a);
-        SmsSender(db(), settings).send("9876543210", "hi", SmsSwitches{false, false, true});
+        SmsSender sender(db(), settings);
+        answered(sender, "9876543210", "hi", SmsSwitches{false, false, true});
         peer.answerNext(a);
         ShowSmsBalance();
     }
     settings.gatewayUrl = settings.balanceUrl = HttpPeer::closedPortBase();
     save();
-    SmsSender(db(), settings).send("9876543210", "hi", SmsSwitches{false, false, true});
+    SmsSender sender(db(), settings);
+    answered(sender, "9876543210", "hi", SmsSwitches{false, false, true});
     ShowSmsBalance();
     qInstallMessageHandler(previous);
 

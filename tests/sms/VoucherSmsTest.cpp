@@ -62,13 +62,14 @@ TEST_F(SmsTest, VoucherSmsGoesToTheStoredNumber)
         QStringList lines;
         const SmsRun run = SendVoucherSms(db(), c.screen, {"15", "05/06/2021", kAdvance, "500"},
                                           [&](const QString& s) { lines << s; });
+        EXPECT_EQ(run.outcome, SmsOutcome::Queued);
+        ASSERT_TRUE(answersIn());
         EXPECT_EQ(lastRequest().path, "/vendorsms/pushsms.aspx");
         EXPECT_EQ(lastRequest().value("msisdn"), c.msisdn);
         const QString side = c.screen == VoucherScreen::UchalReceipt ? "Jama" : "Nave";
         EXPECT_EQ(lastRequest().value("msg"), "Welcome to Dudh Sanstha Dt.05/06/2021 Uchal Rakkam " + side + " Rs. 500");
         EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
         EXPECT_EQ(lines, (QStringList{kInitialising, "Sending to 9876543210 ", "1 SMS processed  & 0 failed"}));
-        EXPECT_EQ(run.accepted, 1);
     }
     EXPECT_EQ(runtime().gSmsSentCount, 4);
 }
@@ -112,8 +113,11 @@ TEST_F(SmsTest, AGatewayRefusalIsCountedAsFailed)
 {
     addMember(15, "9876543210");
     peer.answerNext({500, "down", 0});
-    const SmsRun run = SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"});
-    EXPECT_EQ(run.status, "0 SMS processed  & 1 failed");
+    QStringList lines;
+    SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
+                   [&](const QString& s) { lines << s; });
+    ASSERT_TRUE(answersIn());
+    EXPECT_EQ(lines.last(), "0 SMS processed  & 1 failed");
     EXPECT_EQ(shownTexts(), QStringList{kFailedMessage});
 }
 
@@ -137,6 +141,7 @@ TEST_F(SmsTest, VoucherMessageIsCutAt160)
         MessageService::reset();
         MessageService::setBatchMode(true);
         SendVoucherSms(db(), VoucherScreen::UchalPayment, {"15", "05/06/2021", kAdvance, c.amount});
+        ASSERT_TRUE(answersIn());
         const QString whole = head + c.amount;
         EXPECT_EQ(lastRequest().value("msg"), c.cut ? whole.left(160) : whole);
         const QStringList expected = c.cut ? QStringList{kTruncated, kSentMessage} : QStringList{kSentMessage};
@@ -188,7 +193,8 @@ TEST_F(FeedSmsTest, FeedSaleGoesWithThePrefixAndConfirms)
     line(7, 1, "5", 1, 1150, 1150);
     QStringList lines;
     const SmsRun run = SendFeedSaleSms(db(), {"15", "7", "05/06/2021"}, [&](const QString& s) { lines << s; });
-    EXPECT_EQ(run.accepted, 1);
+    EXPECT_EQ(run.outcome, SmsOutcome::Queued);
+    ASSERT_TRUE(answersIn());
     EXPECT_EQ(lastRequest().value("msisdn"), "919876543210");
     EXPECT_EQ(lastRequest().value("msg"),
               "Welcome to Dudh Sanstha Dt.05/06/2021 Khadya Vikri  Goli 50kg  Qty 1 Rate Rs. 1150 Amt Rs.1150");

@@ -5,22 +5,47 @@
 namespace kovrel::net {
 
 namespace {
+
 HttpTransport* g_transport = nullptr;
+
+bool sendable(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The network library is loaded with the first request; without it nothing can be asked.
+HttpTransport* network()
+{
+    return lateModuleInstance<HttpTransport>("kovrel_network", "kovrel_network_transport");
+}
+
+HttpReply withOutcome(HttpReply::Outcome outcome)
+{
+    HttpReply r;
+    r.outcome = outcome;
+    return r;
+}
+
 } // namespace
 
 HttpReply NetworkTransport::get(const QUrl& url, int timeoutMs)
 {
-    HttpReply r;
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        r.outcome = HttpReply::Outcome::Refused;
-        return r;
-    }
-    // The network library is loaded with the first request; without it nothing can be asked.
-    HttpTransport* network = lateModuleInstance<HttpTransport>("kovrel_network", "kovrel_network_transport");
-    if (!network)
-        return r;
-    return network->get(url, timeoutMs);
+    if (!sendable(url))
+        return withOutcome(HttpReply::Outcome::Refused);
+    HttpTransport* n = network();
+    return n ? n->get(url, timeoutMs) : withOutcome(HttpReply::Outcome::Failed);
+}
+
+std::unique_ptr<PendingGet> NetworkTransport::start(const QUrl& url, int timeoutMs, GetDone done)
+{
+    if (!sendable(url))
+        return std::make_unique<DeferredGet>(std::move(done), [] { return withOutcome(HttpReply::Outcome::Refused); });
+    HttpTransport* n = network();
+    if (!n)
+        return std::make_unique<DeferredGet>(std::move(done), [] { return withOutcome(HttpReply::Outcome::Failed); });
+    return n->start(url, timeoutMs, std::move(done));
 }
 
 HttpTransport& transport()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/net/HttpGet.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace kovrel::sms {
+
+enum class SmsOutcome {
+    Accepted,    // the gateway took it: counted
+    NotAccepted, // asked, but refused, empty, failed or timed out: not counted
+    NotSent,     // no number, or no gateway address or account: nothing asked
+    Queued,      // handed to the queue: the answer comes later
+};
+
+// The messages of one run (the bulk run, Refund To All), which looks at this between two members.
+struct SmsBatch {
+    bool timedOut = false; // the gateway let one of the run's messages time out
+    bool dropped = false;  // the run goes on without SMS: what is still queued of it is not sent
+};
+
+// Every SMS leaves through this queue, one request at a time in the order queued, while the program goes
+// on; no save and no run waits for the gateway. When a message's answer comes, an accepted one is
+// counted (gSmsSentCount, and MasterMaster.CreditsUsed in a small transaction of its own), then the
+// caller's done runs. A message that is dropped, or still unanswered when the program ends, does not count.
+class SmsQueue : public QObject {
+public:
+    using Done = std::function<void(SmsOutcome)>;
+
+    explicit SmsQueue(QObject* parent = nullptr);
+    ~SmsQueue() override;
+
+    void push(Database& db, const QUrl& address, int timeoutMs, const QString& successText, Done done = {},
+              std::shared_ptr<SmsBatch> batch = {});
+    // Messages queued or under way.
+    int waiting() const { return int(m_items.size()); }
+    bool idle() const { return m_items.isEmpty(); }
+    // The messages of the batch still queued or under way.
+    int waiting(const SmsBatch& batch) const;
+    // The run goes on without SMS: its messages not yet under way are dropped (no done runs for them),
+    // and so are any it queues later. The one under way ends with its answer.
+    void drop(SmsBatch& batch);
+    // Drops every message; none of them counts and no done runs.
+    void clear();
+
+private:
+    struct Item {
+        Database* db;
+        QUrl address;
+        int timeoutMs;
+        QString successText;
+        Done done;
+        std::shared_ptr<SmsBatch> batch;
+    };
+    void next();
+    void answered(const net::HttpReply& reply);
+    void writeCount();
+
+    QList<Item> m_items; // the first is under way while m_current is set
+    std::unique_ptr<net::PendingGet> m_current;
+    Database* m_countDb = nullptr; // where the count still has to be written
+};
+
+// The program's queue, made with the first message and gone with the application object.
+SmsQueue& smsQueue();
+
+} // namespace kovrel::sms
