@@ -15,8 +15,14 @@ namespace {
 
 constexpr int kLastColumn = 26; // Z
 
+// A cell's number as the import reads it. NaN and the infinities stay words: as numbers they would
+// read as 0 and become rates.
 QString numberText(double v)
 {
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     return numbers::plainText(v);
 }
 
@@ -39,7 +45,13 @@ std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
         return std::nullopt;
     WorkbookSheet sheet;
     const XlsRead read = f->readXls(path, kLastColumn, [&sheet](int row, int column, const QVariant& value) {
-        const QString text = value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
+        QString text;
+        if (value.typeId() == QMetaType::Double)
+            text = numberText(value.toDouble());
+        else if (value.typeId() == QMetaType::Bool)
+            text = value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        else
+            text = value.toString();
         sheet.cells.insert({row + 1, column + 1}, text);
     });
     switch (read) {
@@ -212,7 +224,9 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         } else if (type.isEmpty() || type == QLatin1String("n")) {
             bool ok = false;
             const double d = value.toDouble(&ok);
-            text = ok ? numberText(d) : value;
+            text = ok && std::isfinite(d) ? numberText(d) : value;
+        } else if (type == QLatin1String("b")) {
+            text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else {
             text = value; // inline and formula strings, booleans, errors: as text
         }
@@ -298,6 +312,8 @@ ImportResult importRateChart(Database& db, const QString& table, const QDate& da
             const QString rate = sheet.cell(r, 2 + i).trimmed();
             if (!numbers::isNumeric(rate))
                 return refuse(QStringLiteral("Cell %1 does not hold a rate: \"%2\".").arg(cellName(r, 2 + i), rate));
+            if (numbers::val(rate) < 0)
+                return refuse(QStringLiteral("Cell %1 holds a negative rate: %2.").arg(cellName(r, 2 + i), rate));
             cells.append({tenths(numbers::val(f)), tenths(snfs.at(i)), numbers::val(rate)});
         }
     }

@@ -15,8 +15,8 @@ struct WorkbookSheet {
     QString cell(int row, int column) const { return cells.value({row, column}); }
 };
 
-// Reads the active sheet (else the first) of an .xlsx workbook, or the first sheet of an .xls one, by the file's
-// contents; nothing in the file is run. None, with the reason in error, when the file cannot be read.
+// Reads the active sheet (else the first) of an .xlsx or .xls workbook, by the file's contents; nothing in the
+// file is run. A true or false cell reads "TRUE" or "FALSE", a NaN "NaN" and an infinity "INF" or "-INF". None, with the reason in error, when the file cannot be read.
 std::optional<WorkbookSheet> readWorkbook(const QString& path, QString* error = nullptr);
 
 // The A1 name of a cell: column 2, row 1 is "B1".
@@ -31,7 +31,8 @@ struct ImportResult {
 // Reads a chart laid out as fat down column A from row 2, SNF across row 1 from column B (at most to Z), rates in
 // the body, into the chart of the date and centre, each cell replacing the cell of its key. The rows end at the
 // first empty A cell, the headings at the first that is empty or not above 0, or after Z. A fat that is not a
-// number above 0, an empty B1, a fat or heading with more than one decimal, or a rate that is not a number is
+// number above 0, an empty B1, a fat or heading with more than one decimal, or a rate that is not a number or is
+// negative is
 // reported by its cell and nothing is written; so is an unreadable file.
 ImportResult importRateChart(Database& db, const QString& table, const QDate& date, const QString& group,
                              const WorkbookSheet& sheet);

@@ -56,6 +56,14 @@ TEST_F(ImportTest, BothWorkbookFormatsImportTheSameCells)
     }
 }
 
+// An .xls whose active sheet is not its first imports the active sheet.
+TEST_F(ImportTest, AnXlsImportsItsActiveSheet)
+{
+    const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture("chart-second-active.xls"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+}
+
 // A cell that cannot stand in a chart is named, and nothing is written.
 TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
 {
@@ -85,6 +93,33 @@ TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
         EXPECT_EQ(count(kCowChart), 0);
     }
+}
+
+// A cell of a workbook that is not a number (NaN), an infinity, a negative rate or a true or false is named,
+// in either format, and nothing is written.
+TEST_F(ImportTest, CellsThatAreNoRatesAreNamedInBothFormats)
+{
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"bad-nan.xls", "Cell C3 does not hold a rate: \"NaN\"."},
+        {"bad-nan.xlsx", "Cell C3 does not hold a rate: \"NaN\"."},
+        {"bad-inf.xls", "Cell C3 does not hold a rate: \"INF\"."},
+        {"bad-inf.xlsx", "Cell C3 does not hold a rate: \"INF\"."},
+        {"bad-negative.xls", "Cell C3 holds a negative rate: -25.5."},
+        {"bad-negative.xlsx", "Cell C3 holds a negative rate: -25.5."},
+        {"bad-bool.xls", "Cell C3 does not hold a rate: \"TRUE\"."},
+        {"bad-bool.xlsx", "Cell C3 does not hold a rate: \"TRUE\"."},
+        {"bad-fat-nan.xls", "Cell A3 does not hold a fat above 0: \"NaN\"."},
+        {"bad-fat-nan.xlsx", "Cell A3 does not hold a fat above 0: \"NaN\"."},
+    };
+    for (const Case& c : cases) {
+        const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture(c.file));
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_EQ(r.message.toStdString(), c.message) << c.file;
+    }
+    EXPECT_EQ(count(kCowChart), 0);
 }
 
 // The headings stop at the first that is not above 0 and after column Z; an empty A cell ends the rows.
