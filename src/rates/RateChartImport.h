@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,11 @@ struct WorkbookSheet {
 // Reads the active sheet (else the first) of an .xlsx or .xls workbook, by the file's contents; nothing in the
 // file is run. A true or false cell reads "TRUE" or "FALSE", a NaN "NaN" and an infinity "INF" or "-INF". None, with the reason in error, when the file cannot be read.
 std::optional<WorkbookSheet> readWorkbook(const QString& path, QString* error = nullptr);
+
+// The program's hidden mode that reads an .xls for the import: "KovrelPlus --xls-cells <path>" writes the
+// active sheet's cells to out and returns the program's exit code. It opens no installation and no window.
+inline constexpr const char* kXlsCellsArgument = "--xls-cells";
+int writeXlsCells(const QString& path, QIODevice& out);
 
 // The A1 name of a cell: column 2, row 1 is "B1".
 QString cellName(int row, int column);

@@ -4,7 +4,10 @@
 #include "rates/frmFatSnfRateToolNew.h"
 #include "platform/files/LateModule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -143,6 +146,37 @@ TEST_F(ImportTest, StopRules)
                         sheetOf({{"B1", "8"}, {"C1", "-1"}, {"D1", "8.2"}, {"A2", "3"}, {"B2", "25"}, {"C2", "x"}}));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(cells(kCowChart, june1, gaava), QStringList{"3|8|25"});
+}
+
+// A damaged .xls that ends the reader where it reads is told as unreadable, and nothing is written; a good one
+// still imports after it.
+TEST_F(ImportTest, ADamagedXlsCannotBeRead)
+{
+    const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture("damaged.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("The workbook damaged.xls cannot be read."));
+    EXPECT_EQ(count(kCowChart), 0);
+    ASSERT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xls")).ok);
+    EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+}
+
+// The program's hidden reading mode hands back the cells and leaves the installation folder alone.
+TEST_F(ImportTest, TheHiddenReadingModeTouchesNoInstallation)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KOVREL_HOME"), home.path());
+    child.setProcessEnvironment(env);
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KovrelPlus")),
+                {QString::fromLatin1(kXlsCellsArgument), fixture("chart.xls")});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith("kovrel-xls-cells 1\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\n3\t3\t25.5\n")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("\nend\n")) << out.toStdString();
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 // A file that is no workbook, or none at all, is told by name.

@@ -5,7 +5,9 @@ Both hold fat 3.0 and 3.1 down column A from row 2, SNF 8.0 and 8.1 across row 1
 rates. The .xlsx has a first sheet of other figures and the chart on its second, active sheet; the .xls has the
 chart on its only sheet, and chart-second-active.xls has it on its second, active sheet. The bad-*.xls and
 bad-*.xlsx files hold the chart with one cell that cannot be a rate or a fat (not a number, an infinity, a
-negative rate, a true or false). Run from this folder: python3 make-workbooks.py
+negative rate, a true or false). damaged.xls is not written here: it is a damaged copy of a small chart with
+text cells, kept as it is, on which the .xls reader library ends the process that reads it.
+Run from this folder: python3 make-workbooks.py
 """
 import struct
 import zipfile
