@@ -106,7 +106,8 @@ std::optional<QString> laidOut(const QString& arrived, const AnswerLayout& layou
         bool inPiece = false;
         for (int i = 0; i < layout.count; ++i)
             inPiece = inPiece || (p >= layout.pieces[i].position && p <= layout.pieces[i].end());
-        if (!inPiece && isNumberChar(answer[p - 1]))
+        // A sign just outside a piece belongs to its number: a weight below the tare is no reading.
+        if (!inPiece && (isNumberChar(answer[p - 1]) || answer[p - 1] == QLatin1Char('-')))
             return std::nullopt;
     }
     return answer;

@@ -31,6 +31,7 @@ TEST(AnswersTest, PiecesOfALaidOutAnswer)
         {"", kLowerW1Answer, 0, "<none>"},
         {"WT:  -10.5", kWAnswer, 0, "<none>"},          // below the tare: no reading, not 10.5
         {"WT:  -0.00", kWAnswer, 0, "<none>"},
+        {"WT: -010.5", kWAnswer, 0, "<none>"},          // its sign before the piece
         {"WT:  1x.50", kWAnswer, 0, "<none>"},          // garbled
         {"WT:       ", kWAnswer, 0, "<none>"},          // blank
         {"WT: 9 080.5", kWAnswer, 0, "<none>"},         // a digit where the answer has none
