@@ -12,8 +12,8 @@ namespace kovrel::devices {
 
 // Where the numbers of a polled answer lie (from 1) and how long each is. An answer has its layout
 // when its first character is a mark (no digit, point, sign or blank), no character outside its
-// pieces is a digit, a point or a minus, and it ends (before its line end) where one of its pieces ends: a
-// byte lost, added or cut off then shows, where reading at fixed positions would give a wrong number.
+// pieces is a digit, a point or a minus, and it ends (before its line end) where one of its pieces
+// ends: a byte lost, added or cut off then shows, where fixed positions would give a wrong number.
 struct Piece {
     int position = 0;
     int length = 0;

@@ -86,8 +86,9 @@ std::optional<QString> unescaped(const QByteArray& text)
     return QString::fromUtf8(out);
 }
 
-// The cells of the child's output, or none when it is not whole and well formed.
-std::optional<WorkbookSheet> parseCells(const QByteArray& output)
+} // namespace
+
+std::optional<WorkbookSheet> parseXlsCells(const QByteArray& output)
 {
     QList<QByteArray> lines = output.split('\n');
     if (lines.size() < 3 || lines.takeFirst() != kCellsHeader || lines.takeLast() != QByteArray() ||
@@ -109,6 +110,8 @@ std::optional<WorkbookSheet> parseCells(const QByteArray& output)
     }
     return sheet;
 }
+
+namespace {
 
 // The program that reads .xls files: the program itself, or the one beside a tool or test that is not it.
 QString cellsReader()
@@ -150,7 +153,7 @@ std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
     }
     if (child.exitCode() != ChildOk)
         return std::nullopt;
-    auto sheet = parseCells(child.readAllStandardOutput());
+    auto sheet = parseXlsCells(child.readAllStandardOutput());
     if (sheet)
         error->clear();
     return sheet;

@@ -24,6 +24,8 @@ std::optional<WorkbookSheet> readWorkbook(const QString& path, QString* error = 
 // active sheet's cells to out and returns the program's exit code. It opens no installation and no window.
 inline constexpr const char* kXlsCellsArgument = "--xls-cells";
 int writeXlsCells(const QString& path, QIODevice& out);
+// The cells of that mode's output; none unless it is whole and well formed.
+std::optional<WorkbookSheet> parseXlsCells(const QByteArray& output);
 
 // The A1 name of a cell: column 2, row 1 is "B1".
 QString cellName(int row, int column);

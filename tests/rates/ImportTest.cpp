@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -177,6 +178,42 @@ TEST_F(ImportTest, TheHiddenReadingModeTouchesNoInstallation)
     EXPECT_TRUE(out.contains("\n3\t3\t25.5\n")) << out.toStdString();
     EXPECT_TRUE(out.endsWith("\nend\n")) << out.toStdString();
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// The reading child's output is taken only whole and well formed; its texts come back as written.
+TEST_F(ImportTest, TheChildsOutputIsParsedDefensively)
+{
+    struct Case {
+        const char* name;
+        QByteArray output;
+        const char* cells; // "row,column=text;..." or <none>
+    } cases[] = {
+        {"good", "kovrel-xls-cells 1\n1\t2\t8\n2\t1\ta\\tb\\\\c\\nd\nend\n", "1,2=8;2,1=a\tb\\c\nd"},
+        {"no cells", "kovrel-xls-cells 1\nend\n", ""},
+        {"cut short", "kovrel-xls-cells 1\n1\t2\t8\n", "<none>"},
+        {"no end line", "kovrel-xls-cells 1\n1\t2\t8\nend", "<none>"},
+        {"empty", "", "<none>"},
+        {"other header", "kovrel-xls-cells 2\n1\t2\t8\nend\n", "<none>"},
+        {"column past Z", "kovrel-xls-cells 1\n1\t27\t8\nend\n", "<none>"},
+        {"row 0", "kovrel-xls-cells 1\n0\t2\t8\nend\n", "<none>"},
+        {"row not a number", "kovrel-xls-cells 1\nx\t2\t8\nend\n", "<none>"},
+        {"a field too many", "kovrel-xls-cells 1\n1\t2\t8\t9\nend\n", "<none>"},
+        {"a bad escape", "kovrel-xls-cells 1\n1\t2\t8\\q\nend\n", "<none>"},
+        {"an escape cut off", "kovrel-xls-cells 1\n1\t2\t8\\\nend\n", "<none>"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = parseXlsCells(c.output);
+        std::string shown = "<none>";
+        if (sheet) {
+            QList<QPair<int, int>> keys = sheet->cells.keys();
+            std::sort(keys.begin(), keys.end());
+            QStringList parts;
+            for (const auto& k : keys)
+                parts << QStringLiteral("%1,%2=%3").arg(k.first).arg(k.second).arg(sheet->cells.value(k));
+            shown = parts.join(u';').toStdString();
+        }
+        EXPECT_EQ(shown, c.cells) << c.name;
+    }
 }
 
 // A file that is no workbook, or none at all, is told by name.
