@@ -90,7 +90,11 @@ std::optional<QString> unescaped(const QByteArray& text)
 
 std::optional<WorkbookSheet> parseXlsCells(const QByteArray& output)
 {
-    QList<QByteArray> lines = output.split('\n');
+    // A raw carriage return is never part of a cell (it is escaped): one before a line end is the line end
+    // of a console that writes them.
+    QByteArray text = output;
+    text.replace("\r\n", "\n");
+    QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 3 || lines.takeFirst() != kCellsHeader || lines.takeLast() != QByteArray() ||
         lines.takeLast() != kCellsEnd)
         return std::nullopt;

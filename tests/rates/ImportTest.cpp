@@ -190,6 +190,7 @@ TEST_F(ImportTest, TheChildsOutputIsParsedDefensively)
     } cases[] = {
         {"good", "kovrel-xls-cells 1\n1\t2\t8\n2\t1\ta\\tb\\\\c\\nd\nend\n", "1,2=8;2,1=a\tb\\c\nd"},
         {"no cells", "kovrel-xls-cells 1\nend\n", ""},
+        {"console line ends", "kovrel-xls-cells 1\r\n1\t2\t8\\r\r\nend\r\n", "1,2=8\r"},
         {"cut short", "kovrel-xls-cells 1\n1\t2\t8\n", "<none>"},
         {"no end line", "kovrel-xls-cells 1\n1\t2\t8\nend", "<none>"},
         {"empty", "", "<none>"},
