@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 #include "settings/CompanySettings.h"
 
+#include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QThread>
 #include <QTimer>
@@ -32,6 +33,8 @@ constexpr qint64 kLongestPauseMicros = 2'000'000;
 // The "+" and "%" devices: further reads, and how long each waits for the device.
 constexpr int kFurtherReads = 20;
 constexpr int kSecondPortWaitMs = 50;
+// After its pause a polled answer may still be on its way: how long the rest is waited for.
+constexpr int kAnswerRestMs = 400;
 // The stream port polled for one frame: empty reads, and how long each waits.
 constexpr int kEmptyFrameReads = 100;
 constexpr int kFrameWaitMs = 10;
@@ -144,7 +147,8 @@ void DeviceReaders::closePorts()
         MSComm3.setPortOpen(false);
 }
 
-QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, qint64 passes)
+QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
+                                  const std::function<bool(const QString&)>& complete)
 {
     // The port changes only while closed; port 0 (no settings row) is refused and the last one stays.
     if (toScalePort && !MSComm1.PortOpen() && ports.LComPortNo >= 1)
@@ -155,14 +159,27 @@ QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, q
     MSComm1.setDTREnable(true);
     MSComm1.Output(command);
     pause(passes);
-    const QString answer = text(MSComm1.Input());
+    QString answer = text(MSComm1.Input());
+    // A device may send its answer in pieces: the whole of it is read, not the first piece alone.
+    QElapsedTimer waited;
+    waited.start();
+    while (MSComm1.PortOpen() && !complete(answer) && waited.elapsed() < kAnswerRestMs) {
+        MSComm1.waitForData(int(kAnswerRestMs - waited.elapsed()));
+        answer += text(MSComm1.Input());
+    }
     if (!wasOpen)
         MSComm1.setPortOpen(false);
     return answer;
 }
 
-QString DeviceReaders::secondPortRead(qint16 port, const QString& settings,
-                                      const std::function<bool(const QString&)>& more, bool pauseWhenNoPlus)
+QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
+                                  const AnswerLayout& layout)
+{
+    return polledRead(toScalePort, command, passes,
+                      [&layout](const QString& t) { return answerComplete(t, layout); });
+}
+
+QString DeviceReaders::secondPortRead(qint16 port, const QString& settings, QChar mark, bool pauseWhenNoMark)
 {
     if (!MSComm2.PortOpen()) {
         if (port >= 1)
@@ -176,22 +193,16 @@ QString DeviceReaders::secondPortRead(qint16 port, const QString& settings,
         MSComm2.waitForData(kSecondPortWaitMs);
         return text(MSComm2.Input());
     };
-    QString last = read();
-    const bool firstHadPlus = last.contains(QLatin1Char('+'));
-    while (more(last) && further < kFurtherReads) {
-        last = read();
+    // What arrives is joined until it holds a whole answer: one may come in pieces.
+    QString arrived = read();
+    if (pauseWhenNoMark && !arrived.contains(mark))
+        pause(kAfterPlusPause);
+    while (!markedComplete(arrived, mark) && further < kFurtherReads) {
+        arrived += read();
         ++further;
     }
-    if (pauseWhenNoPlus) {
-        if (!firstHadPlus)
-            pause(kAfterPlusPause);
-        while (last.size() <= 8 && further < kFurtherReads) {
-            last = read();
-            ++further;
-        }
-    }
     MSComm2.setPortOpen(false);
-    return last;
+    return arrived;
 }
 
 void DeviceReaders::run(Reader reader)
@@ -201,60 +212,53 @@ void DeviceReaders::run(Reader reader)
     const bool reference = m_family == Family::Reference;
     switch (reader) {
     case Reader::LitresLowerW1:
-        writeBox(litres, pieceReading(polledRead(false, "w1", kCommandPause), 2, 7));
+        writeBox(litres, pieceReading(polledRead(false, "w1", kCommandPause, kLowerW1Answer), kLowerW1Answer, 0));
         break;
     case Reader::LitresW1Long:
-        writeBox(litres, pieceReading(polledRead(false, "W1", kCommandPause), 2, 9));
+        writeBox(litres, pieceReading(polledRead(false, "W1", kCommandPause, kW1LongAnswer), kW1LongAnswer, 0));
         break;
     case Reader::LitresW1:
-        writeBox(litres, pieceReading(polledRead(false, "W1", kShortCommandPause), 6, 4));
+        writeBox(litres, pieceReading(polledRead(false, "W1", kShortCommandPause, kW1Answer), kW1Answer, 0));
         break;
     case Reader::LitresW:
         // The fat-only screens keep the scale port as it is.
-        writeBox(litres, pieceReading(polledRead(reference, "W", kCommandPause), 6, 5));
+        writeBox(litres, pieceReading(polledRead(reference, "W", kCommandPause, kWAnswer), kWAnswer, 0));
         break;
     case Reader::LitresWLong:
-        writeBox(litres, pieceReading(polledRead(true, "W", kCommandPause), 2, 9));
+        writeBox(litres, pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, 0));
         break;
     case Reader::LitresCustom:
-        writeBox(litres, pieceReading(polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter), 6, 5));
+        writeBox(litres, pieceReading(polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter, kWAnswer),
+                                      kWAnswer, 0));
         break;
     case Reader::LitresAndFatW: {
-        const QString answer = polledRead(false, "W", kCommandPause);
-        writeBox(litres, pieceReading(answer, 6, 5));
-        writeBox(fat, pieceReading(answer, 15, 4));
+        const QString answer = polledRead(false, "W", kCommandPause, kWAnswer);
+        writeBox(litres, pieceReading(answer, kWAnswer, 0));
+        writeBox(fat, pieceReading(answer, kWAnswer, 1));
         break;
     }
     case Reader::FatF:
-        writeBox(fat, threeDigitFat(polledRead(false, cow() ? "F" : "f", kCommandPause)));
+        writeBox(fat, threeDigitFat(polledRead(false, cow() ? "F" : "f", kCommandPause, threeDigitsComplete)));
         break;
     case Reader::FatW21:
-        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause), 21, 4));
+        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 2));
         break;
     case Reader::FatTwoPos:
-        writeBox(fat, pieceReading(polledRead(true, "W", kCommandPause), cow() ? 21 : 15, 4));
+        writeBox(fat, pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, cow() ? 2 : 1));
         break;
     case Reader::FatW:
-        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause), 15, 4));
+        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 1));
         break;
     case Reader::LitresPlusPrefix: {
-        const QString last = secondPortRead(
-            ports.LComPortNo, ports.LSetting,
-            [](const QString& t) { return t.size() < 10 && !t.startsWith(QLatin1Char('+')); }, false);
-        writeBox(litres, plusPrefixLitres(last));
+        writeBox(litres, plusPrefixLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), false)));
         break;
     }
     case Reader::LitresAfterPlus: {
-        const QString last = secondPortRead(
-            ports.LComPortNo, ports.LSetting, [](const QString& t) { return !t.contains(QLatin1Char('+')); }, true);
-        writeBox(litres, afterPlusLitres(last));
+        writeBox(litres, afterPlusLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), true)));
         break;
     }
     case Reader::FatPercent: {
-        const QString last = secondPortRead(
-            ports.FComPortNo, ports.FSetting,
-            [](const QString& t) { return t.size() < 10 && !t.startsWith(QLatin1Char('%')); }, false);
-        writeBox(fat, percentFat(last));
+        writeBox(fat, percentFat(secondPortRead(ports.FComPortNo, ports.FSetting, QLatin1Char('%'), false)));
         break;
     }
     case Reader::OutsideLitres:
@@ -430,7 +434,8 @@ void DeviceReaders::ReadScalePortStream()
     const QString first = text(MSComm1.Input());
     pause(kStreamPause);
     const QString second = text(MSComm1.Input());
-    const QString kept = second.trimmed().size() > first.trimmed().size() ? second : first;
+    // A frame that came in two pieces is read whole.
+    const QString kept = first + second;
 
     const RunTimeState& rt = runtime();
     const bool fatOnly = rt.gSnfMode == QLatin1String("NOSNF");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/Answers.h"
 #include "devices/Brands.h"
 #include "devices/PortValues.h"
 #include "platform/serial/CommPort.h"
@@ -89,11 +90,12 @@ public:
 
 private:
     bool cow() const;
-    // Point, open, DTR on, send, pause, read once, close.
-    QString polledRead(bool toScalePort, const QByteArray& command, qint64 passes);
-    // The second port's reads of the "+" and "%" devices.
-    QString secondPortRead(qint16 port, const QString& settings, const std::function<bool(const QString&)>& more,
-                           bool pauseWhenNoPlus);
+    // Point, open, DTR on, send, pause, read until the answer is complete (within a bound), close.
+    QString polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
+                       const std::function<bool(const QString&)>& complete);
+    QString polledRead(bool toScalePort, const QByteArray& command, qint64 passes, const AnswerLayout& layout);
+    // The second port's reads of the "+" and "%" devices, joined until they hold a whole answer.
+    QString secondPortRead(qint16 port, const QString& settings, QChar mark, bool pauseWhenNoMark);
     void writeBox(QLineEdit* box, const std::optional<QString>& reading);
     void pause(qint64 passes);
 

@@ -4,7 +4,10 @@
 #include "platform/files/WorkbookFiles.h"
 #include "rates/PurchaseCharts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <memory>
@@ -15,8 +18,14 @@ namespace {
 
 constexpr int kLastColumn = 26; // Z
 
+// A cell's number as the import reads it. NaN and the infinities stay words: as numbers they would
+// read as 0 and become rates.
 QString numberText(double v)
 {
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     return numbers::plainText(v);
 }
 
@@ -32,27 +41,126 @@ WorkbookFormats* formats(const QString& path, QString* error)
 
 // ---- .xls ----
 
-std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
+// The .xls reader can end the program on a damaged file, so the program reads .xls files in a child of
+// itself started for that alone. It writes the cells to its output as lines "row<TAB>column<TAB>text"
+// between a first line and a last one, the text escaped; the parent trusts none of it.
+const QByteArray kCellsHeader = QByteArrayLiteral("kovrel-xls-cells 1");
+const QByteArray kCellsEnd = QByteArrayLiteral("end");
+constexpr int kChildMs = 5000;
+constexpr int kLastRow = 1 << 20;
+enum ChildExit { ChildOk = 0, ChildNoReader = 2, ChildCannotOpen = 3, ChildNoSheet = 4 };
+
+QByteArray escaped(const QString& text)
 {
-    WorkbookFormats* f = formats(path, error);
-    if (!f)
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<QString> unescaped(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text[i]) {
+        case '\\': out += '\\'; break;
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        default: return std::nullopt;
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+} // namespace
+
+std::optional<WorkbookSheet> parseXlsCells(const QByteArray& output)
+{
+    // A raw carriage return is never part of a cell (it is escaped): one before a line end is the line end
+    // of a console that writes them.
+    QByteArray text = output;
+    text.replace("\r\n", "\n");
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3 || lines.takeFirst() != kCellsHeader || lines.takeLast() != QByteArray() ||
+        lines.takeLast() != kCellsEnd)
         return std::nullopt;
     WorkbookSheet sheet;
-    const XlsRead read = f->readXls(path, kLastColumn, [&sheet](int row, int column, const QVariant& value) {
-        const QString text = value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
-        sheet.cells.insert({row + 1, column + 1}, text);
-    });
-    switch (read) {
-    case XlsRead::Ok:
-        return sheet;
-    case XlsRead::CannotOpen:
-        *error = QStringLiteral("The workbook %1 cannot be read.").arg(QFileInfo(path).fileName());
-        break;
-    case XlsRead::NoSheet:
-        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(QFileInfo(path).fileName());
-        break;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 3)
+            return std::nullopt;
+        bool rowOk = false;
+        bool columnOk = false;
+        const int row = fields[0].toInt(&rowOk);
+        const int column = fields[1].toInt(&columnOk);
+        const auto text = unescaped(fields[2]);
+        if (!rowOk || !columnOk || row < 1 || row > kLastRow || column < 1 || column > kLastColumn || !text)
+            return std::nullopt;
+        sheet.cells.insert({row, column}, *text);
     }
-    return std::nullopt;
+    return sheet;
+}
+
+namespace {
+
+// The program that reads .xls files: the program itself, or the one beside a tool or test that is not it.
+QString cellsReader()
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    if (QFileInfo(self).completeBaseName() == QLatin1String("KovrelPlus"))
+        return self;
+#ifdef Q_OS_WIN
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KovrelPlus.exe"));
+#else
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KovrelPlus"));
+#endif
+}
+
+std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
+{
+    if (!formats(path, error))
+        return std::nullopt;
+    const QString file = QFileInfo(path).fileName();
+    *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
+    QProcess child;
+    child.setProgram(cellsReader());
+    child.setArguments({QString::fromLatin1(kXlsCellsArgument), QFileInfo(path).absoluteFilePath()});
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start();
+    if (!child.waitForStarted(kChildMs))
+        return std::nullopt;
+    if (!child.waitForFinished(kChildMs)) {
+        child.kill();
+        child.waitForFinished(kChildMs);
+        return std::nullopt;
+    }
+    if (child.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    if (child.exitCode() == ChildNoSheet) {
+        *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(file);
+        return std::nullopt;
+    }
+    if (child.exitCode() != ChildOk)
+        return std::nullopt;
+    auto sheet = parseXlsCells(child.readAllStandardOutput());
+    if (sheet)
+        error->clear();
+    return sheet;
 }
 
 // ---- .xlsx: a zip archive of XML parts ----
@@ -212,7 +320,9 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         } else if (type.isEmpty() || type == QLatin1String("n")) {
             bool ok = false;
             const double d = value.toDouble(&ok);
-            text = ok ? numberText(d) : value;
+            text = ok && std::isfinite(d) ? numberText(d) : value;
+        } else if (type == QLatin1String("b")) {
+            text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else {
             text = value; // inline and formula strings, booleans, errors: as text
         }
@@ -298,6 +408,8 @@ ImportResult importRateChart(Database& db, const QString& table, const QDate& da
             const QString rate = sheet.cell(r, 2 + i).trimmed();
             if (!numbers::isNumeric(rate))
                 return refuse(QStringLiteral("Cell %1 does not hold a rate: \"%2\".").arg(cellName(r, 2 + i), rate));
+            if (numbers::val(rate) < 0)
+                return refuse(QStringLiteral("Cell %1 holds a negative rate: %2.").arg(cellName(r, 2 + i), rate));
             cells.append({tenths(numbers::val(f)), tenths(snfs.at(i)), numbers::val(rate)});
         }
     }
@@ -323,6 +435,34 @@ ImportResult importRateChart(Database& db, const QString& table, const QDate& da
         return r;
     }
     return importRateChart(db, table, date, group, *sheet);
+}
+
+int writeXlsCells(const QString& path, QIODevice& out)
+{
+    WorkbookFormats* f = workbookFormats();
+    if (!f)
+        return ChildNoReader;
+    QByteArray cells = kCellsHeader + '\n';
+    const XlsRead read = f->readXls(path, kLastColumn, [&cells](int row, int column, const QVariant& value) {
+        QString text;
+        if (value.typeId() == QMetaType::Double)
+            text = numberText(value.toDouble());
+        else if (value.typeId() == QMetaType::Bool)
+            text = value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        else
+            text = value.toString();
+        cells += QByteArray::number(row + 1) + '\t' + QByteArray::number(column + 1) + '\t' + escaped(text) + '\n';
+    });
+    switch (read) {
+    case XlsRead::Ok:
+        break;
+    case XlsRead::CannotOpen:
+        return ChildCannotOpen;
+    case XlsRead::NoSheet:
+        return ChildNoSheet;
+    }
+    cells += kCellsEnd + '\n';
+    return out.write(cells) == cells.size() ? ChildOk : ChildCannotOpen;
 }
 
 } // namespace kovrel::rates

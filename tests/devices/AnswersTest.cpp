@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <functional>
+
 namespace kovrel::devices {
 namespace {
 
@@ -10,28 +13,109 @@ std::string shown(const std::optional<QString>& r)
     return r ? r->toStdString() : std::string("<none>");
 }
 
-TEST(AnswersTest, PiecesAtFixedPositions)
+TEST(AnswersTest, PiecesOfALaidOutAnswer)
 {
     struct Case {
         const char* answer;
-        int position, length;
+        const AnswerLayout& layout;
+        int piece;
         const char* box;
     } cases[] = {
-        {"A012.500", 2, 7, "12.5"},
-        {"WT:  010.5", 6, 5, "10.5"},
-        {"WT:  10", 6, 5, "10"},            // the answer ends inside the piece
-        {"WT:", 6, 5, "<none>"},            // ends before it
-        {"", 2, 7, "<none>"},
-        {"WT:  -10.5", 6, 5, "<none>"},     // below the tare: no reading, not 10.5
-        {"WT:  -0.00", 6, 5, "<none>"},
-        {"WT:  1x.50", 6, 5, "<none>"},     // garbled
-        {"WT:       ", 6, 5, "<none>"},     // blank
-        {"X0012.3450", 2, 9, "12.345"},
-        {"AAAAA012.5BBBB04.5CC05.1", 15, 4, "4.5"},
-        {"AAAAA012.5BBBB04.5CC05.1", 21, 4, "5.1"},
+        {"A012.500", kLowerW1Answer, 0, "12.5"},
+        {"A012.500\r\n", kLowerW1Answer, 0, "12.5"},
+        {"\r\nA012.500\r\n", kLowerW1Answer, 0, "12.5"}, // a line end left from before
+        {"WT:  010.5", kWAnswer, 0, "10.5"},            // litres only
+        {"WT:  010.5", kWAnswer, 1, "<none>"},          // no fat in it
+        {"WT:  10", kWAnswer, 0, "<none>"},             // ends inside the piece: cut short
+        {"WT:", kWAnswer, 0, "<none>"},
+        {"", kLowerW1Answer, 0, "<none>"},
+        {"WT:  -10.5", kWAnswer, 0, "<none>"},          // below the tare: no reading, not 10.5
+        {"WT:  -0.00", kWAnswer, 0, "<none>"},
+        {"WT: -010.5", kWAnswer, 0, "<none>"},          // its sign before the piece
+        {"WT:  1x.50", kWAnswer, 0, "<none>"},          // garbled
+        {"WT:       ", kWAnswer, 0, "<none>"},          // blank
+        {"WT: 9 080.5", kWAnswer, 0, "<none>"},         // a digit where the answer has none
+        {"X0012.3450", kW1LongAnswer, 0, "12.345"},
+        {"AAAAA012.5BBBB04.5", kWAnswer, 1, "4.5"},
+        {"AAAAA012.5BBBB04.5CC05.1", kWAnswer, 0, "12.5"},
+        {"AAAAA012.5BBBB04.5CC05.1", kWAnswer, 1, "4.5"},
+        {"AAAAA012.5BBBB04.5CC05.1", kWAnswer, 2, "5.1"},
+        {"X0009.7500BBBB04.5CC05.1", kWLongAnswer, 0, "9.75"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shown(pieceReading(QString::fromLatin1(c.answer), c.position, c.length)), c.box) << c.answer;
+        EXPECT_EQ(shown(pieceReading(QString::fromLatin1(c.answer), c.layout, c.piece)), c.box) << c.answer;
+}
+
+// Every reader, given its answer with one byte lost, one added or the answer cut short, reads nothing:
+// reading at fixed positions would take a shifted number for the right one.
+TEST(AnswersTest, OneByteFaultsGiveNoReading)
+{
+    using Read = std::function<std::optional<QString>(const QString&)>;
+    const auto piece = [](const AnswerLayout& l, int i) -> Read {
+        return [&l, i](const QString& t) { return pieceReading(t, l, i); };
+    };
+    const auto frame = [](const FrameLayout& l, int pieces) -> Read {
+        return [&l, pieces](const QString& t) -> std::optional<QString> {
+            const auto f = cutFrame(t, l, pieces);
+            if (!f)
+                return std::nullopt;
+            return f->fat + u'|' + f->snf + u'|' + f->clr;
+        };
+    };
+    const Read polled = [](const QString& t) -> std::optional<QString> {
+        const PolledFrame f = polledFrame(t);
+        if (f.kind != PolledFrame::Reading)
+            return std::nullopt;
+        return f.fat + u'|' + f.snf.value_or(QString()) + u'|' + f.clr.value_or(QString());
+    };
+    // An answer counts from its first character; where a device sends on its own, what comes before
+    // its mark is not part of the answer (faults start at addedFrom there). An answer may end after any
+    // of its pieces, so each case gives the answer up to the piece it reads.
+    struct Case {
+        const char* reader;
+        Read read;
+        const char* answer;
+        const char* reading;
+        int addedFrom = 0;
+        int lostFrom = 0;
+    } cases[] = {
+        {"w1 litres", piece(kLowerW1Answer, 0), "A012.500", "12.5"},
+        {"W1 long litres", piece(kW1LongAnswer, 0), "X0012.3450", "12.345"},
+        {"W1 litres", piece(kW1Answer, 0), "ABCDE12.5", "12.5"},
+        {"W litres", piece(kWAnswer, 0), "WT:  010.5", "10.5"},
+        {"W fat", piece(kWAnswer, 1), "AAAAA012.5BBBB04.5", "4.5"},
+        {"W second fat", piece(kWAnswer, 2), "AAAAA012.5BBBB04.5CC05.1", "5.1"},
+        {"W long litres", piece(kWLongAnswer, 0), "X0009.7500", "9.75"},
+        {"W long fat", piece(kWLongAnswer, 1), "X0009.7500BBBB04.5", "4.5"},
+        {"W long second fat", piece(kWLongAnswer, 2), "X0009.7500BBBB04.5CC05.1", "5.1"},
+        {"three digit fat", threeDigitFat, "045", "04.5"},
+        {"+ litres", plusPrefixLitres, "+0012.46kg", "12.5", 1},
+        {"after + litres", afterPlusLitres, "ST,GS,+0011.24kg", "11.2", 7, 6},
+        {"% fat", percentFat, "%000000452", "4.5", 1},
+        {"MILKOTRONIC stream", frame(kMilkotronicFrame, 3), "F4.50  8.50  28.0", "4.50|8.50|28.0"},
+        {"LACTOSURE stream", frame(kLactosureFrame, 3), "ABCDEFGHIJKLMN4.20   8.40   29.5", "4.20|8.40|29.5"},
+        {"scale port stream", frame(kScalePortStream, 3), "F4.50  8.50 28.0", "4.50|8.5|28"},
+        {"scale port stream, fat only", frame(kScalePortStream, 1), "F4.50", "4.50||"},
+        // A polled frame may begin with its fat: one that lost its "#" is still whole.
+        {"polled frame", polled, "#4.50  8.50  28.0", "4.50|8.5|28", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        const QString good = QString::fromLatin1(c.answer);
+        ASSERT_EQ(shown(c.read(good)), c.reading);
+        QStringList faults;
+        for (int i = 0; i < good.size(); ++i) {
+            if (i >= c.lostFrom)
+                faults << QString(good).remove(i, 1);
+            if (i >= c.addedFrom)
+                for (QChar added : {QLatin1Char('7'), QLatin1Char('x')})
+                    faults << QString(good).insert(i, added);
+            if (i > 0)
+                faults << good.left(i); // cut short
+        }
+        for (const QString& fault : faults)
+            EXPECT_EQ(shown(c.read(fault)), "<none>") << '"' << fault.toStdString() << '"';
+    }
 }
 
 TEST(AnswersTest, DeviceSpecificAnswers)
@@ -52,13 +136,16 @@ TEST(AnswersTest, DeviceSpecificAnswers)
         {plusPrefixLitres, "+ERR      ", "<none>"},
         {plusPrefixLitres, "--12.4    ", "<none>"},
         {afterPlusLitres, "ST,GS,+0011.24kg\r\n", "11.2"},
-        {afterPlusLitres, "0011.24kg\r\n", "11.2"}, // no "+": from the first character
+        {afterPlusLitres, "0011.24kg\r\n", "<none>"}, // its "+" lost
+        {afterPlusLitres, "4kg\r\n+0011.24kg\r\n", "11.2"}, // the tail of an earlier answer first
+        {plusPrefixLitres, "+0012\r\n", "<none>"},
         {afterPlusLitres, "ST,GS,-0011.24kg", "<none>"},
         {afterPlusLitres, "", "<none>"},
         {percentFat, "%000000452\r\n", "4.5"},
         {percentFat, "%000001025\r\n", "10.2"}, // cut, not rounded
         {percentFat, "%000000456", "4.5"},
-        {percentFat, "%00000005", "0.0"},
+        {percentFat, "%00000005", "<none>"}, // cut short
+        {percentFat, "%000000050", "0.5"},
         {percentFat, "%ABC", "<none>"},
         {percentFat, "", "<none>"},
     };
@@ -101,7 +188,8 @@ TEST(AnswersTest, StreamFramesAreCutOnlyWhenComplete)
         {"F4.50  8.50  28.0F4.10  8.10  27.0", kMilkotronicFrame, 3, "4.50|8.50|28.0"}, // the first frame counts
         {"F4.50  8.50  28", kMilkotronicFrame, 3, "<none>"},                            // too short for CLR
         {"F4.50  8.5x  28.0", kMilkotronicFrame, 3, "<none>"},
-        {"F4.50 08.50 28.00", kScalePortStream, 3, "4.50|8.5|28"},
+        {"F4.50  8.50 28.0\r\n", kScalePortStream, 3, "4.50|8.5|28"},
+        {"4.50  8.50  28.0", kMilkotronicFrame, 3, "<none>"}, // its first character lost
         {"F4.50", kScalePortStream, 1, "4.50||"},
         {"F4.5", kScalePortStream, 1, "<none>"},
         {"", kScalePortStream, 1, "<none>"},
@@ -127,7 +215,9 @@ TEST(AnswersTest, PolledFrames)
         {full, PolledFrame::Reading, "4.50|8.5|28"},
         {QStringLiteral("4.50  8.50  28.0"), PolledFrame::Reading, "4.50|8.5|28"},
         {QStringLiteral("  #4.50"), PolledFrame::None, "|-|-"}, // positions count in the text as it came: " #4."
-        {QStringLiteral("#4.50  8.50"), PolledFrame::Reading, "4.50|8.5|-"},
+        {QStringLiteral("#4.50  8.50"), PolledFrame::None, "|-|-"}, // cut short
+        {QStringLiteral("#4.50  8.50      "), PolledFrame::Reading, "4.50|8.5|-"}, // no CLR measured
+        {QStringLiteral("#4.50  8.50  ab.c"), PolledFrame::None, "|-|-"},
         {QStringLiteral("junk 4.50"), PolledFrame::None, "|-|-"},
         {QStringLiteral("#    8.50  28.0"), PolledFrame::BlankFat, "|-|-"},
         {QStringLiteral("#x.50  8.50  28.0"), PolledFrame::None, "|-|-"},

@@ -2,6 +2,10 @@
 
 #include "platform/ui/MessageService.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace kovrel::test {
 namespace {
 
@@ -74,12 +78,54 @@ INSTANTIATE_TEST_SUITE_P(
         LitresCase{"ELECTRO", {3, "W", "WT:  -10.5"}, -1, "0", false, "3:W"},
         LitresCase{"ELECTRO", {3, "W", "WT:  1x.50"}, -1, "0", false, "3:W"},
         LitresCase{"ELECTRO", {3, "W", nullptr}, -1, "0", false, "3:W"},
-        LitresCase{"ELECTRO", {3, "W", "WT:  10"}, -1, "10.00", true, "3:W"},
+        LitresCase{"ELECTRO", {3, "W", "WT:  10"}, -1, "0", false, "3:W"}, // cut short
         LitresCase{"ACE CORP", {3, nullptr, "+ERR\r\n"}, -1, "0", false, ""},
         LitresCase{"ACE CORP", {}, -1, "0", false, ""},
         LitresCase{"VIDEOCON", {}, -1, "0", false, ""},
         LitresCase{"MCS", {}, -1, "0", false, ""},
         LitresCase{"MCS", {}, -5, "0", false, ""}));
+
+struct SplitCase {
+    const char* brand;
+    int port;
+    const char* command; // null: the scale sends on its own, over and over
+    const char* first;
+    const char* rest;    // 150 ms after the first piece
+    const char* litres;
+};
+
+class SplitAnswerTest : public DeviceTest, public ::testing::WithParamInterface<SplitCase> {};
+
+// An answer that comes in two pieces is read whole, not cut from its first piece.
+TEST_P(SplitAnswerTest, AnAnswerInTwoPiecesIsReadWhole)
+{
+    const SplitCase& c = GetParam();
+    runtime().gAutoLiters = Yes;
+    runtime().gWeighScale = QString::fromLatin1(c.brand);
+    ScriptedDevice& scale = device(c.port);
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        using namespace std::chrono_literals;
+        for (int i = 0; i < 100 && c.command && !scale.received().contains(c.command); ++i)
+            std::this_thread::sleep_for(20ms);
+        do {
+            scale.send(c.first);
+            std::this_thread::sleep_for(150ms);
+            scale.send(c.rest);
+            std::this_thread::sleep_for(20ms);
+        } while (!c.command && !done);
+    });
+    frmCollectionSNF& f = open();
+    toLitres();
+    done = true;
+    sender.join();
+    EXPECT_EQ(f.txtLiters->text().toStdString(), c.litres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brands, SplitAnswerTest,
+                         ::testing::Values(SplitCase{"ELECTRO", 3, "W", "WT:  03", "5.5\r\n", "35.50"},
+                                           SplitCase{"DILIGENT", 1, "w1", "A03", "5.500\r\n", "35.50"},
+                                           SplitCase{"ACE CORP", 3, nullptr, "+0035", ".50kg\r\n", "35.50"}));
 
 TEST_F(DeviceTest, WithAutomaticLitresOffTheScaleIsNotAsked)
 {

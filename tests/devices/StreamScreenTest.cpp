@@ -148,7 +148,7 @@ TEST_F(DeviceTest, SeignorlacSavesAPricedPouringFromTheLitresRead)
     frmCollectionSNF& f = open();
     EXPECT_TRUE(f.devices().MSComm1.PortOpen());
     EXPECT_FALSE(f.txtFat->isEnabled());
-    device(4).send("F4.50 08.50 28.00\r\n");
+    device(4).send("F4.50  8.50 28.0\r\n");
     arrive();
     EXPECT_EQ(f.txtFat->text(), "4.50");
     // An event that brings nothing whole changes nothing.
@@ -176,12 +176,12 @@ TEST_F(DeviceTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
     rt.gAutoFat = Yes;
     rt.gSnfMode = QStringLiteral("YESSNF");
     frmCollectionSNF& f = open();
-    device(4).send("F4.50 08.50 28.00\r\n");
+    device(4).send("F4.50  8.50 28.0\r\n");
     arrive();
     EXPECT_EQ(boxes(f), "4.50|8.5|");
     QTest::mouseClick(f.Check1, Qt::LeftButton);
     ASSERT_TRUE(f.Check1->isChecked());
-    device(4).send("F4.20 08.30 27.50\r\n");
+    device(4).send("F4.20  8.30 27.5\r\n");
     arrive();
     EXPECT_EQ(boxes(f), "4.20|8.3|27.5");
 }
@@ -232,7 +232,8 @@ TEST_P(PollFrameTest, AnEmptyFatBoxPollsOneFrame)
 INSTANTIATE_TEST_SUITE_P(
     Frames, PollFrameTest,
     ::testing::Values(PollCase{QByteArray("#4.50  8.50  28.0") + QByteArray(60, ' '), "4.50|8.5|28", false},
-                      PollCase{"#4.50  8.50", "4.50|8.5|", false},
+                      PollCase{"#4.50  8.50", "0||", false}, // cut short
+                      PollCase{"#4.50  8.50      \r\n", "4.50|8.5|", false}, // no CLR measured
                       PollCase{"4.50  8.50  28.0\r\n", "4.50|8.5|28", false},
                       PollCase{"ERR 4.50  8.50  28.0", "0||", false},
                       PollCase{"#    8.50  28.0", "0||", true},

@@ -4,8 +4,12 @@
 #include "rates/frmFatSnfRateToolNew.h"
 #include "platform/files/LateModule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,14 @@ TEST_F(ImportTest, BothWorkbookFormatsImportTheSameCells)
     }
 }
 
+// An .xls whose active sheet is not its first imports the active sheet.
+TEST_F(ImportTest, AnXlsImportsItsActiveSheet)
+{
+    const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture("chart-second-active.xls"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+}
+
 // A cell that cannot stand in a chart is named, and nothing is written.
 TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
 {
@@ -87,6 +99,33 @@ TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
     }
 }
 
+// A cell of a workbook that is not a number (NaN), an infinity, a negative rate or a true or false is named,
+// in either format, and nothing is written.
+TEST_F(ImportTest, CellsThatAreNoRatesAreNamedInBothFormats)
+{
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"bad-nan.xls", "Cell C3 does not hold a rate: \"NaN\"."},
+        {"bad-nan.xlsx", "Cell C3 does not hold a rate: \"NaN\"."},
+        {"bad-inf.xls", "Cell C3 does not hold a rate: \"INF\"."},
+        {"bad-inf.xlsx", "Cell C3 does not hold a rate: \"INF\"."},
+        {"bad-negative.xls", "Cell C3 holds a negative rate: -25.5."},
+        {"bad-negative.xlsx", "Cell C3 holds a negative rate: -25.5."},
+        {"bad-bool.xls", "Cell C3 does not hold a rate: \"TRUE\"."},
+        {"bad-bool.xlsx", "Cell C3 does not hold a rate: \"TRUE\"."},
+        {"bad-fat-nan.xls", "Cell A3 does not hold a fat above 0: \"NaN\"."},
+        {"bad-fat-nan.xlsx", "Cell A3 does not hold a fat above 0: \"NaN\"."},
+    };
+    for (const Case& c : cases) {
+        const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture(c.file));
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_EQ(r.message.toStdString(), c.message) << c.file;
+    }
+    EXPECT_EQ(count(kCowChart), 0);
+}
+
 // The headings stop at the first that is not above 0 and after column Z; an empty A cell ends the rows.
 TEST_F(ImportTest, StopRules)
 {
@@ -108,6 +147,74 @@ TEST_F(ImportTest, StopRules)
                         sheetOf({{"B1", "8"}, {"C1", "-1"}, {"D1", "8.2"}, {"A2", "3"}, {"B2", "25"}, {"C2", "x"}}));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(cells(kCowChart, june1, gaava), QStringList{"3|8|25"});
+}
+
+// A damaged .xls that ends the reader where it reads is told as unreadable, and nothing is written; a good one
+// still imports after it.
+TEST_F(ImportTest, ADamagedXlsCannotBeRead)
+{
+    const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture("damaged.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("The workbook damaged.xls cannot be read."));
+    EXPECT_EQ(count(kCowChart), 0);
+    ASSERT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xls")).ok);
+    EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+}
+
+// The program's hidden reading mode hands back the cells and leaves the installation folder alone.
+TEST_F(ImportTest, TheHiddenReadingModeTouchesNoInstallation)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KOVREL_HOME"), home.path());
+    child.setProcessEnvironment(env);
+    child.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KovrelPlus")),
+                {QString::fromLatin1(kXlsCellsArgument), fixture("chart.xls")});
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith("kovrel-xls-cells 1\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\n3\t3\t25.5\n")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("\nend\n")) << out.toStdString();
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// The reading child's output is taken only whole and well formed; its texts come back as written.
+TEST_F(ImportTest, TheChildsOutputIsParsedDefensively)
+{
+    struct Case {
+        const char* name;
+        QByteArray output;
+        const char* cells; // "row,column=text;..." or <none>
+    } cases[] = {
+        {"good", "kovrel-xls-cells 1\n1\t2\t8\n2\t1\ta\\tb\\\\c\\nd\nend\n", "1,2=8;2,1=a\tb\\c\nd"},
+        {"no cells", "kovrel-xls-cells 1\nend\n", ""},
+        {"console line ends", "kovrel-xls-cells 1\r\n1\t2\t8\\r\r\nend\r\n", "1,2=8\r"},
+        {"cut short", "kovrel-xls-cells 1\n1\t2\t8\n", "<none>"},
+        {"no end line", "kovrel-xls-cells 1\n1\t2\t8\nend", "<none>"},
+        {"empty", "", "<none>"},
+        {"other header", "kovrel-xls-cells 2\n1\t2\t8\nend\n", "<none>"},
+        {"column past Z", "kovrel-xls-cells 1\n1\t27\t8\nend\n", "<none>"},
+        {"row 0", "kovrel-xls-cells 1\n0\t2\t8\nend\n", "<none>"},
+        {"row not a number", "kovrel-xls-cells 1\nx\t2\t8\nend\n", "<none>"},
+        {"a field too many", "kovrel-xls-cells 1\n1\t2\t8\t9\nend\n", "<none>"},
+        {"a bad escape", "kovrel-xls-cells 1\n1\t2\t8\\q\nend\n", "<none>"},
+        {"an escape cut off", "kovrel-xls-cells 1\n1\t2\t8\\\nend\n", "<none>"},
+    };
+    for (const Case& c : cases) {
+        const auto sheet = parseXlsCells(c.output);
+        std::string shown = "<none>";
+        if (sheet) {
+            QList<QPair<int, int>> keys = sheet->cells.keys();
+            std::sort(keys.begin(), keys.end());
+            QStringList parts;
+            for (const auto& k : keys)
+                parts << QStringLiteral("%1,%2=%3").arg(k.first).arg(k.second).arg(sheet->cells.value(k));
+            shown = parts.join(u';').toStdString();
+        }
+        EXPECT_EQ(shown, c.cells) << c.name;
+    }
 }
 
 // A file that is no workbook, or none at all, is told by name.

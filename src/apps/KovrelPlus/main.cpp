@@ -2,8 +2,13 @@
 #include "TimedStart.h"
 #include "core/StartUp.h"
 #include "platform/ui/DesktopSession.h"
+#include "rates/RateChartImport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -11,6 +16,15 @@
 
 int main(int argc, char** argv)
 {
+    // The hidden mode in which the program reads one .xls file for the chart import: no installation, no
+    // lock, no window; a damaged file can end only this child.
+    if (argc == 3 && std::strcmp(argv[1], kovrel::rates::kXlsCellsArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly))
+            return 1;
+        return kovrel::rates::writeXlsCells(QString::fromLocal8Bit(argv[2]), out);
+    }
     kovrel::skipSessionBusAutolaunch();
 #ifdef Q_OS_UNIX
     // Everything the program writes (databases, journals, copies, settings) is for its owner only.

@@ -3,7 +3,11 @@
 
 Both hold fat 3.0 and 3.1 down column A from row 2, SNF 8.0 and 8.1 across row 1 from column B, and four
 rates. The .xlsx has a first sheet of other figures and the chart on its second, active sheet; the .xls has the
-chart on its only sheet. Run from this folder: python3 make-workbooks.py
+chart on its only sheet, and chart-second-active.xls has it on its second, active sheet. The bad-*.xls and
+bad-*.xlsx files hold the chart with one cell that cannot be a rate or a fat (not a number, an infinity, a
+negative rate, a true or false). damaged.xls is not written here: it is a damaged copy of a small chart with
+text cells, kept as it is, on which the .xls reader library ends the process that reads it.
+Run from this folder: python3 make-workbooks.py
 """
 import struct
 import zipfile
@@ -34,7 +38,12 @@ def sheet_xml(cells, text=None):
     for r in sorted(rows):
         out.append('<row r="%d">' % (r + 1))
         for c, v in sorted(rows[r]):
-            out.append('<c r="%s%d"><v>%r</v></c>' % (col_name(c), r + 1, v))
+            if isinstance(v, tuple):  # (type, raw value text)
+                out.append('<c r="%s%d" t="%s"><v>%s</v></c>' % (col_name(c), r + 1, v[0], v[1]))
+            elif isinstance(v, str):  # a raw number text
+                out.append('<c r="%s%d"><v>%s</v></c>' % (col_name(c), r + 1, v))
+            else:
+                out.append('<c r="%s%d"><v>%r</v></c>' % (col_name(c), r + 1, v))
         if text and r == 0:
             out.append('<c r="E1" t="s"><v>0</v></c>')
         out.append('</row>')
@@ -42,7 +51,7 @@ def sheet_xml(cells, text=None):
     return "".join(out)
 
 
-def write_xlsx(path):
+def write_xlsx(path, chart=CHART):
     ct = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
           '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
@@ -75,7 +84,7 @@ def write_xlsx(path):
         for name, data in [("[Content_Types].xml", ct), ("_rels/.rels", rels), ("xl/workbook.xml", workbook),
                            ("xl/_rels/workbook.xml.rels", wrels), ("xl/sharedStrings.xml", strings),
                            ("xl/worksheets/sheet1.xml", sheet_xml(OTHER)),
-                           ("xl/worksheets/sheet2.xml", sheet_xml(CHART, text=True))]:
+                           ("xl/worksheets/sheet2.xml", sheet_xml(chart, text=True))]:
             z.writestr(zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0)), data)
 
 
@@ -85,7 +94,13 @@ def rec(kind, data=b""):
     return struct.pack("<HH", kind, len(data)) + data
 
 
-def biff8(cells):
+def cell_record(r, c, v):
+    if isinstance(v, bool):  # BOOLERR: a true or false
+        return rec(0x0205, struct.pack("<HHHBB", r, c, 15, int(v), 0))
+    return rec(0x0203, struct.pack("<HHHd", r, c, 15, v))
+
+
+def biff8(sheets, active=0):
     bof_globals = rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x0005, 0x0DBB, 0x07CC, 0, 6))
     font = rec(0x0031, struct.pack("<HHHHHBBBB", 200, 0, 0x7FFF, 400, 0, 0, 0, 0, 0) + b"\x05\x01" + "Arial".encode("utf-16-le"))
     fonts = font * 5  # index 4 is never used, as in every writer
@@ -93,21 +108,27 @@ def biff8(cells):
     xf_style = rec(0x00E0, struct.pack("<HHHBBBBIIH", 0, 0, 0xFFF5, 0x20, 0, 0, 0, 0, 0, 0x20C0))
     xf_cell = rec(0x00E0, struct.pack("<HHHBBBBIIH", 0, 0, 0x0001, 0x20, 0, 0, 0, 0, 0, 0x20C0))
     xfs = xf_style * 15 + xf_cell
-    window1 = rec(0x003D, struct.pack("<HHHHHHHHH", 0, 0, 0x4000, 0x2000, 0x38, 0, 0, 1, 0x258))
-    name = "Chart".encode("latin-1")
+    # WINDOW1: its sixth field is the active sheet.
+    window1 = rec(0x003D, struct.pack("<HHHHHHHHH", 0, 0, 0x4000, 0x2000, 0x38, active, 0, 1, 0x258))
+    names = [("Chart" if len(sheets) == 1 else "Sheet%d" % (i + 1)).encode("latin-1") for i in range(len(sheets))]
     head = bof_globals + rec(0x0042, struct.pack("<H", 1200)) + window1 + fonts + xfs
-    boundsheet_len = 4 + 8 + len(name)
     eof = rec(0x000A)
-    sheet_offset = len(head) + boundsheet_len + len(eof)
-    boundsheet = rec(0x0085, struct.pack("<IHBB", sheet_offset, 0, len(name), 0) + name)
-    rows = max(r for r, _, _ in cells) + 1
-    cols = max(c for _, c, _ in cells) + 1
-    sheet = rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x0010, 0x0DBB, 0x07CC, 0, 6))
-    sheet += rec(0x0200, struct.pack("<IIHHH", 0, rows, 0, cols, 0))
-    for r, c, v in cells:
-        sheet += rec(0x0203, struct.pack("<HHHd", r, c, 15, v))
-    sheet += rec(0x000A)
-    return head + boundsheet + eof + sheet
+    boundsheets_len = sum(4 + 8 + len(n) for n in names)
+    offset = len(head) + boundsheets_len + len(eof)
+    boundsheets = b""
+    bodies = b""
+    for name, cells in zip(names, sheets):
+        boundsheets += rec(0x0085, struct.pack("<IHBB", offset, 0, len(name), 0) + name)
+        rows = max(r for r, _, _ in cells) + 1
+        cols = max(c for _, c, _ in cells) + 1
+        sheet = rec(0x0809, struct.pack("<HHHHII", 0x0600, 0x0010, 0x0DBB, 0x07CC, 0, 6))
+        sheet += rec(0x0200, struct.pack("<IIHHH", 0, rows, 0, cols, 0))
+        for r, c, v in cells:
+            sheet += cell_record(r, c, v)
+        sheet += rec(0x000A)
+        bodies += sheet
+        offset += len(sheet)
+    return head + boundsheets + eof + bodies
 
 
 def cfb(stream_name, stream):
@@ -141,11 +162,29 @@ def cfb(stream_name, stream):
     return header + stream + directory + struct.pack("<128I", *fat)
 
 
-def write_xls(path):
+def write_xls(path, sheets=(CHART,), active=0):
     with open(path, "wb") as f:
-        f.write(cfb("Workbook", biff8(CHART)))
+        f.write(cfb("Workbook", biff8(list(sheets), active)))
+
+
+def with_cell(r, c, v):
+    return [(rr, cc, v if (rr, cc) == (r, c) else vv) for rr, cc, vv in CHART]
+
+
+# name: (row, column, .xls value, .xlsx value)
+BAD = {
+    "nan": (2, 2, float("nan"), "NaN"),
+    "inf": (2, 2, float("inf"), "INF"),
+    "negative": (2, 2, -25.5, -25.5),
+    "bool": (2, 2, True, ("b", "1")),
+    "fat-nan": (2, 0, float("nan"), "NaN"),
+}
 
 
 if __name__ == "__main__":
     write_xlsx("chart.xlsx")
     write_xls("chart.xls")
+    write_xls("chart-second-active.xls", (OTHER, CHART), active=1)
+    for name, (r, c, xls, xlsx) in BAD.items():
+        write_xls("bad-%s.xls" % name, (with_cell(r, c, xls),))
+        write_xlsx("bad-%s.xlsx" % name, with_cell(r, c, xlsx))
