@@ -767,7 +767,9 @@ void frmMilkSales::txtRate_LostFocus()
     if (!m_blankCustomer && !m_skipOnce) {
         if (!SaleRates::accepted(number(txtRate))) {
             txtRate->setText(QStringLiteral("0.00"));
-            focusTo(txtRate);
+            // Sent back, not entered: entering would propose the settings rate over the refusal.
+            focusTo(txtRate, Arrival::Quiet);
+            QTimer::singleShot(0, txtRate, [this] { txtRate->selectAll(); });
             return;
         }
         txtRate->setText(n::format(number(txtRate), 2));

@@ -326,6 +326,38 @@ TEST_F(SaleScreenTest, UnionSalesTakeTheChartRateAndRatesOutOfRangeAreRefused)
     EXPECT_EQ(focus(), f.txtRate);
 }
 
+// A refused rate stays refused on a local sale too: the settings rate does not come back over it.
+TEST_F(SaleScreenTest, ARefusedLocalRateShowsZeroAndFormsNoAmount)
+{
+    frmMilkSales& f = open();
+    toNumber();
+    f.chkMembersMilkSale->setChecked(false);
+    enter();
+    enter(QStringLiteral("\b101"));
+    enter();
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("10"));
+    ASSERT_EQ(focus(), f.txtRate);
+    EXPECT_EQ(f.txtRate->text(), "32.00");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* amount;
+        bool left;
+    };
+    for (const Case c : {Case{"0", "0.00", "", false}, Case{"100.01", "0.00", "", false},
+                         Case{"100", "100.00", "1000.00", true}}) {
+        ASSERT_EQ(focus(), f.txtRate) << c.typed;
+        enter(QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(f.txtAmount->text(), QString::fromLatin1(c.amount)) << c.typed;
+        EXPECT_EQ(focus() != f.txtRate, c.left) << c.typed;
+    }
+    enter();
+    EXPECT_EQ(value(QStringLiteral("SELECT Rate || '|' || Amount FROM MilkSales")).toString(), "100.0|1000.0");
+}
+
 // The number, grid and totals follow the date however the date box is left, so a sale or a delete after a
 // date change works on that date's sales.
 TEST_F(SaleScreenTest, AChangedDateTakesItsOwnNumberGridAndTotals)
