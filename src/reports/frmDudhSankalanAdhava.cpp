@@ -269,10 +269,13 @@ void frmDudhSankalanAdhava::showMemberDetails()
     framePersonalDetails->raise();
     lblMemberNo->setText(LstTotalCollection->textMatrix(row, 0));
     lblMemberName->setText(LstTotalCollection->textMatrix(row, 1));
+    m_details = {};
     if (!n::isNumeric(lblMemberNo->text()))
         return;
-    const QList<ReviewPouring> pourings = memberPourings(runtime().gConnection, n::wholeNumber(lblMemberNo->text()),
-                                                         fromDate(), toDate(), txtTime->text());
+    const qint64 member = n::wholeNumber(lblMemberNo->text());
+    m_details = {fromDate(), toDate(), member, member, txtTime->text()};
+    const QList<ReviewPouring> pourings =
+        memberPourings(runtime().gConnection, member, m_details.from, m_details.to, m_details.shift);
     QList<QStringList> cow, buff;
     double sums[4] = {0, 0, 0, 0};
     for (const ReviewPouring& p : pourings) {
@@ -348,8 +351,9 @@ void frmDudhSankalanAdhava::Command3_Click()
         return;
     RunTimeState& rt = runtime();
     int count = 0;
-    switch (deleteMemberPourings(rt.gConnection, rt.gCompanyId, n::wholeNumber(lblMemberNo->text()), fromDate(),
-                                 toDate(), txtTime->text(), &count)) {
+    // What the details list, not what the header boxes hold by now.
+    switch (deleteMemberPourings(rt.gConnection, rt.gCompanyId, m_details.fromNo, m_details.from, m_details.to,
+                                 m_details.shift, &count)) {
     case ReviewDelete::Deleted:
         MessageService::plain(DeletedMessage, {}, this);
         break;

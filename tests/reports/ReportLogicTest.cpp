@@ -281,6 +281,28 @@ TEST_F(ReviewTest, DeleteRemovesWhatIsShownUnlessPaid)
     EXPECT_EQ(deleteMemberPourings(db(), 0, 1, d1, d1, Evening, &n), ReviewDelete::NoCompany);
 }
 
+// The details list every company's pourings of the member; a delete takes the open company's only, and another
+// company's payment neither blocks it nor lets its pourings go.
+TEST_F(ReviewTest, DeleteLeavesAnotherCompanysPourings)
+{
+    addMember(1, QStringLiteral("A"));
+    pour({d1, Morning, 1, 1, Cow, 10});
+    pour({d1, Morning, 1, 1, Cow, 7, 4.0, 30, QStringLiteral("gaava"), 8.5, 0, 0, {}, 2}); // the same key
+    pour({d2, Evening, 3, 1, Buffalo, 4, 6.5, 40, QStringLiteral("gaava"), 8.5, 0, 0, {}, 2});
+    db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (2, 1, ?, ?)"),
+                 {d1, d2});
+    ASSERT_EQ(memberPourings(db(), 1, d1, d2, collection::BothAnimals).size(), 3);
+    int n = -1;
+    EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d2, collection::BothAnimals, &n), ReviewDelete::Deleted);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollections")).size(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CompanyId || ':' || Liters, ' ') FROM (SELECT * FROM "
+                                   "MilkCollections ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("2:7.0 2:4.0"));
+    EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d2, collection::BothAnimals, &n), ReviewDelete::NothingFound);
+}
+
 class CollectionReportTest : public ReportsTest {
 protected:
     QDate d{2026, 6, 5};

@@ -337,6 +337,25 @@ TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
     EXPECT_EQ(listRowCount(s.LstTotalCollection), 1);
 }
 
+// The delete takes what the details list, though the header boxes were changed after they were shown.
+TEST_F(ReviewScreenTest, DeleteTakesWhatTheDetailsShow)
+{
+    pour({QDate(2026, 6, 20), Morning, 1, 1, Cow, 5});
+    auto& s = computed();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(listRowCount(s.ListView1), 2);
+    s.maskToDate->setLegacyText(QStringLiteral("30/06/2026"));
+    s.txtTime->setText(Evening);
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(DeletedMessage));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CollectionDate || ' ' || MemberNo, ', ') FROM (SELECT * FROM "
+                                   "MilkCollections ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("2026-06-02 2, 2026-06-20 1"));
+}
+
 TEST_F(ReviewScreenTest, SwappedBoundsAndNoCompany)
 {
     auto& s = open<frmDudhSankalanAdhava>();
