@@ -6,6 +6,7 @@
 #include "reports/MisStatements.h"
 #include "reports/PurchaseAnalysis.h"
 #include "reports/QualitySummary.h"
+#include "reports/ReviewReports.h"
 #include "reports/Words.h"
 #include "support/Screens.h"
 
@@ -301,6 +302,35 @@ TEST_F(ReviewTest, DeleteLeavesAnotherCompanysPourings)
                   .toString(),
               QStringLiteral("2:7.0 2:4.0"));
     EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d2, collection::BothAnimals, &n), ReviewDelete::NothingFound);
+}
+
+// The summary report's totals are the sums of the figures its rows show.
+TEST_F(ReviewTest, ReportTotalsAddUpTheirRows)
+{
+    struct Case {
+        const char* column;
+        double value; // each of three rows
+        const char* row;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"Thev", 0.005, "0.01", "0.03"},
+        {"NetAmt", 10.004, "10.00", "30.00"},
+        {"CowLtr", 0.05, "0.1", "0.3"},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM SankalanReport"));
+        for (int member = 1; member <= 3; ++member)
+            // The column names come from the cases only.
+            db().execute(QStringLiteral("INSERT INTO SankalanReport (CompanyID, FDate, TDate, MemberNo, %1) "
+                                        "VALUES (1, ?, ?, ?, ?)")
+                             .arg(QLatin1String(c.column)),
+                         {d1, d2, member, c.value});
+        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"));
+        ASSERT_EQ(data.rows().size(), 3) << c.column;
+        EXPECT_EQ(data.rows().first().value(QLatin1String(c.column)).toString(), QLatin1String(c.row)) << c.column;
+        EXPECT_EQ(data.totals.value(QLatin1String(c.column)).toString(), QLatin1String(c.total)) << c.column;
+    }
 }
 
 class CollectionReportTest : public ReportsTest {
