@@ -477,6 +477,26 @@ TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
     EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("01/03/2024"));
 }
 
+// Send SMS shows the run's evening date beside the mode, though the mode box was never left.
+TEST_F(ReportScreensTest, SendSmsShowsItsEveningDate)
+{
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
+    struct Case {
+        const char* date;
+        int mode;
+        const char* shown;
+    };
+    for (const Case c : {Case{"01/03/2024", 3, "29/02/2024"}, Case{"05/06/2026", 0, "05/06/2026"}}) {
+        auto& s = open<frmReportMilkCollections>();
+        s.MaskUserDate->setLegacyText(QString::fromLatin1(c.date));
+        s.cmbDataMode->setCurrentIndex(c.mode);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(s.lblYesterdayDate->text(), QString::fromLatin1(c.shown)) << c.date;
+    }
+}
+
 TEST_F(ReportScreensTest, MisReportFillsAndPrints)
 {
     addMember(1, QStringLiteral("A"));
