@@ -114,6 +114,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
             if (!rates.fixed) {
                 const double over = n::roundHalfAway(rates::overRateFor(db, member, r.fat, r.animal), 2);
                 (cow ? cowExtra : buffExtra) += liters * over;
+                (cow ? result.cowTransport : result.buffTransport) = cow ? cowExtra : buffExtra;
             } else {
                 cowExtra = line.cowLtr * rates.cowTransport;
                 buffExtra = line.buffLtr * rates.buffTransport;

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kovrel::reports {
 
@@ -44,6 +45,10 @@ struct ReviewResult {
     ReviewLine totals;
     // Members with pourings and no personal settings row, in member order: they were given zero rates.
     QList<qint64> withoutSettings;
+    // The running cow and buffalo transport extras as the last over-rated pouring of each animal left them;
+    // unset when no such pouring was read.
+    std::optional<double> cowTransport;
+    std::optional<double> buffTransport;
 };
 
 // The member summary of the period: one line per member of the range with litres in the shift, in member

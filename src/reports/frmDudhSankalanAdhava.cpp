@@ -103,8 +103,13 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     vkFrame2->hide();
     txtCowTransport = new QLineEdit(QStringLiteral("Text1"));
     txtBuffTransport = new QLineEdit(QStringLiteral("Text1"));
-    txtCowTransport->hide();
-    txtBuffTransport->hide();
+    // They only show the computation's running transport; nothing reads them.
+    for (QLineEdit* e : {txtCowTransport, txtBuffTransport}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFixedWidth(twips(1200));
+        useLatinFont(e);
+    }
 
     framePersonalDetails = new QFrame(this);
     framePersonalDetails->setFrameShape(QFrame::Box);
@@ -146,7 +151,11 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     main->addLayout(head);
     main->addWidget(LstTotalCollection, 1);
     main->addLayout(totals);
-    main->addWidget(vkFrame2);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(vkFrame2, 1);
+    foot->addWidget(txtCowTransport);
+    foot->addWidget(txtBuffTransport);
+    main->addLayout(foot);
 
     auto* details = new QVBoxLayout(framePersonalDetails);
     auto* who = new QHBoxLayout;
@@ -236,6 +245,10 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
         txtMNoFrom->setText(txtMNoTo->text());
     vkFrame2->show();
     const ReviewResult r = computeReview(rt.gConnection, rt.gCompanyId, q);
+    if (r.cowTransport)
+        txtCowTransport->setText(plain(*r.cowTransport));
+    if (r.buffTransport)
+        txtBuffTransport->setText(plain(*r.buffTransport));
     for (qint64 member : r.withoutSettings) {
         Q_UNUSED(member);
         MessageService::plain(SettingNotFoundMessage, {}, this);

@@ -298,6 +298,22 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     EXPECT_TRUE(previewed[1].contains(QStringLiteral("661.65"))); // the summary
 }
 
+// The two transport boxes show the running transport extras the computation reached.
+TEST_F(ReviewScreenTest, TheTransportBoxesShowTheRunningExtras)
+{
+    db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (1, 4, 0.5, 0), "
+                                "(2, 7, 0, 0.25)"));
+    auto& s = open<frmDudhSankalanAdhava>();
+    for (QLineEdit* e : {s.txtCowTransport, s.txtBuffTransport}) {
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text(), QStringLiteral("Text1"));
+    }
+    screen.reset();
+    auto& c = computed();
+    EXPECT_EQ(c.txtCowTransport->text(), QStringLiteral("11.215")); // 12.26 and 10.17 litres at 0.50
+    EXPECT_EQ(c.txtBuffTransport->text(), QStringLiteral("2"));     // 8 litres at 0.25
+}
+
 TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 {
     frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
