@@ -153,6 +153,7 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     main->addLayout(totals);
     auto* foot = new QHBoxLayout;
     foot->addWidget(vkFrame2, 1);
+    foot->addStretch();
     foot->addWidget(txtCowTransport);
     foot->addWidget(txtBuffTransport);
     main->addLayout(foot);
