@@ -281,6 +281,36 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
     return DeleteOutcome::Deleted;
 }
 
+DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QString& shift, int number, qint64 memberNo,
+                                                const PouringSettings& settings)
+{
+    const QVariantList key{m_company, date, shift, number, memberNo};
+    const QVariant amount = m_db.scalar(QStringLiteral("SELECT SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
+                                                       "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ? "
+                                                       "AND MemberNo = ?"),
+                                        key);
+    if (amount.isNull())
+        return DeleteOutcome::NotFound;
+    if (isPaid(memberNo, date))
+        return DeleteOutcome::Paid;
+    Transaction t(m_db);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = ? AND CollectionDate = ? AND "
+                                "CollectionTime = ? AND CollectionNo = ? AND MemberNo = ?"),
+                 key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CompanyId = ? AND CollectionDate = ? AND "
+                                "CollectionTime = ? AND CollectionNo = ? AND MemberNo = ?"),
+                 key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CompanyId = ? AND CollectionDate = ? AND "
+                                "CollectionTime = ? AND CollectionNo = ?"),
+                 {m_company, date, shift, number});
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
+    if (settings.purchaseEntry == PurchaseAtCollection)
+        UpdateMemberBalance(memberNo, -amount.toDouble());
+    UpdateMemberClosingLitres(memberNo);
+    t.commit();
+    return DeleteOutcome::Deleted;
+}
+
 DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings)
 {
     const QList<QSqlRecord> rows =

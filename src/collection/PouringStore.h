@@ -95,6 +95,10 @@ public:
     SaveOutcome save(const Pouring& p, const PouringSettings& settings);
     DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
     DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
+    // Deletes the open company's pouring of the key when it is the member's; another company's pouring of the
+    // same key stays.
+    DeleteOutcome deleteMembersPouring(const QDate& date, const QString& shift, int number, qint64 memberNo,
+                                       const PouringSettings& settings);
 
     // Makes the expense row of the date and shift, carrying the amounts of the latest earlier row of the shift.
     void CreateShiftExpenses(const QDate& date, const QString& shift);

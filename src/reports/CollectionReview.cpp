@@ -114,6 +114,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
             if (!rates.fixed) {
                 const double over = n::roundHalfAway(rates::overRateFor(db, member, r.fat, r.animal), 2);
                 (cow ? cowExtra : buffExtra) += liters * over;
+                (cow ? result.cowTransport : result.buffTransport) = cow ? cowExtra : buffExtra;
             } else {
                 cowExtra = line.cowLtr * rates.cowTransport;
                 buffExtra = line.buffLtr * rates.buffTransport;
@@ -156,7 +157,7 @@ QList<ReviewPouring> memberPourings(Database& db, qint64 memberNo, const QDate& 
     QList<ReviewPouring> list;
     for (const QSqlRecord& r : db.records(
              QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, "
-                            "Amount FROM MilkCollections WHERE MemberNo = ? AND CollectionDate >= ? AND "
+                            "Amount, CompanyId FROM MilkCollections WHERE MemberNo = ? AND CollectionDate >= ? AND "
                             "CollectionDate <= ? AND (? OR CollectionTime = ?) ORDER BY CollectionDate, "
                             "CASE WHEN ? THEN CollectionTime END, rowid"),
              {memberNo, from, to, both, shift.trimmed(), both})) {
@@ -171,6 +172,7 @@ QList<ReviewPouring> memberPourings(Database& db, qint64 memberNo, const QDate& 
         p.snf = r.value(7).toDouble();
         p.rate = r.value(8).toDouble();
         p.amount = r.value(9).toDouble();
+        p.companyId = r.value(10).toInt();
         list.append(p);
     }
     return list;
@@ -184,17 +186,21 @@ ReviewDelete deleteMemberPourings(Database& db, int companyId, qint64 memberNo, 
     if (companyId == 0)
         return ReviewDelete::NoCompany;
     collection::PouringStore store(db, companyId);
-    const QList<ReviewPouring> shown = memberPourings(db, memberNo, from, to, shift);
-    if (shown.isEmpty())
+    QList<ReviewPouring> own;
+    for (const ReviewPouring& p : memberPourings(db, memberNo, from, to, shift))
+        if (p.companyId == companyId)
+            own.append(p);
+    if (own.isEmpty())
         return ReviewDelete::NothingFound;
-    for (const ReviewPouring& p : shown)
+    for (const ReviewPouring& p : own)
         if (store.isPaid(memberNo, p.date))
             return ReviewDelete::Paid;
     const collection::PouringSettings settings = collection::readPouringSettings(db, companyId);
     int deleted = 0;
     Transaction t(db);
-    for (const ReviewPouring& p : shown)
-        if (store.deleteOne(p.date, p.shift, p.number, settings) == collection::DeleteOutcome::Deleted)
+    for (const ReviewPouring& p : own)
+        if (store.deleteMembersPouring(p.date, p.shift, p.number, memberNo, settings) ==
+            collection::DeleteOutcome::Deleted)
             ++deleted;
     t.commit();
     if (count)

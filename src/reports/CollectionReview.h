@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kovrel::reports {
 
@@ -44,6 +45,10 @@ struct ReviewResult {
     ReviewLine totals;
     // Members with pourings and no personal settings row, in member order: they were given zero rates.
     QList<qint64> withoutSettings;
+    // The running cow and buffalo transport extras as the last over-rated pouring of each animal left them;
+    // unset when no such pouring was read.
+    std::optional<double> cowTransport;
+    std::optional<double> buffTransport;
 };
 
 // The member summary of the period: one line per member of the range with litres in the shift, in member
@@ -54,6 +59,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
 
 // One pouring as the member details list it.
 struct ReviewPouring {
+    int companyId = 0;
     QDate date;
     QString shift;
     int number = 0;
@@ -72,9 +78,10 @@ QList<ReviewPouring> memberPourings(Database& db, qint64 memberNo, const QDate& 
 
 enum class ReviewDelete { Deleted, NothingFound, Paid, NoCompany };
 
-// Deletes what the details show (the member's pourings of the period in the shift) through the pouring store,
-// so the lot lines, closing litres and balance follow, in one transaction. Refused, with nothing deleted, when a
-// milk payment covers any of them. The number deleted goes to *count.
+// Deletes the company's pourings among what the details show (the member's pourings of the period in the shift)
+// through the pouring store, so the lot lines, closing litres and balance follow, in one transaction; another
+// company's pourings stay. Refused, with nothing deleted, when a milk payment covers any of the company's. The
+// number deleted goes to *count.
 ReviewDelete deleteMemberPourings(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to,
                                   const QString& shift, int* count = nullptr);
 

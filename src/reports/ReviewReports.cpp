@@ -22,7 +22,8 @@ ReportData base(const QString& title, const QDate& from, const QDate& to)
     return data;
 }
 
-// Rows of named numeric columns, each formatted, with the columns' totals.
+// Rows of named numeric columns, each formatted, with the columns' totals: the sums of the values the rows
+// show, so a total adds up to its column.
 void numericRows(ReportData& data, const QList<QSqlRecord>& records, const QStringList& text,
                  const QList<std::pair<QString, int>>& numbers)
 {
@@ -37,9 +38,9 @@ void numericRows(ReportData& data, const QList<QSqlRecord>& records, const QStri
             row.insert(t, v.toString());
         }
         for (int i = 0; i < numbers.size(); ++i) {
-            const double v = r.value(numbers[i].first).toDouble();
-            totals[i] += v;
-            row.insert(numbers[i].first, n::format(v, numbers[i].second));
+            const QString shown = n::format(r.value(numbers[i].first).toDouble(), numbers[i].second);
+            totals[i] += n::val(shown);
+            row.insert(numbers[i].first, shown);
         }
         rows.append(row);
     }

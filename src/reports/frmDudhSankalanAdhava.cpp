@@ -103,8 +103,13 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     vkFrame2->hide();
     txtCowTransport = new QLineEdit(QStringLiteral("Text1"));
     txtBuffTransport = new QLineEdit(QStringLiteral("Text1"));
-    txtCowTransport->hide();
-    txtBuffTransport->hide();
+    // They only show the computation's running transport; nothing reads them.
+    for (QLineEdit* e : {txtCowTransport, txtBuffTransport}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFixedWidth(twips(1200));
+        useLatinFont(e);
+    }
 
     framePersonalDetails = new QFrame(this);
     framePersonalDetails->setFrameShape(QFrame::Box);
@@ -146,7 +151,12 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     main->addLayout(head);
     main->addWidget(LstTotalCollection, 1);
     main->addLayout(totals);
-    main->addWidget(vkFrame2);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(vkFrame2, 1);
+    foot->addStretch();
+    foot->addWidget(txtCowTransport);
+    foot->addWidget(txtBuffTransport);
+    main->addLayout(foot);
 
     auto* details = new QVBoxLayout(framePersonalDetails);
     auto* who = new QHBoxLayout;
@@ -236,6 +246,10 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
         txtMNoFrom->setText(txtMNoTo->text());
     vkFrame2->show();
     const ReviewResult r = computeReview(rt.gConnection, rt.gCompanyId, q);
+    if (r.cowTransport)
+        txtCowTransport->setText(plain(*r.cowTransport));
+    if (r.buffTransport)
+        txtBuffTransport->setText(plain(*r.buffTransport));
     for (qint64 member : r.withoutSettings) {
         Q_UNUSED(member);
         MessageService::plain(SettingNotFoundMessage, {}, this);
@@ -269,10 +283,13 @@ void frmDudhSankalanAdhava::showMemberDetails()
     framePersonalDetails->raise();
     lblMemberNo->setText(LstTotalCollection->textMatrix(row, 0));
     lblMemberName->setText(LstTotalCollection->textMatrix(row, 1));
+    m_details = {};
     if (!n::isNumeric(lblMemberNo->text()))
         return;
-    const QList<ReviewPouring> pourings = memberPourings(runtime().gConnection, n::wholeNumber(lblMemberNo->text()),
-                                                         fromDate(), toDate(), txtTime->text());
+    const qint64 member = n::wholeNumber(lblMemberNo->text());
+    m_details = {fromDate(), toDate(), member, member, txtTime->text()};
+    const QList<ReviewPouring> pourings =
+        memberPourings(runtime().gConnection, member, m_details.from, m_details.to, m_details.shift);
     QList<QStringList> cow, buff;
     double sums[4] = {0, 0, 0, 0};
     for (const ReviewPouring& p : pourings) {
@@ -348,8 +365,9 @@ void frmDudhSankalanAdhava::Command3_Click()
         return;
     RunTimeState& rt = runtime();
     int count = 0;
-    switch (deleteMemberPourings(rt.gConnection, rt.gCompanyId, n::wholeNumber(lblMemberNo->text()), fromDate(),
-                                 toDate(), txtTime->text(), &count)) {
+    // What the details list, not what the header boxes hold by now.
+    switch (deleteMemberPourings(rt.gConnection, rt.gCompanyId, m_details.fromNo, m_details.from, m_details.to,
+                                 m_details.shift, &count)) {
     case ReviewDelete::Deleted:
         MessageService::plain(DeletedMessage, {}, this);
         break;

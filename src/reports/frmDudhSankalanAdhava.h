@@ -77,6 +77,8 @@ protected:
 
 private:
     QList<QLabel*> totalsLabels() const;
+    // What the details list: the member, period and shift they were read for.
+    reports::ReviewRequest m_details;
     QDate fromDate() const;
     QDate toDate() const;
 };

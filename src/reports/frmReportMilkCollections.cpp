@@ -103,6 +103,10 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
     on(cmdExit, &QPushButton::clicked, &QDialog::reject);
     on(Command1, &QPushButton::clicked, [this] {
         RunTimeState& state = runtime();
+        // The run's first date shows beside the mode, whether or not the mode box was left before.
+        if (const QString evening = sms::eveningDateFor(MaskUserDate->legacyText(), cmbDataMode->currentText());
+            !evening.isEmpty())
+            lblYesterdayDate->setText(evening);
         sms::SendBulkCollectionSms(state.gConnection, state.gCompanyId,
                                    {MaskUserDate->legacyText(), cmbDataMode->currentText()},
                                    [this](const QString& s) { lblSmsStatus->setText(s); }, this);

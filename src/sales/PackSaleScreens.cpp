@@ -12,6 +12,7 @@
 #include "platform/ui/MessageService.h"
 #include "sales/PackSales.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QSqlRecord>
 #include <QTimer>
@@ -26,6 +27,8 @@ namespace {
 using ui::button;
 using ui::label;
 using ui::place;
+
+constexpr int kBarWidth = 4215;
 
 bool leaving(QEvent* event)
 {
@@ -47,6 +50,12 @@ MaskedEdit* PackSaleReportForm::dateBox(QWidget* parent)
     setFocusColours(d, palette().color(QPalette::Window), vbColour(kFocusColour));
     m_dates.append(d);
     return d;
+}
+
+void PackSaleReportForm::colourButtons(const QList<QPushButton*>& buttons)
+{
+    for (QPushButton* b : buttons)
+        setFocusColours(b, palette().color(QPalette::Button), vbColour(kFocusColour));
 }
 
 bool PackSaleReportForm::eventFilter(QObject* watched, QEvent* event)
@@ -95,6 +104,7 @@ frmBillReport::frmBillReport(QWidget* parent) : PackSaleReportForm(parent)
     CmdExit = button(this, QStringLiteral("&baahor"), true);
     place(CmdExit, 2700, 1700, 1500, 450);
     setFocusColours(TxtCustomerNo, palette().color(QPalette::Window), vbColour(kFocusColour));
+    colourButtons({CmdReport, CmdExit});
     setTabOrder(TxtCustomerNo, MBDate);
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
@@ -105,7 +115,9 @@ frmBillReport::frmBillReport(QWidget* parent) : PackSaleReportForm(parent)
 
 bool frmBillReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtCustomerNo && leaving(event) && !n::isNumeric(TxtCustomerNo->text()))
+    if (watched == TxtCustomerNo && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, TxtCustomerNo, [this] { TxtCustomerNo->selectAll(); });
+    else if (watched == TxtCustomerNo && leaving(event) && !n::isNumeric(TxtCustomerNo->text()))
         TxtCustomerNo->setText(QStringLiteral("0"));
     return PackSaleReportForm::eventFilter(watched, event);
 }
@@ -144,8 +156,23 @@ frmRemainingPayment::frmRemainingPayment(QWidget* parent) : PackSaleReportForm(p
     place(CmdReport, 1000, 1200, 1500, 450);
     CmdExit = button(this, QStringLiteral("&baahor"), true);
     place(CmdExit, 2700, 1200, 1500, 450);
-    lblmessage = label(this, QString(), false);
-    place(lblmessage, 240, 2000, 4800, 360);
+    Frame1 = new QWidget(this);
+    place(Frame1, 240, 1850, 5100, 800);
+    lblBack = new QLabel(Frame1);
+    lblBack->setAutoFillBackground(true);
+    setBackColour(lblBack, vbColour(14737632));
+    place(lblBack, 0, 0, kBarWidth, 250);
+    lblProgress = new QLabel(Frame1);
+    lblProgress->setAutoFillBackground(true);
+    setBackColour(lblProgress, vbColour(16711680));
+    place(lblProgress, 0, 0, 1, 250);
+    lblPercent = label(Frame1, QString(), false);
+    place(lblPercent, kBarWidth + 100, 0, 750, 250);
+    lblmessage = label(Frame1, QString(), false);
+    place(lblmessage, 0, 350, 4800, 360);
+    for (QWidget* w : {lblBack, lblProgress, lblPercent})
+        w->hide();
+    colourButtons({CmdReport, CmdExit});
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
     on(CmdReport, &QPushButton::clicked, &frmRemainingPayment::CmdReport_Click);
@@ -163,10 +190,31 @@ void frmRemainingPayment::CmdReport_Click()
     }
     RunTimeState& rt = runtime();
     const DealerList list = dealerListOf(rt.gReportTitle);
-    lblmessage->setText(QStringLiteral("Generating the List"));
-    const QList<RemainingRow> rows = dealerList(rt.gConnection, rt.gCompanyId, list, date);
+    bool shown = false;
+    const QList<RemainingRow> rows =
+        dealerList(rt.gConnection, rt.gCompanyId, list, date, [this, &shown](int done, int total) {
+            if (!shown) {
+                showProgress(0, total);
+                for (QWidget* w : {lblBack, lblProgress, lblPercent})
+                    w->show();
+                lblmessage->setText(QStringLiteral("Generating the List"));
+                shown = true;
+            }
+            showProgress(done, total);
+        });
+    for (QWidget* w : {lblBack, lblProgress, lblPercent})
+        w->hide();
     lblmessage->clear();
     print(dealerReportFile(list), dealerListReport(rows, rt.gReportTitle.trimmed(), MBDate->legacyText()));
+}
+
+void frmRemainingPayment::showProgress(int done, int total)
+{
+    // The bar grows from 1 to its full width over the dealers; the share done in whole percent.
+    lblProgress->setFixedWidth(twips(qMax(1, total > 0 ? kBarWidth * done / total : 1)));
+    lblPercent->setText(QString::number(total > 0 ? done * 100 / total : 0) + QStringLiteral(" %"));
+    // Painted now: the list is built without a return to the event loop.
+    Frame1->repaint();
 }
 
 // The daily balance and crate reports by route.
@@ -190,6 +238,7 @@ frmDailyBillReport::frmDailyBillReport(QWidget* parent) : PackSaleReportForm(par
     place(CmdReport, 1000, 1700, 1500, 450);
     CmdExit = button(this, QStringLiteral("&baahor"), true);
     place(CmdExit, 2700, 1700, 1500, 450);
+    colourButtons({CmdReport, CmdExit});
     setTabOrder(cmbRoute, MBDate);
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
@@ -272,8 +321,7 @@ frmCommonReportDialog::frmCommonReportDialog(QWidget* parent) : PackSaleReportFo
     setTabOrder(txtCustomerNo, ComboCustomerName);
     setTabOrder(ComboCustomerName, Command1);
     setTabOrder(Command1, Command2);
-    for (QPushButton* b : {Command1, Command2})
-        setFocusColours(b, palette().color(QPalette::Button), vbColour(kFocusColour));
+    colourButtons({Command1, Command2});
     on(Command1, &QPushButton::clicked, &frmCommonReportDialog::Command1_Click);
     on(Command2, &QPushButton::clicked, [this] { reject(); });
     if (!kind.customerType.isEmpty())
@@ -295,10 +343,14 @@ bool frmCommonReportDialog::eventFilter(QObject* watched, QEvent* event)
                                              {*no}))
                     setComboText(ComboCustomerName, (*r)[0].toString());
             });
-    } else if (ComboCustomerName && ComboCustomerName->lineEdit() && watched == ComboCustomerName->lineEdit() &&
-               leaving(event)) {
+    } else if (watched == ComboCustomerName && leaving(event)) {
+        // The list takes the focus events; its edit field does not.
         const QString name = ComboCustomerName->currentText().trimmed();
-        if (!name.isEmpty())
+        if (name.isEmpty()) {
+            // Where the focus went is known once it has moved.
+            QTimer::singleShot(0, this, [this] { guarded([this] { ComboCustomerName_LostFocus(); }); });
+        } else {
+            m_blankNameSentBack = false;
             guarded([&] {
                 if (const auto r = db.values(QStringLiteral("SELECT CustomerName, CustomerNo FROM CustomersMaster WHERE "
                                                             "trim(CustomerName) = ? ORDER BY rowid LIMIT 1"),
@@ -307,8 +359,23 @@ bool frmCommonReportDialog::eventFilter(QObject* watched, QEvent* event)
                     txtCustomerNo->setText((*r)[1].toString());
                 }
             });
+        }
     }
     return PackSaleReportForm::eventFilter(watched, event);
+}
+
+void frmCommonReportDialog::ComboCustomerName_LostFocus()
+{
+    const QWidget* now = QApplication::focusWidget();
+    if (!ComboCustomerName->isVisible() || !ComboCustomerName->currentText().trimmed().isEmpty() ||
+        now == ComboCustomerName || now == ComboCustomerName->lineEdit() || (now && now->window() != this))
+        return;
+    // A blank name takes the focus back once; Exit goes through.
+    if (now == Command2 || m_blankNameSentBack)
+        return;
+    m_blankNameSentBack = true;
+    ComboCustomerName->setEnabled(true);
+    ComboCustomerName->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCommonReportDialog::Command1_Click()

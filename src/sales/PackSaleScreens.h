@@ -24,6 +24,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     MaskedEdit* dateBox(QWidget* parent);
+    // Report and Exit take the focus colour while they have the focus.
+    void colourButtons(const QList<QPushButton*>& buttons);
     // Runs the report; a failure is said, the scratch rows stay written.
     void print(const QString& reportName, const ReportData& data);
 
@@ -57,8 +59,16 @@ public:
     MaskedEdit* MBDate = nullptr;
     QPushButton* CmdReport = nullptr;
     QPushButton* CmdExit = nullptr;
+    // The progress display, shown while the list is built.
+    QWidget* Frame1 = nullptr;
+    QLabel* lblBack = nullptr;
+    QLabel* lblProgress = nullptr;
+    QLabel* lblPercent = nullptr;
     QLabel* lblmessage = nullptr;
     void CmdReport_Click();
+
+private:
+    void showProgress(int done, int total);
 };
 
 // The daily balance report ("Daily Balance Report" in gReportTitle) or the daily crate report of a route.
@@ -94,6 +104,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ComboCustomerName_LostFocus();
+    bool m_blankNameSentBack = false; // sent back once for this blank name
 };
 
 } // namespace kovrel

@@ -133,7 +133,8 @@ QString dealerReportFile(DealerList list)
                                       : QStringLiteral("RemainingPaymentReport.rpt");
 }
 
-QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, const QDate& asOf)
+QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, const QDate& asOf,
+                               const std::function<void(int done, int total)>& progress)
 {
     const bool crates = list == DealerList::Crates;
     Transaction t(db);
@@ -141,7 +142,7 @@ QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, con
     // One read: each dealer with its sums up to the date, from the bookings' party and date index.
     const QString sums = crates ? QStringLiteral("SUM(b.GivenCrate), SUM(b.RecdCrate)")
                                 : QStringLiteral("SUM(b.NetBill), SUM(b.RecdAmt)");
-    for (const QSqlRecord& r : db.records(
+    const QList<QSqlRecord> dealers = db.records(
              QStringLiteral("SELECT a.Ac_Code, COALESCE(a.Ac_Name, ''), COALESCE(a.Ac_Address, ''), "
                             "COALESCE(a.Ac_City, ''), COALESCE(a.Ac_Mobile, ''), COALESCE(a.Ac_Op_Bal, 0), "
                             "(SELECT COALESCE(%1, 0) FROM PackSalesBooking b WHERE b.CustomerNo = a.Ac_Code AND "
@@ -150,7 +151,9 @@ QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, con
                             "b.BookingDate <= ?) "
                             "FROM AccountMaster a WHERE a.CustType = ? ORDER BY a.Ac_Code")
                  .arg(sums.section(QStringLiteral(", "), 0, 0), sums.section(QStringLiteral(", "), 1, 1)),
-             {asOf, asOf, kDealer})) {
+             {asOf, asOf, kDealer});
+    int done = 0;
+    for (const QSqlRecord& r : dealers) {
         RemainingRow row;
         row.companyId = companyId;
         row.code = r.value(0).toLongLong();
@@ -164,6 +167,8 @@ QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, con
         row.balance = row.first + row.charged - row.returned;
         if (row.first != 0 || row.charged != 0 || row.returned != 0)
             rows.append(row);
+        if (progress)
+            progress(++done, int(dealers.size()));
     }
     writeRemaining(db, rows);
     db.execute(QStringLiteral("DELETE FROM CustomerRemainingPayment WHERE CompanyId = 0"));

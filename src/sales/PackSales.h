@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kovrel::sales {
@@ -56,7 +57,9 @@ ReportData packSaleBillReport(Database& db, const RemainingRow& bill, const QDat
 enum class DealerList { Dues, Crates };
 DealerList dealerListOf(const QString& reportTitle); // "Balance Crate Report" exactly: crates
 QString dealerReportFile(DealerList list);
-QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, const QDate& asOf);
+// `progress` hears after each dealer how many of how many are done.
+QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, const QDate& asOf,
+                               const std::function<void(int done, int total)>& progress = {});
 ReportData dealerListReport(const QList<RemainingRow>& rows, const QString& caption, const QString& dateText);
 
 // The daily balance or crate report of one route and date: "Daily Balance Report" exactly gives the balance

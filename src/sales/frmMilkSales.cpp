@@ -533,8 +533,31 @@ void frmMilkSales::leave(QWidget* w)
 
 void frmMilkSales::maskDate_LostFocus()
 {
-    if (maskDate->isBlank() || !saleDate().isValid())
+    if (maskDate->isBlank() || !saleDate().isValid()) {
         focusTo(maskDate);
+        return;
+    }
+    // The number and the grid are those of the date they were loaded for; another date takes its own.
+    if (!shift().isEmpty() && !shiftLoaded())
+        loadShift();
+}
+
+bool frmMilkSales::shiftLoaded() const
+{
+    return m_loadedDate.isValid() && m_loadedDate == saleDate() && m_loadedShift == shift();
+}
+
+void frmMilkSales::loadShift()
+{
+    const QDate date = saleDate();
+    MilkSaleStore s = store();
+    NextSalesNo = s.nextNumber(date, shift());
+    txtSalesNo->setText(QString::number(NextSalesNo));
+    s.refillWorkingCopy(date, shift());
+    m_loadedDate = date;
+    m_loadedShift = shift();
+    RefreshSaleGrid();
+    ShowShiftSaleTotals();
 }
 
 void frmMilkSales::txtTime_LostFocus()
@@ -545,18 +568,12 @@ void frmMilkSales::txtTime_LostFocus()
         m_skipOnce = false;
         return;
     }
-    const QDate date = saleDate();
-    if (!date.isValid()) {
+    if (!saleDate().isValid()) {
         focusTo(maskDate);
         return;
     }
     lblFooter->clear();
-    MilkSaleStore s = store();
-    NextSalesNo = s.nextNumber(date, shift());
-    txtSalesNo->setText(QString::number(NextSalesNo));
-    s.refillWorkingCopy(date, shift());
-    RefreshSaleGrid();
-    ShowShiftSaleTotals();
+    loadShift();
     for (QWidget* w : {static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(ComboCustName),
                        static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
                        static_cast<QWidget*>(txtRate)})
@@ -750,7 +767,9 @@ void frmMilkSales::txtRate_LostFocus()
     if (!m_blankCustomer && !m_skipOnce) {
         if (!SaleRates::accepted(number(txtRate))) {
             txtRate->setText(QStringLiteral("0.00"));
-            focusTo(txtRate);
+            // Sent back, not entered: entering would propose the settings rate over the refusal.
+            focusTo(txtRate, Arrival::Quiet);
+            QTimer::singleShot(0, txtRate, [this] { txtRate->selectAll(); });
             return;
         }
         txtRate->setText(n::format(number(txtRate), 2));

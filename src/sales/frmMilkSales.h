@@ -102,6 +102,9 @@ private:
     void printReceipt(qint64 number);
     sales::MilkSale saleOnScreen() const;
 
+    // The next number, working copy, grid and totals of the date and shift on the screen.
+    void loadShift();
+    bool shiftLoaded() const;
     void maskDate_LostFocus();
     void txtTime_LostFocus();
     void txtSalesNo_LostFocus();
@@ -114,6 +117,9 @@ private:
     void txtRate_LostFocus();
     void txtSNF_LostFocus();
 
+    // The date and shift the number, grid and totals were loaded for.
+    QDate m_loadedDate;
+    QString m_loadedShift;
     QPointer<QWidget> m_awayFrom; // the box the focus left for a popup or another window
     bool m_loading = true;
     // The focus flags of the entry row.

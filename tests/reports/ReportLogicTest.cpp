@@ -6,6 +6,7 @@
 #include "reports/MisStatements.h"
 #include "reports/PurchaseAnalysis.h"
 #include "reports/QualitySummary.h"
+#include "reports/ReviewReports.h"
 #include "reports/Words.h"
 #include "support/Screens.h"
 
@@ -279,6 +280,57 @@ TEST_F(ReviewTest, DeleteRemovesWhatIsShownUnlessPaid)
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 1")).toDouble(), 10);
     EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d1, Morning, &n), ReviewDelete::NothingFound);
     EXPECT_EQ(deleteMemberPourings(db(), 0, 1, d1, d1, Evening, &n), ReviewDelete::NoCompany);
+}
+
+// The details list every company's pourings of the member; a delete takes the open company's only, and another
+// company's payment neither blocks it nor lets its pourings go.
+TEST_F(ReviewTest, DeleteLeavesAnotherCompanysPourings)
+{
+    addMember(1, QStringLiteral("A"));
+    pour({d1, Morning, 1, 1, Cow, 10});
+    pour({d1, Morning, 1, 1, Cow, 7, 4.0, 30, QStringLiteral("gaava"), 8.5, 0, 0, {}, 2}); // the same key
+    pour({d2, Evening, 3, 1, Buffalo, 4, 6.5, 40, QStringLiteral("gaava"), 8.5, 0, 0, {}, 2});
+    db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (2, 1, ?, ?)"),
+                 {d1, d2});
+    ASSERT_EQ(memberPourings(db(), 1, d1, d2, collection::BothAnimals).size(), 3);
+    int n = -1;
+    EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d2, collection::BothAnimals, &n), ReviewDelete::Deleted);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollections")).size(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CompanyId || ':' || Liters, ' ') FROM (SELECT * FROM "
+                                   "MilkCollections ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("2:7.0 2:4.0"));
+    EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d2, collection::BothAnimals, &n), ReviewDelete::NothingFound);
+}
+
+// The summary report's totals are the sums of the figures its rows show.
+TEST_F(ReviewTest, ReportTotalsAddUpTheirRows)
+{
+    struct Case {
+        const char* column;
+        double value; // each of three rows
+        const char* row;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"Thev", 0.005, "0.01", "0.03"},
+        {"NetAmt", 10.004, "10.00", "30.00"},
+        {"CowLtr", 0.05, "0.1", "0.3"},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM SankalanReport"));
+        for (int member = 1; member <= 3; ++member)
+            // The column names come from the cases only.
+            db().execute(QStringLiteral("INSERT INTO SankalanReport (CompanyID, FDate, TDate, MemberNo, %1) "
+                                        "VALUES (1, ?, ?, ?, ?)")
+                             .arg(QLatin1String(c.column)),
+                         {d1, d2, member, c.value});
+        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"));
+        ASSERT_EQ(data.rows().size(), 3) << c.column;
+        EXPECT_EQ(data.rows().first().value(QLatin1String(c.column)).toString(), QLatin1String(c.row)) << c.column;
+        EXPECT_EQ(data.totals.value(QLatin1String(c.column)).toString(), QLatin1String(c.total)) << c.column;
+    }
 }
 
 class CollectionReportTest : public ReportsTest {

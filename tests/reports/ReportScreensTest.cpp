@@ -298,6 +298,22 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     EXPECT_TRUE(previewed[1].contains(QStringLiteral("661.65"))); // the summary
 }
 
+// The two transport boxes show the running transport extras the computation reached.
+TEST_F(ReviewScreenTest, TheTransportBoxesShowTheRunningExtras)
+{
+    db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (1, 4, 0.5, 0), "
+                                "(2, 7, 0, 0.25)"));
+    auto& s = open<frmDudhSankalanAdhava>();
+    for (QLineEdit* e : {s.txtCowTransport, s.txtBuffTransport}) {
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->text(), QStringLiteral("Text1"));
+    }
+    screen.reset();
+    auto& c = computed();
+    EXPECT_EQ(c.txtCowTransport->text(), QStringLiteral("11.215")); // 12.26 and 10.17 litres at 0.50
+    EXPECT_EQ(c.txtBuffTransport->text(), QStringLiteral("2"));     // 8 litres at 0.25
+}
+
 TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 {
     frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
@@ -335,6 +351,25 @@ TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
     QTest::mouseClick(s.vkCommand2, Qt::LeftButton);
     settle();
     EXPECT_EQ(listRowCount(s.LstTotalCollection), 1);
+}
+
+// The delete takes what the details list, though the header boxes were changed after they were shown.
+TEST_F(ReviewScreenTest, DeleteTakesWhatTheDetailsShow)
+{
+    pour({QDate(2026, 6, 20), Morning, 1, 1, Cow, 5});
+    auto& s = computed();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(listRowCount(s.ListView1), 2);
+    s.maskToDate->setLegacyText(QStringLiteral("30/06/2026"));
+    s.txtTime->setText(Evening);
+    MessageService::queueAnswer(true);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(DeletedMessage));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CollectionDate || ' ' || MemberNo, ', ') FROM (SELECT * FROM "
+                                   "MilkCollections ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("2026-06-02 2, 2026-06-20 1"));
 }
 
 TEST_F(ReviewScreenTest, SwappedBoundsAndNoCompany)
@@ -456,6 +491,26 @@ TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
     s.cmbDataMode->setCurrentIndex(0);
     s.cmbDataMode_LostFocus();
     EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("01/03/2024"));
+}
+
+// Send SMS shows the run's evening date beside the mode, though the mode box was never left.
+TEST_F(ReportScreensTest, SendSmsShowsItsEveningDate)
+{
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
+    struct Case {
+        const char* date;
+        int mode;
+        const char* shown;
+    };
+    for (const Case c : {Case{"01/03/2024", 3, "29/02/2024"}, Case{"05/06/2026", 0, "05/06/2026"}}) {
+        auto& s = open<frmReportMilkCollections>();
+        s.MaskUserDate->setLegacyText(QString::fromLatin1(c.date));
+        s.cmbDataMode->setCurrentIndex(c.mode);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(s.lblYesterdayDate->text(), QString::fromLatin1(c.shown)) << c.date;
+    }
 }
 
 TEST_F(ReportScreensTest, MisReportFillsAndPrints)

@@ -1,9 +1,12 @@
 #include "SalesFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Colours.h"
 #include "sales/PackSaleScreens.h"
 #include "sales/PackSales.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QTextDocument>
 
 namespace kovrel::test {
@@ -94,6 +97,122 @@ TEST_F(PackSalesTest, DealerListsCountUpToTheDateAndListEveryDealerWithAFigure)
     // Written with company 0, the rows go before the report.
     dealerList(db(), 0, DealerList::Dues, billDay);
     EXPECT_TRUE(remaining().isEmpty());
+}
+
+// The dues list shows its progress over the dealers while it is built, and hides it after.
+TEST_F(PackSalesTest, TheDealerListShowsItsProgressWhileItIsBuilt)
+{
+    dealer(201, QStringLiteral("A"), 10);
+    dealer(202, QStringLiteral("B"), 0); // not listed, but counted
+    dealer(203, QStringLiteral("C"), 20);
+    QList<std::pair<int, int>> steps;
+    dealerList(db(), 1, DealerList::Dues, billDay, [&](int done, int total) { steps.append({done, total}); });
+    EXPECT_EQ(steps, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+
+    runtime().gReportTitle.clear();
+    frmRemainingPayment f;
+    showScreen(f);
+    for (QWidget* w : {f.lblBack, f.lblProgress, f.lblPercent})
+        EXPECT_FALSE(w->isVisible());
+    // What the display shows each time it is painted during the build.
+    struct Seen : QObject {
+        frmRemainingPayment* screen = nullptr;
+        QStringList shown;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                shown << QStringLiteral("%1|%2|%3|%4")
+                             .arg(screen->lblPercent->text(), QString::number(screen->lblProgress->width()),
+                                  QString::number(screen->lblBack->isVisible()), screen->lblmessage->text());
+            return false;
+        }
+    } seen;
+    seen.screen = &f;
+    f.lblPercent->installEventFilter(&seen);
+    QStringList previewed;
+    ReportOutput::setPreviewHook([&](QTextDocument& d) { previewed << d.toPlainText(); });
+    f.MBDate->setLegacyText(QStringLiteral("10/06/2026"));
+    f.CmdReport->click();
+    ReportOutput::setPreviewHook({});
+    f.lblPercent->removeEventFilter(&seen);
+    struct Step {
+        const char* percent;
+        int bar; // twips
+    };
+    for (const Step step : {Step{"33 %", 1405}, Step{"66 %", 2810}, Step{"100 %", 4215}}) {
+        const QString expected = QStringLiteral("%1|%2|1|Generating the List")
+                                     .arg(QString::fromLatin1(step.percent), QString::number(twips(step.bar)));
+        EXPECT_TRUE(seen.shown.contains(expected)) << expected.toStdString() << " in "
+                                                   << seen.shown.join(u';').toStdString();
+    }
+    EXPECT_EQ(f.lblProgress->width(), twips(4215));
+    for (QWidget* w : {f.lblBack, f.lblProgress, f.lblPercent})
+        EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(f.lblmessage->text(), QString());
+    EXPECT_EQ(previewed.size(), 1);
+}
+
+// Report and Exit of the bill, the dealer lists and the route reports are light red while they have the focus.
+TEST_F(PackSalesTest, TheReportButtonsTakeTheFocusColour)
+{
+    struct Case {
+        const char* screen;
+        std::function<std::unique_ptr<Form>(QPushButton*&, QPushButton*&)> make;
+    };
+    const Case cases[] = {
+        {"frmBillReport",
+         [](QPushButton*& report, QPushButton*& exit) {
+             auto f = std::make_unique<frmBillReport>();
+             report = f->CmdReport;
+             exit = f->CmdExit;
+             return std::unique_ptr<Form>(std::move(f));
+         }},
+        {"frmRemainingPayment",
+         [](QPushButton*& report, QPushButton*& exit) {
+             auto f = std::make_unique<frmRemainingPayment>();
+             report = f->CmdReport;
+             exit = f->CmdExit;
+             return std::unique_ptr<Form>(std::move(f));
+         }},
+        {"frmDailyBillReport",
+         [](QPushButton*& report, QPushButton*& exit) {
+             auto f = std::make_unique<frmDailyBillReport>();
+             report = f->CmdReport;
+             exit = f->CmdExit;
+             return std::unique_ptr<Form>(std::move(f));
+         }},
+    };
+    const QColor focused = vbColour(kFocusColour);
+    for (const Case& c : cases) {
+        QPushButton* report = nullptr;
+        QPushButton* exit = nullptr;
+        const std::unique_ptr<Form> f = c.make(report, exit);
+        showScreen(*f);
+        const QColor face = f->palette().color(QPalette::Button);
+        report->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(backColour(report), focused) << c.screen;
+        EXPECT_EQ(backColour(exit), face) << c.screen;
+        QTest::keyClick(report, Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), exit) << c.screen;
+        EXPECT_EQ(backColour(report), face) << c.screen;
+        EXPECT_EQ(backColour(exit), focused) << c.screen;
+    }
+}
+
+// The party number is selected whole however the focus comes to it, so a typed number replaces it.
+TEST_F(PackSalesTest, ThePartyNumberIsSelectedOnEntry)
+{
+    frmBillReport f;
+    showScreen(f);
+    f.TxtCustomerNo->setText(QStringLiteral("12"));
+    f.MBDate->setFocus();
+    settle();
+    QTest::mouseClick(f.TxtCustomerNo, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.TxtCustomerNo);
+    EXPECT_EQ(f.TxtCustomerNo->selectedText(), "12");
 }
 
 TEST_F(PackSalesTest, TheRouteReportsPrintTheBookingsOfTheRouteAndDate)
@@ -247,6 +366,43 @@ TEST_F(CustomerReportTest, TheStatementLeavesOneRowAndRefusalsPrintNothing)
     }
     // Refused runs remove nothing.
     EXPECT_EQ(scratch(QStringLiteral("MilkSaleDrCrTable")), 1);
+}
+
+// Leaving the customer name blank takes the focus back to it once; Exit is let through.
+TEST_F(CustomerReportTest, ABlankCustomerNameTakesTheFocusBack)
+{
+    runtime().gReportType = QStringLiteral("Tanker Sale Party Ledger");
+    frmCommonReportDialog f;
+    showScreen(f);
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
+    };
+    auto enter = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    };
+    f.ComboCustomerName->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(focused(), f.ComboCustomerName);
+    enter();
+    EXPECT_EQ(focused(), f.ComboCustomerName);
+    enter();
+    EXPECT_EQ(focused(), f.Command1);
+    // A blank left for Exit stays on Exit.
+    f.ComboCustomerName->setFocus(Qt::TabFocusReason);
+    settle();
+    f.Command2->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(focused(), f.Command2);
+    // A name that is typed goes on at once.
+    f.ComboCustomerName->setFocus(Qt::TabFocusReason);
+    settle();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("gra"));
+    enter();
+    EXPECT_EQ(focused(), f.Command1);
+    EXPECT_EQ(f.txtCustomerNo->text(), "5");
+    EXPECT_TRUE(shownTexts().isEmpty());
 }
 
 TEST_F(CustomerReportTest, TheDialogShowsTheInputsOfItsTitleAndPrints)

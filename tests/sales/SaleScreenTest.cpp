@@ -326,6 +326,86 @@ TEST_F(SaleScreenTest, UnionSalesTakeTheChartRateAndRatesOutOfRangeAreRefused)
     EXPECT_EQ(focus(), f.txtRate);
 }
 
+// A refused rate stays refused on a local sale too: the settings rate does not come back over it.
+TEST_F(SaleScreenTest, ARefusedLocalRateShowsZeroAndFormsNoAmount)
+{
+    frmMilkSales& f = open();
+    toNumber();
+    f.chkMembersMilkSale->setChecked(false);
+    enter();
+    enter(QStringLiteral("\b101"));
+    enter();
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("10"));
+    ASSERT_EQ(focus(), f.txtRate);
+    EXPECT_EQ(f.txtRate->text(), "32.00");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* amount;
+        bool left;
+    };
+    for (const Case c : {Case{"0", "0.00", "", false}, Case{"100.01", "0.00", "", false},
+                         Case{"100", "100.00", "1000.00", true}}) {
+        ASSERT_EQ(focus(), f.txtRate) << c.typed;
+        enter(QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(f.txtAmount->text(), QString::fromLatin1(c.amount)) << c.typed;
+        EXPECT_EQ(focus() != f.txtRate, c.left) << c.typed;
+    }
+    enter();
+    EXPECT_EQ(value(QStringLiteral("SELECT Rate || '|' || Amount FROM MilkSales")).toString(), "100.0|1000.0");
+}
+
+// The number, grid and totals follow the date however the date box is left, so a sale or a delete after a
+// date change works on that date's sales.
+TEST_F(SaleScreenTest, AChangedDateTakesItsOwnNumberGridAndTotals)
+{
+    for (int no = 1; no <= 3; ++no)
+        store().save(sale(no, 102, no, 30));
+    const QDate next = day.addDays(1);
+    for (int no = 1; no <= 4; ++no) {
+        MilkSale s = sale(no, 102, 10, 30);
+        s.date = next;
+        store().save(s);
+    }
+    frmMilkSales& f = open();
+    toNumber();
+    ASSERT_EQ(f.txtSalesNo->text(), "4");
+    ASSERT_EQ(f.DataGridInwards->rows(), 3);
+    f.chkMembersMilkSale->setChecked(false);
+    enter();
+    ASSERT_EQ(focus(), f.TxtAccNo);
+    // A click into the date, the new date, and a click back on the buyer: the shift box is never left.
+    f.maskDate->setFocus(Qt::MouseFocusReason);
+    settle();
+    f.maskDate->selectAll();
+    QTest::keyClicks(f.maskDate, QStringLiteral("06062026"));
+    f.TxtAccNo->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(f.txtSalesNo->text(), "5");
+    EXPECT_EQ(f.DataGridInwards->rows(), 4);
+    EXPECT_EQ(f.DataGridInwards->text(0, 2), "06/06/2026");
+    EXPECT_EQ(f.lblRokhCowSaleLiter->text(), "40");
+    // F10 removes no sale of the new date that was never shown.
+    MessageService::queueAnswer(true);
+    key(Qt::Key_F10);
+    EXPECT_EQ(count(QStringLiteral("MilkSales")), 7);
+    ASSERT_EQ(focus(), f.txtSalesNo);
+    EXPECT_EQ(f.txtSalesNo->text(), "5");
+    // A sale lands on the new date's next number and replaces nothing.
+    sell(QStringLiteral("101"), "2", "1", QStringLiteral("2"));
+    EXPECT_EQ(count(QStringLiteral("MilkSales")), 8);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo, ' ') FROM (SELECT * FROM MilkSales "
+                                   "WHERE SalesDate = ? ORDER BY SalesNo)"),
+                    {next})
+                  .toString(),
+              "1:102 2:102 3:102 4:102 5:101");
+    EXPECT_EQ(f.txtSalesNo->text(), "6");
+    EXPECT_EQ(f.DataGridInwards->rows(), 5);
+}
+
 TEST_F(SaleScreenTest, F9OpensTheSocietysReadingsAndTakesThemFromTheShiftsPourings)
 {
     db().execute(QStringLiteral("INSERT INTO FatSnfRates (Fat, Snf, CowRate, BuffRate) VALUES (4.8, 8.5, 33, 41)"));
