@@ -215,7 +215,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 12, 15}, Case{"P", 9, 12, 15}, Case{"PSR", 9, 12, 15}, Case{"PS", 14, 17, 18}}) {
+    for (const Case& c : {Case{"", 9, 12, 16}, Case{"P", 9, 12, 16}, Case{"PSR", 9, 12, 16}, Case{"PS", 14, 17, 19}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -251,6 +251,37 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         EXPECT_EQ(a.right, MenuRight::Master);
         EXPECT_FALSE(MenuModel(started()).entries(MenuList::Master).contains(t(e.entry)));
     }
+}
+
+// The register entries of the milk reports list open the register screen with their type and title.
+TEST(MenuModelTest, RegisterEntriesHandTheirTypeAndTitle)
+{
+    struct Case {
+        const char16_t* entry;
+        const char* type;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {u"dUQa baIla rijasTr", "PR", u" dUQa baIla rijasTr irpaoT-"},
+        {u"zova rijasTr", "TR", u" zova rijasTr irpaoT-"},
+        {u"]cala rijasTr", "UR", u" ]cala rijasTr irpaoT-"},
+        {u"vaOyai@tk ]cala irpaoT-", "UD", u" ]cala rijasTr irpaoT-"},
+    };
+    const MenuModel m(started());
+    const QStringList reports = m.entries(MenuList::MilkReports);
+    for (const Case& c : cases) {
+        const int row = int(reports.indexOf(t(c.entry)));
+        ASSERT_GE(row, 0) << c.type;
+        const MenuAction a = m.action(MenuList::MilkReports, row);
+        EXPECT_EQ(a.kind, MenuAction::OpenScreen) << c.type;
+        EXPECT_EQ(a.screen, QStringLiteral("frmReportMilkPaymentsRegister")) << c.type;
+        EXPECT_EQ(a.handOver.reportType, QString::fromLatin1(c.type));
+        EXPECT_EQ(a.handOver.title, t(c.title)) << c.type;
+        EXPECT_EQ(a.right, MenuRight::StockReport) << c.type;
+    }
+    // The personal advance statement follows the registers, before the ledger.
+    EXPECT_EQ(reports.indexOf(t(u"vaOyai@tk ]cala irpaoT-")), reports.indexOf(t(u"]cala rijasTr")) + 1);
+    EXPECT_EQ(reports.indexOf(t(u"Kato ]tara")), reports.indexOf(t(u"vaOyai@tk ]cala irpaoT-")) + 1);
 }
 
 TEST(MenuModelTest, MainListAsStartedAndReduced)
