@@ -599,6 +599,8 @@ MenuAction MenuModel::functionKey(int key) const
         if (m_c.versionText == QLatin1String("Ver 1.0"))
             return nothing();
         return openScreen(QStringLiteral("frmCollectionSNF"), MenuRight::StockVoucher);
+    case Qt::Key_F9:
+        return companyScreen();
     case Qt::Key_F12:
         return openScreen(QStringLiteral("frmKeyboardTutor"), MenuRight::None);
     default:
