@@ -1,7 +1,10 @@
 # Build, run and test KovrelPlus. `make run` and `make test` install what is missing first.
+# The tests run on a Debug build with the sanitizers in build/; the program a society runs is a
+# Release build without them, in a folder of its own.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Debug
 SANITIZE ?= ON
+RUN_DIR ?= build-release
 JOBS ?= $(shell nproc)
 
 DEBS = cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-serialport-dev \
@@ -10,7 +13,7 @@ DEBS = cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-s
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build release run test bench clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -29,8 +32,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	ASAN_OPTIONS=detect_leaks=0 $(BUILD_DIR)/bin/KovrelPlus
+release: deps
+	@if [ ! -f $(RUN_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVREL_SANITIZE=OFF -DKOVREL_TESTS=OFF; \
+	fi
+	cmake --build $(RUN_DIR) -j $(JOBS)
+
+run: release
+	$(RUN_DIR)/bin/KovrelPlus
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
@@ -41,4 +50,4 @@ bench: deps
 	@for b in build-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench
+	rm -rf $(BUILD_DIR) $(RUN_DIR) build-bench

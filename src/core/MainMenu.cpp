@@ -270,6 +270,7 @@ QStringList MenuModel::entries(MenuList list) const
                 add(s);
             if (ps())
                 add(u"dUQa iva\u00CBI rijasTr");
+            add(u"vaOyai@tk ]cala irpaoT-");
             add(u"Kato ]tara");
             if (ps()) {
                 add(u"vaaZ\u00C0tUT p~k");
@@ -475,6 +476,7 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
             {u"KaV rijasTr", "CFR", nullptr},
             {u"]cala rijasTr", "UR", u" ]cala rijasTr irpaoT-"},
             {u"dUQa iva\u00CBI rijasTr", "CHAFCUTTER", nullptr},
+            {u"vaOyai@tk ]cala irpaoT-", "UD", u" ]cala rijasTr irpaoT-"},
         };
         for (const Register& g : regs)
             if (is(g.entry))
@@ -597,6 +599,8 @@ MenuAction MenuModel::functionKey(int key) const
         if (m_c.versionText == QLatin1String("Ver 1.0"))
             return nothing();
         return openScreen(QStringLiteral("frmCollectionSNF"), MenuRight::StockVoucher);
+    case Qt::Key_F9:
+        return companyScreen();
     case Qt::Key_F12:
         return openScreen(QStringLiteral("frmKeyboardTutor"), MenuRight::None);
     default:

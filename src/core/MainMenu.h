@@ -108,7 +108,7 @@ public:
     // Qt::Key_F2 ... Qt::Key_F12; Nothing for other keys.
     MenuAction functionKey(int key) const;
     MenuAction systemTools() const; // click on the subtitle
-    MenuAction companyScreen() const; // the company button
+    MenuAction companyScreen() const; // the company button and F9
 
     Admission admit(MenuRight right) const;
 

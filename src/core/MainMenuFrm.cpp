@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -91,7 +92,7 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     useLatinFont(lblListHeader, 11);
     Command2 = new QPushButton(QStringLiteral("Company"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    // Reached with the mouse; the keyboard moves between the lists only.
+    // Tab moves between the lists only; from the keyboard F9 opens the company screen, as the legend says.
     Command2->setFocusPolicy(Qt::NoFocus);
     Command2->setAutoDefault(false);
 
@@ -121,6 +122,14 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
         legend->addWidget(c, row, 1);
         ++row;
     }
+    // The company list and the new accounting year; the button says it in English, so does its key.
+    auto* companyKey = new QLabel(QStringLiteral(" F9 :"), Frame2);
+    companyKey->setObjectName(QStringLiteral("lblCompanyKey"));
+    useLatinFont(companyKey, 11);
+    auto* companyCaption = new QLabel(QStringLiteral("Company"), Frame2);
+    useLatinFont(companyCaption, 11);
+    legend->addWidget(companyKey, row, 0);
+    legend->addWidget(companyCaption, row, 1);
 
     auto* head = new QHBoxLayout;
     head->addWidget(lblCompanyTitle, 1);
@@ -360,8 +369,49 @@ void MainMenuFrm::run(const MenuAction& a, QListWidget* from)
     }
 }
 
+void MainMenuFrm::SaveControlLayout()
+{
+    LayoutRecord record;
+    record.inner = size();
+    // Every control gets its own scaled size, whether it chose its font or took its parent's.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->font().pointSizeF() > 0)
+            record.controls.append({w, w->font().pointSizeF(), w->maximumWidth()});
+    m_layout = record;
+}
+
+void MainMenuFrm::ScaleControlLayout()
+{
+    // Larger fonts may make the layout ask for a larger window, which resizes again.
+    if (!m_layout || isMinimized() || m_layout->inner.height() <= 0 || m_scaling)
+        return;
+    const QScopedValueRollback<bool> scaling(m_scaling, true);
+    const qreal ry = qreal(height()) / m_layout->inner.height();
+    for (const auto& [w, points, widest] : std::as_const(m_layout->controls)) {
+        if (!w)
+            continue;
+        // A long text is held to a width for its font (see Form); the hold is made again for the new one.
+        w->setMaximumWidth(widest);
+        QFont f = w->font();
+        const qreal scaled = qMax<qreal>(1.0, points * ry);
+        if (qFuzzyCompare(f.pointSizeF(), scaled))
+            continue;
+        f.setPointSizeF(scaled);
+        w->setFont(f);
+    }
+}
+
+void MainMenuFrm::resizeEvent(QResizeEvent* e)
+{
+    Form::resizeEvent(e);
+    guarded([this] { ScaleControlLayout(); });
+}
+
 void MainMenuFrm::showEvent(QShowEvent* e)
 {
+    // The record is made once, at the size the menu first comes up in.
+    if (!m_layout)
+        SaveControlLayout();
     Form::showEvent(e);
     QTimer::singleShot(0, this, [this] { guarded([this] { sayBackupMessages(); }); });
 }
@@ -409,6 +459,7 @@ bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
     case Qt::Key_F4:
     case Qt::Key_F7:
     case Qt::Key_F8:
+    case Qt::Key_F9:
     case Qt::Key_F12:
         run(m_model.functionKey(e->key()), list);
         return true;

@@ -6,7 +6,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+
+#include <optional>
 
 namespace kovrel {
 
@@ -62,6 +65,12 @@ public:
     void ConfirmExit();
     void PropagateMemberCity(bool ask);
 
+    // The layout follows the window's size: the sizes at load are recorded once, and every resize
+    // scales the controls' font sizes by the height against that record (the layouts place and size
+    // the controls). A minimised window changes nothing.
+    void SaveControlLayout();
+    void ScaleControlLayout();
+
     // What the start copies have to say, shown over the menu once they have ended; nothing while a
     // copy runs or another screen or box is over the menu.
     void sayBackupMessages();
@@ -70,6 +79,7 @@ protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QListWidget* listOf(MenuList list) const;
@@ -90,6 +100,17 @@ private:
     bool m_helpShown = false; // ListSVouchers holds the help list
     bool m_leaving = false;
     QMetaObject::Connection m_focusWatch;
+    struct LayoutRecord {
+        QSize inner;
+        struct Control {
+            QPointer<QWidget> widget;
+            qreal points;
+            int widest;
+        };
+        QList<Control> controls;
+    };
+    std::optional<LayoutRecord> m_layout;
+    bool m_scaling = false;
 };
 
 } // namespace kovrel

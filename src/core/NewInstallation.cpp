@@ -201,6 +201,9 @@ bool create(QString* error)
     const QString folder = installationFolder();
     if (!QFileInfo(folder).isDir())
         return fail(error, QStringLiteral("The installation folder %1 cannot be created.").arg(folder));
+    // A folder made before the first start (by hand, by an installer) keeps whatever mode it was given;
+    // the settings file and the databases it will hold are for the owner only.
+    makeOwnerOnlyFolder(folder);
     if (QFileInfo::exists(paths::installedDatabase()))
         return fail(error, QStringLiteral("%1 exists already.").arg(paths::installedDatabase()));
     const QDir build(buildFolder());

@@ -168,9 +168,10 @@ void frmTip::cmdOk_Click()
     const QString role = runtime().gInstallRole;
     // The menu opens at once and says what the start copies have to say when they end, before any
     // entry opens. The collection screen is an entry screen: the copies are waited for and said first.
+    // Only a full station has the menu; any other role is a collection station.
     if (role == QLatin1String("SERVER")) {
         ScreenRegistry::openModal(QStringLiteral("MainMenuFrm"));
-    } else if (role == QLatin1String("COLLECTION CLIENT")) {
+    } else {
         BackupService::instance().showMessages();
         ScreenRegistry::openModal(QStringLiteral("frmCollectionSNF"));
     }

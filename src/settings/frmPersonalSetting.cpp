@@ -167,6 +167,9 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->parentWidget() == Frame1)
             setFocusColours(e, vbColour(kLeftColour), vbColour(kFocusColour));
+    // The basis boxes take the same colours; they do not select their text on entry.
+    for (QComboBox* c : {cmbCowThevPrakar, cmbBuffThevPrakar})
+        setFocusColours(c, vbColour(kLeftColour), vbColour(kFocusColour));
 
     for (QLineEdit* e : {txtUchal1Installment, txtUchal2Installment, txtUchal3Installment, txtUchal4Installment,
                          txtUchal5Installment, txtUchal6Installment, txtUchal7Installment})

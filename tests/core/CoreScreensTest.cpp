@@ -252,10 +252,13 @@ TEST_F(CoreScreensTest, StartTakesABackupAndOpensTheCautionScreen)
     EXPECT_EQ(QDir(runtime().gBackupFolder).entryList(QDir::Files).size(), before + 1);
 }
 
+// Only the exact role "SERVER" is a full station; every other role is a collection station.
 TEST_F(CoreScreensTest, AcceptOnACollectionStationOpensTheCollectionScreen)
 {
     const std::pair<const char*, const char*> roles[] = {
-        {"SERVER", "MainMenuFrm"}, {"COLLECTION CLIENT", "frmCollectionSNF"}, {"OTHER", nullptr}};
+        {"SERVER", "MainMenuFrm"},       {"COLLECTION CLIENT", "frmCollectionSNF"},
+        {"OTHER", "frmCollectionSNF"},   {"server", "frmCollectionSNF"},
+        {"SERVER ", "frmCollectionSNF"}, {"", "frmCollectionSNF"}};
     fakeScreen(QStringLiteral("MainMenuFrm"));
     fakeScreen(QStringLiteral("frmCollectionSNF"));
     for (const auto& [role, target] : roles) {
@@ -264,8 +267,7 @@ TEST_F(CoreScreensTest, AcceptOnACollectionStationOpensTheCollectionScreen)
         frmTip tip;
         test::onNextModal([&](QWidget*) { QTest::mouseClick(tip.cmdOk, Qt::LeftButton); });
         tip.showModal();
-        const QStringList expected = target ? QStringList{QString::fromLatin1(target)} : QStringList{};
-        EXPECT_EQ(ScreenRegistry::opened(), expected) << role;
+        EXPECT_EQ(ScreenRegistry::opened(), QStringList{QString::fromLatin1(target)}) << role;
     }
 }
 

@@ -316,6 +316,33 @@ TEST_F(InstallationSafetyTest, TheInstallationAndItsCopiesAreForTheOwnerOnly)
         EXPECT_EQ(QFile::permissions(path) & kGroupOrOther, QFileDevice::Permissions()) << path.toStdString();
 }
 
+// A folder made before the first start is tightened to its owner, whatever mode it was made with.
+TEST_F(InstallationSafetyTest, AFolderMadeBeforeTheFirstStartIsTightenedToTheOwner)
+{
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const struct {
+        const char* name;
+        QFileDevice::Permissions others;
+    } cases[] = {
+        {"readable", QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther},
+        {"group-writable", QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                               QFileDevice::ReadOther | QFileDevice::ExeOther},
+        {"open", kGroupOrOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, owner | c.others));
+        qputenv("KOVREL_HOME", QFile::encodeName(folder));
+        resetRunTime();
+        ASSERT_EQ(Main(), 0) << plainMessages().join(QLatin1Char('\n')).toStdString();
+        resetRunTime();
+        EXPECT_EQ(QFile::permissions(folder) & kGroupOrOther, QFileDevice::Permissions());
+        EXPECT_EQ(QFile::permissions(folder) & owner, owner);
+    }
+}
+
 TEST_F(InstallationSafetyTest, ALargePasswordFileIsRefusedAtOnce)
 {
     makeNewInstallation();

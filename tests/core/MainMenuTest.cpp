@@ -215,7 +215,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 12, 15}, Case{"P", 9, 12, 15}, Case{"PSR", 9, 12, 15}, Case{"PS", 14, 17, 18}}) {
+    for (const Case& c : {Case{"", 9, 12, 16}, Case{"P", 9, 12, 16}, Case{"PSR", 9, 12, 16}, Case{"PS", 14, 17, 19}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -251,6 +251,37 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         EXPECT_EQ(a.right, MenuRight::Master);
         EXPECT_FALSE(MenuModel(started()).entries(MenuList::Master).contains(t(e.entry)));
     }
+}
+
+// The register entries of the milk reports list open the register screen with their type and title.
+TEST(MenuModelTest, RegisterEntriesHandTheirTypeAndTitle)
+{
+    struct Case {
+        const char16_t* entry;
+        const char* type;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {u"dUQa baIla rijasTr", "PR", u" dUQa baIla rijasTr irpaoT-"},
+        {u"zova rijasTr", "TR", u" zova rijasTr irpaoT-"},
+        {u"]cala rijasTr", "UR", u" ]cala rijasTr irpaoT-"},
+        {u"vaOyai@tk ]cala irpaoT-", "UD", u" ]cala rijasTr irpaoT-"},
+    };
+    const MenuModel m(started());
+    const QStringList reports = m.entries(MenuList::MilkReports);
+    for (const Case& c : cases) {
+        const int row = int(reports.indexOf(t(c.entry)));
+        ASSERT_GE(row, 0) << c.type;
+        const MenuAction a = m.action(MenuList::MilkReports, row);
+        EXPECT_EQ(a.kind, MenuAction::OpenScreen) << c.type;
+        EXPECT_EQ(a.screen, QStringLiteral("frmReportMilkPaymentsRegister")) << c.type;
+        EXPECT_EQ(a.handOver.reportType, QString::fromLatin1(c.type));
+        EXPECT_EQ(a.handOver.title, t(c.title)) << c.type;
+        EXPECT_EQ(a.right, MenuRight::StockReport) << c.type;
+    }
+    // The personal advance statement follows the registers, before the ledger.
+    EXPECT_EQ(reports.indexOf(t(u"vaOyai@tk ]cala irpaoT-")), reports.indexOf(t(u"]cala rijasTr")) + 1);
+    EXPECT_EQ(reports.indexOf(t(u"Kato ]tara")), reports.indexOf(t(u"vaOyai@tk ]cala irpaoT-")) + 1);
 }
 
 TEST(MenuModelTest, MainListAsStartedAndReduced)
@@ -337,6 +368,7 @@ TEST(MenuModelTest, KeysAndClicksCarryTheRightOfTheirScreen)
         {m.functionKey(Qt::Key_F8), "frmCollectionSNF", MenuRight::StockVoucher},
         {m.systemTools(), "frmSystemTools", MenuRight::Utilities},
         {m.companyScreen(), "frmSelectCompanyNew", MenuRight::Utilities},
+        {m.functionKey(Qt::Key_F9), "frmSelectCompanyNew", MenuRight::Utilities},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.action.screen, QString::fromLatin1(c.screen));
@@ -591,14 +623,14 @@ TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
     EXPECT_FALSE(menu.ListSVouchers->isVisible());
     EXPECT_EQ(menu.ListSVouchers->count(), 12);
     // Function keys, the subtitle and the company button.
-    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8})
+    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
         key(k);
     QTest::mouseClick(menu.Label2, Qt::LeftButton);
     QTest::mouseClick(menu.Command2, Qt::LeftButton);
     settle();
 
     EXPECT_TRUE(g_seen.isEmpty());
-    EXPECT_EQ(plainMessages(), QStringList(10, QStringLiteral("Administrator LogIn Required")));
+    EXPECT_EQ(plainMessages(), QStringList(11, QStringLiteral("Administrator LogIn Required")));
     EXPECT_EQ(rt.gVoucherKind, QString());
     EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
 }
@@ -620,6 +652,72 @@ TEST_F(MainMenuTest, FunctionKeysAndTheSubtitleOpenTheirScreens)
     // The key's screen closed: the list that had the focus has it again.
     EXPECT_EQ(QApplication::focusWidget(), menu.ListMReports);
     EXPECT_EQ(runtime().gOpenMode, QStringLiteral("Directly"));
+}
+
+// The company list is reached from the keyboard: F9, shown in the legend, opens it from the main list
+// and from any section list, and the focus comes back to the list that had it.
+TEST_F(MainMenuTest, F9OpensTheCompanyScreenFromAnyList)
+{
+    fake(QStringLiteral("frmSelectCompanyNew"));
+    MainMenuFrm& menu = openMenu();
+    auto* legendKey = menu.Frame2->findChild<QLabel*>(QStringLiteral("lblCompanyKey"));
+    ASSERT_NE(legendKey, nullptr);
+    EXPECT_EQ(legendKey->text().trimmed(), QStringLiteral("F9 :"));
+    EXPECT_TRUE(legendKey->isVisibleTo(&menu));
+
+    key(Qt::Key_F9);
+    settle();
+    ASSERT_EQ(g_seen.size(), 1);
+    EXPECT_EQ(g_seen[0].name, QStringLiteral("frmSelectCompanyNew"));
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
+
+    choose(t(u"dUQa irpaoT-"));
+    ASSERT_EQ(QApplication::focusWidget(), menu.ListMReports);
+    key(Qt::Key_F9);
+    settle();
+    ASSERT_EQ(g_seen.size(), 2);
+    EXPECT_EQ(g_seen[1].name, QStringLiteral("frmSelectCompanyNew"));
+    EXPECT_EQ(QApplication::focusWidget(), menu.ListMReports);
+}
+
+// The menu follows its window's size: fonts scale with the height against the size at load, the lists
+// grow with the window, the load size puts every control back, and a minimised window changes nothing.
+TEST_F(MainMenuTest, TheLayoutFollowsTheWindowsSize)
+{
+    MainMenuFrm& menu = openMenu();
+    QCoreApplication::processEvents();
+    const QSize load = menu.size();
+    const QList<QWidget*> controls = {menu.lblFormTitle, menu.Label2,       menu.Label3,  menu.lblCompanyTitle,
+                                      menu.lblTodayDate, menu.ListMain,     menu.Command2, menu.Label4};
+    QList<qreal> points;
+    QList<QRect> places;
+    for (QWidget* w : controls) {
+        points << w->font().pointSizeF();
+        places << w->geometry();
+    }
+    const auto fontsAre = [&](qreal ry) {
+        for (int i = 0; i < controls.size(); ++i)
+            EXPECT_NEAR(controls[i]->font().pointSizeF(), points[i] * ry, 0.01) << controls[i]->objectName().toStdString();
+    };
+    // The test screen is as wide as the menu at load, so the window grows in height only.
+    for (const qreal ry : {1.5, 1.25, 1.1}) {
+        SCOPED_TRACE(ry);
+        menu.resize(load.width(), qRound(load.height() * ry));
+        QCoreApplication::processEvents();
+        ASSERT_GT(menu.height(), load.height());
+        fontsAre(qreal(menu.height()) / load.height());
+        EXPECT_GT(menu.ListMain->height(), places[5].height());
+        menu.resize(load);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(menu.size(), load);
+        fontsAre(1.0);
+        for (int i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(controls[i]->geometry(), places[i]) << controls[i]->objectName().toStdString();
+    }
+    menu.setWindowState(Qt::WindowMinimized);
+    QResizeEvent minimised(load * 2, load);
+    QCoreApplication::sendEvent(&menu, &minimised);
+    fontsAre(1.0);
 }
 
 TEST_F(MainMenuTest, HelpEntriesOpenOnlyWebAddresses)

@@ -1,5 +1,9 @@
 #include "SettingsFixture.h"
 
+#include "platform/ui/Colours.h"
+
+#include <QComboBox>
+
 #include "core/Installation.h"
 #include "settings/MemberSettings.h"
 #include "settings/frmPersonalSetting.h"
@@ -201,6 +205,32 @@ TEST_F(MemberSettingsTest, TheTotalFollowsEveryInstalment)
     s.txtMemberNo->setFocus();
     settle();
     EXPECT_EQ(s.txtEkunUchalInstallment->text(), QStringLiteral("35.00"));
+}
+
+// The basis boxes take the focus colour on entry and the leaving colour on leaving, as the text boxes do.
+TEST_F(MemberSettingsTest, TheBasisBoxesTakeTheFocusColour)
+{
+    frmPersonalSetting s;
+    showScreen(s);
+    const struct {
+        const char* what;
+        QLineEdit* before;
+        QComboBox* basis;
+    } cases[] = {{"cow", s.txtCowThev, s.cmbCowThevPrakar}, {"buffalo", s.txtBuffThev, s.cmbBuffThevPrakar}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before->setFocus();
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_TRUE(c.basis->hasFocus());
+        EXPECT_EQ(backColour(c.basis), vbColour(kFocusColour));
+        EXPECT_EQ(backColour(c.before), vbColour(12648384));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        EXPECT_FALSE(c.basis->hasFocus());
+        EXPECT_EQ(backColour(c.basis), vbColour(12648384));
+    }
 }
 
 } // namespace

@@ -3,13 +3,86 @@
 
 #include "platform/reporting/PrintSupport.h"
 
-#include <QPrintPreviewDialog>
+#include <functional>
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 namespace kovrel {
 
 namespace {
+
+// The preview used from the keyboard: the pages take the focus first (arrows and Page Up/Down move
+// through them), Tab reaches Print and Close, Enter and Ctrl+P print, Esc closes. Qt's own preview
+// dialog keeps its buttons on a tool bar the focus never reaches.
+class ReportPreview final : public QDialog {
+public:
+    ReportPreview(QPrinter* printer, const QString& title, QWidget* parent)
+        : QDialog(parent), m_printer(printer)
+    {
+        setObjectName(QStringLiteral("ReportPreview"));
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);
+        m_pages = new QPrintPreviewWidget(printer, this);
+        m_pages->setObjectName(QStringLiteral("pages"));
+        m_pages->setFocusPolicy(Qt::StrongFocus);
+        m_print = new QPushButton(QStringLiteral("&Print"), this);
+        m_print->setObjectName(QStringLiteral("cmdPrint"));
+        m_print->setDefault(true);
+        m_close = new QPushButton(QStringLiteral("&Close"), this);
+        m_close->setObjectName(QStringLiteral("cmdClose"));
+        // Enter on any control prints; Close is pressed with Space, its access key or Esc.
+        m_close->setAutoDefault(false);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(m_print);
+        buttons->addWidget(m_close);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_pages, 1);
+        layout->addLayout(buttons);
+        setTabOrder(m_pages, m_print);
+        setTabOrder(m_print, m_close);
+
+        connect(m_pages, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintRequested);
+        connect(m_print, &QPushButton::clicked, this, &ReportPreview::printPages);
+        connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+        auto* ctrlP = new QShortcut(QKeySequence::Print, this);
+        connect(ctrlP, &QShortcut::activated, this, &ReportPreview::printPages);
+        m_pages->setFocus(Qt::OtherFocusReason);
+    }
+
+    std::function<void(QPrinter*)> paint;
+
+private:
+    void paintRequested(QPrinter* target)
+    {
+        if (paint)
+            paint(target);
+    }
+
+    void printPages()
+    {
+        QPrintDialog choose(m_printer, this);
+        choose.setWindowTitle(windowTitle());
+        if (choose.exec() != QDialog::Accepted)
+            return;
+        m_pages->print();
+        accept();
+    }
+
+    QPrinter* m_printer;
+    QPrintPreviewWidget* m_pages;
+    QPushButton* m_print;
+    QPushButton* m_close;
+};
 
 class QtPrintSupport final : public PrintSupport {
 public:
@@ -18,9 +91,8 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(page);
         printer.setDocName(title);
-        QPrintPreviewDialog dialog(&printer, parent);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&paint](QPrinter* target) { paint(*target); });
+        ReportPreview dialog(&printer, title, parent);
+        dialog.paint = [&paint](QPrinter* target) { paint(*target); };
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
     }

@@ -8,6 +8,7 @@
 
 #include <kainjow/mustache.hpp>
 
+#include "platform/text/LegacyText.h"
 #include "platform/text/MarathiFont.h"
 
 namespace kovrel {
@@ -70,9 +71,21 @@ mustache::data toMustache(const QVariant& value)
     return mustache::data{text.toStdString()};
 }
 
+// Each text parameter once more in Unicode Devanagari, for the places the display font cannot
+// reach: a layout's <title>, which the preview window and a PDF's title show ({{unicode.title}}).
+mustache::data unicodeParameters(const QVariantMap& parameters)
+{
+    mustache::data object{mustache::data::type::object};
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        if (it.value().typeId() == QMetaType::QString)
+            object.set(it.key().toStdString(), toMustache(QVariant(legacyToUnicode(it.value().toString()))));
+    return object;
+}
+
 mustache::data contextOf(const ReportData& data)
 {
     mustache::data context = toMustache(data.parameters);
+    context.set("unicode", unicodeParameters(data.parameters));
     for (auto it = data.rowLists.cbegin(); it != data.rowLists.cend(); ++it) {
         mustache::data list{mustache::data::type::list};
         for (const QVariantMap& row : it.value())

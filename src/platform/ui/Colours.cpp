@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <cmath>
+
 namespace kovrel {
 
 QColor vbColour(long bgr)
@@ -39,6 +41,7 @@ void setBackColour(QWidget* w, const QColor& c)
         p.setColor(QPalette::Window, c);
         w->setAutoFillBackground(true);
     }
+    keepDisabledTextReadable(p);
     w->setPalette(p);
 }
 
@@ -46,6 +49,56 @@ QColor backColour(const QWidget* w)
 {
     const QVariant v = w ? w->property("kovrelBackColour") : QVariant();
     return v.isValid() ? v.value<QColor>() : QColor();
+}
+
+namespace {
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) + 0.0722 * channel(rgb.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor disabledTextFor(const QColor& back)
+{
+    // Dark text on light backs, light text on dark ones; one of the two always reaches 4.5:1.
+    const bool darkText = contrastRatio(Qt::black, back) >= contrastRatio(Qt::white, back);
+    for (int step = 0; step <= 128; ++step) {
+        const int g = darkText ? 128 - step : 127 + step;
+        const QColor grey(g, g, g);
+        if (contrastRatio(grey, back) >= kDisabledTextContrast)
+            return grey;
+    }
+    return darkText ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void keepDisabledTextReadable(QPalette& p)
+{
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::WindowText, QPalette::Window},
+    };
+    for (const auto& [text, back] : pairs) {
+        const QColor behind = p.color(QPalette::Disabled, back);
+        if (contrastRatio(p.color(QPalette::Disabled, text), behind) < kDisabledTextContrast)
+            p.setColor(QPalette::Disabled, text, disabledTextFor(behind));
+    }
 }
 
 } // namespace kovrel

@@ -142,6 +142,10 @@ Form::Form(QWidget* parent) : QDialog(parent), m_guard(new Guard(this))
 {
     setModal(true);
     qApp->installEventFilter(m_guard);
+    // Closed boxes are read all day; the style's greyed text is too faint on its own backs.
+    QPalette p = palette();
+    keepDisabledTextReadable(p);
+    setPalette(p);
 }
 
 Form::~Form()

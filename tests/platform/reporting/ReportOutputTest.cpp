@@ -3,13 +3,18 @@
 #include "platform/files/LateModule.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "platform/text/LegacyText.h"
 #include "platform/text/MarathiFont.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPrintPreviewDialog>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -109,6 +114,28 @@ QString pdfText(const QString& pdf)
 bool havePdfToText()
 {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+// The preview window on the screen, if one is shown.
+QDialog* shownPreview()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<QDialog*>(widget);
+            found && found->isVisible() && found->findChild<QPrintPreviewWidget*>())
+            return found;
+    return nullptr;
+}
+
+QString pdfInfoTitle(const QString& pdf)
+{
+    QProcess process;
+    process.start("pdfinfo", {"-enc", "UTF-8", pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    return {};
 }
 
 // Every output test starts and ends with the real destinations.
@@ -441,10 +468,7 @@ TEST_F(ReportOutputTest, PreviewWindowDrawsTheReport)
     bool opened = false;
     int pages = 0;
     QTimer::singleShot(0, [&] {
-        QPrintPreviewDialog* dialog = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<QPrintPreviewDialog*>(widget); found && found->isVisible())
-                dialog = found;
+        QDialog* dialog = shownPreview();
         if (!dialog)
             return;
         opened = dialog->isModal();
@@ -455,6 +479,83 @@ TEST_F(ReportOutputTest, PreviewWindowDrawsTheReport)
     ReportOutput::showPreview(renderer.document(), nullptr);
     EXPECT_TRUE(opened);
     EXPECT_EQ(pages, 1);
+}
+
+// The preview is worked from the keyboard alone: Ctrl+P, Enter, or Tab to Print and Space print (here to
+// a PDF file, chosen in the print dialog); Esc, or Tab to Close and Space, close it unprinted. The window
+// and the PDF carry the report's Marathi title in Devanagari.
+TEST_F(ReportOutputTest, ThePreviewPrintsToPdfFromTheKeyboard)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; the print dialog would offer it first";
+    using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const struct {
+        const char* name;
+        QList<Key> keys;
+        bool prints;
+    } cases[] = {
+        {"ctrl-p", {{Qt::Key_P, Qt::ControlModifier}}, true},
+        {"enter", {{Qt::Key_Return, Qt::NoModifier}}, true},
+        {"tab-print", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, true},
+        {"esc", {{Qt::Key_Escape, Qt::NoModifier}}, false},
+        {"tab-close", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
+         false},
+    };
+    const QString legacyTitle = QStringLiteral(" dUQa baIla rijasTr irpaoT-");
+    const QString title = legacyToUnicode(legacyTitle);
+    ReportData data = sampleData();
+    data.setParameter(ReportData::Title, legacyTitle);
+    data.setRows(ReportData::DefaultRows, {{{"MemberNo", "1"}, {"MemberName", "rmaoSa paTIla"}, {"NetBill", "1412.50"}}});
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(QStringLiteral("DudhBillRegister.rpt"), data).ok);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = path(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        QString windowTitle;
+        bool asked = false;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            QDialog* preview = shownPreview();
+            if (!preview)
+                return;
+            windowTitle = preview->windowTitle();
+            preview->activateWindow();
+            if (!QTest::qWaitForWindowActive(preview))
+                return preview->reject();
+            // The print dialog is answered as a user would: the file name typed, then Enter.
+            QTimer::singleShot(0, &scope, [&] {
+                auto* choose = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                if (!choose) {
+                    preview->reject();
+                    return;
+                }
+                asked = true;
+                choose->activateWindow();
+                auto* file = choose->findChild<QLineEdit*>(QStringLiteral("filename"));
+                if (!file) {
+                    choose->reject();
+                    return;
+                }
+                file->setText(pdf);
+                QTest::keyClick(file, Qt::Key_Return);
+                if (choose->isVisible())
+                    choose->reject();
+            });
+            for (const Key& k : c.keys)
+                QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview, k.first, k.second);
+            if (preview->isVisible())
+                preview->reject();
+        });
+        ASSERT_TRUE(ReportOutput::showPreview(renderer.document(), nullptr).ok);
+        EXPECT_EQ(windowTitle, title);
+        EXPECT_EQ(asked, c.prints);
+        EXPECT_EQ(QFileInfo::exists(pdf), c.prints);
+        if (!c.prints || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            continue;
+        EXPECT_EQ(pdfInfoTitle(pdf), title.trimmed()); // pdfinfo pads the field
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("1412.50")));
+    }
 }
 
 // Without the printing and spreadsheet modules beside the program, previews, prints and exports say they

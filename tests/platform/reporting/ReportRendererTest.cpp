@@ -2,6 +2,7 @@
 
 #include "platform/reporting/ReportCatalog.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "platform/text/LegacyText.h"
 #include "platform/text/MarathiFont.h"
 
 #include <QTextCursor>
@@ -305,5 +306,33 @@ TEST(ReportPage, ReadsPageTexts)
         EXPECT_NEAR(full.width(), c.widthMm, 0.5) << c.text;
         EXPECT_NEAR(full.height(), c.heightMm, 0.5) << c.text;
         EXPECT_GT(page.paintRect(QPageLayout::Millimeter).width(), 0) << c.text;
+    }
+}
+
+// A window bar and a PDF's title cannot take the display font: a layout whose title is Marathi gives
+// its document the title in Devanagari; one with an English title keeps it as it is.
+TEST(ReportRenderer, DocumentTitleIsDevanagariWhereTheTitleIsMarathi)
+{
+    const QString legacy = QStringLiteral(" dUQa baIla rijasTr irpaoT-");
+    const QString devanagari = legacyToUnicode(legacy);
+    ASSERT_NE(devanagari, legacy);
+    const struct {
+        const char* report;
+        QString title;
+        QString expected;
+    } cases[] = {
+        {"DudhBillRegister.rpt", legacy, devanagari},
+        {"UchalBalanceStatement.rpt", legacy, devanagari},
+        {"PersonalUchal.rpt", legacy, devanagari},
+        {"ReportListMembers.rpt", legacy, devanagari},
+        {"SankalanReport.rpt", legacy, devanagari},
+        {"ReportSample.rpt", QStringLiteral("Milk purchase register"), QStringLiteral("Milk purchase register")},
+    };
+    for (const auto& c : cases) {
+        ReportData data = sampleData();
+        data.setParameter(ReportData::Title, c.title);
+        ReportRenderer renderer;
+        ASSERT_TRUE(renderer.render(QString::fromLatin1(c.report), data).ok) << c.report;
+        EXPECT_EQ(renderer.document().metaInformation(QTextDocument::DocumentTitle), c.expected) << c.report;
     }
 }

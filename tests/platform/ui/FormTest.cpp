@@ -332,6 +332,93 @@ TEST(Colours, APanelsColourLeavesTheBoxesOnItWhite)
     EXPECT_EQ(paintedMiddle(box), paintedMiddle(std::make_unique<QLineEdit>().get()));
 }
 
+TEST(Colours, ContrastRatiosOfKnownPairs)
+{
+    const struct {
+        QColor a;
+        QColor b;
+        double ratio;
+    } cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77), 1.0},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+        {QColor(0xbe, 0xbe, 0xbe), QColor(0xef, 0xef, 0xef), 1.62},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString() << " " << c.b.name().toStdString();
+}
+
+namespace {
+
+// The colour of the painted pixel that stands out most from the back colour: the core of the text.
+QColor strongestPixel(const QImage& image, const QColor& back)
+{
+    QColor strongest = back;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); contrastRatio(c, back) > contrastRatio(strongest, back))
+                strongest = c;
+    return strongest;
+}
+
+} // namespace
+
+// A closed box, label or button stays readable whatever back colour a screen gives it, and on the
+// style's own colours when it gives none.
+TEST(Colours, DisabledTextKeepsItsContrastOnEveryBackColour)
+{
+    const struct {
+        const char* what;
+        long colour; // -1: none given
+    } backs[] = {
+        {"none given", -1},   {"white", 0xFFFFFF},       {"face", kFaceColour},      {"focus", kFocusColour},
+        {"yellow", 0x80FFFF}, {"mid grey", 0x808080},    {"light grey", 0xE0E0E0},   {"dark blue", 0x800000},
+        {"black", 0x000000},  {"dark green", 0x004000},  {"grey-blue", 0xC0A080},
+    };
+    struct Kind {
+        const char* what;
+        std::function<QWidget*(QWidget*)> make;
+        QPalette::ColorRole text;
+        QPalette::ColorRole back;
+        bool painted; // the painted text is checked too (a button's face is shaded by the style)
+    };
+    const Kind kinds[] = {
+        {"text box", [](QWidget* p) { return new QLineEdit(QStringLiteral("8888"), p); }, QPalette::Text,
+         QPalette::Base, true},
+        {"date box", [](QWidget* p) { auto* m = new MaskedEdit(p); m->setText(QStringLiteral("01/04/2024")); return m; },
+         QPalette::Text, QPalette::Base, true},
+        {"label", [](QWidget* p) { return new QLabel(QStringLiteral("8888"), p); }, QPalette::WindowText,
+         QPalette::Window, true},
+        {"button", [](QWidget* p) { return new QPushButton(QStringLiteral("8888"), p); }, QPalette::ButtonText,
+         QPalette::Button, false},
+    };
+    for (const auto& b : backs) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(b.what) + ", " + k.what);
+            ThreeFieldForm screen;
+            QWidget* w = k.make(&screen);
+            QFont big = w->font();
+            big.setPointSize(24);
+            w->setFont(big);
+            if (b.colour >= 0)
+                setBackColour(w, vbColour(b.colour));
+            w->setEnabled(false);
+            const QPalette p = w->palette();
+            const QColor back = p.color(QPalette::Disabled, k.back);
+            EXPECT_GE(contrastRatio(p.color(QPalette::Disabled, k.text), back), kDisabledTextContrast);
+            if (!k.painted)
+                continue;
+            w->resize(220, 60);
+            w->ensurePolished();
+            const QImage image = w->grab().toImage();
+            const QColor painted = image.pixelColor(image.width() - 8, image.height() / 2);
+            EXPECT_GE(contrastRatio(strongestPixel(image, painted), painted), kDisabledTextContrast);
+        }
+    }
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 TEST(DesktopSession, OnlyASessionWithoutABusIsToldThereIsNone)
 {
