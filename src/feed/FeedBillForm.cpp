@@ -289,15 +289,11 @@ void FeedBillForm::Form_Load()
     FillPartyCombo();
     mskDate->setLegacyText(dates::dateText(Clock::today()));
     if (isSale()) {
-        const RunTimeState& rt = runtime();
-        const bool on = rt.gSmsSwitch == QLatin1String("ON");
-        chkSMS->setVisible(on);
-        chkSMS->setChecked(on);
-        Check1->setChecked(on);
-        if (on && sms::readSmsSettings().isBoxHidden()) {
-            chkSMS->setChecked(false);
-            chkSMS->setVisible(false);
-        }
+        Check1->setChecked(runtime().gSmsSwitch == QLatin1String("ON"));
+        // The box follows the voucher SMS settings, as the feed debit voucher's does.
+        const bool shown = sms::readSmsSettings().feedBoxShown();
+        chkSMS->setVisible(shown);
+        chkSMS->setChecked(shown);
     }
 }
 
