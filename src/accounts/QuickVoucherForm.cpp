@@ -670,6 +670,7 @@ bool QuickVoucherForm::refuse(bool changePress)
             txtAmount->clear();
         break;
     }
+    MessageService::plain(quickvoucher::refusalText(f), windowTitle(), this);
     focusIfShown(field);
     return true;
 }
