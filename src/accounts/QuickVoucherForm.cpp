@@ -569,13 +569,15 @@ void QuickVoucherForm::MBDate_LostFocus()
 
 void QuickVoucherForm::SrchGrid_RowChosen()
 {
+    // An empty list offers no voucher to change or delete.
+    const QModelIndex current = SrchGrid->currentIndex();
+    if (SrchGrid->rows() == 0 || !current.isValid())
+        return;
     CmdNew->setText(kEdit);
     CmdEdit->setText(kSave);
     CmdDelete->setText(kConfirmDelete);
     CmdDelete->setEnabled(true);
-    const QModelIndex current = SrchGrid->currentIndex();
-    if (current.isValid())
-        TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
+    TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
     focusIfShown(TxtTransID);
 }
 

@@ -92,6 +92,27 @@ TEST_F(QuickVoucherRecallTest, APickedVoucherIsDeletedByOnePress)
     EXPECT_DOUBLE_EQ(stored(1), 500);
 }
 
+// Enter on an empty day list leaves a new voucher new.
+TEST_F(QuickVoucherRecallTest, EnterOnAnEmptyDayListChangesNoMode)
+{
+    for (const int line : {0, 1, 2}) {
+        throughMenu(line, [&](QuickVoucherForm& s) {
+            ASSERT_EQ(s.SrchGrid->rows(), 0) << line;
+            const QString number = s.TxtTransID->text();
+            for (int i = 0; i < 2; ++i) {
+                s.SrchGrid->setFocus(Qt::TabFocusReason);
+                settle();
+            }
+            ASSERT_EQ(focused(), s.SrchGrid) << line;
+            press(Qt::Key_Return);
+            EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&saovh")) << line;
+            EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDNao")) << line;
+            EXPECT_FALSE(s.CmdDelete->isEnabled()) << line;
+            EXPECT_EQ(s.TxtTransID->text(), number) << line;
+        });
+    }
+}
+
 TEST_F(QuickVoucherRecallTest, DocumentRowsAreRefusedOnEveryScreen)
 {
     const struct {
