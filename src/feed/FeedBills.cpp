@@ -105,7 +105,7 @@ JournalRow postingOf(BillKind kind, const BillSave& s)
     row.date = h.date;
     row.amount = h.total;
     row.inWords = AmountInWords(totalText(h.total));
-    row.chequeDate = dates::dateText(h.date);
+    row.chequeDate = dates::isoDate(h.date);
     if (kind == BillKind::Sale) {
         row.drCode = s.party.accountCode;
         row.drName = s.party.accountName.trimmed();

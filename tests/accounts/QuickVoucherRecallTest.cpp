@@ -113,6 +113,22 @@ TEST_F(QuickVoucherRecallTest, EnterOnAnEmptyDayListChangesNoMode)
     }
 }
 
+// A cheque date kept yyyy-MM-dd comes back into the cheque screen's date box, and is saved back so.
+TEST_F(QuickVoucherRecallTest, TheChequeDateIsRecalledAndSavedBack)
+{
+    post(kFirstApril, 1, 11, 12, 200, kJournal);
+    db().exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeNo = '4711', OPR_ChequeeDate = '2026-05-02'"));
+    throughMenu(6, [&](QuickVoucherForm& s) {
+        pick(s, 1);
+        EXPECT_EQ(s.TxtChequeeNo->text(), QStringLiteral("4711"));
+        EXPECT_EQ(static_cast<QDateEdit*>(s.MBChequeeDate)->date(), QDate(2026, 5, 2));
+        s.CmdNew->click();
+        settle();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT OPR_ChequeeDate FROM OtherPaymentReceipt")).toString(),
+              QStringLiteral("2026-05-02"));
+}
+
 TEST_F(QuickVoucherRecallTest, DocumentRowsAreRefusedOnEveryScreen)
 {
     const struct {

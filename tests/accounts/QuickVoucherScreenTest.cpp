@@ -115,7 +115,7 @@ TEST_F(QuickVoucherScreenTest, AReceiptTypedAndSavedWritesTheJournalAndPrints)
                   QStringList{QStringLiteral("1|1|2026-04-01|1|") + kCash +
                               QStringLiteral("|11|daUQa vaahtUk|1250.5|O'Brien \"dUQa\"|irsaIT|0|0|0|0|") +
                               value(QStringLiteral("SELECT OPR_Inword FROM OtherPaymentReceipt")).toString() +
-                              QStringLiteral("||01/04/2026|<null>|<null>")});
+                              QStringLiteral("||2026-04-01|<null>|<null>")});
         EXPECT_FALSE(value(QStringLiteral("SELECT OPR_Inword FROM OtherPaymentReceipt")).toString().isEmpty());
         // The list, the total, the next number, the cash side kept with its new balance.
         EXPECT_EQ(s.SrchGrid->shownRows(),

@@ -83,7 +83,7 @@ TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
     EXPECT_EQ(j.value("OPR_DocumentType").toString(), QStringLiteral("]Qaar iva\u00CBI"));
     EXPECT_EQ(j.value("OPR_Purchase_R_ID").toInt(), 0);
     EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(QStringLiteral("2025.63")));
-    EXPECT_EQ(j.value("OPR_ChequeeDate").toString(), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(j.value("OPR_ChequeeDate").toString(), QStringLiteral("2026-12-19"));
     EXPECT_EQ(j.value("OPR_ChequeeNo").toString(), QString());
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 2025.63);
     expectBalancesFollowTheJournal({feedAccount, 10});
