@@ -165,7 +165,7 @@ private:
 void bareBills(sqlite3* db, const QList<Member>& members)
 {
     const std::string day = kBillDay.toString(Qt::ISODate).toStdString();
-    const std::string dayText = kBillDay.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string dayText = kBillDay.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     bench::Stmt maxBill(db, "SELECT MAX(Out_Bill_No) FROM OutwardMaster");
     bench::Stmt clear(db, "DELETE FROM OutwardDetailsTemp");
     bench::Stmt item(db, "SELECT KhadyaNo, KhadyaName, SalesRate FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1");
