@@ -40,9 +40,10 @@ QStringList names(Database& db);
 // Inserts the item as given, its name without blanks around it (stock is matched by the trimmed name).
 void add(Database& db, int companyId, const FeedItem& item);
 
-// Changes the item of that number, its name stored trimmed. When its stored name changes, the older entries and the bill lines
-// (saved and working) under the old name take the new one, so the item keeps its stock; then its stored
-// closing quantity is recomputed. False when no item has the number (nothing written).
+// Changes the item of that number, its name stored trimmed. When its stored name changes, the older
+// entries and the bill lines (saved and working) under the old name take the new one, so the item keeps
+// its stock; then its stored closing quantity is recomputed. False when no item has the number (nothing
+// written).
 bool modify(Database& db, const FeedItem& item);
 
 // True when older entries or bill lines name the item, which therefore cannot be deleted.
