@@ -114,7 +114,7 @@ void routineBills(Database& db, const QList<Member>& members)
         BillSave s;
         s.header = {1, billNo, kBillDay, m.no, QString::fromStdString(m.name), total, 0, total};
         s.billNoText = QString::number(billNo);
-        s.party = bills::partyByNumber(db, BillKind::Sale, m.no).party;
+        s.party = bills::partyByNumber(db, 1, BillKind::Sale, m.no).party;
         if (bills::check(db, BillKind::Sale, s, from, to) != bills::Refusal::None)
             throw DbError("a bill was refused");
         bills::saveNew(db, BillKind::Sale, s);
