@@ -212,7 +212,7 @@ int bareRun(sqlite3* db)
                          "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
                          "?, '', ?, ?, NULL)");
     const std::string from = iso(kFrom), to = iso(kTo);
-    const std::string toText = kTo.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string toText = kTo.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     const auto flag = [](bench::Stmt& s) {
         const bool v = s.step() && s.integer(0) != 0;
         s.reset();

@@ -114,7 +114,7 @@ void routineBills(Database& db, const QList<Member>& members)
         BillSave s;
         s.header = {1, billNo, kBillDay, m.no, QString::fromStdString(m.name), total, 0, total};
         s.billNoText = QString::number(billNo);
-        s.party = bills::partyByNumber(db, BillKind::Sale, m.no).party;
+        s.party = bills::partyByNumber(db, 1, BillKind::Sale, m.no).party;
         if (bills::check(db, BillKind::Sale, s, from, to) != bills::Refusal::None)
             throw DbError("a bill was refused");
         bills::saveNew(db, BillKind::Sale, s);
@@ -165,7 +165,7 @@ private:
 void bareBills(sqlite3* db, const QList<Member>& members)
 {
     const std::string day = kBillDay.toString(Qt::ISODate).toStdString();
-    const std::string dayText = kBillDay.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    const std::string dayText = kBillDay.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     bench::Stmt maxBill(db, "SELECT MAX(Out_Bill_No) FROM OutwardMaster");
     bench::Stmt clear(db, "DELETE FROM OutwardDetailsTemp");
     bench::Stmt item(db, "SELECT KhadyaNo, KhadyaName, SalesRate FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1");

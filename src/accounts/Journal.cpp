@@ -1,6 +1,7 @@
 #include "accounts/Journal.h"
 
 #include "core/AccountBalances.h"
+#include "core/DateText.h"
 
 #include <QSqlRecord>
 
@@ -34,6 +35,14 @@ QVariant textOrNull(const QString& s)
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
+// Cheque dates are kept yyyy-MM-dd like every date; a writer that hands over the screen's
+// "dd/MM/yyyy" gets it turned round. Anything else is kept as given.
+QString storedChequeDate(const QString& given)
+{
+    const QDate d = dates::parseDateText(given);
+    return d.isValid() ? dates::isoDate(d) : given;
+}
+
 void insertRow(Database& db, const JournalRow& r)
 {
     // Words and cheque boxes are stored as empty texts when a writer has none.
@@ -41,7 +50,8 @@ void insertRow(Database& db, const JournalRow& r)
                            "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?)")
                 .arg(kColumns),
             {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
-             r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo, r.chequeDate,
+             r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
+             storedChequeDate(r.chequeDate),
              textOrNull(r.documentType), r.memberNo ? QVariant(*r.memberNo) : QVariant()});
 }
 
@@ -138,7 +148,7 @@ bool changeVoucher(Database& db, const QDate& date, qint64 number, const Journal
                            "OPR_VoucherType = ?, OPR_ChequeeNo = ?, OPR_ChequeeDate = ? "
                            "WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
             {c.drCode, c.crName, c.amount, c.inWords ? QVariant(*c.inWords) : QVariant(before->inWords), c.drName,
-             c.crCode, c.narration, c.voucherType, c.chequeNo, c.chequeDate, date, number});
+             c.crCode, c.narration, c.voucherType, c.chequeNo, storedChequeDate(c.chequeDate), date, number});
     if (c.restampsMember)
         db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
                 {c.memberNo ? QVariant(*c.memberNo) : QVariant(), date, number});

@@ -443,11 +443,13 @@ void QuickVoucherForm::setChequeDate(const QDate& date)
         static_cast<MaskedEdit*>(MBChequeeDate)->setLegacyText(dateText(date));
 }
 
-QString QuickVoucherForm::chequeDateText() const
+QString QuickVoucherForm::chequeDateToStore() const
 {
     if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
-        return dateText(picker->date());
-    return static_cast<MaskedEdit*>(MBChequeeDate)->legacyText();
+        return isoDate(picker->date());
+    const QString typed = static_cast<MaskedEdit*>(MBChequeeDate)->legacyText();
+    const QDate d = parseDateText(typed);
+    return d.isValid() ? isoDate(d) : typed;
 }
 
 void QuickVoucherForm::ClearVoucherFields()
@@ -569,13 +571,15 @@ void QuickVoucherForm::MBDate_LostFocus()
 
 void QuickVoucherForm::SrchGrid_RowChosen()
 {
+    // An empty list offers no voucher to change or delete.
+    const QModelIndex current = SrchGrid->currentIndex();
+    if (SrchGrid->rows() == 0 || !current.isValid())
+        return;
     CmdNew->setText(kEdit);
     CmdEdit->setText(kSave);
     CmdDelete->setText(kConfirmDelete);
     CmdDelete->setEnabled(true);
-    const QModelIndex current = SrchGrid->currentIndex();
-    if (current.isValid())
-        TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
+    TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
     focusIfShown(TxtTransID);
 }
 
@@ -616,8 +620,8 @@ void QuickVoucherForm::TxtTransID_LostFocus()
             setComboText(CmbVouType, row->voucherType);
             if (m_setup.chequeShown) {
                 TxtChequeeNo->setText(row->chequeNo);
-                if (isValidDateText(row->chequeDate))
-                    setChequeDate(parseDateText(row->chequeDate));
+                if (const QDate cheque = fromIsoDate(row->chequeDate); cheque.isValid())
+                    setChequeDate(cheque);
             }
             m_recalled = std::make_pair(row->date, row->number);
         }
@@ -670,6 +674,7 @@ bool QuickVoucherForm::refuse(bool changePress)
             txtAmount->clear();
         break;
     }
+    MessageService::plain(quickvoucher::refusalText(f), windowTitle(), this);
     focusIfShown(field);
     return true;
 }
@@ -703,7 +708,7 @@ JournalChange QuickVoucherForm::changeFromFields(const QString& inWords) const
     c.narration = CmbNarration->currentText().trimmed();
     c.voucherType = CmbVouType->currentText().trimmed();
     c.chequeNo = TxtChequeeNo->text();
-    c.chequeDate = chequeDateText();
+    c.chequeDate = chequeDateToStore();
     c.inWords = inWords;
     return c;
 }

@@ -107,8 +107,8 @@ public:
     void CmdCancel_Click();
     void CmdExit_Click();
 
-    // The chequee date as its text dd/MM/yyyy.
-    QString chequeDateText() const;
+    // The cheque date as the journal keeps it: yyyy-MM-dd, or the box's text when it holds no date.
+    QString chequeDateToStore() const;
     // The voucher the last recall found, by its stored date and number.
     std::optional<std::pair<QDate, qint64>> recalled() const { return m_recalled; }
     double debitBalance() const { return m_accounts->debitBalance(); }

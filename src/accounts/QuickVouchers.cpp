@@ -96,6 +96,37 @@ Field refusedField(QuickScreen screen, const Entry& e, bool changePress)
     return Field::None;
 }
 
+QString refusalText(Field f)
+{
+    const char* why = nullptr;
+    switch (f) {
+    case Field::None:
+        return {};
+    case Field::Number:
+        why = "the voucher number is missing";
+        break;
+    case Field::TypeWord:
+        why = "the voucher type is missing";
+        break;
+    case Field::DrCode:
+        why = "the debit account code is missing";
+        break;
+    case Field::CrCode:
+        why = "the credit account code is missing";
+        break;
+    case Field::CrName:
+        why = "the credit account name is empty";
+        break;
+    case Field::DrName:
+        why = "the debit account name is empty";
+        break;
+    case Field::Amount:
+        why = "the amount is missing";
+        break;
+    }
+    return QStringLiteral("The voucher is not saved: %1.").arg(QLatin1String(why));
+}
+
 std::optional<ReportData> voucherReportData(Database& db, const QDate& date, qint64 number, const QString& societyName)
 {
     const auto row = Journal::find(db, date, number);

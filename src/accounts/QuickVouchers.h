@@ -54,6 +54,8 @@ enum class Field { None, Number, TypeWord, DrCode, CrCode, CrName, DrName, Amoun
 // The first box a save refuses, in the order the screen tests them (None: the save goes on). A
 // change (the hidden edit button) asks for the number and codes not to be empty instead of not 0.
 Field refusedField(QuickScreen screen, const Entry& e, bool changePress);
+// What the user is told when a save stops at that box, naming it; empty for None.
+QString refusalText(Field f);
 
 // The printed vouchers: a cash receipt, and a payment voucher.
 inline const QString kReceiptReport = QStringLiteral("JamaaPavati.rpt");

@@ -133,30 +133,35 @@ Refusal checkSave(Database& db, const Entry& e, const OpenYear& year, JournalRow
     using F = quickvoucher::Field;
     Refusal r;
     const quickvoucher::Entry boxes{e.number, e.typeWord, e.drCode, e.crCode, e.crName, e.drName, e.amount};
-    switch (quickvoucher::refusedField(QuickScreen::CashReceipt, boxes, false)) {
+    const F refusedBox = quickvoucher::refusedField(QuickScreen::CashReceipt, boxes, false);
+    switch (refusedBox) {
     case F::None:
         break;
     case F::Number:
         r.field = Field::Number;
-        return r;
+        break;
     case F::TypeWord:
         r.field = Field::TypeWord;
-        return r;
+        break;
     case F::DrCode:
         r.field = Field::DrCode;
-        return r;
+        break;
     case F::CrCode:
         r.field = Field::CrCode;
-        return r;
+        break;
     case F::CrName:
         r.field = Field::CrName;
-        return r;
+        break;
     case F::DrName:
         r.field = Field::DrName;
-        return r;
+        break;
     case F::Amount:
         r.field = Field::Amount;
         r.clearAmount = true;
+        break;
+    }
+    if (r) {
+        r.message = MessageText().plain(quickvoucher::refusalText(refusedBox));
         return r;
     }
     const double amount = numbers::amount(e.amount);
@@ -164,6 +169,7 @@ Refusal checkSave(Database& db, const Entry& e, const OpenYear& year, JournalRow
     if (!(amount > 0)) {
         r.field = Field::Amount;
         r.clearAmount = true;
+        r.message = MessageText().plain(QStringLiteral("The voucher is not saved: the amount must be above 0."));
         return r;
     }
     if (year.companyId == 0) {
@@ -179,6 +185,7 @@ Refusal checkSave(Database& db, const Entry& e, const OpenYear& year, JournalRow
     const auto rules = codeConditions(e.typeWord);
     if (!rules) {
         r.field = Field::TypeWord;
+        r.message = MessageText().plain(quickvoucher::refusalText(F::TypeWord));
         return r;
     }
     const auto drCode = numbers::code(e.drCode);

@@ -222,7 +222,7 @@ QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
         PrevItem i;
         i.row = r;
         i.number = textOf(r, "KhadyaNo");
-        i.name = textOf(r, "KhadyaName");
+        i.name = textOf(r, "KhadyaName").trimmed();
         const auto stock = UpdateFeedClosingStock(db, i.name);
         i.closing = stock ? *stock : r.value(QStringLiteral("OpQty")).toDouble();
         out.append(i);

@@ -10,7 +10,9 @@ std::optional<double> UpdateFeedClosingStock(Database& db, const QString& itemNa
 {
     const QString name = itemName.trimmed();
     Transaction t(db);
-    const auto item = db.record(QStringLiteral("SELECT OpQty FROM KhadyaMaster WHERE KhadyaName = ? LIMIT 1"), {name});
+    // A name stored with blanks around it (an older database) is the same item.
+    const auto item =
+        db.record(QStringLiteral("SELECT OpQty FROM KhadyaMaster WHERE TRIM(KhadyaName) = ? LIMIT 1"), {name});
     if (!item)
         return std::nullopt;
     const double opening = item->value(0).toDouble();
@@ -19,7 +21,7 @@ std::optional<double> UpdateFeedClosingStock(Database& db, const QString& itemNa
                        "(SELECT TOTAL(Out_Qty) FROM OutwardDetails WHERE Out_Item_Name = ?)"),
         {name, name});
     const double closing = opening + moved->value(0).toDouble() - moved->value(1).toDouble();
-    db.exec(QStringLiteral("UPDATE KhadyaMaster SET ClQty = ? WHERE KhadyaName = ?"), {closing, name});
+    db.exec(QStringLiteral("UPDATE KhadyaMaster SET ClQty = ? WHERE TRIM(KhadyaName) = ?"), {closing, name});
     t.commit();
     return closing;
 }

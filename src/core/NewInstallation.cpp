@@ -150,9 +150,28 @@ bool buildExtraInfo(const QString& path, QString* error)
 
 } // namespace
 
+namespace {
+
+// The day-first cheque dates some writers stored become yyyy-MM-dd; empty texts, dates already so
+// and texts that name no real day are left as they are.
+const QString kIsoOfDayFirst = QStringLiteral(
+    "substr(OPR_ChequeeDate, 7, 4) || '-' || substr(OPR_ChequeeDate, 4, 2) || '-' || substr(OPR_ChequeeDate, 1, 2)");
+
+QList<SchemaStep> upgradeSteps()
+{
+    return {{2, {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
+                                "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+                                "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
+                     .arg(kIsoOfDayFirst)}}};
+}
+
+} // namespace
+
 int addMissingSchema(Database& db)
 {
-    return kovrel::addMissingSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder));
+    const int added =
+        kovrel::addMissingSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder));
+    return added + upgradeSchema(db, upgradeSteps());
 }
 
 QString buildFolder()

@@ -12,7 +12,8 @@ class Database;
 // that yields its password, the extra settings database and the settings file.
 namespace NewInstallation {
 
-inline constexpr int kSchemaVersion = 1;
+// 2: the journal's cheque dates are stored yyyy-MM-dd like every other date.
+inline constexpr int kSchemaVersion = 2;
 inline constexpr const char* kSchemaFolder = ":/data/schema";
 inline constexpr const char* kDeliveredFolder = ":/data/delivered";
 inline constexpr const char* kExtraInfoFolder = ":/data/extrainfo";
@@ -33,7 +34,8 @@ bool needed();
 bool create(QString* error);
 
 // A company-year database made by an earlier version gets the tables and indexes added since,
-// with the rows a new database comes with in those tables. Throws DbError when it cannot write.
+// with the rows a new database comes with in those tables, and then the changes of stored rows
+// of each later schema version. Throws DbError when it cannot write.
 int addMissingSchema(Database& db);
 
 // The temporary folder the new installation is built in.

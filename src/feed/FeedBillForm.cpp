@@ -289,15 +289,11 @@ void FeedBillForm::Form_Load()
     FillPartyCombo();
     mskDate->setLegacyText(dates::dateText(Clock::today()));
     if (isSale()) {
-        const RunTimeState& rt = runtime();
-        const bool on = rt.gSmsSwitch == QLatin1String("ON");
-        chkSMS->setVisible(on);
-        chkSMS->setChecked(on);
-        Check1->setChecked(on);
-        if (on && sms::readSmsSettings().isBoxHidden()) {
-            chkSMS->setChecked(false);
-            chkSMS->setVisible(false);
-        }
+        Check1->setChecked(runtime().gSmsSwitch == QLatin1String("ON"));
+        // The box follows the voucher SMS settings, as the feed debit voucher's does.
+        const bool shown = sms::readSmsSettings().feedBoxShown();
+        chkSMS->setVisible(shown);
+        chkSMS->setChecked(shown);
     }
 }
 
@@ -455,7 +451,7 @@ void FeedBillForm::txtMemberNo_LostFocus()
     zeroIfNotNumber(txtMemberNo);
     const QString typed = txtMemberNo->text();
     const qint64 n = numbers::wholeNumber(typed);
-    const PartyLookup found = bills::partyByNumber(runtime().gConnection, m_kind, n);
+    const PartyLookup found = bills::partyByNumber(runtime().gConnection, runtime().gCompanyId, m_kind, n);
     if (found.status == PartyLookup::NotFound) {
         if (n > 0) {
             MessageService::inform(MessageText().plain(typed).legacy(feedtexts::noSuchNumber()), this);
@@ -476,7 +472,8 @@ void FeedBillForm::txtMemberNo_LostFocus()
 
 void FeedBillForm::cmbMemberName_LostFocus()
 {
-    const PartyLookup found = bills::partyByName(runtime().gConnection, m_kind, cmbMemberName->currentText());
+    const PartyLookup found =
+        bills::partyByName(runtime().gConnection, runtime().gCompanyId, m_kind, cmbMemberName->currentText());
     if (found.status == PartyLookup::NotFound) {
         setComboText(cmbMemberName, QString());
         txtMemberNo->clear();
@@ -681,7 +678,7 @@ void FeedBillForm::loadBill(const BillHeader& h)
     bills::loadIntoWorking(runtime().gConnection, m_kind, h.billNo);
     FillGrid();
     // The loaded bill's own party: its re-posting and its balances use this member's account.
-    const PartyLookup found = bills::partyByNumber(runtime().gConnection, m_kind, h.partyCode);
+    const PartyLookup found = bills::partyByNumber(runtime().gConnection, runtime().gCompanyId, m_kind, h.partyCode);
     if (found.status == PartyLookup::Found)
         showParty(found.party);
     else if (isSale()) {
@@ -755,7 +752,7 @@ std::optional<BillSave> FeedBillForm::checkedSave()
     s.header.currentBalance = numbers::val(lblFinalBal->text());
     s.billNoText = txtJavakNo->text();
     // The party posted is the one whose number the bill shows.
-    const PartyLookup found = bills::partyByNumber(db, m_kind, s.header.partyCode);
+    const PartyLookup found = bills::partyByNumber(db, runtime().gCompanyId, m_kind, s.header.partyCode);
     if (isSale()) {
         s.party = found.party;
         s.party.name = s.header.partyName;

@@ -105,7 +105,7 @@ JournalRow postingOf(BillKind kind, const BillSave& s)
     row.date = h.date;
     row.amount = h.total;
     row.inWords = AmountInWords(totalText(h.total));
-    row.chequeDate = dates::dateText(h.date);
+    row.chequeDate = dates::isoDate(h.date);
     if (kind == BillKind::Sale) {
         row.drCode = s.party.accountCode;
         row.drName = s.party.accountName.trimmed();
@@ -159,13 +159,13 @@ void recomputeBoth(Database& db, BillKind kind, qint64 partyAccount)
 
 namespace bills {
 
-PartyLookup partyByNumber(Database& db, BillKind kind, qint64 number)
+PartyLookup partyByNumber(Database& db, int companyId, BillKind kind, qint64 number)
 {
     PartyLookup out;
     if (kind == BillKind::Sale) {
         const auto m = db.record(QStringLiteral("SELECT MemberNo, MemberName, AccKhadyaSaleNo FROM MembersMaster WHERE "
-                                                "MemberNo = ? ORDER BY rowid LIMIT 1"),
-                                 {number});
+                                                "MemberNo = ? AND CompanyId = ? ORDER BY rowid LIMIT 1"),
+                                 {number, companyId});
         if (!m)
             return out;
         out.status = PartyLookup::Found;
@@ -199,21 +199,22 @@ PartyLookup partyByNumber(Database& db, BillKind kind, qint64 number)
     return out;
 }
 
-PartyLookup partyByName(Database& db, BillKind kind, const QString& name)
+PartyLookup partyByName(Database& db, int companyId, BillKind kind, const QString& name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
         return {};
     const QVariant number =
         kind == BillKind::Sale
-            ? db.scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE TRIM(MemberName) = ? ORDER BY rowid LIMIT 1"),
-                        {n})
+            ? db.scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE TRIM(MemberName) = ? AND CompanyId = ? "
+                                       "ORDER BY rowid LIMIT 1"),
+                        {n, companyId})
             : db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE TRIM(Ac_Name) = ? ORDER BY "
                                        "(Ac_Gr_Name = ?) DESC, rowid LIMIT 1"),
                         {n, supplierGroup()});
     if (number.isNull())
         return {};
-    return partyByNumber(db, kind, number.toLongLong());
+    return partyByNumber(db, companyId, kind, number.toLongLong());
 }
 
 QStringList partyNames(Database& db, BillKind kind)

@@ -79,9 +79,10 @@ struct BillSave {
 namespace bills {
 
 // Parties: a member by number or name (sale), a supplier account by code or name (purchase). Names
-// compare trimmed, case exact; an account outside the suppliers' group is refused by either.
-PartyLookup partyByNumber(Database& db, BillKind kind, qint64 number);
-PartyLookup partyByName(Database& db, BillKind kind, const QString& name);
+// compare trimmed, case exact; an account outside the suppliers' group is refused by either. Members are
+// those of the company given.
+PartyLookup partyByNumber(Database& db, int companyId, BillKind kind, qint64 number);
+PartyLookup partyByName(Database& db, int companyId, BillKind kind, const QString& name);
 // The party list: member names, or the suppliers' account names, once each, sorted without regard to case.
 QStringList partyNames(Database& db, BillKind kind);
 

@@ -95,7 +95,7 @@ void add(Database& db, int companyId, const FeedItem& i)
 {
     db.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, OpQty, "
                            "ClQty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {companyId, i.no, i.name, i.purchaseRate, i.salesRate, i.opQty, i.clQty});
+            {companyId, i.no, i.name.trimmed(), i.purchaseRate, i.salesRate, i.opQty, i.clQty});
 }
 
 bool modify(Database& db, const FeedItem& i)
@@ -106,7 +106,7 @@ bool modify(Database& db, const FeedItem& i)
         return false;
     db.exec(QStringLiteral("UPDATE KhadyaMaster SET KhadyaName = ?, PurchaseRate = ?, SalesRate = ?, OpQty = ?, "
                            "ClQty = ? WHERE KhadyaNo = ?"),
-            {i.name, i.purchaseRate, i.salesRate, i.opQty, i.clQty, i.no});
+            {i.name.trimmed(), i.purchaseRate, i.salesRate, i.opQty, i.clQty, i.no});
     const QString oldName = before->name.trimmed();
     const QString newName = i.name.trimmed();
     if (oldName != newName && !oldName.isEmpty()) {
@@ -135,16 +135,19 @@ bool inUse(Database& db, const QString& name)
     return false;
 }
 
-bool remove(Database& db, qint64 no)
+Removal remove(Database& db, qint64 no)
 {
     Transaction t(db);
     const auto before = byNo(db, no);
     if (!before)
-        return false;
+        return Removal::NoSuchItem;
+    // The row's own name decides, whatever a screen shows beside its number.
+    if (inUse(db, before->name))
+        return Removal::InUse;
     db.exec(QStringLiteral("DELETE FROM KhadyaMaster WHERE KhadyaNo = ?"), {no});
     UpdateFeedClosingStock(db, before->name);
     t.commit();
-    return true;
+    return Removal::Removed;
 }
 
 } // namespace items

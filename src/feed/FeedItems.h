@@ -37,18 +37,21 @@ std::optional<FeedItem> byName(Database& db, const QString& name);
 // Every item name that is not empty, once, sorted without regard to case.
 QStringList names(Database& db);
 
-// Inserts the item as given (the name as typed).
+// Inserts the item as given, its name without blanks around it (stock is matched by the trimmed name).
 void add(Database& db, int companyId, const FeedItem& item);
 
-// Changes the item of that number. When its stored name changes, the older entries and the bill lines
-// (saved and working) under the old name take the new one, so the item keeps its stock; then its stored
-// closing quantity is recomputed. False when no item has the number (nothing written).
+// Changes the item of that number, its name stored trimmed. When its stored name changes, the older
+// entries and the bill lines (saved and working) under the old name take the new one, so the item keeps
+// its stock; then its stored closing quantity is recomputed. False when no item has the number (nothing
+// written).
 bool modify(Database& db, const FeedItem& item);
 
 // True when older entries or bill lines name the item, which therefore cannot be deleted.
 bool inUse(Database& db, const QString& name);
-// Deletes the item of that number; false when there is none.
-bool remove(Database& db, qint64 no);
+
+enum class Removal { Removed, NoSuchItem, InUse };
+// Deletes the item of that number unless older entries or bill lines name it by its stored name.
+Removal remove(Database& db, qint64 no);
 
 } // namespace items
 

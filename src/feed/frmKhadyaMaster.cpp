@@ -266,12 +266,17 @@ void frmKhadyaMaster::cmdDelete_Click()
         return;
     }
     Database& db = runtime().gConnection;
-    if (items::inUse(db, cmbKhyadyaName->currentText())) {
+    const qint64 no = numbers::wholeNumber(txtKhadyaCode->text());
+    // The item the number names is the one deleted, so its stored name is the one checked.
+    const auto item = items::byNo(db, no);
+    if (item && items::inUse(db, item->name)) {
         MessageService::inform(feedtexts::itemInUse(), this);
         return;
     }
-    if (MessageService::ask(feedtexts::reallyDelete(), this))
-        items::remove(db, numbers::wholeNumber(txtKhadyaCode->text()));
+    if (MessageService::ask(feedtexts::reallyDelete(), this) && items::remove(db, no) == items::Removal::InUse) {
+        MessageService::inform(feedtexts::itemInUse(), this);
+        return;
+    }
     ClearItemFields();
     FillItemCombo();
     AllButtonON();

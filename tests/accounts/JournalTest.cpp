@@ -2,6 +2,7 @@
 
 #include "accounts/Journal.h"
 #include "accounts/LedgerAccounts.h"
+#include "core/NewInstallation.h"
 #include "support/Screens.h"
 
 namespace kovrel {
@@ -70,7 +71,7 @@ TEST_F(JournalTest, InsertWritesEveryColumnAndBothBalances)
     Journal::insertVoucher(db(), r);
     EXPECT_EQ(test::rowsOf(db(), QStringLiteral("OtherPaymentReceipt")),
               QStringList{QStringLiteral("1|1|2026-04-01|1|raoK \u00B3k^Sa\u00B4|11|it's ivaja|1250.5|O'Brien's "
-                                         "\"tea\"|irsaIT|0|0|0|0|words|77|01/04/2026|<null>|<null>")});
+                                         "\"tea\"|irsaIT|0|0|0|0|words|77|2026-04-01|<null>|<null>")});
     EXPECT_DOUBLE_EQ(stored(1), 1250.5);
     EXPECT_EQ(storedSide(1), QStringLiteral("DR"));
     // 100 opening on the debit nature, credited 1250.5.
@@ -178,6 +179,68 @@ TEST_F(JournalTest, TheVoucherTypeWordsAreExact)
         EXPECT_TRUE(vouchertype::isValid(w)) << w.toStdString();
     for (const QString& w : {QStringLiteral(" irsaIT"), QStringLiteral("IRSAIT"), QString(), QStringLiteral("jamaa")})
         EXPECT_FALSE(vouchertype::isValid(w)) << w.toStdString();
+}
+
+// Cheque dates are kept yyyy-MM-dd whichever writer hands them over, on a new row and on a change.
+TEST_F(JournalTest, ChequeDatesAreStoredAsIsoDates)
+{
+    addAccount(11, QStringLiteral("ek"));
+    struct Case {
+        const char* given;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"19/12/2026", "2026-12-19"}, {"2026-12-19", "2026-12-19"}, {"", ""},
+        {"__/__/____", "__/__/____"}, {"31/02/2026", "31/02/2026"}, // no day to turn round
+    };
+    qint64 number = 0;
+    for (const Case& c : cases) {
+        JournalRow r = voucher(++number, 1, 11, 10);
+        r.chequeDate = QString::fromLatin1(c.given);
+        Journal::insertVoucher(db(), r);
+        EXPECT_EQ(Journal::find(db(), kDay, number)->chequeDate, QString::fromLatin1(c.stored)) << c.given;
+
+        JournalChange ch;
+        ch.drCode = 1;
+        ch.crCode = 11;
+        ch.amount = 20;
+        ch.voucherType = vouchertype::kReceipt;
+        ch.chequeDate = QString::fromLatin1(c.given);
+        Journal::insertVoucher(db(), voucher(++number, 1, 11, 10));
+        ASSERT_TRUE(Journal::changeVoucher(db(), kDay, number, ch));
+        EXPECT_EQ(Journal::find(db(), kDay, number)->chequeDate, QString::fromLatin1(c.stored)) << c.given;
+    }
+}
+
+// A database made before cheque dates were ISO has them turned round once, when it is opened.
+TEST_F(JournalTest, AnOlderDatabaseHasItsChequeDatesTurnedWhenOpened)
+{
+    struct Case {
+        const char* stored;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"19/12/2026", "2026-12-19"}, {"01/04/2026", "2026-04-01"}, {"2026-05-02", "2026-05-02"},
+        {"", ""}, {"__/__/____", "__/__/____"}, {"31/02/2026", "31/02/2026"}, {"1/4/2026", "1/4/2026"},
+    };
+    qint64 number = 0;
+    for (const Case& c : cases)
+        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
+                                 "OPR_ChequeeDate) VALUES (1, ?, '2026-04-01', ?)"),
+                  {++number, QString::fromLatin1(c.stored)});
+    db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
+                             "OPR_ChequeeDate) VALUES (1, 99, '2026-04-01', NULL)"));
+    db().setUserVersion(1);
+
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 1);
+    EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
+    number = 0;
+    for (const Case& c : cases)
+        EXPECT_EQ(Journal::find(db(), kDay, ++number)->chequeDate, QString::fromLatin1(c.after)) << c.stored;
+    EXPECT_TRUE(value(QStringLiteral("SELECT OPR_ChequeeDate FROM OtherPaymentReceipt WHERE OPR_TransactionID = 99"))
+                    .isNull());
+    // Opened again: nothing more to do.
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 0);
 }
 
 } // namespace

@@ -92,6 +92,43 @@ TEST_F(QuickVoucherRecallTest, APickedVoucherIsDeletedByOnePress)
     EXPECT_DOUBLE_EQ(stored(1), 500);
 }
 
+// Enter on an empty day list leaves a new voucher new.
+TEST_F(QuickVoucherRecallTest, EnterOnAnEmptyDayListChangesNoMode)
+{
+    for (const int line : {0, 1, 2}) {
+        throughMenu(line, [&](QuickVoucherForm& s) {
+            ASSERT_EQ(s.SrchGrid->rows(), 0) << line;
+            const QString number = s.TxtTransID->text();
+            for (int i = 0; i < 2; ++i) {
+                s.SrchGrid->setFocus(Qt::TabFocusReason);
+                settle();
+            }
+            ASSERT_EQ(focused(), s.SrchGrid) << line;
+            press(Qt::Key_Return);
+            EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&saovh")) << line;
+            EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDNao")) << line;
+            EXPECT_FALSE(s.CmdDelete->isEnabled()) << line;
+            EXPECT_EQ(s.TxtTransID->text(), number) << line;
+        });
+    }
+}
+
+// A cheque date kept yyyy-MM-dd comes back into the cheque screen's date box, and is saved back so.
+TEST_F(QuickVoucherRecallTest, TheChequeDateIsRecalledAndSavedBack)
+{
+    post(kFirstApril, 1, 11, 12, 200, kJournal);
+    db().exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeNo = '4711', OPR_ChequeeDate = '2026-05-02'"));
+    throughMenu(6, [&](QuickVoucherForm& s) {
+        pick(s, 1);
+        EXPECT_EQ(s.TxtChequeeNo->text(), QStringLiteral("4711"));
+        EXPECT_EQ(static_cast<QDateEdit*>(s.MBChequeeDate)->date(), QDate(2026, 5, 2));
+        s.CmdNew->click();
+        settle();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT OPR_ChequeeDate FROM OtherPaymentReceipt")).toString(),
+              QStringLiteral("2026-05-02"));
+}
+
 TEST_F(QuickVoucherRecallTest, DocumentRowsAreRefusedOnEveryScreen)
 {
     const struct {

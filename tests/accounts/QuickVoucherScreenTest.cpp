@@ -115,7 +115,7 @@ TEST_F(QuickVoucherScreenTest, AReceiptTypedAndSavedWritesTheJournalAndPrints)
                   QStringList{QStringLiteral("1|1|2026-04-01|1|") + kCash +
                               QStringLiteral("|11|daUQa vaahtUk|1250.5|O'Brien \"dUQa\"|irsaIT|0|0|0|0|") +
                               value(QStringLiteral("SELECT OPR_Inword FROM OtherPaymentReceipt")).toString() +
-                              QStringLiteral("||01/04/2026|<null>|<null>")});
+                              QStringLiteral("||2026-04-01|<null>|<null>")});
         EXPECT_FALSE(value(QStringLiteral("SELECT OPR_Inword FROM OtherPaymentReceipt")).toString().isEmpty());
         // The list, the total, the next number, the cash side kept with its new balance.
         EXPECT_EQ(s.SrchGrid->shownRows(),
@@ -190,7 +190,7 @@ TEST_F(QuickVoucherScreenTest, ACashPaymentPrintsOnlyWithTheSwitchTicked)
     EXPECT_EQ(rows(QStringLiteral("OPR_CR_Code = 1 AND OPR_DR_Code = 11 AND OPR_VoucherType = ?"), {kPayment}), 2);
 }
 
-TEST_F(QuickVoucherScreenTest, ASaveIsRefusedAtTheFirstEmptyBoxWithoutAMessage)
+TEST_F(QuickVoucherScreenTest, ASaveIsRefusedAtTheFirstEmptyBoxAndSaysWhich)
 {
     throughMenu(1, [&](QuickVoucherForm& s) {
         // An empty credit code, then an amount of 0.
@@ -208,7 +208,30 @@ TEST_F(QuickVoucherScreenTest, ASaveIsRefusedAtTheFirstEmptyBoxWithoutAMessage)
         EXPECT_EQ(focused(), s.txtAmount);
     });
     EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(test::shownTexts().isEmpty());
+    EXPECT_EQ(test::shownTexts(),
+              (QStringList{QStringLiteral("The voucher is not saved: the credit account code is missing."),
+                           QStringLiteral("The voucher is not saved: the amount is missing.")}));
+}
+
+// The cash payment's cash name stays empty until its code box is left, and Enter never goes there:
+// the refused save says which box it wants.
+TEST_F(QuickVoucherScreenTest, ACashPaymentWithoutTheCashNameSaysSo)
+{
+    throughMenu(0, [&](QuickVoucherForm& s) {
+        ASSERT_EQ(s.CmbCRName->currentText(), QString());
+        s.TxtDRCode->setFocus(Qt::TabFocusReason);
+        settle();
+        type(s.TxtDRCode, QStringLiteral("11"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        type(s.txtAmount, QStringLiteral("300"));
+        s.CmdNew->setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), s.CmbCRName);
+    });
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(test::shownTexts(),
+              QStringList{QStringLiteral("The voucher is not saved: the credit account name is empty.")});
 }
 
 TEST_F(QuickVoucherScreenTest, NumbersFollowEveryWriterOfTheDate)

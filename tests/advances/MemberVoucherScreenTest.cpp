@@ -221,9 +221,11 @@ TEST_F(MemberVoucherScreenTest, SaveRefusals)
         bool amountEmptied;
     };
     const Case cases[] = {
-        {"amount 0", "0", {}, "", true},
-        {"negative amount", "-5", {}, "", true},
-        {"letters", "abc", {}, "", true},
+        {"amount 0", "0", {}, "the amount", true},
+        {"negative amount", "-5", {}, "the amount", true},
+        {"letters", "abc", {}, "the amount", true},
+        {"no cash account name", "10", [](MemberVoucherForm& s) { s.CmbCRName->setEditText(QString()); },
+         "the credit account name is empty", false},
         {"date outside the year", "10",
          [](MemberVoucherForm& s) { static_cast<QDateEdit*>(s.MBDate)->setDate(QDate(2027, 4, 5)); }, "2026", false},
         {"no company open", "10", [](MemberVoucherForm&) { runtime().gCompanyId = 0; }, "No company-year", false},

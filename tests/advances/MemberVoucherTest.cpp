@@ -47,14 +47,14 @@ TEST_F(MemberVoucherLogicTest, SaveChecksStopAtTheFirstWrongBox)
         const char* message; // a part of it, or empty: none shown
     };
     const Case cases[] = {
-        {"number 0", [](Entry& e, OpenYear&) { e.number = "0"; }, Field::Number, false, ""},
-        {"number letters", [](Entry& e, OpenYear&) { e.number = "abc"; }, Field::Number, false, ""},
-        {"no type", [](Entry& e, OpenYear&) { e.typeWord.clear(); }, Field::TypeWord, false, ""},
-        {"debit code 0", [](Entry& e, OpenYear&) { e.drCode = "0"; }, Field::DrCode, false, ""},
-        {"no credit name", [](Entry& e, OpenYear&) { e.crName = " "; }, Field::CrName, false, ""},
-        {"amount 0", [](Entry& e, OpenYear&) { e.amount = "0"; }, Field::Amount, true, ""},
-        {"amount letters", [](Entry& e, OpenYear&) { e.amount = "abc"; }, Field::Amount, true, ""},
-        {"negative amount", [](Entry& e, OpenYear&) { e.amount = "-50"; }, Field::Amount, true, ""},
+        {"number 0", [](Entry& e, OpenYear&) { e.number = "0"; }, Field::Number, false, "voucher number"},
+        {"number letters", [](Entry& e, OpenYear&) { e.number = "abc"; }, Field::Number, false, "voucher number"},
+        {"no type", [](Entry& e, OpenYear&) { e.typeWord.clear(); }, Field::TypeWord, false, "voucher type"},
+        {"debit code 0", [](Entry& e, OpenYear&) { e.drCode = "0"; }, Field::DrCode, false, "debit account code"},
+        {"no credit name", [](Entry& e, OpenYear&) { e.crName = " "; }, Field::CrName, false, "credit account name"},
+        {"amount 0", [](Entry& e, OpenYear&) { e.amount = "0"; }, Field::Amount, true, "amount"},
+        {"amount letters", [](Entry& e, OpenYear&) { e.amount = "abc"; }, Field::Amount, true, "amount"},
+        {"negative amount", [](Entry& e, OpenYear&) { e.amount = "-50"; }, Field::Amount, true, "amount"},
         {"no company", [](Entry&, OpenYear& y) { y.companyId = 0; }, Field::Company, false, "No company-year"},
         {"date after the year", [](Entry& e, OpenYear&) { e.date = QDate(2027, 4, 1); }, Field::Date, false,
          "2026"},

@@ -103,7 +103,7 @@ TEST_F(CompanyYears, AYearWithoutItsPreviousYearIsNotMadeAndADeclinedYearLeavesA
 
 // A small year: accounts in debit and credit groups, a sales account, two accounts of one name, a
 // journal, and a feed item with purchase and sale lines. The stored closing figures are stale on purpose.
-void fillYear(Database& d)
+void fillYear(Database& d, const char* itemName = "pond")
 {
     d.exec(QStringLiteral("DELETE FROM AccountMaster"));
     const struct {
@@ -130,7 +130,8 @@ void fillYear(Database& d)
                               "OPR_CR_Code, OPR_Amount) VALUES (1, ?, '2026-05-01', ?, ?, ?)"),
                {++id, v.dr, v.cr, v.amount});
     d.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, OpQty, "
-                          "ClQty) VALUES (1, 1, 'pond', 20, 22, 100, 0)"));
+                          "ClQty) VALUES (1, 1, ?, 20, 22, 100, 0)"),
+           {QString::fromLatin1(itemName)});
     for (double q : {50.0, 25.0})
         d.exec(QStringLiteral("INSERT INTO InwardDetails (CompanyId, Out_Item_Name, Out_Qty) VALUES (1, 'pond', ?)"), {q});
     d.exec(QStringLiteral("INSERT INTO OutwardDetails (CompanyId, Out_Item_Name, Out_Qty) VALUES (1, 'pond', 30)"));
@@ -169,6 +170,7 @@ struct CarryCase {
     const char* ram104;   // the two accounts of one name keep their own figures
     const char* ram105;
     const char* feed;
+    const char* itemName = "pond"; // as the item master stored it
 };
 
 class NewYearCarry : public CompanyTest, public ::testing::WithParamInterface<CarryCase> {};
@@ -176,7 +178,7 @@ class NewYearCarry : public CompanyTest, public ::testing::WithParamInterface<Ca
 TEST_P(NewYearCarry, OpeningsAreThePreviousClosingsWorkedOutFromTheJournal)
 {
     const CarryCase& c = GetParam();
-    fillYear(db());
+    fillYear(db(), c.itemName);
     const int ports = rows(db(), "PortTable"), previews = rows(db(), "MRView");
     ASSERT_GT(ports, 0);
     ASSERT_GT(previews, 0);
@@ -208,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CarryCase{"carried", true, true, "1450 DR / 1450 DR", "750 CR / 750 CR", "14 DR / 14 DR",
                                 "24 CR / 24 CR", "145 / 145"},
                       CarryCase{"declined", true, false, "0  / 0 ", "0  / 0 ", "0  / 0 ", "0  / 0 ", "0 / 0"},
-                      CarryCase{"not asked", false, false, "0  / 0 ", "0  / 0 ", "0  / 0 ", "0  / 0 ", "0 / 0"}),
+                      CarryCase{"not asked", false, false, "0  / 0 ", "0  / 0 ", "0  / 0 ", "0  / 0 ", "0 / 0"},
+                      // An item name stored with a blank after it by an older version still carries its stock.
+                      CarryCase{"carried untrimmed item", true, true, "1450 DR / 1450 DR", "750 CR / 750 CR",
+                                "14 DR / 14 DR", "24 CR / 24 CR", "145 / 145", "pond "}),
     [](const auto& info) {
         QString n = QString::fromLatin1(info.param.name);
         n.remove(QLatin1Char(' '));

@@ -89,4 +89,19 @@ TEST_F(FeedStockTest, ANameThatNoItemBearsChangesNothing)
     EXPECT_EQ(closing(QStringLiteral("saugars")), QList<double>{-1});
 }
 
+// An item stored with blanks around its name (an older database) still has its stock worked out.
+TEST_F(FeedStockTest, AStoredNameWithBlanksAroundItIsTheSameItem)
+{
+    const char* stored[] = {"saugars ", " saugars", " saugars  "};
+    int no = 1;
+    for (const char* name : stored) {
+        db().exec(QStringLiteral("DELETE FROM KhadyaMaster"));
+        db().exec(QStringLiteral("DELETE FROM InwardDetails"));
+        addItem(no++, QString::fromLatin1(name), 10.0);
+        addLine("InwardDetails", QStringLiteral("saugars"), 5);
+        EXPECT_EQ(UpdateFeedClosingStock(runtime().gConnection, QString::fromLatin1(name)), 15.0) << name;
+        EXPECT_EQ(closing(QString::fromLatin1(name)), QList<double>{15}) << name;
+    }
+}
+
 } // namespace

@@ -28,7 +28,7 @@ protected:
         BillSave s;
         s.header = {1, billNo, date, member, partyName(BillKind::Sale, member), total, -40, total - 40};
         s.billNoText = QString::number(billNo);
-        s.party = bills::partyByNumber(db(), BillKind::Sale, member).party;
+        s.party = bills::partyByNumber(db(), 1, BillKind::Sale, member).party;
         return s;
     }
     QSqlRecord journalRow(const QString& where, const QVariantList& params)
@@ -83,7 +83,7 @@ TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
     EXPECT_EQ(j.value("OPR_DocumentType").toString(), QStringLiteral("]Qaar iva\u00CBI"));
     EXPECT_EQ(j.value("OPR_Purchase_R_ID").toInt(), 0);
     EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(QStringLiteral("2025.63")));
-    EXPECT_EQ(j.value("OPR_ChequeeDate").toString(), QStringLiteral("19/12/2026"));
+    EXPECT_EQ(j.value("OPR_ChequeeDate").toString(), QStringLiteral("2026-12-19"));
     EXPECT_EQ(j.value("OPR_ChequeeNo").toString(), QString());
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 2025.63);
     expectBalancesFollowTheJournal({feedAccount, 10});
@@ -100,7 +100,7 @@ TEST_F(FeedBillsTest, APurchaseBillCreditsTheSupplierAndDebitsFeedPurchases)
     BillSave s;
     s.header = {1, 3, kDay, 501, QStringLiteral("gaNaoSa TraoDsa-"), 9000, 0, 9000};
     s.billNoText = QStringLiteral("3");
-    s.party = bills::partyByNumber(db(), BillKind::Purchase, 501).party;
+    s.party = bills::partyByNumber(db(), 1, BillKind::Purchase, 501).party;
     EXPECT_EQ(bills::saveNew(db(), BillKind::Purchase, s), 1);
     const QSqlRecord j = journalRow(QStringLiteral("OPR_Purchase_R_ID = 3"), {});
     EXPECT_EQ(j.value("OPR_DR_Code").toInt(), 9);
@@ -138,7 +138,7 @@ TEST_F(FeedBillsTest, AChangedBillReplacesItsLinesAndItsPosting)
     BillSave p;
     p.header = {1, 1, kDay, 501, QStringLiteral("gaNaoSa TraoDsa-"), 60, 0, 60};
     p.billNoText = QStringLiteral("1");
-    p.party = bills::partyByNumber(db(), BillKind::Purchase, 501).party;
+    p.party = bills::partyByNumber(db(), 1, BillKind::Purchase, 501).party;
     bills::saveChanged(db(), BillKind::Purchase, p);
     const QSqlRecord j = journalRow(QStringLiteral("OPR_Purchase_R_ID = 1"), {});
     EXPECT_EQ(j.value("OPR_TransactionID").toInt(), 3);
@@ -195,18 +195,46 @@ TEST_F(FeedBillsTest, ABillIsRefusedWithoutLinesCompanyYearOrFeedAccount)
 
 TEST_F(FeedBillsTest, SuppliersAreTheFeedSupplierGroupByNumberAndByName)
 {
-    EXPECT_EQ(bills::partyByNumber(db(), BillKind::Purchase, 501).status, PartyLookup::Found);
-    EXPECT_EQ(bills::partyByNumber(db(), BillKind::Purchase, 1).status, PartyLookup::NotSupplier);
-    EXPECT_EQ(bills::partyByNumber(db(), BillKind::Purchase, 999).status, PartyLookup::NotFound);
+    EXPECT_EQ(bills::partyByNumber(db(), 1, BillKind::Purchase, 501).status, PartyLookup::Found);
+    EXPECT_EQ(bills::partyByNumber(db(), 1, BillKind::Purchase, 1).status, PartyLookup::NotSupplier);
+    EXPECT_EQ(bills::partyByNumber(db(), 1, BillKind::Purchase, 999).status, PartyLookup::NotFound);
     const QString cash = value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
-    EXPECT_EQ(bills::partyByName(db(), BillKind::Purchase, cash).status, PartyLookup::NotSupplier);
-    EXPECT_EQ(bills::partyByName(db(), BillKind::Purchase, QStringLiteral(" gaNaoSa TraoDsa- ")).party.code, 501);
+    EXPECT_EQ(bills::partyByName(db(), 1, BillKind::Purchase, cash).status, PartyLookup::NotSupplier);
+    EXPECT_EQ(bills::partyByName(db(), 1, BillKind::Purchase, QStringLiteral(" gaNaoSa TraoDsa- ")).party.code, 501);
     EXPECT_EQ(bills::partyNames(db(), BillKind::Purchase), QStringList{QStringLiteral("gaNaoSa TraoDsa-")});
     // A member found by name brings its number and its feed account.
-    const PartyLookup m = bills::partyByName(db(), BillKind::Sale, QStringLiteral("saama "));
+    const PartyLookup m = bills::partyByName(db(), 1, BillKind::Sale, QStringLiteral("saama "));
     EXPECT_EQ(m.party.code, 13);
     EXPECT_EQ(m.party.accountCode, otherAccount);
-    EXPECT_EQ(bills::partyByName(db(), BillKind::Sale, QStringLiteral("Saama")).status, PartyLookup::NotFound);
+    EXPECT_EQ(bills::partyByName(db(), 1, BillKind::Sale, QStringLiteral("Saama")).status, PartyLookup::NotFound);
+}
+
+// A sale takes the members of the open company only, by number and by name.
+TEST_F(FeedBillsTest, MembersAreLookedUpInTheOpenCompanyOnly)
+{
+    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, AccKhadyaSaleNo) "
+                             "VALUES (2, 20, 'kaoNa', 0)"));
+    struct Case {
+        int company;
+        qint64 number;
+        const char* name;
+        PartyLookup::Status status;
+    };
+    const Case cases[] = {
+        {1, 12, "raama", PartyLookup::Found},
+        {1, 20, "kaoNa", PartyLookup::NotFound},
+        {2, 20, "kaoNa", PartyLookup::Found},
+        {2, 12, "raama", PartyLookup::NotFound},
+    };
+    for (const Case& c : cases) {
+        const PartyLookup byNumber = bills::partyByNumber(db(), c.company, BillKind::Sale, c.number);
+        EXPECT_EQ(byNumber.status, c.status) << c.company << ' ' << c.number;
+        const PartyLookup byName = bills::partyByName(db(), c.company, BillKind::Sale, QString::fromLatin1(c.name));
+        EXPECT_EQ(byName.status, c.status) << c.company << ' ' << c.name;
+        if (c.status == PartyLookup::Found) {
+            EXPECT_EQ(byName.party.code, c.number) << c.company << ' ' << c.name;
+        }
+    }
 }
 
 // Line numbers: a line of the bill is found again; a number no line has becomes the next free one over

@@ -92,13 +92,13 @@ protected:
         feed::BillSave s;
         s.header = {1, billNo, date, party, partyName(kind, party), total, 0, total};
         s.billNoText = QString::number(billNo);
-        s.party = feed::bills::partyByNumber(db(), kind, party).party;
+        s.party = feed::bills::partyByNumber(db(), 1, kind, party).party;
         feed::bills::saveNew(db(), kind, s);
         feed::bills::clearWorking(db(), kind);
     }
     QString partyName(feed::BillKind kind, qint64 party)
     {
-        return feed::bills::partyByNumber(db(), kind, party).party.name;
+        return feed::bills::partyByNumber(db(), 1, kind, party).party.name;
     }
     // The stored closing balance of an account, and the same worked out from the journal.
     double storedBalance(qint64 code)

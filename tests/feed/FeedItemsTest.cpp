@@ -66,6 +66,19 @@ TEST_F(FeedItemsTest, ARenameCarriesTheNameSoTheStockKeepsItsLines)
     EXPECT_FALSE(items::modify(db(), {3, QStringLiteral("x"), 1, 1, 0, 0}));
 }
 
+// Names are stored without blanks around them, so the stock matches the bill lines.
+TEST_F(FeedItemsTest, NamesAreStoredTrimmedAndTheStockFollowsTheLines)
+{
+    addItem(1, QStringLiteral("saugarasa "), 900, 1000, 10);
+    addItem(2, QStringLiteral(" paoND"), 40, 50, 0);
+    EXPECT_EQ(items::byNo(db(), 1)->name, QStringLiteral("saugarasa"));
+    EXPECT_EQ(items::byNo(db(), 2)->name, QStringLiteral("paoND"));
+    saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("saugarasa"), 3}});
+    ASSERT_TRUE(items::modify(db(), {1, QStringLiteral("saugarasa  "), 900, 1000, 10, 0}));
+    EXPECT_EQ(items::byNo(db(), 1)->name, QStringLiteral("saugarasa"));
+    EXPECT_DOUBLE_EQ(items::byNo(db(), 1)->clQty, 7);
+}
+
 TEST_F(FeedItemsTest, AnItemNamedOnBillLinesOrOlderEntriesIsInUse)
 {
     addItem(1, QStringLiteral("saugarasa"), 900, 1000);
@@ -77,8 +90,35 @@ TEST_F(FeedItemsTest, AnItemNamedOnBillLinesOrOlderEntriesIsInUse)
     EXPECT_TRUE(items::inUse(db(), QStringLiteral("saugarasa")));
     db().exec(QStringLiteral("DELETE FROM AavakMaster"));
     EXPECT_FALSE(items::inUse(db(), QStringLiteral("saugarasa")));
-    EXPECT_TRUE(items::remove(db(), 1));
+    EXPECT_EQ(items::remove(db(), 1), items::Removal::Removed);
     EXPECT_EQ(count(QStringLiteral("KhadyaMaster")), 0);
+    EXPECT_EQ(items::remove(db(), 1), items::Removal::NoSuchItem);
+}
+
+// The delete itself refuses an item whose stored name is on bill lines or older entries.
+TEST_F(FeedItemsTest, TheDeleteRefusesAnItemInUseByItsStoredName)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"sale line", [&] { saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("saugarasa"), 1}}); }},
+        {"purchase line", [&] { saveBill(BillKind::Purchase, 1, kDay, 501, {{QStringLiteral("saugarasa"), 1}}); }},
+        {"older inward", [&] { entries::add(db(), EntryKind::Inward, 1, {kDay, 1, {}, QStringLiteral("saugarasa"), 1, 1, 1}); }},
+        {"older outward",
+         [&] { entries::add(db(), EntryKind::Outward, 1, {kDay, 1, QStringLiteral("raama"), QStringLiteral("saugarasa"), 1, 1, 1}); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"KhadyaMaster", "OutwardDetails", "InwardDetails", "AavakMaster", "JavakMaster"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        // A stored name with a blank after it still counts as the name on the lines.
+        db().exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
+                                 "OpQty, ClQty) VALUES (1, 1, 'saugarasa ', 900, 1000, 0, 0)"));
+        c.use();
+        EXPECT_EQ(items::remove(db(), 1), items::Removal::InUse) << c.what;
+        EXPECT_EQ(count(QStringLiteral("KhadyaMaster")), 1) << c.what;
+    }
 }
 
 // Stock as on a date: opening + bought - sold up to and including the date; zero left out, negative listed.

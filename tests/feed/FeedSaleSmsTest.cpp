@@ -35,26 +35,30 @@ protected:
     test::HttpPeer peer;
 };
 
-// The SMS box on opening: shown and ticked with single-entry billing when SMS is on, hidden by the setting.
+// The SMS box on opening: shown and ticked with single-entry billing when SMS is on, hidden by the setting
+// and while voucher SMS is off.
 TEST_F(FeedSaleSmsTest, TheSmsBoxFollowsTheSwitchAndTheHiddenSetting)
 {
     struct Case {
         const char* sw;
         const char* hidden;
+        const char* onVouchers;
         bool shown;
         bool ticked;
         bool singleEntry;
     };
-    for (const Case& c : {Case{"OFF", "no", false, false, false}, Case{"ON", "no", true, true, true},
-                          Case{"ON", "yes", false, false, true}}) {
+    for (const Case& c : {Case{"OFF", "no", "ON", false, false, false}, Case{"ON", "no", "ON", true, true, true},
+                          Case{"ON", "yes", "ON", false, false, true}, Case{"ON", "no", "OFF", false, false, true}}) {
         runtime().gSmsSwitch = QString::fromLatin1(c.sw);
+        settings.enabled = QString::fromLatin1(c.sw);
         settings.boxHidden = QString::fromLatin1(c.hidden);
+        settings.onVouchers = QString::fromLatin1(c.onVouchers);
         sms::writeSmsSettings(settings);
         frmKhadyaSale f;
         showScreen(f);
-        EXPECT_EQ(f.chkSMS->isVisible(), c.shown) << c.sw << c.hidden;
-        EXPECT_EQ(f.chkSMS->isChecked(), c.ticked) << c.sw << c.hidden;
-        EXPECT_EQ(f.Check1->isChecked(), c.singleEntry) << c.sw << c.hidden;
+        EXPECT_EQ(f.chkSMS->isVisible(), c.shown) << c.sw << c.hidden << c.onVouchers;
+        EXPECT_EQ(f.chkSMS->isChecked(), c.ticked) << c.sw << c.hidden << c.onVouchers;
+        EXPECT_EQ(f.Check1->isChecked(), c.singleEntry) << c.sw << c.hidden << c.onVouchers;
     }
 }
 

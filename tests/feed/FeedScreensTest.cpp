@@ -337,6 +337,24 @@ TEST_F(FeedScreensTest, TheItemMasterAddsRenamesAndDeletesByKeys)
     }
 }
 
+// The item deleted is the one its number names: another name typed beside it does not let it go.
+TEST_F(FeedScreensTest, DeletingChecksTheItemTheNumberNames)
+{
+    saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("paoND"), 2}});
+    frmKhadyaMaster f;
+    showScreen(f);
+    f.cmdDelete->click();
+    settle();
+    enter(QStringLiteral("2"));
+    ASSERT_EQ(focused(), f.cmbKhyadyaName);
+    enter(QStringLiteral("navaIna"));
+    MessageService::queueAnswer(true);
+    f.cmdDelete->click();
+    settle();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("yaa KaVacao roka^D- KaoDta yaoNaar naahI"));
+    EXPECT_EQ(count(QStringLiteral("KhadyaMaster"), QStringLiteral("KhadyaNo = 2")), 1);
+}
+
 TEST_F(FeedScreensTest, TheStockReportRunsAsOnTheDateTyped)
 {
     saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("paoND"), 2}});

@@ -38,7 +38,7 @@ TEST_F(FeedQueryPlanTest, HotFeedStatementsReadNoDataTableInFull)
              bills::loadIntoWorking(db(), BillKind::Sale, 1);
              BillSave s;
              s.header = {1, 1, day, 12, QStringLiteral("raama"), 100, 0, 100};
-             s.party = bills::partyByNumber(db(), BillKind::Sale, 12).party;
+             s.party = bills::partyByNumber(db(), 1, BillKind::Sale, 12).party;
              bills::saveChanged(db(), BillKind::Sale, s);
              bills::remove(db(), BillKind::Sale, 1, day, s.party.accountCode);
          },

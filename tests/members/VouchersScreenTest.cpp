@@ -147,7 +147,7 @@ TEST_F(VouchersScreenTest, ReceiptsAndPaymentsPostCashAgainstTheMembersAccountOf
                 QStringList{"1", QString::number(number), "2026-12-19",
                             receipt ? "1" : QString::number(account), receipt ? kCash : name,
                             receipt ? QString::number(account) : "1", receipt ? name : kCash, "500", c.kind, c.type,
-                            "0", "0", "0", "0", "", "", "19/12/2026", "<null>", "<null>"}
+                            "0", "0", "0", "0", "", "", "2026-12-19", "<null>", "<null>"}
                     .join('|');
             EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")).value(number - 1).toStdString(),
                       expected.toStdString());

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringView>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace kovrel {
@@ -166,6 +168,26 @@ int addMissingSchema(Database& db, const QString& schemaFolder, const QString& d
     }
     t.commit();
     return int(missing.size());
+}
+
+int upgradeSchema(Database& db, const QList<SchemaStep>& steps)
+{
+    const int from = db.userVersion();
+    QList<SchemaStep> due;
+    for (const SchemaStep& s : steps)
+        if (s.version > from)
+            due << s;
+    if (due.isEmpty())
+        return 0;
+    std::stable_sort(due.begin(), due.end(),
+                     [](const SchemaStep& a, const SchemaStep& b) { return a.version < b.version; });
+    Transaction t(db);
+    for (const SchemaStep& s : due)
+        for (const QString& statement : s.statements)
+            db.exec(statement);
+    db.setUserVersion(due.last().version);
+    t.commit();
+    return int(due.size());
 }
 
 void createSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder, int version)

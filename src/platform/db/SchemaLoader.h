@@ -25,4 +25,15 @@ void createSchema(Database& db, const QString& schemaFolder, const QString& deli
 // is written when nothing is missing. One transaction; returns how many objects were added.
 int addMissingSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder);
 
+// One change of stored rows that a schema version brings; its statements are our own SQL.
+struct SchemaStep {
+    int version = 0;
+    QStringList statements;
+};
+
+// Runs, in version order, every step above the database's PRAGMA user_version, then sets the version
+// to the last one run, all in one transaction. Nothing is written when the database is up to date.
+// Returns how many steps ran.
+int upgradeSchema(Database& db, const QList<SchemaStep>& steps);
+
 } // namespace kovrel

@@ -384,4 +384,29 @@ TEST_F(DatabaseTest, AnOlderDatabaseGetsTheMissingTablesAndNothingElseChanges)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 2);
 }
 
+// Steps above the stored version run once, in order, and a failing one leaves everything as it was.
+TEST_F(DatabaseTest, UpgradeStepsRunOnceAboveTheStoredVersion)
+{
+    ASSERT_TRUE(db.create(path("u.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x TEXT)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES ('a')"));
+    db.setUserVersion(1);
+    const QList<SchemaStep> steps = {
+        {3, {QStringLiteral("UPDATE t SET x = x || '3'")}},
+        {1, {QStringLiteral("UPDATE t SET x = x || '1'")}},
+        {2, {QStringLiteral("UPDATE t SET x = x || '2'"), QStringLiteral("UPDATE t SET x = x || '2'")}},
+    };
+    EXPECT_EQ(upgradeSchema(db, steps), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT x FROM t")).toString(), QStringLiteral("a223"));
+    EXPECT_EQ(db.userVersion(), 3);
+    EXPECT_EQ(upgradeSchema(db, steps), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT x FROM t")).toString(), QStringLiteral("a223"));
+
+    const QList<SchemaStep> failing = {{4, {QStringLiteral("UPDATE t SET x = 'b'")}},
+                                       {5, {QStringLiteral("UPDATE missing SET y = 1")}}};
+    EXPECT_THROW(upgradeSchema(db, failing), DbError);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT x FROM t")).toString(), QStringLiteral("a223"));
+    EXPECT_EQ(db.userVersion(), 3);
+}
+
 } // namespace
