@@ -96,8 +96,8 @@ frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
         if (w != DataGridBuffRates)
             setFocusColours(w, vbColour(kBoxColour), vbColour(kFocusColour));
 
-    connect(cmdGo, &QPushButton::clicked, this, &frmOverRateAsFat::cmdGo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmOverRateAsFat::cmdGo_Click);
+    on(cmdExit, &QPushButton::clicked, &QDialog::reject);
 
     cmdGo->setEnabled(false);
     refreshGrid();

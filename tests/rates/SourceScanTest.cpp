@@ -1,0 +1,176 @@
+// Checks over the program's source text that no single screen test can make for every screen.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SourceFile {
+    QString path; // relative to src/
+    QString text;
+};
+
+QList<SourceFile> sources()
+{
+    QList<SourceFile> out;
+    const QDir root(QStringLiteral(KOVREL_SOURCE_TREE));
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            out.append({root.relativeFilePath(path), QString::fromUtf8(f.readAll())});
+    }
+    return out;
+}
+
+// The text with comments blanked out (string literals kept), so that commented code is not taken as code.
+QString withoutComments(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            for (++i; i < out.size() && out[i] != c; ++i)
+                if (out[i] == QLatin1Char('\\'))
+                    ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < out.size() && out[i + 1] == QLatin1Char('/')) {
+            for (; i < out.size() && out[i] != QLatin1Char('\n'); ++i)
+                out[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < out.size() && out[i + 1] == QLatin1Char('*')) {
+            for (; i + 1 < out.size() && !(out[i] == QLatin1Char('*') && out[i + 1] == QLatin1Char('/')); ++i)
+                if (out[i] != QLatin1Char('\n'))
+                    out[i] = QLatin1Char(' ');
+        }
+    }
+    return out;
+}
+
+// The call's text from its name to its closing parenthesis.
+QString callAt(const QString& text, qsizetype start)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('('), start);
+    int depth = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            for (++i; i < text.size() && text[i] != c; ++i)
+                if (text[i] == QLatin1Char('\\'))
+                    ++i;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return text.mid(start, i - start + 1);
+        }
+    }
+    return text.mid(start);
+}
+
+int lineOf(const QString& text, qsizetype at)
+{
+    return int(text.left(at).count(QLatin1Char('\n'))) + 1;
+}
+
+// The classes that are screens: Form and whatever derives from it, at any depth.
+QSet<QString> screenClasses(const QList<SourceFile>& files)
+{
+    static const QRegularExpression declaration(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)"));
+    static const QRegularExpression base(QStringLiteral(R"(\bpublic\s+(?:\w+::)*(\w+))"));
+    QSet<QString> screens{QStringLiteral("Form")};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SourceFile& f : files)
+            for (auto m = declaration.globalMatch(f.text); m.hasNext();) {
+                const auto d = m.next();
+                if (screens.contains(d.captured(1)))
+                    continue;
+                for (auto b = base.globalMatch(d.captured(2)); b.hasNext();)
+                    if (screens.contains(b.next().captured(1))) {
+                        screens.insert(d.captured(1));
+                        grew = true;
+                        break;
+                    }
+            }
+    }
+    return screens;
+}
+
+// The files outside the platform layer that define a screen's members.
+QList<SourceFile> screenFiles()
+{
+    const QList<SourceFile> all = sources();
+    const QSet<QString> screens = screenClasses(all);
+    static const QRegularExpression member(QStringLiteral(R"(\b(\w+)::~?\w+\s*\()"));
+    QList<SourceFile> out;
+    for (const SourceFile& f : all) {
+        if (f.path.startsWith(QLatin1String("platform/")))
+            continue;
+        for (auto m = member.globalMatch(f.text); m.hasNext();)
+            if (screens.contains(m.next().captured(1))) {
+                out.append({f.path, withoutComments(f.text)});
+                break;
+            }
+    }
+    return out;
+}
+
+// A timer that only moves the focus or selects a text needs no guard of its own: what that sets off
+// reaches the screen through its event guard.
+bool onlyMovesTheFocus(const QString& call)
+{
+    static const QSet<QString> harmless = {
+        QStringLiteral("selectAll"), QStringLiteral("setFocus"),    QStringLiteral("setSelection"),
+        QStringLiteral("showPopup"), QStringLiteral("SelectAllText"), QStringLiteral("hasFocus"),
+        QStringLiteral("isEnabled"), QStringLiteral("isVisible"),   QStringLiteral("focusWidget"),
+        QStringLiteral("window"),    QStringLiteral("text"),        QStringLiteral("size"),
+        QStringLiteral("lineEdit"),  QStringLiteral("moveToNext"),  QStringLiteral("setEnabled"),
+        QStringLiteral("data"),      QStringLiteral("count"),       QStringLiteral("isReadOnly"),
+    };
+    const qsizetype body = call.indexOf(QLatin1Char('{'));
+    if (body < 0)
+        return false;
+    static const QRegularExpression called(QStringLiteral(R"(([A-Za-z_]\w*)\s*(?:<[^<>()]*>)?\s*\()"));
+    for (auto m = called.globalMatch(call.mid(body)); m.hasNext();) {
+        const QString name = m.next().captured(1);
+        if (!harmless.contains(name) && name != QLatin1String("if") && name != QLatin1String("int") &&
+            name != QLatin1String("qobject_cast"))
+            return false;
+    }
+    return true;
+}
+
+// A signal connected plainly, or a timer, runs its handler outside the screen's guard: a failed read
+// or write then ends the program instead of saying "Not done". Screens connect with on() and post
+// with later() (or guarded() inside the posted action).
+TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
+{
+    // Connections that are bookkeeping, not handlers.
+    static const QSet<QString> bookkeeping = {QStringLiteral("&QObject::destroyed")};
+    static const QRegularExpression connect(QStringLiteral(R"((?<![\w.>:])(?:QObject::)?connect\s*\()"));
+    static const QRegularExpression timer(QStringLiteral(R"(\bQTimer::singleShot\s*\(|\bcallOnTimeout\s*\()"));
+    static const QRegularExpression signal(QStringLiteral(R"(&\s*[\w:]+::\w+)"));
+    const QList<SourceFile> files = screenFiles();
+    ASSERT_GT(files.size(), 50) << "the screens were not found under " << KOVREL_SOURCE_TREE;
+    QStringList unguarded;
+    for (const SourceFile& f : files) {
+        for (auto m = connect.globalMatch(f.text); m.hasNext();) {
+            const auto hit = m.next();
+            const QString call = callAt(f.text, hit.capturedStart());
+            if (!bookkeeping.contains(signal.match(call).captured(0)))
+                unguarded << QStringLiteral("%1:%2: %3").arg(f.path).arg(lineOf(f.text, hit.capturedStart())).arg(call.simplified());
+        }
+        for (auto m = timer.globalMatch(f.text); m.hasNext();) {
+            const auto hit = m.next();
+            const QString call = callAt(f.text, hit.capturedStart());
+            if (!call.contains(QLatin1String("guarded(")) && !onlyMovesTheFocus(call))
+                unguarded << QStringLiteral("%1:%2: %3").arg(f.path).arg(lineOf(f.text, hit.capturedStart())).arg(call.simplified());
+        }
+    }
+    EXPECT_TRUE(unguarded.isEmpty()) << unguarded.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
