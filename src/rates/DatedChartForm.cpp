@@ -350,6 +350,7 @@ void DatedChartForm::MaskDate_LostFocus()
         ShowBoxesByAnimal();
         return;
     case DateVerdict::NameTaken:
+    case DateVerdict::UnusableName:
         MessageService::plain(c.message, {}, this);
         MaskDate->setFocus(Qt::OtherFocusReason);
         return;
