@@ -240,7 +240,7 @@ void frmOverRate::cmdOk_Click()
         maskDate->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!MessageService::ask(overratecharts::kApplyQuestion + QLatin1Char(' ') + maskDate->legacyText(), this))
+    if (!MessageService::plainAsk(overratecharts::kApplyQuestion + QLatin1Char(' ') + maskDate->legacyText(), {}, this))
         return;
     const int company = runtime().gCompanyId;
     if (rates::paidPeriodReaches(db(), company, from)) {

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -171,6 +172,88 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
         }
     }
     EXPECT_TRUE(unguarded.isEmpty()) << unguarded.join(QLatin1Char('\n')).toStdString();
+}
+
+// Removes each ".plain(...)" piece of a message: those pieces are drawn in the system font already.
+QString withoutPlainPieces(QString call)
+{
+    for (qsizetype at = call.indexOf(QLatin1String(".plain(")); at >= 0; at = call.indexOf(QLatin1String(".plain("), at))
+        call.remove(at, callAt(call, at).size());
+    return call;
+}
+
+// An English sentence, not stored legacy-layout words: two or more common English words.
+bool looksEnglish(const QString& text)
+{
+    static const QSet<QString> english = {
+        "the",  "you",  "do",   "want",  "is",     "are",    "not",    "this",    "that",   "from",  "to",
+        "of",   "and",  "for",  "with",  "please", "could",  "was",    "be",      "been",   "has",   "have",
+        "will", "can",  "cannot", "new", "no",     "rates",  "rate",   "date",    "found",  "enter", "select",
+        "record", "records", "saved", "deleted", "already", "exists", "there", "any", "all", "first", "open",
+        "year", "company", "member", "number", "name", "apply", "data", "successfully", "procedure", "over",
+    };
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    QSet<QString> hits;
+    for (auto m = word.globalMatch(text); m.hasNext();)
+        if (const QString w = m.next().captured(0).toLower(); english.contains(w))
+            hits.insert(w);
+    return hits.size() >= 2;
+}
+
+// English texts given to the Marathi kinds of the message service are drawn as Marathi pieces, unreadable;
+// they go to plain() or plainAsk(). Checks the texts written at the call and the named texts it passes.
+TEST(SourceScan, EnglishMessagesUseThePlainKinds)
+{
+    const QList<SourceFile> files = sources();
+    // Named texts: "name = QStringLiteral("...")" and "name = "..."" anywhere in the program.
+    static const QRegularExpression named(
+        QStringLiteral(R"re(\b(\w+)\s*=\s*(?:QStringLiteral\(\s*)?"((?:[^"\\\n]|\\.)*)")re"));
+    // Per file, the texts it names; a call sees its own file's and those of the headers it includes.
+    QHash<QString, QHash<QString, QStringList>> textsOf;
+    QHash<QString, QStringList> includesOf;
+    static const QRegularExpression include(QStringLiteral(R"re(#include\s+"([^"]+)")re"));
+    for (const SourceFile& f : files) {
+        for (auto m = named.globalMatch(f.text); m.hasNext();) {
+            const auto n = m.next();
+            textsOf[f.path][n.captured(1)] << n.captured(2);
+        }
+        for (auto m = include.globalMatch(f.text); m.hasNext();)
+            includesOf[f.path] << m.next().captured(1);
+    }
+    const auto textsNamed = [&](const QString& path, const QString& id) {
+        QStringList out = textsOf.value(path).value(id);
+        if (out.isEmpty())
+            for (const QString& header : includesOf.value(path))
+                out << textsOf.value(header).value(id);
+        return out;
+    };
+    static const QRegularExpression call(QStringLiteral(R"(\bMessageService::(?:inform|ask)\s*\()"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    static const QRegularExpression name(QStringLiteral(R"((?<![\w".>])(\w+)(?![\w"(]))"));
+    QStringList marathiKind;
+    int calls = 0;
+    for (const SourceFile& f : files) {
+        if (f.path.startsWith(QLatin1String("platform/ui/MessageService")))
+            continue;
+        const QString code = withoutComments(f.text);
+        for (auto m = call.globalMatch(code); m.hasNext();) {
+            const auto hit = m.next();
+            ++calls;
+            const QString args = withoutPlainPieces(callAt(code, hit.capturedStart()));
+            QStringList given;
+            for (auto l = literal.globalMatch(args); l.hasNext();)
+                given << l.next().captured(1);
+            QString bare = args;
+            bare.remove(literal);
+            for (auto n = name.globalMatch(bare); n.hasNext();)
+                given << textsNamed(f.path, n.next().captured(1));
+            for (const QString& t : std::as_const(given))
+                if (looksEnglish(t))
+                    marathiKind << QStringLiteral("%1:%2: \"%3\"").arg(f.path).arg(lineOf(code, hit.capturedStart())).arg(t);
+        }
+    }
+    ASSERT_GT(calls, 50) << "the message calls were not found under " << KOVREL_SOURCE_TREE;
+    EXPECT_TRUE(marathiKind.isEmpty()) << marathiKind.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
