@@ -164,7 +164,7 @@ void frmTip::cmdOk_Click()
 {
     done(QDialog::Accepted);
     // The start copies begin once the next screen is up.
-    later(0, [] { BackupService::instance().holdCopies(false); });
+    QTimer::singleShot(0, [] { BackupService::instance().holdCopies(false); });
     const QString role = runtime().gInstallRole;
     // The menu opens at once and says what the start copies have to say when they end, before any
     // entry opens. The collection screen is an entry screen: the copies are waited for and said first.

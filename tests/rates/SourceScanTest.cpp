@@ -151,6 +151,20 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
 {
     // Connections that are bookkeeping, not handlers.
     static const QSet<QString> bookkeeping = {QStringLiteral("&QObject::destroyed")};
+    // Timers that must run even after their screen is gone, and whose action cannot fail.
+    struct Allowed {
+        const char* file;
+        const char* action;
+    };
+    static const Allowed outlivesItsScreen[] = {
+        {"core/frmAbout.cpp", "BackupService::instance().holdCopies(false)"}, // the start copies are let go
+    };
+    const auto allowed = [](const QString& file, const QString& call) {
+        for (const Allowed& a : outlivesItsScreen)
+            if (file == QLatin1String(a.file) && call.contains(QLatin1String(a.action)))
+                return true;
+        return false;
+    };
     static const QRegularExpression connect(QStringLiteral(R"((?<![\w.>:])(?:QObject::)?connect\s*\()"));
     static const QRegularExpression timer(QStringLiteral(R"(\bQTimer::singleShot\s*\(|\bcallOnTimeout\s*\()"));
     static const QRegularExpression signal(QStringLiteral(R"(&\s*[\w:]+::\w+)"));
@@ -167,7 +181,7 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
         for (auto m = timer.globalMatch(f.text); m.hasNext();) {
             const auto hit = m.next();
             const QString call = callAt(f.text, hit.capturedStart());
-            if (!call.contains(QLatin1String("guarded(")) && !onlyMovesTheFocus(call))
+            if (!call.contains(QLatin1String("guarded(")) && !onlyMovesTheFocus(call) && !allowed(f.path, call))
                 unguarded << QStringLiteral("%1:%2: %3").arg(f.path).arg(lineOf(f.text, hit.capturedStart())).arg(call.simplified());
         }
     }
