@@ -5,6 +5,8 @@
 #include "rates/frmOverRateAsFat.h"
 
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -13,12 +15,40 @@ using namespace kovrel::rates;
 using kovrel::test::RatesTest;
 
 enum class Press { Click, Space };
+enum class Refusal { ReadOnly, Locked };
 
-// A database that refuses every write, as a locked or read-only one does.
+// A database that refuses every write: read-only on this connection, or locked by another one.
 class FailedWriteTest : public RatesTest
 {
 protected:
-    void refuseWrites(bool on) { db().exec(on ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF"); }
+    void TearDown() override
+    {
+        if (QSqlDatabase::contains(kLocker)) {
+            QSqlDatabase::database(kLocker).close();
+            QSqlDatabase::removeDatabase(kLocker);
+        }
+        RatesTest::TearDown();
+    }
+    void refuseWrites(Refusal how, bool on)
+    {
+        if (how == Refusal::ReadOnly) {
+            db().exec(on ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
+            return;
+        }
+        if (!QSqlDatabase::contains(kLocker)) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLocker);
+            other.setDatabaseName(db().path());
+            ASSERT_TRUE(other.open());
+        }
+        QSqlQuery q(QSqlDatabase::database(kLocker));
+        ASSERT_TRUE(q.exec(on ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("COMMIT")));
+        // The lock is not waited out, so each refusal comes at once.
+        if (on)
+            m_busyWait = db().scalar(QStringLiteral("PRAGMA busy_timeout")).toInt();
+        db().exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(on ? 0 : m_busyWait));
+    }
+    int m_busyWait = 0;
+    static inline const QString kLocker = QStringLiteral("locker");
 
     static void press(QPushButton* b, Press how)
     {
@@ -36,19 +66,21 @@ protected:
     // screen open; once writes are taken again the same button stores.
     void expectRefusedThenStored(Form& s, QPushButton* b, const std::function<int()>& stored)
     {
-        for (const Press how : {Press::Click, Press::Space}) {
-            SCOPED_TRACE(how == Press::Click ? "click" : "space");
-            refuseWrites(true);
-            const qsizetype before = MessageService::shown().size();
-            press(b, how);
-            ASSERT_EQ(MessageService::shown().size(), before + 1);
-            const MessageService::Shown& said = MessageService::shown().last();
-            EXPECT_EQ(said.kind, MessageService::Kind::Plain);
-            EXPECT_EQ(said.title, QStringLiteral("Not done"));
-            EXPECT_TRUE(s.isVisible());
-            refuseWrites(false);
-            EXPECT_EQ(stored(), 0);
-        }
+        for (const Refusal refusal : {Refusal::ReadOnly, Refusal::Locked})
+            for (const Press how : {Press::Click, Press::Space}) {
+                SCOPED_TRACE(refusal == Refusal::ReadOnly ? "read-only" : "locked");
+                SCOPED_TRACE(how == Press::Click ? "click" : "space");
+                refuseWrites(refusal, true);
+                const qsizetype before = MessageService::shown().size();
+                press(b, how);
+                ASSERT_EQ(MessageService::shown().size(), before + 1);
+                const MessageService::Shown& said = MessageService::shown().last();
+                EXPECT_EQ(said.kind, MessageService::Kind::Plain);
+                EXPECT_EQ(said.title, QStringLiteral("Not done"));
+                EXPECT_TRUE(s.isVisible());
+                refuseWrites(refusal, false);
+                EXPECT_EQ(stored(), 0);
+            }
         press(b, Press::Click);
         EXPECT_GT(stored(), 0);
     }
