@@ -67,7 +67,7 @@ void AccountsForm::watchButton(QAbstractButton* button)
 void AccountsForm::scheduleLeave(QWidget* field)
 {
     m_pending.append(field);
-    QTimer::singleShot(0, this, [this] { flushLeave(); });
+    later(0, [this] { flushLeave(); });
 }
 
 void AccountsForm::flushLeave()

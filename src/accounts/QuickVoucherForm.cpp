@@ -184,21 +184,21 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
         watchButton(b);
     setLeaveExempt({CmdCancel, CmdExit});
 
-    connect(CmdNew, &QPushButton::clicked, this, [this] {
+    on(CmdNew, &QPushButton::clicked, [this] {
         flushLeave();
         cmdNew_Click();
     });
-    connect(CmdDelete, &QPushButton::clicked, this, [this] {
+    on(CmdDelete, &QPushButton::clicked, [this] {
         flushLeave();
         CmdDelete_Click();
     });
-    connect(CmdEdit, &QPushButton::clicked, this, [this] {
+    on(CmdEdit, &QPushButton::clicked, [this] {
         flushLeave();
         cmdEdit_Click();
     });
-    connect(CmdCancel, &QPushButton::clicked, this, &QuickVoucherForm::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &QuickVoucherForm::CmdExit_Click);
-    connect(SrchGrid, &QAbstractItemView::doubleClicked, this, [this] { SrchGrid_RowChosen(); });
+    on(CmdCancel, &QPushButton::clicked, &QuickVoucherForm::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &QuickVoucherForm::CmdExit_Click);
+    on(SrchGrid, &QAbstractItemView::doubleClicked, [this] { SrchGrid_RowChosen(); });
 
     load();
 }

@@ -80,7 +80,7 @@ bool frmPassWord::eventFilter(QObject* watched, QEvent* event)
             // Where the focus went is known only once it has moved; a click on Exit runs the check
             // first, as leaving the box comes before the click.
             (watched == txtUserName ? m_userPending : m_passwordPending) = true;
-            QTimer::singleShot(0, this, [this] { runPendingChecks(); });
+            later(0, [this] { runPendingChecks(); });
         }
     }
     return Form::eventFilter(watched, event);

@@ -235,7 +235,7 @@ bool frmSelectCompanyNew::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtAccountingYear1 && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, this, [this] {
+            later(0, [this] {
                 // Only a move to another control of this screen leaves the box.
                 QWidget* now = QApplication::focusWidget();
                 if (isVisible() && !m_busy && now && now != txtAccountingYear1 && now->window() == this)

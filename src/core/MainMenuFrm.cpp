@@ -179,7 +179,7 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     on(Image1, &MenuLabel::doubleClicked, [this] { PropagateMemberCity(true); });
     on(Command2, &QPushButton::clicked, [this] { run(m_model.companyScreen(), nullptr); });
     // Coming back to the main list puts every section list away.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = on(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
         if (now == ListMain && old && old->window() == this)
             hideSections();
         // Back on the menu from a box or a screen: what the copies said meanwhile is said now.

@@ -143,7 +143,7 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
         m_closing = true;
         reject();
     });
-    connect(ComboCustomerName, &QComboBox::activated, this,
+    on(ComboCustomerName, &QComboBox::activated,
             [this](int i) { ComboCustomerName->setEditText(ComboCustomerName->itemText(i)); });
 
     const auto company = runtime().gConnection.record(

@@ -76,7 +76,7 @@ frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
 
     on(cmdSave, &QPushButton::clicked, &frmMemOpBal::cmdSave_Click);
     on(cmdExit, &QPushButton::clicked, &frmMemOpBal::cmdExit_Click);
-    connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
+    on(CmbCRName, &QComboBox::activated, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     for (const QSqlRecord& r : runtime().gConnection.records(
              QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster ORDER BY MemberName")))

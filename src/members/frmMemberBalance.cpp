@@ -79,7 +79,7 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     on(cmdAdvance, &QPushButton::clicked, [this] { Report(memberstatement::Advance); });
     on(cmdChapkutter, &QPushButton::clicked, [this] { Report(memberstatement::MilkSale); });
     on(vkCommand1, &QPushButton::clicked, &frmMemberBalance::vkCommand1_Click);
-    connect(CmbCRName, &QComboBox::activated, this, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
+    on(CmbCRName, &QComboBox::activated, [this](int i) { CmbCRName->setEditText(CmbCRName->itemText(i)); });
 
     FillMemberNames();
     const bool snf = runtime().gSnfMode == QLatin1String("YESSNF");

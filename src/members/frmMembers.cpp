@@ -297,7 +297,7 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     });
     for (QComboBox* c : {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo, cmbMemberType,
                          cmbFixTransport})
-        connect(c, &QComboBox::activated, c, [c](int i) { c->setEditText(c->itemText(i)); });
+        on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     m_ready = true;
     Form_Load();

@@ -170,7 +170,7 @@ frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
     setLeaveExempt({CmdCancel, CmdExit, CmdFrame});
 
     const auto click = [this](QPushButton* b, void (frmVouchers::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] {
+        on(b, &QPushButton::clicked, [this, handler] {
             flushLeave();
             (this->*handler)();
         });
@@ -178,10 +178,10 @@ frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
     click(CmdNew, &frmVouchers::CmdNew_Click);
     click(CmdEdit, &frmVouchers::CmdEdit_Click);
     click(CmdDelete, &frmVouchers::CmdDelete_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmVouchers::CmdCancel_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(CmdFrame, &QPushButton::clicked, this, &frmVouchers::CmdFrame_Click);
-    connect(SrchGrid, &QAbstractItemView::doubleClicked, this, [this] { SrchGrid_RowChosen(); });
+    on(CmdCancel, &QPushButton::clicked, &frmVouchers::CmdCancel_Click);
+    on(CmdExit, &QPushButton::clicked, &QWidget::close);
+    on(CmdFrame, &QPushButton::clicked, &frmVouchers::CmdFrame_Click);
+    on(SrchGrid, &QAbstractItemView::doubleClicked, [this] { SrchGrid_RowChosen(); });
 
     // Load.
     MBDate->setDate(Clock::today());

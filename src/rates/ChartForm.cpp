@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 
 namespace kovrel {
 
@@ -76,13 +74,9 @@ bool ChartForm::eventFilter(QObject* watched, QEvent* event)
         const bool real = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
         const auto& handlers = event->type() == QEvent::FocusOut ? m_leave : m_enter;
         if (real && handlers.contains(w)) {
-            QPointer<QWidget> guard(w);
             const auto handler = handlers.value(w);
             // The new focus is known only once it has moved, as the handlers expect.
-            QTimer::singleShot(0, this, [guard, handler] {
-                if (guard)
-                    handler();
-            });
+            later(0, w, handler);
         }
     }
     return Form::eventFilter(watched, event);

@@ -150,12 +150,12 @@ void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, co
     for (QLineEdit* box : {txtFat, txtBuffRate, txtCowRate})
         numberBox(box);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &DatedChartForm::cmdAdd_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &DatedChartForm::cmdCancel_Click);
-    connect(cmdGo, &QPushButton::clicked, this, &DatedChartForm::cmdGo_Click);
-    connect(cmdFatdar, &QPushButton::clicked, this, &DatedChartForm::cmdFatdar_Click);
-    connect(Command1, &QPushButton::clicked, this, &DatedChartForm::Command1_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdAdd, &QPushButton::clicked, &DatedChartForm::cmdAdd_Click);
+    on(cmdCancel, &QPushButton::clicked, &DatedChartForm::cmdCancel_Click);
+    on(cmdGo, &QPushButton::clicked, &DatedChartForm::cmdGo_Click);
+    on(cmdFatdar, &QPushButton::clicked, &DatedChartForm::cmdFatdar_Click);
+    on(Command1, &QPushButton::clicked, &DatedChartForm::Command1_Click);
+    on(cmdExit, &QPushButton::clicked, &QDialog::reject);
 
     onLeave(ComboCity, [this] { ComboCity_LostFocus(); });
     onEnter(MaskDate, [this] { MaskDate_GotFocus(); });
@@ -350,6 +350,7 @@ void DatedChartForm::MaskDate_LostFocus()
         ShowBoxesByAnimal();
         return;
     case DateVerdict::NameTaken:
+    case DateVerdict::UnusableName:
         MessageService::plain(c.message, {}, this);
         MaskDate->setFocus(Qt::OtherFocusReason);
         return;

@@ -16,12 +16,22 @@ QString quoted(const QString& table)
     return QLatin1Char('"') + table + QLatin1Char('"');
 }
 
-// A stored table name is used only when it has the form the program builds.
-QString checkedTable(const QString& stored)
+// A stored table name is used only when it has the form the program builds for that kind of chart;
+// empty otherwise.
+QString usableTable(const Kind& kind, const QString& stored)
 {
     const QString name = stored.trimmed();
-    if (!charttext::isVersionTableName(name))
-        throw DbError("A chart version names a table that is not a chart version: " + name.toStdString());
+    if (!charttext::isVersionTableName(name) || !name.startsWith(kind.prefix))
+        return {};
+    return name;
+}
+
+// The same for a version that is to be read: any other name is refused.
+QString checkedTable(const Kind& kind, const QString& stored)
+{
+    const QString name = usableTable(kind, stored);
+    if (name.isEmpty())
+        throw DbError("A chart version names a table that is not a chart version: " + stored.toStdString());
     return name;
 }
 
@@ -49,7 +59,7 @@ QList<StoredVersion> versions(Database& db, const Kind& kind)
     QList<StoredVersion> out;
     for (const QSqlRecord& r : db.records(
              QStringLiteral("SELECT FromDate, %1 FROM %2 ORDER BY FromDate, rowid").arg(kind.fileColumn, kind.dates)))
-        out.append({dates::fromIsoDate(r.value(0).toString()), checkedTable(r.value(1).toString())});
+        out.append({dates::fromIsoDate(r.value(0).toString()), checkedTable(kind, r.value(1).toString())});
     return out;
 }
 
@@ -96,7 +106,7 @@ std::optional<Version> versionOn(Database& db, const Kind& kind, const QDate& da
                              {date});
     if (!r)
         return std::nullopt;
-    return Version{date, checkedTable(r->value(0).toString())};
+    return Version{date, usableTable(kind, r->value(0).toString())};
 }
 
 DateCheck checkVersionDate(Database& db, const Kind& kind, const QString& text, const QDate& newest)
@@ -120,6 +130,12 @@ DateCheck checkVersionDate(Database& db, const Kind& kind, const QString& text, 
         return c;
     }
     if (const auto v = versionOn(db, kind, c.date)) {
+        if (v->table.isEmpty()) {
+            c.verdict = DateVerdict::UnusableName;
+            c.message = QStringLiteral("The chart of %1 is kept under a name that is not a chart's; choose another date.")
+                            .arg(dates::dateText(c.date));
+            return c;
+        }
         c.versionExists = true;
         c.table = v->table;
         c.verdict = DateVerdict::Accepted;
@@ -147,6 +163,8 @@ void saveVersion(Database& db, const Kind& kind, const QString& centreText, cons
     Transaction t(db);
     QString table;
     if (const auto v = versionOn(db, kind, date)) {
+        if (v->table.isEmpty())
+            throw DbError("The chart of that date is kept under a name that is not a chart's.");
         table = v->table;
     } else {
         table = charttext::versionTableName(kind.prefix, date);
@@ -188,7 +206,7 @@ void saveVersion(Database& db, const Kind& kind, const QString& centreText, cons
 bool loadVersion(Database& db, const Kind& kind, const QString& centreText, const QString& tableText)
 {
     const QString centre = centreText.trimmed();
-    QString table = checkedTable(tableText);
+    QString table = checkedTable(kind, tableText);
     if (!holdsCentre(db, table, centre)) {
         table.clear();
         const QList<StoredVersion> all = versions(db, kind);

@@ -31,7 +31,7 @@ inline const QString kReRateQuestion =
 
 struct Version {
     QDate date;
-    QString table; // checked against the pattern the program builds
+    QString table; // checked against the pattern the program builds; empty when the stored name is not of it
 };
 
 // The newest version date; invalid when there is no version.
@@ -47,13 +47,14 @@ enum class DateVerdict {
     NotDate,
     BeforeNewest, // earlier than the newest version
     NameTaken,    // another version's date gives the same table name
+    UnusableName, // the date's version is kept under a name the program does not build
 };
 struct DateCheck {
     DateVerdict verdict = DateVerdict::NotDate;
     QDate date;
     bool versionExists = false; // a version is dated on it (a re-save)
     QString table;              // that version's table, or the one a new version will make
-    QString message;            // for NameTaken
+    QString message;            // for NameTaken and UnusableName
 };
 // newest: the newest version date when editing started (invalid: no version, any date is accepted).
 DateCheck checkVersionDate(Database& db, const Kind& kind, const QString& text, const QDate& newest);

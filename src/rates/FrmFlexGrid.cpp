@@ -104,18 +104,18 @@ FrmFlexGrid::FrmFlexGrid(QWidget* parent) : Form(parent)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
     }
 
-    connect(cmdOk, &QPushButton::clicked, this, &FrmFlexGrid::cmdOk_Click);
-    connect(vkCommand1, &QPushButton::clicked, this, &FrmFlexGrid::vkCommand1_Click);
-    connect(txtFatRange, &QLineEdit::textChanged, this, &FrmFlexGrid::ShowBaseRatePoint);
-    connect(txtSNFRange, &QLineEdit::textChanged, this, &FrmFlexGrid::ShowBaseRatePoint);
-    connect(MSFlexGrid1, &FlexGrid::gridFocusOut, this, &FrmFlexGrid::MSFlexGrid1_LostFocus);
-    connect(MSFlexGrid1, &FlexGrid::cellCommitted, this, [this](int r, int c) {
+    on(cmdOk, &QPushButton::clicked, &FrmFlexGrid::cmdOk_Click);
+    on(vkCommand1, &QPushButton::clicked, &FrmFlexGrid::vkCommand1_Click);
+    on(txtFatRange, &QLineEdit::textChanged, &FrmFlexGrid::ShowBaseRatePoint);
+    on(txtSNFRange, &QLineEdit::textChanged, &FrmFlexGrid::ShowBaseRatePoint);
+    on(MSFlexGrid1, &FlexGrid::gridFocusOut, &FrmFlexGrid::MSFlexGrid1_LostFocus);
+    on(MSFlexGrid1, &FlexGrid::cellCommitted, [this](int r, int c) {
         // Only an edit of a step re-derives: an SNF step in row 1 from column 3, a fat step in column 1 from row 3.
         if ((r == 1 && c >= 3) || (c == 1 && r >= 3))
             m_stepEdits.append({r, c});
     });
     for (QComboBox* c : {cmbAnimalType, CmbCenter})
-        connect(c, &QComboBox::activated, this, [c](int i) { c->setEditText(c->itemText(i)); });
+        on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     MSFlexGrid1->setShape(1, 1);
     cmbAnimalType->addItems({rates::kBuffalo, rates::kCow});

@@ -179,16 +179,16 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
     }
 
-    connect(cmdGo, &QPushButton::clicked, this, &frmFatSnfRateToolNew::GenerateRateChart);
-    connect(cmdCopyRate, &QPushButton::clicked, this, &frmFatSnfRateToolNew::CopyRateChart);
-    connect(CmdDel, &QPushButton::clicked, this, &frmFatSnfRateToolNew::DeleteRateChart);
-    connect(CmdReport, &QPushButton::clicked, this, &frmFatSnfRateToolNew::PrintRateChart);
-    connect(cmdOk, &QPushButton::clicked, this, &frmFatSnfRateToolNew::ApplyRateChart);
-    connect(vkCommand1, &QPushButton::clicked, this, &frmFatSnfRateToolNew::ImportRateChart);
-    connect(Command1, &QPushButton::clicked, this, [this] { txtRunningBaseRate->setText(QStringLiteral("0")); });
-    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmFatSnfRateToolNew::GenerateRateChart);
+    on(cmdCopyRate, &QPushButton::clicked, &frmFatSnfRateToolNew::CopyRateChart);
+    on(CmdDel, &QPushButton::clicked, &frmFatSnfRateToolNew::DeleteRateChart);
+    on(CmdReport, &QPushButton::clicked, &frmFatSnfRateToolNew::PrintRateChart);
+    on(cmdOk, &QPushButton::clicked, &frmFatSnfRateToolNew::ApplyRateChart);
+    on(vkCommand1, &QPushButton::clicked, &frmFatSnfRateToolNew::ImportRateChart);
+    on(Command1, &QPushButton::clicked, [this] { txtRunningBaseRate->setText(QStringLiteral("0")); });
+    on(CmdExit, &QPushButton::clicked, &QDialog::reject);
     for (QComboBox* c : {Combo1, Combo2, ComboRateGrp, ComboRateGrpCopy})
-        connect(c, &QComboBox::activated, this, [c](int i) { c->setEditText(c->itemText(i)); });
+        on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     // Load.
     const QString tail = QStringLiteral("WHERE CompanyId = ? ORDER BY CityName");

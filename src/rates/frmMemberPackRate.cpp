@@ -93,8 +93,8 @@ frmMemberPackRate::frmMemberPackRate(QWidget* parent) : ChartForm(parent)
         onEnter(b, [b] { SelectAllText(b); });
         onLeave(b, [this, b] { rateBox_LostFocus(b); });
     }
-    connect(cmdGo, &QPushButton::clicked, this, &frmMemberPackRate::cmdGo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmMemberPackRate::cmdGo_Click);
+    on(cmdExit, &QPushButton::clicked, &QDialog::reject);
 
     cmdGo->setEnabled(false);
     BindPackRateGrid();

@@ -129,12 +129,12 @@ frmOverRate::frmOverRate(QWidget* parent) : ChartForm(parent)
     onLeave(txtFat2, [this] { toBox_LostFocus(txtFat1, txtFat2, lblFatPlusMinus); });
     onLeave(txtSNF2, [this] { toBox_LostFocus(txtSNF1, txtSNF2, lblSNFPlusMinus); });
 
-    connect(cmdGo, &QPushButton::clicked, this, &frmOverRate::cmdGo_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmOverRate::cmdOk_Click);
-    connect(CmdDel, &QPushButton::clicked, this, &frmOverRate::CmdDel_Click);
-    connect(CmdReport, &QPushButton::clicked, this, &frmOverRate::CmdReport_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmOverRate::Command1_Click);
-    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmOverRate::cmdGo_Click);
+    on(cmdOk, &QPushButton::clicked, &frmOverRate::cmdOk_Click);
+    on(CmdDel, &QPushButton::clicked, &frmOverRate::CmdDel_Click);
+    on(CmdReport, &QPushButton::clicked, &frmOverRate::CmdReport_Click);
+    on(Command1, &QPushButton::clicked, &frmOverRate::Command1_Click);
+    on(CmdExit, &QPushButton::clicked, &QDialog::reject);
 
     FillComboFromTable(ComboRateGrp, QStringLiteral("CityMaster"), QStringLiteral("CityName"),
                        QStringLiteral("WHERE CompanyId = ? ORDER BY CityName"), {runtime().gCompanyId});
@@ -240,7 +240,7 @@ void frmOverRate::cmdOk_Click()
         maskDate->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!MessageService::ask(overratecharts::kApplyQuestion + QLatin1Char(' ') + maskDate->legacyText(), this))
+    if (!MessageService::plainAsk(overratecharts::kApplyQuestion + QLatin1Char(' ') + maskDate->legacyText(), {}, this))
         return;
     const int company = runtime().gCompanyId;
     if (rates::paidPeriodReaches(db(), company, from)) {

@@ -37,6 +37,12 @@ double val(const QLineEdit* e)
     return numbers::val(e->text());
 }
 
+// The member the box names: a whole number, never the whole part of "7.9"; 0 when it names none.
+qint64 memberNo(const QLineEdit* e)
+{
+    return numbers::code(e->text()).value_or(0);
+}
+
 } // namespace
 
 frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
@@ -96,8 +102,8 @@ frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
         if (w != DataGridBuffRates)
             setFocusColours(w, vbColour(kBoxColour), vbColour(kFocusColour));
 
-    connect(cmdGo, &QPushButton::clicked, this, &frmOverRateAsFat::cmdGo_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmOverRateAsFat::cmdGo_Click);
+    on(cmdExit, &QPushButton::clicked, &QDialog::reject);
 
     cmdGo->setEnabled(false);
     refreshGrid();
@@ -115,7 +121,7 @@ void frmOverRateAsFat::refreshGrid()
     DataGridBuffRates->setQuery(runtime().gConnection,
                                 QStringLiteral("SELECT MemberNo, Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? "
                                                "ORDER BY Fat"),
-                                {qint64(val(txtMemNo))});
+                                {memberNo(txtMemNo)});
     DataGridBuffRates->setColumnWidthTwips(0, 1500);
     DataGridBuffRates->setColumnWidthTwips(1, 1500);
 }
@@ -125,7 +131,7 @@ void frmOverRateAsFat::cmdGo_Click()
     for (QLineEdit* e : {txtBuffIncrement, txtCowIncrement})
         if (!numbers::isNumeric(e->text()))
             e->setText(QStringLiteral("0"));
-    if (val(txtMemNo) == 0) {
+    if (memberNo(txtMemNo) == 0) {
         txtMemNo->setText(QStringLiteral("0"));
         txtMemNo->setFocus();
         return;
@@ -135,7 +141,7 @@ void frmOverRateAsFat::cmdGo_Click()
         txtFat->setFocus();
         return;
     }
-    rates::saveOverRate(runtime().gConnection, qint64(val(txtMemNo)), val(txtFat), val(txtCowRate), val(txtBuffRate));
+    rates::saveOverRate(runtime().gConnection, memberNo(txtMemNo), val(txtFat), val(txtCowRate), val(txtBuffRate));
     refreshGrid();
     txtFat->setText(plain(val(txtFat) + 0.1));
     txtBuffRate->setText(plain(val(txtBuffRate) + val(txtBuffIncrement)));
@@ -162,7 +168,7 @@ bool frmOverRateAsFat::Form_KeyDown(QKeyEvent* e)
         const double now = val(txtFat);
         try {
             if (now >= 1 && now <= 30)
-                if (const auto r = rates::findOverRate(runtime().gConnection, qint64(val(txtMemNo)), now)) {
+                if (const auto r = rates::findOverRate(runtime().gConnection, memberNo(txtMemNo), now)) {
                     txtCowRate->setText(numbers::format(r->cowRate, 2));
                     txtBuffRate->setText(numbers::format(r->buffRate, 2));
                 }
@@ -187,12 +193,11 @@ void frmOverRateAsFat::leaving(QWidget* w)
             txtMemNo->setFocus();
             return;
         }
-        const qint64 no = qint64(val(txtMemNo));
         const QVariant name = db.scalar(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ? LIMIT 1"),
-                                        {no});
+                                        {memberNo(txtMemNo)});
         if (name.isValid()) {
             lblName->setText(name.toString());
-        } else if (no != 0) {
+        } else if (val(txtMemNo) != 0) {
             MessageService::inform(QStringLiteral("yaa maombar naMbarcao roka^D- ]plabQa naahI"), this);
             txtMemNo->setText(QStringLiteral("0"));
             txtMemNo->setFocus();
@@ -200,7 +205,7 @@ void frmOverRateAsFat::leaving(QWidget* w)
         refreshGrid();
     } else if (w == txtFat) {
         if (numbers::isNumeric(txtFat->text()))
-            if (const auto r = rates::findOverRate(db, qint64(val(txtMemNo)), val(txtFat))) {
+            if (const auto r = rates::findOverRate(db, memberNo(txtMemNo), val(txtFat))) {
                 txtCowRate->setText(plain(r->cowRate));
                 txtBuffRate->setText(plain(r->buffRate));
             }

@@ -124,11 +124,11 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
         onEnter(b, [b] { SelectAllText(b); });
     }
 
-    connect(cmdGo, &QPushButton::clicked, this, &frmSanghDarPatrak::cmdGo_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmSanghDarPatrak::cmdOk_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmSanghDarPatrak::Command1_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmSanghDarPatrak::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+    on(cmdGo, &QPushButton::clicked, &frmSanghDarPatrak::cmdGo_Click);
+    on(cmdOk, &QPushButton::clicked, &frmSanghDarPatrak::cmdOk_Click);
+    on(Command1, &QPushButton::clicked, &frmSanghDarPatrak::Command1_Click);
+    on(Command4, &QPushButton::clicked, &frmSanghDarPatrak::Command4_Click);
+    on(Command3, &QPushButton::clicked, &QDialog::reject);
     onLeave(cmbAnimal, [this] { cmbAnimal_LostFocus(); });
     onLeave(txtFat, [this] { txtFat_LostFocus(); });
     onLeave(txtSnf, [this] { txtSnf_LostFocus(); });

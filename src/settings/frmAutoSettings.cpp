@@ -305,7 +305,7 @@ void frmAutoSettings::buildScreen()
     on(File2, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { txtFixedReceiptFile->setText(item->text()); });
     // A choice from the list puts its word in the field.
     for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, c, [c](int i) { c->setEditText(c->itemText(i)); });
+        on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     const QColor normal = vbColour(kFaceColour);
     const QColor focused = vbColour(kFocusColour);
@@ -746,7 +746,7 @@ bool frmAutoSettings::eventFilter(QObject* watched, QEvent* event)
                 });
             if (m_rules.contains(w) && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
                 QPointer<QWidget> field(w);
-                QTimer::singleShot(0, this, [this, field] {
+                later(0, [this, field] {
                     QWidget* now = QApplication::focusWidget();
                     if (!field || fieldOf(now) == field || now == CmdExit || now == CmdCancel)
                         return;

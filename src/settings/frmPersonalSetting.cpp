@@ -178,7 +178,7 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     on(vkCommand1, &QPushButton::clicked, &QDialog::reject);
     on(vkCommand2, &QPushButton::clicked, &frmPersonalSetting::vkCommand2_Click);
     for (QComboBox* c : {cmbCowThevPrakar, cmbBuffThevPrakar})
-        connect(c, &QComboBox::activated, c, [c](int i) { c->setEditText(c->itemText(i)); });
+        on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     m_ready = true;
     Form_Load();

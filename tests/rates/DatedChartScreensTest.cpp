@@ -246,6 +246,26 @@ TEST_P(BothScreens, NoMilkTypeStopsTheStore)
     EXPECT_EQ(rowsOf(k.work), before);
 }
 
+// A date whose version is kept under a name of another form is told and refused; the screen goes on.
+TEST_P(BothScreens, ADateWhoseVersionCannotBeOpenedIsRefused)
+{
+    const Kind& k = kind();
+    firstVersion(k);
+    db().exec(QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES ('2015-05-01', 'Rates')").arg(k.dates, k.fileColumn));
+    auto f = open(k);
+    startChange(*f, "Aasra", "gaaya");
+    ASSERT_EQ(QApplication::focusWidget(), f->MaskDate);
+    typeDate(*f, "01052015");
+    ASSERT_FALSE(MessageService::shown().isEmpty());
+    EXPECT_EQ(MessageService::shown().last().kind, MessageService::Kind::Plain);
+    EXPECT_TRUE(MessageService::shown().last().text.contains(QLatin1String("01/05/2015")));
+    EXPECT_EQ(QApplication::focusWidget(), f->MaskDate);
+    EXPECT_FALSE(f->DataGridBuffRates->isVisible());
+    // Another date is taken.
+    typeDate(*f, "02052015");
+    EXPECT_TRUE(f->DataGridBuffRates->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, BothScreens, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "FatAndSnf" : "FatOnly"; });
 

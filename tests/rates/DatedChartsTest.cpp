@@ -226,6 +226,35 @@ TEST_F(DatedCharts, AStoredNameOfAnotherFormIsNeverUsed)
     EXPECT_THROW(loadVersionOn(db(), fatOnly(), QStringLiteral("Aasra"), QDate(2010, 4, 1)), DbError);
 }
 
+// The date check refuses a date whose version is kept under a name of another form, and a save on that
+// date is refused, instead of either throwing out of the check or writing past the stored name.
+TEST_F(DatedCharts, ADateWhoseVersionHasANameOfAnotherFormIsRefused)
+{
+    struct Case {
+        const Kind* kind;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {&fatOnly(), "FatRates"},  {&fatOnly(), "SNF010610"}, {&fatSnf(), "Fat010610"},
+        {&fatOnly(), "fat010610"}, {&fatOnly(), "Fat010610; DROP TABLE FatRates"},
+    };
+    for (const Case& c : cases) {
+        const Kind& k = *c.kind;
+        db().exec(QStringLiteral("DELETE FROM %1").arg(k.dates));
+        db().exec(QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES ('2010-06-01', ?)").arg(k.dates, k.fileColumn),
+                  {QString::fromLatin1(c.stored)});
+        DateCheck r;
+        EXPECT_NO_THROW(r = checkVersionDate(db(), k, QStringLiteral("01/06/2010"), QDate())) << c.stored;
+        EXPECT_EQ(r.verdict, DateVerdict::UnusableName) << c.stored;
+        EXPECT_TRUE(r.message.contains(QLatin1String("01/06/2010"))) << c.stored;
+        EXPECT_TRUE(r.table.isEmpty()) << c.stored;
+        EXPECT_THROW(saveVersion(db(), k, QStringLiteral("Aasra"), QDate(2010, 6, 1)), DbError) << c.stored;
+        EXPECT_EQ(count(k.dates), 1) << c.stored;
+        // Another date is still checked as usual.
+        EXPECT_EQ(checkVersionDate(db(), k, QStringLiteral("02/06/2010"), QDate()).verdict, DateVerdict::Accepted);
+    }
+}
+
 TEST_F(DatedCharts, RowStoresKeepOneRowPerKey)
 {
     saveFatRow(db(), QStringLiteral("Aasra"), Cow, 4.5, 30);

@@ -152,6 +152,11 @@ TEST_F(OverRateScreen, GenerateByKeysThenApplyDeleteAndPrint)
     }
     EXPECT_TRUE(shownTexts().contains(kApplyQuestion + QStringLiteral(" 01/06/2015")));
     EXPECT_TRUE(shownTexts().contains(kDone));
+    // The question is English: asked in the plain Yes/No box, never in the Marathi font.
+    for (const MessageService::Shown& m : MessageService::shown())
+        if (m.text.startsWith(kApplyQuestion)) {
+            EXPECT_EQ(m.kind, MessageService::Kind::PlainAsk);
+        }
 
     f.CmdReport->click();
     ASSERT_EQ(previewed.size(), 1);

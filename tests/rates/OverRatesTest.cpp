@@ -149,6 +149,31 @@ TEST_F(OverRatesTest, UnknownMemberIsTold)
     EXPECT_EQ(count("OverRates"), 0);
 }
 
+// A member number is a whole number: one with a decimal part names no member, is told as one, and is never
+// read as the member its whole part names.
+TEST_F(OverRatesTest, AMemberNumberWithADecimalPartIsNoMember)
+{
+    frmOverRateAsFat s;
+    showScreen(s);
+    for (const char* typed : {"12.9", "12.0001"}) {
+        SCOPED_TRACE(typed);
+        const qsizetype before = MessageService::shown().size();
+        enterMember(s, QString::fromLatin1(typed));
+        ASSERT_EQ(MessageService::shown().size(), before + 1);
+        EXPECT_EQ(MessageService::shown().last().text, QStringLiteral("yaa maombar naMbarcao roka^D- ]plabQa naahI"));
+        EXPECT_EQ(s.txtMemNo->text(), QStringLiteral("0"));
+        EXPECT_NE(s.lblName->text(), QStringLiteral("rama"));
+    }
+    // Typed straight into the box and saved without leaving it: refused, nothing stored.
+    s.txtMemNo->setText(QStringLiteral("12.9"));
+    s.txtFat->setText(QStringLiteral("3"));
+    s.txtCowRate->setText(QStringLiteral("0.5"));
+    s.cmdGo->setEnabled(true);
+    click(s.cmdGo);
+    EXPECT_EQ(count("OverRates"), 0);
+    EXPECT_EQ(s.txtMemNo->text(), QStringLiteral("0"));
+}
+
 // The lookup rule of the readers: exact fat, cow rate for "gaaya", buffalo for the rest, 0 without a row.
 TEST_F(OverRatesTest, LookupRule)
 {

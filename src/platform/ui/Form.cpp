@@ -152,6 +152,8 @@ Form::~Form()
 {
     qApp->removeEventFilter(m_guard);
     m_guard->detach();
+    for (const QMetaObject::Connection& c : std::as_const(m_handlers))
+        disconnect(c);
     // The controls outlive this part of the screen while it is destroyed.
     for (QWidget* w : m_colours.keys())
         disconnect(w, &QObject::destroyed, this, nullptr);

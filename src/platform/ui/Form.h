@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QDialog>
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <tuple>
@@ -71,9 +73,24 @@ public:
     template <typename Sender, typename Signal, typename Handler>
     QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler)
     {
-        return connect(sender, signal, this, [this, handler](auto&&... args) {
+        const auto c = connect(sender, signal, this, [this, handler](auto&&... args) {
             guarded([&] { invokeHandler(handler, args...); });
         });
+        m_handlers.append(c);
+        return c;
+    }
+
+    // Runs the handler once, guarded, after ms milliseconds (0: once the current event is over), as
+    // QTimer::singleShot does; nothing runs when the context (the screen or one of its controls) is gone first.
+    template <typename Handler>
+    void later(int ms, const QObject* context, Handler handler)
+    {
+        QTimer::singleShot(ms, context, [this, handler] { guarded([&] { invokeHandler(handler); }); });
+    }
+    template <typename Handler>
+    void later(int ms, Handler handler)
+    {
+        later(ms, this, std::move(handler));
     }
 
 protected:
@@ -163,6 +180,8 @@ private:
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
     Guard* m_guard = nullptr;
+    // Cut when the screen goes: its controls still signal while the dialog part takes them down.
+    QList<QMetaObject::Connection> m_handlers;
 };
 
 } // namespace kovrel
