@@ -205,7 +205,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     cmdAmtOrder = sortButton(10920);
 
     DataGridInwards = new BoundGrid(this);
-    useMarathiFont(DataGridInwards->horizontalHeader(), 11);
+    useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
     place(DataGridInwards, 120, 2700, 11900, 5600);
     Command5 = button(this, QStringLiteral("Change Grid Color"), false);
     place(Command5, 120, 8400, 2000, 360);
@@ -215,6 +215,8 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Big"), QStringLiteral("Small"),
                       QStringLiteral("Very Small")});
     place(Combo1, 3300, 8400, 1500, 360);
+    // The cells open at the size the list shows, bold.
+    Combo1_Change();
     Command6 = button(this, QStringLiteral("Delete All"), false);
     place(Command6, 5000, 8400, 1500, 360);
     chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);

@@ -472,6 +472,34 @@ TEST_F(PouringScreenTest, GridHeadingsTakeTheFontOfTheirWords)
     }
 }
 
+// The cells open 18 points bold, the size "Normal" of the size list; a size chosen there reaches every
+// column, Marathi and number columns alike, and they stay bold.
+TEST_F(PouringScreenTest, GridCellsOpenAtTheListedSizeAndFollowTheSizeList)
+{
+    frmCollectionSNF& f = open();
+    ASSERT_EQ(f.Combo1->currentText(), QStringLiteral("Normal"));
+    const struct {
+        const char* size;
+        int points;
+    } cases[] = {{nullptr, 18}, {"Small", 16}, {"Big", 20}, {"Very Small", 14}, {"Normal", 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        if (c.size)
+            f.Combo1->setCurrentText(QString::fromLatin1(c.size));
+        settle();
+        for (const char* column : {"MemberName", "Liters", "Amount"}) {
+            int at = -1;
+            for (int i = 0; i < f.DataGridInwards->columns(); ++i)
+                if (f.DataGridInwards->columnName(i) == QLatin1String(column))
+                    at = i;
+            ASSERT_GE(at, 0) << column;
+            const QFont font = f.DataGridInwards->columnFont(at);
+            EXPECT_EQ(font.pointSize(), c.points) << column;
+            EXPECT_TRUE(font.bold()) << column;
+        }
+    }
+}
+
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
 {
     frmCollectionSNF& f = open();

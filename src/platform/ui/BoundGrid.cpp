@@ -6,6 +6,8 @@
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/Colours.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSqlError>
 #include <QStyledItemDelegate>
@@ -100,9 +102,34 @@ void BoundGrid::setHeadings(const QStringList& headings)
 
 void BoundGrid::setColumnMarathi(int column, bool marathi)
 {
+    m_columnMarathi.insert(column, marathi);
+    applyColumnFonts();
+}
+
+// A column's font takes the grid's size and weight, so a change of the grid's font reaches every column.
+void BoundGrid::applyColumnFonts()
+{
     const qreal size = font().pointSizeF() > 0 ? font().pointSizeF() : 10;
-    m_columnFonts.insert(column, marathi ? marathiFont(size) : latinFont(size));
+    m_columnFonts.clear();
+    for (auto it = m_columnMarathi.cbegin(); it != m_columnMarathi.cend(); ++it) {
+        QFont f = it.value() ? marathiFont(size) : latinFont(size);
+        f.setBold(font().bold());
+        m_columnFonts.insert(it.key(), f);
+    }
     viewport()->update();
+}
+
+void BoundGrid::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() != QEvent::FontChange)
+        return;
+    applyColumnFonts();
+    // Rows grow with a larger font, never below their usual height.
+    int height = fontMetrics().height();
+    for (const QFont& f : std::as_const(m_columnFonts))
+        height = qMax(height, QFontMetrics(f).height());
+    verticalHeader()->setDefaultSectionSize(qMax(twips(255), height + 2));
 }
 
 QFont BoundGrid::columnFont(int column) const

@@ -42,7 +42,7 @@ public:
     // The name of the query's column, whatever heading it shows.
     QString columnName(int column) const;
     // The font of a column's values: stored Marathi words in the display font, numbers, codes and
-    // dates in the system font. Without it a column takes the grid's own font.
+    // dates in the system font, at the grid's own size and weight. Without it a column takes the grid's font.
     void setColumnMarathi(int column, bool marathi);
     // The font a column's values are drawn in.
     QFont columnFont(int column) const;
@@ -57,8 +57,12 @@ public:
     // Every row as its shown texts joined by '|'.
     QStringList shownRows() const;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void applyHeadings();
+    void applyColumnFonts();
 
     QSqlQueryModel m_model;
     Database* m_db = nullptr;
@@ -68,6 +72,7 @@ private:
     QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;
     QHash<int, Qt::Alignment> m_alignments;
+    QHash<int, bool> m_columnMarathi;
     QHash<int, QFont> m_columnFonts;
 };
 
