@@ -158,20 +158,11 @@ frmRemainingPayment::frmRemainingPayment(QWidget* parent) : PackSaleReportForm(p
     place(CmdExit, 2700, 1200, 1500, 450);
     Frame1 = new QWidget(this);
     place(Frame1, 240, 1850, 5100, 800);
-    lblBack = new QLabel(Frame1);
-    lblBack->setAutoFillBackground(true);
-    setBackColour(lblBack, vbColour(14737632));
-    place(lblBack, 0, 0, kBarWidth, 250);
-    lblProgress = new QLabel(Frame1);
-    lblProgress->setAutoFillBackground(true);
-    setBackColour(lblProgress, vbColour(16711680));
-    place(lblProgress, 0, 0, 1, 250);
-    lblPercent = label(Frame1, QString(), false);
-    place(lblPercent, kBarWidth + 100, 0, 750, 250);
-    lblmessage = label(Frame1, QString(), false);
-    place(lblmessage, 0, 350, 4800, 360);
-    for (QWidget* w : {lblBack, lblProgress, lblPercent})
-        w->hide();
+    m_progress = ui::progress(Frame1, kBarWidth, 750, 4800, 360);
+    lblBack = m_progress.back;
+    lblProgress = m_progress.bar;
+    lblPercent = m_progress.percent;
+    lblmessage = m_progress.message;
     colourButtons({CmdReport, CmdExit});
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
@@ -194,27 +185,14 @@ void frmRemainingPayment::CmdReport_Click()
     const QList<RemainingRow> rows =
         dealerList(rt.gConnection, rt.gCompanyId, list, date, [this, &shown](int done, int total) {
             if (!shown) {
-                showProgress(0, total);
-                for (QWidget* w : {lblBack, lblProgress, lblPercent})
-                    w->show();
-                lblmessage->setText(QStringLiteral("Generating the List"));
+                m_progress.move(0, total);
+                m_progress.show(QStringLiteral("Generating the List"));
                 shown = true;
             }
-            showProgress(done, total);
+            m_progress.move(done, total);
         });
-    for (QWidget* w : {lblBack, lblProgress, lblPercent})
-        w->hide();
-    lblmessage->clear();
+    m_progress.hide();
     print(dealerReportFile(list), dealerListReport(rows, rt.gReportTitle.trimmed(), MBDate->legacyText()));
-}
-
-void frmRemainingPayment::showProgress(int done, int total)
-{
-    // The bar grows from 1 to its full width over the dealers; the share done in whole percent.
-    lblProgress->setFixedWidth(twips(qMax(1, total > 0 ? kBarWidth * done / total : 1)));
-    lblPercent->setText(QString::number(total > 0 ? done * 100 / total : 0) + QStringLiteral(" %"));
-    // Painted now: the list is built without a return to the event loop.
-    Frame1->repaint();
 }
 
 // The daily balance and crate reports by route.

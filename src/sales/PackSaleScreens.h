@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HandOver.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/reporting/ReportData.h"
 #include "platform/ui/MaskedEdit.h"
@@ -65,10 +66,10 @@ public:
     QLabel* lblProgress = nullptr;
     QLabel* lblPercent = nullptr;
     QLabel* lblmessage = nullptr;
+    ui::Progress m_progress;
     void CmdReport_Click();
 
 private:
-    void showProgress(int done, int total);
 };
 
 // The daily balance report ("Daily Balance Report" in gReportTitle) or the daily crate report of a route.

@@ -54,20 +54,11 @@ frmReportRemPayment::frmReportRemPayment(QWidget* parent) : Form(parent)
 
     Frame1 = new QWidget(this);
     place(Frame1, 240, 2300, 5400, 1000);
-    lblBack = new QLabel(Frame1);
-    lblBack->setAutoFillBackground(true);
-    setBackColour(lblBack, vbColour(14737632));
-    place(lblBack, 0, 0, kBarWidth, 250);
-    lblProgress = new QLabel(Frame1);
-    lblProgress->setAutoFillBackground(true);
-    setBackColour(lblProgress, vbColour(16711680));
-    place(lblProgress, 0, 0, 1, 250);
-    lblPercent = label(Frame1, QString(), false);
-    place(lblPercent, kBarWidth + 100, 0, 900, 250);
-    lblmessage = label(Frame1, QString(), false);
-    place(lblmessage, 0, 350, 4000, 300);
-    for (QWidget* w : {lblBack, lblProgress, lblPercent})
-        w->hide();
+    m_progress = ui::progress(Frame1, kBarWidth, 900, 4000, 300);
+    lblBack = m_progress.back;
+    lblProgress = m_progress.bar;
+    lblPercent = m_progress.percent;
+    lblmessage = m_progress.message;
 
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
@@ -111,13 +102,6 @@ void frmReportRemPayment::MBDate_LostFocus()
     CheckDateInYear(MBDate, rejected);
 }
 
-void frmReportRemPayment::showProgress(int done, int total)
-{
-    const int width = total > 0 ? kBarWidth * done / total : kBarWidth;
-    lblProgress->setFixedWidth(twips(qMax(1, width)));
-    lblPercent->setText(QString::number(total > 0 ? done * 100 / total : 100) + QStringLiteral(" %"));
-}
-
 void frmReportRemPayment::CmdReport_Click()
 {
     RunTimeState& rt = runtime();
@@ -130,10 +114,8 @@ void frmReportRemPayment::CmdReport_Click()
     const PartyList list = partyListOf(rt.gReportType);
     const QString title = partyListTitle(list);
 
-    for (QWidget* w : {lblBack, lblProgress, lblPercent})
-        w->show();
-    lblmessage->setText(QStringLiteral("Generating the List"));
-    showProgress(0, 1);
+    m_progress.show(QStringLiteral("Generating the List"));
+    m_progress.move(0, 1);
     Database& db = rt.gConnection;
     const QString debtors = rt.gSundryDebtors.isEmpty() ? QStringLiteral("Sundry Debtors") : rt.gSundryDebtors;
     const QString creditors = rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
@@ -141,10 +123,8 @@ void frmReportRemPayment::CmdReport_Click()
     const QList<PartyBalance> rows = partyBalances(db, list, asOf, debtors, creditors);
     writePartyList(db, rt.gCompanyId, rows);
     t.commit();
-    showProgress(1, 1);
-    for (QWidget* w : {lblBack, lblProgress, lblPercent})
-        w->hide();
-    lblmessage->clear();
+    m_progress.move(1, 1);
+    m_progress.hide();
 
     ReportRequest r;
     r.reportName = kReport;

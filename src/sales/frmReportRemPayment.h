@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HandOver.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 
@@ -28,6 +29,7 @@ public:
     QLabel* lblProgress = nullptr;
     QLabel* lblPercent = nullptr;
     QLabel* lblmessage = nullptr;
+    ui::Progress m_progress;
 
     void CmdReport_Click();
 
@@ -37,7 +39,6 @@ protected:
 private:
     void MBDate_GotFocus();
     void MBDate_LostFocus();
-    void showProgress(int done, int total);
 };
 
 } // namespace kovrel

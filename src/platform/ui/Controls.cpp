@@ -75,6 +75,47 @@ bool numericKey(const QKeyEvent* e, bool point)
     return t.size() == 1 && (t[0].isDigit() || (point && t[0] == QLatin1Char('.')));
 }
 
+Progress progress(QWidget* frame, int barWidth, int percentWidth, int messageWidth, int messageHeight)
+{
+    Progress p;
+    p.barWidth = barWidth;
+    p.back = new QLabel(frame);
+    p.back->setAutoFillBackground(true);
+    setBackColour(p.back, vbColour(14737632));
+    place(p.back, 0, 0, barWidth, 250);
+    p.bar = new QLabel(frame);
+    p.bar->setAutoFillBackground(true);
+    setBackColour(p.bar, vbColour(16711680));
+    place(p.bar, 0, 0, 1, 250);
+    p.percent = label(frame, QString(), false);
+    place(p.percent, barWidth + 100, 0, percentWidth, 250);
+    p.message = label(frame, QString(), false);
+    place(p.message, 0, 350, messageWidth, messageHeight);
+    p.hide();
+    return p;
+}
+
+void Progress::show(const QString& text) const
+{
+    for (QWidget* w : {back, bar, percent})
+        w->show();
+    message->setText(text);
+}
+
+void Progress::move(int done, int total) const
+{
+    bar->setFixedWidth(twips(qMax(1, total > 0 ? barWidth * done / total : barWidth)));
+    percent->setText(QString::number(total > 0 ? done * 100 / total : 100) + QStringLiteral(" %"));
+    bar->parentWidget()->repaint();
+}
+
+void Progress::hide() const
+{
+    for (QWidget* w : {back, bar, percent})
+        w->hide();
+    message->clear();
+}
+
 } // namespace ui
 
 } // namespace kovrel

@@ -36,6 +36,23 @@ QPushButton* button(QWidget* parent, const QString& text, bool marathi = true);
 QLineEdit* box(QWidget* parent, int maxLength, bool marathi = false);
 // A key a number box takes: digits, a point where the number has one, and the keys that move and edit.
 bool numericKey(const QKeyEvent* e, bool point);
+
+// The progress of a long report: a grey track, a blue bar that grows across it, the share done beside
+// it and a message beneath, laid out in a frame of their own. Hidden until shown.
+struct Progress {
+    QLabel* back = nullptr;
+    QLabel* bar = nullptr;
+    QLabel* percent = nullptr;
+    QLabel* message = nullptr;
+    int barWidth = 0;
+
+    void show(const QString& text) const;
+    // The bar from 1 twip to the track's width, the share in whole percent; full when there is nothing to do.
+    // Painted at once: the work runs without a return to the event loop.
+    void move(int done, int total) const;
+    void hide() const;
+};
+Progress progress(QWidget* frame, int barWidth, int percentWidth, int messageWidth, int messageHeight);
 } // namespace ui
 
 } // namespace kovrel
