@@ -6,7 +6,9 @@
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "core/RunTimeState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovrel::billing {
@@ -163,7 +165,7 @@ std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 
     return b;
 }
 
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* postedAccounts)
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings)
 {
     BillKey& k = bill.key;
     if (k.companyId <= 0)
@@ -206,25 +208,32 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
     for (const Head& h : bill.heads)
         nave << h.previous << h.added << h.deducted << h.current;
     db.execute(kInsertNave, nave);
+    // The balances move with the postings, so a bill is never saved without them.
     QSet<qint64> touched;
     if (withPostings)
         PostBillVouchers(db, bill, member, touched);
-    if (postedAccounts)
-        postedAccounts->unite(touched);
-    else
-        recomputeAccounts(db, k.companyId, touched);
+    recomputeAccounts(db, k.companyId, touched);
     t.commit();
     return {SaveOutcome::Saved, k.tranId};
 }
 
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
 {
-    QSet<qint64> real;
-    for (qint64 c : codes)
+    Q_UNUSED(companyId);
+    // One account at a time: a bill moves a handful of accounts, and the whole-chart pass would cost
+    // every account's journal once per member of a run. The screens' balance state is left as it was.
+    RunTimeState& rt = runtime();
+    const double balance = rt.gClosingBalance;
+    const QString side = rt.gClosingSide;
+    const QString type = rt.gAccountType;
+    QList<qint64> sorted(codes.begin(), codes.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (qint64 c : sorted)
         if (c > 0)
-            real.insert(c);
-    if (!real.isEmpty())
-        UpdateClosingBalances(db, companyId, real);
+            UpdateAccountClosingBalance(db, c);
+    rt.gClosingBalance = balance;
+    rt.gClosingSide = side;
+    rt.gAccountType = type;
 }
 
 void deleteBill(Database& db, const BillKey& key)
@@ -242,11 +251,10 @@ void deleteBill(Database& db, const BillKey& key)
     t.commit();
 }
 
-int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
-                      qint64 lastMember, const std::function<void(qint64)>& backDated)
+PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                               qint64 lastMember, const std::function<void(qint64)>& backDated)
 {
-    int members = 0;
-    QSet<qint64> touched;
+    PeriodDelete report;
     // Only numbers with a bill of the period can lose one.
     QList<qint64> numbers;
     auto mq = db.exec(QStringLiteral("SELECT DISTINCT MemberNo FROM DudhBillTable WHERE CompanyId = ? AND FromDate = ? "
@@ -255,33 +263,50 @@ int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDat
     while (mq.next())
         numbers.append(mq.value(0).toLongLong());
     for (const qint64 m : numbers) {
-        QList<std::pair<QDate, qint64>> bills;
-        auto q = db.exec(QStringLiteral("SELECT PaymentDate, TranId FROM DudhBillTable WHERE CompanyId = ? AND "
-                                        "MemberNo = ? AND FromDate = ? AND ToDate = ?"),
-                         {companyId, m, from, to});
-        while (q.next())
-            bills.append({dates::fromIsoDate(q.value(0).toString()), q.value(1).toLongLong()});
-        if (bills.isEmpty())
-            continue;
-        if (HasLaterBill(db, companyId, m, to)) {
-            if (backDated)
-                backDated(m);
-            continue;
+        try {
+            QList<std::pair<QDate, qint64>> bills;
+            auto q = db.exec(QStringLiteral("SELECT PaymentDate, TranId FROM DudhBillTable WHERE CompanyId = ? AND "
+                                            "MemberNo = ? AND FromDate = ? AND ToDate = ?"),
+                             {companyId, m, from, to});
+            while (q.next())
+                bills.append({dates::fromIsoDate(q.value(0).toString()), q.value(1).toLongLong()});
+            if (bills.isEmpty())
+                continue;
+            if (HasLaterBill(db, companyId, m, to)) {
+                if (backDated)
+                    backDated(m);
+                continue;
+            }
+            // The member's bills, postings and the balances they stood on go together.
+            Transaction t(db);
+            const QVariantList k{companyId, from, to, m};
+            const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
+            db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
+            db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
+            db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
+            QSet<qint64> touched;
+            for (const auto& [payment, number] : bills)
+                if (number > 0)
+                    touched.unite(Journal::deleteBillPostings(db, companyId, payment, number));
+            recomputeAccounts(db, companyId, touched);
+            t.commit();
+            ++report.members;
+        } catch (const std::exception& e) {
+            report.stoppedAt = m;
+            report.failure = QString::fromLocal8Bit(e.what());
+            break;
         }
-        Transaction t(db);
-        const QVariantList k{companyId, from, to, m};
-        const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
-        db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
-        db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
-        db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
-        for (const auto& [payment, number] : bills)
-            if (number > 0)
-                touched.unite(Journal::deleteBillPostings(db, companyId, payment, number));
-        t.commit();
-        ++members;
     }
-    recomputeAccounts(db, companyId, touched);
-    return members;
+    return report;
+}
+
+QString deleteStoppedMessage(const PeriodDelete& report)
+{
+    return QStringLiteral("The delete stopped at member %1: the data could not be read or written. Members whose "
+                          "bills were deleted before it: %2. Nothing of member %1 was deleted. Delete again for the "
+                          "rest.")
+        .arg(report.stoppedAt)
+        .arg(report.members);
 }
 
 } // namespace kovrel::billing

@@ -56,10 +56,9 @@ struct SaveResult {
 
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
-// rows of the milk purchase, the deposit and heads 1 to 4. The accounts posted to are recomputed
-// (or, for a run, added to postedAccounts for the run to recompute once).
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
-                    QSet<qint64>* postedAccounts = nullptr);
+// rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
+// posted to.
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings);
 // The batch's save: the bill rows without postings.
 inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMember& member)
 {
@@ -70,11 +69,20 @@ inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMem
 // are recomputed. One transaction.
 void deleteBill(Database& db, const BillKey& key);
 
-// Deletes the bills of the period of a range of members, one transaction per member; a member with a
-// later bill is passed over and told. Each bill's postings go by its own payment date and number.
-// Returns how many members lost bills.
-int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
-                      qint64 lastMember, const std::function<void(qint64 memberNo)>& backDated);
+struct PeriodDelete {
+    int members = 0;      // members who lost bills
+    qint64 stoppedAt = 0; // the member at whom a failure stopped the delete (nothing of his went), or 0
+    QString failure;      // what failed, for the log
+};
+
+// Deletes the bills of the period of a range of members, one transaction per member with the closing
+// balances of the accounts his postings stood on; a member with a later bill is passed over and told.
+// Each bill's postings go by its own payment date and number. A failure stops the delete at that member.
+PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                               qint64 lastMember, const std::function<void(qint64 memberNo)>& backDated);
+
+// What the screen says when a period delete stopped part-way.
+QString deleteStoppedMessage(const PeriodDelete& report);
 
 // The stored closing balances of the accounts, recomputed once each.
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes);

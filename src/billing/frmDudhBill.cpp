@@ -16,6 +16,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -844,10 +845,22 @@ void frmDudhBill::Command1_Click()
         lblSuchana->setText(name);
     };
     events.refused = [this](qint64 m, const QString& name, Refusal why) { runRefused(m, name, why); };
-    runBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-             dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-             numbers::wholeNumber(txtMNoTo->text()), RunKind::Batch, options(), events);
+    const RunReport report =
+        runBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+                 dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+                 numbers::wholeNumber(txtMNoTo->text()), RunKind::Batch, options(), events);
+    if (report.stoppedAt) {
+        runStopped(report);
+        return;
+    }
     lblMsgforMult->setText(kRunDone);
+}
+
+void frmDudhBill::runStopped(const RunReport& report)
+{
+    qWarning().noquote() << "the bill run stopped at member" << report.stoppedAt << ":" << report.failure;
+    lblMsgforMult->setText(QString());
+    MessageService::plain(runStoppedMessage(report), {}, this);
 }
 
 void frmDudhBill::Command3_Click()
@@ -873,9 +886,10 @@ void frmDudhBill::Command3_Click()
     };
     events.refused = [this](qint64 m, const QString& name, Refusal why) { runRefused(m, name, why); };
     events.listChanged = [this] { refreshBalanceList(); };
-    runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-             dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-             numbers::wholeNumber(txtMNoTo->text()), RunKind::WithPostings, options(), events);
+    const RunReport report =
+        runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+                 dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+                 numbers::wholeNumber(txtMNoTo->text()), RunKind::WithPostings, options(), events);
     // The period of the run stays on the screen for the list's report.
     MaskFromDate->setLegacyText(MaskDate1->legacyText());
     MaskToDate->setLegacyText(MaskDate2->legacyText());
@@ -883,6 +897,10 @@ void frmDudhBill::Command3_Click()
     refreshBalanceList();
     ClearBill();
     SetIdleMode();
+    if (report.stoppedAt) {
+        runStopped(report);
+        return;
+    }
     MessageService::plain(QStringLiteral("Process completed"), {}, this);
 }
 
@@ -893,15 +911,18 @@ void frmDudhBill::Command4_Click()
     frameOneOrMultiple->show();
     if (!checkRunFields())
         return;
-    deletePeriodBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-                      dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-                      numbers::wholeNumber(txtMNoTo->text()),
-                      [this](qint64 m) {
-                          MessageService::plain(MessageText()
-                                                    .plain(kBackDatedMessage)
-                                                    .plain(QStringLiteral(" (%1)").arg(m)),
-                                                {}, this);
-                      });
+    const PeriodDelete report = deletePeriodBills(
+        runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+        dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+        numbers::wholeNumber(txtMNoTo->text()), [this](qint64 m) {
+            MessageService::plain(MessageText().plain(kBackDatedMessage).plain(QStringLiteral(" (%1)").arg(m)), {},
+                                  this);
+        });
+    if (report.stoppedAt) {
+        qWarning().noquote() << "the period delete stopped at member" << report.stoppedAt << ":" << report.failure;
+        MessageService::plain(deleteStoppedMessage(report), {}, this);
+        return;
+    }
     MessageService::plain(QStringLiteral("All Payment records of this period has been deleted"), {}, this);
 }
 

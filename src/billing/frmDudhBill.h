@@ -161,6 +161,7 @@ private:
     void formTotals(bool fromEkunNave);
     void refreshBalanceList();
     void runRefused(qint64 memberNo, const QString& name, billing::Refusal why);
+    void runStopped(const billing::RunReport& report);
 
     billing::Bill m_bill;
     std::optional<billing::BillMember> m_member;

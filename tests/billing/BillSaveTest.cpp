@@ -148,10 +148,10 @@ TEST_F(BillSaveTest, Deletes)
     PrepareMemberBill(db(), 1, *rama, QDate(2026, 4, 11), QDate(2026, 4, 20), {}, later);
     ASSERT_EQ(saveBill(db(), later, *rama, true).outcome, SaveOutcome::Saved);
     QList<qint64> told;
-    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, [&](qint64 m) { told << m; }), 0);
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, [&](qint64 m) { told << m; }).members, 0);
     EXPECT_EQ(told, QList<qint64>{5});
-    EXPECT_EQ(deletePeriodBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, {}), 1);
-    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}), 1);
+    EXPECT_EQ(deletePeriodBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, {}).members, 1);
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}).members, 1);
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 0);

@@ -319,6 +319,43 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
 }
 
+// A run or a period delete that fails at a member says how far it came instead of finishing.
+TEST_F(BillScreenTest, ARunThatStopsSaysHowFarItCame)
+{
+    handWorkedSociety();
+    // The test's own trigger: member 6's milk purchase cannot be written, nor member 5's removed.
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER failing BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_CR_Code "
+                                "= %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                     .arg(ganeshAccounts.dudhPurchaseAccount));
+    frmDudhBill& s = open();
+    enter();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    ASSERT_TRUE(at(s.Command3)) << where();
+    enter();
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."),
+                                         QStringLiteral("The run stopped at member 6: the data could not be read or "
+                                                        "written. Members billed and saved before it: 1. Nothing of "
+                                                        "member 6 was saved. Run it again to bill the rest.")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(MemberNo) FROM DudhBillTable")).toString(), QStringLiteral("5"));
+
+    db().execute(QStringLiteral("DROP TRIGGER failing"));
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER failing BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code "
+                                "= %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                     .arg(ramaAccounts.dudhPurchaseAccount));
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    MessageService::queueAnswer(true);
+    s.Command4->click();
+    settle();
+    ASSERT_EQ(shownTexts().size(), 2); // the question, then where the delete stopped
+    EXPECT_TRUE(shownTexts().last().startsWith(QStringLiteral("The delete stopped at member 5")))
+        << shownTexts().last().toStdString();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+}
+
 // Esc clears and closes; no company-year open saves nothing.
 TEST_F(BillScreenTest, EscapeAndNoCompany)
 {
