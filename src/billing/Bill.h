@@ -15,6 +15,9 @@ inline const QString kBackDatedMessage = QStringLiteral("You can not add or dele
 inline const QString kNotFoundMessage = QStringLiteral("Payment entry not found.");
 inline const QString kNoSettingsMessage = QStringLiteral("Personal Setting not found");
 inline const QString kBlankMemberMessage = QStringLiteral("Blank Member No. not valid.");
+inline const QString kNegativeDeductionMessage =
+    QStringLiteral("A deduction cannot be less than 0: the bill would pay it out and the accounts would not show it. "
+                   "Type 0 or more.");
 
 inline constexpr int kHeads = 7;
 

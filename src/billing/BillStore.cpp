@@ -165,6 +165,16 @@ std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 
     return b;
 }
 
+bool hasNegativeDeduction(const Bill& bill)
+{
+    if (bill.depositPlus < 0)
+        return true;
+    for (int k = 1; k <= 4; ++k)
+        if (bill.head(k).deducted < 0)
+            return true;
+    return false;
+}
+
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings)
 {
     BillKey& k = bill.key;
@@ -172,6 +182,8 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         return {SaveOutcome::NoCompany, 0};
     if (k.memberNo <= 0 || bill.memberName.trimmed().isEmpty())
         return {SaveOutcome::NoMember, 0};
+    if (hasNegativeDeduction(bill))
+        return {SaveOutcome::NegativeDeduction, 0};
     if (!CalBillTotals(bill))
         return {SaveOutcome::NotFormed, 0};
     Transaction t(db);

@@ -46,6 +46,7 @@ enum class SaveOutcome {
     NoCompany, // no company-year is open
     NoMember,  // no member number or name on the bill
     NotFormed, // the deductions exceed the credit
+    NegativeDeduction, // the deposit or a deduction of heads 1 to 4 is below 0: it would count but not post
     Duplicate,
     BackDated,
 };
@@ -53,6 +54,9 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::NoMember;
     qint64 billNo = 0;
 };
+
+// The deposit or a deduction of heads 1 to 4 is below 0.
+bool hasNegativeDeduction(const Bill& bill);
 
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal

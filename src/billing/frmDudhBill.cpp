@@ -693,6 +693,9 @@ void frmDudhBill::cmdNew_Click()
     case SaveOutcome::NotFormed:
         formTotals(true);
         return;
+    case SaveOutcome::NegativeDeduction:
+        MessageService::plain(kNegativeDeductionMessage, {}, this);
+        return;
     case SaveOutcome::Duplicate:
         MessageService::plain(kDuplicateMessage, {}, this);
         return;
@@ -1004,6 +1007,18 @@ bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
+// A deduction below 0 would count in the bill and never be posted: the box gets its last value back
+// and the focus.
+bool frmDudhBill::refuseNegative(QLineEdit* box, double kept)
+{
+    if (val(box) >= 0)
+        return false;
+    MessageService::plain(kNegativeDeductionMessage, {}, this);
+    box->setText(num(kept));
+    focusTo(box, Arrival::Quiet);
+    return true;
+}
+
 void frmDudhBill::enter(QWidget* w)
 {
     if (w == txtMNoTo) {
@@ -1049,6 +1064,8 @@ void frmDudhBill::leave(QWidget* w)
     } else if (w == txtDepositPlus) {
         if (!numbers::isNumeric(txtDepositPlus->text()))
             txtDepositPlus->setText(QStringLiteral("0"));
+        if (refuseNegative(txtDepositPlus, m_bill.depositPlus))
+            return;
         readBill();
         m_bill.currDepoBal = m_bill.preDepoBal + m_bill.depositPlus;
         lblCurrDepoBal->setText(num(m_bill.currDepoBal));
@@ -1066,6 +1083,8 @@ void frmDudhBill::leave(QWidget* w)
         for (int k = 1; k <= kHeads; ++k) {
             if (w == txtUchalMinus[size_t(k - 1)]) {
                 if (!w->isEnabled())
+                    return;
+                if (k <= 4 && refuseNegative(txtUchalMinus[size_t(k - 1)], m_bill.head(k).deducted))
                     return;
                 readBill();
                 DeductionLeft(m_bill, k, options());

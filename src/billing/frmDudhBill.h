@@ -162,6 +162,7 @@ private:
     void refreshBalanceList();
     void runRefused(qint64 memberNo, const QString& name, billing::Refusal why);
     void runStopped(const billing::RunReport& report);
+    bool refuseNegative(QLineEdit* box, double kept);
 
     billing::Bill m_bill;
     std::optional<billing::BillMember> m_member;

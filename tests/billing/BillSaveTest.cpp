@@ -70,6 +70,19 @@ TEST_F(BillSaveTest, RefusalsWriteNothing)
     Bill tooMuch = bill;
     tooMuch.head(3).deducted = 5000;
     EXPECT_EQ(saveBill(db(), tooMuch, *member, true).outcome, SaveOutcome::NotFormed);
+    // A deposit or deduction below 0 would count in the net bill and post nothing.
+    const std::function<double&(Bill&)> typed[] = {
+        [](Bill& b) -> double& { return b.depositPlus; },
+        [](Bill& b) -> double& { return b.head(1).deducted; },
+        [](Bill& b) -> double& { return b.head(2).deducted; },
+        [](Bill& b) -> double& { return b.head(3).deducted; },
+        [](Bill& b) -> double& { return b.head(4).deducted; },
+    };
+    for (const auto& field : typed) {
+        Bill negative = bill;
+        field(negative) = -100;
+        EXPECT_EQ(saveBill(db(), negative, *member, true).outcome, SaveOutcome::NegativeDeduction);
+    }
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
 

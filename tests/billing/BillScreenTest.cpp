@@ -356,6 +356,51 @@ TEST_F(BillScreenTest, ARunThatStopsSaysHowFarItCame)
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
 }
 
+// A deduction typed below 0 is refused on leaving its box: said, the box keeps its last value and the
+// focus; the bill then saved agrees with its postings.
+TEST_F(BillScreenTest, ANegativeDeductionIsRefused)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    ASSERT_TRUE(at(s.txtDepositPlus)) << where();
+    const struct {
+        QLineEdit* box;
+        const char* kept;
+    } cases[] = {{s.txtDepositPlus, "25.25"},
+                 {s.txtUchalMinus[0], "10"},
+                 {s.txtUchalMinus[1], "500"},
+                 {s.txtUchalMinus[2], "0"},
+                 {s.txtUchalMinus[3], "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        c.box->setFocus();
+        settle();
+        c.box->selectAll();
+        enter(QStringLiteral("-100"));
+        EXPECT_EQ(shownTexts(), QStringList{kNegativeDeductionMessage});
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.kept));
+        EXPECT_TRUE(at(c.box)) << where();
+    }
+    s.txtDepositPlus->setFocus();
+    for (int i = 0; i < 5; ++i)
+        enter();
+    ASSERT_TRUE(at(s.txtGrossBill)) << where();
+    for (int i = 0; i < 5; ++i)
+        enter();
+    ASSERT_TRUE(at(s.cmdNew)) << where();
+    enter();
+    EXPECT_EQ(billRows(), QStringList{expectedBills().first()});
+    EXPECT_EQ(postings(), expectedPostings().mid(0, 5));
+}
+
 // Esc clears and closes; no company-year open saves nothing.
 TEST_F(BillScreenTest, EscapeAndNoCompany)
 {
