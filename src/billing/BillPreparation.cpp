@@ -351,6 +351,9 @@ void PreviousBalanceLeft(Bill& bill)
     bill.previousBalance = 0;
     for (int k : {2, 3, 4, 5, 7})
         bill.previousBalance += bill.head(k).previous;
+    // The balances after the bill follow the retyped balance and the deductions it cleared.
+    for (int k = 1; k <= kHeads; ++k)
+        CalHeadBalance(bill, k);
 }
 
 } // namespace kovrel::billing

@@ -62,6 +62,7 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
 } // namespace kovrel::billing
 
 namespace kovrel::billing {
-// A previous-balance field left: heads 2 and 5 deduct nothing and the previous-balance total is summed again.
+// A previous-balance field left: heads 2 and 5 deduct nothing, the previous-balance total is summed again
+// and each head's balance after the bill follows.
 void PreviousBalanceLeft(Bill& bill);
 } // namespace kovrel::billing

@@ -401,6 +401,34 @@ TEST_F(BillScreenTest, ANegativeDeductionIsRefused)
     EXPECT_EQ(postings(), expectedPostings().mid(0, 5));
 }
 
+// A previous balance retyped before the save moves the saved balance after the bill of its head (and of
+// head 2, whose deduction it clears).
+TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    for (int i = 0; i < 10; ++i)
+        enter();
+    ASSERT_TRUE(at(s.cmdNew)) << where();
+    s.txtPreUchal[2]->setFocus();
+    settle();
+    s.txtPreUchal[2]->selectAll();
+    QTest::keyClicks(s.txtPreUchal[2], QStringLiteral("200"));
+    s.cmdNew->setFocus();
+    settle();
+    s.cmdNew->click();
+    settle();
+    EXPECT_EQ(fields(QStringLiteral("SELECT PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, UchalMinus2, CurrUchal2 FROM "
+                                    "DudhBillNaveTable WHERE TranId > 0")),
+              QStringLiteral("200|1000|0|1200|0|450"));
+}
+
 // Esc clears and closes; no company-year open saves nothing.
 TEST_F(BillScreenTest, EscapeAndNoCompany)
 {
