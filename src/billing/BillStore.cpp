@@ -115,8 +115,9 @@ qint64 GenerateNewBillNo(Database& db, int companyId)
 
 QString RsInWords(double netBill)
 {
+    // Empty text, not a missing value: the bill row stores text in this column.
     if (netBill == 0)
-        return {};
+        return QStringLiteral("");
     const QString text = numbers::plainText(netBill);
     const QString rupees = AmountInWords(text);
     if (netBill - std::floor(netBill) <= 0)

@@ -124,6 +124,21 @@ TEST_F(BillSaveTest, NoMilkAndNoSettings)
     EXPECT_EQ(bill.depositPlus, 0);
 }
 
+// A bill whose deductions take all its credit stores its words as empty text.
+TEST_F(BillSaveTest, ANetBillOfZeroStoresEmptyWords)
+{
+    handWorkedSociety();
+    const auto member = LoadBillMember(db(), 1, 5);
+    Bill bill;
+    PrepareMemberBill(db(), 1, *member, from, to, {}, bill);
+    for (int k = 1; k <= 4; ++k)
+        DeductionLeft(bill, k, {});
+    bill.head(3).deducted = 441.75; // 565.25 + 441.75 = the credit of 1007
+    ASSERT_EQ(saveBill(db(), bill, *member, true).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(fields(QStringLiteral("SELECT NetBill, typeof(RsInWords), length(RsInWords) FROM DudhBillTable")),
+              QStringLiteral("0|text|0"));
+}
+
 // Numbers run on within the company; the words of a bill with paise; 0 has none.
 TEST_F(BillSaveTest, NumbersAndWords)
 {
