@@ -800,6 +800,19 @@ bool frmDudhBill::checkRunFields()
     return true;
 }
 
+// The run's period lies in the open accounting year, as every dated entry must; said when not.
+bool frmDudhBill::runPeriodInYear()
+{
+    const RunTimeState& rt = runtime();
+    const QDate from = dates::parseDateText(MaskDate1->legacyText());
+    const QDate to = dates::parseDateText(MaskDate2->legacyText());
+    if (!rt.gYearFrom.isValid() || !rt.gYearTo.isValid() || (from >= rt.gYearFrom && to <= rt.gYearTo))
+        return true;
+    MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+    focusTo(MaskDate1, Arrival::Quiet);
+    return false;
+}
+
 void frmDudhBill::runRefused(qint64 memberNo, const QString& name, Refusal why)
 {
     switch (why) {
@@ -842,6 +855,8 @@ void frmDudhBill::Command1_Click()
         MessageService::plain(kNoCompany, {}, this);
         return;
     }
+    if (!runPeriodInYear())
+        return;
     RunEvents events;
     events.preparing = [this](qint64, const QString& name) {
         lblMsgforMult->setText(kRunning);
@@ -875,6 +890,8 @@ void frmDudhBill::Command3_Click()
         MessageService::plain(kNoCompany, {}, this);
         return;
     }
+    if (!runPeriodInYear())
+        return;
     MultiRunFlag = QStringLiteral("Yes");
     Database& db = runtime().gConnection;
     clearVendorRemainingPayment(db);

@@ -158,6 +158,7 @@ private:
     void showMember(const billing::BillMember& m);
     bool periodDateLeft(MaskedEdit* from, MaskedEdit* to);
     bool checkRunFields();
+    bool runPeriodInYear();
     void formTotals(bool fromEkunNave);
     void refreshBalanceList();
     void runRefused(qint64 memberNo, const QString& name, billing::Refusal why);

@@ -1,6 +1,8 @@
 #include "BillingFixture.h"
 #include "billing/BillStore.h"
 #include "billing/frmDudhBill.h"
+#include "collection/Words.h"
+#include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "support/Screens.h"
@@ -427,6 +429,43 @@ TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
     EXPECT_EQ(fields(QStringLiteral("SELECT PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, UchalMinus2, CurrUchal2 FROM "
                                     "DudhBillNaveTable WHERE TranId > 0")),
               QStringLiteral("200|1000|0|1200|0|450"));
+}
+
+// Either run over a period outside the open accounting year is refused with the year's message, and
+// nothing is billed; a period inside it runs.
+TEST_F(BillScreenTest, ARunOutsideTheYearIsRefused)
+{
+    handWorkedSociety();
+    RunTimeState& rt = runtime();
+    rt.gYearFrom = QDate(2026, 4, 1);
+    rt.gYearTo = QDate(2027, 3, 31);
+    rt.gAccountingYear = QStringLiteral("2026-2027");
+    addPouring(5, QDate(2026, 3, 25), collection::Morning, 1, collection::Cow, 5, 4.0, 30, 150);
+    frmDudhBill& s = open();
+    enter(); // the run's fields
+    const struct {
+        const char* from;
+        QPushButton* run;
+        int bills;
+    } cases[] = {{"21032026", s.Command1, 0}, {"21032026", s.Command3, 0}, {"01042026", s.Command1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        s.MaskDate1->setFocus();
+        settle();
+        s.MaskDate1->selectAll();
+        enter(QString::fromLatin1(c.from));
+        s.txtMNoFrom->setText(QStringLiteral("1"));
+        s.txtMNoTo->setText(QStringLiteral("9"));
+        c.run->click();
+        settle();
+        if (c.bills == 0) {
+            EXPECT_EQ(shownTexts(), QStringList{outOfYearMessage(rt.gAccountingYear).text()});
+            EXPECT_TRUE(at(s.MaskDate1)) << where();
+        }
+        EXPECT_EQ(count(QStringLiteral("DudhBillTable")), c.bills);
+    }
 }
 
 // Esc clears and closes; no company-year open saves nothing.
