@@ -50,6 +50,7 @@ enum class Prepared {
     Bill,       // the bill is prepared
     NoSettings, // the member has no personal settings: no milk figures, his balances only
     NoMilk,     // he poured nothing in the period: his balances only
+    NoSupplierAccount, // he has no milk-supplier account to credit his milk to: no bill
 };
 
 // Prepares the member's bill of the period (the checks against saved bills are the caller's): milk,

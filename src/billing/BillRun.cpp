@@ -52,6 +52,10 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         const Prepared prepared = PrepareMemberBill(db, companyId, *member, from, to, options, bill);
         if (prepared == Prepared::NoSettings)
             refuse(m, member->name, Refusal::NoSettings);
+        if (prepared == Prepared::NoSupplierAccount) {
+            refuse(m, member->name, Refusal::NoSupplierAccount);
+            return;
+        }
         for (int k = 1; k <= 4; ++k)
             DeductionLeft(bill, k, options);
         const bool formed = CalBillTotals(bill);

@@ -15,7 +15,7 @@ enum class RunKind {
 };
 
 // Why a member of a run got no bill (a member number without a member, and a member without milk, pass silently).
-enum class Refusal { Duplicate, BackDated, NoSettings, NotFormed };
+enum class Refusal { Duplicate, BackDated, NoSettings, NotFormed, NoSupplierAccount };
 
 struct RunEvents {
     std::function<void(qint64 memberNo, const QString& name)> preparing;

@@ -73,6 +73,15 @@ QLabel* figure(QWidget* parent)
     return l;
 }
 
+MessageText noSupplierAccountMessage(qint64 memberNo, const QString& name)
+{
+    return MessageText()
+        .plain(QStringLiteral("Member %1 ").arg(memberNo))
+        .legacy(name)
+        .plain(QStringLiteral(" has no milk-supplier account to credit his milk to; his bill was not prepared. "
+                              "Give him the account on the members screen first."));
+}
+
 MaskedEdit* dateBox(QWidget* parent)
 {
     auto* m = new MaskedEdit(parent);
@@ -626,6 +635,11 @@ void frmDudhBill::PrepareMemberBill()
     lblSuchana->setText(member.name);
     Bill bill;
     const Prepared prepared = billing::PrepareMemberBill(db, company, member, from, to, options(), bill);
+    if (prepared == Prepared::NoSupplierAccount) {
+        MessageService::plain(noSupplierAccountMessage(member.memberNo, member.name), {}, this);
+        cmdCancel_Click();
+        return;
+    }
     if (prepared != Prepared::Bill) {
         if (prepared == Prepared::NoSettings) {
             MessageService::plain(kNoSettingsMessage, {}, this);
@@ -824,6 +838,9 @@ void frmDudhBill::runRefused(qint64 memberNo, const QString& name, Refusal why)
         break;
     case Refusal::NoSettings:
         MessageService::plain(kNoSettingsMessage, {}, this);
+        break;
+    case Refusal::NoSupplierAccount:
+        MessageService::plain(noSupplierAccountMessage(memberNo, name), {}, this);
         break;
     case Refusal::NotFormed:
         MessageService::plain(MessageText()

@@ -182,6 +182,25 @@ TEST_F(BillRunTest, MemberAboveHisCreditIsSkipped)
     }
 }
 
+// A member without a milk-supplier account (none linked, or a code no account has) gets no bill in either
+// run and one refusal; nothing of his is written.
+TEST_F(BillRunTest, AMemberWithoutASupplierAccountIsRefused)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 5"));
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 99999 WHERE MemberNo = 6"));
+    for (const RunKind kind : {RunKind::Batch, RunKind::WithPostings}) {
+        refusals.clear();
+        const RunReport r = run(kind);
+        EXPECT_TRUE(r.billed.isEmpty());
+        EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NoSupplierAccount},
+                                                              {6, Refusal::NoSupplierAccount}}));
+        EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+        EXPECT_EQ(count(QStringLiteral("DudhBillNaveTable"), QStringLiteral("TranId > 0")), 0);
+        EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+    }
+}
+
 // A member with a later bill and one without settings are refused; no company open bills nobody.
 TEST_F(BillRunTest, BackDatedNoSettingsAndNoCompany)
 {

@@ -468,6 +468,34 @@ TEST_F(BillScreenTest, ARunOutsideTheYearIsRefused)
     }
 }
 
+// A single bill for a member without a milk-supplier account is refused with his number and his name in
+// the display font; the screen goes back to idle and nothing is written.
+TEST_F(BillScreenTest, AMemberWithoutASupplierAccountIsRefused)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 5"));
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    ASSERT_EQ(MessageService::shown().size(), 1);
+    const MessageText& m = MessageService::shown().first().message;
+    ASSERT_EQ(m.segments().size(), 3);
+    EXPECT_FALSE(m.segments()[0].legacy);
+    EXPECT_TRUE(m.segments()[0].text.startsWith(QStringLiteral("Member 5 ")));
+    EXPECT_TRUE(m.segments()[1].legacy);
+    EXPECT_EQ(m.segments()[1].text, QStringLiteral("rama"));
+    EXPECT_TRUE(m.segments()[2].text.contains(QStringLiteral("no milk-supplier account")));
+    EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
+    s.cmdNew->click();
+    settle();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
 // Esc clears and closes; no company-year open saves nothing.
 TEST_F(BillScreenTest, EscapeAndNoCompany)
 {
