@@ -21,6 +21,10 @@ inline const QString kNegativeDeductionMessage =
 
 inline constexpr int kHeads = 7;
 
+// The names of deduction heads 1 to 4, as the bill screen and the bills show them.
+inline const std::array<QString, 4> kHeadNames{QStringLiteral("sToSanarI"), QStringLiteral("KaV"),
+                                               QStringLiteral("A^Dvhansa"), QStringLiteral("dUQa ivaËI")};
+
 // One deduction head of a bill: balance before the period, added in it, deducted by the bill, after it.
 struct Head {
     double previous = 0;

@@ -213,9 +213,9 @@ void frmDudhBill::buildLayout()
     const char* heads[] = {"maagaIla baakI", "caalaU ", "kpat", " iSallak"};
     for (int i = 0; i < 4; ++i)
         place(label(this, QString::fromLatin1(heads[i])), cols[i], 3480, 1150);
-    const char* rows[] = {"ekUNa zova", "sToSanarI", "KaV", "A^Dvhansa", "dUQa ivaËI"};
+    const QString rows[] = {QStringLiteral("ekUNa zova"), kHeadNames[0], kHeadNames[1], kHeadNames[2], kHeadNames[3]};
     for (int r = 0; r < 5; ++r)
-        place(label(this, QString::fromUtf8(rows[r])), 120, 4080 + r * 480, 1400);
+        place(label(this, rows[r]), 120, 4080 + r * 480, 1400);
     txtPreDepoBal = box(this);
     place(txtPreDepoBal, cols[0], 4080, 1150);
     txtDepositPlus = box(this);
