@@ -4,6 +4,7 @@
 #include "core/RunTimeState.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -167,6 +168,29 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
     }
     t.commit();
     return out;
+}
+
+void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
+{
+    // The row the full recompute reads its nature from; every row of the code is stored alike.
+    static const QString read = QStringLiteral(
+        "SELECT a.Ac_Cl_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+        "FROM AccountMaster a WHERE a.Ac_Code = ? LIMIT 1");
+    QList<qint64> codes = moves.keys();
+    std::sort(codes.begin(), codes.end());
+    Transaction t(db);
+    for (const qint64 code : codes) {
+        const auto r = db.values(read, {code});
+        if (!r)
+            continue;
+        const AccountMove& m = moves[code];
+        const double stored = r->at(0).toDouble();
+        const QString nature = r->at(1).toString();
+        const AccountBalance b =
+            balanceOf(nature, stored, m.debits, m.credits, signedBalance(nature, stored, m.debits, m.credits));
+        db.execute(kStoreClosing, {b.side, b.balance, code});
+    }
+    t.commit();
 }
 
 AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
