@@ -25,6 +25,7 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
                      {companyId, first, last});
     while (q.next())
         numbers.append(q.value(0).toLongLong());
+    QSet<qint64> touched;
     const auto refuse = [&](qint64 m, const QString& name, Refusal why) {
         report.refused.append(m);
         if (events.refused)
@@ -74,8 +75,8 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             addVendorRemainingRow(db, row);
             listed = true;
         }
-        const bool billed =
-            prepared == Prepared::Bill && formed && saveBill(db, bill, *member, posting).outcome == SaveOutcome::Saved;
+        const bool billed = prepared == Prepared::Bill && formed &&
+                            saveBill(db, bill, *member, posting, &touched).outcome == SaveOutcome::Saved;
         t.commit();
         if (listed)
             ++report.listed;
@@ -93,6 +94,10 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             break;
         }
     }
+    // A balance that was wrong before the run is put right once; after a stop the moves that
+    // committed already keep the balances with the journal.
+    if (!report.stoppedAt)
+        healAccounts(db, companyId, touched);
     return report;
 }
 

@@ -32,8 +32,9 @@ struct RunReport {
 };
 
 // Bills every member of the company numbered first to last for the period, each member in one
-// transaction with the closing balances of the accounts his bill posted to. A failure stops the run at
-// that member; the members before him stay billed. The run with postings empties
+// transaction with the closing balances of the accounts his bill posted to, moved by his postings; a
+// run that ends recomputes those accounts once. A failure stops the run at that member; the members
+// before him stay billed. The run with postings empties
 // VendorRemainingPayment first and lists there the members without milk who still owe.
 RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 first, qint64 last,
                    RunKind kind, BillOptions options, const RunEvents& events = {});

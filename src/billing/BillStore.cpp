@@ -56,7 +56,7 @@ struct Posting {
     const QString& type;
 };
 
-void post(Database& db, const Bill& bill, const Posting& p, QSet<qint64>& touched)
+void post(Database& db, const Bill& bill, const Posting& p, QHash<qint64, AccountMove>& moves)
 {
     JournalRow row;
     row.companyId = bill.key.companyId;
@@ -73,11 +73,13 @@ void post(Database& db, const Bill& bill, const Posting& p, QSet<qint64>& touche
     row.chequeDate = dates::dateText(bill.key.paymentDate);
     row.documentType = vouchertype::kCreditPurchase;
     Journal::insertPosting(db, row);
-    touched.insert(p.dr);
-    touched.insert(p.cr);
+    if (p.dr > 0)
+        moves[p.dr].debits += p.amount;
+    if (p.cr > 0)
+        moves[p.cr].credits += p.amount;
 }
 
-void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QSet<qint64>& touched)
+void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QHash<qint64, AccountMove>& moves)
 {
     const QString supplier = accountName(db, m.dudhPurchaseAccount);
     const QString thev = accountName(db, m.thevAccount);
@@ -88,20 +90,46 @@ void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QSet<
     const QString& j = vouchertype::kJournal;
     if (bill.ekunJama > 0)
         post(db, bill, {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
-                        vouchertype::kCreditPurchase}, touched);
+                        vouchertype::kCreditPurchase}, moves);
     if (bill.depositPlus > 0)
-        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, touched);
+        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, moves);
     if (bill.head(1).deducted > 0)
         post(db, bill, {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
-                        "sToSanarI caajao-sa ³baIla kpat´", j}, touched);
+                        "sToSanarI caajao-sa ³baIla kpat´", j}, moves);
     if (bill.head(2).deducted > 0)
-        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, touched);
+        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, moves);
     if (bill.head(3).deducted > 0)
         post(db, bill, {s, supplier, m.advanceAccount, advance, bill.head(3).deducted, "A^Dvhansa ³baIla kpat´", j},
-             touched);
+             moves);
     if (bill.head(4).deducted > 0 && !milkSale.isEmpty())
         post(db, bill, {s, supplier, m.dudhSaleAccount, milkSale, bill.head(4).deducted, "dUQa ivaËI ³baIla kpat´", j},
-             touched);
+             moves);
+}
+
+// What taking off a bill's postings moves: the rows Journal::deleteBillPostings removes, read first
+// in the same transaction.
+void addRemovedPostings(Database& db, int companyId, const QDate& date, qint64 billNo,
+                        QHash<qint64, AccountMove>& moves)
+{
+    auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM OtherPaymentReceipt WHERE "
+                                    "CompanyID = ? AND OPR_Date = ? AND OPR_Purchase_ID = ?"),
+                     {companyId, date, billNo});
+    while (q.next()) {
+        const qint64 dr = q.value(0).toLongLong(), cr = q.value(1).toLongLong();
+        const double amount = q.value(2).toDouble();
+        if (dr > 0)
+            moves[dr].debits -= amount;
+        if (cr > 0)
+            moves[cr].credits -= amount;
+    }
+}
+
+// Moves the accounts by the movements and adds them to those the run heals at its end.
+void moveAccounts(Database& db, const QHash<qint64, AccountMove>& moves, QSet<qint64>& runAccounts)
+{
+    MoveClosingBalances(db, moves);
+    for (auto it = moves.cbegin(); it != moves.cend(); ++it)
+        runAccounts.insert(it.key());
 }
 
 } // namespace
@@ -176,7 +204,7 @@ bool hasNegativeDeduction(const Bill& bill)
     return false;
 }
 
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings)
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* runAccounts)
 {
     BillKey& k = bill.key;
     if (k.companyId <= 0)
@@ -222,10 +250,13 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         nave << h.previous << h.added << h.deducted << h.current;
     db.execute(kInsertNave, nave);
     // The balances move with the postings, so a bill is never saved without them.
-    QSet<qint64> touched;
+    QHash<qint64, AccountMove> moves;
     if (withPostings)
-        PostBillVouchers(db, bill, member, touched);
-    recomputeAccounts(db, k.companyId, touched);
+        PostBillVouchers(db, bill, member, moves);
+    if (runAccounts)
+        moveAccounts(db, moves, *runAccounts);
+    else
+        recomputeAccounts(db, k.companyId, QSet<qint64>(moves.keyBegin(), moves.keyEnd()));
     t.commit();
     return {SaveOutcome::Saved, k.tranId};
 }
@@ -233,8 +264,8 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
 {
     Q_UNUSED(companyId);
-    // One account at a time: a bill moves a handful of accounts, and the whole-chart pass would cost
-    // every account's journal once per member of a run. The screens' balance state is left as it was.
+    // One account at a time: one bill moves a handful of accounts, and the whole-chart pass would read
+    // every account's journal. The screens' balance state is left as it was.
     RunTimeState& rt = runtime();
     const double balance = rt.gClosingBalance;
     const QString side = rt.gClosingSide;
@@ -247,6 +278,16 @@ void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
     rt.gClosingBalance = balance;
     rt.gClosingSide = side;
     rt.gAccountType = type;
+}
+
+void healAccounts(Database& db, int companyId, const QSet<qint64>& codes)
+{
+    QSet<qint64> real;
+    for (const qint64 c : codes)
+        if (c > 0)
+            real.insert(c);
+    if (!real.isEmpty())
+        UpdateClosingBalances(db, companyId, real);
 }
 
 void deleteBill(Database& db, const BillKey& key)
@@ -268,6 +309,7 @@ PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, c
                                qint64 lastMember, const std::function<void(qint64)>& backDated)
 {
     PeriodDelete report;
+    QSet<qint64> touched;
     // Only numbers with a bill of the period can lose one.
     QList<qint64> numbers;
     auto mq = db.exec(QStringLiteral("SELECT DISTINCT MemberNo FROM DudhBillTable WHERE CompanyId = ? AND FromDate = ? "
@@ -297,11 +339,13 @@ PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, c
             db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
             db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
             db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
-            QSet<qint64> touched;
+            QHash<qint64, AccountMove> moves;
             for (const auto& [payment, number] : bills)
-                if (number > 0)
-                    touched.unite(Journal::deleteBillPostings(db, companyId, payment, number));
-            recomputeAccounts(db, companyId, touched);
+                if (number > 0) {
+                    addRemovedPostings(db, companyId, payment, number, moves);
+                    Journal::deleteBillPostings(db, companyId, payment, number);
+                }
+            moveAccounts(db, moves, touched);
             t.commit();
             ++report.members;
         } catch (const std::exception& e) {
@@ -310,6 +354,10 @@ PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, c
             break;
         }
     }
+    // A balance that was wrong before the delete is put right once; after a stop the moves that
+    // committed already keep the balances with the journal.
+    if (!report.stoppedAt)
+        healAccounts(db, companyId, touched);
     return report;
 }
 

@@ -61,8 +61,10 @@ bool hasNegativeDeduction(const Bill& bill);
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
 // rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
-// posted to.
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings);
+// posted to: recomputed, or for a run moved by the bill's postings and added to runAccounts for the
+// run to heal once at its end.
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
+                    QSet<qint64>* runAccounts = nullptr);
 // The batch's save: the bill rows without postings.
 inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMember& member)
 {
@@ -80,8 +82,9 @@ struct PeriodDelete {
 };
 
 // Deletes the bills of the period of a range of members, one transaction per member with the closing
-// balances of the accounts his postings stood on; a member with a later bill is passed over and told.
-// Each bill's postings go by its own payment date and number. A failure stops the delete at that member.
+// balances of the accounts his postings stood on, moved by what was taken off; a member with a later
+// bill is passed over and told. Each bill's postings go by its own payment date and number. A failure
+// stops the delete at that member; a delete that ends recomputes the accounts it moved once.
 PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
                                qint64 lastMember, const std::function<void(qint64 memberNo)>& backDated);
 
@@ -90,5 +93,8 @@ QString deleteStoppedMessage(const PeriodDelete& report);
 
 // The stored closing balances of the accounts, recomputed once each.
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes);
+// The same for the end of a run, set-based over the company's accounts, so that a balance that was
+// wrong before the run is put right once.
+void healAccounts(Database& db, int companyId, const QSet<qint64>& codes);
 
 } // namespace kovrel::billing

@@ -6,6 +6,8 @@
 #include "core/AccountBalances.h"
 #include "support/Screens.h"
 
+#include <functional>
+
 namespace kovrel::test {
 namespace {
 
@@ -55,6 +57,28 @@ protected:
     }
     void healed() { db().execute(QStringLiteral("DROP TRIGGER failing")); }
 };
+
+// A stored balance that was already wrong before a run or a period delete, on a shared account or a
+// member's own, is put right by it.
+TEST_F(BillRunTest, ARunOrADeletePutsRightABalanceThatWasWrongBefore)
+{
+    const QList<BillMember> m = pouringMembers();
+    struct Step {
+        const char* what;
+        std::function<int()> act; // how many members it did
+    };
+    const Step steps[] = {
+        {"a run", [&] { return int(run(RunKind::WithPostings).billed.size()); }},
+        {"a period delete", [&] { return deletePeriodBills(db(), 1, from, to, 1, 100, {}).members; }},
+    };
+    for (const Step& step : steps) {
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = Ac_Cl_Bal + 99 WHERE Ac_Code IN (4, 7, ?)"),
+                     {m[1].dudhPurchaseAccount});
+        ASSERT_EQ(staleBalances().size(), 3) << step.what;
+        EXPECT_EQ(step.act(), 6) << step.what;
+        EXPECT_TRUE(staleBalances().isEmpty()) << step.what << ": " << staleBalances().join('\n').toStdString();
+    }
+}
 
 // A run or a period delete that fails at one member keeps the members before him done with their
 // balances, leaves nothing of him, and a second pass finishes the rest; the stored balances follow the
