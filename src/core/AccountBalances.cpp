@@ -112,6 +112,13 @@ AccountBalance finish(const Account& a, double opening, double debits, double cr
     return b;
 }
 
+// A sum of amounts in whole paise, give or take the residue of floating-point addition.
+bool wholePaise(double value)
+{
+    const double paise = value * 100.0;
+    return std::fabs(paise - std::round(paise)) < 1e-4;
+}
+
 // Four-decimal fixed point, a tie to the even digit.
 qint64 tenThousandths(double value)
 {
@@ -184,6 +191,15 @@ void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
         if (!r)
             continue;
         const AccountMove& m = moves[code];
+        if (!wholePaise(m.debits) || !wholePaise(m.credits)) {
+            // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
+            // differently from the journal's sum: such an account is worked out from its journal.
+            const Account a = readAccount(db, code);
+            const AccountBalance b =
+                balanceOf(a.nature, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
+            db.execute(kStoreClosing, {b.side, b.balance, code});
+            continue;
+        }
         const double stored = r->at(0).toDouble();
         const QString nature = r->at(1).toString();
         const AccountBalance b =

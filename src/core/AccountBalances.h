@@ -50,7 +50,9 @@ struct AccountMove {
 // Moves the stored closing balance of each account by its movement alone, by the rules of the full
 // recompute with the stored balance in place of the opening and the journal: so a balance that was
 // right before stays equal to its journal, without summing the journal again. One read and one update
-// per account; an account that does not exist is passed over. Leaves the run-time state alone.
+// per account; an account whose movement holds a part of a paisa is worked out from its journal
+// instead, since the stored balance has lost its own parts of a paisa. An account that does not exist
+// is passed over. Leaves the run-time state alone.
 void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves);
 
 // The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their

@@ -334,6 +334,9 @@ TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
         {"both sides at once", "TestDr", 1000, {}, {}, {12.34}, {56.78}, {}, {}, 955.56, "DR"},
         {"settles at zero through residues", "TestDr", 0, {0.1, 0.2}, {}, {}, {0.3}, {}, {}, 0, "DR"},
         {"credit settles at zero", "TestCr", 0, {}, {0.1, 0.2}, {0.3}, {}, {}, {}, 0, "CR"},
+        // Parts of a paisa (a deposit per litre) count as the journal counts them, not on the rounded balance.
+        {"parts of a paisa posted", "TestDr", 0, {3.4965}, {}, {3.4965}, {}, {}, {}, 6.99, "DR"},
+        {"parts of a paisa taken off", "TestCr", 0, {}, {3.4965, 3.4965}, {}, {}, {}, {3.4965}, 3.5, "CR"},
         {"an account that does not exist", nullptr, 0, {10}, {}, {5}, {}, {}, {}, 0, ""},
     };
     int number = 0;
