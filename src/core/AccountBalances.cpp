@@ -191,19 +191,18 @@ void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
         if (!r)
             continue;
         const AccountMove& m = moves[code];
-        if (!wholePaise(m.debits) || !wholePaise(m.credits)) {
+        QString nature = r->at(1).toString();
+        double base = r->at(0).toDouble(), debits = m.debits, credits = m.credits;
+        if (!wholePaise(debits) || !wholePaise(credits)) {
             // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
             // differently from the journal's sum: such an account is worked out from its journal.
             const Account a = readAccount(db, code);
-            const AccountBalance b =
-                balanceOf(a.nature, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
-            db.execute(kStoreClosing, {b.side, b.balance, code});
-            continue;
+            nature = a.nature;
+            base = a.opening;
+            debits = a.debits;
+            credits = a.credits;
         }
-        const double stored = r->at(0).toDouble();
-        const QString nature = r->at(1).toString();
-        const AccountBalance b =
-            balanceOf(nature, stored, m.debits, m.credits, signedBalance(nature, stored, m.debits, m.credits));
+        const AccountBalance b = balanceOf(nature, base, debits, credits, signedBalance(nature, base, debits, credits));
         db.execute(kStoreClosing, {b.side, b.balance, code});
     }
     t.commit();

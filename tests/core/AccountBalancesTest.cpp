@@ -385,8 +385,8 @@ TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
     for (const Case& c : cases) {
         ++code;
         if (!c.group) {
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = ?"), {code}).toInt(), 0)
-                << c.what;
+            const QVariant rows = db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            EXPECT_EQ(rows.toInt(), 0) << c.what;
             continue;
         }
         const auto moved = stored(code);
