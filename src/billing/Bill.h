@@ -15,8 +15,15 @@ inline const QString kBackDatedMessage = QStringLiteral("You can not add or dele
 inline const QString kNotFoundMessage = QStringLiteral("Payment entry not found.");
 inline const QString kNoSettingsMessage = QStringLiteral("Personal Setting not found");
 inline const QString kBlankMemberMessage = QStringLiteral("Blank Member No. not valid.");
+inline const QString kNegativeDeductionMessage =
+    QStringLiteral("A deduction cannot be less than 0: the bill would pay it out and the accounts would not show it. "
+                   "Type 0 or more.");
 
 inline constexpr int kHeads = 7;
+
+// The names of deduction heads 1 to 4, as the bill screen and the bills show them.
+inline const std::array<QString, 4> kHeadNames{QStringLiteral("sToSanarI"), QStringLiteral("KaV"),
+                                               QStringLiteral("A^Dvhansa"), QStringLiteral("dUQa ivaËI")};
 
 // One deduction head of a bill: balance before the period, added in it, deducted by the bill, after it.
 struct Head {

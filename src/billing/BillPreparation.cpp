@@ -52,6 +52,12 @@ bool accountExists(Database& db, qint64 code)
                            .toBool();
 }
 
+bool accountRowExists(Database& db, qint64 code)
+{
+    return code > 0 &&
+           db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ?)"), {code}).toBool();
+}
+
 bool isCow(const QString& animal)
 {
     return animal == collection::Cow;
@@ -341,6 +347,9 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
         bill.previousBalance += bill.head(k).previous;
     if (settings)
         CalAutoDeductions(bill, *settings, options);
+    // His milk is credited to this account; without one it would go to no account at all.
+    if (outcome == Prepared::Bill && !accountRowExists(db, member.dudhPurchaseAccount))
+        return Prepared::NoSupplierAccount;
     return outcome;
 }
 
@@ -351,6 +360,9 @@ void PreviousBalanceLeft(Bill& bill)
     bill.previousBalance = 0;
     for (int k : {2, 3, 4, 5, 7})
         bill.previousBalance += bill.head(k).previous;
+    // The balances after the bill follow the retyped balance and the deductions it cleared.
+    for (int k = 1; k <= kHeads; ++k)
+        CalHeadBalance(bill, k);
 }
 
 } // namespace kovrel::billing

@@ -50,6 +50,7 @@ enum class Prepared {
     Bill,       // the bill is prepared
     NoSettings, // the member has no personal settings: no milk figures, his balances only
     NoMilk,     // he poured nothing in the period: his balances only
+    NoSupplierAccount, // he has no milk-supplier account to credit his milk to: no bill
 };
 
 // Prepares the member's bill of the period (the checks against saved bills are the caller's): milk,
@@ -62,6 +63,7 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
 } // namespace kovrel::billing
 
 namespace kovrel::billing {
-// A previous-balance field left: heads 2 and 5 deduct nothing and the previous-balance total is summed again.
+// A previous-balance field left: heads 2 and 5 deduct nothing, the previous-balance total is summed again
+// and each head's balance after the bill follows.
 void PreviousBalanceLeft(Bill& bill);
 } // namespace kovrel::billing

@@ -1,5 +1,6 @@
 #include "billing/BillPrinting.h"
 
+#include "billing/Bill.h"
 #include "billing/DayLines.h"
 #include "billing/PaymentPeriod.h"
 #include "billing/ReportLists.h"
@@ -63,6 +64,7 @@ QVariantMap billRow(const QSqlQuery& q)
         for (int k = 1; k <= 4; ++k) {
             QVariantMap h;
             h.insert(QStringLiteral("head"), k);
+            h.insert(QStringLiteral("name"), kHeadNames[size_t(k - 1)]);
             for (const char* part : {"PreUchal", "UchalPlus", "UchalMinus", "CurrUchal"})
                 h.insert(QLatin1String(part), money(q.value(QLatin1String(part) + QString::number(k))));
             heads.append(h);
@@ -262,6 +264,9 @@ ReportData billReportData(Database& db, const BillPrint& p, const QDate& start, 
     }
     for (QVariantMap& bill : bills)
         bill.insert(QStringLiteral("lines"), lines.value(bill.value(QStringLiteral("MemberNo")).toLongLong()));
+    // Each bill starts a sheet; the last one leaves no blank sheet after it.
+    if (!bills.isEmpty())
+        bills.last().insert(QStringLiteral("lastBill"), true);
     data.setRows(ReportData::DefaultRows, bills);
     return data;
 }

@@ -4,7 +4,6 @@
 #include "billing/BillStore.h"
 #include "billing/ReportLists.h"
 
-#include <QSet>
 #include <cmath>
 
 namespace kovrel::billing {
@@ -32,19 +31,21 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         if (events.refused)
             events.refused(m, name, why);
     };
-    for (const qint64 m : numbers) {
+    // One member: his bill, its postings and the balances they move commit together, so a run that
+    // stops anywhere leaves every stored balance equal to the journal.
+    const auto billMember = [&](qint64 m) {
         const auto member = LoadBillMember(db, companyId, m);
         if (!member)
-            continue;
+            return;
         if (events.preparing)
             events.preparing(m, member->name);
         switch (CheckNewBill(db, companyId, m, from, to)) {
         case BillCheck::Duplicate:
             refuse(m, member->name, Refusal::Duplicate);
-            continue;
+            return;
         case BillCheck::BackDated:
             refuse(m, member->name, Refusal::BackDated);
-            continue;
+            return;
         case BillCheck::Ok:
             break;
         }
@@ -52,6 +53,10 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         const Prepared prepared = PrepareMemberBill(db, companyId, *member, from, to, options, bill);
         if (prepared == Prepared::NoSettings)
             refuse(m, member->name, Refusal::NoSettings);
+        if (prepared == Prepared::NoSupplierAccount) {
+            refuse(m, member->name, Refusal::NoSupplierAccount);
+            return;
+        }
         for (int k = 1; k <= 4; ++k)
             DeductionLeft(bill, k, options);
         const bool formed = CalBillTotals(bill);
@@ -68,18 +73,40 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             row.receivedBalance = std::fabs(bill.head(3).added);
             row.closingBalance = bill.currentBalance;
             addVendorRemainingRow(db, row);
-            ++report.listed;
             listed = true;
         }
-        if (prepared == Prepared::Bill && formed &&
-            saveBill(db, bill, *member, posting, &touched).outcome == SaveOutcome::Saved)
-            report.billed.append(m);
+        const bool billed = prepared == Prepared::Bill && formed &&
+                            saveBill(db, bill, *member, posting, &touched).outcome == SaveOutcome::Saved;
         t.commit();
+        if (listed)
+            ++report.listed;
+        if (billed)
+            report.billed.append(m);
         if (listed && events.listChanged)
             events.listChanged();
+    };
+    for (const qint64 m : numbers) {
+        try {
+            billMember(m);
+        } catch (const std::exception& e) {
+            report.stoppedAt = m;
+            report.failure = QString::fromLocal8Bit(e.what());
+            break;
+        }
     }
-    recomputeAccounts(db, companyId, touched);
+    // A balance that was wrong before the run is put right once; after a stop the moves that
+    // committed already keep the balances with the journal.
+    if (!report.stoppedAt)
+        healAccounts(db, companyId, touched);
     return report;
+}
+
+QString runStoppedMessage(const RunReport& report)
+{
+    return QStringLiteral("The run stopped at member %1: the data could not be read or written. Members billed and "
+                          "saved before it: %2. Nothing of member %1 was saved. Run it again to bill the rest.")
+        .arg(report.stoppedAt)
+        .arg(report.billed.size());
 }
 
 } // namespace kovrel::billing

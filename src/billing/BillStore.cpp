@@ -6,7 +6,9 @@
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "core/RunTimeState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovrel::billing {
@@ -54,7 +56,7 @@ struct Posting {
     const QString& type;
 };
 
-void post(Database& db, const Bill& bill, const Posting& p, QSet<qint64>& touched)
+void post(Database& db, const Bill& bill, const Posting& p, QHash<qint64, AccountMove>& moves)
 {
     JournalRow row;
     row.companyId = bill.key.companyId;
@@ -71,11 +73,13 @@ void post(Database& db, const Bill& bill, const Posting& p, QSet<qint64>& touche
     row.chequeDate = dates::dateText(bill.key.paymentDate);
     row.documentType = vouchertype::kCreditPurchase;
     Journal::insertPosting(db, row);
-    touched.insert(p.dr);
-    touched.insert(p.cr);
+    if (p.dr > 0)
+        moves[p.dr].debits += p.amount;
+    if (p.cr > 0)
+        moves[p.cr].credits += p.amount;
 }
 
-void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QSet<qint64>& touched)
+void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QHash<qint64, AccountMove>& moves)
 {
     const QString supplier = accountName(db, m.dudhPurchaseAccount);
     const QString thev = accountName(db, m.thevAccount);
@@ -86,20 +90,46 @@ void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QSet<
     const QString& j = vouchertype::kJournal;
     if (bill.ekunJama > 0)
         post(db, bill, {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
-                        vouchertype::kCreditPurchase}, touched);
+                        vouchertype::kCreditPurchase}, moves);
     if (bill.depositPlus > 0)
-        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, touched);
+        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, moves);
     if (bill.head(1).deducted > 0)
         post(db, bill, {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
-                        "sToSanarI caajao-sa ³baIla kpat´", j}, touched);
+                        "sToSanarI caajao-sa ³baIla kpat´", j}, moves);
     if (bill.head(2).deducted > 0)
-        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, touched);
+        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, moves);
     if (bill.head(3).deducted > 0)
         post(db, bill, {s, supplier, m.advanceAccount, advance, bill.head(3).deducted, "A^Dvhansa ³baIla kpat´", j},
-             touched);
+             moves);
     if (bill.head(4).deducted > 0 && !milkSale.isEmpty())
         post(db, bill, {s, supplier, m.dudhSaleAccount, milkSale, bill.head(4).deducted, "dUQa ivaËI ³baIla kpat´", j},
-             touched);
+             moves);
+}
+
+// What taking off a bill's postings moves: the rows Journal::deleteBillPostings removes, read first
+// in the same transaction.
+void addRemovedPostings(Database& db, int companyId, const QDate& date, qint64 billNo,
+                        QHash<qint64, AccountMove>& moves)
+{
+    auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM OtherPaymentReceipt WHERE "
+                                    "CompanyID = ? AND OPR_Date = ? AND OPR_Purchase_ID = ?"),
+                     {companyId, date, billNo});
+    while (q.next()) {
+        const qint64 dr = q.value(0).toLongLong(), cr = q.value(1).toLongLong();
+        const double amount = q.value(2).toDouble();
+        if (dr > 0)
+            moves[dr].debits -= amount;
+        if (cr > 0)
+            moves[cr].credits -= amount;
+    }
+}
+
+// Moves the accounts by the movements and adds them to those the run heals at its end.
+void moveAccounts(Database& db, const QHash<qint64, AccountMove>& moves, QSet<qint64>& runAccounts)
+{
+    MoveClosingBalances(db, moves);
+    for (auto it = moves.cbegin(); it != moves.cend(); ++it)
+        runAccounts.insert(it.key());
 }
 
 } // namespace
@@ -113,8 +143,9 @@ qint64 GenerateNewBillNo(Database& db, int companyId)
 
 QString RsInWords(double netBill)
 {
+    // Empty text, not a missing value: the bill row stores text in this column.
     if (netBill == 0)
-        return {};
+        return QStringLiteral("");
     const QString text = numbers::plainText(netBill);
     const QString rupees = AmountInWords(text);
     if (netBill - std::floor(netBill) <= 0)
@@ -163,13 +194,25 @@ std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 
     return b;
 }
 
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* postedAccounts)
+bool hasNegativeDeduction(const Bill& bill)
+{
+    if (bill.depositPlus < 0)
+        return true;
+    for (int k = 1; k <= 4; ++k)
+        if (bill.head(k).deducted < 0)
+            return true;
+    return false;
+}
+
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* runAccounts)
 {
     BillKey& k = bill.key;
     if (k.companyId <= 0)
         return {SaveOutcome::NoCompany, 0};
     if (k.memberNo <= 0 || bill.memberName.trimmed().isEmpty())
         return {SaveOutcome::NoMember, 0};
+    if (hasNegativeDeduction(bill))
+        return {SaveOutcome::NegativeDeduction, 0};
     if (!CalBillTotals(bill))
         return {SaveOutcome::NotFormed, 0};
     Transaction t(db);
@@ -206,21 +249,41 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
     for (const Head& h : bill.heads)
         nave << h.previous << h.added << h.deducted << h.current;
     db.execute(kInsertNave, nave);
-    QSet<qint64> touched;
+    // The balances move with the postings, so a bill is never saved without them.
+    QHash<qint64, AccountMove> moves;
     if (withPostings)
-        PostBillVouchers(db, bill, member, touched);
-    if (postedAccounts)
-        postedAccounts->unite(touched);
+        PostBillVouchers(db, bill, member, moves);
+    if (runAccounts)
+        moveAccounts(db, moves, *runAccounts);
     else
-        recomputeAccounts(db, k.companyId, touched);
+        recomputeAccounts(db, k.companyId, QSet<qint64>(moves.keyBegin(), moves.keyEnd()));
     t.commit();
     return {SaveOutcome::Saved, k.tranId};
 }
 
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
 {
+    Q_UNUSED(companyId);
+    // One account at a time: one bill moves a handful of accounts, and the whole-chart pass would read
+    // every account's journal. The screens' balance state is left as it was.
+    RunTimeState& rt = runtime();
+    const double balance = rt.gClosingBalance;
+    const QString side = rt.gClosingSide;
+    const QString type = rt.gAccountType;
+    QList<qint64> sorted(codes.begin(), codes.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (qint64 c : sorted)
+        if (c > 0)
+            UpdateAccountClosingBalance(db, c);
+    rt.gClosingBalance = balance;
+    rt.gClosingSide = side;
+    rt.gAccountType = type;
+}
+
+void healAccounts(Database& db, int companyId, const QSet<qint64>& codes)
+{
     QSet<qint64> real;
-    for (qint64 c : codes)
+    for (const qint64 c : codes)
         if (c > 0)
             real.insert(c);
     if (!real.isEmpty())
@@ -242,10 +305,10 @@ void deleteBill(Database& db, const BillKey& key)
     t.commit();
 }
 
-int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
-                      qint64 lastMember, const std::function<void(qint64)>& backDated)
+PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                               qint64 lastMember, const std::function<void(qint64)>& backDated)
 {
-    int members = 0;
+    PeriodDelete report;
     QSet<qint64> touched;
     // Only numbers with a bill of the period can lose one.
     QList<qint64> numbers;
@@ -255,33 +318,56 @@ int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDat
     while (mq.next())
         numbers.append(mq.value(0).toLongLong());
     for (const qint64 m : numbers) {
-        QList<std::pair<QDate, qint64>> bills;
-        auto q = db.exec(QStringLiteral("SELECT PaymentDate, TranId FROM DudhBillTable WHERE CompanyId = ? AND "
-                                        "MemberNo = ? AND FromDate = ? AND ToDate = ?"),
-                         {companyId, m, from, to});
-        while (q.next())
-            bills.append({dates::fromIsoDate(q.value(0).toString()), q.value(1).toLongLong()});
-        if (bills.isEmpty())
-            continue;
-        if (HasLaterBill(db, companyId, m, to)) {
-            if (backDated)
-                backDated(m);
-            continue;
+        try {
+            QList<std::pair<QDate, qint64>> bills;
+            auto q = db.exec(QStringLiteral("SELECT PaymentDate, TranId FROM DudhBillTable WHERE CompanyId = ? AND "
+                                            "MemberNo = ? AND FromDate = ? AND ToDate = ?"),
+                             {companyId, m, from, to});
+            while (q.next())
+                bills.append({dates::fromIsoDate(q.value(0).toString()), q.value(1).toLongLong()});
+            if (bills.isEmpty())
+                continue;
+            if (HasLaterBill(db, companyId, m, to)) {
+                if (backDated)
+                    backDated(m);
+                continue;
+            }
+            // The member's bills, postings and the balances they stood on go together.
+            Transaction t(db);
+            const QVariantList k{companyId, from, to, m};
+            const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
+            db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
+            db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
+            db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
+            QHash<qint64, AccountMove> moves;
+            for (const auto& [payment, number] : bills)
+                if (number > 0) {
+                    addRemovedPostings(db, companyId, payment, number, moves);
+                    Journal::deleteBillPostings(db, companyId, payment, number);
+                }
+            moveAccounts(db, moves, touched);
+            t.commit();
+            ++report.members;
+        } catch (const std::exception& e) {
+            report.stoppedAt = m;
+            report.failure = QString::fromLocal8Bit(e.what());
+            break;
         }
-        Transaction t(db);
-        const QVariantList k{companyId, from, to, m};
-        const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
-        db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
-        db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
-        db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);
-        for (const auto& [payment, number] : bills)
-            if (number > 0)
-                touched.unite(Journal::deleteBillPostings(db, companyId, payment, number));
-        t.commit();
-        ++members;
     }
-    recomputeAccounts(db, companyId, touched);
-    return members;
+    // A balance that was wrong before the delete is put right once; after a stop the moves that
+    // committed already keep the balances with the journal.
+    if (!report.stoppedAt)
+        healAccounts(db, companyId, touched);
+    return report;
+}
+
+QString deleteStoppedMessage(const PeriodDelete& report)
+{
+    return QStringLiteral("The delete stopped at member %1: the data could not be read or written. Members whose "
+                          "bills were deleted before it: %2. Nothing of member %1 was deleted. Delete again for the "
+                          "rest.")
+        .arg(report.stoppedAt)
+        .arg(report.members);
 }
 
 } // namespace kovrel::billing

@@ -46,6 +46,7 @@ enum class SaveOutcome {
     NoCompany, // no company-year is open
     NoMember,  // no member number or name on the bill
     NotFormed, // the deductions exceed the credit
+    NegativeDeduction, // the deposit or a deduction of heads 1 to 4 is below 0: it would count but not post
     Duplicate,
     BackDated,
 };
@@ -54,12 +55,16 @@ struct SaveResult {
     qint64 billNo = 0;
 };
 
+// The deposit or a deduction of heads 1 to 4 is below 0.
+bool hasNegativeDeduction(const Bill& bill);
+
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
-// rows of the milk purchase, the deposit and heads 1 to 4. The accounts posted to are recomputed
-// (or, for a run, added to postedAccounts for the run to recompute once).
+// rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
+// posted to: recomputed, or for a run moved by the bill's postings and added to runAccounts for the
+// run to heal once at its end.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
-                    QSet<qint64>* postedAccounts = nullptr);
+                    QSet<qint64>* runAccounts = nullptr);
 // The batch's save: the bill rows without postings.
 inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMember& member)
 {
@@ -70,13 +75,26 @@ inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMem
 // are recomputed. One transaction.
 void deleteBill(Database& db, const BillKey& key);
 
-// Deletes the bills of the period of a range of members, one transaction per member; a member with a
-// later bill is passed over and told. Each bill's postings go by its own payment date and number.
-// Returns how many members lost bills.
-int deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
-                      qint64 lastMember, const std::function<void(qint64 memberNo)>& backDated);
+struct PeriodDelete {
+    int members = 0;      // members who lost bills
+    qint64 stoppedAt = 0; // the member at whom a failure stopped the delete (nothing of his went), or 0
+    QString failure;      // what failed, for the log
+};
+
+// Deletes the bills of the period of a range of members, one transaction per member with the closing
+// balances of the accounts his postings stood on, moved by what was taken off; a member with a later
+// bill is passed over and told. Each bill's postings go by its own payment date and number. A failure
+// stops the delete at that member; a delete that ends recomputes the accounts it moved once.
+PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                               qint64 lastMember, const std::function<void(qint64 memberNo)>& backDated);
+
+// What the screen says when a period delete stopped part-way.
+QString deleteStoppedMessage(const PeriodDelete& report);
 
 // The stored closing balances of the accounts, recomputed once each.
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes);
+// The same for the end of a run, set-based over the company's accounts, so that a balance that was
+// wrong before the run is put right once.
+void healAccounts(Database& db, int companyId, const QSet<qint64>& codes);
 
 } // namespace kovrel::billing

@@ -530,10 +530,13 @@ const QString kInsertStatementRow = QStringLiteral(
 bool fillBalanceStatement(Database& db, const BalanceStatement& st, const RegisterRange& r)
 {
     const QList<StatementMember> members = membersOfRange(db, r);
-    if (members.isEmpty())
-        return false;
     Transaction t(db);
+    // Emptied first, so a range without members never prints the last run's rows.
     db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister"));
+    if (members.isEmpty()) {
+        t.commit();
+        return false;
+    }
     for (const StatementMember& m : members) {
         qint64 code = m.links.thev;
         if (st.type == regtype::kAdvanceStatement)
@@ -551,10 +554,13 @@ bool fillBalanceStatement(Database& db, const BalanceStatement& st, const Regist
 bool fillTotalDuesList(Database& db, const RegisterRange& r)
 {
     const QList<StatementMember> members = membersOfRange(db, r);
-    if (members.isEmpty())
-        return false;
     Transaction t(db);
+    // Emptied first, so a range without members never prints the last run's rows.
     db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister"));
+    if (members.isEmpty()) {
+        t.commit();
+        return false;
+    }
     for (const StatementMember& m : members) {
         const double feed = AccountBalanceAsOf(db, m.links.khadyaSale, r.from, std::nullopt, QString()).balance;
         const double advance = AccountBalanceAsOf(db, m.links.advance, r.from, std::nullopt, QString()).balance;

@@ -123,7 +123,7 @@ inline const QString kDuesListReport = QStringLiteral("TotalUchalKhadyBalanceSta
 inline const QString kPersonalAdvanceReport = QStringLiteral("PersonalUchal.rpt");
 
 // One balance per member of the range on the as-of date into MilkPaymentsRegister, the zero balances
-// dropped. False (and the table left as it was) when the range holds no member. One transaction.
+// dropped. False (and the table emptied) when the range holds no member. One transaction.
 bool fillBalanceStatement(Database& db, const BalanceStatement& st, const RegisterRange& r);
 // The four balances of every member of the range side by side; none dropped.
 bool fillTotalDuesList(Database& db, const RegisterRange& r);

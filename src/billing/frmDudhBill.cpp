@@ -16,6 +16,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -70,6 +71,15 @@ QLabel* figure(QWidget* parent)
     l->setFrameShadow(QFrame::Sunken);
     useLatinFont(l);
     return l;
+}
+
+MessageText noSupplierAccountMessage(qint64 memberNo, const QString& name)
+{
+    return MessageText()
+        .plain(QStringLiteral("Member %1 ").arg(memberNo))
+        .legacy(name)
+        .plain(QStringLiteral(" has no milk-supplier account to credit his milk to; his bill was not prepared. "
+                              "Give him the account on the members screen first."));
 }
 
 MaskedEdit* dateBox(QWidget* parent)
@@ -203,9 +213,9 @@ void frmDudhBill::buildLayout()
     const char* heads[] = {"maagaIla baakI", "caalaU ", "kpat", " iSallak"};
     for (int i = 0; i < 4; ++i)
         place(label(this, QString::fromLatin1(heads[i])), cols[i], 3480, 1150);
-    const char* rows[] = {"ekUNa zova", "sToSanarI", "KaV", "A^Dvhansa", "dUQa ivaËI"};
+    const QString rows[] = {QStringLiteral("ekUNa zova"), kHeadNames[0], kHeadNames[1], kHeadNames[2], kHeadNames[3]};
     for (int r = 0; r < 5; ++r)
-        place(label(this, QString::fromUtf8(rows[r])), 120, 4080 + r * 480, 1400);
+        place(label(this, rows[r]), 120, 4080 + r * 480, 1400);
     txtPreDepoBal = box(this);
     place(txtPreDepoBal, cols[0], 4080, 1150);
     txtDepositPlus = box(this);
@@ -625,6 +635,11 @@ void frmDudhBill::PrepareMemberBill()
     lblSuchana->setText(member.name);
     Bill bill;
     const Prepared prepared = billing::PrepareMemberBill(db, company, member, from, to, options(), bill);
+    if (prepared == Prepared::NoSupplierAccount) {
+        MessageService::plain(noSupplierAccountMessage(member.memberNo, member.name), {}, this);
+        cmdCancel_Click();
+        return;
+    }
     if (prepared != Prepared::Bill) {
         if (prepared == Prepared::NoSettings) {
             MessageService::plain(kNoSettingsMessage, {}, this);
@@ -691,6 +706,9 @@ void frmDudhBill::cmdNew_Click()
     switch (saved.outcome) {
     case SaveOutcome::NotFormed:
         formTotals(true);
+        return;
+    case SaveOutcome::NegativeDeduction:
+        MessageService::plain(kNegativeDeductionMessage, {}, this);
         return;
     case SaveOutcome::Duplicate:
         MessageService::plain(kDuplicateMessage, {}, this);
@@ -796,6 +814,19 @@ bool frmDudhBill::checkRunFields()
     return true;
 }
 
+// The run's period lies in the open accounting year, as every dated entry must; said when not.
+bool frmDudhBill::runPeriodInYear()
+{
+    const RunTimeState& rt = runtime();
+    const QDate from = dates::parseDateText(MaskDate1->legacyText());
+    const QDate to = dates::parseDateText(MaskDate2->legacyText());
+    if (!rt.gYearFrom.isValid() || !rt.gYearTo.isValid() || (from >= rt.gYearFrom && to <= rt.gYearTo))
+        return true;
+    MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+    focusTo(MaskDate1, Arrival::Quiet);
+    return false;
+}
+
 void frmDudhBill::runRefused(qint64 memberNo, const QString& name, Refusal why)
 {
     switch (why) {
@@ -807,6 +838,9 @@ void frmDudhBill::runRefused(qint64 memberNo, const QString& name, Refusal why)
         break;
     case Refusal::NoSettings:
         MessageService::plain(kNoSettingsMessage, {}, this);
+        break;
+    case Refusal::NoSupplierAccount:
+        MessageService::plain(noSupplierAccountMessage(memberNo, name), {}, this);
         break;
     case Refusal::NotFormed:
         MessageService::plain(MessageText()
@@ -838,16 +872,30 @@ void frmDudhBill::Command1_Click()
         MessageService::plain(kNoCompany, {}, this);
         return;
     }
+    if (!runPeriodInYear())
+        return;
     RunEvents events;
     events.preparing = [this](qint64, const QString& name) {
         lblMsgforMult->setText(kRunning);
         lblSuchana->setText(name);
     };
     events.refused = [this](qint64 m, const QString& name, Refusal why) { runRefused(m, name, why); };
-    runBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-             dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-             numbers::wholeNumber(txtMNoTo->text()), RunKind::Batch, options(), events);
+    const RunReport report =
+        runBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+                 dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+                 numbers::wholeNumber(txtMNoTo->text()), RunKind::Batch, options(), events);
+    if (report.stoppedAt) {
+        runStopped(report);
+        return;
+    }
     lblMsgforMult->setText(kRunDone);
+}
+
+void frmDudhBill::runStopped(const RunReport& report)
+{
+    qWarning().noquote() << "the bill run stopped at member" << report.stoppedAt << ":" << report.failure;
+    lblMsgforMult->setText(QString());
+    MessageService::plain(runStoppedMessage(report), {}, this);
 }
 
 void frmDudhBill::Command3_Click()
@@ -859,6 +907,8 @@ void frmDudhBill::Command3_Click()
         MessageService::plain(kNoCompany, {}, this);
         return;
     }
+    if (!runPeriodInYear())
+        return;
     MultiRunFlag = QStringLiteral("Yes");
     Database& db = runtime().gConnection;
     clearVendorRemainingPayment(db);
@@ -873,9 +923,10 @@ void frmDudhBill::Command3_Click()
     };
     events.refused = [this](qint64 m, const QString& name, Refusal why) { runRefused(m, name, why); };
     events.listChanged = [this] { refreshBalanceList(); };
-    runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-             dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-             numbers::wholeNumber(txtMNoTo->text()), RunKind::WithPostings, options(), events);
+    const RunReport report =
+        runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+                 dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+                 numbers::wholeNumber(txtMNoTo->text()), RunKind::WithPostings, options(), events);
     // The period of the run stays on the screen for the list's report.
     MaskFromDate->setLegacyText(MaskDate1->legacyText());
     MaskToDate->setLegacyText(MaskDate2->legacyText());
@@ -883,6 +934,10 @@ void frmDudhBill::Command3_Click()
     refreshBalanceList();
     ClearBill();
     SetIdleMode();
+    if (report.stoppedAt) {
+        runStopped(report);
+        return;
+    }
     MessageService::plain(QStringLiteral("Process completed"), {}, this);
 }
 
@@ -893,15 +948,18 @@ void frmDudhBill::Command4_Click()
     frameOneOrMultiple->show();
     if (!checkRunFields())
         return;
-    deletePeriodBills(runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-                      dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-                      numbers::wholeNumber(txtMNoTo->text()),
-                      [this](qint64 m) {
-                          MessageService::plain(MessageText()
-                                                    .plain(kBackDatedMessage)
-                                                    .plain(QStringLiteral(" (%1)").arg(m)),
-                                                {}, this);
-                      });
+    const PeriodDelete report = deletePeriodBills(
+        runtime().gConnection, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+        dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
+        numbers::wholeNumber(txtMNoTo->text()), [this](qint64 m) {
+            MessageService::plain(MessageText().plain(kBackDatedMessage).plain(QStringLiteral(" (%1)").arg(m)), {},
+                                  this);
+        });
+    if (report.stoppedAt) {
+        qWarning().noquote() << "the period delete stopped at member" << report.stoppedAt << ":" << report.failure;
+        MessageService::plain(deleteStoppedMessage(report), {}, this);
+        return;
+    }
     MessageService::plain(QStringLiteral("All Payment records of this period has been deleted"), {}, this);
 }
 
@@ -983,6 +1041,18 @@ bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
+// A deduction below 0 would count in the bill and never be posted: the box gets its last value back
+// and the focus.
+bool frmDudhBill::refuseNegative(QLineEdit* box, double kept)
+{
+    if (val(box) >= 0)
+        return false;
+    MessageService::plain(kNegativeDeductionMessage, {}, this);
+    box->setText(num(kept));
+    focusTo(box, Arrival::Quiet);
+    return true;
+}
+
 void frmDudhBill::enter(QWidget* w)
 {
     if (w == txtMNoTo) {
@@ -1028,6 +1098,8 @@ void frmDudhBill::leave(QWidget* w)
     } else if (w == txtDepositPlus) {
         if (!numbers::isNumeric(txtDepositPlus->text()))
             txtDepositPlus->setText(QStringLiteral("0"));
+        if (refuseNegative(txtDepositPlus, m_bill.depositPlus))
+            return;
         readBill();
         m_bill.currDepoBal = m_bill.preDepoBal + m_bill.depositPlus;
         lblCurrDepoBal->setText(num(m_bill.currDepoBal));
@@ -1045,6 +1117,8 @@ void frmDudhBill::leave(QWidget* w)
         for (int k = 1; k <= kHeads; ++k) {
             if (w == txtUchalMinus[size_t(k - 1)]) {
                 if (!w->isEnabled())
+                    return;
+                if (k <= 4 && refuseNegative(txtUchalMinus[size_t(k - 1)], m_bill.head(k).deducted))
                     return;
                 readBill();
                 DeductionLeft(m_bill, k, options());

@@ -158,9 +158,12 @@ private:
     void showMember(const billing::BillMember& m);
     bool periodDateLeft(MaskedEdit* from, MaskedEdit* to);
     bool checkRunFields();
+    bool runPeriodInYear();
     void formTotals(bool fromEkunNave);
     void refreshBalanceList();
     void runRefused(qint64 memberNo, const QString& name, billing::Refusal why);
+    void runStopped(const billing::RunReport& report);
+    bool refuseNegative(QLineEdit* box, double kept);
 
     billing::Bill m_bill;
     std::optional<billing::BillMember> m_member;

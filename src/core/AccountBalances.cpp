@@ -4,6 +4,7 @@
 #include "core/RunTimeState.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -111,6 +112,13 @@ AccountBalance finish(const Account& a, double opening, double debits, double cr
     return b;
 }
 
+// A sum of amounts in whole paise, give or take the residue of floating-point addition.
+bool wholePaise(double value)
+{
+    const double paise = value * 100.0;
+    return std::fabs(paise - std::round(paise)) < 1e-4;
+}
+
 // Four-decimal fixed point, a tie to the even digit.
 qint64 tenThousandths(double value)
 {
@@ -167,6 +175,37 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
     }
     t.commit();
     return out;
+}
+
+void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
+{
+    // The row the full recompute reads its nature from; every row of the code is stored alike.
+    static const QString read = QStringLiteral(
+        "SELECT a.Ac_Cl_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+        "FROM AccountMaster a WHERE a.Ac_Code = ? LIMIT 1");
+    QList<qint64> codes = moves.keys();
+    std::sort(codes.begin(), codes.end());
+    Transaction t(db);
+    for (const qint64 code : codes) {
+        const auto r = db.values(read, {code});
+        if (!r)
+            continue;
+        const AccountMove& m = moves[code];
+        QString nature = r->at(1).toString();
+        double base = r->at(0).toDouble(), debits = m.debits, credits = m.credits;
+        if (!wholePaise(debits) || !wholePaise(credits)) {
+            // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
+            // differently from the journal's sum: such an account is worked out from its journal.
+            const Account a = readAccount(db, code);
+            nature = a.nature;
+            base = a.opening;
+            debits = a.debits;
+            credits = a.credits;
+        }
+        const AccountBalance b = balanceOf(nature, base, debits, credits, signedBalance(nature, base, debits, credits));
+        db.execute(kStoreClosing, {b.side, b.balance, code});
+    }
+    t.commit();
 }
 
 AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,

@@ -41,6 +41,20 @@ AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode);
 // prepared update, in one transaction. Leaves the run-time state alone. Keyed by account code.
 QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 companyId, const QSet<qint64>& codes);
 
+// One account's movement: the journal amounts added on each side (negative for rows taken off).
+struct AccountMove {
+    double debits = 0;
+    double credits = 0;
+};
+
+// Moves the stored closing balance of each account by its movement alone, by the rules of the full
+// recompute with the stored balance in place of the opening and the journal: so a balance that was
+// right before stays equal to its journal, without summing the journal again. One read and one update
+// per account; an account whose movement holds a part of a paisa is worked out from its journal
+// instead, since the stored balance has lost its own parts of a paisa. An account that does not exist
+// is passed over. Leaves the run-time state alone.
+void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves);
+
 // The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their
 // OPR_TransactionID is below it (the balance just before that voucher). Also sets gDrTotal (debits +
 // opening) and gCrTotal (credits), and, for the kinds "Thev", "KaV", "A^Dvhansa" and "Dudh Sale"

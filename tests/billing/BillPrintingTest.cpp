@@ -6,11 +6,16 @@
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "platform/reporting/ReportOutput.h"
+#include "platform/reporting/ReportRenderer.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -474,6 +479,89 @@ TEST_F(BillPrintingScreenTest, ThePersonalSummaryTakesADateRangeAndPrintsWithIts
         EXPECT_FALSE(text.contains("9.00"));
     }
     EXPECT_EQ(count(QStringLiteral("DudhBillTable"), QStringLiteral("CompanyId = 0")), 0);
+}
+
+namespace {
+
+// A tool's output for the PDF, or nothing when the tool is missing.
+QString pdfTool(const char* tool, const QStringList& args)
+{
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        return {};
+    QProcess process;
+    process.start(QString::fromLatin1(tool), args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class BillLayoutTest : public BillPrintTest {
+protected:
+    // Two bills of 10/03/2020 with their deduction rows and day lines.
+    ReportData twoBills(BillRoad road)
+    {
+        addPeriodPourings();
+        addBill(5, d("01/03/2020"), d("10/03/2020"), 3, 412.5);
+        addBill(6, d("01/03/2020"), d("10/03/2020"), 4, 336);
+        for (qint64 member : {5, 6})
+            db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, "
+                                        "TranId, MemberNo, PreDepoBal, CurrDepoBal, PreUchal1, UchalMinus1, CurrUchal1, "
+                                        "PreUchal2, UchalPlus2, UchalMinus2, CurrUchal2) VALUES (1, '2020-03-01', "
+                                        "'2020-03-10', '2020-03-10', ?, ?, 0, 0, 20, 10, 30, 300, 150, 50, 400)"),
+                         {member - 2, member});
+        const BillPrint p{1, d("10/03/2020"), 5, 6, road};
+        const QDate start = *prepareBillPrint(db(), p, duration::kTenDays);
+        return billReportData(db(), p, start, false, QStringLiteral("saMsqaa"));
+    }
+};
+
+// Each bill layout prints one sheet per bill (no blank sheet after the last), names the deduction
+// heads as the bill screen does, and keeps each day line's date on one line.
+TEST_F(BillLayoutTest, BillsPrintASheetEachWithHeadNamesAndWholeDates)
+{
+    const struct {
+        const char* report;
+        BillRoad road;
+        bool dayLines;
+    } cases[] = {{"BillNamuna4.rpt", BillRoad::Direct, false},
+                 {"MilkPaymentsReport1HalfPageFormat1 Plus.rpt", BillRoad::HalfPage, true},
+                 {"MilkPaymentsReportSNF1HalfPageFormat1 Plus.rpt", BillRoad::HalfPage, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+        db().execute(QStringLiteral("DELETE FROM DudhBillNaveTable"));
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        const ReportData data = twoBills(c.road);
+
+        ReportRenderer renderer;
+        ASSERT_TRUE(renderer.render(QString::fromLatin1(c.report), data).ok);
+        const QString text = renderer.toPlainText();
+        EXPECT_FALSE(text.contains(QStringLiteral("Head "))) << text.toStdString();
+        for (const QString& name : {kHeadNames[0], kHeadNames[1], kHeadNames[2], kHeadNames[3]})
+            EXPECT_EQ(text.count(name), 2) << name.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("deducted 50.00")));
+
+        QTemporaryDir dir;
+        ReportRequest r;
+        r.reportName = QString::fromLatin1(c.report);
+        r.data = data;
+        r.destination = ReportDestination::Pdf;
+        r.filePath = dir.filePath(QStringLiteral("bills.pdf"));
+        ASSERT_TRUE(ReportOutput::run(r).ok);
+        const QString info = pdfTool("pdfinfo", {r.filePath});
+        if (info.isEmpty())
+            GTEST_SKIP() << "pdfinfo is not installed";
+        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+        EXPECT_EQ(pages.captured(1).toInt(), 2);
+        if (c.dayLines) {
+            const QString printed = pdfTool("pdftotext", {QStringLiteral("-layout"), r.filePath, QStringLiteral("-")});
+            for (const char* date : {"01/03/2020", "02/03/2020", "10/03/2020"})
+                EXPECT_TRUE(printed.contains(QString::fromLatin1(date))) << date << "\n" << printed.toStdString();
+        }
+    }
 }
 
 } // namespace kovrel::test

@@ -2,7 +2,11 @@
 #include "billing/BillRun.h"
 #include "billing/BillStore.h"
 #include "billing/ReportLists.h"
+#include "collection/Words.h"
+#include "core/AccountBalances.h"
 #include "support/Screens.h"
+
+#include <functional>
 
 namespace kovrel::test {
 namespace {
@@ -18,7 +22,109 @@ protected:
         return runBills(db(), 1, from, to, first, last, kind, options, events);
     }
     QList<std::pair<qint64, Refusal>> refusals;
+
+    // Members 1 to 6, each pouring 300 and paying 5 of stationery, so each bill posts two rows.
+    QList<BillMember> pouringMembers()
+    {
+        QList<BillMember> out;
+        for (qint64 no = 1; no <= 6; ++no) {
+            out << addMember(no, QStringLiteral("saBaasad %1").arg(no));
+            settings(no, QStringLiteral("Uchal1Installment = ?"), {5});
+            addPouring(no, from, collection::Morning, int(no), collection::Cow, 10, 4.0, 30, 300);
+        }
+        return out;
+    }
+    // The accounts whose stored closing balance differs from their journal (worked out and rolled back).
+    QStringList staleBalances()
+    {
+        QList<std::pair<qint64, double>> stored;
+        auto q = db().exec(QStringLiteral("SELECT Ac_Code, Ac_Cl_Bal FROM AccountMaster ORDER BY Ac_Code"));
+        while (q.next())
+            stored.append({q.value(0).toLongLong(), q.value(1).toDouble()});
+        QStringList out;
+        Transaction t(db());
+        for (const auto& [code, balance] : stored) {
+            const double journal = UpdateAccountClosingBalance(db(), code).balance;
+            if (std::abs(journal - balance) > 0.001)
+                out << QStringLiteral("%1: %2 stored, %3 in the journal").arg(code).arg(balance).arg(journal);
+        }
+        return out;
+    }
+    void failWhen(const QString& when)
+    {
+        // The trigger's condition is the test's own text.
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER failing %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(when));
+    }
+    void healed() { db().execute(QStringLiteral("DROP TRIGGER failing")); }
 };
+
+// A stored balance that was already wrong before a run or a period delete, on a shared account or a
+// member's own, is put right by it.
+TEST_F(BillRunTest, ARunOrADeletePutsRightABalanceThatWasWrongBefore)
+{
+    const QList<BillMember> m = pouringMembers();
+    struct Step {
+        const char* what;
+        std::function<int()> act; // how many members it did
+    };
+    const Step steps[] = {
+        {"a run", [&] { return int(run(RunKind::WithPostings).billed.size()); }},
+        {"a period delete", [&] { return deletePeriodBills(db(), 1, from, to, 1, 100, {}).members; }},
+    };
+    for (const Step& step : steps) {
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = Ac_Cl_Bal + 99 WHERE Ac_Code IN (4, 7, ?)"),
+                     {m[1].dudhPurchaseAccount});
+        ASSERT_EQ(staleBalances().size(), 3) << step.what;
+        EXPECT_EQ(step.act(), 6) << step.what;
+        EXPECT_TRUE(staleBalances().isEmpty()) << step.what << ": " << staleBalances().join('\n').toStdString();
+    }
+}
+
+// A run or a period delete that fails at one member keeps the members before him done with their
+// balances, leaves nothing of him, and a second pass finishes the rest; the stored balances follow the
+// journal at every point.
+TEST_F(BillRunTest, AStopPartWayLeavesBalancesEqualToTheJournal)
+{
+    const QList<BillMember> m = pouringMembers();
+    ASSERT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
+
+    // Member 4's bill fails at its second posting, after its milk purchase is written.
+    failWhen(QStringLiteral("BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_DR_Code = %1")
+                 .arg(m[3].dudhPurchaseAccount));
+    const RunReport stopped = run(RunKind::WithPostings);
+    EXPECT_EQ(stopped.billed, (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(stopped.stoppedAt, 4);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 3);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_CR_Code = ?"), {m[3].dudhPurchaseAccount}),
+              0);
+    EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
+    EXPECT_EQ(runStoppedMessage(stopped),
+              QStringLiteral("The run stopped at member 4: the data could not be read or written. Members billed and "
+                             "saved before it: 3. Nothing of member 4 was saved. Run it again to bill the rest."));
+
+    healed();
+    const RunReport rest = run(RunKind::WithPostings);
+    EXPECT_EQ(rest.billed, (QList<qint64>{4, 5, 6}));
+    EXPECT_EQ(rest.stoppedAt, 0);
+    EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
+
+    // The period delete fails at member 3's milk purchase row.
+    failWhen(QStringLiteral("BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code = %1")
+                 .arg(m[2].dudhPurchaseAccount));
+    const PeriodDelete cut = deletePeriodBills(db(), 1, from, to, 1, 100, {});
+    EXPECT_EQ(cut.members, 2);
+    EXPECT_EQ(cut.stoppedAt, 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(MemberNo) FROM DudhBillTable")).toString(),
+              QStringLiteral("3,4,5,6"));
+    EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
+    EXPECT_TRUE(deleteStoppedMessage(cut).startsWith(QStringLiteral("The delete stopped at member 3")));
+    EXPECT_TRUE(deleteStoppedMessage(cut).contains(QStringLiteral("before it: 2.")));
+
+    healed();
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}).members, 4);
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
+}
 
 // The run with postings caps heads 2 to 4 to what each owes and to what is left: member 5 owes 450 on
 // feed and keeps his 500 only to 450, his advance takes what is left; a member without milk who owes is
@@ -97,6 +203,25 @@ TEST_F(BillRunTest, MemberAboveHisCreditIsSkipped)
         EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NotFormed}}));
         EXPECT_EQ(count(QStringLiteral("DudhBillTable"), QStringLiteral("MemberNo = 5")), 0);
         db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+    }
+}
+
+// A member without a milk-supplier account (none linked, or a code no account has) gets no bill in either
+// run and one refusal; nothing of his is written.
+TEST_F(BillRunTest, AMemberWithoutASupplierAccountIsRefused)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 5"));
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 99999 WHERE MemberNo = 6"));
+    for (const RunKind kind : {RunKind::Batch, RunKind::WithPostings}) {
+        refusals.clear();
+        const RunReport r = run(kind);
+        EXPECT_TRUE(r.billed.isEmpty());
+        EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NoSupplierAccount},
+                                                              {6, Refusal::NoSupplierAccount}}));
+        EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+        EXPECT_EQ(count(QStringLiteral("DudhBillNaveTable"), QStringLiteral("TranId > 0")), 0);
+        EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
     }
 }
 

@@ -70,6 +70,19 @@ TEST_F(BillSaveTest, RefusalsWriteNothing)
     Bill tooMuch = bill;
     tooMuch.head(3).deducted = 5000;
     EXPECT_EQ(saveBill(db(), tooMuch, *member, true).outcome, SaveOutcome::NotFormed);
+    // A deposit or deduction below 0 would count in the net bill and post nothing.
+    const std::function<double&(Bill&)> typed[] = {
+        [](Bill& b) -> double& { return b.depositPlus; },
+        [](Bill& b) -> double& { return b.head(1).deducted; },
+        [](Bill& b) -> double& { return b.head(2).deducted; },
+        [](Bill& b) -> double& { return b.head(3).deducted; },
+        [](Bill& b) -> double& { return b.head(4).deducted; },
+    };
+    for (const auto& field : typed) {
+        Bill negative = bill;
+        field(negative) = -100;
+        EXPECT_EQ(saveBill(db(), negative, *member, true).outcome, SaveOutcome::NegativeDeduction);
+    }
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
 
@@ -111,6 +124,21 @@ TEST_F(BillSaveTest, NoMilkAndNoSettings)
     EXPECT_EQ(bill.depositPlus, 0);
 }
 
+// A bill whose deductions take all its credit stores its words as empty text.
+TEST_F(BillSaveTest, ANetBillOfZeroStoresEmptyWords)
+{
+    handWorkedSociety();
+    const auto member = LoadBillMember(db(), 1, 5);
+    Bill bill;
+    PrepareMemberBill(db(), 1, *member, from, to, {}, bill);
+    for (int k = 1; k <= 4; ++k)
+        DeductionLeft(bill, k, {});
+    bill.head(3).deducted = 441.75; // 565.25 + 441.75 = the credit of 1007
+    ASSERT_EQ(saveBill(db(), bill, *member, true).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(fields(QStringLiteral("SELECT NetBill, typeof(RsInWords), length(RsInWords) FROM DudhBillTable")),
+              QStringLiteral("0|text|0"));
+}
+
 // Numbers run on within the company; the words of a bill with paise; 0 has none.
 TEST_F(BillSaveTest, NumbersAndWords)
 {
@@ -148,10 +176,10 @@ TEST_F(BillSaveTest, Deletes)
     PrepareMemberBill(db(), 1, *rama, QDate(2026, 4, 11), QDate(2026, 4, 20), {}, later);
     ASSERT_EQ(saveBill(db(), later, *rama, true).outcome, SaveOutcome::Saved);
     QList<qint64> told;
-    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, [&](qint64 m) { told << m; }), 0);
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, [&](qint64 m) { told << m; }).members, 0);
     EXPECT_EQ(told, QList<qint64>{5});
-    EXPECT_EQ(deletePeriodBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, {}), 1);
-    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}), 1);
+    EXPECT_EQ(deletePeriodBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, {}).members, 1);
+    EXPECT_EQ(deletePeriodBills(db(), 1, from, to, 1, 100, {}).members, 1);
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 0);

@@ -1,6 +1,8 @@
 #include "BillingFixture.h"
 #include "billing/BillStore.h"
 #include "billing/frmDudhBill.h"
+#include "collection/Words.h"
+#include "core/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "support/Screens.h"
@@ -315,6 +317,181 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     s.Command4->click();
     settle();
     EXPECT_EQ(shownTexts().last(), QStringLiteral("All Payment records of this period has been deleted"));
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
+// A run or a period delete that fails at a member says how far it came instead of finishing.
+TEST_F(BillScreenTest, ARunThatStopsSaysHowFarItCame)
+{
+    handWorkedSociety();
+    // The test's own trigger: member 6's milk purchase cannot be written, nor member 5's removed.
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER failing BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_CR_Code "
+                                "= %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                     .arg(ganeshAccounts.dudhPurchaseAccount));
+    frmDudhBill& s = open();
+    enter();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    ASSERT_TRUE(at(s.Command3)) << where();
+    enter();
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."),
+                                         QStringLiteral("The run stopped at member 6: the data could not be read or "
+                                                        "written. Members billed and saved before it: 1. Nothing of "
+                                                        "member 6 was saved. Run it again to bill the rest.")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(MemberNo) FROM DudhBillTable")).toString(), QStringLiteral("5"));
+
+    db().execute(QStringLiteral("DROP TRIGGER failing"));
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER failing BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code "
+                                "= %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                     .arg(ramaAccounts.dudhPurchaseAccount));
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    MessageService::queueAnswer(true);
+    s.Command4->click();
+    settle();
+    ASSERT_EQ(shownTexts().size(), 2); // the question, then where the delete stopped
+    EXPECT_TRUE(shownTexts().last().startsWith(QStringLiteral("The delete stopped at member 5")))
+        << shownTexts().last().toStdString();
+    EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 1);
+}
+
+// A deduction typed below 0 is refused on leaving its box: said, the box keeps its last value and the
+// focus; the bill then saved agrees with its postings.
+TEST_F(BillScreenTest, ANegativeDeductionIsRefused)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    ASSERT_TRUE(at(s.txtDepositPlus)) << where();
+    const struct {
+        QLineEdit* box;
+        const char* kept;
+    } cases[] = {{s.txtDepositPlus, "25.25"},
+                 {s.txtUchalMinus[0], "10"},
+                 {s.txtUchalMinus[1], "500"},
+                 {s.txtUchalMinus[2], "0"},
+                 {s.txtUchalMinus[3], "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        c.box->setFocus();
+        settle();
+        c.box->selectAll();
+        enter(QStringLiteral("-100"));
+        EXPECT_EQ(shownTexts(), QStringList{kNegativeDeductionMessage});
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.kept));
+        EXPECT_TRUE(at(c.box)) << where();
+    }
+    s.txtDepositPlus->setFocus();
+    for (int i = 0; i < 5; ++i)
+        enter();
+    ASSERT_TRUE(at(s.txtGrossBill)) << where();
+    for (int i = 0; i < 5; ++i)
+        enter();
+    ASSERT_TRUE(at(s.cmdNew)) << where();
+    enter();
+    EXPECT_EQ(billRows(), QStringList{expectedBills().first()});
+    EXPECT_EQ(postings(), expectedPostings().mid(0, 5));
+}
+
+// A previous balance retyped before the save moves the saved balance after the bill of its head (and of
+// head 2, whose deduction it clears).
+TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    for (int i = 0; i < 10; ++i)
+        enter();
+    ASSERT_TRUE(at(s.cmdNew)) << where();
+    s.txtPreUchal[2]->setFocus();
+    settle();
+    s.txtPreUchal[2]->selectAll();
+    QTest::keyClicks(s.txtPreUchal[2], QStringLiteral("200"));
+    s.cmdNew->setFocus();
+    settle();
+    s.cmdNew->click();
+    settle();
+    EXPECT_EQ(fields(QStringLiteral("SELECT PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, UchalMinus2, CurrUchal2 FROM "
+                                    "DudhBillNaveTable WHERE TranId > 0")),
+              QStringLiteral("200|1000|0|1200|0|450"));
+}
+
+// Either run over a period outside the open accounting year is refused with the year's message, and
+// nothing is billed; a period inside it runs.
+TEST_F(BillScreenTest, ARunOutsideTheYearIsRefused)
+{
+    handWorkedSociety();
+    RunTimeState& rt = runtime();
+    rt.gYearFrom = QDate(2026, 4, 1);
+    rt.gYearTo = QDate(2027, 3, 31);
+    rt.gAccountingYear = QStringLiteral("2026-2027");
+    addPouring(5, QDate(2026, 3, 25), collection::Morning, 1, collection::Cow, 5, 4.0, 30, 150);
+    frmDudhBill& s = open();
+    enter(); // the run's fields
+    const struct {
+        const char* from;
+        QPushButton* run;
+        int bills;
+    } cases[] = {{"21032026", s.Command1, 0}, {"21032026", s.Command3, 0}, {"01042026", s.Command1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        s.MaskDate1->setFocus();
+        settle();
+        s.MaskDate1->selectAll();
+        enter(QString::fromLatin1(c.from));
+        s.txtMNoFrom->setText(QStringLiteral("1"));
+        s.txtMNoTo->setText(QStringLiteral("9"));
+        c.run->click();
+        settle();
+        if (c.bills == 0) {
+            EXPECT_EQ(shownTexts(), QStringList{outOfYearMessage(rt.gAccountingYear).text()});
+            EXPECT_TRUE(at(s.MaskDate1)) << where();
+        }
+        EXPECT_EQ(count(QStringLiteral("DudhBillTable")), c.bills);
+    }
+}
+
+// A single bill for a member without a milk-supplier account is refused with his number and his name in
+// the display font; the screen goes back to idle and nothing is written.
+TEST_F(BillScreenTest, AMemberWithoutASupplierAccountIsRefused)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 5"));
+    frmDudhBill& s = open();
+    startSingleBill();
+    enter(QStringLiteral("01042026"));
+    enter();
+    enter();
+    enter(QStringLiteral("5"));
+    enter();
+    ASSERT_EQ(MessageService::shown().size(), 1);
+    const MessageText& m = MessageService::shown().first().message;
+    ASSERT_EQ(m.segments().size(), 3);
+    EXPECT_FALSE(m.segments()[0].legacy);
+    EXPECT_TRUE(m.segments()[0].text.startsWith(QStringLiteral("Member 5 ")));
+    EXPECT_TRUE(m.segments()[1].legacy);
+    EXPECT_EQ(m.segments()[1].text, QStringLiteral("rama"));
+    EXPECT_TRUE(m.segments()[2].text.contains(QStringLiteral("no milk-supplier account")));
+    EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
+    s.cmdNew->click();
+    settle();
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
 }

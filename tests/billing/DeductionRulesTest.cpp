@@ -54,6 +54,38 @@ TEST(DeductionRules, PerLitreDeposit)
     }
 }
 
+// A retyped previous balance: heads 2 and 5 deduct nothing, and every head's balance after the bill
+// follows its previous balance and final deduction.
+TEST(DeductionRules, RetypedPreviousBalanceMovesTheBalanceAfter)
+{
+    struct Case {
+        int head;
+        double typed;
+        double after;
+    };
+    const Case cases[] = {
+        {1, 50, 60},    // head 1 runs on: previous + deducted
+        {2, 400, 550},  // its deduction cleared
+        {3, 200, 1150}, // 200 + 1000 - 50
+        {4, -40, -10},  // -40 + 40 - 10
+    };
+    for (const Case& c : cases) {
+        Bill b;
+        const double previous[] = {20, 300, 0, 0};
+        const double added[] = {0, 150, 1000, 40};
+        const double deducted[] = {10, 500, 50, 10};
+        for (int k = 1; k <= 4; ++k) {
+            b.head(k) = {previous[k - 1], added[k - 1], deducted[k - 1], 0};
+            CalHeadBalance(b, k);
+        }
+        b.head(c.head).previous = c.typed;
+        PreviousBalanceLeft(b);
+        EXPECT_EQ(b.head(c.head).current, c.after) << "head " << c.head;
+        EXPECT_EQ(b.head(2).deducted, 0);
+        EXPECT_EQ(b.head(2).current, b.head(2).previous + 150) << "head " << c.head;
+    }
+}
+
 // Capping in the many-members run: owing O, left R, deduction M gives min(M or O, O, R), never below 0.
 TEST(DeductionRules, CappingOfHeadsTwoToFour)
 {

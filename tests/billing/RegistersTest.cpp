@@ -127,7 +127,7 @@ TEST_F(RegisterTest, GetMemberInfoGivesNoAccountsToANumberWithoutAMember)
 }
 
 // Balance statements keep the sign, drop exact zeros and keep money in double; the dues list keeps
-// every member; an empty range writes nothing.
+// every member; a range without members leaves none of the last run's rows.
 TEST_F(RegisterTest, BalanceStatementsAndTheDuesList)
 {
     addMember(1, QStringLiteral("a"), 100);
@@ -152,10 +152,15 @@ TEST_F(RegisterTest, BalanceStatementsAndTheDuesList)
                      -123456.78);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT NetAmount FROM MilkPaymentsRegister WHERE MemberNo = 2")).toDouble(), -40);
 
-    const QStringList before = rowsOf(db(), QStringLiteral("MilkPaymentsRegister"));
-    EXPECT_FALSE(fillBalanceStatement(db(), *balanceStatementOf(regtype::kFeedStatement), range(asOf, {}, 5, 3)));
-    EXPECT_FALSE(fillTotalDuesList(db(), range(asOf, {}, 9, 12)));
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkPaymentsRegister")), before);
+    const std::function<bool()> emptyRanges[] = {
+        [&] { return fillBalanceStatement(db(), *balanceStatementOf(regtype::kFeedStatement), range(asOf, {}, 5, 3)); },
+        [&] { return fillTotalDuesList(db(), range(asOf, {}, 9, 12)); },
+    };
+    for (const auto& fill : emptyRanges) {
+        ASSERT_TRUE(fillTotalDuesList(db(), range(asOf, {}, 1, 3)));
+        EXPECT_FALSE(fill());
+        EXPECT_EQ(count(QStringLiteral("MilkPaymentsRegister")), 0);
+    }
 }
 
 // The combined register copies only the open company's bills of the period start and the range; every

@@ -306,6 +306,96 @@ TEST_F(AccountBalancesTest, EveryAccountAtOnceMatchesOneAccountAtATime)
     }
 }
 
+// A stored balance that was right, moved by exactly what was posted to or taken off its account, ends
+// where the full recompute over the journal ends; the accounts are moved in one call.
+TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
+{
+    struct Case {
+        const char* what;
+        const char* group; // nullptr: the account does not exist
+        double opening;
+        QList<double> debits, credits;       // the journal before
+        QList<double> addDebits, addCredits; // rows posted
+        QList<double> offDebits, offCredits; // rows taken off
+        double balance;
+        const char* side;
+    };
+    const Case cases[] = {
+        {"debit nature, a debit posted", "TestDr", 100, {50}, {}, {20}, {}, {}, {}, 170, "DR"},
+        {"debit nature crossing zero", "TestDr", 100, {}, {}, {}, {150.5}, {}, {}, -50.5, "CR"},
+        {"credit nature, a credit posted", "TestCr", 0, {}, {30}, {}, {10}, {}, {}, 40, "CR"},
+        {"credit nature crossing zero", "TestCr", 10, {}, {}, {25}, {}, {}, {}, -15, "DR"},
+        {"a nature in lower case is not CR", "TestLower", 0, {}, {}, {}, {5}, {}, {}, -5, "DR"},
+        {"group without a nature", "TestNone", 0, {}, {}, {5}, {}, {}, {}, 5, ""},
+        {"group without a nature below zero", "TestNone", 3, {}, {}, {}, {7}, {}, {}, -4, "DR"},
+        {"missing group", "NoSuchGroup", 10, {}, {}, {2.5}, {}, {}, {}, 12.5, ""},
+        {"rows taken off", "TestDr", 0, {50, 20}, {30}, {}, {}, {50}, {30}, 20, "DR"},
+        {"taken off across zero", "TestCr", 0, {}, {40}, {15}, {}, {}, {40}, -15, "DR"},
+        {"both sides at once", "TestDr", 1000, {}, {}, {12.34}, {56.78}, {}, {}, 955.56, "DR"},
+        {"settles at zero through residues", "TestDr", 0, {0.1, 0.2}, {}, {}, {0.3}, {}, {}, 0, "DR"},
+        {"credit settles at zero", "TestCr", 0, {}, {0.1, 0.2}, {0.3}, {}, {}, {}, 0, "CR"},
+        // Parts of a paisa (a deposit per litre) count as the journal counts them, not on the rounded balance.
+        {"parts of a paisa posted", "TestDr", 0, {3.4965}, {}, {3.4965}, {}, {}, {}, 6.99, "DR"},
+        {"parts of a paisa taken off", "TestCr", 0, {}, {3.4965, 3.4965}, {}, {}, {}, {3.4965}, 3.5, "CR"},
+        {"an account that does not exist", nullptr, 0, {10}, {}, {5}, {}, {}, {}, 0, ""},
+    };
+    int number = 0;
+    const auto journal = [&](qint64 code, const QList<double>& debits, const QList<double>& credits) {
+        for (double d : debits)
+            post(day(5, 1), ++number, code, 1, d);
+        for (double c : credits)
+            post(day(5, 1), ++number, 1, code, c);
+    };
+    const auto takeOff = [&](const char* side, qint64 code, double amount) {
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE rowid = (SELECT rowid FROM OtherPaymentReceipt "
+                                 "WHERE %1 = ? AND OPR_Amount = ? LIMIT 1)")
+                      .arg(QLatin1String(side)),
+                  {code, amount});
+    };
+    QHash<qint64, AccountMove> moves;
+    qint64 code = 400;
+    for (const Case& c : cases) {
+        ++code;
+        if (c.group)
+            addAccount(code, QString::fromLatin1(c.group), c.opening);
+        journal(code, c.debits, c.credits);
+        UpdateAccountClosingBalance(db(), code);
+        journal(code, c.addDebits, c.addCredits);
+        AccountMove& m = moves[code];
+        for (double d : c.addDebits)
+            m.debits += d;
+        for (double cr : c.addCredits)
+            m.credits += cr;
+        for (double d : c.offDebits) {
+            takeOff("OPR_DR_Code", code, d);
+            m.debits -= d;
+        }
+        for (double cr : c.offCredits) {
+            takeOff("OPR_CR_Code", code, cr);
+            m.credits -= cr;
+        }
+    }
+    runtime().gClosingBalance = -1;
+    runtime().gClosingSide = QStringLiteral("stale");
+    MoveClosingBalances(db(), moves);
+    EXPECT_EQ(runtime().gClosingBalance, -1);
+    EXPECT_EQ(runtime().gClosingSide, QStringLiteral("stale"));
+
+    code = 400;
+    for (const Case& c : cases) {
+        ++code;
+        if (!c.group) {
+            const QVariant rows = db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            EXPECT_EQ(rows.toInt(), 0) << c.what;
+            continue;
+        }
+        const auto moved = stored(code);
+        EXPECT_EQ(moved, (std::pair{c.balance, QString::fromLatin1(c.side)})) << c.what;
+        const AccountBalance full = UpdateAccountClosingBalance(db(), code);
+        EXPECT_EQ(moved, (std::pair{full.balance, full.side})) << c.what;
+    }
+}
+
 TEST_F(AccountBalancesTest, AccountCodesFromTextAreWholeNumbers)
 {
     EXPECT_EQ(accountCodeFromText(QStringLiteral(" 12 ")), 12);
