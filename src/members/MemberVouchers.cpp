@@ -1,4 +1,5 @@
 #include "members/MemberVouchers.h"
+#include "members/MemberLookup.h"
 
 #include <QSqlRecord>
 
@@ -41,22 +42,20 @@ std::optional<qint64> memberAccount(Database& db, int companyId, qint64 memberNo
 
 std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberNo)
 {
-    const auto r = db.record(QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? AND "
-                                            "MemberNo = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, memberNo});
-    if (!r)
+    const auto m = members::findMember(db, members::By::Number(memberNo), members::Company::Open(companyId),
+                                       members::Order::RowId);
+    if (!m)
         return std::nullopt;
-    return Member{r->value(0).toLongLong(), r->value(1).toString()};
+    return Member{m->number, m->name};
 }
 
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name)
 {
-    const auto r = db.record(QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? AND "
-                                            "MemberName = ? ORDER BY MemberNo LIMIT 1"),
-                             {companyId, name});
-    if (!r)
+    const auto m = members::findMember(db, members::By::Name(name), members::Company::Open(companyId),
+                                       members::Order::Number);
+    if (!m)
         return std::nullopt;
-    return Member{r->value(0).toLongLong(), r->value(1).toString()};
+    return Member{m->number, m->name};
 }
 
 std::optional<qint64> memberOfAccount(Database& db, qint64 accountCode)

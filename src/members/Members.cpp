@@ -4,6 +4,7 @@
 #include "core/MemberAccounts.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
+#include "members/MemberLookup.h"
 #include "members/MemberTotals.h"
 #include "settings/MemberSettings.h"
 
@@ -104,14 +105,12 @@ bool anyMember(Database& db)
 
 std::optional<QSqlRecord> findByNumber(Database& db, qint64 memberNo)
 {
-    return db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"),
-                     {memberNo});
+    return findMemberRecord(db, By::Number(memberNo), Company::Any(), Order::RowId);
 }
 
 std::optional<QSqlRecord> findByName(Database& db, const QString& name)
 {
-    return db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? ORDER BY rowid LIMIT 1"),
-                     {name.trimmed()});
+    return findMemberRecord(db, By::TrimmedName(name.trimmed()), Company::Any(), Order::RowId);
 }
 
 QStringList memberNames(Database& db)
