@@ -1,6 +1,7 @@
 #include "advances/MemberVoucher.h"
 
 #include "core/Numbers.h"
+#include "members/MemberLookup.h"
 #include "members/MemberVouchers.h"
 #include "core/SharedRoutines.h"
 
@@ -27,27 +28,17 @@ const MemberVoucherSetup kSetups[] = {
      quickvoucher::kPaymentReport},
 };
 
-const QString kMemberColumns =
-    QStringLiteral("SELECT MemberNo, MemberName, Address, AccAdvanceNo, AccThevNo, AccKhadyaSaleNo FROM MembersMaster ");
-
-std::optional<qint64> link(const QVariant& v)
-{
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return v.toLongLong();
-}
-
-std::optional<membervouchers::Member> memberOf(const std::optional<QSqlRecord>& r)
+std::optional<membervouchers::Member> memberOf(const std::optional<members::MemberRow>& r)
 {
     if (!r)
         return std::nullopt;
     membervouchers::Member m;
-    m.number = r->value(0).toLongLong();
-    m.name = r->value(1).toString();
-    m.mobile = r->value(2).toString();
-    m.advance = link(r->value(3));
-    m.deposit = link(r->value(4));
-    m.feed = link(r->value(5));
+    m.number = r->number;
+    m.name = r->name;
+    m.mobile = r->address;
+    m.advance = r->advanceAccount;
+    m.deposit = r->depositAccount;
+    m.feed = r->feedAccount;
     return m;
 }
 
@@ -78,16 +69,14 @@ std::optional<qint64> Member::account(MemberLink l) const
 
 std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberNo)
 {
-    return memberOf(db.record(kMemberColumns + QStringLiteral("WHERE CompanyId = ? AND MemberNo = ? LIMIT 1"),
-                              {companyId, memberNo}));
+    return memberOf(members::findMember(db, members::By::Number(memberNo), members::Company::Open(companyId),
+                                        members::Order::RowId));
 }
 
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name)
 {
-    return memberOf(db.record(kMemberColumns + QStringLiteral("WHERE rowid IN (SELECT rowid FROM MembersMaster WHERE "
-                                                              "trim(MemberName) = ?) AND CompanyId = ? AND MemberName "
-                                                              "= ? ORDER BY MemberNo LIMIT 1"),
-                              {name.trimmed(), companyId, name}));
+    return memberOf(members::findMember(db, members::By::Name(name), members::Company::Open(companyId),
+                                        members::Order::Number));
 }
 
 QStringList memberNames(Database& db, int companyId)

@@ -7,6 +7,7 @@
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/Numbers.h"
+#include "members/MemberLookup.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -171,12 +172,11 @@ void setFormat2PeriodSelection(int companyId, bool on)
 
 std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 memberNo)
 {
-    const auto row = db.values(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
-                                              "ORDER BY rowid LIMIT 1"),
-                               {companyId, memberNo});
-    if (!row)
+    const auto m = members::findMember(db, members::By::Number(memberNo), members::Company::Open(companyId),
+                                       members::Order::RowId);
+    if (!m)
         return std::nullopt;
-    return row->value(0).toString();
+    return m->name;
 }
 
 qint64 highestMemberNo(Database& db, int companyId)

@@ -12,6 +12,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
 #include "devices/DeviceReaders.h"
+#include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -860,9 +861,8 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
         txtMemberNo->clear();
         return;
     }
-    const auto m = runtime().gConnection.record(
-        QStringLiteral("SELECT * FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-        {runtime().gCompanyId, no});
+    const auto m = members::findMember(runtime().gConnection, members::By::Number(no),
+                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
     if (!m) {
         if (txtMemberNo->isEnabled())
             txtMemberNo->clear();
@@ -872,10 +872,10 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
     focusTo(txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : txtLiters);
 }
 
-void frmCollectionSNF::takeUpMember(const QSqlRecord& m)
+void frmCollectionSNF::takeUpMember(const members::MemberRow& m)
 {
-    setComboText(ComboMemberName, m.value(QStringLiteral("MemberName")).toString());
-    const QString animal = m.value(QStringLiteral("Animal")).toString().trimmed();
+    setComboText(ComboMemberName, m.name);
+    const QString animal = m.animal.trimmed();
     if (animal == BothAnimals) {
         txtAnimal->setEnabled(true);
         if (txtAnimal->text().trimmed().isEmpty())
@@ -884,13 +884,13 @@ void frmCollectionSNF::takeUpMember(const QSqlRecord& m)
         txtAnimal->setText(animal);
         txtAnimal->setEnabled(false);
     }
-    lblMobileNo->setText(m.value(QStringLiteral("Address")).toString());
-    FixFatCow = m.value(QStringLiteral("FixFatCow")).toDouble();
-    FixSnfCow = m.value(QStringLiteral("FixSnfCow")).toDouble();
-    FixFatBuff = m.value(QStringLiteral("FixFatBuff")).toDouble();
-    FixSnfBuff = m.value(QStringLiteral("FixSnfBuff")).toDouble();
+    lblMobileNo->setText(m.address);
+    FixFatCow = m.fixFatCow;
+    FixSnfCow = m.fixSnfCow;
+    FixFatBuff = m.fixFatBuff;
+    FixSnfBuff = m.fixSnfBuff;
     prefill();
-    lblCity->setText(m.value(QStringLiteral("City")).toString());
+    lblCity->setText(m.city);
 }
 
 void frmCollectionSNF::prefill()
@@ -945,8 +945,8 @@ void frmCollectionSNF::ComboMemberName_LostFocus()
     const bool numberBlank = txtMemberNo->text().trimmed().isEmpty();
     if (numberBlank && ComboMemberName->isEnabled())
         focusTo(ComboMemberName);
-    const auto m = runtime().gConnection.record(
-        QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? ORDER BY MemberNo LIMIT 1"), {name});
+    const auto m = members::findMember(runtime().gConnection, members::By::TrimmedName(name), members::Company::Any(),
+                                       members::Order::Number);
     if (!m) {
         FillMemberNames();
         if (number(txtMemberNo) == 0)
@@ -956,7 +956,7 @@ void frmCollectionSNF::ComboMemberName_LostFocus()
             });
         return;
     }
-    txtMemberNo->setText(m->value(QStringLiteral("MemberNo")).toString());
+    txtMemberNo->setText(QString::number(m->number));
     takeUpMember(*m);
     if (!numberBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);

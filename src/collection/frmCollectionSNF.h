@@ -21,6 +21,9 @@ namespace kovrel {
 namespace devices {
 class DeviceReaders;
 }
+namespace members {
+struct MemberRow;
+}
 
 // The pouring entry screen: one pouring a row, saved with its receipt, the shift's pourings in the grid.
 class frmCollectionSNF : public Form {
@@ -187,7 +190,7 @@ private:
     void showTransport();
     // Entering the fat box does nothing at all: the cow's fat comes from the analyser stream.
     bool fatFromStream() const;
-    void takeUpMember(const class QSqlRecord& member);
+    void takeUpMember(const members::MemberRow& member);
     void prefill();
     void chkSkipSNF_Click();
     void sortBy(QPushButton* button, const QString& column);

@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "feed/FeedItems.h"
+#include "members/MemberLookup.h"
 
 #include <QSqlRecord>
 
@@ -163,15 +164,14 @@ PartyLookup partyByNumber(Database& db, int companyId, BillKind kind, qint64 num
 {
     PartyLookup out;
     if (kind == BillKind::Sale) {
-        const auto m = db.record(QStringLiteral("SELECT MemberNo, MemberName, AccKhadyaSaleNo FROM MembersMaster WHERE "
-                                                "MemberNo = ? AND CompanyId = ? ORDER BY rowid LIMIT 1"),
-                                 {number, companyId});
+        const auto m = members::findMember(db, members::By::Number(number), members::Company::Open(companyId),
+                                           members::Order::RowId);
         if (!m)
             return out;
         out.status = PartyLookup::Found;
-        out.party.code = m->value(0).toLongLong();
-        out.party.name = m->value(1).toString();
-        out.party.accountCode = m->value(2).toLongLong();
+        out.party.code = m->number;
+        out.party.name = m->name;
+        out.party.accountCode = m->feedAccount.value_or(0);
     } else {
         const auto a = db.record(
             QStringLiteral("SELECT Ac_Code, Ac_Name, Ac_Gr_Name FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1"),
@@ -204,14 +204,16 @@ PartyLookup partyByName(Database& db, int companyId, BillKind kind, const QStrin
     const QString n = name.trimmed();
     if (n.isEmpty())
         return {};
-    const QVariant number =
-        kind == BillKind::Sale
-            ? db.scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE TRIM(MemberName) = ? AND CompanyId = ? "
-                                       "ORDER BY rowid LIMIT 1"),
-                        {n, companyId})
-            : db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE TRIM(Ac_Name) = ? ORDER BY "
-                                       "(Ac_Gr_Name = ?) DESC, rowid LIMIT 1"),
-                        {n, supplierGroup()});
+    if (kind == BillKind::Sale) {
+        const auto m = members::findMember(db, members::By::TrimmedName(n), members::Company::Open(companyId),
+                                           members::Order::RowId);
+        if (!m)
+            return {};
+        return partyByNumber(db, companyId, kind, m->number);
+    }
+    const QVariant number = db.scalar(
+        QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE TRIM(Ac_Name) = ? ORDER BY (Ac_Gr_Name = ?) DESC, rowid LIMIT 1"),
+        {n, supplierGroup()});
     if (number.isNull())
         return {};
     return partyByNumber(db, companyId, kind, number.toLongLong());

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
 #include "core/SharedRoutines.h"
+#include "members/MemberLookup.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
@@ -193,10 +194,10 @@ void frmOverRateAsFat::leaving(QWidget* w)
             txtMemNo->setFocus();
             return;
         }
-        const QVariant name = db.scalar(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ? LIMIT 1"),
-                                        {memberNo(txtMemNo)});
-        if (name.isValid()) {
-            lblName->setText(name.toString());
+        const auto m =
+            members::findMember(db, members::By::Number(memberNo(txtMemNo)), members::Company::Any(), members::Order::RowId);
+        if (m) {
+            lblName->setText(m->name);
         } else if (val(txtMemNo) != 0) {
             MessageService::inform(QStringLiteral("yaa maombar naMbarcao roka^D- ]plabQa naahI"), this);
             txtMemNo->setText(QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
+#include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -169,12 +170,13 @@ void frmSearchCollections::leave(QWidget* c)
             txtMemberNo->clear();
             return;
         }
-        const QVariant name = runtime().gConnection.scalar(
-            QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"), {no});
-        if (name.isNull())
+        const auto m = members::findMember(runtime().gConnection, members::By::Number(no), members::Company::Any(),
+                                           members::Order::RowId);
+        // A member without a stored name clears the number as an unknown one does.
+        if (!m || m->name.isNull())
             txtMemberNo->clear();
         else
-            setComboText(ComboMemberName, name.toString());
+            setComboText(ComboMemberName, m->name);
     } else if (c == ComboMemberName) {
         ComboMemberName_LostFocus();
     }
@@ -204,14 +206,14 @@ void frmSearchCollections::ComboMemberName_LostFocus()
     }
     if (txtMemberNo->text().isEmpty())
         focusBack(ComboMemberName);
-    const auto member = db.record(
-        QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE trim(MemberName) = ? ORDER BY rowid LIMIT 1"), {name});
+    const auto member = members::findMember(db, members::By::TrimmedName(name), members::Company::Any(),
+                                            members::Order::RowId);
     if (!member)
         return;
-    txtMemberNo->setText(member->value(0).toString());
+    txtMemberNo->setText(QString::number(member->number));
     m_date = listedDate();
     m_shift = txtTime->text();
-    m_member = member->value(0).toLongLong();
+    m_member = member->number;
     DataGridInwards->setQuery(
         db,
         QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, Amount FROM MilkCollections WHERE "

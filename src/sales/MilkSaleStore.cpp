@@ -5,6 +5,7 @@
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "members/MemberLookup.h"
 #include "sales/SaleWords.h"
 
 #include <QSqlRecord>
@@ -140,14 +141,14 @@ QStringList MilkSaleStore::saleAccountNames()
 
 namespace {
 
-std::optional<SaleMember> memberOf(MilkSaleStore& store, const std::optional<QVariantList>& r)
+std::optional<SaleMember> memberOf(MilkSaleStore& store, const std::optional<members::MemberRow>& r)
 {
     if (!r)
         return std::nullopt;
     SaleMember m;
-    m.number = (*r)[0].toLongLong();
-    m.name = (*r)[1].toString();
-    const qint64 code = (*r)[2].toLongLong();
+    m.number = r->number;
+    m.name = r->name;
+    const qint64 code = r->milkSaleAccount.value_or(0);
     // A member without a milk-sale account, or one whose account is gone, has no buyer account.
     if (code > 0)
         m.account = store.saleAccount(code);
@@ -158,17 +159,14 @@ std::optional<SaleMember> memberOf(MilkSaleStore& store, const std::optional<QVa
 
 std::optional<SaleMember> MilkSaleStore::memberByNumber(qint64 number)
 {
-    return memberOf(*this, m_db.values(QStringLiteral("SELECT MemberNo, MemberName, AccDudhSaleNo FROM MembersMaster "
-                                                      "WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                                       {m_companyId, number}));
+    return memberOf(*this, members::findMember(m_db, members::By::Number(number), members::Company::Open(m_companyId),
+                                               members::Order::RowId));
 }
 
 std::optional<SaleMember> MilkSaleStore::memberByName(const QString& name)
 {
-    return memberOf(*this,
-                    m_db.values(QStringLiteral("SELECT MemberNo, MemberName, AccDudhSaleNo FROM MembersMaster "
-                                               "WHERE CompanyId = ? AND trim(MemberName) = trim(?) ORDER BY rowid LIMIT 1"),
-                                {m_companyId, name}));
+    return memberOf(*this, members::findMember(m_db, members::By::TrimmedName(name),
+                                               members::Company::Open(m_companyId), members::Order::RowId));
 }
 
 QStringList MilkSaleStore::memberNames()

@@ -1,6 +1,7 @@
 #include "sms/VoucherSms.h"
 
 #include "core/Numbers.h"
+#include "members/MemberLookup.h"
 #include "platform/ui/MessageService.h"
 
 #include <QPointer>
@@ -46,12 +47,11 @@ struct Member {
 
 std::optional<Member> memberOf(Database& db, const QString& memberNoText)
 {
-    const auto r = db.record(
-        QStringLiteral("SELECT MemberNo, MemberName, Address FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"),
-        {qint64(numbers::val(memberNoText))});
-    if (!r)
+    const auto m = members::findMember(db, members::By::Number(qint64(numbers::val(memberNoText))),
+                                       members::Company::Any(), members::Order::RowId);
+    if (!m)
         return std::nullopt;
-    return Member{r->value(2).toString()};
+    return Member{m->address};
 }
 
 void show(const StatusLine& status, SmsRun& run, const QString& text)
