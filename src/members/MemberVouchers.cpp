@@ -21,20 +21,16 @@ bool isKind(const QString& word)
 
 std::optional<qint64> memberAccount(Database& db, int companyId, qint64 memberNo, const QString& kind)
 {
-    QString column;
-    if (kind == kAdvance || kind == kChaffCutter)
-        column = QStringLiteral("AccAdvanceNo");
-    else if (kind == kCattleFeed)
-        column = QStringLiteral("AccKhadyaSaleNo");
-    else
+    const bool advance = kind == kAdvance || kind == kChaffCutter;
+    if (!advance && kind != kCattleFeed)
         return std::nullopt;
-    const auto r = db.record(QStringLiteral("SELECT %1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
-                                            "ORDER BY rowid LIMIT 1")
-                                 .arg(column),
-                             {companyId, memberNo});
-    if (!r || r->value(0).toLongLong() <= 0)
+    const auto m = members::findMember(db, members::By::Number(memberNo), members::Company::Open(companyId),
+                                       members::Order::RowId);
+    if (!m)
         return std::nullopt;
-    const qint64 code = r->value(0).toLongLong();
+    const qint64 code = (advance ? m->advanceAccount : m->feedAccount).value_or(0);
+    if (code <= 0)
+        return std::nullopt;
     if (!db.record(QStringLiteral("SELECT 1 FROM AccountMaster WHERE Ac_Code = ?"), {code}))
         return std::nullopt;
     return code;

@@ -215,8 +215,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
     RunTimeState& rt = runtime();
     try {
         Transaction t(db);
-        const auto row = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
-                                   {companyId, n});
+        const auto row = findMemberRecord(db, By::Number(n), Company::Open(companyId), Order::RowId);
         if (!row)
             return {Outcome::NotShown, Field::MemberNo, {}};
         if (nameTakenByOther(db, name, n))

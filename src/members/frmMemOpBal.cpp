@@ -185,9 +185,7 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                 // The member shown keeps the amounts typed for him.
                 if (!m_shownName.isEmpty() && CmbCRName->currentText().trimmed() == m_shownName.trimmed())
                     return Form::eventFilter(watched, event);
-                if (const auto m = db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE trim(MemberName) = ? "
-                                                            "ORDER BY rowid LIMIT 1"),
-                                             {CmbCRName->currentText().trimmed()})) {
+                if (const auto m = members::findByName(db, CmbCRName->currentText())) {
                     TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
                     memberFound(*m);
                 } else {
