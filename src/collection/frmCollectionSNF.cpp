@@ -11,7 +11,7 @@
 #include "core/RunTimeState.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedRoutines.h"
-#include "devices/DeviceReaders.h"
+#include "collection/PouringDevices.h"
 #include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
@@ -367,7 +367,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(Combo1, &QComboBox::currentTextChanged, &frmCollectionSNF::Combo1_Change);
     on(DataGridInwards, &QTableView::doubleClicked, &frmCollectionSNF::DataGridInwards_DblClick);
 
-    devices::DeviceHost host;
+    collection::PouringHost host;
     host.screen = this;
     host.ComboMemberName = ComboMemberName;
     host.txtMemberNo = txtMemberNo;
@@ -390,7 +390,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     host.amountText = &collection::amountText;
     host.save = [this] { guarded([this] { cmdGo_Click(); }); };
     host.moveOn = [this] { moveToNext(); };
-    m_devices = std::make_unique<devices::DeviceReaders>(devices::Family::Reference, std::move(host));
+    m_devices = std::make_unique<collection::PouringDevices>(devices::Family::Reference, std::move(host));
 
     guarded([this] { Form_Load(); });
     m_loading = false;
@@ -400,6 +400,11 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
 frmCollectionSNF::~frmCollectionSNF()
 {
     --g_open;
+}
+
+devices::DeviceReaders& frmCollectionSNF::devices()
+{
+    return m_devices->readers();
 }
 
 collection::PouringStore frmCollectionSNF::store()

@@ -24,6 +24,9 @@ class DeviceReaders;
 namespace members {
 struct MemberRow;
 }
+namespace collection {
+class PouringDevices;
+}
 
 // The pouring entry screen: one pouring a row, saved with its receipt, the shift's pourings in the grid.
 class frmCollectionSNF : public Form {
@@ -144,7 +147,7 @@ public:
     void FillMemberNames();
     void GetFatSnfRate();
     // The scale and analyser readers, with the screen's port controls MSComm1 to MSComm3.
-    devices::DeviceReaders& devices() { return *m_devices; }
+    devices::DeviceReaders& devices();
     void GetMemberOverRate();
     void cmdGo_Click();
     void Command7_Click();
@@ -213,7 +216,7 @@ private:
     double FixFatBuff = 0;
     double FixSnfBuff = 0;
     collection::ShiftTotals m_totals;
-    std::unique_ptr<devices::DeviceReaders> m_devices;
+    std::unique_ptr<collection::PouringDevices> m_devices;
 };
 
 } // namespace kovrel

@@ -2,16 +2,12 @@
 
 #include "core/Installation.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
 #include "devices/Answers.h"
 #include "devices/OutsideLibrary.h"
-#include "platform/ui/MessageService.h"
-#include "settings/CompanySettings.h"
 
 #include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QThread>
-#include <QTimer>
 
 namespace kovrel::devices {
 
@@ -19,7 +15,6 @@ namespace n = numbers;
 
 namespace {
 
-const QString kCow = QStringLiteral("gaaya");
 const QString kScaleLine = QStringLiteral("2400,n,8,1");
 const char* const kPauseSetting = "Devices/PauseMicrosPerPass";
 
@@ -44,26 +39,26 @@ QString text(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-bool aboveZero(const QLineEdit* box)
+Reading litresOnly(std::optional<QString> litres)
 {
-    return n::isNumeric(box->text()) && n::val(box->text()) > 0;
+    Reading r;
+    r.litres = std::move(litres);
+    return r;
 }
 
-void selectWhole(QLineEdit* box)
+Reading fatOnly(std::optional<QString> fat)
 {
-    // After the focus change is over, which would otherwise set its own selection.
-    QTimer::singleShot(0, box, [box] { box->setSelection(0, int(box->text().size())); });
+    Reading r;
+    r.fat = std::move(fat);
+    return r;
 }
 
 } // namespace
 
-DeviceReaders::DeviceReaders(Family family, DeviceHost host, QObject* parent)
-    : QObject(parent), m_family(family), m_host(std::move(host))
+DeviceReaders::DeviceReaders(Family family) : m_family(family)
 {
     MSComm1.setCommPort(1);
     MSComm1.setSettings(kScaleLine);
-    connect(&MSComm1, &CommPort::OnComm, this, &DeviceReaders::ReadScalePortStream);
-    connect(&MSComm3, &CommPort::OnComm, this, &DeviceReaders::ReadAnalyserStream);
 }
 
 DeviceReaders::~DeviceReaders()
@@ -87,29 +82,14 @@ void DeviceReaders::pause(qint64 passes)
         QThread::usleep(static_cast<unsigned long>(micros));
 }
 
-bool DeviceReaders::cow() const
+bool DeviceReaders::setUpPorts(Database& db, bool stream)
 {
-    return m_host.txtAnimal && m_host.txtAnimal->text().trimmed() == kCow;
-}
-
-void DeviceReaders::writeBox(QLineEdit* box, const std::optional<QString>& reading)
-{
-    if (box && reading)
-        box->setText(*reading);
-}
-
-void DeviceReaders::setUpPorts()
-{
-    RunTimeState& rt = runtime();
-    const bool stream = rt.gLactoScanner.trimmed() != QLatin1String(kNoStream);
-    const auto p = readPortValues(rt.gConnection, stream);
-    if (!p) {
-        MessageService::plain(QStringLiteral("Check port setting"), QString(), m_host.screen);
-        return;
-    }
+    const auto p = readPortValues(db, stream);
+    if (!p)
+        return false;
     ports = *p;
     if (!stream)
-        return;
+        return true;
     if (ports.LectComPortNo >= 1)
         MSComm3.setCommPort(ports.LectComPortNo);
     MSComm3.setSettings(ports.LectSetting);
@@ -118,12 +98,12 @@ void DeviceReaders::setUpPorts()
     MSComm3.setRThreshold(1);
     MSComm3.setRTSEnable(true);
     MSComm3.setSThreshold(1);
+    return true;
 }
 
-bool DeviceReaders::openScalePortStream()
+bool DeviceReaders::openScalePortStream(bool scaleStreams)
 {
-    const RunTimeState& rt = runtime();
-    if (rt.gAutoFat != settingwords::Yes || rt.gWeighScale != QLatin1String(kSeignorlac))
+    if (!scaleStreams)
         return false;
     if (ports.FComPortNo >= 1)
         MSComm1.setCommPort(ports.FComPortNo);
@@ -146,7 +126,6 @@ void DeviceReaders::closePorts()
     if (MSComm3.PortOpen())
         MSComm3.setPortOpen(false);
 }
-
 QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
                                   const std::function<bool(const QString&)>& complete)
 {
@@ -205,116 +184,55 @@ QString DeviceReaders::secondPortRead(qint16 port, const QString& settings, QCha
     return arrived;
 }
 
-void DeviceReaders::run(Reader reader)
+Reading DeviceReaders::read(Reader reader, bool cow)
 {
-    QLineEdit* litres = m_host.txtLiters;
-    QLineEdit* fat = m_host.txtFat;
     const bool reference = m_family == Family::Reference;
     switch (reader) {
     case Reader::LitresLowerW1:
-        writeBox(litres, pieceReading(polledRead(false, "w1", kCommandPause, kLowerW1Answer), kLowerW1Answer, 0));
-        break;
+        return litresOnly(pieceReading(polledRead(false, "w1", kCommandPause, kLowerW1Answer), kLowerW1Answer, 0));
     case Reader::LitresW1Long:
-        writeBox(litres, pieceReading(polledRead(false, "W1", kCommandPause, kW1LongAnswer), kW1LongAnswer, 0));
-        break;
+        return litresOnly(pieceReading(polledRead(false, "W1", kCommandPause, kW1LongAnswer), kW1LongAnswer, 0));
     case Reader::LitresW1:
-        writeBox(litres, pieceReading(polledRead(false, "W1", kShortCommandPause, kW1Answer), kW1Answer, 0));
-        break;
+        return litresOnly(pieceReading(polledRead(false, "W1", kShortCommandPause, kW1Answer), kW1Answer, 0));
     case Reader::LitresW:
         // The fat-only screens keep the scale port as it is.
-        writeBox(litres, pieceReading(polledRead(reference, "W", kCommandPause, kWAnswer), kWAnswer, 0));
-        break;
+        return litresOnly(pieceReading(polledRead(reference, "W", kCommandPause, kWAnswer), kWAnswer, 0));
     case Reader::LitresWLong:
-        writeBox(litres, pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, 0));
-        break;
+        return litresOnly(pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, 0));
     case Reader::LitresCustom:
-        writeBox(litres, pieceReading(polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter, kWAnswer),
-                                      kWAnswer, 0));
-        break;
+        return litresOnly(pieceReading(
+            polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter, kWAnswer), kWAnswer, 0));
     case Reader::LitresAndFatW: {
         const QString answer = polledRead(false, "W", kCommandPause, kWAnswer);
-        writeBox(litres, pieceReading(answer, kWAnswer, 0));
-        writeBox(fat, pieceReading(answer, kWAnswer, 1));
-        break;
+        Reading r;
+        r.litres = pieceReading(answer, kWAnswer, 0);
+        r.fat = pieceReading(answer, kWAnswer, 1);
+        return r;
     }
     case Reader::FatF:
-        writeBox(fat, threeDigitFat(polledRead(false, cow() ? "F" : "f", kCommandPause, threeDigitsComplete)));
-        break;
+        return fatOnly(threeDigitFat(polledRead(false, cow ? "F" : "f", kCommandPause, threeDigitsComplete)));
     case Reader::FatW21:
-        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 2));
-        break;
+        return fatOnly(pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 2));
     case Reader::FatTwoPos:
-        writeBox(fat, pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, cow() ? 2 : 1));
-        break;
+        return fatOnly(pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, cow ? 2 : 1));
     case Reader::FatW:
-        writeBox(fat, pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 1));
-        break;
-    case Reader::LitresPlusPrefix: {
-        writeBox(litres, plusPrefixLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), false)));
-        break;
-    }
-    case Reader::LitresAfterPlus: {
-        writeBox(litres, afterPlusLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), true)));
-        break;
-    }
-    case Reader::FatPercent: {
-        writeBox(fat, percentFat(secondPortRead(ports.FComPortNo, ports.FSetting, QLatin1Char('%'), false)));
-        break;
-    }
+        return fatOnly(pieceReading(polledRead(false, "W", kCommandPause, kWAnswer), kWAnswer, 1));
+    case Reader::LitresPlusPrefix:
+        return litresOnly(plusPrefixLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), false)));
+    case Reader::LitresAfterPlus:
+        return litresOnly(afterPlusLitres(secondPortRead(ports.LComPortNo, ports.LSetting, QLatin1Char('+'), true)));
+    case Reader::FatPercent:
+        return fatOnly(percentFat(secondPortRead(ports.FComPortNo, ports.FSetting, QLatin1Char('%'), false)));
     case Reader::OutsideLitres:
         if (const auto r = ReadDataCom1())
-            writeBox(litres, outsideLitres(*r, outsideLitresPattern));
-        break;
+            return litresOnly(outsideLitres(*r, outsideLitresPattern));
+        return {};
     case Reader::OutsideFat:
         if (const auto r = ReadDataCom1())
-            writeBox(fat, outsideFat(*r));
-        break;
+            return fatOnly(outsideFat(*r));
+        return {};
     }
-}
-
-void DeviceReaders::ReadLitresAndFatW()
-{
-    run(Reader::LitresAndFatW);
-}
-
-void DeviceReaders::ReadFatW()
-{
-    run(Reader::FatW);
-}
-
-void DeviceReaders::ReadScaleLitres()
-{
-    const RunTimeState& rt = runtime();
-    QLineEdit* litres = m_host.txtLiters;
-    if (!m_host.ComboMemberName || m_host.ComboMemberName->currentText().isEmpty())
-        return;
-    if (rt.gAutoLiters != settingwords::Yes) {
-        selectWhole(litres);
-    } else {
-        for (Reader r : litresReaders(m_family, rt.gWeighScale))
-            run(r);
-        if (litres->text().isEmpty())
-            litres->setText(QStringLiteral("0"));
-        if (aboveZero(litres)) {
-            if (m_family == Family::Reference && savesOnLitres(rt.gWeighScale)) {
-                if (m_host.GetFatSnfRate)
-                    m_host.GetFatSnfRate();
-                if (m_host.txtAmount && m_host.amountText)
-                    m_host.txtAmount->setText(
-                        m_host.amountText(n::val(m_host.txtRate->text()), n::val(litres->text())));
-                // The save runs once this focus change is over, as a click would.
-                if (m_host.save)
-                    QTimer::singleShot(0, m_host.screen, m_host.save);
-            } else if (m_host.moveOn) {
-                QTimer::singleShot(0, litres, [litres, moveOn = m_host.moveOn] {
-                    if (litres->hasFocus())
-                        moveOn();
-                });
-            }
-        }
-    }
-    if (m_host.litresDone)
-        m_host.litresDone();
+    return {};
 }
 
 std::optional<double> DeviceReaders::previousFat(Database& db, qint64 memberNo, const QString& memberName,
@@ -332,50 +250,9 @@ std::optional<double> DeviceReaders::previousFat(Database& db, qint64 memberNo, 
     return row->value(0).toDouble();
 }
 
-void DeviceReaders::ReadAnalyserFat()
+void DeviceReaders::tare(const QString& brand)
 {
-    RunTimeState& rt = runtime();
-    QLineEdit* fat = m_host.txtFat;
-    const bool reference = m_family == Family::Reference;
-    const bool stream = rt.gLactoScanner.trimmed() != QLatin1String(kNoStream);
-    // A cow's fat comes from the stream there.
-    if (reference && stream && m_host.Text1 && !m_host.Text1->text().trimmed().isEmpty() && cow() &&
-        rt.gWeighScale == QLatin1String(kElectroFw))
-        return;
-
-    const auto settingsRow = rt.gConnection.record(
-        QStringLiteral("SELECT ShowPreviousFat, AutoFat FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
-        {rt.gCompanyId});
-    const QString showPrevious = settingsRow ? settingsRow->value(0).toString().trimmed() : QString();
-    const QString storedAutoFat = settingsRow ? settingsRow->value(1).toString().trimmed() : QString();
-    const bool newPouring = !m_host.editingSaved || m_host.editingSaved() == 0;
-    if (storedAutoFat == settingwords::No && newPouring && (!reference || showPrevious == settingwords::Yes)) {
-        const auto previous = previousFat(
-            rt.gConnection, qint64(n::val(m_host.txtMemberNo->text())), m_host.ComboMemberName->currentText(),
-            m_host.txtAnimal->text(), m_host.txtTime->text(), m_host.date ? m_host.date() : QDate(), !reference);
-        if (previous) {
-            fat->setText(n::format(*previous, 1));
-            if (reference) {
-                selectWhole(fat);
-                return;
-            }
-        }
-    }
-
-    if (rt.gAutoFat == settingwords::Yes) {
-        for (Reader r : fatReaders(m_family, rt.gWeighScale, cow()))
-            run(r);
-        if (reference && rt.gLactoScanner.trimmed() == QLatin1String(kMilkotronic) && fat->text().trimmed().isEmpty())
-            PollAnalyserFrame();
-    }
-    if (fat->text().trimmed().isEmpty())
-        fat->setText(QStringLiteral("0"));
-    selectWhole(fat);
-}
-
-void DeviceReaders::TareScale()
-{
-    const bool second = taresOnSecondPort(m_family, runtime().gWeighScale);
+    const bool second = taresOnSecondPort(m_family, brand);
     CommPort& port = second ? MSComm2 : MSComm1;
     if (second && !port.PortOpen()) {
         if (ports.LComPortNo >= 1)
@@ -391,75 +268,74 @@ void DeviceReaders::TareScale()
     port.Output(ports.LTareCommand.toLatin1());
     if (!wasOpen)
         port.setPortOpen(false);
-    m_host.txtLiters->setText(QStringLiteral("0"));
 }
 
-void DeviceReaders::ReadAnalyserStream()
+std::optional<QString> DeviceReaders::analyserStreamInput(const QString& scanner)
 {
-    const RunTimeState& rt = runtime();
-    const QString scanner = rt.gLactoScanner.trimmed();
-    if (scanner == QLatin1String(kNoStream) || !MSComm3.PortOpen() || !m_host.Text1)
-        return;
-    QLineEdit* buffer = m_host.Text1;
-    buffer->setText(buffer->text() + text(MSComm3.Input()));
-    const QString held = buffer->text();
-    if (scanner == QLatin1String(kMilkotronic)) {
+    if (scanner.trimmed() == QLatin1String(kNoStream) || !MSComm3.PortOpen())
+        return std::nullopt;
+    return text(MSComm3.Input());
+}
+
+Reading DeviceReaders::analyserStreamReading(const QString& held, const QString& scanner, const QString& brand,
+                                             bool cow, double fixedSnf)
+{
+    Reading r;
+    if (scanner.trimmed() == QLatin1String(kMilkotronic)) {
         if (const auto f = cutFrame(held, kMilkotronicFrame)) {
-            m_host.txtFat->setText(f->fat);
-            m_host.txtSNF->setText(f->snf);
-            m_host.txtCLR->setText(f->clr);
+            r.fat = f->fat;
+            r.snf = f->snf;
+            r.clr = f->clr;
         }
-        return;
+        return r;
     }
-    if (scanner != QLatin1String(kLactosure))
-        return;
+    if (scanner.trimmed() != QLatin1String(kLactosure))
+        return r;
     const auto f = cutFrame(held, kLactosureFrame);
     if (!f)
-        return;
-    const bool isCow = cow();
-    if (rt.gWeighScale == QLatin1String(kElectroFw) && isCow)
-        m_host.txtFat->setText(f->fat);
-    const double fixed = isCow ? (m_host.fixSnfCow ? m_host.fixSnfCow() : 0) : (m_host.fixSnfBuff ? m_host.fixSnfBuff() : 0);
-    if (fixed == 0) {
-        m_host.txtSNF->setText(f->snf);
-        m_host.txtCLR->setText(f->clr);
+        return r;
+    if (brand == QLatin1String(kElectroFw) && cow)
+        r.fat = f->fat;
+    if (fixedSnf == 0) {
+        r.snf = f->snf;
+        r.clr = f->clr;
     }
+    return r;
 }
 
-void DeviceReaders::ReadScalePortStream()
+Reading DeviceReaders::scalePortStream(bool fatOnlyMode, bool clrFromAnalyser)
 {
     // An event that comes after a reader has closed the port finds nothing to do.
     if (!MSComm1.PortOpen())
-        return;
+        return {};
     const QString first = text(MSComm1.Input());
     pause(kStreamPause);
     const QString second = text(MSComm1.Input());
     // A frame that came in two pieces is read whole.
     const QString kept = first + second;
 
-    const RunTimeState& rt = runtime();
-    const bool fatOnly = rt.gSnfMode == QLatin1String("NOSNF");
-    const auto withSnf = fatOnly ? cutFrame(kept, kScalePortStream, 1) : cutFrame(kept, kScalePortStream, 2);
+    const auto withSnf = fatOnlyMode ? cutFrame(kept, kScalePortStream, 1) : cutFrame(kept, kScalePortStream, 2);
     if (!withSnf)
-        return;
+        return {};
     std::optional<FrameReading> f = withSnf;
-    const bool clrToo = !fatOnly && m_host.Check1 && m_host.Check1->isChecked() && n::val(withSnf->snf) > 0;
+    const bool clrToo = !fatOnlyMode && clrFromAnalyser && n::val(withSnf->snf) > 0;
     if (clrToo) {
         f = cutFrame(kept, kScalePortStream, 3);
         if (!f)
-            return;
+            return {};
     }
-    m_host.txtFat->setText(f->fat);
-    if (fatOnly)
-        return;
-    m_host.txtSNF->setText(f->snf);
+    Reading r;
+    r.fat = f->fat;
+    if (fatOnlyMode)
+        return r;
+    r.snf = f->snf;
     if (clrToo)
-        m_host.txtCLR->setText(f->clr);
+        r.clr = f->clr;
+    return r;
 }
 
-void DeviceReaders::PollAnalyserFrame()
+PolledFrame DeviceReaders::pollAnalyserFrame()
 {
-    const RunTimeState& rt = runtime();
     QString frame = text(MSComm3.Input());
     if (frame.trimmed().size() < 74 || !frame.trimmed().startsWith(QLatin1Char('#'))) {
         pause(kStreamPause);
@@ -467,25 +343,11 @@ void DeviceReaders::PollAnalyserFrame()
     }
     for (int empty = 0; frame.trimmed().isEmpty(); ++empty) {
         if (empty == kEmptyFrameReads)
-            return;
+            return {};
         MSComm3.waitForData(kFrameWaitMs);
         frame = text(MSComm3.Input());
     }
-    const PolledFrame f = polledFrame(frame);
-    if (f.kind == PolledFrame::None)
-        return;
-    if (f.kind == PolledFrame::BlankFat) {
-        MessageService::plain(QStringLiteral("Re-Enter data"), QString(), m_host.screen);
-        return;
-    }
-    m_host.txtFat->setText(f.fat);
-    if (rt.gSnfMode == QLatin1String("NOSNF"))
-        return;
-    writeBox(m_host.txtSNF, f.snf);
-    writeBox(m_host.txtCLR, f.clr);
-    if (rt.gSnfMode == QLatin1String("YESSNF") && rt.gLactoScanner.trimmed() != QLatin1String(kNoStream) &&
-        m_host.snfLeave)
-        m_host.snfLeave();
+    return polledFrame(frame);
 }
 
 } // namespace kovrel::devices

@@ -3,53 +3,34 @@
 #include "devices/Answers.h"
 #include "devices/Brands.h"
 #include "devices/PortValues.h"
+#include "platform/db/Database.h"
 #include "platform/serial/CommPort.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
-#include <QLineEdit>
-#include <QObject>
+#include <QString>
 #include <functional>
+#include <optional>
 
 namespace kovrel::devices {
 
-// What the readers use of the pouring entry screen that carries them: its boxes, flags, rate lookup,
-// SNF leave and save. A box or call the screen lacks stays null.
-struct DeviceHost {
-    QWidget* screen = nullptr;
-    QComboBox* ComboMemberName = nullptr;
-    QLineEdit* txtMemberNo = nullptr;
-    QLineEdit* txtAnimal = nullptr;
-    QLineEdit* txtTime = nullptr;
-    QLineEdit* txtLiters = nullptr;
-    QLineEdit* txtFat = nullptr;
-    QLineEdit* txtCLR = nullptr;
-    QLineEdit* txtSNF = nullptr;
-    QLineEdit* txtRate = nullptr;
-    QLineEdit* txtAmount = nullptr;
-    QLineEdit* Text1 = nullptr; // the stream buffer
-    QCheckBox* Check1 = nullptr; // CLR worked out from SNF, or taken from the analyser
-    std::function<QDate()> date;
-    std::function<int()> editingSaved;
-    std::function<double()> fixSnfCow;
-    std::function<double()> fixSnfBuff;
-    std::function<void()> GetFatSnfRate;
-    std::function<void()> snfLeave;
-    std::function<QString(double rate, double liters)> amountText;
-    std::function<void()> save;     // as a click of the save button
-    std::function<void()> moveOn;   // the cursor on from the litres box, as Tab does
-    std::function<void()> litresDone; // the end of every litres read past the member check
+// What one read gave, as box texts; a value that was not read stays empty and leaves its box as it was.
+struct Reading {
+    std::optional<QString> litres;
+    std::optional<QString> fat;
+    std::optional<QString> snf;
+    std::optional<QString> clr;
 };
 
-// The scale and analyser readers of a pouring entry screen, with its three port controls and its copy
-// of the port settings. Every reader runs on the one UI thread and holds it while it waits; a device
-// that fails or stays silent leaves the boxes for typing.
-class DeviceReaders : public QObject {
-    Q_OBJECT
+// The scale and analyser protocols of a pouring entry screen, with its three ports and its copy of the
+// port settings. Each call reads the port(s) and gives what it read; the screen puts it in its boxes.
+// Every read runs on the one UI thread and holds it while it waits; a device that fails or stays silent
+// gives nothing.
+class DeviceReaders {
 public:
-    DeviceReaders(Family family, DeviceHost host, QObject* parent = nullptr);
-    ~DeviceReaders() override;
+    explicit DeviceReaders(Family family);
+    ~DeviceReaders();
+    DeviceReaders(const DeviceReaders&) = delete;
+    DeviceReaders& operator=(const DeviceReaders&) = delete;
 
     CommPort MSComm1; // the scale port
     CommPort MSComm2; // the second port, set anew before each use
@@ -58,27 +39,30 @@ public:
     // The litres format of the outside library's reading.
     QString outsideLitresPattern = QStringLiteral("#00.00");
 
-    // The screen's load: its copy of the port settings ("Check port setting" when there are none) and
-    // the stream analyser's port.
-    void setUpPorts();
-    // Later in the load: the analyser that streams on the scale port. True when it was set up (its
-    // boxes are then filled by the stream only).
-    bool openScalePortStream();
+    // The screen's load: its copy of the port settings and, with a stream analyser, that analyser's
+    // port. False when there are no port settings.
+    bool setUpPorts(Database& db, bool stream);
+    // Later in the load: the analyser that streams on the scale port, when scaleStreams.
+    bool openScalePortStream(bool scaleStreams);
     void closeScalePort();
     void closePorts();
 
-    // Entering the litres and the fat box.
-    void ReadScaleLitres();
-    void ReadAnalyserFat();
-    // After every saved pouring while automatic litres are on.
-    void TareScale();
+    // One reader's answer, for the animal (cow or not).
+    Reading read(Reader reader, bool cow);
+    // Sends the tare commands of the brand's scale.
+    void tare(const QString& brand);
 
-    void ReadLitresAndFatW();
-    void ReadFatW();
-    void ReadAnalyserStream();
-    void ReadScalePortStream();
-    void PollAnalyserFrame();
-    void run(Reader reader);
+    // What the stream analyser's port holds now; nothing when there is no stream or its port is shut.
+    std::optional<QString> analyserStreamInput(const QString& scanner);
+    // The readings of the stream analyser's frame in held (what came so far); fixedSnf is the screen's
+    // fixed SNF of the animal.
+    static Reading analyserStreamReading(const QString& held, const QString& scanner, const QString& brand,
+                                         bool cow, double fixedSnf);
+    // The analyser that streams on the scale port: fat alone in fat-only mode, then SNF, and CLR too
+    // when clrFromAnalyser and the SNF is above zero.
+    Reading scalePortStream(bool fatOnly, bool clrFromAnalyser);
+    // One frame read from the stream port on demand.
+    PolledFrame pollAnalyserFrame();
 
     // The latest earlier pouring's fat of the member, animal and shift (on the same date too when
     // sameDateToo); nothing when there is none.
@@ -89,18 +73,15 @@ public:
     static double microsPerPass();
 
 private:
-    bool cow() const;
     // Point, open, DTR on, send, pause, read until the answer is complete (within a bound), close.
     QString polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
                        const std::function<bool(const QString&)>& complete);
     QString polledRead(bool toScalePort, const QByteArray& command, qint64 passes, const AnswerLayout& layout);
     // The second port's reads of the "+" and "%" devices, joined until they hold a whole answer.
     QString secondPortRead(qint16 port, const QString& settings, QChar mark, bool pauseWhenNoMark);
-    void writeBox(QLineEdit* box, const std::optional<QString>& reading);
     void pause(qint64 passes);
 
     Family m_family;
-    DeviceHost m_host;
 };
 
 } // namespace kovrel::devices

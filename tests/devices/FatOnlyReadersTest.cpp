@@ -1,6 +1,6 @@
 #include "DeviceFixture.h"
 
-#include "devices/DeviceReaders.h"
+#include "collection/PouringDevices.h"
 
 #include <QLineEdit>
 
@@ -18,7 +18,7 @@ public:
             *e = new QLineEdit(this);
         ComboMemberName = new QComboBox(this);
         ComboMemberName->setEditable(true);
-        devices::DeviceHost h;
+        PouringHost h;
         h.screen = this;
         h.ComboMemberName = ComboMemberName;
         h.txtMemberNo = txtMemberNo;
@@ -29,8 +29,8 @@ public:
         h.date = [] { return QDate(2026, 6, 5); };
         h.editingSaved = [this] { return editingSaved; };
         h.litresDone = [this] { zeroLitres = 0; };
-        readers = std::make_unique<devices::DeviceReaders>(devices::Family::FatOnly, std::move(h));
-        readers->outsideLitresPattern = QStringLiteral("#00.000");
+        readers = std::make_unique<PouringDevices>(devices::Family::FatOnly, std::move(h));
+        readers->readers().outsideLitresPattern = QStringLiteral("#00.000");
         readers->setUpPorts();
     }
     void member(const char* no, const char* name, const QString& animal)
@@ -49,7 +49,7 @@ public:
     QComboBox* ComboMemberName = nullptr;
     int editingSaved = 0;
     int zeroLitres = 1;
-    std::unique_ptr<devices::DeviceReaders> readers;
+    std::unique_ptr<PouringDevices> readers;
 };
 
 struct FatOnlyCase {
