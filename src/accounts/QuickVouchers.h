@@ -3,7 +3,7 @@
 #include "accounts/Journal.h"
 #include "accounts/VoucherRules.h"
 #include "platform/db/Database.h"
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "accounts/QuickVouchers.h"
 #include "accounts/VoucherRules.h"
 #include "platform/db/Database.h"
-#include "platform/ui/MessageService.h"
+#include "platform/text/MessageText.h"
 
 #include <QDate>
 #include <QString>

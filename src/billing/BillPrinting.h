@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/db/Database.h"
-#include "platform/reporting/ReportCatalog.h"
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportCatalog.h"
+#include "platform/reportdata/ReportData.h"
 
 #include <QDate>
 #include <QString>

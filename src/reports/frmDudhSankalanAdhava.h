@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "reports/CollectionReview.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/HandOver.h"
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 #include "platform/ui/MaskedEdit.h"
 #include "reports/ReportScreen.h"
 

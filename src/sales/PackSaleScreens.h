@@ -3,7 +3,7 @@
 #include "core/HandOver.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 #include "platform/ui/MaskedEdit.h"
 
 #include <QComboBox>

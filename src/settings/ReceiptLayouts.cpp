@@ -3,7 +3,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/RunTimeState.h"
-#include "platform/reporting/ReportCatalog.h"
+#include "platform/reportdata/ReportCatalog.h"
 #include "platform/reporting/ReportOutput.h"
 
 #include <QRegularExpression>

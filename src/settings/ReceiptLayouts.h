@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 
 #include <QString>
 #include <QStringList>

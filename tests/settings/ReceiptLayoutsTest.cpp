@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "platform/reporting/ReportCatalog.h"
+#include "platform/reportdata/ReportCatalog.h"
 #include "settings/ReceiptLayouts.h"
 #include "settings/frmAutoSettings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/reporting/ReportCatalog.h"
-#include "platform/reporting/ReportData.h"
-#include "platform/reporting/ReportResult.h"
+#include "platform/reportdata/ReportCatalog.h"
+#include "platform/reportdata/ReportData.h"
+#include "platform/reportdata/ReportResult.h"
 
 #include <QList>
 #include <QPageLayout>

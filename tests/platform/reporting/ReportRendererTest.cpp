@@ -1,6 +1,6 @@
 #include "ReportTestData.h"
 
-#include "platform/reporting/ReportCatalog.h"
+#include "platform/reportdata/ReportCatalog.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/text/LegacyText.h"
 #include "platform/text/MarathiFont.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "platform/reporting/ReportCatalog.h"
+#include "platform/reportdata/ReportCatalog.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/reporting/ReportResult.h"
+#include "platform/reportdata/ReportResult.h"
 
 #include <QList>
 #include <QPageLayout>

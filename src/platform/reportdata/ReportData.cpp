@@ -1,4 +1,4 @@
-#include "platform/reporting/ReportData.h"
+#include "platform/reportdata/ReportData.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
