@@ -19,6 +19,13 @@ inline const QString kNegativeDeductionMessage =
     QStringLiteral("A deduction cannot be less than 0: the bill would pay it out and the accounts would not show it. "
                    "Type 0 or more.");
 
+// The seven deduction heads of a bill:
+//   1 stationery, a running total of what bills charged, credited to the fixed account 4;
+//   2 cattle feed, 3 advance, 4 milk sold to the member: each the member's own account, its balance before the
+//     period and its movement in it, the deduction credited to that account;
+//   5, 6 further heads, 0 unless typed on the screen, never posted;
+//   7 never posted; a bill saved with its postings keeps the period's credits to the member's feed, advance and
+//     milk-sale accounts in its added, deducted and current columns.
 inline constexpr int kHeads = 7;
 
 // The names of deduction heads 1 to 4, as the bill screen and the bills show them.

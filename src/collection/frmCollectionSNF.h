@@ -54,10 +54,10 @@ public:
     MaskedEdit* maskDate = nullptr;
     QLineEdit* txtTime = nullptr;
     QCheckBox* chkSerachMode = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    QCheckBox* Check1 = nullptr; // the CLR is worked out from the SNF typed
+    QCheckBox* Check2 = nullptr; // shows the analyser stream box Text1
+    QCheckBox* Check3 = nullptr; // the CLR box is skipped (SNF typed instead)
+    QLineEdit* Text1 = nullptr; // what the stream analyser last sent
     QLineEdit* txtCollectionNo = nullptr;
     QLineEdit* txtMemberNo = nullptr;
     QComboBox* ComboMemberName = nullptr;
@@ -69,9 +69,9 @@ public:
     QLineEdit* txtRate = nullptr;
     QLineEdit* txtAmount = nullptr;
     QPushButton* cmdGo = nullptr;
-    QPushButton* Command7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
+    QPushButton* Command7 = nullptr; // " X": deletes the pouring of the number shown
+    QLabel* Label8 = nullptr; // caption "CLR"
+    QLabel* Label9 = nullptr; // caption "SNF"
     QLabel* lblRate = nullptr;
     QLabel* lblAmount = nullptr;
     // Grid and its buttons.
@@ -82,11 +82,11 @@ public:
     QPushButton* cmdRateOrder = nullptr;
     QPushButton* cmdAmtOrder = nullptr;
     BoundGrid* DataGridInwards = nullptr;
-    QPushButton* Command5 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command6 = nullptr;
+    QPushButton* Command5 = nullptr; // the grid's back colour
+    QComboBox* Combo1 = nullptr; // the grid's cell size
+    QPushButton* Command6 = nullptr; // deletes the whole shift
     QCheckBox* chkSkipSNF = nullptr;
-    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check4 = nullptr; // "SMS": the member is texted each pouring
     // Totals and switches.
     QLabel* lblTotalCowLiters = nullptr;
     QLabel* lblAvgCowFat = nullptr;
@@ -99,8 +99,8 @@ public:
     QPushButton* cmdAutoLiter = nullptr;
     QPushButton* cmdAutoFat = nullptr;
     QPushButton* cmdPrinterOnOff = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr; // the members who have not poured
+    QPushButton* Command1 = nullptr; // exit
     QPushButton* cmdAutoSetting = nullptr;
     // Bottom.
     QLabel* lblFooter = nullptr;
@@ -114,11 +114,11 @@ public:
     QLabel* lblUchal = nullptr;
     QLabel* lblF9 = nullptr;
     QLabel* lblSearch = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label20 = nullptr;
+    QLabel* Label24 = nullptr; // key "F11 :" of the legend
+    QLabel* Label20 = nullptr; // "]cala jamaa": F11 opens the advance receipt
     QLabel* lblF10 = nullptr;
     QLabel* lblDelete = nullptr;
-    QWidget* Frame2 = nullptr;
+    QWidget* Frame2 = nullptr; // a collection station's transfer file: folder, export and import
     QComboBox* Drive1 = nullptr;
     QPushButton* cmdExportCollection = nullptr;
     QPushButton* cmdImportMembers = nullptr;
