@@ -152,4 +152,26 @@ TEST(MenuTable, EveryListEditionAndSettingKeepsItsCaptionsAndActions)
     }
 }
 
+// Another edition brings its own table: the model lists and dispatches from that one only.
+TEST(MenuTable, AModelListsAndOpensFromTheTableItIsGiven)
+{
+    MenuAction opens;
+    opens.kind = MenuAction::OpenScreen;
+    opens.screen = QStringLiteral("frmMembers");
+    opens.right = MenuRight::Master;
+    const MenuTable own = {
+        {MenuList::Master, QStringLiteral("a"), menushow::Always, opens},
+        {MenuList::Master, QStringLiteral("b"), menushow::PlusSnf, MenuAction{}},
+    };
+    MenuConditions c;
+    const MenuModel standard(c, own);
+    EXPECT_EQ(standard.entries(MenuList::Master), QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(standard.entries(MenuList::Main).isEmpty());
+    EXPECT_EQ(standard.action(MenuList::Master, 0).screen, QStringLiteral("frmMembers"));
+    EXPECT_EQ(standard.action(MenuList::Master, 0).right, MenuRight::Master);
+    EXPECT_EQ(standard.action(MenuList::Master, QStringLiteral("g`aup maasTr")).kind, MenuAction::Nothing);
+    c.editionCode = QStringLiteral("PS");
+    EXPECT_EQ(MenuModel(c, own).entries(MenuList::Master), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
 } // namespace
