@@ -152,6 +152,201 @@ MenuAction quickVoucher(int row)
 
 } // namespace
 
+const MenuTable& kovrelPlusMenu()
+{
+    using namespace menushow;
+    static const MenuTable table = [] {
+        MenuTable m;
+        MenuList list = MenuList::Main;
+        const auto add = [&m, &list](const char16_t* caption, unsigned shows, const MenuAction& a) {
+            m.append({list, t(caption), shows, a});
+        };
+        const auto exit = [&add] { add(kExit, Always, hideList()); };
+
+        {
+            MenuAction help;
+            help.kind = MenuAction::ShowHelp;
+            MenuAction askExit;
+            askExit.kind = MenuAction::AskExit;
+            add(kMasters, Full, showList(MenuList::Master, MenuRight::Master));
+            add(kMilkTransactions, Always, showList(MenuList::MilkTransactions, MenuRight::StockVoucher));
+            add(kQuickVouchers, Full, showList(MenuList::QuickVouchers, MenuRight::Master));
+            add(kExchange, Full | Exchange, openScreen(QStringLiteral("FTP"), MenuRight::None));
+            add(kMilkReports, Always, showList(MenuList::MilkReports, MenuRight::StockReport));
+            add(kAccountReports, Full, showList(MenuList::AccountReports, MenuRight::AccountReport));
+            add(kYearlyReports, Full | YearlyVersion, showList(MenuList::YearlyReports, MenuRight::Master));
+            add(kStatistics, Statistics, openScreen(QStringLiteral("frmMISMilkCollectionReport"), MenuRight::None));
+            add(kUtilities, Full, showList(MenuList::Utilities, MenuRight::Utilities));
+            add(kHelp, Full, help);
+            add(kExit, Always, askExit);
+        }
+
+        list = MenuList::Master;
+        {
+            const auto screen = [](const char* name) {
+                return openScreen(QString::fromLatin1(name), MenuRight::Master);
+            };
+            add(u"g`aup maasTr", Always, screen("frmGroupMaster"));
+            add(u"AkaOMT maasTr", Always, screen("frmAccountMaster"));
+            add(u"]%padkacao rijasTr", Always, screen("frmMembers"));
+            add(u"]%padkacao iSallak", Always, screen("frmMemOpBal"));
+            add(u"ga`ahkacao rijasTr", Always, screen("frmCustomers"));
+            add(u"f^T dr badla", Always, screen("frmFatSnfRateToolNew"));
+            add(u"f^T dr badla2", PlusSnf, screen("FrmFlexGrid"));
+            add(u"f^T dr badla3", PlusSnf, nothing());
+            add(u"Aaovhr roT", PlusSnf, screen("frmOverRateAsFat"));
+            add(u"saMGa dr p~k", PlusSnf, screen("frmSanghDarPatrak"));
+            add(u"dUQa p^kIMga roT", PlusSnf, screen("frmMemberPackRate"));
+            add(u"maoMbar saoTIMga", Always, screen("frmPersonalSetting"));
+            add(u"KaV maasTr", Always, screen("frmKhadyaMaster"));
+            exit();
+        }
+
+        list = MenuList::MilkTransactions;
+        {
+            const MenuRight r = MenuRight::StockVoucher;
+            const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
+            add(u"dUQa saMklana 1", Always, screen("frmCollectionSNF"));
+            add(u"dUQa saMklana 2", Full | PlusSnf, screen("frmMemberwiseDataEntry"));
+            add(u"dUQa saMklana 3", Full, screen("frmCardEntry"));
+            add(u"dUQa saMklana 4", Full | PlusSnf, screen("frmCollectionFatSNFLtr"));
+            add(u"dUQa saMklana AaZavaa 1", Full, screen("frmDudhSankalanAdhava"));
+            add(u"dUQa saMklana AaZavaa 2", Full, screen("frmMilkPurchaseView"));
+            add(u"dUQa pomaonT 1", Full, screen("frmDudhBill"));
+            add(u"dUQa pomaonT 2", Full | PlusSnf, screen("frmDudhBillFormat2"));
+            add(u"dUQa pomaonT 3", Full | PlusSnf, screen("frmDudhBillFormat3"));
+            add(u"dUQa iva\u00CBI", Full | PlusSnf, screen("frmMilkSales"));
+            add(u"dUQa vaahtUk Kca-", Full | Transport, nothing());
+            add(u"KaV jaavak", Full, screen("frmKhadyaSale"));
+            add(u"KaV Aavak", Full, screen("frmKhadyaPurchase"));
+            add(kAdvanceReceived, Full, newCashReceipt(r));
+            add(kAdvancePaid, Full, cashPaymentVoucher(QStringLiteral("frmUchalPayment"), r));
+            add(u"zova naavao", Full, cashPaymentVoucher(QStringLiteral("frmThevNave"), r));
+            add(u"KaV naavao", Full, cashPaymentVoucher(QStringLiteral("frmKhadyNaveOnly"), r));
+            exit();
+        }
+
+        list = MenuList::MilkReports;
+        {
+            const MenuRight r = MenuRight::StockReport;
+            const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
+            const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
+            // The collection reports take their kind from the caption.
+            const auto collections = [r](const char16_t* caption) {
+                MenuAction a = report(QStringLiteral("frmReportMilkCollections"), r, t(caption));
+                a.emptyReportTypeAfter = true;
+                return a;
+            };
+            // A register; without a title of its own it shows its caption.
+            const auto reg = [&add, &registers, r](const char16_t* caption, unsigned shows, const char* type,
+                                                   const char16_t* title) {
+                add(caption, shows, report(registers, r, QString::fromLatin1(type), t(title ? title : caption)));
+            };
+            add(u"dUQa saMklana irpaoT-", Always, collections(u"dUQa saMklana irpaoT-"));
+            add(u"DolaI irpaoT-", Full, collections(u"DolaI irpaoT-"));
+            add(u"dUQa pomaonT irpaoT-", Full, report(QStringLiteral("frmReportMilkPayments"), r, QString("")));
+            add(u"dUQa pomaonT ilasT", Full, screen("frmReportPaymentList"));
+            reg(u"dUQa baIla rijasTr", Full, "PR", u" dUQa baIla rijasTr irpaoT-");
+            reg(u"dUQa baIla samarI", Full, "DBILLSUMMARY", u" dUQa baIla samarI");
+            reg(u"dUQa saMklana AakDovaarI", Full, "Milk Statistical", u" dUQa saMklana AakDovaarI");
+            reg(u"zova rijasTr", Full, "TR", u" zova rijasTr irpaoT-");
+            reg(u"sToSanarI rijasTr", Full, "STR", nullptr);
+            reg(u"KaV rijasTr", Full, "CFR", nullptr);
+            add(u"KaV irpaoT-", Full, report(QStringLiteral("frmReportStock"), r, QString("")));
+            reg(u"]cala rijasTr", Full, "UR", u" ]cala rijasTr irpaoT-");
+            reg(u"dUQa iva\u00CBI rijasTr", Full | PlusSnf, "CHAFCUTTER", nullptr);
+            reg(u"vaOyai@tk ]cala irpaoT-", Full, "UD", u" ]cala rijasTr irpaoT-");
+            add(u"Kato ]tara", Full, screen("frmReportAccLedger"));
+            add(u"vaaZ\u00C0tUT p~k", Full | PlusSnf, screen("frmVadhTootReport"));
+            add(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-", Full | PlusSnf, screen("frmReportMilkPS"));
+            add(u"saBaasadaMcaI yaadI", Full, screen("frmReportMembersList"));
+            exit();
+        }
+
+        list = MenuList::YearlyReports;
+        {
+            const MenuRight r = MenuRight::Master;
+            const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
+            MenuAction summary = report(QStringLiteral("frmReportMilkPayments"), r, t(u"vaOyai@tk baIla samarI"));
+            summary.emptyReportTypeAfter = true;
+            add(u"KaV yaadI", Always, report(registers, r, QStringLiteral("CattleFeedStatement")));
+            add(u"]cala yaadI", Always, report(registers, r, QStringLiteral("UchalBalanceStatement")));
+            add(u"ekUNa yaoNao yaadI", Always, report(registers, r, t(u"ekUNa yaoNao yaadI")));
+            add(u"zova yaadI", Always, report(registers, r, QStringLiteral("ThevBalanceStatement")));
+            add(u"zova\u00C0baaonasa pomaoMT irpaoT- 1", Always, openScreen(QStringLiteral("frmNewBonusTool"), r));
+            add(u"baaonasa pomaonT \u00B3dUQaacyaa gauNava<anausaar\u00B4", Always,
+                openScreen(QStringLiteral("frmNewBonusCollectionBased"), r));
+            add(u"vaOyai@tk baIla samarI", Always, summary);
+            exit();
+        }
+
+        list = MenuList::Utilities;
+        {
+            const MenuRight r = MenuRight::Utilities;
+            add(u"Aa^Tao saoTIMgja", Always, openScreen(QStringLiteral("frmAutoSettings"), r));
+            add(u"baaonasa TUla", Always, openScreen(QStringLiteral("frmBonusPayments"), r));
+            add(u"zovaIcaa kalaavaQaI", Always, openScreen(QStringLiteral("frmThevDate"), r));
+            exit();
+        }
+
+        list = MenuList::Help;
+        {
+            const auto link = [](const char* key) {
+                MenuAction a;
+                a.kind = MenuAction::OpenHelpLink;
+                a.helpKey = QString::fromLatin1(key);
+                return a;
+            };
+            add(u"]%padkacao rijasTr", Always, link(settings::kHelpMembers));
+            add(u"f^T dr badla", Always, link(settings::kHelpRateChart));
+            add(u"dUQa saMklana va pomaoMT", Always, link(settings::kHelpCollection));
+            exit();
+        }
+
+        list = MenuList::QuickVouchers;
+        {
+            const char16_t* const vouchers[] = {u"raoK naavao", u"raoK jamaa", u"caook naavao", u"caook jamaa",
+                                                u"ba\u00D0k jamaa", u"ba\u00D0k naavao", u"jana-la"};
+            for (int i = 0; i < int(std::size(vouchers)); ++i)
+                add(vouchers[i], Always, quickVoucher(i));
+            add(kAdvancePaid, Always, cashPaymentVoucher(QStringLiteral("frmUchalPayment"), MenuRight::Master));
+            add(kAdvanceReceived, Always, newCashReceipt(MenuRight::Master));
+            exit();
+        }
+
+        list = MenuList::AccountReports;
+        {
+            const MenuRight r = MenuRight::AccountReport;
+            const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
+            add(u"AkaOMT ilasT", Always, screen("AccountListReport"));
+            add(u"AkaOMT g`aup irpaoT-", Always, screen("frmAccGroupReport"));
+            add(u"Do bauk \u00B3raoja kId-\u00B4", Always, report(QStringLiteral("ReportDayBook"), r, QStringLiteral("D")));
+            add(u"k^Sa bauk", Always, dayBook(QStringLiteral("C"), QStringLiteral("Cash Book Report")));
+            add(u"ba^nk bauk", Always, dayBook(QStringLiteral("BankBook"), QStringLiteral("Bank Book Report")));
+            add(u"Kato ]tara", Always, screen("AccountLedgerReport"));
+            add(u"DoTsa- ilasT \u00B3yaoNaI\u00B4", Always,
+                report(QStringLiteral("frmReportRemPayment"), r, QStringLiteral("DebitorsList")));
+            add(u"\u00CBoiDTsa- ilasT \u00B3doNaI\u00B4", Always,
+                report(QStringLiteral("frmReportRemPayment"), r, QStringLiteral("CreditorsList")));
+            add(u"KaV KrodI irpaoT-", Always,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaPur"),
+                       t(u"  KaV KrodI irpaoT-")));
+            add(u"KaV iva\u00CBI irpaoT-", Always,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaSale"),
+                       t(u"  KaV iva\u00CBI irpaoT-")));
+            add(u"torIja p~k", Always, dayBook(QStringLiteral("TrialBalance"), QStringLiteral("Trial Balance Report")));
+            add(u"vyaaparI nafataoTa p~k", Always,
+                dayBook(QStringLiteral("TradingAcc"), QStringLiteral("Trading Account Report")));
+            add(u"inavvaL nafataoTa p~k", Always,
+                dayBook(QStringLiteral("ProfitAndLossAcc"), QStringLiteral("Profit And Loss Report")));
+            add(u"taLoband", Always, dayBook(QStringLiteral("BalanceSheet"), QStringLiteral("Balance Sheet Report")));
+            exit();
+        }
+        return m;
+    }();
+    return table;
+}
+
 MenuConditions MenuConditions::fromRunTime()
 {
     const RunTimeState& rt = runtime();
@@ -190,128 +385,23 @@ bool MenuModel::exchangeListed() const
     return path.size() > 2 && m_c.tempServerPath != QLatin1String("NA");
 }
 
+bool MenuModel::listed(unsigned shows) const
+{
+    using namespace menushow;
+    const auto holds = [shows](unsigned need, bool on) { return !(shows & need) || on; };
+    return holds(Full, full()) && holds(PlusSnf, ps()) && holds(Exchange, exchangeListed()) &&
+           holds(YearlyVersion, m_c.versionText == QLatin1String("Ver 4.5")) &&
+           holds(Statistics, m_c.statReportsOn == QLatin1String("YES")) && holds(Transport, m_c.showTransportCharges);
+}
+
 QStringList MenuModel::entries(MenuList list) const
 {
     QStringList l;
-    auto add = [&l](const char16_t* s) { l << t(s); };
-    switch (list) {
-    case MenuList::Main:
-        if (full())
-            add(kMasters);
-        add(kMilkTransactions);
-        if (full())
-            add(kQuickVouchers);
-        if (full() && exchangeListed())
-            add(kExchange);
-        add(kMilkReports);
-        if (full())
-            add(kAccountReports);
-        if (full() && m_c.versionText == QLatin1String("Ver 4.5"))
-            add(kYearlyReports);
-        if (m_c.statReportsOn == QLatin1String("YES"))
-            add(kStatistics);
-        if (full()) {
-            add(kUtilities);
-            add(kHelp);
-        }
-        add(kExit);
-        break;
-    case MenuList::Master:
-        add(u"g`aup maasTr");
-        add(u"AkaOMT maasTr");
-        add(u"]%padkacao rijasTr");
-        add(u"]%padkacao iSallak");
-        add(u"ga`ahkacao rijasTr");
-        add(u"f^T dr badla");
-        if (ps()) {
-            add(u"f^T dr badla2");
-            add(u"f^T dr badla3");
-            add(u"Aaovhr roT");
-            add(u"saMGa dr p~k");
-            add(u"dUQa p^kIMga roT");
-        }
-        add(u"maoMbar saoTIMga");
-        add(u"KaV maasTr");
-        add(kExit);
-        break;
-    case MenuList::MilkTransactions:
-        add(u"dUQa saMklana 1");
-        if (full()) {
-            if (ps())
-                add(u"dUQa saMklana 2");
-            add(u"dUQa saMklana 3");
-            if (ps())
-                add(u"dUQa saMklana 4");
-            add(u"dUQa saMklana AaZavaa 1");
-            add(u"dUQa saMklana AaZavaa 2");
-            add(u"dUQa pomaonT 1");
-            if (ps()) {
-                add(u"dUQa pomaonT 2");
-                add(u"dUQa pomaonT 3");
-                add(u"dUQa iva\u00CBI");
-            }
-            if (m_c.showTransportCharges)
-                add(u"dUQa vaahtUk Kca-");
-            add(u"KaV jaavak");
-            add(u"KaV Aavak");
-            add(kAdvanceReceived);
-            add(kAdvancePaid);
-            add(u"zova naavao");
-            add(u"KaV naavao");
-        }
-        add(kExit);
-        break;
-    case MenuList::MilkReports:
-        add(u"dUQa saMklana irpaoT-");
-        if (full()) {
-            for (const char16_t* s : {u"DolaI irpaoT-", u"dUQa pomaonT irpaoT-", u"dUQa pomaonT ilasT",
-                                      u"dUQa baIla rijasTr", u"dUQa baIla samarI", u"dUQa saMklana AakDovaarI",
-                                      u"zova rijasTr", u"sToSanarI rijasTr", u"KaV rijasTr", u"KaV irpaoT-", u"]cala rijasTr"})
-                add(s);
-            if (ps())
-                add(u"dUQa iva\u00CBI rijasTr");
-            add(u"vaOyai@tk ]cala irpaoT-");
-            add(u"Kato ]tara");
-            if (ps()) {
-                add(u"vaaZ\u00C0tUT p~k");
-                add(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-");
-            }
-            add(u"saBaasadaMcaI yaadI");
-        }
-        add(kExit);
-        break;
-    case MenuList::YearlyReports:
-        for (const char16_t* s :
-             {u"KaV yaadI", u"]cala yaadI", u"ekUNa yaoNao yaadI", u"zova yaadI",
-              u"zova\u00C0baaonasa pomaoMT irpaoT- 1", u"baaonasa pomaonT \u00B3dUQaacyaa gauNava<anausaar\u00B4",
-              u"vaOyai@tk baIla samarI", kExit})
-            add(s);
-        break;
-    case MenuList::Utilities:
-        for (const char16_t* s : {u"Aa^Tao saoTIMgja", u"baaonasa TUla", u"zovaIcaa kalaavaQaI", kExit})
-            add(s);
-        break;
-    case MenuList::Help:
-        for (const char16_t* s : {u"]%padkacao rijasTr", u"f^T dr badla", u"dUQa saMklana va pomaoMT", kExit})
-            add(s);
-        break;
-    case MenuList::QuickVouchers:
-        for (const char16_t* s : {u"raoK naavao", u"raoK jamaa", u"caook naavao", u"caook jamaa", u"ba\u00D0k jamaa",
-                                  u"ba\u00D0k naavao", u"jana-la", kAdvancePaid, kAdvanceReceived, kExit})
-            add(s);
-        break;
-    case MenuList::AccountReports:
-        for (const char16_t* s :
-             {u"AkaOMT ilasT", u"AkaOMT g`aup irpaoT-", u"Do bauk \u00B3raoja kId-\u00B4", u"k^Sa bauk", u"ba^nk bauk",
-              u"Kato ]tara", u"DoTsa- ilasT \u00B3yaoNaI\u00B4", u"\u00CBoiDTsa- ilasT \u00B3doNaI\u00B4",
-              u"KaV KrodI irpaoT-", u"KaV iva\u00CBI irpaoT-", u"torIja p~k", u"vyaaparI nafataoTa p~k",
-              u"inavvaL nafataoTa p~k", u"taLoband", kExit})
-            add(s);
-        break;
-    }
+    for (const MenuEntry& e : *m_table)
+        if (e.list == list && listed(e.shows))
+            l << e.caption;
     return l;
 }
-
 int MenuModel::firstRow(MenuList list)
 {
     return list == MenuList::Utilities ? 1 : 0;
@@ -349,235 +439,11 @@ MenuAction MenuModel::action(MenuList list, int row) const
     return action(list, l.at(row), row);
 }
 
-MenuAction MenuModel::action(MenuList list, const QString& entry, int row) const
+MenuAction MenuModel::action(MenuList list, const QString& entry, int) const
 {
-    const auto is = [&entry](const char16_t* s) { return entry == QStringView(s); };
-    if (list != MenuList::Main && is(kExit))
-        return hideList();
-
-    switch (list) {
-    case MenuList::Main: {
-        if (is(kMasters))
-            return showList(MenuList::Master, MenuRight::Master);
-        if (is(kMilkTransactions))
-            return showList(MenuList::MilkTransactions, MenuRight::StockVoucher);
-        if (is(kQuickVouchers))
-            return showList(MenuList::QuickVouchers, MenuRight::Master);
-        if (is(kMilkReports))
-            return showList(MenuList::MilkReports, MenuRight::StockReport);
-        if (is(kAccountReports))
-            return showList(MenuList::AccountReports, MenuRight::AccountReport);
-        if (is(kYearlyReports))
-            return showList(MenuList::YearlyReports, MenuRight::Master);
-        if (is(kUtilities))
-            return showList(MenuList::Utilities, MenuRight::Utilities);
-        if (is(kExchange))
-            return openScreen(QStringLiteral("FTP"), MenuRight::None);
-        if (is(kStatistics))
-            return openScreen(QStringLiteral("frmMISMilkCollectionReport"), MenuRight::None);
-        if (is(kHelp)) {
-            MenuAction a;
-            a.kind = MenuAction::ShowHelp;
-            return a;
-        }
-        if (is(kExit)) {
-            MenuAction a;
-            a.kind = MenuAction::AskExit;
-            return a;
-        }
-        return nothing();
-    }
-    case MenuList::Master: {
-        const MenuRight r = MenuRight::Master;
-        if (is(u"g`aup maasTr"))
-            return openScreen(QStringLiteral("frmGroupMaster"), r);
-        if (is(u"AkaOMT maasTr"))
-            return openScreen(QStringLiteral("frmAccountMaster"), r);
-        if (is(u"]%padkacao rijasTr"))
-            return openScreen(QStringLiteral("frmMembers"), r);
-        if (is(u"]%padkacao iSallak"))
-            return openScreen(QStringLiteral("frmMemOpBal"), r);
-        if (is(u"ga`ahkacao rijasTr"))
-            return openScreen(QStringLiteral("frmCustomers"), r);
-        if (is(u"f^T dr badla"))
-            return openScreen(QStringLiteral("frmFatSnfRateToolNew"), r);
-        if (is(u"f^T dr badla2"))
-            return openScreen(QStringLiteral("FrmFlexGrid"), r);
-        if (is(u"Aaovhr roT"))
-            return openScreen(QStringLiteral("frmOverRateAsFat"), r);
-        if (is(u"saMGa dr p~k"))
-            return openScreen(QStringLiteral("frmSanghDarPatrak"), r);
-        if (is(u"dUQa p^kIMga roT"))
-            return openScreen(QStringLiteral("frmMemberPackRate"), r);
-        if (is(u"maoMbar saoTIMga"))
-            return openScreen(QStringLiteral("frmPersonalSetting"), r);
-        if (is(u"KaV maasTr"))
-            return openScreen(QStringLiteral("frmKhadyaMaster"), r);
-        return nothing(); // "f^T dr badla3"
-    }
-    case MenuList::MilkTransactions: {
-        const MenuRight r = MenuRight::StockVoucher;
-        struct Plain {
-            const char16_t* entry;
-            const char* screen;
-        };
-        static const Plain plain[] = {
-            {u"dUQa saMklana 1", "frmCollectionSNF"},
-            {u"dUQa saMklana 2", "frmMemberwiseDataEntry"},
-            {u"dUQa saMklana 3", "frmCardEntry"},
-            {u"dUQa saMklana 4", "frmCollectionFatSNFLtr"},
-            {u"dUQa saMklana AaZavaa 1", "frmDudhSankalanAdhava"},
-            {u"dUQa saMklana AaZavaa 2", "frmMilkPurchaseView"},
-            {u"dUQa pomaonT 1", "frmDudhBill"},
-            {u"dUQa pomaonT 2", "frmDudhBillFormat2"},
-            {u"dUQa pomaonT 3", "frmDudhBillFormat3"},
-            {u"dUQa iva\u00CBI", "frmMilkSales"},
-            {u"KaV jaavak", "frmKhadyaSale"},
-            {u"KaV Aavak", "frmKhadyaPurchase"},
-        };
-        for (const Plain& p : plain)
-            if (is(p.entry))
-                return openScreen(QString::fromLatin1(p.screen), r);
-        if (is(kAdvanceReceived))
-            return newCashReceipt(r);
-        if (is(kAdvancePaid))
-            return cashPaymentVoucher(QStringLiteral("frmUchalPayment"), r);
-        if (is(u"zova naavao"))
-            return cashPaymentVoucher(QStringLiteral("frmThevNave"), r);
-        if (is(u"KaV naavao"))
-            return cashPaymentVoucher(QStringLiteral("frmKhadyNaveOnly"), r);
-        return nothing(); // "dUQa vaahtUk Kca-"
-    }
-    case MenuList::MilkReports: {
-        const MenuRight r = MenuRight::StockReport;
-        const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
-        if (is(u"dUQa saMklana irpaoT-") || is(u"DolaI irpaoT-")) {
-            MenuAction a = report(QStringLiteral("frmReportMilkCollections"), r, entry);
-            a.emptyReportTypeAfter = true;
-            return a;
-        }
-        if (is(u"dUQa pomaonT irpaoT-"))
-            return report(QStringLiteral("frmReportMilkPayments"), r, QString(""));
-        if (is(u"dUQa pomaonT ilasT"))
-            return openScreen(QStringLiteral("frmReportPaymentList"), r);
-        if (is(u"KaV irpaoT-"))
-            return report(QStringLiteral("frmReportStock"), r, QString(""));
-        struct Register {
-            const char16_t* entry;
-            const char* type;
-            const char16_t* title; // nullptr: the entry's own text
-        };
-        static const Register regs[] = {
-            {u"dUQa baIla rijasTr", "PR", u" dUQa baIla rijasTr irpaoT-"},
-            {u"dUQa baIla samarI", "DBILLSUMMARY", u" dUQa baIla samarI"},
-            {u"dUQa saMklana AakDovaarI", "Milk Statistical", u" dUQa saMklana AakDovaarI"},
-            {u"zova rijasTr", "TR", u" zova rijasTr irpaoT-"},
-            {u"sToSanarI rijasTr", "STR", nullptr},
-            {u"KaV rijasTr", "CFR", nullptr},
-            {u"]cala rijasTr", "UR", u" ]cala rijasTr irpaoT-"},
-            {u"dUQa iva\u00CBI rijasTr", "CHAFCUTTER", nullptr},
-            {u"vaOyai@tk ]cala irpaoT-", "UD", u" ]cala rijasTr irpaoT-"},
-        };
-        for (const Register& g : regs)
-            if (is(g.entry))
-                return report(registers, r, QString::fromLatin1(g.type), g.title ? t(g.title) : entry);
-        if (is(u"Kato ]tara"))
-            return openScreen(QStringLiteral("frmReportAccLedger"), r);
-        if (is(u"vaaZ\u00C0tUT p~k"))
-            return openScreen(QStringLiteral("frmVadhTootReport"), r);
-        if (is(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-"))
-            return openScreen(QStringLiteral("frmReportMilkPS"), r);
-        if (is(u"saBaasadaMcaI yaadI"))
-            return openScreen(QStringLiteral("frmReportMembersList"), r);
-        return nothing();
-    }
-    case MenuList::YearlyReports: {
-        const MenuRight r = MenuRight::Master;
-        const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
-        if (is(u"KaV yaadI"))
-            return report(registers, r, QStringLiteral("CattleFeedStatement"));
-        if (is(u"]cala yaadI"))
-            return report(registers, r, QStringLiteral("UchalBalanceStatement"));
-        if (is(u"ekUNa yaoNao yaadI"))
-            return report(registers, r, entry);
-        if (is(u"zova yaadI"))
-            return report(registers, r, QStringLiteral("ThevBalanceStatement"));
-        if (is(u"zova\u00C0baaonasa pomaoMT irpaoT- 1"))
-            return openScreen(QStringLiteral("frmNewBonusTool"), r);
-        if (is(u"baaonasa pomaonT \u00B3dUQaacyaa gauNava<anausaar\u00B4"))
-            return openScreen(QStringLiteral("frmNewBonusCollectionBased"), r);
-        if (is(u"vaOyai@tk baIla samarI")) {
-            MenuAction a = report(QStringLiteral("frmReportMilkPayments"), r, entry);
-            a.emptyReportTypeAfter = true;
-            return a;
-        }
-        return nothing();
-    }
-    case MenuList::Utilities: {
-        const MenuRight r = MenuRight::Utilities;
-        if (is(u"Aa^Tao saoTIMgja"))
-            return openScreen(QStringLiteral("frmAutoSettings"), r);
-        if (is(u"baaonasa TUla"))
-            return openScreen(QStringLiteral("frmBonusPayments"), r);
-        if (is(u"zovaIcaa kalaavaQaI"))
-            return openScreen(QStringLiteral("frmThevDate"), r);
-        return nothing();
-    }
-    case MenuList::Help: {
-        MenuAction a;
-        a.kind = MenuAction::OpenHelpLink;
-        if (is(u"]%padkacao rijasTr"))
-            a.helpKey = QString::fromLatin1(settings::kHelpMembers);
-        else if (is(u"f^T dr badla"))
-            a.helpKey = QString::fromLatin1(settings::kHelpRateChart);
-        else if (is(u"dUQa saMklana va pomaoMT"))
-            a.helpKey = QString::fromLatin1(settings::kHelpCollection);
-        else
-            return nothing();
-        return a;
-    }
-    case MenuList::QuickVouchers: {
-        if (is(kAdvancePaid))
-            return cashPaymentVoucher(QStringLiteral("frmUchalPayment"), MenuRight::Master);
-        if (is(kAdvanceReceived))
-            return newCashReceipt(MenuRight::Master);
-        return quickVoucher(row);
-    }
-    case MenuList::AccountReports: {
-        const MenuRight r = MenuRight::AccountReport;
-        if (is(u"AkaOMT ilasT"))
-            return openScreen(QStringLiteral("AccountListReport"), r);
-        if (is(u"AkaOMT g`aup irpaoT-"))
-            return openScreen(QStringLiteral("frmAccGroupReport"), r);
-        if (is(u"Kato ]tara"))
-            return openScreen(QStringLiteral("AccountLedgerReport"), r);
-        if (is(u"Do bauk \u00B3raoja kId-\u00B4"))
-            return report(QStringLiteral("ReportDayBook"), r, QStringLiteral("D"));
-        if (is(u"k^Sa bauk"))
-            return dayBook(QStringLiteral("C"), QStringLiteral("Cash Book Report"));
-        if (is(u"ba^nk bauk"))
-            return dayBook(QStringLiteral("BankBook"), QStringLiteral("Bank Book Report"));
-        if (is(u"torIja p~k"))
-            return dayBook(QStringLiteral("TrialBalance"), QStringLiteral("Trial Balance Report"));
-        if (is(u"vyaaparI nafataoTa p~k"))
-            return dayBook(QStringLiteral("TradingAcc"), QStringLiteral("Trading Account Report"));
-        if (is(u"inavvaL nafataoTa p~k"))
-            return dayBook(QStringLiteral("ProfitAndLossAcc"), QStringLiteral("Profit And Loss Report"));
-        if (is(u"taLoband"))
-            return dayBook(QStringLiteral("BalanceSheet"), QStringLiteral("Balance Sheet Report"));
-        if (is(u"DoTsa- ilasT \u00B3yaoNaI\u00B4"))
-            return report(QStringLiteral("frmReportRemPayment"), r, QStringLiteral("DebitorsList"));
-        if (is(u"\u00CBoiDTsa- ilasT \u00B3doNaI\u00B4"))
-            return report(QStringLiteral("frmReportRemPayment"), r, QStringLiteral("CreditorsList"));
-        if (is(u"KaV KrodI irpaoT-"))
-            return report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaPur"),
-                          t(u"  KaV KrodI irpaoT-"));
-        if (is(u"KaV iva\u00CBI irpaoT-"))
-            return report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("KhadyaSale"),
-                          t(u"  KaV iva\u00CBI irpaoT-"));
-        return nothing();
-    }
-    }
+    for (const MenuEntry& e : *m_table)
+        if (e.list == list && e.caption == entry)
+            return e.action;
     return nothing();
 }
 

@@ -81,6 +81,31 @@ struct MenuAction {
     QString helpKey; // OpenHelpLink: installation setting holding the address
 };
 
+// What an entry needs to be listed; an entry is listed when all its needs hold.
+namespace menushow {
+enum : unsigned {
+    Always = 0,
+    Full = 0x01, // the full menu, not the reduced one
+    PlusSnf = 0x02, // the PS edition
+    Exchange = 0x04, // a server path for the exchange is set
+    YearlyVersion = 0x08, // the version that has the yearly reports
+    Statistics = 0x10, // the statistical reports are on
+    Transport = 0x20, // the transport setting of the database
+};
+} // namespace menushow
+
+// One entry of one list: its caption, when it is listed and what choosing it does.
+struct MenuEntry {
+    MenuList list = MenuList::Main;
+    QString caption;
+    unsigned shows = menushow::Always;
+    MenuAction action;
+};
+using MenuTable = QList<MenuEntry>;
+
+// The menu of KovrelPlus, in the order its lists show.
+const MenuTable& kovrelPlusMenu();
+
 // Whether a right lets the user in, and the notice of a plain box to show (maybe empty).
 struct Admission {
     bool allowed = false;
@@ -90,7 +115,10 @@ struct Admission {
 // The main menu without its widgets: lists, dispatch and rights.
 class MenuModel {
 public:
-    explicit MenuModel(MenuConditions conditions) : m_c(std::move(conditions)) { }
+    explicit MenuModel(MenuConditions conditions, const MenuTable& table = kovrelPlusMenu())
+        : m_c(std::move(conditions)), m_table(&table)
+    {
+    }
 
     const MenuConditions& conditions() const { return m_c; }
     // The milk transactions list follows the transport setting at every opening.
@@ -102,8 +130,9 @@ public:
     // The main-list entry that opens a section list.
     static QString sectionEntry(MenuList list);
 
-    // The entry at row of list (the quick vouchers act by position).
+    // The entry at row of list as it is listed now.
     MenuAction action(MenuList list, int row) const;
+    // The entry of list with that caption; the row is the caller's and does not decide.
     MenuAction action(MenuList list, const QString& entry, int row = -1) const;
     // Qt::Key_F2 ... Qt::Key_F12; Nothing for other keys.
     MenuAction functionKey(int key) const;
@@ -118,8 +147,10 @@ private:
     bool full() const { return m_c.reducedMenu == QLatin1String("NO"); }
     bool ps() const { return m_c.editionCode == QLatin1String("PS"); }
     bool exchangeListed() const;
+    bool listed(unsigned shows) const;
 
     MenuConditions m_c;
+    const MenuTable* m_table;
 };
 
 // Empties what the action says is emptied after its screen has closed.
