@@ -86,8 +86,8 @@ protected:
         enter();
         ASSERT_TRUE(at(s.MaskFromDate)) << where();
     }
-    // From the from-date through the member to the save, by Enter.
-    void billByKeys(const QString& fromDigits, qint64 member)
+    // From the from-date through the member's name, by Enter.
+    void toMember(const QString& fromDigits, qint64 member)
     {
         frmDudhBill& s = *screen;
         enter(fromDigits);
@@ -97,6 +97,12 @@ protected:
         enter(QString::number(member));
         ASSERT_TRUE(at(s.ComboMemberName->lineEdit())) << where();
         enter();
+    }
+    // From the from-date through the member to the save, by Enter.
+    void billByKeys(const QString& fromDigits, qint64 member)
+    {
+        frmDudhBill& s = *screen;
+        toMember(fromDigits, member);
         ASSERT_TRUE(at(s.txtDepositPlus)) << where();
         for (int i = 0; i < 5; ++i)
             enter(); // deposit, heads 1 to 4
@@ -365,11 +371,7 @@ TEST_F(BillScreenTest, ANegativeDeductionIsRefused)
     handWorkedSociety();
     frmDudhBill& s = open();
     startSingleBill();
-    enter(QStringLiteral("01042026"));
-    enter();
-    enter();
-    enter(QStringLiteral("5"));
-    enter();
+    toMember(QStringLiteral("01042026"), 5);
     ASSERT_TRUE(at(s.txtDepositPlus)) << where();
     const struct {
         QLineEdit* box;
@@ -410,11 +412,7 @@ TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
     handWorkedSociety();
     frmDudhBill& s = open();
     startSingleBill();
-    enter(QStringLiteral("01042026"));
-    enter();
-    enter();
-    enter(QStringLiteral("5"));
-    enter();
+    toMember(QStringLiteral("01042026"), 5);
     for (int i = 0; i < 10; ++i)
         enter();
     ASSERT_TRUE(at(s.cmdNew)) << where();
@@ -476,11 +474,7 @@ TEST_F(BillScreenTest, AMemberWithoutASupplierAccountIsRefused)
     db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 5"));
     frmDudhBill& s = open();
     startSingleBill();
-    enter(QStringLiteral("01042026"));
-    enter();
-    enter();
-    enter(QStringLiteral("5"));
-    enter();
+    toMember(QStringLiteral("01042026"), 5);
     ASSERT_EQ(MessageService::shown().size(), 1);
     const MessageText& m = MessageService::shown().first().message;
     ASSERT_EQ(m.segments().size(), 3);
@@ -503,11 +497,7 @@ TEST_F(BillScreenTest, EscapeAndNoCompany)
     runtime().gCompanyId = 0;
     frmDudhBill& s = open();
     startSingleBill();
-    enter(QStringLiteral("01042026"));
-    enter();
-    enter();
-    enter(QStringLiteral("5"));
-    enter();
+    toMember(QStringLiteral("01042026"), 5);
     s.cmdNew->click();
     settle();
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
