@@ -1,7 +1,7 @@
 #include "Society.h"
 
 #include "core/NewInstallation.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "members/Members.h"
 #include "platform/db/SchemaLoader.h"
 

@@ -7,7 +7,7 @@
 
 #include "advances/RefundRun.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "Society.h"
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "rates/ApplyChart.h"
 #include "rates/ChartGenerator.h"
 #include "rates/PurchaseCharts.h"

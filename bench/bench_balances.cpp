@@ -5,9 +5,9 @@
 #include "Bench.h"
 #include "Society.h"
 
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>

@@ -9,7 +9,7 @@
 
 #include "billing/BillPrinting.h"
 #include "collection/Words.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QHash>

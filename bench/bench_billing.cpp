@@ -9,7 +9,7 @@
 
 #include "billing/BillRun.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QFile>

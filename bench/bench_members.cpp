@@ -5,7 +5,7 @@
 #include "Bench.h"
 #include "Society.h"
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "members/MemberList.h"
 #include "members/MemberStatement.h"
 #include "members/Members.h"

@@ -7,7 +7,7 @@
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 

@@ -5,7 +5,7 @@
 // both must leave the same rates and amounts. Prints the median times and `ratio <name> <value>`.
 
 #include "core/NewInstallation.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 #include "rates/DatedCharts.h"

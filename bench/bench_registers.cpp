@@ -8,7 +8,7 @@
 
 #include "billing/Registers.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

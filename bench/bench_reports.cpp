@@ -8,7 +8,7 @@
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 #include "reports/CollectionReview.h"

@@ -7,7 +7,7 @@
 #include "Society.h"
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "sales/PartyLists.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "Bench.h"
 #include "Society.h"
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/net/HttpGet.h"
 #include "platform/ui/MessageService.h"
 #include "sms/BulkCollectionSms.h"

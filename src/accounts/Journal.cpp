@@ -1,6 +1,6 @@
 #include "accounts/Journal.h"
 
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/DateText.h"
 
 #include <QSqlRecord>

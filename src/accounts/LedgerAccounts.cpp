@@ -1,7 +1,7 @@
 #include "accounts/LedgerAccounts.h"
 
 #include "accounts/Journal.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
 
 #include <QSqlRecord>

@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "members/MemberLookup.h"
 #include "members/MemberVouchers.h"
-#include "core/SharedRoutines.h"
+#include "core/screens/SharedRoutines.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #include "advances/RefundRun.h"
 
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -80,7 +80,7 @@ Outcome run(Database& db, const Plan& plan, const Setup& setup,
             row.amount = c.amount;
             row.narration = first ? setup.narration.trimmed() : QString();
             row.voucherType = setup.typeWord;
-            row.inWords = AmountInWords(numbers::format(c.amount, 2));
+            row.inWords = AmountInWords(db, numbers::format(c.amount, 2));
             row.memberNo = c.memberNo;
             Journal::insertVoucher(db, row);
             t.commit();

@@ -1,7 +1,7 @@
 #include "billing/BillPreparation.h"
 
 #include "collection/Words.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
 #include "rates/OverRates.h"
 

@@ -2,11 +2,11 @@
 
 #include "accounts/Journal.h"
 #include "billing/BillPreparation.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ void post(Database& db, const Bill& bill, const Posting& p, QHash<qint64, Accoun
     row.narration = QString::fromUtf8(p.narration);
     row.voucherType = p.type;
     row.purchaseId = bill.key.tranId;
-    row.inWords = AmountInWords(numbers::plainText(p.amount));
+    row.inWords = AmountInWords(db, numbers::plainText(p.amount));
     row.chequeDate = dates::dateText(bill.key.paymentDate);
     row.documentType = vouchertype::kCreditPurchase;
     Journal::insertPosting(db, row);
@@ -141,16 +141,16 @@ qint64 GenerateNewBillNo(Database& db, int companyId)
            1;
 }
 
-QString RsInWords(double netBill)
+QString RsInWords(Database& db, double netBill)
 {
     // Empty text, not a missing value: the bill row stores text in this column.
     if (netBill == 0)
         return QStringLiteral("");
     const QString text = numbers::plainText(netBill);
-    const QString rupees = AmountInWords(text);
+    const QString rupees = AmountInWords(db, text);
     if (netBill - std::floor(netBill) <= 0)
         return rupees + QStringLiteral(" $pyao f@t");
-    return rupees + QStringLiteral(" $pyao ") + PaiseInWords(text) + QStringLiteral(" pOsao f@t");
+    return rupees + QStringLiteral(" $pyao ") + PaiseInWords(db, text) + QStringLiteral(" pOsao f@t");
 }
 
 BillCheck CheckNewBill(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to)
@@ -225,7 +225,7 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         break;
     }
     k.tranId = GenerateNewBillNo(db, k.companyId);
-    const QString words = RsInWords(bill.netBill);
+    const QString words = RsInWords(db, bill.netBill);
     QVariantList row = keyValues(k);
     row << bill.memberName << bill.animal << bill.cowLiters << bill.buffLiters << bill.grossLiters() << bill.cowAmount
         << bill.buffAmount << bill.grossAmount << bill.cowCommission << bill.buffCommission << bill.cowTransport

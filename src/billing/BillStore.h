@@ -14,7 +14,7 @@ namespace kovrel::billing {
 qint64 GenerateNewBillNo(Database& db, int companyId);
 
 // The net bill in words: the rupees' words and " $pyao f@t", or with the paise word added; empty for 0.
-QString RsInWords(double netBill);
+QString RsInWords(Database& db, double netBill);
 
 // What a new bill of the member for the period meets among his saved bills.
 enum class BillCheck {

@@ -2,7 +2,7 @@
 
 #include "billing/BillPrinting.h"
 #include "billing/ReportLists.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 

@@ -1,7 +1,7 @@
 #include "core/AmountInWords.h"
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "platform/db/Database.h"
 
 #include <QHash>
 #include <QStringList>
@@ -35,11 +35,10 @@ NumberWords& cache()
 }
 
 // The word for 1 to 99; empty when there is none (or the words cannot be read).
-QString word(qint64 number)
+QString word(Database& db, qint64 number)
 {
     if (number < 1 || number > 99)
         return {};
-    Database& db = runtime().gConnection;
     NumberWords& c = cache();
     if (!c.loaded || c.connection != db.connectionName() || c.path != db.path()) {
         QHash<int, QString> words;
@@ -63,12 +62,12 @@ QString word(qint64 number)
 }
 
 // The words of a number below one crore. digits is the length that chooses the thousand's form.
-void appendBelowCrore(qint64 value, int digits, QStringList* parts)
+void appendBelowCrore(Database& db, qint64 value, int digits, QStringList* parts)
 {
-    const QString lakh = word(value / 100'000);
-    const QString thousand = word(value / 1000 % 100);
-    const QString hundred = word(value / 100 % 10);
-    const QString last = word(value % 100);
+    const QString lakh = word(db, value / 100'000);
+    const QString thousand = word(db, value / 1000 % 100);
+    const QString hundred = word(db, value / 100 % 10);
+    const QString last = word(db, value % 100);
     if (!lakh.isEmpty())
         parts->append(lakh + kLakh);
     if (!thousand.isEmpty())
@@ -98,7 +97,7 @@ QString withoutGrouping(const QString& text)
     return out;
 }
 
-QString amountWords(const QString& typed)
+QString amountWords(Database& db, const QString& typed)
 {
     const QString text = withoutGrouping(typed);
     if (!numbers::isNumeric(text))
@@ -111,15 +110,15 @@ QString amountWords(const QString& typed)
     if (rupees >= kCroreValue) {
         const qint64 crores = rupees / kCroreValue;
         QStringList croreParts;
-        appendBelowCrore(crores, digitCount(crores), &croreParts);
+        appendBelowCrore(db, crores, digitCount(crores), &croreParts);
         if (!croreParts.isEmpty())
             parts.append(croreParts.join(QLatin1Char(' ')) + kCrore);
     }
-    appendBelowCrore(rupees % kCroreValue, digitCount(rupees), &parts);
+    appendBelowCrore(db, rupees % kCroreValue, digitCount(rupees), &parts);
     return parts.join(QLatin1Char(' '));
 }
 
-QString paiseWords(const QString& typed)
+QString paiseWords(Database& db, const QString& typed)
 {
     // Characters that form no number have no word.
     const QString text = withoutGrouping(typed);
@@ -131,21 +130,19 @@ QString paiseWords(const QString& typed)
     // Rounded on the decimal value, so 0.285 is 29 paise and 0.450000000000003 is 45.
     const double rounded = numbers::roundHalfAway(amount, 2);
     const qint64 paise = std::llround(rounded * 100) % 100;
-    return word(paise);
+    return word(db, paise);
 }
 
 } // namespace
 
-QString AmountInWords(const QString& amount)
+QString AmountInWords(Database& db, const QString& amount)
 {
-    runtime().gAmountInWords = amountWords(amount);
-    return runtime().gAmountInWords;
+    return amountWords(db, amount);
 }
 
-QString PaiseInWords(const QString& amount)
+QString PaiseInWords(Database& db, const QString& amount)
 {
-    runtime().gPaiseInWords = paiseWords(amount);
-    return runtime().gPaiseInWords;
+    return paiseWords(db, amount);
 }
 
 void forgetNumberWords()

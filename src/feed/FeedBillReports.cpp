@@ -23,7 +23,7 @@ ReportData receiptData(Database& db, qint64 billNo, const QString& societyName)
     d.setParameter(QStringLiteral("total"), numbers::format(h->total, 2));
     d.setParameter(QStringLiteral("previousBalance"), numbers::format(h->previousBalance, 2));
     d.setParameter(QStringLiteral("currentBalance"), numbers::format(h->currentBalance, 2));
-    d.setParameter(QStringLiteral("inWords"), AmountInWords(numbers::format(h->total, 2)));
+    d.setParameter(QStringLiteral("inWords"), AmountInWords(db, numbers::format(h->total, 2)));
     QList<QVariantMap> rows;
     for (const BillLine& l : bills::savedLines(db, BillKind::Sale, billNo)) {
         QVariantMap m;

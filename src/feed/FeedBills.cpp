@@ -1,7 +1,7 @@
 #include "feed/FeedBills.h"
 
 #include "accounts/Journal.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -98,14 +98,14 @@ QString totalText(double total)
     return numbers::format(total, 2);
 }
 
-JournalRow postingOf(BillKind kind, const BillSave& s)
+JournalRow postingOf(Database& db, BillKind kind, const BillSave& s)
 {
     const BillHeader& h = s.header;
     JournalRow row;
     row.companyId = h.companyId;
     row.date = h.date;
     row.amount = h.total;
-    row.inWords = AmountInWords(totalText(h.total));
+    row.inWords = AmountInWords(db, totalText(h.total));
     row.chequeDate = dates::isoDate(h.date);
     if (kind == BillKind::Sale) {
         row.drCode = s.party.accountCode;
@@ -391,7 +391,7 @@ qint64 saveNew(Database& db, BillKind kind, const BillSave& s)
                           .arg(s.header.billNo)
                           .toStdString());
     writeBill(db, kind, s.header);
-    JournalRow row = postingOf(kind, s);
+    JournalRow row = postingOf(db, kind, s);
     row.number = Journal::nextNumber(db, s.header.date);
     // The journal's writer recomputes both accounts of the posting.
     Journal::insertVoucher(db, row);
@@ -407,11 +407,11 @@ void saveChanged(Database& db, BillKind kind, const BillSave& s)
     if (kind == BillKind::Sale) {
         for (const auto& [date, number] : postings)
             Journal::deleteVoucher(db, date, number);
-        JournalRow row = postingOf(kind, s);
+        JournalRow row = postingOf(db, kind, s);
         row.number = Journal::nextNumber(db, s.header.date);
         Journal::insertVoucher(db, row);
     } else {
-        const QString words = AmountInWords(totalText(s.header.total));
+        const QString words = AmountInWords(db, totalText(s.header.total));
         for (const auto& [date, number] : postings) {
             const auto before = Journal::find(db, date, number);
             if (!before)

@@ -1,6 +1,6 @@
 #include "feed/FeedItems.h"
 
-#include "core/FeedStock.h"
+#include "feed/FeedStock.h"
 
 #include <QSqlRecord>
 #include <algorithm>

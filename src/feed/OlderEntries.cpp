@@ -1,7 +1,7 @@
 #include "feed/OlderEntries.h"
 
 #include "core/DateText.h"
-#include "core/FeedStock.h"
+#include "feed/FeedStock.h"
 #include "feed/FeedItems.h"
 
 #include <QSqlRecord>

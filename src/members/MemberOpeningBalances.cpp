@@ -1,8 +1,8 @@
 #include "members/MemberOpeningBalances.h"
 
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 namespace kovrel::memberopenings {
 

@@ -1,10 +1,10 @@
 #include "members/MemberStatement.h"
 
 #include "accounts/Journal.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QSqlQuery>
 #include <cmath>

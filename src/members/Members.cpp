@@ -1,9 +1,9 @@
 #include "members/Members.h"
 
 #include "accounts/Journal.h"
-#include "core/MemberAccounts.h"
+#include "accounts/MemberAccounts.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "members/MemberLookup.h"
 #include "members/MemberTotals.h"
 #include "settings/MemberSettings.h"

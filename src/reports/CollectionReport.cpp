@@ -3,7 +3,7 @@
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "reports/Words.h"
 
 #include <QSqlRecord>

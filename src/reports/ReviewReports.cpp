@@ -2,7 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,7 @@
 #include "sales/MilkSaleStore.h"
 
 #include "accounts/Journal.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -283,7 +283,7 @@ SaveResult MilkSaleStore::save(MilkSale s)
     c.narration = credit ? CreditNarration : CashNarration;
     c.voucherType = s.salesType;
     c.chequeDate = dates::dateText(s.date);
-    c.inWords = AmountInWords(n::format(s.amount, 2));
+    c.inWords = AmountInWords(m_db, n::format(s.amount, 2));
     qint64 voucher = changed ? postingNumber(s.date, s.shift, s.number) : 0;
     if (voucher > 0) {
         Journal::changeVoucher(m_db, s.date, voucher, c);

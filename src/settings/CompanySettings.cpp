@@ -1,7 +1,7 @@
 #include "settings/CompanySettings.h"
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #include "sms/SmsQueue.h"
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "sms/SmsSender.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "sms/SmsSender.h"
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/net/HttpGet.h"
 #include "platform/ui/MessageService.h"
 

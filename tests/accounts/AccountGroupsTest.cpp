@@ -1,7 +1,7 @@
 #include "AccountsFixture.h"
 
 #include "accounts/AccountGroups.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 
 namespace kovrel {
 namespace {

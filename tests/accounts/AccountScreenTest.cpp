@@ -1,6 +1,6 @@
 #include "AccountsFixture.h"
 
-#include "accounts/frmAccountMaster.h"
+#include "accounts/screens/frmAccountMaster.h"
 #include "support/Modal.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "AccountsFixture.h"
 
-#include "accounts/frmGroupMaster.h"
+#include "accounts/screens/frmGroupMaster.h"
 
 #include <QHash>
 

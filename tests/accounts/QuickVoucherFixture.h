@@ -2,12 +2,12 @@
 
 #include "AccountsFixture.h"
 
-#include "accounts/AccountsScreens.h"
+#include "accounts/screens/AccountsScreens.h"
 #include "accounts/Journal.h"
-#include "accounts/QuickVoucherForm.h"
-#include "core/MainMenuFrm.h"
-#include "core/ScreenRegistry.h"
-#include "core/frmAppDate.h"
+#include "accounts/screens/QuickVoucherForm.h"
+#include "core/screens/MainMenuFrm.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/frmAppDate.h"
 #include "platform/reporting/ReportOutput.h"
 #include "support/Modal.h"
 #include "support/Screens.h"

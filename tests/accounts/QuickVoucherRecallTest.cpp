@@ -1,6 +1,6 @@
 #include "QuickVoucherFixture.h"
 
-#include "accounts/frmAccountMaster.h"
+#include "accounts/screens/frmAccountMaster.h"
 
 #include <QDateEdit>
 

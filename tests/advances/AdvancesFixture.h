@@ -3,9 +3,9 @@
 #include "../accounts/QuickVoucherFixture.h"
 
 #include "accounts/Journal.h"
-#include "advances/MemberVoucherForm.h"
-#include "core/MainMenu.h"
-#include "core/ScreenRegistry.h"
+#include "advances/screens/MemberVoucherForm.h"
+#include "core/screens/MainMenu.h"
+#include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Controls.h"
 #include "Screens.h"

@@ -1,6 +1,6 @@
 #include "AdvancesFixture.h"
 
-#include "accounts/frmAccountMaster.h"
+#include "accounts/screens/frmAccountMaster.h"
 #include "core/DateText.h"
 
 namespace kovrel::test {

@@ -2,7 +2,7 @@
 
 #include "billing/BillPrinting.h"
 #include "billing/PaymentPeriod.h"
-#include "billing/frmReportMilkPayments.h"
+#include "billing/screens/frmReportMilkPayments.h"
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "platform/reporting/ReportOutput.h"

@@ -3,7 +3,7 @@
 #include "billing/BillStore.h"
 #include "billing/ReportLists.h"
 #include "collection/Words.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "support/Screens.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "BillingFixture.h"
 #include "billing/BillStore.h"
-#include "billing/frmDudhBill.h"
+#include "billing/screens/frmDudhBill.h"
 #include "collection/Words.h"
-#include "core/SharedRoutines.h"
+#include "core/screens/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "support/Screens.h"
@@ -160,7 +160,7 @@ TEST_F(BillScreenTest, HandWorkedBillsByKeys)
     EXPECT_EQ(naveRows(), expectedNave());
     EXPECT_EQ(postings(), expectedPostings());
     EXPECT_EQ(value(QStringLiteral("SELECT RsInWords FROM DudhBillTable WHERE TranId = 2")).toString(),
-              RsInWords(911));
+              RsInWords(runtime().gConnection, 911));
 }
 
 // The prepared figures as the screen shows them, and the totals sent back when deductions exceed the credit.

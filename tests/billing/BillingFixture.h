@@ -4,7 +4,7 @@
 #include "billing/Bill.h"
 #include "billing/BillPreparation.h"
 #include "collection/Words.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "members/Members.h"
 #include "support/Installation.h"
 

@@ -1,9 +1,9 @@
 #include "RegisterFixture.h"
 
-#include "billing/RegisterScreens.h"
-#include "billing/frmReportMilkPaymentsRegister.h"
-#include "core/MainMenu.h"
-#include "core/ScreenRegistry.h"
+#include "billing/screens/RegisterScreens.h"
+#include "billing/screens/frmReportMilkPaymentsRegister.h"
+#include "core/screens/MainMenu.h"
+#include "core/screens/ScreenRegistry.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
 

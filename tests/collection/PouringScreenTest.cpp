@@ -1,8 +1,8 @@
 #include "CollectionFixture.h"
 
 #include "collection/ShiftExchange.h"
-#include "collection/frmCollectionSNF.h"
-#include "core/ScreenRegistry.h"
+#include "collection/screens/frmCollectionSNF.h"
+#include "core/screens/ScreenRegistry.h"
 #include "core/Installation.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"

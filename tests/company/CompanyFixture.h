@@ -1,11 +1,11 @@
 #pragma once
 
 #include "company/CompanyRecords.h"
-#include "company/CompanyScreens.h"
+#include "company/screens/CompanyScreens.h"
 #include "company/CompanyYears.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"

@@ -1,9 +1,9 @@
 #include "CompanyFixture.h"
 
 #include "company/CompanyLogin.h"
-#include "company/frmPassWord.h"
-#include "core/ScreenRegistry.h"
-#include "core/StartUp.h"
+#include "company/screens/frmPassWord.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/StartUp.h"
 #include "support/Modal.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "CompanyFixture.h"
 
-#include "core/StartUp.h"
+#include "core/screens/StartUp.h"
 
 #include <QFile>
 #include <QTemporaryDir>

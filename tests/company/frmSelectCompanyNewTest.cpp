@@ -1,8 +1,8 @@
 #include "CompanyFixture.h"
 
 #include "company/CompanyLogin.h"
-#include "company/frmPassWord.h"
-#include "company/frmSelectCompanyNew.h"
+#include "company/screens/frmPassWord.h"
+#include "company/screens/frmSelectCompanyNew.h"
 #include "platform/ui/Fonts.h"
 #include "support/Modal.h"
 #include "support/Screens.h"

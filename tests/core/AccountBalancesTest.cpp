@@ -1,5 +1,5 @@
-#include "core/AccountBalances.h"
-#include "core/RunTimeState.h"
+#include "accounts/AccountBalances.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 
 #include <QSqlRecord>

@@ -1,5 +1,5 @@
 #include "core/AmountInWords.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 
 #include <QFile>
@@ -89,11 +89,8 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
         for (const Part& p : c.parts)
             parts << W(p.number) + QString::fromLatin1(p.after);
         const QString expected = parts.join(QLatin1Char(' '));
-        // A previous result never survives a call.
-        runtime().gAmountInWords = runtime().gPaiseInWords = QStringLiteral("stale");
-        const QString got = c.paise ? PaiseInWords(text) : AmountInWords(text);
+        const QString got = c.paise ? PaiseInWords(runtime().gConnection, text) : AmountInWords(runtime().gConnection, text);
         EXPECT_EQ(got, expected) << c.text << (c.paise ? " (paise)" : "");
-        EXPECT_EQ(c.paise ? runtime().gPaiseInWords : runtime().gAmountInWords, expected) << c.text;
     }
 }
 
@@ -112,26 +109,26 @@ TEST_F(AmountInWordsTest, ANewDatabaseHasTheWordsForOneToNinetyNine)
 TEST_F(AmountInWordsTest, WordsFollowTheDatabaseTheConnectionHasOpen)
 {
     const QString first = db().path();
-    EXPECT_EQ(AmountInWords(QStringLiteral("7")), W(7));
+    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), W(7));
 
     const QString second = file(QStringLiteral("Other.db"));
     db().close();
     ASSERT_TRUE(QFile::copy(first, second));
     ASSERT_TRUE(db().open(second, runtime().gDbPassword));
     db().exec(QStringLiteral("UPDATE rswords SET word1 = 'saata' WHERE no1 = 7"));
-    EXPECT_EQ(AmountInWords(QStringLiteral("7")), QStringLiteral("saata"));
+    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), QStringLiteral("saata"));
 
     db().close();
     ASSERT_TRUE(db().open(first, runtime().gDbPassword));
-    EXPECT_EQ(AmountInWords(QStringLiteral("7")), W(7));
+    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), W(7));
     EXPECT_NE(W(7), QStringLiteral("saata"));
 }
 
 TEST_F(AmountInWordsTest, WithoutTheWordsTableTheWordsAreEmpty)
 {
     db().exec(QStringLiteral("DROP TABLE rswords"));
-    EXPECT_EQ(AmountInWords(QStringLiteral("1234")), QString());
-    EXPECT_EQ(PaiseInWords(QStringLiteral("0.45")), QString());
+    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("1234")), QString());
+    EXPECT_EQ(PaiseInWords(runtime().gConnection, QStringLiteral("0.45")), QString());
 }
 
 } // namespace

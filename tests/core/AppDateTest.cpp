@@ -1,5 +1,5 @@
-#include "core/RunTimeState.h"
-#include "core/frmAppDate.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/frmAppDate.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"

@@ -1,5 +1,5 @@
-#include "core/FeedStock.h"
-#include "core/RunTimeState.h"
+#include "feed/FeedStock.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 
 using namespace kovrel;

@@ -1,5 +1,5 @@
-#include "core/frmAbout.h"
-#include "core/frmMessages.h"
+#include "core/screens/frmAbout.h"
+#include "core/screens/frmMessages.h"
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"

@@ -1,5 +1,5 @@
-#include "core/MemberAccounts.h"
-#include "core/RunTimeState.h"
+#include "accounts/MemberAccounts.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
 // Every list of the main menu, for every edition and every setting the lists follow: each entry
 // with what choosing it does. The expected text was taken once from the menu as it stood, so any
 // change to a caption, its order, its screen, its hand-over or its right shows here.
-#include "core/MainMenu.h"
+#include "core/screens/MainMenu.h"
 #include "MenuTableExpected.h"
 
 #include <gtest/gtest.h>

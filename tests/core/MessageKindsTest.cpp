@@ -1,4 +1,4 @@
-#include "core/frmMessages.h"
+#include "core/screens/frmMessages.h"
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"

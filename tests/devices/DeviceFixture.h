@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collection/CollectionFixture.h"
-#include "collection/frmCollectionSNF.h"
+#include "collection/screens/frmCollectionSNF.h"
 #include "core/Installation.h"
 #include "devices/DeviceReaders.h"
 #include "device/ScriptedDevice.h"

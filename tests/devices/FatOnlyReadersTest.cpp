@@ -1,6 +1,6 @@
 #include "DeviceFixture.h"
 
-#include "collection/PouringDevices.h"
+#include "collection/screens/PouringDevices.h"
 
 #include <QLineEdit>
 

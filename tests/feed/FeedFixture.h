@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "feed/FeedBills.h"
 #include "feed/FeedItems.h"
 #include "members/Members.h"

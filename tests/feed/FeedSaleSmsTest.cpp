@@ -1,6 +1,6 @@
 #include "FeedFixture.h"
 
-#include "feed/FeedBillForm.h"
+#include "feed/screens/FeedBillForm.h"
 #include "sms/SmsSettings.h"
 #include "support/HttpPeer.h"
 

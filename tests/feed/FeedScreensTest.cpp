@@ -1,11 +1,11 @@
 #include "FeedFixture.h"
 
-#include "core/AccountBalances.h"
-#include "feed/FeedBillForm.h"
-#include "feed/FrmVendorMaster.h"
-#include "feed/OlderEntryForm.h"
-#include "feed/frmKhadyaMaster.h"
-#include "feed/frmReportStock.h"
+#include "accounts/AccountBalances.h"
+#include "feed/screens/FeedBillForm.h"
+#include "feed/screens/FrmVendorMaster.h"
+#include "feed/screens/OlderEntryForm.h"
+#include "feed/screens/frmKhadyaMaster.h"
+#include "feed/screens/frmReportStock.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/MaskedEdit.h"
 

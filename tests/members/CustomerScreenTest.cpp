@@ -1,7 +1,7 @@
 #include "MembersFixture.h"
 
 #include "members/Customers.h"
-#include "members/frmCustomers.h"
+#include "members/screens/frmCustomers.h"
 
 #include <QAbstractItemView>
 #include <QHash>

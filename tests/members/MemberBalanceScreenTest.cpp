@@ -4,7 +4,7 @@
 
 #include "members/MemberStatement.h"
 #include "members/Members.h"
-#include "members/frmMemberBalance.h"
+#include "members/screens/frmMemberBalance.h"
 #include "platform/reporting/ReportRenderer.h"
 
 namespace kovrel::test {

@@ -2,10 +2,10 @@
 
 #include "accounts/Journal.h"
 #include "accounts/LedgerAccounts.h"
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "members/MemberVouchers.h"
 #include "members/Members.h"
-#include "members/frmMembers.h"
+#include "members/screens/frmMembers.h"
 
 namespace kovrel::test {
 

@@ -4,8 +4,8 @@
 #include "members/MemberOpeningBalances.h"
 #include "members/MemberTotals.h"
 #include "members/Members.h"
-#include "members/frmCustomers.h"
-#include "members/frmMemOpBal.h"
+#include "members/screens/frmCustomers.h"
+#include "members/screens/frmMemOpBal.h"
 #include "support/Modal.h"
 
 #include <QAbstractItemView>

@@ -1,9 +1,9 @@
 #include "MembersFixture.h"
 
-#include "core/ScreenRegistry.h"
+#include "core/screens/ScreenRegistry.h"
 #include "members/Members.h"
-#include "members/MembersScreens.h"
-#include "members/frmReportMembersList.h"
+#include "members/screens/MembersScreens.h"
+#include "members/screens/frmReportMembersList.h"
 #include "platform/reporting/ReportRenderer.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "MembersFixture.h"
 
 #include "members/Members.h"
-#include "members/frmMembers.h"
+#include "members/screens/frmMembers.h"
 
 #include <QAbstractItemView>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "MembersFixture.h"
 
-#include "core/AccountBalances.h"
+#include "accounts/AccountBalances.h"
 #include "members/MemberList.h"
 #include "members/MemberStatement.h"
 #include "members/Members.h"

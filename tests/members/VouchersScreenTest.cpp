@@ -2,11 +2,11 @@
 
 #include "accounts/Journal.h"
 #include "accounts/VoucherRules.h"
-#include "core/ScreenRegistry.h"
+#include "core/screens/ScreenRegistry.h"
 #include "members/MemberVouchers.h"
 #include "members/Members.h"
-#include "members/MembersScreens.h"
-#include "members/frmVouchers.h"
+#include "members/screens/MembersScreens.h"
+#include "members/screens/frmVouchers.h"
 #include "support/Modal.h"
 
 #include <QComboBox>

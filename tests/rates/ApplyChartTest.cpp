@@ -2,7 +2,7 @@
 
 #include "rates/ApplyChart.h"
 #include "rates/PaidPeriodGuard.h"
-#include "rates/frmFatSnfRateToolNew.h"
+#include "rates/screens/frmFatSnfRateToolNew.h"
 
 namespace {
 

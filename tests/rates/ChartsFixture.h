@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DateText.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
 #include "support/Screens.h"

@@ -1,8 +1,8 @@
 #include "ChartsFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
-#include "rates/frmFatSNFRates.h"
-#include "rates/frmNewFatRates.h"
+#include "rates/screens/frmFatSNFRates.h"
+#include "rates/screens/frmNewFatRates.h"
 #include "rates/PaidPeriodGuard.h"
 #include "settings/PerFatRates.h"
 

@@ -1,8 +1,8 @@
 #include "RatesFixture.h"
 
-#include "rates/FrmFlexGrid.h"
-#include "rates/frmFatSnfRateToolNew.h"
-#include "rates/frmOverRateAsFat.h"
+#include "rates/screens/FrmFlexGrid.h"
+#include "rates/screens/frmFatSnfRateToolNew.h"
+#include "rates/screens/frmOverRateAsFat.h"
 
 #include <QPushButton>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "rates/FlexChart.h"
-#include "rates/FrmFlexGrid.h"
+#include "rates/screens/FrmFlexGrid.h"
 
 namespace {
 

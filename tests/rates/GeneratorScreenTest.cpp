@@ -2,7 +2,7 @@
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/ChartGenerator.h"
-#include "rates/frmFatSnfRateToolNew.h"
+#include "rates/screens/frmFatSnfRateToolNew.h"
 
 #include <QTextDocument>
 

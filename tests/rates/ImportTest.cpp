@@ -1,7 +1,7 @@
 #include "RatesFixture.h"
 
 #include "rates/RateChartImport.h"
-#include "rates/frmFatSnfRateToolNew.h"
+#include "rates/screens/frmFatSnfRateToolNew.h"
 #include "platform/files/LateModule.h"
 
 #include <QCoreApplication>

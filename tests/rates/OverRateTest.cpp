@@ -3,7 +3,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "rates/OverRateCharts.h"
 #include "rates/PaidPeriodGuard.h"
-#include "rates/frmOverRate.h"
+#include "rates/screens/frmOverRate.h"
 
 #include <QTextDocument>
 

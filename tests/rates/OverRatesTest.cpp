@@ -2,7 +2,7 @@
 
 #include "platform/ui/Colours.h"
 #include "rates/OverRates.h"
-#include "rates/frmOverRateAsFat.h"
+#include "rates/screens/frmOverRateAsFat.h"
 
 namespace {
 

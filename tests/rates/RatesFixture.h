@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 #include "support/Installation.h"

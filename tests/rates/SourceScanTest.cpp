@@ -157,7 +157,7 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
         const char* action;
     };
     static const Allowed outlivesItsScreen[] = {
-        {"core/frmAbout.cpp", "BackupService::instance().holdCopies(false)"}, // the start copies are let go
+        {"core/screens/frmAbout.cpp", "BackupService::instance().holdCopies(false)"}, // the start copies are let go
     };
     const auto allowed = [](const QString& file, const QString& call) {
         for (const Allowed& a : outlivesItsScreen)

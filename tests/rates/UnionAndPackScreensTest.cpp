@@ -3,8 +3,8 @@
 #include "platform/reporting/ReportOutput.h"
 #include "rates/PackRates.h"
 #include "rates/UnionChart.h"
-#include "rates/frmMemberPackRate.h"
-#include "rates/frmSanghDarPatrak.h"
+#include "rates/screens/frmMemberPackRate.h"
+#include "rates/screens/frmSanghDarPatrak.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collection/Words.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
 

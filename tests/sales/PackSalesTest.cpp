@@ -2,7 +2,7 @@
 
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
-#include "sales/PackSaleScreens.h"
+#include "sales/screens/PackSaleScreens.h"
 #include "sales/PackSales.h"
 
 #include <QApplication>

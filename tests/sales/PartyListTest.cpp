@@ -1,11 +1,11 @@
 #include "SalesFixture.h"
 
 #include "accounts/Journal.h"
-#include "core/ScreenRegistry.h"
+#include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
 #include "sales/PartyLists.h"
-#include "sales/SalesScreens.h"
-#include "sales/frmReportRemPayment.h"
+#include "sales/screens/SalesScreens.h"
+#include "sales/screens/frmReportRemPayment.h"
 #include "support/Modal.h"
 
 #include <QPdfWriter>

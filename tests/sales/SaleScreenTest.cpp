@@ -1,12 +1,12 @@
 #include "SalesFixture.h"
 
-#include "core/ScreenRegistry.h"
+#include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
-#include "core/SharedRoutines.h"
+#include "core/screens/SharedRoutines.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"
-#include "sales/SalesScreens.h"
-#include "sales/frmMilkSales.h"
+#include "sales/screens/SalesScreens.h"
+#include "sales/screens/frmMilkSales.h"
 #include "support/Modal.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Numbers.h"
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 #include "sales/MilkSaleStore.h"
 #include "sales/SaleWords.h"
 #include "support/Installation.h"

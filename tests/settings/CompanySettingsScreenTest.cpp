@@ -2,7 +2,7 @@
 
 #include "platform/serial/CommPort.h"
 #include "settings/CompanySettings.h"
-#include "settings/frmAutoSettings.h"
+#include "settings/screens/frmAutoSettings.h"
 
 #include <QElapsedTimer>
 #include <fcntl.h>

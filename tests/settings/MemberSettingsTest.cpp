@@ -6,7 +6,7 @@
 
 #include "core/Installation.h"
 #include "settings/MemberSettings.h"
-#include "settings/frmPersonalSetting.h"
+#include "settings/screens/frmPersonalSetting.h"
 
 namespace kovrel {
 namespace {

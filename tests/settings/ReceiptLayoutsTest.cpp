@@ -2,7 +2,7 @@
 
 #include "platform/reportdata/ReportCatalog.h"
 #include "settings/ReceiptLayouts.h"
-#include "settings/frmAutoSettings.h"
+#include "settings/screens/frmAutoSettings.h"
 
 namespace kovrel {
 namespace {

@@ -1,8 +1,8 @@
 #include "TimedStart.h"
 
-#include "core/AutoBackup.h"
-#include "core/RunTimeState.h"
-#include "core/frmAbout.h"
+#include "core/screens/AutoBackup.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/frmAbout.h"
 
 #include <QApplication>
 #include <QEvent>

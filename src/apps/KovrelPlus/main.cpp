@@ -1,6 +1,6 @@
 #include "Screens.h"
 #include "TimedStart.h"
-#include "core/StartUp.h"
+#include "core/screens/StartUp.h"
 #include "platform/ui/DesktopSession.h"
 #include "rates/RateChartImport.h"
 

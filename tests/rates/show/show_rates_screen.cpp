@@ -1,12 +1,12 @@
 // A developer's tool: opens one rate-chart screen by name on the installation in $KOVREL_HOME
 // (made new when missing), for screens that no menu entry reaches.
 #include "core/Clock.h"
-#include "core/CoreScreens.h"
+#include "core/screens/CoreScreens.h"
 #include "core/NewInstallation.h"
-#include "core/RunTimeState.h"
-#include "core/ScreenRegistry.h"
-#include "core/StartUp.h"
-#include "rates/RatesScreens.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/StartUp.h"
+#include "rates/screens/RatesScreens.h"
 
 #include <QApplication>
 #include <cstdio>

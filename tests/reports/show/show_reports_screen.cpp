@@ -3,12 +3,12 @@
 // fat-only entry screens, the MIS screen only when the statistics entry is switched on.
 //   show_reports_screen <screen name> [report type] [SMS switch ON or OFF]
 #include "core/Clock.h"
-#include "core/CoreScreens.h"
+#include "core/screens/CoreScreens.h"
 #include "core/NewInstallation.h"
-#include "core/RunTimeState.h"
-#include "core/ScreenRegistry.h"
-#include "core/StartUp.h"
-#include "reports/ReportsScreens.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/StartUp.h"
+#include "reports/screens/ReportsScreens.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "support/Installation.h"
 
-#include "core/AutoBackup.h"
+#include "core/screens/AutoBackup.h"
 #include "core/Clock.h"
-#include "core/CoreScreens.h"
+#include "core/screens/CoreScreens.h"
 #include "core/NewInstallation.h"
-#include "core/ScreenRegistry.h"
-#include "core/StartUp.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/StartUp.h"
 #include "platform/ui/MessageService.h"
 
 #include <QDir>

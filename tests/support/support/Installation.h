@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RunTimeState.h"
+#include "core/screens/RunTimeState.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,0 +1,280 @@
+#include "accounts/AccountBalances.h"
+
+#include "core/Numbers.h"
+#include "core/screens/RunTimeState.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kovrel {
+
+namespace {
+
+const QString kCr = QStringLiteral("CR");
+const QString kDr = QStringLiteral("DR");
+
+struct Account {
+    bool found = false;
+    double opening = 0;
+    QString openingSide;
+    QString nature;
+    double debits = 0;
+    double credits = 0;
+};
+
+// Which journal rows a balance counts, by date; d1, d2 and lim are bound from the dates and limit.
+enum class Rows { All, ThroughD1, ThroughD1BeforeLimit, BeforeD1, D1ToD2, AfterD1ToD2, Count };
+
+// The statement that reads an account's row and group nature with the debits and credits of its
+// journal rows. The texts are built once; each is prepared once per connection.
+const QString& accountSql(Rows rows)
+{
+    static const std::array<QString, size_t(Rows::Count)> texts = [] {
+        const char* conditions[] = {"",
+                                    " AND OPR_Date <= k.d1",
+                                    " AND OPR_Date <= k.d1 AND (OPR_Date < k.d1 OR OPR_TransactionID < k.lim)",
+                                    " AND OPR_Date < k.d1",
+                                    " AND OPR_Date >= k.d1 AND OPR_Date <= k.d2",
+                                    " AND OPR_Date > k.d1 AND OPR_Date <= k.d2"};
+        std::array<QString, size_t(Rows::Count)> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = QStringLiteral(
+                         "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code%1), "
+                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code%1), "
+                         "a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, "
+                         "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+                         "FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
+                         "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1")
+                         .arg(QLatin1String(conditions[i]));
+        return out;
+    }();
+    return texts[size_t(rows)];
+}
+
+Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {},
+                    const QVariant& d2 = {}, const QVariant& lim = {})
+{
+    const auto r = db.values(accountSql(rows), {code, d1, d2, lim});
+    Account a;
+    a.debits = r->at(0).toDouble();
+    a.credits = r->at(1).toDouble();
+    a.found = r->at(2).toBool();
+    if (a.found) {
+        a.opening = r->at(3).toDouble();
+        a.openingSide = r->at(4).toString();
+        a.nature = r->at(5).toString();
+    }
+    return a;
+}
+
+void requireDate(const QDate& date)
+{
+    if (!date.isValid())
+        throw DbError("The date given for an account balance is not a valid date.");
+}
+
+// Rounded to the paisa, so that a residue of floating-point addition counts as zero; never -0.
+double toPaisa(double value)
+{
+    const double r = numbers::roundHalfAway(value, 2);
+    return r == 0 ? 0.0 : r;
+}
+
+double signedBalance(const QString& nature, double opening, double debits, double credits)
+{
+    return nature == kCr ? opening - debits + credits : opening + debits - credits;
+}
+
+AccountBalance balanceOf(const QString& nature, double opening, double debits, double credits, double balance)
+{
+    AccountBalance b;
+    b.nature = nature;
+    b.opening = opening;
+    b.debits = debits;
+    b.credits = credits;
+    b.balance = toPaisa(balance);
+    if (b.balance >= 0)
+        b.side = nature;
+    else
+        b.side = nature == kDr ? kCr : kDr;
+    return b;
+}
+
+AccountBalance finish(const Account& a, double opening, double debits, double credits, double balance)
+{
+    const AccountBalance b = balanceOf(a.nature, opening, debits, credits, balance);
+    RunTimeState& rt = runtime();
+    rt.gClosingBalance = b.balance;
+    rt.gClosingSide = b.side;
+    rt.gAccountType = b.nature;
+    return b;
+}
+
+// A sum of amounts in whole paise, give or take the residue of floating-point addition.
+bool wholePaise(double value)
+{
+    const double paise = value * 100.0;
+    return std::fabs(paise - std::round(paise)) < 1e-4;
+}
+
+// Four-decimal fixed point, a tie to the even digit.
+qint64 tenThousandths(double value)
+{
+    return std::llround(numbers::roundHalfEven(value, 4) * 10000.0);
+}
+
+} // namespace
+
+qint64 accountCodeFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const double v = numbers::isNumeric(t) ? numbers::val(t) : std::nan("");
+    if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) > 9.0e15)
+        throw DbError(("Not an account code: " + t).toStdString());
+    return qint64(v);
+}
+
+const QString kStoreClosing = QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
+
+AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode)
+{
+    const Account a = readAccount(db, accountCode);
+    const AccountBalance b =
+        finish(a, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
+    // Side and balance in one statement, so they never disagree.
+    db.execute(kStoreClosing, {b.side, b.balance, accountCode});
+    return b;
+}
+
+QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 companyId, const QSet<qint64>& codes)
+{
+    // The same sums as the one-account statement, each through its side's covering index in the same
+    // order, so the totals come out bit for bit the same.
+    static const QString read = QStringLiteral(
+        "SELECT a.Ac_Code, a.Ac_Op_Bal, "
+        "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1), "
+        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code), "
+        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code) "
+        "FROM AccountMaster a WHERE a.CompanyID = ? ORDER BY a.rowid");
+    QHash<qint64, AccountBalance> out;
+    out.reserve(codes.size());
+    Transaction t(db);
+    QSqlQuery q = db.exec(read, {companyId});
+    while (q.next()) {
+        const qint64 code = q.value(0).toLongLong();
+        if (!codes.contains(code) || out.contains(code))
+            continue;
+        const double opening = q.value(1).toDouble();
+        const QString nature = q.value(2).toString();
+        const double debits = q.value(3).toDouble(), credits = q.value(4).toDouble();
+        const AccountBalance b = balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits));
+        db.execute(kStoreClosing, {b.side, b.balance, code});
+        out.insert(code, b);
+    }
+    t.commit();
+    return out;
+}
+
+void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
+{
+    // The row the full recompute reads its nature from; every row of the code is stored alike.
+    static const QString read = QStringLiteral(
+        "SELECT a.Ac_Cl_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+        "FROM AccountMaster a WHERE a.Ac_Code = ? LIMIT 1");
+    QList<qint64> codes = moves.keys();
+    std::sort(codes.begin(), codes.end());
+    Transaction t(db);
+    for (const qint64 code : codes) {
+        const auto r = db.values(read, {code});
+        if (!r)
+            continue;
+        const AccountMove& m = moves[code];
+        QString nature = r->at(1).toString();
+        double base = r->at(0).toDouble(), debits = m.debits, credits = m.credits;
+        if (!wholePaise(debits) || !wholePaise(credits)) {
+            // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
+            // differently from the journal's sum: such an account is worked out from its journal.
+            const Account a = readAccount(db, code);
+            nature = a.nature;
+            base = a.opening;
+            debits = a.debits;
+            credits = a.credits;
+        }
+        const AccountBalance b = balanceOf(nature, base, debits, credits, signedBalance(nature, base, debits, credits));
+        db.execute(kStoreClosing, {b.side, b.balance, code});
+    }
+    t.commit();
+}
+
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
+                                  const QString& kind)
+{
+    requireDate(asOf);
+    const Account a = voucherLimit ? readAccount(db, accountCode, Rows::ThroughD1BeforeLimit, asOf, {}, *voucherLimit)
+                                   : readAccount(db, accountCode, Rows::ThroughD1, asOf);
+    const double debits = a.debits, credits = a.credits;
+
+    RunTimeState& rt = runtime();
+    rt.gDrTotal = debits + a.opening;
+    rt.gCrTotal = credits;
+    if (a.found) {
+        if (kind == u"Thev") {
+            rt.gThevOpBal = a.opening;
+            rt.gThevOpSide = a.openingSide;
+        } else if (kind == u"KaV") {
+            rt.gKhadyaOpBal = a.opening;
+            rt.gKhadyaOpSide = a.openingSide;
+        } else if (kind == u"A^Dvhansa") {
+            rt.gAdvanceOpBal = a.opening;
+            rt.gAdvanceOpSide = a.openingSide;
+        } else if (kind == u"Dudh Sale") {
+            rt.gDudhSaleOpBal = a.opening;
+            rt.gDudhSaleOpSide = a.openingSide;
+        }
+    }
+    return finish(a, a.opening, debits, credits, signedBalance(a.nature, a.opening, debits, credits));
+}
+
+AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind)
+{
+    requireDate(date);
+    const bool throughDate = kind.trimmed() == u"Thev";
+    const Account a = readAccount(db, accountCode, throughDate ? Rows::ThroughD1 : Rows::BeforeD1, date);
+    const double debits = a.debits, credits = a.credits;
+    const qint64 o = tenThousandths(a.opening);
+    const qint64 d = tenThousandths(debits);
+    const qint64 c = tenThousandths(credits);
+    const qint64 balance = a.nature == kCr ? o - d + c : o + d - c;
+    return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
+}
+
+AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last, const QString& kind)
+{
+    requireDate(first);
+    requireDate(last);
+    const Account a = readAccount(db, accountCode, Rows::D1ToD2, first, last);
+    const double debits = a.debits, credits = a.credits;
+    if (a.nature != kCr && credits > 0) {
+        RunTimeState& rt = runtime();
+        if (kind == u"KaV")
+            rt.gPeriodCrKhadya = credits;
+        else if (kind == u"A^Dvhansa")
+            rt.gPeriodCrAdvance = credits;
+        else if (kind == u"Dudh Sale")
+            rt.gPeriodCrDudhSale = credits;
+    }
+    return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
+}
+
+AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last)
+{
+    requireDate(after);
+    requireDate(last);
+    const Account a = readAccount(db, accountCode, Rows::AfterD1ToD2, after, last);
+    const double debits = a.debits, credits = a.credits;
+    return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
+}
+
+} // namespace kovrel

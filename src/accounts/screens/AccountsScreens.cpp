@@ -1,0 +1,19 @@
+#include "accounts/screens/AccountsScreens.h"
+
+#include "accounts/screens/frmAccountMaster.h"
+#include "accounts/screens/frmGroupMaster.h"
+#include "accounts/screens/QuickVoucherForm.h"
+#include "core/screens/ScreenRegistry.h"
+
+namespace kovrel {
+
+void registerAccountsScreens()
+{
+    registerScreen<frmGroupMaster>(QStringLiteral("frmGroupMaster"));
+    registerScreen<frmAccountMaster>(QStringLiteral("frmAccountMaster"));
+    registerScreen<frmQuickVoucher>(QStringLiteral("frmQuickVoucher"));
+    registerScreen<frmQuickVoucherCashP>(QStringLiteral("frmQuickVoucherCashP"));
+    registerScreen<frmQuickVoucherCheque>(QStringLiteral("frmQuickVoucherCheque"));
+}
+
+} // namespace kovrel

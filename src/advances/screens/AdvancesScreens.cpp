@@ -1,0 +1,16 @@
+#include "advances/screens/AdvancesScreens.h"
+
+#include "advances/screens/MemberVoucherForm.h"
+#include "core/screens/ScreenRegistry.h"
+
+namespace kovrel {
+
+void registerAdvancesScreens()
+{
+    registerScreen<frmUchalPayment>(QStringLiteral("frmUchalPayment"));
+    registerScreen<frmUchalReceipt>(QStringLiteral("frmUchalReceipt"));
+    registerScreen<frmThevNave>(QStringLiteral("frmThevNave"));
+    registerScreen<frmKhadyNaveOnly>(QStringLiteral("frmKhadyNaveOnly"));
+}
+
+} // namespace kovrel

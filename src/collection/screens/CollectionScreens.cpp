@@ -1,0 +1,13 @@
+#include "collection/screens/CollectionScreens.h"
+
+#include "collection/screens/frmCollectionSNF.h"
+#include "core/screens/ScreenRegistry.h"
+
+namespace kovrel {
+
+void registerCollectionScreens()
+{
+    registerScreen<frmCollectionSNF>(QStringLiteral("frmCollectionSNF"));
+}
+
+} // namespace kovrel

@@ -1,0 +1,127 @@
+#include "core/screens/ScreenRegistry.h"
+
+#include "core/screens/RunTimeState.h"
+#include "platform/ui/MessageService.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+namespace kovrel {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcScreens, "kovrel.screens")
+
+struct Entry {
+    ScreenRegistry::Factory factory;
+    HandOverParts takes;
+};
+
+struct Registry {
+    QHash<QString, Entry> entries;
+    QStringList opened;
+    QStringList refused;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+void ScreenRegistry::add(const QString& name, Factory factory, HandOverParts takes)
+{
+    registry().entries.insert(name, {std::move(factory), takes});
+}
+
+void ScreenRegistry::remove(const QString& name)
+{
+    registry().entries.remove(name);
+}
+
+bool ScreenRegistry::has(const QString& name)
+{
+    return registry().entries.contains(name);
+}
+
+HandOverParts ScreenRegistry::takes(const QString& name)
+{
+    auto it = registry().entries.constFind(name);
+    return it == registry().entries.cend() ? HandOverParts() : it->takes;
+}
+
+std::unique_ptr<Form> ScreenRegistry::create(const QString& name, QWidget* parent)
+{
+    auto it = registry().entries.constFind(name);
+    if (it == registry().entries.cend())
+        return nullptr;
+    return it->factory(parent);
+}
+
+bool ScreenRegistry::openModal(const QString& name, QWidget* parent)
+{
+    return openModal(name, HandOver{}, parent) == Opened::Shown;
+}
+
+ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const HandOver& handOver, QWidget* parent)
+{
+    Registry& r = registry();
+    r.opened.append(name);
+    auto it = r.entries.constFind(name);
+    if (it == r.entries.cend())
+        return Opened::NotBuilt;
+    const HandOverParts missing = handOver.parts() & ~it->takes;
+    if (missing != HandOverParts()) {
+        const QString why = QStringLiteral("%1 does not take %2.").arg(name, describe(missing));
+        r.refused.append(why);
+        qCCritical(lcScreens).noquote() << "hand-over refused:" << why;
+        MessageService::plain(QStringLiteral("This screen cannot be opened from here: ") + why, QString(), parent);
+        return Opened::Refused;
+    }
+
+    RunTimeState& rt = runtime();
+    if (handOver.voucherKind)
+        rt.gVoucherKind = *handOver.voucherKind;
+    if (handOver.openMode)
+        rt.gOpenMode = *handOver.openMode;
+    if (handOver.reportType)
+        rt.gReportType = *handOver.reportType;
+
+    std::unique_ptr<Form> form = it->factory(parent);
+    if (!form)
+        return Opened::NotBuilt;
+    form->setObjectName(name);
+    if (!handOver.caption.isEmpty())
+        form->setWindowTitle(handOver.caption);
+    if ((handOver.parts() & kPartsGivenToTheScreen) != HandOverParts()) {
+        // registerScreen makes sure a screen that declares these parts can take them.
+        if (auto* target = dynamic_cast<TakesHandOver*>(form.get()))
+            target->takeHandOver(handOver);
+    }
+    form->showModal();
+    return Opened::Shown;
+}
+
+const QStringList& ScreenRegistry::opened()
+{
+    return registry().opened;
+}
+
+void ScreenRegistry::clearOpened()
+{
+    registry().opened.clear();
+}
+
+const QStringList& ScreenRegistry::refused()
+{
+    return registry().refused;
+}
+
+void ScreenRegistry::clearRefused()
+{
+    registry().refused.clear();
+}
+
+} // namespace kovrel

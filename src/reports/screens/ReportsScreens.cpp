@@ -1,0 +1,23 @@
+#include "reports/screens/ReportsScreens.h"
+
+#include "core/screens/ScreenRegistry.h"
+#include "reports/screens/frmAbsenseMemberCollection.h"
+#include "reports/screens/frmDudhSankalanAdhava.h"
+#include "reports/screens/frmMISMilkCollectionReport.h"
+#include "reports/screens/frmMilkPurchaseView.h"
+#include "reports/screens/frmReportMilkCollections.h"
+#include "reports/screens/frmSearchCollections.h"
+
+namespace kovrel {
+
+void registerReportsScreens()
+{
+    registerScreen<frmSearchCollections>(QStringLiteral("frmSearchCollections"));
+    registerScreen<frmAbsenseMemberCollection>(QStringLiteral("frmAbsenseMemberCollection"));
+    registerScreen<frmMilkPurchaseView>(QStringLiteral("frmMilkPurchaseView"));
+    registerScreen<frmDudhSankalanAdhava>(QStringLiteral("frmDudhSankalanAdhava"));
+    registerScreen<frmReportMilkCollections>(QStringLiteral("frmReportMilkCollections"));
+    registerScreen<frmMISMilkCollectionReport>(QStringLiteral("frmMISMilkCollectionReport"));
+}
+
+} // namespace kovrel

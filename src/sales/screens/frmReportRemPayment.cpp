@@ -1,0 +1,137 @@
+#include "sales/screens/frmReportRemPayment.h"
+
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/SharedRoutines.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/MessageService.h"
+#include "sales/PartyLists.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+namespace kovrel {
+
+using namespace sales;
+
+namespace {
+
+const QString kReport = QStringLiteral("VendorRemainingPayment.rpt");
+constexpr int kBarWidth = 4215;
+
+using ui::label;
+using ui::place;
+
+} // namespace
+
+frmReportRemPayment::frmReportRemPayment(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmReportRemPayment"));
+    setFixedSize(twips(6000), twips(3600));
+    const PartyList list = partyListOf(runtime().gReportType);
+    setCaption(partyListTitle(list));
+
+    lblRptName = label(this, partyListTitle(list));
+    useMarathiFont(lblRptName, 16);
+    place(lblRptName, 240, 120, 5400, 500);
+    Label5 = label(this, QStringLiteral(" idnaaMk"));
+    place(Label5, 240, 900, 1000, 380);
+    MBDate = new MaskedEdit(this);
+    useLatinFont(MBDate, 12);
+    place(MBDate, 1300, 900, 1600, 400);
+    Label1 = label(this, QStringLiteral("AKor"));
+    place(Label1, 3000, 900, 1000, 380);
+    CmdReport = new QPushButton(QStringLiteral("i&rpaoT-"), this);
+    useMarathiFont(CmdReport, 12);
+    place(CmdReport, 1300, 1600, 1500, 450);
+    CmdExit = new QPushButton(QStringLiteral("&baahor"), this);
+    useMarathiFont(CmdExit, 12);
+    place(CmdExit, 2900, 1600, 1500, 450);
+
+    Frame1 = new QWidget(this);
+    place(Frame1, 240, 2300, 5400, 1000);
+    m_progress = ui::progress(Frame1, kBarWidth, 900, 4000, 300);
+    lblBack = m_progress.back;
+    lblProgress = m_progress.bar;
+    lblPercent = m_progress.percent;
+    lblmessage = m_progress.message;
+
+    setTabOrder(MBDate, CmdReport);
+    setTabOrder(CmdReport, CmdExit);
+    setFocusColours(MBDate, palette().color(QPalette::Window), vbColour(kFocusColour));
+    for (QPushButton* b : {CmdReport, CmdExit})
+        setFocusColours(b, palette().color(QPalette::Button), vbColour(kFocusColour));
+    on(CmdReport, &QPushButton::clicked, &frmReportRemPayment::CmdReport_Click);
+    on(CmdExit, &QPushButton::clicked, [this] { reject(); });
+
+    MBDate->setLegacyText(dates::dateText(Clock::today()));
+    MBDate->setFocus();
+}
+
+bool frmReportRemPayment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MBDate) {
+        const auto reason = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
+                                ? static_cast<QFocusEvent*>(event)->reason()
+                                : Qt::OtherFocusReason;
+        if (event->type() == QEvent::FocusIn && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            MBDate_GotFocus();
+        else if (event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
+                 reason != Qt::ActiveWindowFocusReason)
+            guarded([this] { MBDate_LostFocus(); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmReportRemPayment::MBDate_GotFocus()
+{
+    // Every time: 1 April of the accounting year's first year.
+    MBDate->setLegacyText(QStringLiteral("01/04/") + runtime().gAccountingYear.trimmed().left(4));
+    QTimer::singleShot(0, MBDate, [this] { MBDate->selectAll(); });
+}
+
+void frmReportRemPayment::MBDate_LostFocus()
+{
+    if (!dates::parseDateText(MBDate->legacyText()).isValid())
+        MBDate->setLegacyText(dates::dateText(Clock::today()));
+    qint16 rejected = 0;
+    CheckDateInYear(MBDate, rejected);
+}
+
+void frmReportRemPayment::CmdReport_Click()
+{
+    RunTimeState& rt = runtime();
+    // The date is checked against the year again: a date left wrong is not printed.
+    qint16 rejected = 0;
+    CheckDateInYear(MBDate, rejected);
+    if (rejected)
+        return;
+    const QDate asOf = dates::parseDateText(MBDate->legacyText());
+    const PartyList list = partyListOf(rt.gReportType);
+    const QString title = partyListTitle(list);
+
+    m_progress.show(QStringLiteral("Generating the List"));
+    m_progress.move(0, 1);
+    Database& db = rt.gConnection;
+    const QString debtors = rt.gSundryDebtors.isEmpty() ? QStringLiteral("Sundry Debtors") : rt.gSundryDebtors;
+    const QString creditors = rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
+    Transaction t(db);
+    const QList<PartyBalance> rows = partyBalances(db, list, asOf, debtors, creditors);
+    writePartyList(db, rt.gCompanyId, rows);
+    t.commit();
+    m_progress.move(1, 1);
+    m_progress.hide();
+
+    ReportRequest r;
+    r.reportName = kReport;
+    r.data = partyListReport(rows, rt.gSocietyName, title, MBDate->legacyText());
+    r.parent = this;
+    if (const ReportResult result = ReportOutput::run(r); !result)
+        MessageService::plain(QStringLiteral("The list could not be printed. ") + result.error, QString(), this);
+}
+
+} // namespace kovrel
