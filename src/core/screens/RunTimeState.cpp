@@ -8,6 +8,18 @@ RunTimeState& runtime()
     return state;
 }
 
+CompanyYear currentCompanyYear()
+{
+    RunTimeState& s = runtime();
+    CompanyYear year;
+    year.database = &s.gConnection;
+    year.companyId = s.gCompanyId;
+    year.companyName = s.gCompanyName;
+    year.yearFrom = s.gYearFrom;
+    year.yearTo = s.gYearTo;
+    return year;
+}
+
 void resetRunTime()
 {
     RunTimeState& s = runtime();

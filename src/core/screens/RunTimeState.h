@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompanyYear.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -110,6 +111,9 @@ struct RunTimeState : RunTimeValues {
 };
 
 RunTimeState& runtime();
+
+// The company and year the program has open, over the working connection: what screens hand to engines.
+CompanyYear currentCompanyYear();
 
 // Closes the connection and returns every value to its unset state (tests, a new start).
 void resetRunTime();
