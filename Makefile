@@ -44,10 +44,18 @@ run: release
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The benches and the program they start, without the tests. A bench whose two sides disagree, or that
+# prints no ratio, fails the run.
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVREL_SANITIZE=OFF -DKOVREL_BENCH=ON
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVREL_SANITIZE=OFF -DKOVREL_BENCH=ON -DKOVREL_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@failed=""; for b in build-bench/bin/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  out=$$("$$b") || failed="$$failed $$(basename $$b)"; \
+	  printf '%s\n' "$$out"; \
+	  printf '%s\n' "$$out" | grep -q '^ratio ' || failed="$$failed $$(basename $$b)(no-ratio)"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Benches failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) build-bench
