@@ -199,7 +199,7 @@ std::string routineStatement(Database& db, long long m)
     const auto acc = memberstatement::loadAccounts(*row);
     memberstatement::StampMemberNo(db, m, acc);
     const auto s = memberstatement::aggregateStatement(db, 1, acc, m, row->value(QStringLiteral("MemberName")).toString(),
-                                                       kAsOf);
+                                                       kAsOf, runtime().gYearFrom, runtime().gAccountType);
     std::string out;
     for (const auto& r : s.rows)
         out += rowText(r.date.toString(Qt::ISODate).toStdString(), r.voucherNo, r.debit, r.credit, r.balance);

@@ -1,7 +1,6 @@
 #include "accounts/AccountBalances.h"
 
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -104,11 +103,8 @@ AccountBalance balanceOf(const QString& nature, double opening, double debits, d
 
 AccountBalance finish(const Account& a, double opening, double debits, double credits, double balance)
 {
-    const AccountBalance b = balanceOf(a.nature, opening, debits, credits, balance);
-    RunTimeState& rt = runtime();
-    rt.gClosingBalance = b.balance;
-    rt.gClosingSide = b.side;
-    rt.gAccountType = b.nature;
+    AccountBalance b = balanceOf(a.nature, opening, debits, credits, balance);
+    b.openingSide = a.openingSide;
     return b;
 }
 
@@ -208,32 +204,13 @@ void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
     t.commit();
 }
 
-AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
-                                  const QString& kind)
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit)
 {
     requireDate(asOf);
     const Account a = voucherLimit ? readAccount(db, accountCode, Rows::ThroughD1BeforeLimit, asOf, {}, *voucherLimit)
                                    : readAccount(db, accountCode, Rows::ThroughD1, asOf);
     const double debits = a.debits, credits = a.credits;
 
-    RunTimeState& rt = runtime();
-    rt.gDrTotal = debits + a.opening;
-    rt.gCrTotal = credits;
-    if (a.found) {
-        if (kind == u"Thev") {
-            rt.gThevOpBal = a.opening;
-            rt.gThevOpSide = a.openingSide;
-        } else if (kind == u"KaV") {
-            rt.gKhadyaOpBal = a.opening;
-            rt.gKhadyaOpSide = a.openingSide;
-        } else if (kind == u"A^Dvhansa") {
-            rt.gAdvanceOpBal = a.opening;
-            rt.gAdvanceOpSide = a.openingSide;
-        } else if (kind == u"Dudh Sale") {
-            rt.gDudhSaleOpBal = a.opening;
-            rt.gDudhSaleOpSide = a.openingSide;
-        }
-    }
     return finish(a, a.opening, debits, credits, signedBalance(a.nature, a.opening, debits, credits));
 }
 
@@ -250,21 +227,12 @@ AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDat
     return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
 }
 
-AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last, const QString& kind)
+AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last)
 {
     requireDate(first);
     requireDate(last);
     const Account a = readAccount(db, accountCode, Rows::D1ToD2, first, last);
     const double debits = a.debits, credits = a.credits;
-    if (a.nature != kCr && credits > 0) {
-        RunTimeState& rt = runtime();
-        if (kind == u"KaV")
-            rt.gPeriodCrKhadya = credits;
-        else if (kind == u"A^Dvhansa")
-            rt.gPeriodCrAdvance = credits;
-        else if (kind == u"Dudh Sale")
-            rt.gPeriodCrDudhSale = credits;
-    }
     return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
 }
 

@@ -18,14 +18,14 @@ namespace kovrel {
 // side ("CR" for "DR", "DR" for anything else). An account that does not exist counts with opening 0
 // and an empty nature; its journal rows still count.
 //
-// Every routine leaves gClosingBalance, gClosingSide and gAccountType in the run-time state, as the
-// screens read them, and returns the same. Statements run on the database given; a failing one, or a
-// date that is not valid, throws DbError.
+// Every routine returns the balance, its side and the nature; statements run on the database given; a
+// failing one, or a date that is not valid, throws DbError.
 struct AccountBalance {
     double balance = 0;  // signed, rounded to the paisa
     QString side;        // "DR", "CR" or empty
     QString nature;      // the group's Gr_CrDr, or empty
     double opening = 0;  // the opening that was counted (0 for movements)
+    QString openingSide; // the side the account's opening was typed on (Ac_Op_CrDr), when it exists
     double debits = 0;   // the journal amounts counted on each side
     double credits = 0;
 };
@@ -38,7 +38,7 @@ AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode);
 
 // The closing balances of the company's accounts whose codes are given, worked out and stored exactly
 // as UpdateAccountClosingBalance does one by one, but in one read of the journal's indexes and one
-// prepared update, in one transaction. Leaves the run-time state alone. Keyed by account code.
+// prepared update, in one transaction. Keyed by account code.
 QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 companyId, const QSet<qint64>& codes);
 
 // One account's movement: the journal amounts added on each side (negative for rows taken off).
@@ -52,24 +52,20 @@ struct AccountMove {
 // right before stays equal to its journal, without summing the journal again. One read and one update
 // per account; an account whose movement holds a part of a paisa is worked out from its journal
 // instead, since the stored balance has lost its own parts of a paisa. An account that does not exist
-// is passed over. Leaves the run-time state alone.
+// is passed over.
 void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves);
 
 // The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their
-// OPR_TransactionID is below it (the balance just before that voucher). Also sets gDrTotal (debits +
-// opening) and gCrTotal (credits), and, for the kinds "Thev", "KaV", "A^Dvhansa" and "Dudh Sale"
-// (exactly), that kind's opening values (gThevOpBal / gThevOpSide ...) from the account's row.
-AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit,
-                                  const QString& kind);
+// OPR_TransactionID is below it (the balance just before that voucher). The opening and its side are
+// the account's row's.
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit);
 
 // The balance brought forward to date: rows before it, or on or before it for the kind "Thev" (blanks
 // around the kind ignored). Summed in fixed point of four decimals.
 AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind);
 
-// The net movement from first to last, both included, without the opening. When the nature is not "CR"
-// and there are credits, they go to the kind's period credit: "KaV" gPeriodCrKhadya, "A^Dvhansa"
-// gPeriodCrAdvance, "Dudh Sale" gPeriodCrDudhSale.
-AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last, const QString& kind);
+// The net movement from first to last, both included, without the opening.
+AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last);
 
 // The net movement after one date up to and including last, without the opening.
 AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last);

@@ -1,7 +1,6 @@
 #include "accounts/MemberAccounts.h"
 
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 #include <iterator>
@@ -20,22 +19,19 @@ const MemberAccountKind kKinds[] = {
     {u"DudhSale", u"dUQa iva\u00cbI \u00b3yaoNao\u00b4", u"\u00b3dUQa iva\u00cbI\u00b4"},
 };
 
-// The member column's update and the run-time value that keep an account's code; none for grocery credit.
+// The member column's update that keeps an account's code; none for grocery credit.
 struct Link {
     QString update;
-    qint64 RunTimeValues::*value;
 };
 
 const Link* linkOf(const QString& kind)
 {
     static const Link links[] = {
-        {QStringLiteral("UPDATE MembersMaster SET AccThevNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccThevNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = ? WHERE MemberNo = ?"),
-         &RunTimeValues::gAccDudhPurchaseNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccAdvanceNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccAdvanceNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = ? WHERE MemberNo = ?"),
-         &RunTimeValues::gAccKhadyaSaleNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccDudhSaleNo},
+        {QStringLiteral("UPDATE MembersMaster SET AccThevNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccAdvanceNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE MemberNo = ?")},
     };
     if (kind == u"Thev")
         return &links[0];
@@ -103,8 +99,6 @@ qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountN
     if (link)
         db.execute(link->update, {code, memberNo});
     t.commit();
-    if (link)
-        runtime().*(link->value) = code;
     return code;
 }
 
@@ -115,14 +109,11 @@ QList<qint64> CreateNewMemberAccounts(Database& db, int companyId, const QString
     if (kinds.isEmpty())
         return codes;
     // The next code is read once; the member's accounts follow it one by one.
-    RunTimeState& rt = runtime();
     qint64 code = nextAccountCode(db);
     for (const MemberAccountKind* k : kinds) {
         if (!codes.isEmpty())
             code = numbers::nextCode(code, "account");
         insertAccount(db, companyId, *k, code, memberName.trimmed() + QString::fromUtf16(k->suffix), memberNo);
-        if (const Link* link = linkOf(QString::fromUtf16(k->kind)))
-            rt.*(link->value) = code;
         codes.append(code);
     }
     return codes;

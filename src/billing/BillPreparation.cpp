@@ -104,7 +104,7 @@ void headFromAccount(Database& db, Bill& bill, int k, qint64 code, const QString
     if (code <= 0)
         return;
     bill.head(k).previous = toPaise(AccountBalanceBefore(db, code, bill.key.fromDate, kind).balance);
-    const AccountBalance moved = AccountMovement(db, code, bill.key.fromDate, bill.key.toDate, kind);
+    const AccountBalance moved = AccountMovement(db, code, bill.key.fromDate, bill.key.toDate);
     bill.head(k).added = moved.balance;
     if (moved.nature != QLatin1String("CR") && moved.credits > 0)
         *periodCredit = moved.credits;

@@ -254,8 +254,8 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
         "MagilFarakNave, EkunNave, GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, Address, City, "
         "RsInWords) VALUES (?, ?, ?, ?, 0, ?, ?, 'No Reff.', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, "
         "?, ?, ?, ?, ?, '...')");
-    auto balance = [&](qint64 code, const QDate& asOf, const QString& kind) {
-        return AccountBalanceAsOf(db, code, asOf, std::nullopt, kind).balance;
+    auto balance = [&](qint64 code, const QDate& asOf, const QString& /*kind*/) {
+        return AccountBalanceAsOf(db, code, asOf, std::nullopt).balance;
     };
     int next = 0;
     for (qint64 n = r.firstMember; n <= r.lastMember; ++n) {
@@ -543,7 +543,7 @@ bool fillBalanceStatement(Database& db, const BalanceStatement& st, const Regist
             code = m.links.advance;
         else if (st.type == regtype::kFeedStatement)
             code = m.links.khadyaSale;
-        const double b = AccountBalanceAsOf(db, code, r.from, std::nullopt, QString()).balance;
+        const double b = AccountBalanceAsOf(db, code, r.from, std::nullopt).balance;
         db.execute(kInsertStatementRow, {r.companyId, r.from, r.from, r.from, m.no, m.name, 0.0, b, b, 0.0});
     }
     db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister WHERE CurrentBalance = 0"));
@@ -562,10 +562,10 @@ bool fillTotalDuesList(Database& db, const RegisterRange& r)
         return false;
     }
     for (const StatementMember& m : members) {
-        const double feed = AccountBalanceAsOf(db, m.links.khadyaSale, r.from, std::nullopt, QString()).balance;
-        const double advance = AccountBalanceAsOf(db, m.links.advance, r.from, std::nullopt, QString()).balance;
-        const double sale = AccountBalanceAsOf(db, m.links.dudhSale, r.from, std::nullopt, QString()).balance;
-        const double deposit = AccountBalanceAsOf(db, m.links.thev, r.from, std::nullopt, QString()).balance;
+        const double feed = AccountBalanceAsOf(db, m.links.khadyaSale, r.from, std::nullopt).balance;
+        const double advance = AccountBalanceAsOf(db, m.links.advance, r.from, std::nullopt).balance;
+        const double sale = AccountBalanceAsOf(db, m.links.dudhSale, r.from, std::nullopt).balance;
+        const double deposit = AccountBalanceAsOf(db, m.links.thev, r.from, std::nullopt).balance;
         db.execute(kInsertStatementRow, {r.companyId, r.from, r.from, r.from, m.no, m.name, advance, feed, sale, deposit});
     }
     t.commit();
@@ -625,7 +625,7 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r)
     const MemberAccountLinks m = GetMemberInfo(db, r.firstMember);
     d.setParameter(QStringLiteral("memberNo"), QString::number(r.firstMember));
     d.setParameter(QStringLiteral("memberName"), m.name);
-    const AccountBalance opening = AccountBalanceAsOf(db, m.advance, r.from.addDays(-1), std::nullopt, QString());
+    const AccountBalance opening = AccountBalanceAsOf(db, m.advance, r.from.addDays(-1), std::nullopt);
     const bool credit = opening.nature == QLatin1String("CR");
     double running = opening.balance;
     d.setParameter(QStringLiteral("opening"), money(running));

@@ -2,7 +2,6 @@
 
 #include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 namespace kovrel::memberopenings {
 
@@ -10,20 +9,14 @@ Openings loadOpenings(Database& db, const QSqlRecord& member)
 {
     static const char* const columns[AccountCount] = {"AccThevNo", "AccDudhPurchaseNo", "AccAdvanceNo",
                                                       "AccKhadyaSaleNo", "AccDudhSaleNo"};
-    qint64 RunTimeValues::*const values[AccountCount] = {&RunTimeValues::gAccThevNo, &RunTimeValues::gAccDudhPurchaseNo,
-                                                         &RunTimeValues::gAccAdvanceNo, &RunTimeValues::gAccKhadyaSaleNo,
-                                                         &RunTimeValues::gAccDudhSaleNo};
-    RunTimeState& rt = runtime();
     Openings rows;
     for (int i = 0; i < AccountCount; ++i) {
-        rt.*values[i] = 0;
         OpeningRow& row = rows[i];
         row.balanceText = QStringLiteral("0");
         const QVariant v = member.value(QLatin1String(columns[i]));
         if (v.isNull())
             continue;
         row.code = v.toLongLong();
-        rt.*values[i] = row.code;
         if (const auto acc = db.record(QStringLiteral("SELECT Ac_Name, Ac_Op_Bal FROM AccountMaster WHERE Ac_Code = ? "
                                                       "ORDER BY rowid LIMIT 1"),
                                        {row.code})) {

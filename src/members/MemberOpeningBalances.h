@@ -21,7 +21,7 @@ struct OpeningRow {
 };
 using Openings = std::array<OpeningRow, AccountCount>;
 
-// The member's accounts with their stored openings; the codes also go to gAccThevNo ...
+// The member's accounts with their stored openings.
 Openings loadOpenings(Database& db, const QSqlRecord& member);
 
 // Writes each row's amount as its account's opening balance and recomputes the account's closing

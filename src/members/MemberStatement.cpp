@@ -4,7 +4,6 @@
 #include "accounts/AccountBalances.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -39,12 +38,10 @@ QString money(double v)
     return numbers::format(v, 2);
 }
 
-void ensureHeading(Database& db, int companyId, const QDate& asOf)
+void ensureHeading(Database& db, int companyId, const QDate& yearFrom, const QDate& asOf)
 {
-    if (!db.record(QStringLiteral("SELECT 1 FROM ReportDataTable LIMIT 1"))) {
-        const RunTimeState& rt = runtime();
-        writeHeading(db, companyId, rt.gYearFrom.isValid() ? rt.gYearFrom : asOf, asOf);
-    }
+    if (!db.record(QStringLiteral("SELECT 1 FROM ReportDataTable LIMIT 1")))
+        writeHeading(db, companyId, yearFrom.isValid() ? yearFrom : asOf, asOf);
 }
 
 } // namespace
@@ -57,12 +54,6 @@ MemberAccounts loadAccounts(const QSqlRecord& m)
     a.dudhSale = code(m, "AccDudhSaleNo");
     a.dudhPurchase = code(m, "AccDudhPurchaseNo");
     a.thev = code(m, "AccThevNo");
-    RunTimeState& rt = runtime();
-    rt.gAccAdvanceNo = a.advance;
-    rt.gAccKhadyaSaleNo = a.khadya;
-    rt.gAccDudhSaleNo = a.dudhSale;
-    rt.gAccDudhPurchaseNo = a.dudhPurchase;
-    rt.gAccThevNo = a.thev;
     return a;
 }
 
@@ -92,21 +83,19 @@ void StampMemberNo(Database& db, qint64 memberNo, const MemberAccounts& a)
 
 Balances memberBalances(Database& db, const MemberAccounts& a, const QDate& asOf)
 {
-    RunTimeState& rt = runtime();
-    rt.gThevOpBal = rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = 0;
-    rt.gThevOpSide.clear();
-    rt.gKhadyaOpSide.clear();
-    rt.gAdvanceOpSide.clear();
-    rt.gDudhSaleOpSide.clear();
-    // A member without an account of a kind has nothing on it.
-    const auto balance = [&db, &asOf](qint64 c, const QString& kind) {
-        return c > 0 ? AccountBalanceAsOf(db, c, asOf, std::nullopt, kind).balance : 0.0;
-    };
     Balances b;
-    b.khadya = balance(a.khadya, QStringLiteral("KaV"));
-    b.advance = balance(a.advance, QStringLiteral("A^Dvhansa"));
-    b.dudhSale = balance(a.dudhSale, QStringLiteral("Dudh Sale"));
-    b.thev = balance(a.thev, QStringLiteral("Thev"));
+    // A member without an account of a kind has nothing on it.
+    const auto balance = [&db, &asOf, &b](qint64 c) {
+        if (c <= 0)
+            return 0.0;
+        const AccountBalance r = AccountBalanceAsOf(db, c, asOf, std::nullopt);
+        b.lastNature = r.nature;
+        return r.balance;
+    };
+    b.khadya = balance(a.khadya);
+    b.advance = balance(a.advance);
+    b.dudhSale = balance(a.dudhSale);
+    b.thev = balance(a.thev);
     return b;
 }
 
@@ -166,10 +155,6 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
                                  .toDouble();
     s.opening = move(s.nature, opBal, before_dr, before_cr);
     s.openingSide = sideOf(s.nature, s.opening);
-    RunTimeState& rt = runtime();
-    rt.gClosingBalance = s.opening;
-    rt.gAccountType = s.nature;
-    rt.gClosingSide = s.openingSide;
 
     writeHeading(db, companyId, yearStart, asOf);
     db.exec(QStringLiteral("UPDATE ReportDataTable SET TextField1 = ?, TextField2 = ?, TextField3 = ?, NumField2 = ?, "
@@ -208,7 +193,8 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
 }
 
 Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& a, qint64 memberNo,
-                             const QString& memberName, const QDate& asOf)
+                             const QString& memberName, const QDate& asOf, const QDate& yearFrom,
+                             const QString& accountType)
 {
     Transaction t(db);
     Statement s;
@@ -224,11 +210,10 @@ Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& 
     // Read afresh for this member: a kept figure of an earlier member must not count.
     s.opening = opening(a.khadya) + opening(a.advance) + opening(a.dudhSale) - opening(a.thev);
     s.openingSide = s.opening >= 0 ? QStringLiteral("DR") : QStringLiteral("CR");
-    runtime().gClosingSide = s.openingSide;
 
-    ensureHeading(db, companyId, asOf);
+    ensureHeading(db, companyId, yearFrom, asOf);
     db.exec(QStringLiteral("UPDATE ReportDataTable SET TextField1 = ?, TextField2 = ?, NumField2 = ?, NumField1 = ?"),
-            {runtime().gAccountType, s.openingSide, memberNo, s.opening});
+            {accountType, s.openingSide, memberNo, s.opening});
 
     QList<qint64> own = {a.thev, a.dudhPurchase, a.advance, a.khadya, a.dudhSale};
     for (const QSqlRecord& r :

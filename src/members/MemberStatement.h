@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <optional>
 
 namespace kovrel {
 
@@ -31,7 +32,7 @@ struct MemberAccounts {
     qint64 dudhSale = 0;
 };
 
-// The five account codes of a member row (a null column is 0), also left in gAccThevNo ...
+// The five account codes of a member row (a null column is 0).
 MemberAccounts loadAccounts(const QSqlRecord& member);
 // The account of a statement word; 0 for another word.
 qint64 accountOf(const MemberAccounts& accounts, const QString& word);
@@ -48,10 +49,12 @@ struct Balances {
     double thev = 0;
     // What the member owes: feed + advance + milk sale (the deposit is not counted).
     double receivable() const { return khadya + advance + dudhSale; }
+    // The nature of the last balance worked out (feed, advance, milk sale, then deposit); none when
+    // the member has none of the four accounts.
+    std::optional<QString> lastNature;
 };
 
-// The four balances at the end of asOf. The kept openings (gThevOpBal ...) are reset first, so a
-// member without an account of a kind never shows another member's figure.
+// The four balances at the end of asOf; a member without an account of a kind has 0 on it.
 Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDate& asOf);
 
 // Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
@@ -94,9 +97,12 @@ Statement accountStatement(Database& db, int companyId, const MemberAccounts& ac
                            qint64 memberNo, const QString& memberName, const QDate& yearStart, const QDate& asOf);
 
 // Every journal row stamped with the member's number, whatever its date, against the opening of feed +
-// advance + milk sale - deposit. Updates the heading row, writing one when the table has none.
+// advance + milk sale - deposit. Updates the heading row, writing one (from yearFrom, or asOf when
+// not valid) when the table has none. The heading's account type is the one given: the caller's
+// nature of the balance it worked out last, as the statement has always shown.
 Statement aggregateStatement(Database& db, int companyId, const MemberAccounts& accounts, qint64 memberNo,
-                             const QString& memberName, const QDate& asOf);
+                             const QString& memberName, const QDate& asOf, const QDate& yearFrom,
+                             const QString& accountType);
 
 // The layout's data: parameters, rows and totals as text.
 ReportData reportData(const Statement& s, const QString& societyName);

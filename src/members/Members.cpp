@@ -3,7 +3,6 @@
 #include "accounts/Journal.h"
 #include "accounts/MemberAccounts.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "members/MemberLookup.h"
 #include "members/MemberTotals.h"
 #include "settings/MemberSettings.h"
@@ -20,26 +19,29 @@ QString suffixOf(const QString& kind)
     return k ? QString::fromUtf16(k->suffix) : QString();
 }
 
-// The four linked kinds the modify makes sure of, with their member columns and run-time values.
+// The codes of a member's linked accounts, as its row keeps them (0 for none).
+struct AccountCodes {
+    qint64 thev = 0;
+    qint64 dudhPurchase = 0;
+    qint64 advance = 0;
+    qint64 khadyaSale = 0;
+    qint64 dudhSale = 0;
+};
+
+// The four linked kinds the modify makes sure of, with their member columns.
 struct Linked {
     const char* kind;
     const char* column;
-    qint64 RunTimeValues::*value;
+    qint64 AccountCodes::*code;
 };
 const Linked kLinked[] = {
-    {"Thev", "AccThevNo", &RunTimeValues::gAccThevNo},
-    {"DudhPurchase", "AccDudhPurchaseNo", &RunTimeValues::gAccDudhPurchaseNo},
-    {"Advance", "AccAdvanceNo", &RunTimeValues::gAccAdvanceNo},
-    {"KhadyaSale", "AccKhadyaSaleNo", &RunTimeValues::gAccKhadyaSaleNo},
+    {"Thev", "AccThevNo", &AccountCodes::thev},
+    {"DudhPurchase", "AccDudhPurchaseNo", &AccountCodes::dudhPurchase},
+    {"Advance", "AccAdvanceNo", &AccountCodes::advance},
+    {"KhadyaSale", "AccKhadyaSaleNo", &AccountCodes::khadyaSale},
 };
 
 const QString kMilkSaleGroup = QStringLiteral("dUQa iva\u00cbI \u00b3yaoNao\u00b4");
-
-void clearAccountCodes()
-{
-    RunTimeState& rt = runtime();
-    rt.gAccThevNo = rt.gAccDudhPurchaseNo = rt.gAccAdvanceNo = rt.gAccKhadyaSaleNo = rt.gAccDudhSaleNo = 0;
-}
 
 bool takesMilkSale(const MemberEntry& e)
 {
@@ -142,15 +144,20 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
         const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
 
         // The member's row is written after its accounts, with their codes: there is no row to link yet.
-        clearAccountCodes();
         QList<const MemberAccountKind*> kinds;
         for (const char* kind : {"Thev", "DudhPurchase", "Advance", "KhadyaSale", "Kirana Udhari"})
             kinds.append(findMemberAccountKind(QString::fromLatin1(kind)));
         if (takesMilkSale(e))
             kinds.append(findMemberAccountKind(QStringLiteral("DudhSale")));
-        CreateNewMemberAccounts(db, companyId, name, kinds, e.memberNo);
+        const QList<qint64> codes = CreateNewMemberAccounts(db, companyId, name, kinds, e.memberNo);
+        // In the order of the kinds; grocery credit (the fifth) has no column of the member.
+        AccountCodes a;
+        a.thev = codes.value(0);
+        a.dudhPurchase = codes.value(1);
+        a.advance = codes.value(2);
+        a.khadyaSale = codes.value(3);
+        a.dudhSale = codes.value(5);
 
-        const RunTimeState& rt = runtime();
         db.exec(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {companyId,
@@ -186,17 +193,16 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
                  e.rtgs,
                  e.ifsc,
                  e.memberType,
-                 rt.gAccThevNo,
-                 rt.gAccDudhPurchaseNo,
-                 rt.gAccAdvanceNo,
-                 rt.gAccKhadyaSaleNo,
-                 rt.gAccDudhSaleNo,
+                 a.thev,
+                 a.dudhPurchase,
+                 a.advance,
+                 a.khadyaSale,
+                 a.dudhSale,
                  fixTransportOf(e)});
 
         MemberSettings::writeNewMemberDefaults(db, companyId, e.memberNo);
         t.commit();
     } catch (const DbError& ex) {
-        clearAccountCodes();
         return failed(ex);
     }
     return {};
@@ -212,7 +218,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
     const QString previous = oldName.trimmed();
     const QString city = e.city.trimmed();
     const qint64 n = e.memberNo;
-    RunTimeState& rt = runtime();
+    AccountCodes a;
     try {
         Transaction t(db);
         const auto row = findMemberRecord(db, By::Number(n), Company::Open(companyId), Order::RowId);
@@ -231,23 +237,23 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         const auto buffThev = membertotals::CalClosingThev(db, companyId, n, QStringLiteral("Buff"), e.buffOpeningThev);
         const auto uchal = membertotals::CalClosingUchal(db, companyId, n, e.openingUchal);
 
-        clearAccountCodes();
         for (const Linked& l : kLinked) {
             const QVariant stored = row->value(QLatin1String(l.column));
             const QString kind = QString::fromLatin1(l.kind);
             if (stored.isNull() || stored.toLongLong() <= 0)
-                CreateMemberAccounts(db, companyId, name + suffixOf(kind), kind, n);
+                a.*(l.code) = CreateMemberAccounts(db, companyId, name + suffixOf(kind), kind, n);
             else
-                rt.*(l.value) = stored.toLongLong();
+                a.*(l.code) = stored.toLongLong();
         }
         if (takesMilkSale(e)) {
             const QVariant sale = db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE MemberNo = ? AND "
                                                            "Ac_Gr_Name = ? ORDER BY rowid LIMIT 1"),
                                             {n, kMilkSaleGroup});
             if (sale.isNull())
-                CreateMemberAccounts(db, companyId, name + suffixOf(QStringLiteral("DudhSale")), QStringLiteral("DudhSale"), n);
+                a.dudhSale = CreateMemberAccounts(db, companyId, name + suffixOf(QStringLiteral("DudhSale")),
+                                                  QStringLiteral("DudhSale"), n);
             else
-                rt.gAccDudhSaleNo = sale.toLongLong();
+                a.dudhSale = sale.toLongLong();
         }
 
         db.exec(QStringLiteral("UPDATE MembersMaster SET MemberName = ?, Address = ?, City = ?, Animal = ?, "
@@ -289,11 +295,11 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                  e.rtgs,
                  e.ifsc,
                  e.memberType,
-                 rt.gAccDudhSaleNo,
-                 rt.gAccThevNo,
-                 rt.gAccDudhPurchaseNo,
-                 rt.gAccAdvanceNo,
-                 rt.gAccKhadyaSaleNo,
+                 a.dudhSale,
+                 a.thev,
+                 a.dudhPurchase,
+                 a.advance,
+                 a.khadyaSale,
                  fixTransportOf(e),
                  companyId,
                  n});
@@ -315,9 +321,8 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         db.exec(QStringLiteral("UPDATE OutwardMaster SET Out_Party_Name = ? WHERE Out_Party_Code = ?"), {name, n});
 
         const std::pair<const char*, qint64> accounts[] = {
-            {"Thev", rt.gAccThevNo},           {"DudhPurchase", rt.gAccDudhPurchaseNo},
-            {"Advance", rt.gAccAdvanceNo},     {"KhadyaSale", rt.gAccKhadyaSaleNo},
-            {"DudhSale", rt.gAccDudhSaleNo}};
+            {"Thev", a.thev},         {"DudhPurchase", a.dudhPurchase}, {"Advance", a.advance},
+            {"KhadyaSale", a.khadyaSale}, {"DudhSale", a.dudhSale}};
         for (const auto& [kind, code] : accounts) {
             if (code == 0)
                 continue;
@@ -327,7 +332,6 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         }
         t.commit();
     } catch (const DbError& ex) {
-        clearAccountCodes();
         return failed(ex);
     }
     return {};

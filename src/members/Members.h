@@ -89,8 +89,8 @@ std::optional<QSqlRecord> findByName(Database& db, const QString& name);
 QStringList memberNames(Database& db);
 
 // A new member: the row, its ledger accounts (five, six for a producer who also buys milk) and its
-// default settings row, which replaces any row of that number in any company. The account codes are
-// left in gAccThevNo ... gAccDudhSaleNo.
+// default settings row, which replaces any row of that number in any company. The row keeps the codes
+// the accounts were created under.
 Result addMember(Database& db, int companyId, const MemberEntry& entry);
 
 // Saves the member the screen showed (shownMemberNo, with its stored name oldName): creates missing

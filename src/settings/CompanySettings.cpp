@@ -1,7 +1,6 @@
 #include "settings/CompanySettings.h"
 
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 
@@ -230,11 +229,6 @@ SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QSt
         return SaveResult::Failed;
     }
 
-    RunTimeState& rt = runtime();
-    rt.gAutoLiters = f.AutoLiters;
-    rt.gAutoFat = f.AutoFat;
-    rt.gPaymentDuration = f.PaymentDuration;
-    rt.gFixTransport = f.FixTransport;
     return SaveResult::Saved;
 }
 

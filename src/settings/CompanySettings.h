@@ -86,8 +86,8 @@ enum class SaveResult { Incomplete, Saved, Failed };
 // none, its other columns left as they were), its FatRateType, and the analyser port on every
 // PortTable row (none when the table is empty). weighScale and backupFolder are written back
 // as the run-time state holds them. The blank and non-number rules of the save are applied to
-// fields first (the fixed deduction and port number become "0"). On success the run-time copies
-// of the litres, fat, payment period and fixed transport settings follow.
+// fields first (the fixed deduction and port number become "0"). The caller refreshes its own
+// copies of the litres, fat, payment period and fixed transport settings on success.
 SaveResult save(Database& db, int companyId, CompanySettingsFields& fields, const QString& weighScale,
                 const QString& backupFolder, QString* error = nullptr);
 

@@ -2,9 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/reportdata/ReportCatalog.h"
-#include "platform/reporting/ReportOutput.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -49,7 +47,7 @@ QStringList offered(const QString& pattern)
 }
 
 bool applyFixedFile(Database& db, int companyId, const QString& text, const QStringList& list,
-                    const char* column, QString& runTimeCopy, QString* message)
+                    const char* column, QString* stored, QString* message)
 {
     QString name;
     if (!acceptFixedFile(text, list, &name, message))
@@ -64,7 +62,8 @@ bool applyFixedFile(Database& db, int companyId, const QString& text, const QStr
             *message = QString::fromUtf8(e.what());
         return false;
     }
-    runTimeCopy = name;
+    if (stored)
+        *stored = name;
     return true;
 }
 
@@ -139,22 +138,20 @@ bool acceptFixedFile(const QString& text, const QStringList& offeredNames, QStri
     return true;
 }
 
-bool applyFixedReceiptFile(Database& db, int companyId, const QString& text, QString* message)
+bool applyFixedReceiptFile(Database& db, int companyId, const QString& text, QString* stored, QString* message)
 {
-    return applyFixedFile(db, companyId, text, offeredReceiptFiles(), "FixedReceiptFile",
-                          runtime().gFixedReceiptFile, message);
+    return applyFixedFile(db, companyId, text, offeredReceiptFiles(), "FixedReceiptFile", stored, message);
 }
 
-bool applyFixedBillFile(Database& db, int companyId, const QString& text, QString* message)
+bool applyFixedBillFile(Database& db, int companyId, const QString& text, QString* stored, QString* message)
 {
-    return applyFixedFile(db, companyId, text, offeredBillFiles(), "FixedBillFile", runtime().gFixedBillFile,
-                          message);
+    return applyFixedFile(db, companyId, text, offeredBillFiles(), "FixedBillFile", stored, message);
 }
 
-ReportData receiptData(Database& db)
+ReportData receiptData(Database& db, const QString& societyName)
 {
     ReportData data;
-    data.setParameter(ReportData::SocietyName, runtime().gSocietyName);
+    data.setParameter(ReportData::SocietyName, societyName);
     QList<QVariantMap> rows;
     for (const QSqlRecord& r : db.records(QStringLiteral(
              "SELECT CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, "
@@ -178,10 +175,10 @@ ReportData receiptData(Database& db)
     return data;
 }
 
-bool previewReceipt(Database& db, int companyId, const QString& code, QWidget* parent, QString* message)
+bool preparePreview(Database& db, int companyId, const QString& code, QString* report, QString* message)
 {
-    const QString report = previewReportFor(code);
-    if (report.isEmpty())
+    const QString name = previewReportFor(code);
+    if (name.isEmpty())
         return false;
     try {
         Transaction t(db);
@@ -195,15 +192,9 @@ bool previewReceipt(Database& db, int companyId, const QString& code, QWidget* p
             *message = QString::fromUtf8(e.what());
         return false;
     }
-    ReportRequest request;
-    request.reportName = report;
-    request.data = receiptData(db);
-    request.destination = ReportDestination::Preview;
-    request.parent = parent;
-    const ReportResult result = ReportOutput::run(request);
-    if (!result && message)
-        *message = result.error;
-    return result.ok;
+    if (report)
+        *report = name;
+    return true;
 }
 
 } // namespace kovrel::receipts

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace kovrel {
 
 namespace receipts {
@@ -34,17 +32,19 @@ QStringList offeredBillFiles();
 // The text is trimmed first. False with a message otherwise.
 bool acceptFixedFile(const QString& text, const QStringList& offered, QString* name, QString* message);
 
-// Store the fixed file on the company's settings row and refresh its run-time copy.
-bool applyFixedReceiptFile(Database& db, int companyId, const QString& text, QString* message);
-bool applyFixedBillFile(Database& db, int companyId, const QString& text, QString* message);
+// Store the fixed file on the company's settings row; stored gets the name kept (for the
+// caller's run-time copy).
+bool applyFixedReceiptFile(Database& db, int companyId, const QString& text, QString* stored, QString* message);
+bool applyFixedBillFile(Database& db, int companyId, const QString& text, QString* stored, QString* message);
 
-// The preview: MilkReceipt is filled with the sample pourings of MRView under the company's id
-// (rows of company 0 dropped) and the receipt of the type is shown from it. Nothing is written
-// and false is returned when the text is none of the codes.
-bool previewReceipt(Database& db, int companyId, const QString& code, QWidget* parent, QString* message);
+// Before the preview: MilkReceipt is filled with the sample pourings of MRView under the
+// company's id (rows of company 0 dropped), and report gets the receipt layout of the type, to
+// be shown from receiptData. Nothing is written and false is returned when the text is none of
+// the codes.
+bool preparePreview(Database& db, int companyId, const QString& code, QString* report, QString* message);
 
 // The report data of what MilkReceipt holds now: one row per pouring, formatted for the layout.
-ReportData receiptData(Database& db);
+ReportData receiptData(Database& db, const QString& societyName);
 
 } // namespace receipts
 

@@ -62,7 +62,7 @@ TEST_F(AccountGroupsTest, ARenameCarriesIntoTheAccountsWhichStillFindTheirNature
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Gr_Name = ?"), {g.name}), 2);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Gr_Name = 'Indirect Income'")), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT Ac_Gr_Code FROM AccountMaster WHERE Ac_Code = 4")).toInt(), 36);
-    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, 4);
+    const AccountBalance b = UpdateAccountClosingBalance(db(), 4);
     EXPECT_EQ(b.nature, QStringLiteral("CR"));
     EXPECT_DOUBLE_EQ(b.balance, -30);
 

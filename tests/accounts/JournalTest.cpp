@@ -3,7 +3,6 @@
 #include "accounts/Journal.h"
 #include "accounts/LedgerAccounts.h"
 #include "core/NewInstallation.h"
-#include "support/Screens.h"
 
 namespace kovrel {
 namespace {
@@ -69,7 +68,7 @@ TEST_F(JournalTest, InsertWritesEveryColumnAndBothBalances)
     r.chequeNo = QStringLiteral("77");
     r.chequeDate = QStringLiteral("01/04/2026");
     Journal::insertVoucher(db(), r);
-    EXPECT_EQ(test::rowsOf(db(), QStringLiteral("OtherPaymentReceipt")),
+    EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")),
               QStringList{QStringLiteral("1|1|2026-04-01|1|raoK \u00B3k^Sa\u00B4|11|it's ivaja|1250.5|O'Brien's "
                                          "\"tea\"|irsaIT|0|0|0|0|words|77|2026-04-01|<null>|<null>")});
     EXPECT_DOUBLE_EQ(stored(1), 1250.5);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../accounts/QuickVoucherFixture.h"
+#include "../accounts/screens/QuickVoucherFixture.h"
 
 #include "accounts/Journal.h"
 #include "advances/screens/MemberVoucherForm.h"

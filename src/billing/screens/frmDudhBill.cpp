@@ -410,8 +410,6 @@ BillOptions frmDudhBill::options() const
 
 void frmDudhBill::ClearBill()
 {
-    RunTimeState& rt = runtime();
-    rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = 0;
     m_bill = Bill{};
     m_prepared = false;
     m_deleteKey.reset();

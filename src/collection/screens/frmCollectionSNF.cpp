@@ -1294,7 +1294,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
     rt.gConnection.execute(QStringLiteral("DELETE FROM MilkReceipt WHERE CompanyId = 0"));
     ReportRequest r;
     r.reportName = report;
-    r.data = receipts::receiptData(rt.gConnection);
+    r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
     r.destination = settings.printStatus == Yes ? ReportDestination::Printer : ReportDestination::Preview;
     r.parent = this;
     const ReportResult result = ReportOutput::run(r);

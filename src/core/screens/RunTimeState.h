@@ -50,9 +50,6 @@ struct RunTimeValues {
     QString gFtpServerFolder;
     QString gTempServerPath;
     int gCentersOnServer = 0;
-    double gPeriodCrKhadya = 0;
-    double gPeriodCrAdvance = 0;
-    double gPeriodCrDudhSale = 0;
     double gSmsSentCount = 0;
 
     // Settings loaded at start for the whole program.
@@ -83,16 +80,6 @@ struct RunTimeValues {
     double gClosingBalance = 0;
     QString gClosingSide;
     QString gAccountType;
-    double gDrTotal = 0;
-    double gCrTotal = 0;
-    double gThevOpBal = 0;
-    QString gThevOpSide;
-    double gKhadyaOpBal = 0;
-    QString gKhadyaOpSide;
-    double gAdvanceOpBal = 0;
-    QString gAdvanceOpSide;
-    double gDudhSaleOpBal = 0;
-    QString gDudhSaleOpSide;
     qint64 gAccThevNo = 0;
     qint64 gAccDudhPurchaseNo = 0;
     qint64 gAccAdvanceNo = 0;

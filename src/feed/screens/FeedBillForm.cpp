@@ -440,7 +440,7 @@ void FeedBillForm::showBalance(qint64 accountCode)
     if (!mBillJournalNo.isEmpty())
         limit = mBillJournalNo.toLongLong();
     const AccountBalance b =
-        AccountBalanceAsOf(runtime().gConnection, accountCode, billDate(), limit, QStringLiteral("KaV"));
+        AccountBalanceAsOf(runtime().gConnection, accountCode, billDate(), limit);
     lblAccClBal->setText(plain(b.balance));
     lblClNature->setText(b.side);
     lblFinalBal->setText(plain(numbers::val(TxtTotalAmt->text()) + numbers::val(lblAccClBal->text())));

@@ -101,6 +101,9 @@ void frmMemberBalance::FillMemberNames()
 void frmMemberBalance::showBalances()
 {
     const auto b = memberstatement::memberBalances(runtime().gConnection, m_accounts, MBDate->date());
+    // The aggregate statement's heading shows the nature of the balance worked out last.
+    if (b.lastNature)
+        runtime().gAccountType = *b.lastNature;
     cmdKhadya->setText(amountText(b.khadya));
     cmdAdvance->setText(amountText(b.advance));
     cmdChapkutter->setText(amountText(b.dudhSale));
@@ -183,6 +186,9 @@ void frmMemberBalance::Report(const QString& word)
         const auto s = memberstatement::accountStatement(rt.gConnection, rt.gCompanyId, m_accounts, word, m_memberNo,
                                                          CmbCRName->currentText(), dates::yearFrom(firstYear),
                                                          MBDate->date());
+        rt.gClosingBalance = s.opening;
+        rt.gAccountType = s.nature;
+        rt.gClosingSide = s.openingSide;
         print(memberstatement::kAccountReport, s);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), {}, this);
@@ -195,7 +201,9 @@ void frmMemberBalance::vkCommand1_Click()
     try {
         const auto s = memberstatement::aggregateStatement(rt.gConnection, rt.gCompanyId, m_accounts,
                                                            numbers::wholeNumber(TxtCRCode->text()),
-                                                           CmbCRName->currentText(), MBDate->date());
+                                                           CmbCRName->currentText(), MBDate->date(), rt.gYearFrom,
+                                                           rt.gAccountType);
+        rt.gClosingSide = s.openingSide;
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), {}, this);

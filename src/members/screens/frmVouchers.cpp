@@ -390,8 +390,7 @@ void frmVouchers::showBalance()
         return;
     }
     // A recalled voucher's balance counts only the vouchers before it on its date.
-    const AccountBalance b = AccountBalanceAsOf(rt.gConnection, *account, MBDate->date(), mRecalledTranId,
-                                                CmbNarration->currentText());
+    const AccountBalance b = AccountBalanceAsOf(rt.gConnection, *account, MBDate->date(), mRecalledTranId);
     mCreditBalance = b.balance;
     mCreditAccountType = b.nature;
     Label12->setText(plainNumber(b.balance));

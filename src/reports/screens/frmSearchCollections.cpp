@@ -260,7 +260,7 @@ void frmSearchCollections::cmdGo_Click()
         return;
     collection::PouringStore(db, rt.gCompanyId).writeReceipt(collection::pouringFrom(*stored));
     const QString type = collection::readPouringSettings(db, rt.gCompanyId).receiptType;
-    previewReport(reprintReportFor(type), receipts::receiptData(db), this);
+    previewReport(reprintReportFor(type), receipts::receiptData(db, runtime().gSocietyName), this);
 }
 
 bool frmSearchCollections::Form_KeyDown(QKeyEvent* e)

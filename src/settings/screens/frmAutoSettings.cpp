@@ -7,6 +7,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
+#include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "settings/ReceiptLayouts.h"
 
@@ -527,6 +528,10 @@ void frmAutoSettings::CmdSave_Click()
         MessageService::plain(QStringLiteral("The settings were not saved: %1").arg(error), {}, this);
         return;
     }
+    rt.gAutoLiters = f.AutoLiters;
+    rt.gAutoFat = f.AutoFat;
+    rt.gPaymentDuration = f.PaymentDuration;
+    rt.gFixTransport = f.FixTransport;
     MessageService::plain(kSaved, {}, this);
 }
 
@@ -574,7 +579,7 @@ void frmAutoSettings::Command2_Click()
 {
     QString message;
     if (!receipts::applyFixedBillFile(runtime().gConnection, runtime().gCompanyId, txtFixedBillFile->text(),
-                                      &message)) {
+                                      &runtime().gFixedBillFile, &message)) {
         MessageService::plain(message, {}, this);
         return;
     }
@@ -585,7 +590,7 @@ void frmAutoSettings::Command3_Click()
 {
     QString message;
     if (!receipts::applyFixedReceiptFile(runtime().gConnection, runtime().gCompanyId, txtFixedReceiptFile->text(),
-                                         &message)) {
+                                         &runtime().gFixedReceiptFile, &message)) {
         MessageService::plain(message, {}, this);
         return;
     }
@@ -594,11 +599,22 @@ void frmAutoSettings::Command3_Click()
 
 void frmAutoSettings::cmdReceipt_Click()
 {
+    RunTimeState& rt = runtime();
+    QString report;
     QString message;
-    if (!receipts::previewReceipt(runtime().gConnection, runtime().gCompanyId, ComboReceipt->currentText(), this,
-                                  &message) &&
-        !message.isEmpty())
-        MessageService::plain(message, {}, this);
+    if (!receipts::preparePreview(rt.gConnection, rt.gCompanyId, ComboReceipt->currentText(), &report, &message)) {
+        if (!message.isEmpty())
+            MessageService::plain(message, {}, this);
+        return;
+    }
+    ReportRequest request;
+    request.reportName = report;
+    request.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
+    request.destination = ReportDestination::Preview;
+    request.parent = this;
+    const ReportResult result = ReportOutput::run(request);
+    if (!result && !result.error.isEmpty())
+        MessageService::plain(result.error, {}, this);
 }
 
 void frmAutoSettings::done(int result)

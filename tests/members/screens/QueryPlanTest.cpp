@@ -41,11 +41,11 @@ protected:
             {"closing balance of an account", [this] { UpdateAccountClosingBalance(db(), accounts.khadya); }},
             {"dated balances of an account",
              [this] {
-                 AccountBalanceAsOf(db(), accounts.khadya, date, std::nullopt, QStringLiteral("KaV"));
-                 AccountBalanceAsOf(db(), accounts.khadya, date, 3, QStringLiteral("KaV"));
+                 AccountBalanceAsOf(db(), accounts.khadya, date, std::nullopt);
+                 AccountBalanceAsOf(db(), accounts.khadya, date, 3);
                  AccountBalanceBefore(db(), accounts.khadya, date, QStringLiteral("Thev"));
                  AccountBalanceBefore(db(), accounts.khadya, date, QStringLiteral("KaV"));
-                 AccountMovement(db(), accounts.khadya, date.addDays(-10), date, QStringLiteral("KaV"));
+                 AccountMovement(db(), accounts.khadya, date.addDays(-10), date);
                  AccountMovementAfter(db(), accounts.khadya, date.addDays(-10), date);
              }},
             // Every account of the company is read by design; the journal only through its indexes.
@@ -72,7 +72,7 @@ protected:
                  ms::memberBalances(db(), accounts, date);
                  ms::writeHeadingBalances(db(), 1, 2, 3, 1);
                  ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1), date);
-                 ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date);
+                 ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1), QString());
              }},
             {"member list of every member",
              [this] {

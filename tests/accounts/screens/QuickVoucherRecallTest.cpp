@@ -28,11 +28,11 @@ protected:
         for (int r = 0; r < s.SrchGrid->rows(); ++r)
             if (s.SrchGrid->value(r, 0).toLongLong() == number)
                 s.SrchGrid->setCurrentIndex(s.SrchGrid->model()->index(r, 0));
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.TxtTransID);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.TxtTransID);
         EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&badla"));
         EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDNao..."));
-        press(Qt::Key_Return); // leaving the number recalls the voucher
+        drive::key(Qt::Key_Return); // leaving the number recalls the voucher
     }
 };
 
@@ -48,11 +48,11 @@ TEST_F(QuickVoucherRecallTest, APickedVoucherIsSavedBackUnderItsDateAndNumber)
         EXPECT_EQ(s.txtAmount->text(), QStringLiteral("500"));
         // Moved to the other account, with another amount.
         type(s.TxtCRCode, QStringLiteral("12"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.txtAmount, QStringLiteral("450"));
         s.CmdNew->setFocus();
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&saovh"));
         EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDNao"));
         EXPECT_FALSE(s.CmdDelete->isEnabled());
@@ -75,16 +75,16 @@ TEST_F(QuickVoucherRecallTest, APickedVoucherIsDeletedByOnePress)
     throughMenu(1, [&](QuickVoucherForm& s) {
         pick(s, 2);
         s.CmdDelete->setFocus();
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("2")); // the highest number comes back
         EXPECT_EQ(s.SrchGrid->shownRows(),
                   QStringList{QStringLiteral("1|01/04/2026|daUQa vaahtUk||500")});
-        EXPECT_EQ(focused(), s.TxtCRCode);
+        EXPECT_EQ(drive::focused(), s.TxtCRCode);
         EXPECT_EQ(s.Label11->text(), QStringLiteral("500"));
         EXPECT_FALSE(s.CmdDelete->isEnabled());
         // Leaving the number of the next new voucher recalls nothing.
         s.TxtTransID->setFocus();
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_TRUE(test::shownTexts().isEmpty());
     });
     EXPECT_EQ(rows(), 1);
@@ -103,8 +103,8 @@ TEST_F(QuickVoucherRecallTest, EnterOnAnEmptyDayListChangesNoMode)
                 s.SrchGrid->setFocus(Qt::TabFocusReason);
                 settle();
             }
-            ASSERT_EQ(focused(), s.SrchGrid) << line;
-            press(Qt::Key_Return);
+            ASSERT_EQ(drive::focused(), s.SrchGrid) << line;
+            drive::key(Qt::Key_Return);
             EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&saovh")) << line;
             EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDNao")) << line;
             EXPECT_FALSE(s.CmdDelete->isEnabled()) << line;
@@ -180,14 +180,14 @@ TEST_F(QuickVoucherRecallTest, ARecallThatFindsNothingForgetsTheVoucher)
             settle();
         }
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("1")); // kept on a date change after a pick
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(test::shownTexts(), QStringList{kNoRecord});
         EXPECT_EQ(s.TxtCRCode->text(), QString());
         EXPECT_EQ(s.SrchGrid->rows(), 0);
         // The save back and the delete write nothing.
         type(s.TxtCRCode, QStringLiteral("12"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.txtAmount, QStringLiteral("50"));
         s.CmdNew->click();
         settle();
@@ -201,14 +201,14 @@ TEST_F(QuickVoucherRecallTest, ANumberTakenMeanwhileIsRefused)
 {
     throughMenu(1, [&](QuickVoucherForm& s) {
         type(s.TxtCRCode, QStringLiteral("11"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.txtAmount, QStringLiteral("70"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         post(kFirstApril, 1, 1, 12, 10, kReceipt); // another writer takes number 1
         s.TxtTransID->setFocus();
         settle();
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(test::shownTexts(), QStringList{QStringLiteral("Transaction ID already exist")});
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("0"));
         EXPECT_EQ(s.TxtCRCode->text(), QString());
@@ -245,7 +245,7 @@ TEST_F(QuickVoucherRecallTest, CodesAreLookedUpByTheTypeWordsConditions)
                 type(s.CmbDRName, kCash); // the credit side needs a debit name here
             QLineEdit* code = c.debit ? s.TxtDRCode : s.TxtCRCode;
             type(code, c.code);
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             EXPECT_EQ(code->text(), c.codeAfter);
             EXPECT_EQ((c.debit ? s.CmbDRName : s.CmbCRName)->currentText(), c.name);
             EXPECT_EQ(test::shownTexts(), c.message ? QStringList{QStringLiteral("Records not available of this Account "
@@ -260,7 +260,7 @@ TEST_F(QuickVoucherRecallTest, AJournalAcceptsByNameWhatItsDebitCodeRefuses)
     throughMenu(6, [&](QuickVoucherForm& s) {
         EXPECT_GE(s.CmbDRName->findText(QString::fromUtf16(u"dUQa iva\u00CBI")), 0);
         type(s.CmbDRName, QString::fromUtf16(u"dUQa iva\u00CBI"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("8"));
     });
 }
@@ -269,12 +269,12 @@ TEST_F(QuickVoucherRecallTest, OneAccountCannotStandOnBothSides)
 {
     throughMenu(5, [&](QuickVoucherForm& s) { // a withdrawal: both code conditions admit cash
         type(s.TxtCRCode, QStringLiteral("1"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.CmbCRName->currentText(), kCash);
         type(s.CmbCRName, QStringLiteral(" ") + kCash + QStringLiteral(" "));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.CmbCRName->currentText(), QString());
-        EXPECT_EQ(focused(), s.CmbCRName);
+        EXPECT_EQ(drive::focused(), s.CmbCRName);
     });
 }
 
@@ -297,7 +297,7 @@ TEST_F(QuickVoucherRecallTest, ChequeBoxesFollowTheBaseGroupsOfBothSides)
             type(st.box, st.name);
             type(s.TxtChequeeNo, QStringLiteral("4711"));
             type(st.box, st.name);
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             EXPECT_EQ(s.TxtChequeeNo->isEnabled(), st.open) << st.name.toStdString();
             EXPECT_EQ(s.MBChequeeDate->isEnabled(), st.open) << st.name.toStdString();
             if (!st.open) {
@@ -312,12 +312,12 @@ TEST_F(QuickVoucherRecallTest, TheAmountShowsBothBalancesAfterTheVoucher)
     post(kFirstApril, 1, 1, 12, 250, kReceipt);
     throughMenu(1, [&](QuickVoucherForm& s) {
         type(s.TxtCRCode, QStringLiteral("11"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.Label12->text(), QStringLiteral("100"));
         EXPECT_EQ(s.Label17->text(), QStringLiteral("DR"));
         type(s.txtAmount, QStringLiteral("800"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.Label21->text(), QStringLiteral("1050"));
         EXPECT_EQ(s.Label19->text(), QStringLiteral("DR"));
         EXPECT_EQ(s.Label20->text(), QStringLiteral("700"));
@@ -340,26 +340,26 @@ TEST_F(QuickVoucherRecallTest, ANameNotInTheChartCanBeAddedOnTheSpot)
                     settle();
                     EXPECT_EQ(a->CmbAccName->currentText(), QStringLiteral("navaa Kato"));
                     enter(a->TxtGroupCode, QStringLiteral("8"));
-                    press(Qt::Key_Return);
-                    press(Qt::Key_Return);
-                    press(Qt::Key_Return);
+                    drive::key(Qt::Key_Return);
+                    drive::key(Qt::Key_Return);
+                    drive::key(Qt::Key_Return);
                     a->CmdNew->click();
                     settle();
-                    press(Qt::Key_Escape);
+                    drive::key(Qt::Key_Escape);
                 });
             }
             type(s.CmbCRName, QStringLiteral("navaa Kato"));
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             // The window system gives the activation back when the account screen closes.
             QApplication::setActiveWindow(&s);
             (void)QTest::qWaitForWindowActive(&s);
             settle();
-            EXPECT_EQ(focused(), s.CmbCRName);
+            EXPECT_EQ(drive::focused(), s.CmbCRName);
             EXPECT_EQ(runtime().gAnswer, yes ? 1 : 0);
             if (yes) {
                 // Leaving the box again finds the new account; the list is not filled again.
                 EXPECT_EQ(s.CmbCRName->findText(QStringLiteral("navaa Kato")), -1);
-                press(Qt::Key_Return);
+                drive::key(Qt::Key_Return);
                 EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("14"));
             } else {
                 EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));

@@ -1,6 +1,5 @@
 #include "accounts/AccountBalances.h"
-#include "core/screens/RunTimeState.h"
-#include "support/Installation.h"
+#include "engine/EngineTest.h"
 
 #include <QSqlRecord>
 #include <functional>
@@ -10,13 +9,11 @@ using namespace kovrel;
 
 namespace {
 
-class AccountBalancesTest : public test::InstallationTest {
+class AccountBalancesTest : public test::EngineTest {
 protected:
     void SetUp() override
     {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
+        EngineTest::SetUp();
         db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
         db().exec(QStringLiteral("INSERT INTO GroupMaster (Gr_Code, Gr_Name, Gr_CrDr) VALUES (901, 'TestDr', 'DR'), "
                                  "(902, 'TestCr', 'CR'), (903, 'TestLower', 'cr'), (904, 'TestNone', NULL)"));
@@ -80,13 +77,10 @@ TEST_F(AccountBalancesTest, ClosingBalanceIsSignedAgainstTheNatureAndStored)
             post(day(5, 1), ++number, code, 1, d);
         for (double cr : c.credits)
             post(day(5, 1), ++number, 1, code, cr);
-        const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, code);
+        const AccountBalance b = UpdateAccountClosingBalance(db(), code);
         EXPECT_EQ(b.balance, c.balance) << c.what;
         EXPECT_EQ(b.side, QString::fromLatin1(c.side)) << c.what;
         EXPECT_EQ(b.nature, QString::fromLatin1(c.nature)) << c.what;
-        EXPECT_EQ(runtime().gClosingBalance, c.balance) << c.what;
-        EXPECT_EQ(runtime().gClosingSide, QString::fromLatin1(c.side)) << c.what;
-        EXPECT_EQ(runtime().gAccountType, QString::fromLatin1(c.nature)) << c.what;
         EXPECT_EQ(stored(code), (std::pair{c.balance, QString::fromLatin1(c.side)})) << c.what;
     }
 }
@@ -98,7 +92,7 @@ TEST_F(AccountBalancesTest, EveryJournalRowCountsWhateverItsCompanyAndDate)
     post(day(4, 1), 2, 50, 1, 20, 2);
     post(QDate(2030, 1, 1), 1, 50, 1, 30, 0);
     post(day(4, 2), 1, 50, 50, 999); // the same account on both sides moves nothing
-    EXPECT_EQ(UpdateAccountClosingBalance(runtime().gConnection, 50).balance, 60);
+    EXPECT_EQ(UpdateAccountClosingBalance(db(), 50).balance, 60);
 }
 
 // Only the sign of the opening counts, not the side it was typed on.
@@ -106,14 +100,14 @@ TEST_F(AccountBalancesTest, TheOpeningSideFlagPlaysNoPart)
 {
     addAccount(51, QStringLiteral("TestDr"), 100, QStringLiteral("CR"));
     post(day(4, 1), 1, 51, 1, 1);
-    EXPECT_EQ(UpdateAccountClosingBalance(runtime().gConnection, 51).balance, 101);
+    EXPECT_EQ(UpdateAccountClosingBalance(db(), 51).balance, 101);
 }
 
 TEST_F(AccountBalancesTest, AnAccountThatDoesNotExistCountsItsJournalRows)
 {
     post(day(4, 1), 1, 77, 1, 10);
     post(day(4, 1), 2, 1, 77, 25);
-    const AccountBalance b = UpdateAccountClosingBalance(runtime().gConnection, 77);
+    const AccountBalance b = UpdateAccountClosingBalance(db(), 77);
     EXPECT_EQ(b.balance, -15);
     EXPECT_EQ(b.side, QStringLiteral("DR"));
     EXPECT_EQ(b.nature, QString());
@@ -137,130 +131,99 @@ TEST_F(AccountBalancesTest, DatedBalancesCountTheRowsWithinTheirBounds)
         const char* side;
     };
     const Case cases[] = {
-        {"as of a date, every voucher of it", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), {}, {}); }, 1032, "DR"},
-        {"as of a date, before voucher 3", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), 3, {}); }, 1025, "DR"},
-        {"as of a date, before voucher 1", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 10), 1, {}); }, 1010, "DR"},
-        {"as of a date before every voucher", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(3, 31), {}, {}); }, 1000, "DR"},
-        {"as of the last date", [] { return AccountBalanceAsOf(runtime().gConnection, 60, day(4, 20), 5, {}); }, 932, "DR"},
-        {"before a date", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
-        {"before a date, deposit", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
+        {"as of a date, every voucher of it", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), {}); }, 1032, "DR"},
+        {"as of a date, before voucher 3", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), 3); }, 1025, "DR"},
+        {"as of a date, before voucher 1", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), 1); }, 1010, "DR"},
+        {"as of a date before every voucher", [this] { return AccountBalanceAsOf(db(), 60, day(3, 31), {}); }, 1000, "DR"},
+        {"as of the last date", [this] { return AccountBalanceAsOf(db(), 60, day(4, 20), 5); }, 932, "DR"},
+        {"before a date", [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
+        {"before a date, deposit", [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
          "DR"},
-        {"before a date before every voucher", [] { return AccountBalanceBefore(runtime().gConnection, 60, day(4, 1), {}); }, 1000, "DR"},
-        {"movement over one day", [] { return AccountMovement(runtime().gConnection, 60, day(4, 10), day(4, 10), {}); }, 22, "DR"},
-        {"movement over the period", [] { return AccountMovement(runtime().gConnection, 60, day(4, 1), day(4, 20), {}); }, -68, "CR"},
-        {"movement without vouchers", [] { return AccountMovement(runtime().gConnection, 60, day(5, 1), day(5, 31), {}); }, 0, "DR"},
-        {"movement after a date", [] { return AccountMovementAfter(runtime().gConnection, 60, day(4, 1), day(4, 20)); }, -78, "CR"},
-        {"movement after a date to itself", [] { return AccountMovementAfter(runtime().gConnection, 60, day(4, 10), day(4, 10)); }, 0, "DR"},
+        {"before a date before every voucher", [this] { return AccountBalanceBefore(db(), 60, day(4, 1), {}); }, 1000, "DR"},
+        {"movement over one day", [this] { return AccountMovement(db(), 60, day(4, 10), day(4, 10)); }, 22, "DR"},
+        {"movement over the period", [this] { return AccountMovement(db(), 60, day(4, 1), day(4, 20)); }, -68, "CR"},
+        {"movement without vouchers", [this] { return AccountMovement(db(), 60, day(5, 1), day(5, 31)); }, 0, "DR"},
+        {"movement after a date", [this] { return AccountMovementAfter(db(), 60, day(4, 1), day(4, 20)); }, -78, "CR"},
+        {"movement after a date to itself", [this] { return AccountMovementAfter(db(), 60, day(4, 10), day(4, 10)); }, 0, "DR"},
     };
     for (const Case& c : cases) {
-        runtime().gClosingBalance = -1;
-        runtime().gClosingSide = QStringLiteral("stale");
         const AccountBalance b = c.call();
         EXPECT_EQ(b.balance, c.balance) << c.what;
         EXPECT_EQ(b.side, QString::fromLatin1(c.side)) << c.what;
-        EXPECT_EQ(runtime().gClosingBalance, c.balance) << c.what;
-        EXPECT_EQ(runtime().gClosingSide, QString::fromLatin1(c.side)) << c.what;
-        EXPECT_EQ(runtime().gAccountType, QStringLiteral("DR")) << c.what;
+        EXPECT_EQ(b.nature, QStringLiteral("DR")) << c.what;
     }
     // Dated balances store nothing.
     EXPECT_EQ(stored(60), (std::pair{12345.0, QStringLiteral("XX")}));
 }
 
-TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheKindsOpening)
+TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheOpening)
 {
     addAccount(70, QStringLiteral("TestCr"), 500, QStringLiteral("CR"));
     post(day(4, 1), 1, 70, 1, 40);
     post(day(4, 1), 2, 1, 70, 15);
-    RunTimeState& rt = runtime();
-    rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
 
-    const AccountBalance b = AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral("Thev"));
+    const AccountBalance b = AccountBalanceAsOf(db(), 70, day(4, 1), {});
     EXPECT_EQ(b.balance, 475);
     EXPECT_EQ(b.side, QStringLiteral("CR"));
     // The debit total carries the opening whatever the nature.
-    EXPECT_EQ(rt.gDrTotal, 540);
-    EXPECT_EQ(rt.gCrTotal, 15);
-    EXPECT_EQ(rt.gThevOpBal, 500);
-    EXPECT_EQ(rt.gThevOpSide, QStringLiteral("CR"));
-    EXPECT_EQ(rt.gKhadyaOpBal, -1);
+    EXPECT_EQ(b.debits + b.opening, 540);
+    EXPECT_EQ(b.credits, 15);
+    EXPECT_EQ(b.opening, 500);
+    EXPECT_EQ(b.openingSide, QStringLiteral("CR"));
 
-    struct Kind {
-        const char* kind;
-        double RunTimeValues::*opening;
-        QString RunTimeValues::*side;
-    };
-    for (const Kind& k : {Kind{"KaV", &RunTimeValues::gKhadyaOpBal, &RunTimeValues::gKhadyaOpSide},
-                          Kind{"A^Dvhansa", &RunTimeValues::gAdvanceOpBal, &RunTimeValues::gAdvanceOpSide},
-                          Kind{"Dudh Sale", &RunTimeValues::gDudhSaleOpBal, &RunTimeValues::gDudhSaleOpSide}}) {
-        AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QString::fromLatin1(k.kind));
-        EXPECT_EQ(rt.*(k.opening), 500) << k.kind;
-        EXPECT_EQ(rt.*(k.side), QStringLiteral("CR")) << k.kind;
-    }
-
-    // Another kind, or an account that does not exist, leaves every opening value alone.
-    rt.gKhadyaOpBal = rt.gAdvanceOpBal = rt.gDudhSaleOpBal = rt.gThevOpBal = -1;
-    AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral("caapkTr"));
-    AccountBalanceAsOf(runtime().gConnection, 70, day(4, 1), {}, QStringLiteral(" Thev"));
-    AccountBalanceAsOf(runtime().gConnection, 71, day(4, 1), {}, QStringLiteral("Thev"));
-    for (double v : {rt.gKhadyaOpBal, rt.gAdvanceOpBal, rt.gDudhSaleOpBal, rt.gThevOpBal})
-        EXPECT_EQ(v, -1);
+    // An account that does not exist has no opening.
+    const AccountBalance none = AccountBalanceAsOf(db(), 71, day(4, 1), {});
+    EXPECT_EQ(none.opening, 0);
+    EXPECT_EQ(none.openingSide, QString());
 }
 
 TEST_F(AccountBalancesTest, BalanceBroughtForwardCarriesNoResidue)
 {
     addAccount(80, QStringLiteral("TestDr"), 0.10);
     post(day(4, 1), 1, 80, 1, 0.20);
-    EXPECT_EQ(AccountBalanceBefore(runtime().gConnection, 80, day(4, 2), {}).balance, 0.3);
+    EXPECT_EQ(AccountBalanceBefore(db(), 80, day(4, 2), {}).balance, 0.3);
     addAccount(81, QStringLiteral("TestDr"), 0);
     post(day(4, 1), 1, 81, 1, 0.3);
     post(day(4, 1), 2, 1, 81, 0.1);
     post(day(4, 1), 3, 1, 81, 0.2);
-    const AccountBalance b = AccountBalanceAsOf(runtime().gConnection, 81, day(4, 1), {}, {});
+    const AccountBalance b = AccountBalanceAsOf(db(), 81, day(4, 1), {});
     EXPECT_EQ(b.balance, 0.0);
     EXPECT_EQ(b.side, QStringLiteral("DR"));
 }
 
-TEST_F(AccountBalancesTest, MovementSetsThePeriodCreditOfItsKindOnly)
+TEST_F(AccountBalancesTest, MovementGivesThePeriodsCreditsAndTheNature)
 {
     addAccount(90, QStringLiteral("TestDr"), 500);
     addAccount(91, QStringLiteral("TestCr"), 0);
     post(day(4, 5), 1, 1, 90, 30);
     post(day(4, 5), 2, 1, 91, 30);
-    RunTimeState& rt = runtime();
     struct Case {
         qint64 code;
-        const char* kind;
         QDate first;
-        double khadya, advance, dudhSale;
+        double credits;
+        const char* nature;
     };
     const Case cases[] = {
-        {90, "KaV", day(4, 1), 30, -1, -1},
-        {90, "A^Dvhansa", day(4, 1), -1, 30, -1},
-        {90, "Dudh Sale", day(4, 1), -1, -1, 30},
-        {90, "Thev", day(4, 1), -1, -1, -1},
-        {90, "KaV", day(4, 6), -1, -1, -1}, // no credits in the period
-        {91, "KaV", day(4, 1), -1, -1, -1}, // a credit-natured account
+        {90, day(4, 1), 30, "DR"},
+        {90, day(4, 6), 0, "DR"}, // no credits in the period
+        {91, day(4, 1), 30, "CR"}, // a credit-natured account
     };
     for (const Case& c : cases) {
-        rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = -1;
-        AccountMovement(runtime().gConnection, c.code, c.first, day(4, 30), QString::fromLatin1(c.kind));
-        EXPECT_EQ(rt.gPeriodCrKhadya, c.khadya) << c.code << c.kind;
-        EXPECT_EQ(rt.gPeriodCrAdvance, c.advance) << c.code << c.kind;
-        EXPECT_EQ(rt.gPeriodCrDudhSale, c.dudhSale) << c.code << c.kind;
+        const AccountBalance b = AccountMovement(db(), c.code, c.first, day(4, 30));
+        EXPECT_EQ(b.credits, c.credits) << c.code;
+        EXPECT_EQ(b.nature, QString::fromLatin1(c.nature)) << c.code;
     }
     // The opening never counts in a movement.
-    EXPECT_EQ(AccountMovement(runtime().gConnection, 90, day(5, 1), day(5, 31), QStringLiteral("KaV")).balance, 0);
+    EXPECT_EQ(AccountMovement(db(), 90, day(5, 1), day(5, 31)).balance, 0);
 }
 
 TEST_F(AccountBalancesTest, ADateThatIsNotValidFailsBeforeAnyResult)
 {
     addAccount(95, QStringLiteral("TestDr"), 10);
-    runtime().gClosingBalance = -1;
-    EXPECT_THROW(AccountBalanceAsOf(runtime().gConnection, 95, QDate(), {}, {}), DbError);
-    EXPECT_THROW(AccountBalanceBefore(runtime().gConnection, 95, QDate(), {}), DbError);
-    EXPECT_THROW(AccountMovement(runtime().gConnection, 95, day(4, 1), QDate(), {}), DbError);
-    EXPECT_THROW(AccountMovementAfter(runtime().gConnection, 95, QDate(), day(4, 1)), DbError);
-    EXPECT_EQ(runtime().gClosingBalance, -1);
+    EXPECT_THROW(AccountBalanceAsOf(db(), 95, QDate(), {}), DbError);
+    EXPECT_THROW(AccountBalanceBefore(db(), 95, QDate(), {}), DbError);
+    EXPECT_THROW(AccountMovement(db(), 95, day(4, 1), QDate()), DbError);
+    EXPECT_THROW(AccountMovementAfter(db(), 95, QDate(), day(4, 1)), DbError);
 }
 
 // The year-end recompute of every account at once gives, row by row, what the one-account routine gives.
@@ -375,11 +338,7 @@ TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
             m.credits -= cr;
         }
     }
-    runtime().gClosingBalance = -1;
-    runtime().gClosingSide = QStringLiteral("stale");
     MoveClosingBalances(db(), moves);
-    EXPECT_EQ(runtime().gClosingBalance, -1);
-    EXPECT_EQ(runtime().gClosingSide, QStringLiteral("stale"));
 
     code = 400;
     for (const Case& c : cases) {

@@ -65,9 +65,9 @@ protected:
     // Selects the box's text as a user does (Ctrl+A) and types over it.
     static void retype(QWidget* box, const QString& text)
     {
-        click(box);
+        drive::click(box);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        keys(text);
+        drive::keys(text);
     }
 
     QList<QList<QStringList>> tables;
@@ -90,7 +90,7 @@ TEST_F(MemberListScreenTest, OpensWithNoChoiceAndTheCentreAndAnimalsOff)
     // With no option chosen the list is emptied and the preview shows no member.
     db().exec(QStringLiteral("INSERT INTO MembersListReport (CompanyId, Crieteria, CrieteriaValue, MemberNo) "
                              "VALUES (1, 'Complete', 'Complete', 9)"));
-    click(s.CmdRepo);
+    drive::click(s.CmdRepo);
     EXPECT_EQ(text(previewedRows()), text(QStringList{QStringLiteral("members 0")}));
     EXPECT_EQ(count(QStringLiteral("MembersListReport")), 0);
 }
@@ -101,15 +101,15 @@ TEST_F(MemberListScreenTest, EnterChoosesTheWholeListAndPrintsIt)
 {
     frmReportMembersList s;
     showScreen(s);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_TRUE(s.OptionList->isChecked());
     ASSERT_EQ(QApplication::focusWidget(), s.CmdRepo);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(text(previewedRows()), text((QStringList{QStringLiteral("Complete|1|a"), QStringLiteral("Complete|2|b"),
                                             QStringLiteral("Complete|3|c"), QStringLiteral("members 3")})));
     // The screen stays open for another run.
     EXPECT_TRUE(s.isVisible());
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -158,7 +158,7 @@ TEST_F(MemberListScreenTest, TheChosenCriterionDecidesTheRowsPrinted)
         {"cow chosen with Enter",
          [](frmReportMembersList& s) {
              choose(s.OptionMilk);
-             key(Qt::Key_Return);
+             drive::key(Qt::Key_Return);
              EXPECT_EQ(QApplication::focusWidget(), s.CmdRepo);
          },
          {QStringLiteral("gaaya|1|a"), QStringLiteral("members 1")}},
@@ -180,7 +180,7 @@ TEST_F(MemberListScreenTest, TheChosenCriterionDecidesTheRowsPrinted)
         frmReportMembersList s;
         showScreen(s);
         c.choose(s);
-        click(s.CmdRepo);
+        drive::click(s.CmdRepo);
         ASSERT_EQ(tables.size(), 1);
         EXPECT_EQ(text(previewedRows()), text(c.rows));
         EXPECT_EQ(count(QStringLiteral("MembersListReport")), c.rows.size() - 1);
@@ -215,7 +215,7 @@ TEST_F(MemberListScreenTest, NoOpenCompanyPrintsNoRow)
     frmReportMembersList s;
     showScreen(s);
     choose(s.OptionList);
-    click(s.CmdRepo);
+    drive::click(s.CmdRepo);
     EXPECT_EQ(text(previewedRows()), text(QStringList{QStringLiteral("members 0")}));
 }
 

@@ -63,29 +63,29 @@ TEST_F(CustomerScreenTest, ACustomerTypedInIsStoredWithTheLitresTyped)
         db().exec(QStringLiteral("DELETE FROM CustomersMaster"));
         frmCustomers s;
         showScreen(s);
-        click(s.cmdAdd);
+        drive::click(s.cmdAdd);
         EXPECT_EQ(s.txtCustomerNo->text(), QStringLiteral("1"));
         EXPECT_FALSE(s.txtCustomerNo->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), s.ComboCustomerName);
-        keys(QStringLiteral("rama"));
-        key(Qt::Key_Return);
+        drive::keys(QStringLiteral("rama"));
+        drive::key(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
         EXPECT_TRUE(s.lblGuide->isVisible());
-        keys(QString::fromLatin1(c.animalKey));
-        key(Qt::Key_Return);
+        drive::keys(QString::fromLatin1(c.animalKey));
+        drive::key(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), s.txtCustomerType);
-        keys(QStringLiteral("2"));
-        key(Qt::Key_Return);
+        drive::keys(QStringLiteral("2"));
+        drive::key(Qt::Key_Return);
         QLineEdit* opening = c.animalKey[0] == '1' ? s.txtCowOpeningLits : s.txtBuffOpeningLits;
         ASSERT_EQ(QApplication::focusWidget(), opening);
-        keys(QString::fromLatin1(c.litres));
-        key(Qt::Key_Return);
+        drive::keys(QString::fromLatin1(c.litres));
+        drive::key(Qt::Key_Return);
         if (c.animalKey[0] == '1') {
             EXPECT_EQ(QApplication::focusWidget(), s.cmdCancel);
-            click(s.cmdAdd);
+            drive::click(s.cmdAdd);
         } else {
             ASSERT_EQ(QApplication::focusWidget(), s.cmdAdd);
-            key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
         }
         EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
         EXPECT_EQ(text(rowsOf(QStringLiteral("CustomersMaster"))), text(QStringList{c.row}));
@@ -99,17 +99,17 @@ TEST_F(CustomerScreenTest, CancelAndEscInTheAddModeStoreNothing)
 {
     frmCustomers s;
     showScreen(s);
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     ASSERT_EQ(QApplication::focusWidget(), s.ComboCustomerName);
-    click(s.cmdCancel);
+    drive::click(s.cmdCancel);
     EXPECT_TRUE(shownTexts().isEmpty()) << text(shownTexts());
     expectIdle(s);
     // With no customer stored, modify and delete are off after a cancel.
     EXPECT_FALSE(s.cmdMod->isEnabled());
     EXPECT_FALSE(s.cmdDel->isEnabled());
-    click(s.cmdAdd);
-    keys(QStringLiteral("rama"));
-    key(Qt::Key_Escape);
+    drive::click(s.cmdAdd);
+    drive::keys(QStringLiteral("rama"));
+    drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 0);
 }
@@ -137,19 +137,19 @@ TEST_F(CustomerScreenTest, DeletingByNumberFollowsTheAnswer)
 
         frmCustomers s;
         showScreen(s);
-        click(s.cmdDel);
+        drive::click(s.cmdDel);
         EXPECT_EQ(s.lblFormTitle->text(), QStringLiteral(" ga`ahkacao maasTr roka^D- KaoDNao"));
         EXPECT_FALSE(s.txtAnimal->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), s.txtCustomerNo);
-        keys(QStringLiteral("1"));
-        key(Qt::Key_Return);
+        drive::keys(QStringLiteral("1"));
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.ComboCustomerName->currentText(), QStringLiteral("rama"));
         EXPECT_EQ(s.txtCowOpeningLits->text(), QStringLiteral("4.00"));
         EXPECT_FALSE(s.txtCustomerNo->isEnabled());
         EXPECT_FALSE(s.ComboCustomerName->isEnabled());
         ASSERT_EQ(QApplication::focusWidget(), s.cmdDel);
         MessageService::queueAnswer(yes);
-        key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
 
         EXPECT_EQ(text(shownTexts()), text(QStringList{QStringLiteral(
                                     "ga`akacaI sava- maaihtI KaoDlaI jaa[-la\u00b8 roka^D- na@kI KaoDayacao ka \u00c6")}));
@@ -177,9 +177,9 @@ TEST_F(CustomerScreenTest, AnUnknownNumberLeadsToTheNameAndTheCustomerIsDeletedB
     ASSERT_TRUE(customers::addCustomer(db(), 1, e));
     frmCustomers s;
     showScreen(s);
-    click(s.cmdDel);
-    keys(QStringLiteral("9"));
-    key(Qt::Key_Return);
+    drive::click(s.cmdDel);
+    drive::keys(QStringLiteral("9"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(text(shownTexts()), text(QStringList{QStringLiteral("yaa ga`ahk naMbarcao roka^D- ]plabQa naahI")}));
     settle();
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -187,11 +187,11 @@ TEST_F(CustomerScreenTest, AnUnknownNumberLeadsToTheNameAndTheCustomerIsDeletedB
     settle();
     ASSERT_EQ(QApplication::focusWidget(), s.ComboCustomerName);
     EXPECT_EQ(s.ComboCustomerName->currentText(), QStringLiteral("rama"));
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), s.cmdDel);
     EXPECT_EQ(s.txtCustomerNo->text(), QStringLiteral("1"));
     MessageService::queueAnswer(true);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 0);
     expectIdle(s);
 }
@@ -239,7 +239,7 @@ TEST_F(CustomerScreenTest, EnterWalksTheBoxesInTheirOrder)
             {s.txtAnimal, c.animalKey},
         };
 
-        click(button);
+        drive::click(button);
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* f = QApplication::focusWidget();
             auto* list = qobject_cast<QComboBox*>(expected[i]);
@@ -250,9 +250,9 @@ TEST_F(CustomerScreenTest, EnterWalksTheBoxesInTheirOrder)
             if (const QString text = typed.value(expected[i]); !text.isEmpty()) {
                 if (auto* e = qobject_cast<QLineEdit*>(f))
                     e->selectAll();
-                keys(text);
+                drive::keys(text);
             }
-            key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
         }
         EXPECT_TRUE(shownTexts().isEmpty()) << text(shownTexts());
     }

@@ -20,13 +20,13 @@ protected:
     {
         s.CmdNew->click();
         settle();
-        press(Qt::Key_Return);
-        enter(s.CmbGroupName, name);
-        enter(s.CmbBaseGroup, QStringLiteral("Current Liabilities"));
-        enter(s.CmbStatement, QStringLiteral("Balance Sheet"));
-        enter(s.CmbLocation, QStringLiteral("Liabilities"));
-        enter(s.CmbCrDr, QStringLiteral("CR"));
-        enter(s.CmbGuideLine, QStringLiteral("Owed to the union"));
+        drive::key(Qt::Key_Return);
+        drive::enter(s.CmbGroupName, name);
+        drive::enter(s.CmbBaseGroup, QStringLiteral("Current Liabilities"));
+        drive::enter(s.CmbStatement, QStringLiteral("Balance Sheet"));
+        drive::enter(s.CmbLocation, QStringLiteral("Liabilities"));
+        drive::enter(s.CmbCrDr, QStringLiteral("CR"));
+        drive::enter(s.CmbGuideLine, QStringLiteral("Owed to the union"));
     }
 };
 
@@ -40,23 +40,23 @@ TEST_F(GroupScreenTest, AGroupTypedFieldByFieldIsSavedWithEnterOnTheSaveButton)
     settle();
     EXPECT_EQ(s.CmdNew->text(), kSave);
     EXPECT_EQ(s.TxtGroupCode->text(), QStringLiteral("39"));
-    EXPECT_EQ(focused(), s.TxtGroupCode);
+    EXPECT_EQ(drive::focused(), s.TxtGroupCode);
     EXPECT_FALSE(s.CmdEdit->isEnabled());
     EXPECT_FALSE(s.CmdExit->isEnabled());
     EXPECT_EQ(s.CmbGroupName->count(), 0); // the name list waits for the next save
 
-    press(Qt::Key_Return);
-    enter(s.CmbGroupName, QStringLiteral("  dUQa saMGa "));
-    EXPECT_EQ(focused(), s.CmbBaseGroup);
-    enter(s.CmbBaseGroup, QStringLiteral("Current Liabilities"));
-    enter(s.CmbStatement, QStringLiteral("Balance Sheet"));
+    drive::key(Qt::Key_Return);
+    drive::enter(s.CmbGroupName, QStringLiteral("  dUQa saMGa "));
+    EXPECT_EQ(drive::focused(), s.CmbBaseGroup);
+    drive::enter(s.CmbBaseGroup, QStringLiteral("Current Liabilities"));
+    drive::enter(s.CmbStatement, QStringLiteral("Balance Sheet"));
     EXPECT_EQ(s.CmbLocation->count(), 2);
     // Any of the four locations passes, whatever the statement.
-    enter(s.CmbLocation, QStringLiteral("Income"));
-    enter(s.CmbCrDr, QStringLiteral("CR"));
-    enter(s.CmbGuideLine, QStringLiteral("Owed to the union"));
-    ASSERT_EQ(focused(), s.CmdNew);
-    press(Qt::Key_Return);
+    drive::enter(s.CmbLocation, QStringLiteral("Income"));
+    drive::enter(s.CmbCrDr, QStringLiteral("CR"));
+    drive::enter(s.CmbGuideLine, QStringLiteral("Owed to the union"));
+    ASSERT_EQ(drive::focused(), s.CmdNew);
+    drive::key(Qt::Key_Return);
 
     const auto r = db().record(QStringLiteral("SELECT * FROM GroupMaster WHERE Gr_Code = 39"));
     ASSERT_TRUE(r);
@@ -81,38 +81,38 @@ TEST_F(GroupScreenTest, WrongEntriesAreRefusedWhenTheirFieldIsLeft)
     s.CmdNew->click();
     settle();
     // A code that exists turns into "0" and empties the rest.
-    enter(s.TxtGroupCode, QStringLiteral("4"));
+    drive::enter(s.TxtGroupCode, QStringLiteral("4"));
     EXPECT_EQ(s.TxtGroupCode->text(), QStringLiteral("0"));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Group Code already exist")});
     EXPECT_EQ(MessageService::shown().last().title, QStringLiteral("Group Code"));
 
     // A name differing from a stored one only by blanks is taken; one notice, fields emptied.
-    enter(s.CmbGroupName, QStringLiteral(" Cash "));
+    drive::enter(s.CmbGroupName, QStringLiteral(" Cash "));
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Group Name already exist"));
     EXPECT_TRUE(s.CmbGroupName->currentText().isEmpty());
     // Leaving the base group field while the name is empty sends the focus to the name.
-    EXPECT_EQ(focused(), s.CmbBaseGroup);
-    press(Qt::Key_Return);
-    EXPECT_EQ(focused(), s.CmbGroupName);
+    EXPECT_EQ(drive::focused(), s.CmbBaseGroup);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(drive::focused(), s.CmbGroupName);
     EXPECT_EQ(shownTexts().size(), 2);
 
-    enter(s.CmbGroupName, QStringLiteral("navaa g`aup"));
-    enter(s.CmbBaseGroup, QStringLiteral("Provisions"));
-    enter(s.CmbStatement, QStringLiteral("Balance sheet"));
+    drive::enter(s.CmbGroupName, QStringLiteral("navaa g`aup"));
+    drive::enter(s.CmbBaseGroup, QStringLiteral("Provisions"));
+    drive::enter(s.CmbStatement, QStringLiteral("Balance sheet"));
     EXPECT_TRUE(s.CmbStatement->currentText().isEmpty());
-    EXPECT_EQ(focused(), s.CmbStatement);
-    enter(s.CmbStatement, QStringLiteral("P & L A/c"));
-    enter(s.CmbLocation, QStringLiteral("Expense"));
-    enter(s.CmbCrDr, QStringLiteral("cr"));
-    EXPECT_EQ(focused(), s.CmbCrDr);
+    EXPECT_EQ(drive::focused(), s.CmbStatement);
+    drive::enter(s.CmbStatement, QStringLiteral("P & L A/c"));
+    drive::enter(s.CmbLocation, QStringLiteral("Expense"));
+    drive::enter(s.CmbCrDr, QStringLiteral("cr"));
+    EXPECT_EQ(drive::focused(), s.CmbCrDr);
     EXPECT_EQ(s.CmbCrDr->currentText(), QStringLiteral("cr"));
     EXPECT_EQ(shownTexts().size(), 2);
 
     // Saving with the guidance empty puts the focus there and saves nothing.
-    enter(s.CmbCrDr, QStringLiteral("DR"));
+    drive::enter(s.CmbCrDr, QStringLiteral("DR"));
     s.CmdNew->click();
     settle();
-    EXPECT_EQ(focused(), s.CmbGuideLine);
+    EXPECT_EQ(drive::focused(), s.CmbGuideLine);
     EXPECT_EQ(count(QStringLiteral("GroupMaster")), 38);
     EXPECT_EQ(s.CmdNew->text(), kSave);
 }
@@ -127,12 +127,12 @@ TEST_F(GroupScreenTest, RenamingAGroupRenamesItsAccountsInTheSameSave)
     EXPECT_FALSE(s.CmbBaseGroup->isEnabled());
     EXPECT_FALSE(s.CmbGuideLine->isEnabled());
 
-    enter(s.TxtGroupCode, QStringLiteral("99"));
+    drive::enter(s.TxtGroupCode, QStringLiteral("99"));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Records not available of this Group Code")});
-    enter(s.TxtGroupCode, QStringLiteral("35"));
+    drive::enter(s.TxtGroupCode, QStringLiteral("35"));
     EXPECT_EQ(s.CmbGroupName->currentText(), QStringLiteral("Purchase"));
     EXPECT_EQ(s.CmbCrDr->currentText(), QStringLiteral("DR"));
-    enter(s.CmbGroupName, QStringLiteral("KrodI"));
+    drive::enter(s.CmbGroupName, QStringLiteral("KrodI"));
     s.CmdEdit->click();
     settle();
 
@@ -150,8 +150,8 @@ TEST_F(GroupScreenTest, ChoosingAnotherStoredNameWhileModifyingChangesNothing)
     showScreen(s);
     s.CmdEdit->click();
     settle();
-    enter(s.TxtGroupCode, QStringLiteral("35"));
-    enter(s.CmbGroupName, QStringLiteral("Cash"));
+    drive::enter(s.TxtGroupCode, QStringLiteral("35"));
+    drive::enter(s.CmbGroupName, QStringLiteral("Cash"));
     EXPECT_EQ(s.TxtGroupCode->text(), QStringLiteral("4"));
     s.CmdEdit->click();
     settle();
@@ -170,9 +170,9 @@ TEST_F(GroupScreenTest, EscAndCancelLeaveNoRowBehind)
         s.CmdCancel->click();
         settle();
         EXPECT_EQ(s.CmdNew->text(), kNew);
-        EXPECT_EQ(focused(), s.CmdNew);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
         typeNewGroup(s, QStringLiteral("B"));
-        press(Qt::Key_Escape);
+        drive::key(Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
     }
     EXPECT_EQ(count(QStringLiteral("GroupMaster")), 38);
@@ -202,12 +202,12 @@ TEST_F(GroupScreenTest, EnterWalksTheFieldsInTheirOrder)
         button->click();
         settle();
         for (int i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(focused(), expected[i]) << "step " << i;
+            ASSERT_EQ(drive::focused(), expected[i]) << "step " << i;
             if (i + 1 == expected.size())
                 break;
             if (const QString text = typed.value(expected[i]); !text.isEmpty())
-                type(expected[i], text);
-            press(Qt::Key_Return);
+                drive::typeInto(expected[i], text);
+            drive::key(Qt::Key_Return);
         }
         EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
     }

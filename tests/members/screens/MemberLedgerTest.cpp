@@ -85,10 +85,10 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesScreenSaysSavedAlsoWhenNoRowHadAnAcco
     db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 3, 'binaa')"));
     frmMemOpBal s;
     showScreen(s);
-    typeInto(s.TxtCRCode, QStringLiteral("3"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.TxtCRCode, QStringLiteral("3"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("binaa"));
-    click(s.cmdSave);
+    drive::click(s.cmdSave);
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Record Save Successfully....")});
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
 }
@@ -99,12 +99,12 @@ TEST_F(MemberLedgerTest, AnUnknownNumberKeepsTheShownMemberAndTheTypedAmounts)
     addMember(1, QStringLiteral("rama"));
     frmMemOpBal s;
     showScreen(s);
-    typeInto(s.TxtCRCode, QStringLiteral("1"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.TxtCRCode, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(s.CmbCRName->currentText(), QStringLiteral("rama"));
-    typeInto(s.txtThevBal, QStringLiteral("500"));
-    typeInto(s.TxtCRCode, QStringLiteral("25"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.txtThevBal, QStringLiteral("500"));
+    drive::typeInto(s.TxtCRCode, QStringLiteral("25"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("25 yaa naMbarcaI maahItI naahI.dusara naMbar Taka")});
     EXPECT_EQ(QApplication::focusWidget(), s.TxtCRCode);
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
@@ -119,15 +119,15 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesNameBoxOpensItsListAndF12TheKeyboardM
     addMember(2, QStringLiteral("ramaa"));
     frmMemOpBal s;
     showScreen(s);
-    typeInto(s.TxtCRCode, QStringLiteral("1"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.TxtCRCode, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
     settle();
     ASSERT_TRUE(s.CmbCRName->view()->isVisible());
     EXPECT_EQ(s.CmbCRName->lineEdit()->selectedText(), QStringLiteral("rama"));
     // Typing replaces the text, and nothing completes it to the longer name.
-    keys(QStringLiteral("ram"));
+    drive::keys(QStringLiteral("ram"));
     EXPECT_EQ(s.CmbCRName->currentText(), QStringLiteral("ram"));
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     s.TxtCRCode->setFocus();
     settle();
 
@@ -136,7 +136,7 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesNameBoxOpensItsListAndF12TheKeyboardM
         opened = w->objectName();
         static_cast<QDialog*>(w)->reject();
     });
-    key(Qt::Key_F12);
+    drive::key(Qt::Key_F12);
     for (int i = 0; i < 100 && opened.isEmpty(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(opened, QStringLiteral("frmKeyboardTutor"));
@@ -155,9 +155,9 @@ TEST_F(MemberLedgerTest, EnterWalksTheOpeningBalancesInTheirOrder)
         if (snf)
             expected << s.txtDudhSaleBal;
         expected << s.cmdSave;
-        typeInto(s.TxtCRCode, QStringLiteral("1"));
+        drive::typeInto(s.TxtCRCode, QStringLiteral("1"));
         for (QWidget* next : expected) {
-            key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             QWidget* f = QApplication::focusWidget();
             const bool there = f == next || next->isAncestorOf(f) ||
                                (next == s.CmbCRName && s.CmbCRName->view()->isVisible());
@@ -183,18 +183,18 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
 
     frmCustomers s;
     showScreen(s);
-    click(s.cmdMod);
-    typeInto(s.txtCustomerNo, QStringLiteral("1"));
-    key(Qt::Key_Return);
+    drive::click(s.cmdMod);
+    drive::typeInto(s.txtCustomerNo, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(s.ComboCustomerName->currentText(), QStringLiteral("Daoiar"));
-    typeInto(s.ComboCustomerName, QStringLiteral("navaa"));
-    key(Qt::Key_Return);
-    key(Qt::Key_Return); // the animal
-    key(Qt::Key_Return); // the type, empty, becomes local sale
+    drive::typeInto(s.ComboCustomerName, QStringLiteral("navaa"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return); // the animal
+    drive::key(Qt::Key_Return); // the type, empty, becomes local sale
     // Cow opening 10 and closing 25: an opening of 12 moves the closing to 27.
-    typeInto(s.txtCowOpeningLits, QStringLiteral("12"));
+    drive::typeInto(s.txtCowOpeningLits, QStringLiteral("12"));
     MessageService::queueAnswer(true);
-    click(s.cmdMod);
+    drive::click(s.cmdMod);
     EXPECT_EQ(salesRows(),
               (QStringList{QStringLiteral("1|1|navaa|5"), QStringLiteral("2|1|navaa|6"),
                            QStringLiteral("1|2|other|7")}));

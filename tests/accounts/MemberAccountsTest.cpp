@@ -1,6 +1,5 @@
 #include "accounts/MemberAccounts.h"
-#include "core/screens/RunTimeState.h"
-#include "support/Installation.h"
+#include "engine/EngineTest.h"
 
 #include <QSqlRecord>
 #include <stdexcept>
@@ -9,15 +8,8 @@ using namespace kovrel;
 
 namespace {
 
-class MemberAccountsTest : public test::InstallationTest {
+class MemberAccountsTest : public test::EngineTest {
 protected:
-    void SetUp() override
-    {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-    }
-
     void addMember(qint64 memberNo, const QString& type)
     {
         db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, MemberType, AccThevNo, "
@@ -41,15 +33,14 @@ protected:
 TEST_F(MemberAccountsTest, TheFirstAccountOfAnEmptyTableGetsCodeOne)
 {
     db().exec(QStringLiteral("DELETE FROM AccountMaster"));
-    EXPECT_EQ(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Advance"), 4), 1);
-    EXPECT_EQ(runtime().gAccAdvanceNo, 1);
+    EXPECT_EQ(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("Advance"), 4), 1);
 }
 
 // Codes are unique over the whole table: another company's larger code still counts.
 TEST_F(MemberAccountsTest, ANewCodeFollowsTheLargestCodeOfEveryCompany)
 {
     db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (2, 5000000, 'x')"));
-    const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
+    const qint64 code = CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
     EXPECT_EQ(code, 5000001);
     EXPECT_EQ(account(code).value(QStringLiteral("CompanyID")).toInt(), 1);
 }
@@ -59,15 +50,14 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
     struct Case {
         const char16_t* kind;
         const char* column; // nullptr: no member column
-        qint64 RunTimeValues::*value;
     };
     const Case cases[] = {
-        {u"Thev", "AccThevNo", &RunTimeValues::gAccThevNo},
-        {u"DudhPurchase", "AccDudhPurchaseNo", &RunTimeValues::gAccDudhPurchaseNo},
-        {u"Advance", "AccAdvanceNo", &RunTimeValues::gAccAdvanceNo},
-        {u"KhadyaSale", "AccKhadyaSaleNo", &RunTimeValues::gAccKhadyaSaleNo},
-        {u"Kirana Udhari", nullptr, nullptr},
-        {u"DudhSale", "AccDudhSaleNo", &RunTimeValues::gAccDudhSaleNo},
+        {u"Thev", "AccThevNo"},
+        {u"DudhPurchase", "AccDudhPurchaseNo"},
+        {u"Advance", "AccAdvanceNo"},
+        {u"KhadyaSale", "AccKhadyaSaleNo"},
+        {u"Kirana Udhari", nullptr},
+        {u"DudhSale", "AccDudhSaleNo"},
     };
     addMember(12, QStringLiteral("]%padk va g`aahk"));
     qint64 previous = largestCode();
@@ -79,7 +69,7 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
         const auto g = db().record(QStringLiteral("SELECT * FROM GroupMaster WHERE Gr_Name = ?"), {group});
         ASSERT_TRUE(g) << kind.toStdString();
 
-        const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "),
+        const qint64 code = CreateMemberAccounts(db(), 1, QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "),
                                                  kind, 12);
         EXPECT_EQ(code, previous + 1) << kind.toStdString();
         previous = code;
@@ -98,7 +88,6 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
         EXPECT_EQ(a.value(QStringLiteral("MemberNo")).toLongLong(), 12);
         if (c.column) {
             EXPECT_EQ(memberValue(12, c.column).toLongLong(), code) << kind.toStdString();
-            EXPECT_EQ(runtime().*(c.value), code) << kind.toStdString();
         }
     }
     // The grocery credit account is linked only through its own MemberNo.
@@ -111,7 +100,7 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
 TEST_F(MemberAccountsTest, ANatureOfCrGoesToBothSidesOfTheNewAccount)
 {
     db().exec(QStringLiteral("UPDATE GroupMaster SET Gr_CrDr = ' CR ' WHERE Gr_Name = 'zova'"));
-    const QSqlRecord a = account(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4));
+    const QSqlRecord a = account(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4));
     EXPECT_EQ(a.value(QStringLiteral("Ac_Op_CrDr")).toString(), QStringLiteral("CR"));
     EXPECT_EQ(a.value(QStringLiteral("Ac_Cl_CrDr")).toString(), QStringLiteral("CR"));
 }
@@ -119,30 +108,27 @@ TEST_F(MemberAccountsTest, ANatureOfCrGoesToBothSidesOfTheNewAccount)
 TEST_F(MemberAccountsTest, AMissingGroupStillGivesTheAccountWithGroupCodeZero)
 {
     db().exec(QStringLiteral("DELETE FROM GroupMaster WHERE Gr_Name = 'zova'"));
-    const qint64 code = CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
+    const qint64 code = CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4);
     const QSqlRecord a = account(code);
     EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Code")).toLongLong(), 0);
     EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Name")).toString(), QStringLiteral("zova"));
     for (const char* column : {"Ac_Op_CrDr", "Ac_Cl_CrDr", "Ac_Gr_Base_Group", "Ac_Gr_Statement", "Ac_Gr_Location"})
         EXPECT_EQ(a.value(QLatin1String(column)).toString(), QString()) << column;
-    EXPECT_EQ(runtime().gAccThevNo, code);
 }
 
-// A failure half-way leaves no account behind and no code in the run-time state.
+// A failure half-way leaves no account behind.
 TEST_F(MemberAccountsTest, AFailedLinkLeavesNoAccount)
 {
     db().exec(QStringLiteral("DROP TABLE MembersMaster"));
     const qint64 before = largestCode();
-    runtime().gAccThevNo = 0;
-    EXPECT_THROW(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4), DbError);
+    EXPECT_THROW(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("Thev"), 4), DbError);
     EXPECT_EQ(largestCode(), before);
-    EXPECT_EQ(runtime().gAccThevNo, 0);
 }
 
 TEST_F(MemberAccountsTest, AnUnknownKindCreatesNothing)
 {
     const qint64 before = largestCode();
-    EXPECT_THROW(CreateMemberAccounts(runtime().gConnection, runtime().gCompanyId, QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4), std::invalid_argument);
+    EXPECT_THROW(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4), std::invalid_argument);
     EXPECT_EQ(largestCode(), before);
 }
 

@@ -120,7 +120,7 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = 0 AND MemberNo IS NULL")), 1);
 
     db().exec(QStringLiteral("DELETE FROM ReportDataTable"));
-    const auto s = ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19));
+    const auto s = ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19), runtime().gYearFrom, runtime().gAccountType);
     print(ms::kAggregateReport, ms::reportData(s, QStringLiteral("saMsqaa")));
     ASSERT_EQ(tables.size(), 1);
     const auto& rows = tables.first();
@@ -150,7 +150,7 @@ TEST_F(MemberReportsTest, AStatementThatFailsHalfWayLeavesTheHeadingAsItWas)
                                       QDate(2026, 12, 19)),
                  DbError);
     EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
-    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19)), DbError);
+    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19), runtime().gYearFrom, runtime().gAccountType), DbError);
     EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
     EXPECT_FALSE(db().inTransaction());
 }

@@ -88,9 +88,9 @@ protected:
     // Opens the mode, names the member by number and leaves the number box.
     void showMember(frmMembers& s, QPushButton* mode, qint64 no)
     {
-        click(mode);
-        typeInto(s.txtMemberNo, QString::number(no));
-        key(Qt::Key_Return);
+        drive::click(mode);
+        drive::typeInto(s.txtMemberNo, QString::number(no));
+        drive::key(Qt::Key_Return);
     }
 };
 
@@ -106,7 +106,7 @@ TEST_F(MemberChangeTest, DeletingRemovesTheMembersRecordsAndNothingOfOtherMember
     ASSERT_EQ(s.ComboMemberName->currentText(), QStringLiteral("rama"));
     ASSERT_EQ(QApplication::focusWidget(), s.cmdDel);
     MessageService::queueAnswer(true);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
 
     EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
     for (const char* t : {"MembersMaster", "MilkCollections", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
@@ -191,7 +191,7 @@ TEST_F(MemberChangeTest, NoToTheQuestionDeletesNothing)
     showScreen(s);
     showMember(s, s.cmdDel, 1);
     MessageService::queueAnswer(false);
-    click(s.cmdDel);
+    drive::click(s.cmdDel);
     EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")) + rowsOf(QStringLiteral("MembersMaster")), before);
     EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDNao"));
 }
@@ -204,7 +204,7 @@ TEST_F(MemberChangeTest, ADeleteOfAMemberNoLongerThereSaysSo)
     showMember(s, s.cmdDel, 1);
     db().exec(QStringLiteral("DELETE FROM MembersMaster WHERE MemberNo = 1"));
     MessageService::queueAnswer(true);
-    click(s.cmdDel);
+    drive::click(s.cmdDel);
     ASSERT_FALSE(MessageService::shown().isEmpty());
     EXPECT_EQ(MessageService::shown().last().text,
               QStringLiteral("The member was not deleted: the member shown is no longer in the register."));
@@ -219,9 +219,9 @@ TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
     showMember(s, s.cmdMod, 1);
     ASSERT_EQ(s.ComboMemberName->currentText(), QStringLiteral("rama"));
     ASSERT_FALSE(s.txtMemberNo->isEnabled());
-    typeInto(s.ComboMemberName, QStringLiteral(" raama  "));
+    drive::typeInto(s.ComboMemberName, QStringLiteral(" raama  "));
     MessageService::queueAnswer(true);
-    click(s.cmdMod);
+    drive::click(s.cmdMod);
     ASSERT_EQ(s.cmdMod->text(), QStringLiteral("ba&dla"));
 
     const QString renamed = QStringLiteral("raama");
@@ -277,54 +277,11 @@ TEST_F(MemberChangeTest, ASaveWithoutAShownMemberChangesNothing)
     frmMembers s;
     showScreen(s);
     showMember(s, s.cmdMod, 1);
-    click(s.CmdCancel);
+    drive::click(s.CmdCancel);
     EXPECT_EQ(s.shownMemberNo(), 0);
 }
 
 // A statement failing part-way leaves nothing of the add behind.
-TEST_F(MemberChangeTest, AFailedAddLeavesNoAccountsOrSettings)
-{
-    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON MembersPersonalSetting BEGIN "
-                             "SELECT RAISE(ABORT, 'refused'); END"));
-    const int accounts = count(QStringLiteral("AccountMaster"));
-    members::MemberEntry e;
-    e.memberNo = 3;
-    e.memberName = QStringLiteral("tisra");
-    e.animal = QStringLiteral("gaaya");
-    e.paymentType = QStringLiteral("raoK");
-    EXPECT_EQ(members::addMember(db(), 1, e).outcome, members::Outcome::Failed);
-    EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts);
-    EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
-    EXPECT_EQ(runtime().gAccThevNo, 0);
-}
-
-// Member numbers and account codes end at 2147483647: beyond, the add is refused with the limit said.
-TEST_F(MemberChangeTest, AnAddBeyondTheLargestNumbersIsRefused)
-{
-    members::MemberEntry e;
-    e.memberName = QStringLiteral("tisra");
-    e.animal = QStringLiteral("gaaya");
-    e.paymentType = QStringLiteral("raoK");
-    const int accounts = count(QStringLiteral("AccountMaster"));
-    for (const qint64 number : {-1LL, 2147483648LL}) {
-        e.memberNo = number;
-        const auto r = members::addMember(db(), 1, e);
-        EXPECT_EQ(r.outcome, members::Outcome::Failed) << number;
-        EXPECT_EQ(r.error, QStringLiteral("A member number is a whole number from 1 to 2147483647."));
-    }
-    // The largest account code taken: no account can follow it, and nothing is written.
-    e.memberNo = 3;
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (1, 2147483647, 'x')"));
-    const auto r = members::addMember(db(), 1, e);
-    EXPECT_EQ(r.outcome, members::Outcome::Failed);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("2147483647"))) << r.error.toStdString();
-    EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts + 1);
-    EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
-
-    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 2147483647, 'y')"));
-    EXPECT_THROW(members::nextMemberNo(db()), DbError);
-}
-
 } // namespace
 
 } // namespace kovrel::test

@@ -3,6 +3,7 @@
 #include "core/screens/RunTimeState.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
+#include "support/Drive.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
 
@@ -59,40 +60,13 @@ protected:
                   {company, customerNo, name, liters});
     }
 
-
-    // What the user does: keys go to the control that has the focus.
-    static void keys(const QString& text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        settle();
-    }
-    static void key(Qt::Key k)
-    {
-        QTest::keyClick(QApplication::focusWidget(), k);
-        settle();
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        settle();
-    }
-    // Selects the field's text and types over it.
-    static void typeInto(QWidget* field, const QString& text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton);
-        settle();
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        settle();
-    }
-
     QStringList previewed;
 };
 
 } // namespace kovrel::test
 
 // The shared screen helpers, for the tests of this folder.
+namespace drive = kovrel::test::drive;
 using kovrel::test::settle;
 using kovrel::test::showScreen;
 using kovrel::test::shownTexts;

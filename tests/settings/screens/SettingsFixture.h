@@ -3,6 +3,7 @@
 #include "core/screens/RunTimeState.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
+#include "support/Drive.h"
 #include "support/Installation.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
@@ -42,32 +43,13 @@ protected:
 
     QStringList rowsOf(const QString& table) { return test::rowsOf(db(), table); }
 
-
-
-    // A key typed into a field, as the user does it: the field takes the focus first.
-    static void key(QWidget* field, Qt::Key k)
-    {
-        field->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), k);
-        QApplication::processEvents();
-    }
-    static void type(QWidget* field, const QString& text)
-    {
-        field->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            edit->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QApplication::processEvents();
-    }
-
     QStringList previewed;
 };
 
 } // namespace kovrel::test
 
 // The shared screen helpers, for the tests of this folder.
+namespace drive = kovrel::test::drive;
 using kovrel::test::settle;
 using kovrel::test::showScreen;
 using kovrel::test::shownTexts;

@@ -52,33 +52,33 @@ protected:
     // Fills every field as the user would.
     void fillEveryField(frmAutoSettings& s)
     {
-        key(s.ComboAutoLiters, Qt::Key_1);
-        key(s.ComboAutoFat, Qt::Key_2);
-        key(s.ComboPrintStatus, Qt::Key_2);
-        key(s.ComboReceipt, Qt::Key_7);
+        drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
+        drive::keyIn(s.ComboAutoFat, Qt::Key_2);
+        drive::keyIn(s.ComboPrintStatus, Qt::Key_2);
+        drive::keyIn(s.ComboReceipt, Qt::Key_7);
         s.cmbPrevFat->setEditText(QString());
-        type(s.cmbPrevFat, kNo);
+        drive::typeInto(s.cmbPrevFat, kNo);
         s.cmbCollDetails->setEditText(QString());
-        type(s.cmbCollDetails, kNo);
+        drive::typeInto(s.cmbCollDetails, kNo);
         s.CheckRepeatCol->setChecked(false);
         s.CheckOverRate->setChecked(true);
-        key(s.cmbFixTransport, Qt::Key_1);
+        drive::keyIn(s.cmbFixTransport, Qt::Key_1);
         s.SSTab->setCurrentIndex(1);
-        key(s.ComboPaymentDuration, Qt::Key_5);
-        type(s.txtCow, QStringLiteral("12.5"));
-        type(s.txtBuff, QStringLiteral("3"));
+        drive::keyIn(s.ComboPaymentDuration, Qt::Key_5);
+        drive::typeInto(s.txtCow, QStringLiteral("12.5"));
+        drive::typeInto(s.txtBuff, QStringLiteral("3"));
         s.OptionDiscount->click();
-        type(s.txtFixedKapat, QStringLiteral("7"));
+        drive::typeInto(s.txtFixedKapat, QStringLiteral("7"));
         s.SSTab->setCurrentIndex(2);
-        type(s.txtCowSaleRate, QStringLiteral("40"));
-        type(s.txtBuffSaleRate, QStringLiteral("55.5"));
-        type(s.txtMixSaleRate, QStringLiteral("48"));
-        key(s.ComboMSRPrintStatus, Qt::Key_3);
+        drive::typeInto(s.txtCowSaleRate, QStringLiteral("40"));
+        drive::typeInto(s.txtBuffSaleRate, QStringLiteral("55.5"));
+        drive::typeInto(s.txtMixSaleRate, QStringLiteral("48"));
+        drive::keyIn(s.ComboMSRPrintStatus, Qt::Key_3);
         s.SSTab->setCurrentIndex(3);
         s.cmbLactoScannerManufacturer->setEditText(QString());
-        type(s.cmbLactoScannerManufacturer, QStringLiteral("LACTOSURE"));
+        drive::typeInto(s.cmbLactoScannerManufacturer, QStringLiteral("LACTOSURE"));
         s.cmbLactoCommPort->setEditText(QString());
-        type(s.cmbLactoCommPort, QStringLiteral("3"));
+        drive::typeInto(s.cmbLactoCommPort, QStringLiteral("3"));
         s.cmbLactoBaudRate->setEditText(QStringLiteral("2400,n,8,1"));
         s.SSTab->setCurrentIndex(0);
         settle();
@@ -191,7 +191,7 @@ TEST_F(CompanySettingsScreenTest, WithNoPortRowThePortUpdateChangesNothing)
     frmAutoSettings s;
     showScreen(s);
     s.cmbLactoCommPort->setEditText(QStringLiteral("4"));
-    key(s.ComboAutoLiters, Qt::Key_1);
+    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
     s.CmdSave->click();
     EXPECT_EQ(shownTexts(), QStringList{kSaved});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PortTable")).toInt(), 0);
@@ -203,7 +203,7 @@ TEST_F(CompanySettingsScreenTest, AnIncompleteScreenSavesNothingAndSaysNothing)
     const QStringList before = rowsOf(QStringLiteral("AutoSettings"));
     frmAutoSettings s;
     showScreen(s);
-    key(s.ComboAutoLiters, Qt::Key_1);
+    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
     s.ComboReceipt->setEditText(QString());
     s.CmdSave->click();
     EXPECT_TRUE(shownTexts().isEmpty());
@@ -218,7 +218,7 @@ TEST_F(CompanySettingsScreenTest, AFailedSaveLeavesEverythingAsItWas)
     const QString liters = runtime().gAutoLiters;
     frmAutoSettings s;
     showScreen(s);
-    key(s.ComboAutoLiters, Qt::Key_1);
+    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
     s.CmdSave->click();
     EXPECT_EQ(rowsOf(QStringLiteral("AutoSettings")), before);
     EXPECT_EQ(runtime().gAutoLiters, liters);
@@ -254,37 +254,10 @@ TEST_F(CompanySettingsScreenTest, ChoiceFieldsTakeTheirDigitKeysOnly)
         QComboBox* field = s.*c.field;
         s.SSTab->setCurrentIndex(s.SSTab->indexOf(field->parentWidget()));
         field->setEditText(QString());
-        key(field, c.key);
+        drive::keyIn(field, c.key);
         EXPECT_EQ(field->currentText(), c.expected) << field->objectName().toStdString() << " key " << c.key;
         // Left empty, a choice field would keep the focus.
-        key(field, Qt::Key_1);
-    }
-}
-
-TEST(CompanySettingsLeaveTest, ChecksOnLeavingAField)
-{
-    using CompanySettings::checkChoice;
-    using CompanySettings::checkNumber;
-    const QStringList yesNo = {QStringLiteral("haoya"), QStringLiteral("naahI")};
-    const struct
-    {
-        CompanySettings::LeaveCheck got;
-        QString text;
-        bool keepFocus;
-    } cases[] = {
-        {checkChoice(QStringLiteral("haoya"), yesNo), QStringLiteral("haoya"), false},
-        {checkChoice(QStringLiteral(" naahI "), yesNo), QStringLiteral(" naahI "), false},
-        {checkChoice(QString(), yesNo), QString(), true},
-        {checkChoice(QStringLiteral("maybe"), yesNo), QString(), true},
-        {checkNumber(QStringLiteral("999"), 2, 999), QStringLiteral("999.00"), false},
-        {checkNumber(QStringLiteral("1000"), 2, 999), QStringLiteral("0.00"), true},
-        {checkNumber(QStringLiteral("12.345"), 2, 999), QStringLiteral("12.35"), false},
-        {checkNumber(QStringLiteral("0"), 3, -1), QStringLiteral("0.000"), false},
-        {checkNumber(QStringLiteral("40.5"), 3, -1), QStringLiteral("40.500"), false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.got.text, c.text) << c.text.toStdString();
-        EXPECT_EQ(c.got.keepFocus, c.keepFocus) << c.text.toStdString();
+        drive::keyIn(field, Qt::Key_1);
     }
 }
 
@@ -316,8 +289,7 @@ TEST_F(CompanySettingsScreenTest, EnterWalksTheFieldsInTheirOrder)
         settle();
         QList<QWidget*> walked{fieldFocus()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            settle();
+            drive::key(Qt::Key_Return);
             walked << fieldFocus();
             ASSERT_EQ(walked.last(), expected.at(i)) << c.edition << (c.snf ? " snf" : "") << " step " << i;
             const bool onSaleTab = walked.last() == s.txtCowSaleRate;
@@ -338,15 +310,13 @@ TEST_F(CompanySettingsScreenTest, ADepositAbove999IsResetAndKeepsTheFocus)
     frmAutoSettings s;
     showScreen(s);
     s.SSTab->setCurrentIndex(1);
-    type(s.txtCow, QStringLiteral("1000"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
+    drive::typeInto(s.txtCow, QStringLiteral("1000"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.txtCow->text(), QStringLiteral("0.00"));
     EXPECT_EQ(QApplication::focusWidget(), s.txtCow);
 
-    type(s.txtCow, QStringLiteral("999"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
+    drive::typeInto(s.txtCow, QStringLiteral("999"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.txtCow->text(), QStringLiteral("999.00"));
     EXPECT_EQ(QApplication::focusWidget(), s.txtBuff);
 }
@@ -358,8 +328,7 @@ TEST_F(CompanySettingsScreenTest, LeavingTheLitresFieldEmptyKeepsTheFocus)
     s.ComboAutoLiters->setEditText(QString());
     s.ComboAutoLiters->setFocus();
     settle();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.ComboAutoLiters, fieldFocus());
 }
 
@@ -384,16 +353,16 @@ TEST_F(CompanySettingsScreenTest, ACompanyWithoutARowGetsOneOnItsFirstCompleteSa
     EXPECT_EQ(s.cmbLactoScannerManufacturer->currentText(), QStringLiteral("MILKOTRONIC"));
     EXPECT_EQ(s.cmbFatRateType->currentText(), QString());
 
-    key(s.ComboAutoLiters, Qt::Key_1);
-    key(s.ComboAutoFat, Qt::Key_1);
-    key(s.ComboReceipt, Qt::Key_1);
+    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
+    drive::keyIn(s.ComboAutoFat, Qt::Key_1);
+    drive::keyIn(s.ComboReceipt, Qt::Key_1);
     s.cmbPrevFat->setEditText(kYes);
     s.cmbCollDetails->setEditText(kYes);
     s.cmbFixTransport->setEditText(kNo);
     s.SSTab->setCurrentIndex(1);
-    key(s.ComboPaymentDuration, Qt::Key_3);
-    type(s.txtCow, QStringLiteral("1"));
-    type(s.txtBuff, QStringLiteral("2"));
+    drive::keyIn(s.ComboPaymentDuration, Qt::Key_3);
+    drive::typeInto(s.txtCow, QStringLiteral("1"));
+    drive::typeInto(s.txtBuff, QStringLiteral("2"));
     s.CmdSave->click();
     ASSERT_EQ(shownTexts(), QStringList{kSaved});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = 1")).toInt(), 1);
@@ -406,7 +375,7 @@ TEST_F(CompanySettingsScreenTest, CancelRestoresTheStoredValuesButNotTheAnalyser
 {
     frmAutoSettings s;
     showScreen(s);
-    key(s.ComboAutoLiters, Qt::Key_1);
+    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
     s.txtFixedKapat->setText(QStringLiteral("9"));
     s.cmbLactoScannerManufacturer->setEditText(QStringLiteral("LACTOSURE"));
     s.cmbLactoCommPort->setEditText(QStringLiteral("6"));

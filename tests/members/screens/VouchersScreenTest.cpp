@@ -43,52 +43,28 @@ protected:
         for (int i = 0; i < 4; ++i)
             QApplication::processEvents();
     }
-    static QWidget* focused()
-    {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (qobject_cast<QComboBox*>(w))
-                return w;
-        QWidget* w = QApplication::focusWidget();
-        if (w && w->window() != QApplication::activeWindow())
-            if (auto* c = qobject_cast<QComboBox*>(w->window()->parentWidget()))
-                return c;
-        return w;
-    }
-    static void press(Qt::Key k)
-    {
-        QTest::keyClick(QApplication::focusWidget(), k);
-        settle();
-    }
     // Types over the text of the field that has the focus, which must be the one named, and presses Enter.
     static void enter(QWidget* field, const QString& text)
     {
-        EXPECT_EQ(focused(), field) << field->objectName().toStdString();
-        if (auto* c = qobject_cast<QComboBox*>(field))
-            c->lineEdit()->selectAll();
-        else if (auto* e = qobject_cast<QLineEdit*>(field))
-            e->selectAll();
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target, Qt::Key_Delete);
-        QTest::keyClicks(target, text);
-        settle();
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), field) << field->objectName().toStdString();
+        drive::enter(field, text);
     }
     // A new voucher typed from the number on, saved by Enter on the new button.
     void typeVoucher(frmVouchers& s, const QString& type, const QString& kind, const QString& amount)
     {
         s.CmdNew->setFocus();
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.MBDate);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return); // the number stays
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.MBDate);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return); // the number stays
         enter(s.CmbVouType, type);
         enter(s.CmbNarration, kind);
         enter(s.TxtCRCode, QStringLiteral("5"));
         EXPECT_EQ(s.CmbCRName->currentText(), name);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         enter(s.txtAmount, amount);
-        EXPECT_EQ(focused(), s.CmdNew);
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
     }
     void post(qint64 number, qint64 dr, qint64 cr, double amount, const QString& type, const QString& documentType = {},
               const QString& kind = kAdvance)
@@ -179,14 +155,14 @@ TEST_F(VouchersScreenTest, BalancesBeforeAndAfterTheVoucher)
     frmVouchers s;
     showScreen(s);
     s.CmdNew->setFocus();
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     enter(s.CmbVouType, QStringLiteral("jamaa"));
     enter(s.CmbNarration, kAdvance);
     enter(s.TxtCRCode, QStringLiteral("5"));
     EXPECT_EQ(s.Label12->text(), plainNumber(sign * 600));
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     enter(s.txtAmount, QStringLiteral("200"));
     EXPECT_EQ(s.Label20->text(), plainNumber(balanceAfter(sign * 600, nature, QStringLiteral("jamaa"), 200)));
 
@@ -194,15 +170,15 @@ TEST_F(VouchersScreenTest, BalancesBeforeAndAfterTheVoucher)
     s.CmdCancel->click();
     settle();
     s.CmdEdit->setFocus();
-    press(Qt::Key_Return);
-    EXPECT_EQ(focused(), s.TxtTransID);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(drive::focused(), s.TxtTransID);
     enter(s.TxtTransID, QStringLiteral("3"));
     EXPECT_EQ(s.CmbVouType->currentText(), QStringLiteral("naavao"));
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("5"));
     EXPECT_EQ(s.txtAmount->text(), QStringLiteral("100"));
     s.TxtCRCode->setFocus();
     settle();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.Label12->text(), plainNumber(sign * 500));
 }
 
@@ -215,25 +191,25 @@ TEST_F(VouchersScreenTest, ARecalledVoucherIsChangedOrDeletedByItsDateAndNumber)
     const double before = stored(advance);
 
     s.CmdEdit->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     enter(s.TxtTransID, QStringLiteral("1"));
     enter(s.CmbVouType, QStringLiteral("naavao"));
-    press(Qt::Key_Return); // the kind stays
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return); // the kind stays
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     enter(s.txtAmount, QStringLiteral("300"));
     s.CmdEdit->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")).value(0).section('|', 3, 9),
               QStringList({QString::number(advance), name, "1", kCash, "300", kAdvance, "naavao"}).join('|'));
     EXPECT_NE(stored(advance), before);
     EXPECT_EQ(s.CmdEdit->text(), QStringLiteral("&badla"));
 
     s.CmdDelete->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     enter(s.TxtTransID, QStringLiteral("1"));
     s.CmdDelete->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 0);
     EXPECT_DOUBLE_EQ(stored(advance), 0);
     EXPECT_DOUBLE_EQ(stored(1), 0);
@@ -257,7 +233,7 @@ TEST_F(VouchersScreenTest, OnlyItsOwnVouchersAreRecalled)
     frmVouchers s;
     showScreen(s);
     s.CmdDelete->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number.toStdString());
         MessageService::reset();
@@ -273,14 +249,14 @@ TEST_F(VouchersScreenTest, OnlyItsOwnVouchersAreRecalled)
     EXPECT_EQ(s.SrchGrid->rows(), 1);
     s.SrchGrid->setFocus();
     s.SrchGrid->setCurrentIndex(s.SrchGrid->model()->index(0, 0));
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_FALSE(s.Frame1->isVisible());
-    EXPECT_EQ(focused(), s.TxtTransID);
+    EXPECT_EQ(drive::focused(), s.TxtTransID);
     EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("4"));
     // The refused rows survive a delete.
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     s.CmdDelete->setFocus();
-    press(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 3);
 }
 

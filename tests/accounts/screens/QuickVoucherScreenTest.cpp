@@ -20,19 +20,19 @@ protected:
     {
         s.MBDate->setFocus(Qt::TabFocusReason);
         settle();
-        press(Qt::Key_Return); // the date change sends the focus to the credit code
-        EXPECT_EQ(focused(), s.TxtCRCode);
+        drive::key(Qt::Key_Return); // the date change sends the focus to the credit code
+        EXPECT_EQ(drive::focused(), s.TxtCRCode);
         type(s.TxtCRCode, code);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.CmbCRName);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.txtAmount);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmbCRName);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.txtAmount);
         type(s.txtAmount, amount);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.CmbNarration, narration);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.CmdNew);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(QuickVoucherScreenTest, EachKindOpensFromTheMenuReadyForItsFirstVoucher)
             EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&saovh"));
             EXPECT_FALSE(s.CmdDelete->isEnabled());
             EXPECT_EQ(s.TxtChequeeNo->isVisible(), c.chequeShown);
-            EXPECT_EQ(focused(), s.MBDate);
+            EXPECT_EQ(drive::focused(), s.MBDate);
             EXPECT_EQ(s.TxtTotalAmt->text(), c.line == 1 ? QStringLiteral("250") : QStringLiteral("0"));
         });
         EXPECT_EQ(runtime().gVoucherKind, QString());
@@ -127,7 +127,7 @@ TEST_F(QuickVoucherScreenTest, AReceiptTypedAndSavedWritesTheJournalAndPrints)
         EXPECT_EQ(s.Label11->text(), QStringLiteral("1250.5"));
         EXPECT_EQ(s.TxtCRCode->text(), QString());
         EXPECT_EQ(s.txtAmount->text(), QString());
-        EXPECT_EQ(focused(), s.MBDate);
+        EXPECT_EQ(drive::focused(), s.MBDate);
         EXPECT_DOUBLE_EQ(stored(1), 1250.5);
         EXPECT_DOUBLE_EQ(stored(11), -1150.5);
         // The receipt is rendered with the saved row.
@@ -150,7 +150,7 @@ TEST_F(QuickVoucherScreenTest, EscDropsATypedVoucher)
     throughMenu(0, [&](QuickVoucherForm& s) {
         type(s.TxtDRCode, QStringLiteral("11"));
         type(s.txtAmount, QStringLiteral("500"));
-        press(Qt::Key_Escape);
+        drive::key(Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
     });
     EXPECT_EQ(rows(), 0);
@@ -167,18 +167,18 @@ TEST_F(QuickVoucherScreenTest, ACashPaymentPrintsOnlyWithTheSwitchTicked)
                 s.TxtCRCode->setFocus(Qt::TabFocusReason);
                 settle();
             }
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             EXPECT_EQ(s.CmbCRName->currentText(), kCash);
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
-            EXPECT_EQ(focused(), s.TxtDRCode);
+            drive::key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
+            EXPECT_EQ(drive::focused(), s.TxtDRCode);
             type(s.TxtDRCode, QStringLiteral("11"));
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             type(s.txtAmount, QStringLiteral("300"));
             s.chkReport->setChecked(ticked);
             s.CmdNew->setFocus();
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             EXPECT_EQ(s.TxtTransID->text(), ticked ? QStringLiteral("3") : QStringLiteral("2"));
             EXPECT_EQ(s.CmbCRName->currentText(), kCash);
         });
@@ -195,17 +195,17 @@ TEST_F(QuickVoucherScreenTest, ASaveIsRefusedAtTheFirstEmptyBoxAndSaysWhich)
     throughMenu(1, [&](QuickVoucherForm& s) {
         // An empty credit code, then an amount of 0.
         s.CmdNew->setFocus();
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.TxtCRCode);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.TxtCRCode);
         type(s.TxtCRCode, QStringLiteral("11"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.txtAmount, QStringLiteral("abc"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.txtAmount->text(), QStringLiteral("0"));
         s.CmdNew->setFocus();
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.txtAmount);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.txtAmount);
     });
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(test::shownTexts(),
@@ -222,12 +222,12 @@ TEST_F(QuickVoucherScreenTest, ACashPaymentWithoutTheCashNameSaysSo)
         s.TxtDRCode->setFocus(Qt::TabFocusReason);
         settle();
         type(s.TxtDRCode, QStringLiteral("11"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.txtAmount, QStringLiteral("300"));
         s.CmdNew->setFocus();
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.CmbCRName);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmbCRName);
     });
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(test::shownTexts(),

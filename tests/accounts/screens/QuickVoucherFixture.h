@@ -83,16 +83,16 @@ protected:
     // Leaving the date sends the focus to the party's code box: a field is entered again after it.
     static void type(QWidget* field, const QString& text)
     {
-        for (int i = 0; i < 2 && focused() != field; ++i) {
+        for (int i = 0; i < 2 && drive::focused() != field; ++i) {
             field->setFocus(Qt::TabFocusReason);
             settle();
         }
-        AccountsTest::type(field, text);
+        drive::typeInto(field, text);
     }
     static void enter(QWidget* field, const QString& text)
     {
         type(field, text);
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
     }
 
     qint64 rows(const QString& where = QStringLiteral("1"), const QVariantList& p = {})

@@ -42,26 +42,26 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     db().exec(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     ASSERT_EQ(s.txtMemberNo->text(), QStringLiteral("1"));
     ASSERT_EQ(QApplication::focusWidget(), s.txtMemberNo);
-    key(Qt::Key_Return);
-    keys(QStringLiteral("  rama paaTIla "));
-    key(Qt::Key_Return);
-    keys(QStringLiteral("98765x43210"));
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("  rama paaTIla "));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("98765x43210"));
+    drive::key(Qt::Key_Return);
     if (s.ComboCity->isEnabled())
-        key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
-    keys(QStringLiteral("1"));
-    key(Qt::Key_Return);
-    keys(QStringLiteral("1"));
-    key(Qt::Key_Return);
-    key(Qt::Key_Return); // the closing balance
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return); // the closing balance
     ASSERT_EQ(QApplication::focusWidget(), s.txtClosingDorC);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), s.cmdAdd);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
 
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1);
@@ -114,8 +114,8 @@ TEST_F(MemberScreenTest, ASaveWithoutANameWritesNothing)
 {
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     EXPECT_EQ(count(QStringLiteral("MembersMaster")), 0);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo > 0")), 0);
     EXPECT_EQ(count(QStringLiteral("MembersPersonalSetting")), 0);
@@ -128,15 +128,15 @@ TEST_F(MemberScreenTest, TheAddRefusesAStoredNumberAndAStoredName)
     addMember(1, QStringLiteral("rama"));
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     EXPECT_EQ(s.txtMemberNo->text(), QStringLiteral("2"));
-    typeInto(s.txtMemberNo, QStringLiteral("1"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.txtMemberNo, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s.txtMemberNo);
-    typeInto(s.txtMemberNo, QStringLiteral("5"));
-    key(Qt::Key_Return);
-    keys(QStringLiteral(" rama  "));
-    key(Qt::Key_Return);
+    drive::typeInto(s.txtMemberNo, QStringLiteral("5"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral(" rama  "));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s.ComboMemberName);
     EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("yaa maombar naMbarcao roka^D- Agaaodrca Aaho"),
                                          QStringLiteral("yaa naavaacao roka^D- Agaaodrca Aaho")}));
@@ -162,15 +162,15 @@ TEST_F(MemberScreenTest, ACentreTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
                              "BEGIN SELECT RAISE(ABORT, 'centre refused'); END"));
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
-    key(Qt::Key_Return);
-    keys(QStringLiteral("rama"));
-    key(Qt::Key_Return);
-    key(Qt::Key_Return); // the mobile number
+    drive::click(s.cmdAdd);
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("rama"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return); // the mobile number
     ASSERT_EQ(QApplication::focusWidget(), s.ComboCity);
-    keys(QStringLiteral("navaa gaava"));
+    drive::keys(QStringLiteral("navaa gaava"));
     MessageService::queueAnswer(true); // add the centre
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
 
     EXPECT_TRUE(s.isVisible());
     EXPECT_FALSE(db().inTransaction());
@@ -182,8 +182,8 @@ TEST_F(MemberScreenTest, ACentreTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
     EXPECT_FALSE(shown.last().text.contains(QStringLiteral("CityMaster")));
     // The screen still works: the next box takes the animal.
     ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
-    keys(QStringLiteral("1"));
-    key(Qt::Key_Return);
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.txtAnimal->text(), kCow);
 }
 
@@ -193,27 +193,27 @@ TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
     db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI Karad')"));
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
-    key(Qt::Key_Return);
-    keys(QStringLiteral("rama"));
-    key(Qt::Key_Return);
+    drive::click(s.cmdAdd);
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("rama"));
+    drive::key(Qt::Key_Return);
     while (QApplication::focusWidget() != s.txtAnimal && QApplication::focusWidget() != s.ComboBankName)
-        key(Qt::Key_Return);
-    keys(QStringLiteral("1"));
-    key(Qt::Key_Return);
-    keys(QStringLiteral("2")); // paid through the bank
-    key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("2")); // paid through the bank
+    drive::key(Qt::Key_Return);
     const auto inBank = [&s] {
         QWidget* f = QApplication::focusWidget();
         return f == s.ComboBankName || s.ComboBankName->isAncestorOf(f);
     };
     for (int i = 0; i < 5 && !inBank(); ++i)
-        key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
     ASSERT_TRUE(inBank());
-    keys(QStringLiteral("SBI"));
+    drive::keys(QStringLiteral("SBI"));
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
     MessageService::queueAnswer(true); // a new bank
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
     EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
 }
@@ -226,7 +226,7 @@ TEST_F(MemberScreenTest, ThePsEditionPresetsNoCentreAndNoBank)
     db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI Karad')"));
     frmMembers s;
     showScreen(s);
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     EXPECT_EQ(s.ComboCity->count(), 2);
     EXPECT_EQ(s.ComboCity->currentText(), QString());
     EXPECT_EQ(s.ComboBankName->count(), 1);
@@ -243,14 +243,14 @@ TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
                            s.txtOpeningDorC->text(),  s.cmbBranchName->currentText(), s.txtIFSC->text(),
                            s.ComboMemberName->currentText()};
     };
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     // The words as the register shows them: cash, producer and customer, yes, payable.
     const QStringList first = {QStringLiteral("raoK"), QStringLiteral("]%padk va g`aahk"), QStringLiteral("haoya"),
                                QStringLiteral("doNao"), QString(),                         QString(),
                                QString()};
     EXPECT_EQ(offered(), first);
-    key(Qt::Key_Return);
-    keys(QStringLiteral("rama"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("rama"));
     s.txtPaymentType->setText(QStringLiteral("ba^nk"));
     s.cmbBranchName->setEditText(QStringLiteral("Karad"));
     s.txtIFSC->setText(QStringLiteral("SBIN0001"));
@@ -260,9 +260,9 @@ TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
     s.txtRTGS->setText(QStringLiteral("1"));
     s.ComboBankName->setEditText(QStringLiteral("SBI"));
     MessageService::queueAnswer(true); // the new bank
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1) << shownTexts().join(QLatin1Char('\n')).toStdString();
-    click(s.cmdAdd);
+    drive::click(s.cmdAdd);
     EXPECT_EQ(offered(), first);
 }
 
@@ -325,7 +325,7 @@ TEST_F(MemberScreenTest, EnterWalksTheFieldsInTheirOrder)
             {s.txtRTGS, one},
         };
 
-        click(save);
+        drive::click(save);
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* f = QApplication::focusWidget();
             auto* list = qobject_cast<QComboBox*>(expected[i]);
@@ -336,9 +336,9 @@ TEST_F(MemberScreenTest, EnterWalksTheFieldsInTheirOrder)
             if (const QString text = typed.value(expected[i]); !text.isEmpty()) {
                 if (auto* e = qobject_cast<QLineEdit*>(f))
                     e->selectAll();
-                keys(text);
+                drive::keys(text);
             }
-            key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
         }
         EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
     }

@@ -37,38 +37,38 @@ TEST_F(AccountScreenTest, APartyAccountTypedFieldByFieldIsStoredSignedAgainstIts
     settle();
     EXPECT_EQ(s.CmdNew->text(), kSave);
     EXPECT_EQ(s.TxtAccNo->text(), QStringLiteral("11"));
-    EXPECT_EQ(focused(), s.TxtGroupCode);
+    EXPECT_EQ(drive::focused(), s.TxtGroupCode);
 
     // Group 13 is "Sundry Debtors", nature DR.
-    enter(s.TxtGroupCode, QStringLiteral("13"));
+    drive::enter(s.TxtGroupCode, QStringLiteral("13"));
     EXPECT_EQ(s.CmbGroupName->currentText(), QStringLiteral("Sundry Debtors"));
     EXPECT_EQ(s.CmbOpBal->currentText(), QStringLiteral("DR"));
     EXPECT_TRUE(s.Label10->isVisible());
-    EXPECT_EQ(focused(), s.CmbGroupName);
-    press(Qt::Key_Return);
+    EXPECT_EQ(drive::focused(), s.CmbGroupName);
+    drive::key(Qt::Key_Return);
     EXPECT_TRUE(s.Frame2->isVisible());
-    EXPECT_EQ(focused(), s.TxtAccNo);
-    press(Qt::Key_Return);
-    enter(s.CmbAccName, QStringLiteral("  saaoQa DorI "));
-    enter(s.TxtOpBal, QStringLiteral("500"));
+    EXPECT_EQ(drive::focused(), s.TxtAccNo);
+    drive::key(Qt::Key_Return);
+    drive::enter(s.CmbAccName, QStringLiteral("  saaoQa DorI "));
+    drive::enter(s.TxtOpBal, QStringLiteral("500"));
     EXPECT_EQ(s.TxtClBal->text(), QStringLiteral("500"));
-    enter(s.CmbOpBal, QStringLiteral("CR"));
+    drive::enter(s.CmbOpBal, QStringLiteral("CR"));
     EXPECT_EQ(s.CmbClBal->currentText(), QStringLiteral("CR"));
-    press(Qt::Key_Return); // closing amount
-    press(Qt::Key_Return); // closing side
-    enter(s.TxtAddress, QStringLiteral("maoz rsta "));
+    drive::key(Qt::Key_Return); // closing amount
+    drive::key(Qt::Key_Return); // closing side
+    drive::enter(s.TxtAddress, QStringLiteral("maoz rsta "));
     MessageService::queueAnswer(true);
-    enter(s.CmbCity, QStringLiteral(" kaoLvaDo "));
+    drive::enter(s.CmbCity, QStringLiteral(" kaoLvaDo "));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("This City Name does not exist, Do you want to add new City")});
     EXPECT_EQ(s.CmbCity->currentText(), QStringLiteral("kaoLvaDo"));
-    enter(s.TxtMobile, QStringLiteral("98765432109"));
+    drive::enter(s.TxtMobile, QStringLiteral("98765432109"));
     EXPECT_EQ(s.TxtMobile->text(), QStringLiteral("9876543210"));
-    enter(s.TxtFoodRegNo, QStringLiteral("F-1"));
-    enter(s.TxtVatNo, QStringLiteral("27AB"));
-    enter(s.TxtCstNo, QStringLiteral("27CD"));
-    enter(s.cmbCustType, QStringLiteral("iDlar"));
-    ASSERT_EQ(focused(), s.CmdNew);
-    press(Qt::Key_Return);
+    drive::enter(s.TxtFoodRegNo, QStringLiteral("F-1"));
+    drive::enter(s.TxtVatNo, QStringLiteral("27AB"));
+    drive::enter(s.TxtCstNo, QStringLiteral("27CD"));
+    drive::enter(s.cmbCustType, QStringLiteral("iDlar"));
+    ASSERT_EQ(drive::focused(), s.CmdNew);
+    drive::key(Qt::Key_Return);
 
     const QSqlRecord r = account(11);
     ASSERT_FALSE(r.isEmpty());
@@ -106,32 +106,32 @@ TEST_F(AccountScreenTest, TakenNumbersAndNamesAreRefusedWhenTheirBoxIsLeft)
     showScreen(s);
     s.CmdNew->click();
     settle();
-    enter(s.TxtGroupCode, QStringLiteral("36")); // "Indirect Income": no balances
-    press(Qt::Key_Return);
+    drive::enter(s.TxtGroupCode, QStringLiteral("36")); // "Indirect Income": no balances
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.TxtOpBal->text(), QStringLiteral("0"));
     EXPECT_FALSE(s.TxtOpBal->isEnabled());
     EXPECT_FALSE(s.Frame2->isVisible());
 
-    enter(s.TxtAccNo, QStringLiteral("7"));
+    drive::enter(s.TxtAccNo, QStringLiteral("7"));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Account No already exist")});
     EXPECT_TRUE(s.TxtAccNo->text().isEmpty());
     EXPECT_TRUE(s.CmbOpBal->currentText().isEmpty());
 
-    enter(s.CmbAccName, QStringLiteral("dUQa KrodI "));
+    drive::enter(s.CmbAccName, QStringLiteral("dUQa KrodI "));
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Account Name already exist"));
     EXPECT_EQ(MessageService::shown().last().title, QStringLiteral("Account Name"));
     EXPECT_TRUE(s.CmbAccName->currentText().isEmpty());
-    EXPECT_EQ(focused(), s.CmbAccName);
+    EXPECT_EQ(drive::focused(), s.CmbAccName);
     // Left empty, the name box keeps the focus without a second notice.
-    press(Qt::Key_Return);
-    EXPECT_EQ(focused(), s.CmbAccName);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(drive::focused(), s.CmbAccName);
     EXPECT_EQ(shownTexts().size(), 2);
 
     // A save with an empty number stops at the number box.
-    enter(s.CmbAccName, QStringLiteral("vyaaja"));
+    drive::enter(s.CmbAccName, QStringLiteral("vyaaja"));
     s.CmdNew->click();
     settle();
-    EXPECT_EQ(focused(), s.TxtAccNo);
+    EXPECT_EQ(drive::focused(), s.TxtAccNo);
     EXPECT_EQ(count(QStringLiteral("AccountMaster")), 10);
 }
 
@@ -152,11 +152,11 @@ TEST_F(ModifyScreenTest, AFoundAccountShowsItsRecomputedClosingAndARenameReaches
     showScreen(s);
     s.CmdEdit->click();
     settle();
-    EXPECT_EQ(focused(), s.TxtAccNo);
+    EXPECT_EQ(drive::focused(), s.TxtAccNo);
     EXPECT_FALSE(s.TxtGroupCode->isEnabled());
     EXPECT_TRUE(s.TxtClBal->isReadOnly());
 
-    enter(s.TxtAccNo, QStringLiteral("11"));
+    drive::enter(s.TxtAccNo, QStringLiteral("11"));
     EXPECT_EQ(s.CmbGroupName->currentText(), QStringLiteral("Indirect Expenses"));
     EXPECT_EQ(s.CmbAccName->currentText(), QStringLiteral("vaIja ibala"));
     EXPECT_EQ(s.TxtOpBal->text(), QStringLiteral("100"));
@@ -164,10 +164,10 @@ TEST_F(ModifyScreenTest, AFoundAccountShowsItsRecomputedClosingAndARenameReaches
     EXPECT_EQ(s.CmbClBal->currentText(), QStringLiteral("DR"));
 
     // A name no account has keeps the account shown; the save renames it.
-    enter(s.CmbAccName, QStringLiteral("laa[-T ibala"));
+    drive::enter(s.CmbAccName, QStringLiteral("laa[-T ibala"));
     EXPECT_EQ(s.TxtAccNo->text(), QStringLiteral("11"));
-    enter(s.TxtOpBal, QStringLiteral("30"));
-    enter(s.CmbOpBal, QStringLiteral("CR"));
+    drive::enter(s.TxtOpBal, QStringLiteral("30"));
+    drive::enter(s.CmbOpBal, QStringLiteral("CR"));
     s.CmdEdit->click();
     settle();
 
@@ -188,11 +188,11 @@ TEST_F(ModifyScreenTest, ANumberNoAccountHasClearsTheAccountButKeepsTheGroup)
     showScreen(s);
     s.CmdEdit->click();
     settle();
-    enter(s.TxtAccNo, QString());
+    drive::enter(s.TxtAccNo, QString());
     EXPECT_EQ(s.TxtAccNo->text(), QStringLiteral("0"));
     EXPECT_TRUE(shownTexts().isEmpty());
-    enter(s.TxtAccNo, QStringLiteral("11"));
-    enter(s.TxtAccNo, QStringLiteral("500"));
+    drive::enter(s.TxtAccNo, QStringLiteral("11"));
+    drive::enter(s.TxtAccNo, QStringLiteral("500"));
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Records not available of this Account No")});
     EXPECT_TRUE(s.CmbAccName->currentText().isEmpty());
     EXPECT_TRUE(s.TxtAccNo->text().isEmpty());
@@ -230,7 +230,7 @@ TEST_F(ModifyScreenTest, DeleteFollowsTheJournalAndTheEssentialAccounts)
         settle();
         EXPECT_EQ(s.CmdDelete->text(), kConfirm);
         EXPECT_FALSE(s.CmbGroupName->isEnabled());
-        enter(s.TxtAccNo, QString::fromLatin1(c.number));
+        drive::enter(s.TxtAccNo, QString::fromLatin1(c.number));
         s.CmdDelete->click();
         settle();
         EXPECT_EQ(shownTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -252,14 +252,14 @@ TEST_F(ModifyScreenTest, DeleteTakesTheAccountShownAndNeverAnotherTypedAfterIt)
     showScreen(s);
     s.CmdDelete->click();
     settle();
-    enter(s.CmbAccName, QStringLiteral("vaR-gaNaI"));
+    drive::enter(s.CmbAccName, QStringLiteral("vaR-gaNaI"));
     EXPECT_EQ(s.TxtAccNo->text(), QStringLiteral("13"));
-    enter(s.TxtAccNo, QStringLiteral("12"));
+    drive::enter(s.TxtAccNo, QStringLiteral("12"));
     EXPECT_EQ(s.CmbAccName->currentText(), QStringLiteral("jaahIrat"));
     // A number typed over the shown account and not yet looked up deletes nothing: it is looked up.
     s.TxtAccNo->setFocus();
     settle();
-    type(s.TxtAccNo, QStringLiteral("13"));
+    drive::typeInto(s.TxtAccNo, QStringLiteral("13"));
     s.CmdDelete->click();
     settle();
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code IN (12, 13)")), 2);
@@ -282,14 +282,14 @@ TEST_F(AccountScreenTest, AVoucherScreenAddsTheAccountItDidNotFind)
         seenCaption = s->CmdNew->text();
         seenNumber = s->TxtAccNo->text();
         seenName = s->CmbAccName->currentText();
-        focusFirst = focused() == s->TxtGroupCode;
-        enter(s->TxtGroupCode, QStringLiteral("8"));
-        press(Qt::Key_Return);
-        press(Qt::Key_Return);
-        press(Qt::Key_Return); // the preset name passes
+        focusFirst = drive::focused() == s->TxtGroupCode;
+        drive::enter(s->TxtGroupCode, QStringLiteral("8"));
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
+        drive::key(Qt::Key_Return); // the preset name passes
         s->CmdNew->click();
         settle();
-        press(Qt::Key_Escape);
+        drive::key(Qt::Key_Escape);
     });
     const auto code = addAccountOnTheFly(QStringLiteral("  iTyaMga  "));
     EXPECT_EQ(seenCaption, kSave);
@@ -363,12 +363,12 @@ TEST_F(AccountScreenTest, EnterWalksTheBoxesInTheirOrder)
         button->click();
         settle();
         for (int i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(focused(), expected[i]) << "step " << i;
+            ASSERT_EQ(drive::focused(), expected[i]) << "step " << i;
             if (i + 1 == expected.size())
                 break;
             if (const QString text = typed.value(expected[i]); !text.isEmpty())
-                type(expected[i], text);
-            press(Qt::Key_Return);
+                drive::typeInto(expected[i], text);
+            drive::key(Qt::Key_Return);
         }
         EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = 11 AND Ac_Name = 'Tobala'")), 1);

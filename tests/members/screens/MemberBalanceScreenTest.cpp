@@ -59,8 +59,8 @@ protected:
     // The member chosen as the operator does: the number typed, then Enter through the name.
     void chooseByNumber(frmMemberBalance& s, const QString& no)
     {
-        typeInto(s.TxtCRCode, no);
-        key(Qt::Key_Return);
+        drive::typeInto(s.TxtCRCode, no);
+        drive::key(Qt::Key_Return);
     }
 
     // The name box has the focus, or its open list has.
@@ -90,13 +90,13 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
     // The number stamps the member's rows, not the others.
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("MemberNo = 1")), 5);
     EXPECT_EQ(s.vkCommand1->text(), QStringLiteral("0"));
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), s.cmdThev);
     // Feed + advance; the deposit is not counted.
     EXPECT_EQ(s.vkCommand1->text(), QStringLiteral("340"));
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
 
-    click(s.cmdKhadya);
+    drive::click(s.cmdKhadya);
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(text(lastPreview()), text((QStringList{QStringLiteral("Date|No.|Particulars|Narration|Debit|Credit|Balance|"),
                                           QStringLiteral("Opening balance|120.00|DR"),
@@ -108,14 +108,14 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
     // The deposit from the keyboard: Enter on its button. Its group is "CR", so credits raise it.
     s.cmdThev->setFocus();
     settle();
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(tables.size(), 2);
     EXPECT_EQ(text(lastPreview().mid(1)), text((QStringList{QStringLiteral("Opening balance|0.00|CR"),
                                                  QStringLiteral("01/08/2026|1|dr|||40.00|40.00|CR"),
                                                  QStringLiteral("Total|0.00|40.00|40.00|CR")})));
 
     // The aggregate: every stamped row, whatever its date, under the feed opening.
-    click(s.vkCommand1);
+    drive::click(s.vkCommand1);
     ASSERT_EQ(tables.size(), 3);
     EXPECT_EQ(text(lastPreview().mid(1)), text((QStringList{QStringLiteral("Opening balance|20.00|DR"),
                                                  QStringLiteral("10/03/2026|1|cr||100.00||120.00|DR"),
@@ -124,7 +124,7 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
                                                  QStringLiteral("01/07/2026|1|cr||200.00||340.00|DR"),
                                                  QStringLiteral("01/08/2026|1|dr|||40.00|300.00|DR"),
                                                  QStringLiteral("Total|350.00|70.00|300.00|DR")})));
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -134,15 +134,15 @@ TEST_F(MemberBalanceScreenTest, ChoosingByNameShowsTheAmountsWithoutStamping)
 {
     frmMemberBalance s;
     showScreen(s);
-    typeInto(s.CmbCRName, QStringLiteral("rama"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.CmbCRName, QStringLiteral("rama"));
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("1"));
     EXPECT_EQ(s.cmdKhadya->text(), QStringLiteral("140"));
     EXPECT_EQ(s.vkCommand1->text(), QStringLiteral("340"));
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("MemberNo = 1")), 0);
 
-    typeInto(s.CmbCRName, QStringLiteral("x"));
-    key(Qt::Key_Return);
+    drive::typeInto(s.CmbCRName, QStringLiteral("x"));
+    drive::key(Qt::Key_Return);
     EXPECT_TRUE(s.CmbCRName->currentText().isEmpty());
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
     EXPECT_EQ(s.cmdKhadya->text(), QStringLiteral("0"));
@@ -159,7 +159,7 @@ TEST_F(MemberBalanceScreenTest, AnUnknownNumberIsReportedAndReturnsToZero)
     EXPECT_EQ(QApplication::focusWidget(), s.TxtCRCode);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("MemberNo IS NOT NULL")), 0);
     // With no member a statement press prints nothing and asks for the name.
-    click(s.cmdKhadya);
+    drive::click(s.cmdKhadya);
     EXPECT_TRUE(tables.isEmpty());
     EXPECT_TRUE(inNameBox(s));
 }
