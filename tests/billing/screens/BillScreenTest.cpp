@@ -1,4 +1,4 @@
-#include "BillingFixture.h"
+#include "ShellFixture.h"
 #include "billing/BillStore.h"
 #include "billing/screens/frmDudhBill.h"
 #include "collection/Words.h"
@@ -17,18 +17,18 @@ namespace {
 
 using namespace billing;
 
-class BillScreenTest : public BillingTest {
+class BillScreenTest : public BillingScreenTest {
 protected:
     void SetUp() override
     {
-        BillingTest::SetUp();
+        BillingScreenTest::SetUp();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
         screen.reset();
-        BillingTest::TearDown();
+        BillingScreenTest::TearDown();
     }
     frmDudhBill& open()
     {

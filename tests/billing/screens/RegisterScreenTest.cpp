@@ -1,4 +1,4 @@
-#include "RegisterFixture.h"
+#include "ShellFixture.h"
 
 #include "billing/screens/RegisterScreens.h"
 #include "billing/screens/frmReportMilkPaymentsRegister.h"
@@ -19,11 +19,11 @@ namespace kovrel::test {
 
 namespace {
 
-class RegisterScreenTest : public RegisterTest {
+class RegisterScreenTest : public RegisterScreenBase {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterScreenBase::SetUp();
         runtime().gPaymentDuration = QStringLiteral("10 idvasa");
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previews.append(d.toPlainText()); });
         addMember(1, QStringLiteral("pihlaa"), 100);
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
-        RegisterTest::TearDown();
+        RegisterScreenBase::TearDown();
     }
     // Opens the screen for a type as the menu does.
     std::unique_ptr<frmReportMilkPaymentsRegister> open(const QString& type, const QString& title = {})
