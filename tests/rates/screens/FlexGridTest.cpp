@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "core/Numbers.h"
 #include "rates/FlexChart.h"
@@ -8,7 +8,7 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 QStringList rowTexts(const TextGrid& g, int from, int to, int col0 = 2)
 {
@@ -77,7 +77,7 @@ TEST(FlexChart, StepEditsReDeriveFromTheirAnchor)
                                                    "1.00 24.50 24.60 24.70 24.80 24.90 25.00"}));
 }
 
-class FlexGridScreenTest : public RatesTest
+class FlexGridScreenTest : public RatesScreenTest
 {
 protected:
     void fill(FrmFlexGrid& s, const QString& animal, const QString& fatFrom, const QString& fatTo,

@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "rates/ApplyChart.h"
 #include "rates/PaidPeriodGuard.h"
@@ -8,19 +8,19 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 const QDate june1(2026, 6, 1);
 const QDate june10(2026, 6, 10);
 const QString question = QStringLiteral("01/06/2026 yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6");
 const QString closing = QStringLiteral("dr badla P`aaosaosa saMplaI");
 
-class ApplyChartTest : public RatesTest
+class ApplyChartTest : public RatesScreenTest
 {
 protected:
     void SetUp() override
     {
-        RatesTest::SetUp();
+        RatesScreenTest::SetUp();
         runtime().gEditionCode = QStringLiteral("PS");
         runtime().gSnfMode = QStringLiteral("YESSNF");
         // Charts of 1 and 10 June for the cow milk of gaava; the older one alone has the cell (4.0, 8.5).

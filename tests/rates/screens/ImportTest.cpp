@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "rates/RateChartImport.h"
 #include "rates/screens/frmFatSnfRateToolNew.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 const QDate june1(2026, 6, 1);
 const QStringList chartCells = {"3|8|25", "3|8.1|25.2", "3.1|8|25.3", "3.1|8.1|25.5"};
@@ -40,7 +40,7 @@ WorkbookSheet sheetOf(std::initializer_list<std::pair<const char*, const char*>>
     return s;
 }
 
-class ImportTest : public RatesTest
+class ImportTest : public RatesScreenTest
 {
 };
 

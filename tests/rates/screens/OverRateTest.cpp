@@ -1,4 +1,4 @@
-#include "ChartsFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/OverRateCharts.h"
@@ -12,7 +12,7 @@ using namespace kovrel::overratecharts;
 
 namespace {
 
-class OverRates : public test::ChartsTest {
+class OverRates : public test::ChartsScreenTest {
 protected:
     void cell(const char* table, const char* date, double fat, double snf, double rate)
     {

@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/ChartGenerator.h"
@@ -10,17 +10,17 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 const QDate june1(2026, 6, 1);
 const QDate june10(2026, 6, 10);
 
-class GeneratorScreenTest : public RatesTest
+class GeneratorScreenTest : public RatesScreenTest
 {
 protected:
     void SetUp() override
     {
-        RatesTest::SetUp();
+        RatesScreenTest::SetUp();
         runtime().gEditionCode = QStringLiteral("PS");
         runtime().gSnfMode = QStringLiteral("YESSNF");
     }

@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/ui/Colours.h"
 #include "rates/OverRates.h"
@@ -8,14 +8,14 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
-class OverRatesTest : public RatesTest
+class OverRatesTest : public RatesScreenTest
 {
 protected:
     void SetUp() override
     {
-        RatesTest::SetUp();
+        RatesScreenTest::SetUp();
         for (const auto& [no, name] : {std::pair{12, "rama"}, std::pair{14, "shama"}})
             db().exec("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, ?, ?)",
                       {no, QString::fromLatin1(name)});
