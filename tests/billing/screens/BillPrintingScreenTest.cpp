@@ -5,6 +5,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/ui/MessageService.h"
+#include "support/Drive.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
 
@@ -19,6 +20,7 @@
 namespace kovrel::test {
 
 using namespace billing;
+using namespace drive;
 
 using BillPrintScreenBase = BillPrintOn<ShellStarted>;
 
@@ -50,17 +52,6 @@ protected:
         settle();
         return *screen;
     }
-    void type(const QString& text)
-    {
-        typeText(QApplication::focusWidget(), text);
-    }
-    void key(Qt::Key k)
-    {
-        pressKey(QApplication::focusWidget(), k);
-        settle();
-    }
-    QWidget* focused() const { return QApplication::focusWidget(); }
-
     std::unique_ptr<frmReportMilkPayments> screen;
     QStringList titles;
     QStringList previewed;
@@ -77,15 +68,15 @@ TEST_F(BillPrintingScreenTest, BillsOfAPaymentDatePrintThroughTheChosenFormat)
     EXPECT_FALSE(s.MaskEdBox1->isVisible());
     EXPECT_FALSE(s.Command3->isVisible());
     ASSERT_EQ(focused(), s.MaskUserDate);
-    type(QStringLiteral("10032020"));
+    keys(QStringLiteral("10032020"));
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s.txtFromNo);
-    type(QStringLiteral("5"));
+    keys(QStringLiteral("5"));
     key(Qt::Key_Return);
     EXPECT_EQ(s.lblFromMember->text(), QStringLiteral("rmaoSa paTIla"));
     ASSERT_EQ(focused(), s.txtToNo);
     EXPECT_EQ(s.txtToNo->text(), QStringLiteral("8")); // the company's highest number, not another company's
-    type(QStringLiteral("6"));
+    keys(QStringLiteral("6"));
     key(Qt::Key_Return);
     EXPECT_EQ(s.lblToMember->text(), QStringLiteral("gaNaoSa"));
     ASSERT_EQ(focused(), s.cmbNamuna);
@@ -122,27 +113,27 @@ TEST_F(BillPrintingScreenTest, TypedValuesAreCheckedAsTheyAreLeft)
 {
     frmReportMilkPayments& s = open();
     // A date that does not exist stays in the box, emptied.
-    type(QStringLiteral("31022020"));
+    keys(QStringLiteral("31022020"));
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), s.MaskUserDate);
     EXPECT_TRUE(s.MaskUserDate->isBlank());
-    type(QStringLiteral("10032020"));
+    keys(QStringLiteral("10032020"));
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s.txtFromNo);
 
     // Letters are dropped; an unknown or another company's number is emptied and keeps the focus.
     for (const char* typed : {"40", "0", "7"}) {
-        type(QString::fromLatin1(typed));
+        keys(QString::fromLatin1(typed));
         key(Qt::Key_Return);
         EXPECT_EQ(focused(), s.txtFromNo) << typed;
         EXPECT_EQ(s.txtFromNo->text(), QString()) << typed;
     }
-    type(QStringLiteral("a6b"));
+    keys(QStringLiteral("a6b"));
     EXPECT_EQ(s.txtFromNo->text(), QStringLiteral("6"));
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s.txtToNo);
     // Below the first number: refused, and the box offers the highest number again.
-    type(QStringLiteral("5"));
+    keys(QStringLiteral("5"));
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), s.txtToNo);
     EXPECT_EQ(s.txtToNo->text(), QStringLiteral("8"));
@@ -154,7 +145,7 @@ TEST_F(BillPrintingScreenTest, APaymentDateThatEndsNoPeriodIsSaid)
     addBill(5, d("01/03/2020"), d("10/03/2020"), 0, 1, 0);
     runtime().gPaymentDuration = duration::kFifteenDays;
     frmReportMilkPayments& s = open();
-    type(QStringLiteral("10032020"));
+    keys(QStringLiteral("10032020"));
     s.Command1->setFocus();
     key(Qt::Key_Return);
     EXPECT_EQ(test::shownTexts(), QStringList{kWrongPaymentDate});
@@ -179,11 +170,11 @@ TEST_F(BillPrintingScreenTest, TheFixedBillFileIsUsedOnlyWhenItIsOneOfTheReports
         runtime().gFixedBillFile = QString::fromLatin1(c.file);
         frmReportMilkPayments& s = open();
         EXPECT_EQ(s.cmbNamuna->currentText(), billformat::kFixed);
-        type(QStringLiteral("10032020"));
+        keys(QStringLiteral("10032020"));
         key(Qt::Key_Return);
-        type(QStringLiteral("5"));
+        keys(QStringLiteral("5"));
         key(Qt::Key_Return);
-        type(QStringLiteral("5"));
+        keys(QStringLiteral("5"));
         s.Command1->setFocus();
         key(Qt::Key_Return);
         EXPECT_EQ(titles.size(), c.prints ? 1 : 0);
@@ -208,7 +199,7 @@ TEST_F(BillPrintingScreenTest, ThePersonalSummaryTakesADateRangeAndPrintsWithIts
     EXPECT_FALSE(s.cmbNamuna->isVisible());
     EXPECT_FALSE(s.Command1->isVisible());
 
-    type(QStringLiteral("01042020"));
+    keys(QStringLiteral("01042020"));
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s.MaskEdBox1);
     // Without a last date the button only sends the focus to it.
@@ -217,11 +208,11 @@ TEST_F(BillPrintingScreenTest, ThePersonalSummaryTakesADateRangeAndPrintsWithIts
     EXPECT_EQ(focused(), s.MaskEdBox1);
     EXPECT_TRUE(titles.isEmpty());
 
-    type(QStringLiteral("31032021"));
+    keys(QStringLiteral("31032021"));
     key(Qt::Key_Return);
-    type(QStringLiteral("5"));
+    keys(QStringLiteral("5"));
     key(Qt::Key_Return);
-    type(QStringLiteral("6"));
+    keys(QStringLiteral("6"));
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s.Command3);
     key(Qt::Key_Return);
