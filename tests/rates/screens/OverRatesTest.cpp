@@ -1,3 +1,4 @@
+#include "OverRatesFixture.h"
 #include "ShellFixture.h"
 
 #include "platform/ui/Colours.h"
@@ -8,26 +9,10 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesScreenTest;
 
-class OverRatesTest : public RatesScreenTest
+class OverRatesTest : public test::OverRatesOn<test::ShellStarted>
 {
 protected:
-    void SetUp() override
-    {
-        RatesScreenTest::SetUp();
-        for (const auto& [no, name] : {std::pair{12, "rama"}, std::pair{14, "shama"}})
-            db().exec("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, ?, ?)",
-                      {no, QString::fromLatin1(name)});
-    }
-    QStringList rows(int member)
-    {
-        QStringList out;
-        for (const QSqlRecord& r :
-             db().records("SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? ORDER BY Fat", {member}))
-            out << QStringLiteral("%1|%2|%3").arg(r.value(0).toDouble()).arg(r.value(1).toDouble()).arg(r.value(2).toDouble());
-        return out;
-    }
     static void enterMember(frmOverRateAsFat& s, const QString& no)
     {
         typeInto(s.txtMemNo, no);
@@ -74,15 +59,6 @@ TEST_F(OverRatesTest, SavesAndStepsThroughAStretchOfFats)
     EXPECT_DOUBLE_EQ(overRateFor(db(), 12, 3.2, kCow), 0.6);
 }
 
-// Saving a fat twice keeps one row with the second rates; a fat-0 row goes at the member's next save.
-TEST_F(OverRatesTest, OneRowPerMemberAndFat)
-{
-    db().exec("INSERT INTO OverRates VALUES (12, 0, 9, 9), (14, 0, 9, 9)");
-    saveOverRate(db(), 12, 3.5, 0.5, 1);
-    saveOverRate(db(), 12, 3.5, 0.75, 1.25);
-    EXPECT_EQ(rows(12), QStringList{"3.5|0.75|1.25"});
-    EXPECT_EQ(rows(14), QStringList{"0|9|9"});
-}
 
 // A fat with a row shows that row's rates when the box is left; a fat without one keeps the boxes, and a save then
 // stores them for the new fat. An empty rate box is saved as 0.
@@ -174,19 +150,5 @@ TEST_F(OverRatesTest, AMemberNumberWithADecimalPartIsNoMember)
     EXPECT_EQ(s.txtMemNo->text(), QStringLiteral("0"));
 }
 
-// The lookup rule of the readers: exact fat, cow rate for "gaaya", buffalo for the rest, 0 without a row.
-TEST_F(OverRatesTest, LookupRule)
-{
-    saveOverRate(db(), 12, 4, 0.5, 0.8);
-    struct Case {
-        double fat;
-        const char* animal;
-        double liters;
-        double amount;
-    } cases[] = {{4.0, "gaaya", 10, 5}, {4.0, "mhOsa", 10, 8}, {4.1, "gaaya", 10, 0}, {3.9, "mhOsa", 10, 0}};
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(overRateAmount(db(), 12, c.fat, QString::fromLatin1(c.animal), c.liters), c.amount)
-            << c.fat << c.animal;
-}
 
 } // namespace

@@ -1,7 +1,6 @@
-#include "ShellFixture.h"
+#include "RatesFixture.h"
 
 #include "rates/RateChartImport.h"
-#include "rates/screens/frmFatSnfRateToolNew.h"
 #include "platform/files/LateModule.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesScreenTest;
+using kovrel::test::RatesTest;
 
 const QDate june1(2026, 6, 1);
 const QStringList chartCells = {"3|8|25", "3|8.1|25.2", "3.1|8|25.3", "3.1|8.1|25.5"};
@@ -40,7 +39,7 @@ WorkbookSheet sheetOf(std::initializer_list<std::pair<const char*, const char*>>
     return s;
 }
 
-class ImportTest : public RatesScreenTest
+class ImportTest : public RatesTest
 {
 };
 
@@ -262,33 +261,5 @@ TEST_F(ImportTest, AMissingWorkbookReaderRefusesTheImport)
     EXPECT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xlsx")).ok);
 }
 
-// From the generator screen: the checks come first, then the dialog; a cancelled dialog writes nothing.
-TEST_F(ImportTest, ImportFromTheGeneratorScreen)
-{
-    runtime().gEditionCode = QStringLiteral("PS");
-    runtime().gSnfMode = QStringLiteral("YESSNF");
-    QString chosen;
-    int asked = 0;
-    frmFatSnfRateToolNew::setFileChooser([&](QWidget*) {
-        ++asked;
-        return chosen;
-    });
-    frmFatSnfRateToolNew s;
-    showScreen(s);
-    click(s.vkCommand1);
-    EXPECT_EQ(QApplication::focusWidget(), s.maskDate);
-    EXPECT_EQ(asked, 0);
-    typeInto(s.ComboRateGrp, gaava);
-    typeInto(s.Combo1, kBuffalo);
-    typeInto(s.maskDate, QStringLiteral("01062026"));
-    click(s.vkCommand1);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(count(kBuffaloChart), 0);
-    chosen = fixture("chart.xls");
-    click(s.vkCommand1);
-    frmFatSnfRateToolNew::setFileChooser({});
-    EXPECT_EQ(cells(kBuffaloChart, june1, gaava), chartCells);
-    EXPECT_EQ(shownTexts(), QStringList{"Process completed!"});
-}
 
 } // namespace
