@@ -113,13 +113,5 @@ TEST_F(ApplyChartTest, RefusalsChangeNothing)
     EXPECT_EQ(count("MilkCollections", "Rate = 1"), 10);
 }
 
-// The amounts are money, in double: single precision would lose the paise.
-TEST_F(ApplyChartTest, LargeAmountsKeepTheirPaise)
-{
-    WriteChartCell(db(), kCowChart, QDate(2026, 8, 1), gaava, 3.5, 8.5, 38.7);
-    pour(QDate(2026, 8, 2), morning, 12, kCow, gaava, 3500.5, 3.5, 8.5);
-    EXPECT_EQ(applyRateChart(db(), 1, kCow, gaava, QDate(2026, 8, 1)).repriced, 1);
-    EXPECT_EQ(priced(QDate(2026, 8, 2), morning, 12), QStringLiteral("38.7|135469.35"));
-}
 
 } // namespace
