@@ -6,7 +6,6 @@
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,19 +264,12 @@ void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
 {
     Q_UNUSED(companyId);
     // One account at a time: one bill moves a handful of accounts, and the whole-chart pass would read
-    // every account's journal. The screens' balance state is left as it was.
-    RunTimeState& rt = runtime();
-    const double balance = rt.gClosingBalance;
-    const QString side = rt.gClosingSide;
-    const QString type = rt.gAccountType;
+    // every account's journal.
     QList<qint64> sorted(codes.begin(), codes.end());
     std::sort(sorted.begin(), sorted.end());
     for (qint64 c : sorted)
         if (c > 0)
             UpdateAccountClosingBalance(db, c);
-    rt.gClosingBalance = balance;
-    rt.gClosingSide = side;
-    rt.gAccountType = type;
 }
 
 void healAccounts(Database& db, int companyId, const QSet<qint64>& codes)

@@ -33,7 +33,7 @@ TEST_F(BillSaveTest, HandWorkedBillsAndTheirPostings)
     EXPECT_EQ(naveRows(), expectedNave());
     EXPECT_EQ(postings(), expectedPostings());
     EXPECT_EQ(value(QStringLiteral("SELECT RsInWords FROM DudhBillTable WHERE TranId = 1")).toString(),
-              AmountInWords(runtime().gConnection, QStringLiteral("442")) + QStringLiteral(" $pyao f@t"));
+              AmountInWords(db(), QStringLiteral("442")) + QStringLiteral(" $pyao f@t"));
     EXPECT_EQ(value(QStringLiteral("SELECT Address || '|' || City || '|' || MemberName FROM DudhBillTable WHERE "
                                    "TranId = 2")).toString(),
               QStringLiteral("9876543210|gaava|gaNoSa"));
@@ -145,10 +145,10 @@ TEST_F(BillSaveTest, NumbersAndWords)
     EXPECT_EQ(GenerateNewBillNo(db(), 1), 1);
     db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, TranId) VALUES (1, 41), (2, 90)"));
     EXPECT_EQ(GenerateNewBillNo(db(), 1), 42);
-    EXPECT_EQ(RsInWords(runtime().gConnection, 0), QString());
-    EXPECT_EQ(RsInWords(runtime().gConnection, 250), AmountInWords(runtime().gConnection, QStringLiteral("250")) + QStringLiteral(" $pyao f@t"));
-    EXPECT_EQ(RsInWords(runtime().gConnection, 250.5), AmountInWords(runtime().gConnection, QStringLiteral("250")) + QStringLiteral(" $pyao ") +
-                                    PaiseInWords(runtime().gConnection, QStringLiteral("250.5")) + QStringLiteral(" pOsao f@t"));
+    EXPECT_EQ(RsInWords(db(), 0), QString());
+    EXPECT_EQ(RsInWords(db(), 250), AmountInWords(db(), QStringLiteral("250")) + QStringLiteral(" $pyao f@t"));
+    EXPECT_EQ(RsInWords(db(), 250.5), AmountInWords(db(), QStringLiteral("250")) + QStringLiteral(" $pyao ") +
+                                    PaiseInWords(db(), QStringLiteral("250.5")) + QStringLiteral(" pOsao f@t"));
 }
 
 // One delete takes the bill, its deduction row, its day lines and exactly its postings; the period delete

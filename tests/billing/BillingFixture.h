@@ -4,9 +4,8 @@
 #include "billing/Bill.h"
 #include "billing/BillPreparation.h"
 #include "collection/Words.h"
-#include "core/screens/RunTimeState.h"
 #include "members/Members.h"
-#include "support/Installation.h"
+#include "engine/EngineTest.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -20,19 +19,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace kovrel::test {
 
-// A new installation with company 1 open, the ten-day payment period and the two members of the
-// hand-worked bills below.
-class BillingTest : public InstallationTest {
+// The members and pourings of the bill tests, over a base that gives a fresh installation and its
+// database: the engine fixture, or the started program for the screen tests. Company 1 is open.
+template <class Base>
+class BillingOn : public Base {
 protected:
-    void SetUp() override
-    {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-        runtime().gCompanyId = 1;
-        runtime().gPaymentDuration = QStringLiteral("10 idvasa");
-    }
-
     // A member with his ledger accounts (a producer has no milk-sale account) and settings.
     billing::BillMember addMember(qint64 no, const QString& name, const QString& memberType = members::ProducerAndCustomer,
                                   const QString& fixTransport = members::No, const QString& animal = members::Both)
@@ -46,20 +37,20 @@ protected:
         e.fixTransport = fixTransport;
         e.address = QStringLiteral("9876543210");
         e.city = QStringLiteral("gaava");
-        EXPECT_TRUE(members::addMember(db(), 1, e));
-        return *billing::LoadBillMember(db(), 1, no);
+        EXPECT_TRUE(members::addMember(this->db(), 1, e));
+        return *billing::LoadBillMember(this->db(), 1, no);
     }
     void settings(qint64 member, const QString& assignments, const QVariantList& values)
     {
         QVariantList v = values;
         v << member;
         // The column list comes from the tests only.
-        db().execute(QStringLiteral("UPDATE MembersPersonalSetting SET %1 WHERE CompanyId = 1 AND MemberNo = ?").arg(assignments), v);
+        this->db().execute(QStringLiteral("UPDATE MembersPersonalSetting SET %1 WHERE CompanyId = 1 AND MemberNo = ?").arg(assignments), v);
     }
     void addPouring(qint64 member, const QDate& date, const QString& shift, int number, const QString& animal,
                     double liters, double fat, double rate, double amount, double snf = 0, int company = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+        this->db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
                                     "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, SNF) "
                                     "VALUES (?, ?, ?, ?, ?, 'naava', ?, ?, ?, ?, ?, ?)"),
                      {company, date, shift, number, member, animal, liters, fat, rate, amount, snf});
@@ -68,20 +59,20 @@ protected:
     {
         JournalRow r;
         r.companyId = 1;
-        r.number = Journal::nextNumber(db(), date);
+        r.number = Journal::nextNumber(this->db(), date);
         r.date = date;
         r.drCode = dr;
         r.crCode = cr;
         r.amount = amount;
         r.voucherType = vouchertype::kJournal;
-        Journal::insertVoucher(db(), r);
+        Journal::insertVoucher(this->db(), r);
     }
-    QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
     // The first row's values as their texts joined by '|'.
     QString fields(const QString& sql, const QVariantList& params = {})
     {
         QStringList out;
-        if (const auto r = db().values(sql, params))
+        if (const auto r = this->db().values(sql, params))
             for (const QVariant& v : *r)
                 out << v.toString();
         return out.join('|');
@@ -118,20 +109,20 @@ protected:
         addPouring(5, QDate(2026, 4, 2), Evening, 2, Cow, 10.5, 4.5, 32, 336.25);
         addPouring(5, QDate(2026, 4, 3), Morning, 3, Buffalo, 8, 6.5, 45, 361.5);
         addPouring(5, QDate(2026, 4, 11), Morning, 1, Cow, 99, 4.0, 30, 2970); // the next period
-        db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES "
+        this->db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES "
                                     "(5, 4.0, 0.25, 0), (5, 4.5, 0.255, 0), (5, 6.5, 0, 0.5), (6, 4.4, 9, 9)"));
         settings(5, QStringLiteral("CowThev = ?, CowDepoFatCondition = ?, BuffThev = ?, BuffDepoFatCondition = ?, "
                                    "Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
                                    "Uchal4Installment = ?"),
                  {0.5, billing::kPerLitre, 15, QString(), 10, 500, 600, 30});
-        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 300 WHERE Ac_Code = ?"), {rama.khadyaSaleAccount});
+        this->db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 300 WHERE Ac_Code = ?"), {rama.khadyaSaleAccount});
         voucher(QDate(2026, 4, 5), rama.khadyaSaleAccount, 1, 200);
         voucher(QDate(2026, 4, 6), 1, rama.khadyaSaleAccount, 50);
         voucher(QDate(2026, 4, 1), rama.advanceAccount, 1, 1000);
         voucher(QDate(2026, 4, 11), rama.advanceAccount, 1, 77);
         voucher(QDate(2026, 4, 10), rama.dudhSaleAccount, 1, 40);
         voucher(QDate(2026, 4, 1), 1, rama.thevAccount, 30);
-        db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+        this->db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
                                     "MemberNo, CurrDepoBal, CurrUchal1) VALUES (1, '2026-03-21', '2026-03-31', "
                                     "'2026-03-31', 0, 5, 999, 20)"));
 
@@ -147,7 +138,7 @@ protected:
     QStringList billRows()
     {
         QStringList out;
-        auto q = db().exec(QStringLiteral("SELECT * FROM DudhBillTable ORDER BY TranId"));
+        auto q = this->db().exec(QStringLiteral("SELECT * FROM DudhBillTable ORDER BY TranId"));
         while (q.next()) {
             QStringList v;
             for (int i = 0; i < 30; ++i)
@@ -159,7 +150,7 @@ protected:
     QStringList naveRows()
     {
         QStringList out;
-        auto q = db().exec(QStringLiteral("SELECT * FROM DudhBillNaveTable WHERE TranId > 0 ORDER BY TranId"));
+        auto q = this->db().exec(QStringLiteral("SELECT * FROM DudhBillNaveTable WHERE TranId > 0 ORDER BY TranId"));
         while (q.next()) {
             QStringList v;
             for (int i = 0; i < 37; ++i)
@@ -172,7 +163,7 @@ protected:
     QStringList postings()
     {
         QStringList out;
-        auto q = db().exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, "
+        auto q = this->db().exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, "
                                           "OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_DocumentType FROM "
                                           "OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY OPR_Date, "
                                           "OPR_TransactionID"));
@@ -223,5 +214,8 @@ protected:
     const QDate from{2026, 4, 1};
     const QDate to{2026, 4, 10};
 };
+
+// The engine tests' fixture: no program started, no run-time state.
+using BillingTest = BillingOn<EngineTest>;
 
 } // namespace kovrel::test

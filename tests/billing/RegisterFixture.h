@@ -6,12 +6,13 @@
 namespace kovrel::test {
 
 // Members with ledger accounts, bills, deduction rows and journal rows for the register runs.
-class RegisterTest : public BillingTest {
+template <class Base>
+class RegisterOn : public BillingOn<Base> {
 protected:
     // A member whose accounts are numbered from base: deposit base, advance base+1, feed base+2, milk sale base+3.
     void addMember(qint64 no, const QString& name, qint64 base, int company = 1, const QString& city = QStringLiteral("gaava"))
     {
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Address, AccThevNo, "
+        this->db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Address, AccThevNo, "
                                     "AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo, AccDudhPurchaseNo) "
                                     "VALUES (?, ?, ?, ?, 'maaga-', ?, ?, ?, ?, ?)"),
                      {company, no, name, city, base ? QVariant(base) : QVariant(), base ? QVariant(base + 1) : QVariant(),
@@ -21,7 +22,7 @@ protected:
     // A journal row debiting dr and crediting cr.
     void post(const QDate& date, qint64 dr, qint64 cr, double amount, int id = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+        this->db().execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                                     "OPR_CR_Code, OPR_Amount, OPR_Narration) VALUES (1, ?, ?, ?, ?, ?, 'naaoMd')"),
                      {id, date, dr, cr, amount});
     }
@@ -32,18 +33,18 @@ protected:
     void addNave(qint64 member, qint64 tranId, const QDate& from, const QDate& to, const QDate& paid, int head,
                  HeadAmounts a, int company = 1)
     {
-        db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+        this->db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
                                     "MemberNo) VALUES (?, ?, ?, ?, ?, ?)"),
                      {company, from, to, paid, tranId, member});
-        const qint64 row = db().scalar(QStringLiteral("SELECT MAX(rowid) FROM DudhBillNaveTable")).toLongLong();
+        const qint64 row = this->db().scalar(QStringLiteral("SELECT MAX(rowid) FROM DudhBillNaveTable")).toLongLong();
         if (head == 0) {
-            db().execute(QStringLiteral("UPDATE DudhBillNaveTable SET PreDepoBal = ?, DepositPlus = ?, CurrDepoBal = ? "
+            this->db().execute(QStringLiteral("UPDATE DudhBillNaveTable SET PreDepoBal = ?, DepositPlus = ?, CurrDepoBal = ? "
                                         "WHERE rowid = ?"),
                          {a.previous, a.added, a.current, row});
             return;
         }
         const QString k = QString::number(head);
-        db().execute(QStringLiteral("UPDATE DudhBillNaveTable SET PreUchal%1 = ?, UchalPlus%1 = ?, UchalMinus%1 = ?, "
+        this->db().execute(QStringLiteral("UPDATE DudhBillNaveTable SET PreUchal%1 = ?, UchalPlus%1 = ?, UchalMinus%1 = ?, "
                                     "CurrUchal%1 = ? WHERE rowid = ?")
                          .arg(k),
                      {a.previous, a.added, a.deducted, a.current, row});
@@ -51,7 +52,7 @@ protected:
     void addBill(qint64 member, qint64 tranId, const QDate& from, const QDate& to, double net, double current = 0,
                  int company = 1, double cowLiters = 10)
     {
-        db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+        this->db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
                                     "MemberName, Animal, CowLiters, BuffLiters, GrossLiters, GrossAmount, EkunJama, "
                                     "EkunNave, NetBill, PreviousBalance, CurrentBalance, City) VALUES (?, ?, ?, ?, ?, ?, "
                                     "'naava', 'gaaya', ?, 0, ?, ?, ?, 0, ?, 0, ?, 'gaava')"),
@@ -62,5 +63,7 @@ protected:
         return {1, from, to, first, last};
     }
 };
+
+using RegisterTest = RegisterOn<EngineTest>;
 
 } // namespace kovrel::test

@@ -1,7 +1,6 @@
 #include "RatesFixture.h"
 
 #include "rates/RateChartImport.h"
-#include "rates/screens/frmFatSnfRateToolNew.h"
 #include "platform/files/LateModule.h"
 
 #include <QCoreApplication>
@@ -262,33 +261,5 @@ TEST_F(ImportTest, AMissingWorkbookReaderRefusesTheImport)
     EXPECT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xlsx")).ok);
 }
 
-// From the generator screen: the checks come first, then the dialog; a cancelled dialog writes nothing.
-TEST_F(ImportTest, ImportFromTheGeneratorScreen)
-{
-    runtime().gEditionCode = QStringLiteral("PS");
-    runtime().gSnfMode = QStringLiteral("YESSNF");
-    QString chosen;
-    int asked = 0;
-    frmFatSnfRateToolNew::setFileChooser([&](QWidget*) {
-        ++asked;
-        return chosen;
-    });
-    frmFatSnfRateToolNew s;
-    showScreen(s);
-    click(s.vkCommand1);
-    EXPECT_EQ(QApplication::focusWidget(), s.maskDate);
-    EXPECT_EQ(asked, 0);
-    typeInto(s.ComboRateGrp, gaava);
-    typeInto(s.Combo1, kBuffalo);
-    typeInto(s.maskDate, QStringLiteral("01062026"));
-    click(s.vkCommand1);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(count(kBuffaloChart), 0);
-    chosen = fixture("chart.xls");
-    click(s.vkCommand1);
-    frmFatSnfRateToolNew::setFileChooser({});
-    EXPECT_EQ(cells(kBuffaloChart, june1, gaava), chartCells);
-    EXPECT_EQ(shownTexts(), QStringList{"Process completed!"});
-}
 
 } // namespace

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "core/screens/RunTimeState.h"
-#include "platform/ui/MessageService.h"
+#include "engine/EngineTest.h"
 #include "rates/PurchaseCharts.h"
-#include "support/Installation.h"
-#include "support/Screens.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QSqlRecord>
-#include <QTest>
 
 namespace kovrel::test {
 
-// A new installation with company 1 open and its centres "gaava" and "vaaDI".
-class RatesTest : public InstallationTest
+// A new installation with company 1 open and its centres "gaava" and "vaaDI", over the engine
+// fixture or the started program.
+template <class Base>
+class RatesOn : public Base
 {
 protected:
     void SetUp() override
     {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-        runtime().gCompanyId = 1;
-        db().exec(QStringLiteral("DELETE FROM CityMaster"));
+        Base::SetUp();
+        if (this->HasFatalFailure())
+            return;
+        this->db().exec(QStringLiteral("DELETE FROM CityMaster"));
         for (const char* c : {"vaaDI", "gaava"})
-            db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (1, ?)"), {QString::fromLatin1(c)});
-        db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (2, 'dUsarI')"));
+            this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (1, ?)"), {QString::fromLatin1(c)});
+        this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (2, 'dUsarI')"));
     }
 
-    QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
     int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& params = {})
     {
         return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params).toInt();
@@ -39,7 +33,7 @@ protected:
     QStringList cells(const QString& table, const QDate& date, const QString& group)
     {
         QStringList out;
-        for (const rates::ChartCell& c : rates::chartVersion(db(), table, date, group))
+        for (const rates::ChartCell& c : rates::chartVersion(this->db(), table, date, group))
             out << QStringLiteral("%1|%2|%3").arg(c.fat).arg(c.snf).arg(c.rate);
         return out;
     }
@@ -47,7 +41,7 @@ protected:
     void pour(const QDate& date, const QString& shift, int no, const QString& animal, const QString& city,
               double liters, QVariant fat, QVariant snf, double rate = 0, double amount = 0, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+        this->db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
                                  "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
                                  "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
                   {company, date, shift, no, animal, city, liters, fat, snf, rate, amount});
@@ -55,38 +49,10 @@ protected:
     // "rate|amount" of a pouring.
     QString priced(const QDate& date, const QString& shift, int no)
     {
-        auto r = db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
+        auto r = this->db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
                                             "CollectionTime = ? AND CollectionNo = ?"),
                              {date, shift, no});
         return r ? r->value(0).toString() + QLatin1Char('|') + r->value(1).toString() : QString();
-    }
-
-    static void keys(const QString& text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        settle();
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), k, m);
-        settle();
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton);
-        settle();
-    }
-    // Puts the focus into the field, selects its text and types over it.
-    static void typeInto(QWidget* field, const QString& text)
-    {
-        field->setFocus();
-        settle();
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            e->selectAll();
-        else if (auto* c = qobject_cast<QComboBox*>(QApplication::focusWidget()); c && c->lineEdit())
-            c->lineEdit()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        settle();
     }
 
     static const inline QString gaava = QStringLiteral("gaava");
@@ -95,8 +61,6 @@ protected:
     static const inline QString evening = QStringLiteral("saMQyaakaL");
 };
 
-} // namespace kovrel::test
+using RatesTest = RatesOn<EngineTest>;
 
-using kovrel::test::settle;
-using kovrel::test::showScreen;
-using kovrel::test::shownTexts;
+} // namespace kovrel::test

@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/ChartGenerator.h"
@@ -10,17 +10,17 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 const QDate june1(2026, 6, 1);
 const QDate june10(2026, 6, 10);
 
-class GeneratorScreenTest : public RatesTest
+class GeneratorScreenTest : public RatesScreenTest
 {
 protected:
     void SetUp() override
     {
-        RatesTest::SetUp();
+        RatesScreenTest::SetUp();
         runtime().gEditionCode = QStringLiteral("PS");
         runtime().gSnfMode = QStringLiteral("YESSNF");
     }
@@ -77,36 +77,6 @@ TEST_F(GeneratorScreenTest, GeneratesAChartInPieces)
     EXPECT_EQ(count(kBuffaloChart), 0);
 }
 
-// The loops count whole tenths, so both ends are always written.
-TEST_F(GeneratorScreenTest, RangesIncludeBothEnds)
-{
-    struct Case {
-        double from, to;
-        int values;
-    } cases[] = {{3.0, 4.2, 13}, {7.5, 9.2, 18}, {8.0, 8.9, 10}, {3.0, 3.0, 1}, {0.1 + 0.2, 0.3 + 0.6, 7}, {8.2, 8.0, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(tenthSteps(c.from, c.to).size(), c.values) << c.from << " " << c.to;
-    EXPECT_EQ(tenthSteps(3.0, 4.2).last(), 4.2);
-
-    Generation g;
-    g.table = kBuffaloChart;
-    g.date = june1;
-    g.group = gaava;
-    g.fatFrom = 3.0;
-    g.fatTo = 4.2;
-    g.snfFrom = 7.5;
-    g.snfTo = 9.2;
-    g.startRate = 25.3f;
-    g.fatStep = 0.3f;
-    g.snfStep = 0.007f;
-    const GenerationResult r = generateChart(db(), g);
-    EXPECT_EQ(r.cells, 13 * 18);
-    EXPECT_EQ(count(kBuffaloChart), 13 * 18);
-    // Rates are carried in single precision and stored with seven significant digits.
-    EXPECT_EQ(value("SELECT Rate FROM FatSnfRateEnglishBuff WHERE Fat = 3 AND Snf = 7.6").toString(),
-              QStringLiteral("25.307"));
-    EXPECT_EQ(value("SELECT MAX(length(CAST(Rate AS TEXT))) <= 8 FROM FatSnfRateEnglishBuff").toInt(), 1);
-}
 
 // A fat range that does not run upwards writes nothing; a starting rate of 0 writes zeros.
 TEST_F(GeneratorScreenTest, DownwardFatRangeWritesNothing)

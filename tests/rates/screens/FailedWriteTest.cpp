@@ -1,4 +1,4 @@
-#include "RatesFixture.h"
+#include "ShellFixture.h"
 
 #include "rates/screens/FrmFlexGrid.h"
 #include "rates/screens/frmFatSnfRateToolNew.h"
@@ -12,13 +12,13 @@ namespace {
 
 using namespace kovrel;
 using namespace kovrel::rates;
-using kovrel::test::RatesTest;
+using kovrel::test::RatesScreenTest;
 
 enum class Press { Click, Space };
 enum class Refusal { ReadOnly, Locked };
 
 // A database that refuses every write: read-only on this connection, or locked by another one.
-class FailedWriteTest : public RatesTest
+class FailedWriteTest : public RatesScreenTest
 {
 protected:
     void TearDown() override
@@ -27,7 +27,7 @@ protected:
             QSqlDatabase::database(kLocker).close();
             QSqlDatabase::removeDatabase(kLocker);
         }
-        RatesTest::TearDown();
+        RatesScreenTest::TearDown();
     }
     void refuseWrites(Refusal how, bool on)
     {

@@ -1,10 +1,11 @@
-#include "BillingFixture.h"
+#include "ShellFixture.h"
 #include "billing/BillStore.h"
 #include "billing/screens/frmDudhBill.h"
 #include "collection/Words.h"
 #include "core/screens/SharedRoutines.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
+#include "support/Drive.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -16,19 +17,20 @@ namespace kovrel::test {
 namespace {
 
 using namespace billing;
+using namespace drive;
 
-class BillScreenTest : public BillingTest {
+class BillScreenTest : public BillingScreenTest {
 protected:
     void SetUp() override
     {
-        BillingTest::SetUp();
+        BillingScreenTest::SetUp();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
         screen.reset();
-        BillingTest::TearDown();
+        BillingScreenTest::TearDown();
     }
     frmDudhBill& open()
     {
@@ -58,21 +60,6 @@ protected:
                 return n;
         return f ? f->metaObject()->className() : "none";
     }
-    // Types into the control with the focus and presses Enter.
-    void enter(const QString& text = {})
-    {
-        settle();
-        if (!text.isEmpty())
-            QTest::keyClicks(focus(), text);
-        QTest::keyClick(focus(), Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        settle();
-        QTest::keyClick(focus(), k);
-        settle();
-    }
     // "ek", "puZo..." and new: the screen waits in the from-date.
     void startSingleBill()
     {
@@ -81,9 +68,9 @@ protected:
         s.cmbDudhBillSingleOrMulti->lineEdit()->selectAll();
         enter(QStringLiteral("ek"));
         ASSERT_TRUE(at(s.Command1)) << where();
-        enter();
+        key(Qt::Key_Return);
         ASSERT_TRUE(at(s.cmdNew)) << where();
-        enter();
+        key(Qt::Key_Return);
         ASSERT_TRUE(at(s.MaskFromDate)) << where();
     }
     // From the from-date through the member's name, by Enter.
@@ -91,12 +78,12 @@ protected:
     {
         frmDudhBill& s = *screen;
         enter(fromDigits);
-        enter(); // to-date
-        enter(); // bill number
+        key(Qt::Key_Return); // to-date
+        key(Qt::Key_Return); // bill number
         ASSERT_TRUE(at(s.txtMemberNo)) << where();
         enter(QString::number(member));
         ASSERT_TRUE(at(s.ComboMemberName->lineEdit())) << where();
-        enter();
+        key(Qt::Key_Return);
     }
     // From the from-date through the member to the save, by Enter.
     void billByKeys(const QString& fromDigits, qint64 member)
@@ -105,17 +92,17 @@ protected:
         toMember(fromDigits, member);
         ASSERT_TRUE(at(s.txtDepositPlus)) << where();
         for (int i = 0; i < 5; ++i)
-            enter(); // deposit, heads 1 to 4
+            key(Qt::Key_Return); // deposit, heads 1 to 4
         ASSERT_TRUE(at(s.txtGrossBill)) << where();
-        enter();
+        key(Qt::Key_Return);
         ASSERT_TRUE(at(s.txtEkunNave)) << where();
-        enter();
-        enter();
-        enter();
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
         ASSERT_TRUE(at(s.txtCurrentBalance)) << where();
-        enter();
+        key(Qt::Key_Return);
         ASSERT_TRUE(at(s.cmdNew)) << where();
-        enter();
+        key(Qt::Key_Return);
     }
 
     std::unique_ptr<frmDudhBill> screen;
@@ -150,7 +137,7 @@ TEST_F(BillScreenTest, HandWorkedBillsByKeys)
     EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
     EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("0"));
     // Cancel keeps the period; the next bill starts from it.
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("10/04/2026"));
     EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("2"));
     s.MaskFromDate->selectAll();
@@ -171,10 +158,10 @@ TEST_F(BillScreenTest, FiguresAndTheTotalsRefusal)
     startSingleBill();
     enter(QStringLiteral("01042026"));
     EXPECT_EQ(s.MaskBillDate->legacyText(), QStringLiteral("10/04/2026"));
-    enter();
-    enter();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
     enter(QStringLiteral("5"));
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(s.txtEkunJama->text(), QStringLiteral("1007"));
     EXPECT_EQ(s.txtCowTransport->text(), QStringLiteral("5.23"));
     EXPECT_EQ(s.txtPreDepoBal->text(), QStringLiteral("30"));
@@ -185,13 +172,13 @@ TEST_F(BillScreenTest, FiguresAndTheTotalsRefusal)
     EXPECT_EQ(s.lblReducingBill->text(), QStringLiteral("441.75"));
     EXPECT_EQ(s.lblUchal2RokhJama->text(), QStringLiteral("50"));
     // A deduction of 5000 on the advance: entering the total deductions sends the operator back.
-    enter();
-    enter();
-    enter();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
     s.txtUchalMinus[2]->selectAll();
     enter(QStringLiteral("5000"));
-    enter();
-    enter();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
     EXPECT_TRUE(at(s.txtDepositPlus)) << where();
     EXPECT_EQ(s.txtGrossBill->text(), QStringLiteral("0"));
     // The save refuses it too.
@@ -227,14 +214,14 @@ TEST_F(BillScreenTest, Refusals)
         MessageService::setBatchMode(true);
         if (s.cmdNew->text() == frmDudhBill::kNewCaption) {
             s.cmdNew->setFocus();
-            enter();
+            key(Qt::Key_Return);
         }
         s.MaskFromDate->selectAll();
         enter(QStringLiteral("01042026"));
-        enter();
-        enter();
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
         enter(QString::number(c.member));
-        enter();
+        key(Qt::Key_Return);
         ASSERT_FALSE(shownTexts().isEmpty()) << c.member;
         EXPECT_EQ(shownTexts().front(), QString::fromLatin1(c.message));
         EXPECT_EQ(s.cmdNew->text(), frmDudhBill::kNewCaption);
@@ -252,14 +239,14 @@ TEST_F(BillScreenTest, DeleteOneBill)
     billByKeys(QStringLiteral("01042026"), 5);
     ASSERT_EQ(count(QStringLiteral("DudhBillTable")), 1);
     s.cmdDelete->setFocus();
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(s.cmdDelete->text(), frmDudhBill::kConfirmDeleteCaption);
     EXPECT_TRUE(at(s.MaskFromDate)) << where();
     s.MaskFromDate->selectAll();
     enter(QStringLiteral("01042026"));
-    enter();
+    key(Qt::Key_Return);
     enter(QStringLiteral("5"));
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("1"));
     s.cmdDelete->click();
     settle();
@@ -270,12 +257,12 @@ TEST_F(BillScreenTest, DeleteOneBill)
 
     // No bill of the period: said, nothing deleted.
     s.cmdDelete->setFocus();
-    enter();
+    key(Qt::Key_Return);
     s.MaskFromDate->selectAll();
     enter(QStringLiteral("11042026"));
-    enter();
+    key(Qt::Key_Return);
     enter(QStringLiteral("5"));
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(shownTexts().value(0), kNotFoundMessage);
 }
 
@@ -286,19 +273,19 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     const BillMember owing = addMember(7, QStringLiteral("saIta"));
     voucher(QDate(2026, 3, 30), owing.khadyaSaleAccount, 1, 120);
     frmDudhBill& s = open();
-    enter(); // leaving "Anaok" shows the run's fields
+    key(Qt::Key_Return); // leaving "Anaok" shows the run's fields
     EXPECT_TRUE(s.Command3->isVisible());
     EXPECT_FALSE(s.Command1->isVisible());
     EXPECT_TRUE(at(s.MaskDate1)) << where();
     enter(QStringLiteral("01042026"));
     EXPECT_EQ(s.MaskDate2->legacyText(), QStringLiteral("10/04/2026"));
     EXPECT_TRUE(s.MaskBillDate->isBlank());
-    enter();
+    key(Qt::Key_Return);
     enter(QStringLiteral("1"));
     EXPECT_EQ(s.txtMNoTo->text(), QStringLiteral("7"));
-    enter();
+    key(Qt::Key_Return);
     ASSERT_TRUE(at(s.Command3)) << where();
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
     EXPECT_EQ(s.DataGrid1->shownRows(), QStringList{QStringLiteral("7|saIta|120")});
@@ -336,13 +323,13 @@ TEST_F(BillScreenTest, ARunThatStopsSaysHowFarItCame)
                                 "= %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                      .arg(ganeshAccounts.dudhPurchaseAccount));
     frmDudhBill& s = open();
-    enter();
+    key(Qt::Key_Return);
     enter(QStringLiteral("01042026"));
-    enter();
+    key(Qt::Key_Return);
     enter(QStringLiteral("1"));
-    enter();
+    key(Qt::Key_Return);
     ASSERT_TRUE(at(s.Command3)) << where();
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."),
                                          QStringLiteral("The run stopped at member 6: the data could not be read or "
                                                         "written. Members billed and saved before it: 1. Nothing of "
@@ -395,12 +382,12 @@ TEST_F(BillScreenTest, ANegativeDeductionIsRefused)
     }
     s.txtDepositPlus->setFocus();
     for (int i = 0; i < 5; ++i)
-        enter();
+        key(Qt::Key_Return);
     ASSERT_TRUE(at(s.txtGrossBill)) << where();
     for (int i = 0; i < 5; ++i)
-        enter();
+        key(Qt::Key_Return);
     ASSERT_TRUE(at(s.cmdNew)) << where();
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(billRows(), QStringList{expectedBills().first()});
     EXPECT_EQ(postings(), expectedPostings().mid(0, 5));
 }
@@ -414,7 +401,7 @@ TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
     startSingleBill();
     toMember(QStringLiteral("01042026"), 5);
     for (int i = 0; i < 10; ++i)
-        enter();
+        key(Qt::Key_Return);
     ASSERT_TRUE(at(s.cmdNew)) << where();
     s.txtPreUchal[2]->setFocus();
     settle();
@@ -440,7 +427,7 @@ TEST_F(BillScreenTest, ARunOutsideTheYearIsRefused)
     rt.gAccountingYear = QStringLiteral("2026-2027");
     addPouring(5, QDate(2026, 3, 25), collection::Morning, 1, collection::Cow, 5, 4.0, 30, 150);
     frmDudhBill& s = open();
-    enter(); // the run's fields
+    key(Qt::Key_Return); // the run's fields
     const struct {
         const char* from;
         QPushButton* run;

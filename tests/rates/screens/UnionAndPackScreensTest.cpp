@@ -1,4 +1,4 @@
-#include "ChartsFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/PackRates.h"
@@ -12,11 +12,11 @@ using namespace kovrel;
 
 namespace {
 
-class UnionScreen : public test::ChartsTest {
+class UnionScreen : public test::ChartsScreenTest {
 protected:
     void SetUp() override
     {
-        ChartsTest::SetUp();
+        ChartsScreenTest::SetUp();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
         db().exec(QStringLiteral("INSERT INTO FatSnfRates VALUES (3.5, 8.5, 0, 40)"));
         db().exec(QStringLiteral("INSERT INTO FatSnfRates VALUES (99, 8, 1, 1)"));
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
-        ChartsTest::TearDown();
+        ChartsScreenTest::TearDown();
     }
     // Fat, SNF and rate typed with Enter between them, then ">>" pressed by Enter.
     static void cell(const QString& fat, const QString& snf, const QString& rate)
@@ -61,8 +61,13 @@ TEST_F(UnionScreen, BothRatesOfAPairOnOneRowAndSteppedEntry)
     EXPECT_EQ(QApplication::focusWidget(), f.txtFat);
 
     // Steps: the fat and the rate move on, the SNF stays, and the stepped rate is kept on leaving the SNF.
-    typeInto(f.txtFatPlus, QStringLiteral("0.1"));
-    typeInto(f.txtCowRatePlus, QStringLiteral("0.25"));
+    // The step boxes take the keys themselves: leaving the fat box moves the focus on to the SNF
+    // after the box was entered, as the screen's own leave does.
+    for (const auto& [box, step] : {std::pair{f.txtFatPlus, "0.1"}, std::pair{f.txtCowRatePlus, "0.25"}}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(step));
+        settle();
+    }
     typeInto(f.txtFat, QStringLiteral("3.5"));
     key(Qt::Key_Return);
     key(Qt::Key_Return); // the SNF as it stands
@@ -146,11 +151,11 @@ TEST_F(UnionScreen, TheTickRePricesUnionSalesAfterYesAndTheListsRender)
     EXPECT_TRUE(previewed[1].contains(QLatin1String("40.00")));
 }
 
-class PackRateScreen : public test::ChartsTest {
+class PackRateScreen : public test::ChartsScreenTest {
 protected:
     void SetUp() override
     {
-        ChartsTest::SetUp();
+        ChartsScreenTest::SetUp();
         db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (501, 'Dealer One', 'iDlar')"));
         db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (502, 'Shop', 'gaoDa')"));
         db().exec(QStringLiteral("INSERT INTO PartyPackSaleRate (MemberNo, C1000ml) VALUES (0, 5)"));

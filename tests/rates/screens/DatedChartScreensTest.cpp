@@ -1,4 +1,4 @@
-#include "ChartsFixture.h"
+#include "ShellFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "rates/screens/frmFatSNFRates.h"
@@ -14,18 +14,18 @@ using namespace kovrel::datedcharts;
 
 namespace {
 
-class DatedChartScreens : public test::ChartsTest {
+class DatedChartScreens : public test::ChartsScreenTest {
 protected:
     void SetUp() override
     {
-        ChartsTest::SetUp();
+        ChartsScreenTest::SetUp();
         runtime().gAppDate = QDate(2015, 5, 2);
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
-        ChartsTest::TearDown();
+        ChartsScreenTest::TearDown();
     }
 
     std::unique_ptr<DatedChartForm> open(const Kind& kind)

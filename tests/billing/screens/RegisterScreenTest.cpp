@@ -1,4 +1,4 @@
-#include "RegisterFixture.h"
+#include "ShellFixture.h"
 
 #include "billing/screens/RegisterScreens.h"
 #include "billing/screens/frmReportMilkPaymentsRegister.h"
@@ -7,6 +7,7 @@
 #include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
+#include "support/Drive.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
 
@@ -19,11 +20,13 @@ namespace kovrel::test {
 
 namespace {
 
-class RegisterScreenTest : public RegisterTest {
+using namespace drive;
+
+class RegisterScreenTest : public RegisterScreenBase {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        RegisterScreenBase::SetUp();
         runtime().gPaymentDuration = QStringLiteral("10 idvasa");
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previews.append(d.toPlainText()); });
         addMember(1, QStringLiteral("pihlaa"), 100);
@@ -33,7 +36,7 @@ protected:
     void TearDown() override
     {
         ReportOutput::setPreviewHook({});
-        RegisterTest::TearDown();
+        RegisterScreenBase::TearDown();
     }
     // Opens the screen for a type as the menu does.
     std::unique_ptr<frmReportMilkPaymentsRegister> open(const QString& type, const QString& title = {})
@@ -48,16 +51,6 @@ protected:
         showScreen(*s);
         settle();
         return s;
-    }
-    static void type(const QString& text)
-    {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        settle();
-    }
-    static void enter()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
     }
     QStringList previews;
 };
@@ -127,31 +120,31 @@ TEST_F(RegisterScreenTest, MenuEntryOpensTheScreen)
 TEST_F(RegisterScreenTest, PeriodAndMemberRange)
 {
     auto s = open(QStringLiteral("UR"));
-    type(QStringLiteral("05022026"));
-    enter();
+    keys(QStringLiteral("05022026"));
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->MaskFromDate);
     EXPECT_TRUE(MessageService::shown().isEmpty());
     QTest::keyClick(s->MaskFromDate, Qt::Key_Home);
-    type(QStringLiteral("21022026"));
-    enter();
+    keys(QStringLiteral("21022026"));
+    key(Qt::Key_Return);
     EXPECT_EQ(s->MaskToDate->legacyText(), QStringLiteral("28/02/2026"));
     EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
     EXPECT_FALSE(s->MaskToDate->isEnabled());
-    type(QStringLiteral("x9"));
+    keys(QStringLiteral("x9"));
     EXPECT_EQ(s->txtFromNo->text(), QStringLiteral("9"));
-    enter(); // no member 9: emptied, focus kept
+    key(Qt::Key_Return); // no member 9: emptied, focus kept
     EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
     EXPECT_TRUE(s->txtFromNo->text().isEmpty());
-    type(QStringLiteral("2"));
-    enter();
+    keys(QStringLiteral("2"));
+    key(Qt::Key_Return);
     EXPECT_EQ(s->lblFromMember->text(), QStringLiteral("dusara"));
     EXPECT_EQ(QApplication::focusWidget(), s->txtToNo);
     EXPECT_EQ(s->txtToNo->text(), QStringLiteral("5"));
-    type(QStringLiteral("1")); // below the first: refused
-    enter();
+    keys(QStringLiteral("1")); // below the first: refused
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->txtToNo);
     EXPECT_EQ(s->txtToNo->text(), QStringLiteral("5")); // offered again on the way back in
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(s->lblToMember->text(), QStringLiteral("paacavaa"));
 }
 
@@ -159,7 +152,7 @@ TEST_F(RegisterScreenTest, PeriodAndMemberRange)
 TEST_F(RegisterScreenTest, EmptyStartDoesNotBounce)
 {
     auto s = open(QStringLiteral("TR"));
-    enter();
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->MaskFromDate);
     EXPECT_FALSE(s->memberRefused());
     EXPECT_FALSE(s->refocusMark());
@@ -169,15 +162,15 @@ TEST_F(RegisterScreenTest, EmptyStartDoesNotBounce)
 TEST_F(RegisterScreenTest, PersonalStatementEnd)
 {
     auto s = open(QStringLiteral("UD"));
-    type(QStringLiteral("05022026"));
-    enter();
+    keys(QStringLiteral("05022026"));
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->MaskToDate);
-    type(QStringLiteral("04022026"));
-    enter();
+    keys(QStringLiteral("04022026"));
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->MaskToDate);
     QTest::keyClick(s->MaskToDate, Qt::Key_Home);
-    type(QStringLiteral("05022026"));
-    enter();
+    keys(QStringLiteral("05022026"));
+    key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->txtFromNo);
 }
 
