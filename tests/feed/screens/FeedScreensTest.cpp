@@ -1,4 +1,4 @@
-#include "FeedFixture.h"
+#include "FeedScreenFixture.h"
 
 #include "accounts/AccountBalances.h"
 #include "feed/screens/FeedBillForm.h"
@@ -23,11 +23,11 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
-class FeedScreensTest : public test::FeedTest {
+class FeedScreensTest : public test::FeedScreenTest {
 protected:
     void SetUp() override
     {
-        FeedTest::SetUp();
+        FeedScreenTest::SetUp();
         feedAccount = addMember(12, QStringLiteral("raama"));
         otherAccount = addMember(13, QStringLiteral("saama"));
         addSupplier(501, QStringLiteral("gaNaoSa TraoDsa-"));
