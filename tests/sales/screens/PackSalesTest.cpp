@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "SalesScreenFixture.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
@@ -15,7 +15,7 @@ namespace {
 using namespace sales;
 
 // The pack-sale reports over bookings, pouch and tanker entries that the tests write.
-class PackSalesTest : public SalesTest {
+class PackSalesTest : public SalesScreenTest {
 protected:
     void book(qint64 party, const QDate& date, double bill, double received, double given, double back,
               int company = 1, const QString& route = QStringLiteral("gaava"))
@@ -374,14 +374,8 @@ TEST_F(CustomerReportTest, ABlankCustomerNameTakesTheFocusBack)
     runtime().gReportType = QStringLiteral("Tanker Sale Party Ledger");
     frmCommonReportDialog f;
     showScreen(f);
-    auto focused = [] {
-        QWidget* w = QApplication::focusWidget();
-        return w && qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w;
-    };
-    auto enter = [] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
-    };
+    using drive::focused;
+    auto enter = [] { drive::key(Qt::Key_Return); };
     f.ComboCustomerName->setFocus(Qt::TabFocusReason);
     settle();
     ASSERT_EQ(focused(), f.ComboCustomerName);
@@ -398,7 +392,7 @@ TEST_F(CustomerReportTest, ABlankCustomerNameTakesTheFocusBack)
     // A name that is typed goes on at once.
     f.ComboCustomerName->setFocus(Qt::TabFocusReason);
     settle();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("gra"));
+    drive::keys(QStringLiteral("gra"));
     enter();
     EXPECT_EQ(focused(), f.Command1);
     EXPECT_EQ(f.txtCustomerNo->text(), "5");

@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "SalesScreenFixture.h"
 
 #include "accounts/Journal.h"
 #include "core/screens/ScreenRegistry.h"
@@ -19,11 +19,11 @@ namespace {
 using namespace sales;
 
 // Debtors and creditors as of a date, over a small chart of accounts and its journal.
-class PartyListTest : public SalesTest {
+class PartyListTest : public SalesScreenTest {
 protected:
     void SetUp() override
     {
-        SalesTest::SetUp();
+        SalesScreenTest::SetUp();
         db().execute(QStringLiteral("DELETE FROM AccountMaster WHERE Ac_Code > 100"));
         addAccount(201, QStringLiteral("d1"), QStringLiteral("Sundry Debtors"), 1000, QStringLiteral("Sundry Debtors"));
         addAccount(202, QStringLiteral("d2 zero"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Sundry Debtors"));
