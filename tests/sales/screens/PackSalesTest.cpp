@@ -1,4 +1,5 @@
 #include "SalesScreenFixture.h"
+#include "../PackSalesData.h"
 
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
@@ -14,26 +15,7 @@ namespace {
 
 using namespace sales;
 
-// The pack-sale reports over bookings, pouch and tanker entries that the tests write.
-class PackSalesTest : public SalesScreenTest {
-protected:
-    void book(qint64 party, const QDate& date, double bill, double received, double given, double back,
-              int company = 1, const QString& route = QStringLiteral("gaava"))
-    {
-        db().execute(QStringLiteral("INSERT INTO PackSalesBooking (CompanyId, CustomerNo, BookingDate, Route, NetBill, "
-                                    "RecdAmt, GivenCrate, RecdCrate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {company, party, date, route, bill, received, given, back});
-    }
-    void dealer(qint64 code, const QString& name, double opening)
-    {
-        db().execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Op_Bal, CustType, Ac_City) "
-                                    "VALUES (1, ?, ?, ?, 'iDlar', 'gaava')"),
-                     {code, name, opening});
-    }
-    QStringList remaining() { return rowsOf(db(), QStringLiteral("CustomerRemainingPayment")); }
-
-    const QDate billDay{2026, 6, 10};
-};
+class PackSalesTest : public PackSalesData<SalesScreenTest> { };
 
 TEST_F(PackSalesTest, TheBillBringsForwardWhatWasOwedBeforeItsDate)
 {
@@ -60,42 +42,6 @@ TEST_F(PackSalesTest, TheBillBringsForwardWhatWasOwedBeforeItsDate)
     f.TxtCustomerNo->clear();
     f.CmdReport->click();
     EXPECT_EQ(shownTexts().last(), "Type the party's number.");
-    EXPECT_TRUE(remaining().isEmpty());
-}
-
-TEST_F(PackSalesTest, DealerListsCountUpToTheDateAndListEveryDealerWithAFigure)
-{
-    dealer(204, QStringLiteral("receipts only"), 0);
-    dealer(201, QStringLiteral("settled"), 0);
-    dealer(203, QStringLiteral("nothing"), 0);
-    dealer(202, QStringLiteral("opening"), 50);
-    addAccount(205, QStringLiteral("no dealer"), QStringLiteral("Sundry Debtors"));
-    book(204, billDay, 0, 300, 0, 10);
-    book(201, billDay.addDays(-3), 500, 0, 10, 0);
-    book(201, billDay, 0, 500, 0, 10);
-    book(201, billDay.addDays(1), 900, 0, 9, 0); // after the date
-    book(205, billDay, 70, 0, 0, 0);
-    db().execute(QStringLiteral("INSERT INTO CustomerRemainingPayment (CompanyId, Vd_Code) VALUES (3, 1)"));
-    struct Case {
-        const char* title;
-        QStringList rows;
-    };
-    const Case cases[] = {
-        {"", {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
-              "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
-        {"Balance Crate Report ", {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
-                                   "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
-        {"Balance Crate Report", {"1|201|settled||gaava||0|10|10|0|<null>", "1|204|receipts only||gaava||0|0|10|-10|<null>"}},
-    };
-    for (const Case& c : cases) {
-        const DealerList kind = dealerListOf(QString::fromLatin1(c.title));
-        dealerList(db(), 1, kind, billDay);
-        EXPECT_EQ(remaining(), c.rows) << c.title;
-    }
-    EXPECT_EQ(dealerReportFile(DealerList::Crates), "RemainingCrateReport.rpt");
-    EXPECT_EQ(dealerReportFile(DealerList::Dues), "RemainingPaymentReport.rpt");
-    // Written with company 0, the rows go before the report.
-    dealerList(db(), 0, DealerList::Dues, billDay);
     EXPECT_TRUE(remaining().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "SalesScreenFixture.h"
+#include "../PartyListData.h"
 
 #include "accounts/Journal.h"
 #include "core/screens/ScreenRegistry.h"
@@ -18,60 +19,7 @@ namespace {
 
 using namespace sales;
 
-// Debtors and creditors as of a date, over a small chart of accounts and its journal.
-class PartyListTest : public SalesScreenTest {
-protected:
-    void SetUp() override
-    {
-        SalesScreenTest::SetUp();
-        db().execute(QStringLiteral("DELETE FROM AccountMaster WHERE Ac_Code > 100"));
-        addAccount(201, QStringLiteral("d1"), QStringLiteral("Sundry Debtors"), 1000, QStringLiteral("Sundry Debtors"));
-        addAccount(202, QStringLiteral("d2 zero"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Sundry Debtors"));
-        addAccount(203, QStringLiteral("d3 nets"), QStringLiteral("Sundry Debtors"), 100, QStringLiteral("Sundry Debtors"));
-        addAccount(204, QStringLiteral("d4 over"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Sundry Debtors"));
-        addAccount(205, QStringLiteral("adv"), QStringLiteral("A^Dvhansaosa \u00B3yaoNao\u00B4"), 50,
-                   QStringLiteral("Advances Given"));
-        addAccount(301, QStringLiteral("c1"), QStringLiteral("Sundry Creditors"), 1000, QStringLiteral("Sundry Creditors"));
-        post(201, 2, 300, day);
-        post(2, 201, 200, day);
-        post(201, 2, 999, day.addDays(1)); // after the date: not counted
-        post(2, 203, 100, day);
-        post(2, 204, 40, day);
-        post(301, 2, 300, day);
-        post(2, 301, 200, day);
-    }
-    void post(qint64 dr, qint64 cr, double amount, const QDate& date)
-    {
-        JournalRow r;
-        r.companyId = 1;
-        r.date = date;
-        r.number = Journal::nextNumber(db(), date);
-        r.drCode = dr;
-        r.crCode = cr;
-        r.amount = amount;
-        Journal::insertVoucher(db(), r);
-    }
-    QStringList list(PartyList kind)
-    {
-        QStringList out;
-        for (const PartyBalance& p :
-             partyBalances(db(), kind, day, QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")))
-            out << QStringLiteral("%1 %2/%3/%4 = %5").arg(p.code).arg(p.opening).arg(p.debits).arg(p.credits).arg(p.balance);
-        return out;
-    }
-};
-
-TEST_F(PartyListTest, BalancesAsOfTheDateLeaveOutZeroNets)
-{
-    // Debit nature: opening + debits - credits; crossed balances are negative; advances belong to debtors.
-    EXPECT_EQ(list(PartyList::Debtors),
-              QStringList({"201 1000/300/200 = 1100", "204 0/0/40 = -40", "205 50/0/0 = 50"}));
-    // Credit nature: opening - debits + credits.
-    EXPECT_EQ(list(PartyList::Creditors), QStringList({"301 1000/300/200 = 900"}));
-    EXPECT_EQ(partyListOf(QStringLiteral("DebitorsList")), PartyList::Debtors);
-    for (const char* other : {"CreditorsList", "debitorsList", ""})
-        EXPECT_EQ(partyListOf(QString::fromLatin1(other)), PartyList::Creditors) << other;
-}
+class PartyListTest : public PartyListData<SalesScreenTest> { };
 
 TEST_F(PartyListTest, TheScreenPrintsTheListOfTheMenusReportType)
 {
