@@ -213,6 +213,18 @@ TEST_F(SaleScreenTest, NumbersFollowTheDateAndShiftAndOpenStoredSales)
     EXPECT_EQ(screen->txtLiters->text(), QString());
 }
 
+// Rows a previous session left in the working copy are not shown: the screen opens with it empty.
+TEST_F(SaleScreenTest, TheScreenOpensWithAnEmptyWorkingCopy)
+{
+    store().save(sale(1, 102, 4, 30));
+    store().refillWorkingCopy(day, Morning);
+    ASSERT_EQ(count(QStringLiteral("MilkSalesTemp")), 1);
+    frmMilkSales& f = open();
+    EXPECT_EQ(count(QStringLiteral("MilkSalesTemp")), 0);
+    EXPECT_EQ(f.DataGridInwards->rows(), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkSales")), 1);
+}
+
 TEST_F(SaleScreenTest, ADateThatIsNoDateCannotBeLeft)
 {
     frmMilkSales& f = open();
