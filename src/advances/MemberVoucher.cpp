@@ -1,9 +1,9 @@
 #include "advances/MemberVoucher.h"
 
 #include "core/Numbers.h"
+#include "core/YearNotice.h"
 #include "members/MemberLookup.h"
 #include "members/MemberVouchers.h"
-#include "core/screens/SharedRoutines.h"
 
 #include <QSqlRecord>
 

@@ -1,7 +1,5 @@
 #include "feed/FeedStock.h"
 
-#include "core/screens/RunTimeState.h"
-
 #include <QSqlRecord>
 
 namespace kovrel {

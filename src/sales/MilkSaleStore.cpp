@@ -88,6 +88,11 @@ qint64 MilkSaleStore::nextNumber(const QDate& date, const QString& shift)
     return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
+void MilkSaleStore::clearWorkingCopy()
+{
+    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
+}
+
 void MilkSaleStore::refillWorkingCopy(const QDate& date, const QString& shift)
 {
     Transaction t(m_db);

@@ -73,6 +73,8 @@ public:
 
     // The largest number of the date and shift plus 1 (any company), or 1.
     qint64 nextNumber(const QDate& date, const QString& shift);
+    // The working copy holds nothing (the screen starts with it empty).
+    void clearWorkingCopy();
     // The working copy holds the company's sales of the date and shift.
     void refillWorkingCopy(const QDate& date, const QString& shift);
     std::optional<MilkSale> load(const QDate& date, const QString& shift, qint64 number);

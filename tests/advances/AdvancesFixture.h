@@ -1,90 +1,76 @@
 #pragma once
 
-#include "../accounts/screens/QuickVoucherFixture.h"
+#include "AdvancesData.h"
 
 #include "accounts/Journal.h"
-#include "advances/screens/MemberVoucherForm.h"
-#include "core/screens/MainMenu.h"
-#include "core/screens/ScreenRegistry.h"
-#include "platform/reporting/ReportOutput.h"
-#include "platform/ui/Controls.h"
-#include "Screens.h"
-#include "support/Modal.h"
+#include "engine/EngineTest.h"
 
-#include <QTextDocument>
-#include <functional>
+#include <QDate>
+#include <QSqlRecord>
 
 namespace kovrel::test {
 
-// The member voucher screens over a new installation (company 1, year 2026-2027, today 19/12/2026),
-// with members whose deposit, advance and feed accounts are numbered 100, 200 and 300 plus the member.
-class AdvancesTest : public QuickVoucherTest {
+inline QString t(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// The chart and journal the member voucher engine works on, without widgets: the delivered groups
+// and accounts 1 to 10, and accounts 11 to 13 as the quick voucher tests have them.
+class LedgerTest : public EngineTest {
 protected:
     void SetUp() override
     {
-        QuickVoucherTest::SetUp();
-        registerAllScreens();
-        ReportOutput::setPrinterHook([this](QTextDocument& d) { printed.append(d.toPlainText()); });
-    }
-    void TearDown() override
-    {
-        ReportOutput::setPrinterHook({});
-        QuickVoucherTest::TearDown();
+        EngineTest::SetUp();
+        addAccount(11, QStringLiteral("daUQa vaahtUk"), QStringLiteral("Indirect Expenses"), 100);
+        addAccount(12, QStringLiteral("ivaja ibala"), QStringLiteral("Indirect Expenses"));
+        addAccount(13, QStringLiteral("isa^DIsaIsaI baÐk"), QStringLiteral("Bank"), 5000);
     }
 
-    static QString depositName(const QString& member) { return member + t(u"\u00b3zova\u00b4"); }
-    static QString advanceName(const QString& member) { return member + t(u"\u00b3A^Dvhansaosa\u00b4"); }
-    static QString feedName(const QString& member) { return member + t(u"\u00b3KaV iva\u00cbI\u00b4"); }
-
-    // A member with its three accounts (each opening balance given), or with the links left empty.
-    void member(qint64 no, const QString& name, double deposit = 0, double advance = 0, double feed = 0,
-                bool linked = true)
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
+    qint64 count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& p = {})
     {
-        addAccount(100 + no, depositName(name), QStringLiteral("zova"), deposit);
-        addAccount(200 + no, advanceName(name), t(u"A^Dvhansaosa \u00b3yaoNao\u00b4"), advance);
-        addAccount(300 + no, feedName(name), t(u"KaV iva\u00cbI \u00b3yaoNao\u00b4"), feed);
-        db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address, AccThevNo, "
-                                 "AccAdvanceNo, AccKhadyaSaleNo) VALUES (1, ?, ?, '9876543210', ?, ?, ?)"),
-                  {no, name, linked ? QVariant(100 + no) : QVariant(), linked ? QVariant(200 + no) : QVariant(),
-                   linked ? QVariant(300 + no) : QVariant()});
-        db().exec(QStringLiteral("UPDATE AccountMaster SET MemberNo = ? WHERE Ac_Code IN (?, ?, ?)"),
-                  {no, 100 + no, 200 + no, 300 + no});
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), p).toLongLong();
     }
-
-    // Opens the screen as the menu entry (or key) does, and runs body on it; closes it afterwards.
-    void throughMenu(const MenuAction& a, const std::function<void(MemberVoucherForm&)>& body)
+    // A plain account in the group named, written as another writer would.
+    void addAccount(qint64 code, const QString& name, const QString& group = QStringLiteral("Indirect Expenses"),
+                    double opening = 0, int company = 1)
     {
-        ASSERT_EQ(a.kind, MenuAction::OpenScreen);
-        bool ran = false;
-        onNextModal([&](QWidget* shown) {
-            ran = true;
-            auto* screen = qobject_cast<MemberVoucherForm*>(shown);
-            ASSERT_TRUE(screen) << shown->objectName().toStdString();
-            settle();
-            body(*screen);
-            if (screen->isVisible())
-                screen->close();
-        });
-        EXPECT_EQ(ScreenRegistry::openModal(a.screen, a.handOver), ScreenRegistry::Opened::Shown);
-        EXPECT_TRUE(ran);
+        db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, "
+                                 "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, "
+                                 "Ac_Gr_Location) SELECT ?, Gr_Code, Gr_Name, ?, ?, ?, ?, Gr_CrDr, Gr_CrDr, "
+                                 "Gr_Base_Group, Gr_Statement, Gr_Location FROM GroupMaster WHERE Gr_Name = ?"),
+                  {company, code, name, opening, opening, group});
     }
-    MenuAction entry(const char16_t* text, MenuList list = MenuList::MilkTransactions)
+    qint64 rows(const QString& where = QStringLiteral("1"), const QVariantList& p = {})
     {
-        return MenuModel(MenuConditions::fromRunTime()).action(list, t(text));
+        return count(QStringLiteral("OtherPaymentReceipt"), where, p);
     }
-
-    // The balance the journal gives the account, its group's nature taken into account.
-    double fromJournal(qint64 code)
+    double stored(qint64 code)
     {
-        return value(QStringLiteral(
-                         "SELECT a.Ac_Op_Bal + CASE WHEN g.Gr_CrDr = 'CR' THEN -1 ELSE 1 END * "
-                         "((SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code) - "
-                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code)) "
-                         "FROM AccountMaster a JOIN GroupMaster g ON g.Gr_Name = a.Ac_Gr_Name WHERE a.Ac_Code = ?"),
-                     {code})
-            .toDouble();
+        return value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {code}).toDouble();
     }
-    QStringList printed;
+    // A voucher written as another writer would (a posting, another screen).
+    void post(const QDate& date, qint64 number, qint64 dr, qint64 cr, double amount, const QString& type,
+              qint64 purchaseId = 0, const QString& documentType = {})
+    {
+        JournalRow r;
+        r.companyId = 1;
+        r.number = number;
+        r.date = date;
+        r.drCode = dr;
+        r.drName = value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {dr}).toString();
+        r.crCode = cr;
+        r.crName = value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {cr}).toString();
+        r.amount = amount;
+        r.voucherType = type;
+        r.purchaseId = purchaseId;
+        r.documentType = documentType;
+        Journal::insertVoucher(db(), r);
+    }
 };
+
+// The member voucher engine over members with their three accounts.
+class AdvancesTest : public AdvancesData<LedgerTest> { };
 
 } // namespace kovrel::test

@@ -82,7 +82,7 @@ TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
     EXPECT_EQ(j.value("OPR_VoucherType").toString(), QStringLiteral("]Qaar iva\u00CBI"));
     EXPECT_EQ(j.value("OPR_DocumentType").toString(), QStringLiteral("]Qaar iva\u00CBI"));
     EXPECT_EQ(j.value("OPR_Purchase_R_ID").toInt(), 0);
-    EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(runtime().gConnection, QStringLiteral("2025.63")));
+    EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(db(), QStringLiteral("2025.63")));
     EXPECT_EQ(j.value("OPR_ChequeeDate").toString(), QStringLiteral("2026-12-19"));
     EXPECT_EQ(j.value("OPR_ChequeeNo").toString(), QString());
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 2025.63);
@@ -143,7 +143,7 @@ TEST_F(FeedBillsTest, AChangedBillReplacesItsLinesAndItsPosting)
     const QSqlRecord j = journalRow(QStringLiteral("OPR_Purchase_R_ID = 1"), {});
     EXPECT_EQ(j.value("OPR_TransactionID").toInt(), 3);
     EXPECT_DOUBLE_EQ(j.value("OPR_Amount").toDouble(), 60);
-    EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(runtime().gConnection, QStringLiteral("60.00")));
+    EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(db(), QStringLiteral("60.00")));
     // The sale bill of the same number is another bill.
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OPR_Amount FROM OtherPaymentReceipt WHERE OPR_Bill_No = 1")).toDouble(), 30);
     expectBalancesFollowTheJournal({feedAccount, otherAccount, 10, 9, 501});

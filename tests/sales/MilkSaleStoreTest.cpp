@@ -30,7 +30,7 @@ TEST_F(MilkSaleStoreTest, ACreditSaleIsStoredTwicePostedAndCounted)
     EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkSalesTemp")), rows);
     EXPECT_EQ(posting(1), QStringLiteral("1|1|2026-06-05|101|paTIla|8|dUQa iva\u00CBI|387.5|]Qaar dUQa iva\u00CBI|"
                                          "]Qaar iva\u00CBI|0|0|0|1|%1||2026-06-05|sakaL|")
-                              .arg(AmountInWords(runtime().gConnection, QStringLiteral("387.50"))));
+                              .arg(AmountInWords(db(), QStringLiteral("387.50"))));
     EXPECT_DOUBLE_EQ(closing(101), 887.5);
     EXPECT_DOUBLE_EQ(closing(8), 387.5);
     EXPECT_EQ(litres(), "112.5/20.0");

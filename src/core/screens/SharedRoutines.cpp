@@ -142,17 +142,6 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
     }
 }
 
-// The years in the system font; " to " is a legacy word (it reads as "te").
-MessageText outOfYearMessage(const QString& accountingYear)
-{
-    return MessageText()
-        .legacy(QStringLiteral("idnaaMk "))
-        .plain(accountingYear.left(4))
-        .legacy(QStringLiteral(" to "))
-        .plain(accountingYear.mid(5, 4))
-        .legacy(QStringLiteral(" maQaIla AsaavaI"));
-}
-
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected)
 {
     const QDate date = parseDateText(field->legacyText());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/YearNotice.h"
 #include "platform/ui/MessageService.h"
 
 #include <QComboBox>
@@ -38,8 +39,5 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected);
 qint16 CheckValidDate(MaskedEdit* field, qint16& rejected);
 void ClearDateMask(MaskedEdit* field);
-
-// The notice of a date outside the year, for example "idnaaMk 2020 to 2021 maQaIla AsaavaI".
-MessageText outOfYearMessage(const QString& accountingYear);
 
 } // namespace kovrel

@@ -297,7 +297,7 @@ void frmMilkSales::Form_Load()
         lblCompanyTitle->setText((*c)[0].toString());
         lblAcYear->setText((*c)[1].toString());
     }
-    db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
+    store().clearWorkingCopy();
     RefreshSaleGrid();
     if (!rt.gAppDate.isValid())
         rt.gAppDate = Clock::today();

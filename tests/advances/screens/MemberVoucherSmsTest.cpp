@@ -1,4 +1,4 @@
-#include "AdvancesFixture.h"
+#include "AdvancesScreenFixture.h"
 
 #include "platform/ui/MessageService.h"
 #include "sms/SmsQueue.h"
@@ -11,11 +11,11 @@ namespace kovrel::test {
 namespace {
 
 // The member vouchers' SMS against a gateway on loopback.
-class MemberVoucherSmsTest : public AdvancesTest {
+class MemberVoucherSmsTest : public AdvancesScreenTest {
 protected:
     void SetUp() override
     {
-        AdvancesTest::SetUp();
+        AdvancesScreenTest::SetUp();
         member(1, QStringLiteral("gaNaoSa"), 400, 150);
         member(2, QStringLiteral("rmaoSa"), 250);
         settings.enabled = QStringLiteral("ON");
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         sms::smsQueue().clear();
-        AdvancesTest::TearDown();
+        AdvancesScreenTest::TearDown();
     }
     // The messages go from the queue in the background; their counts and boxes follow the answers.
     static bool answersIn()
@@ -49,9 +49,9 @@ protected:
     void payAdvance(MemberVoucherForm& s, const QString& amount)
     {
         enter(s.TxtCRCode, QStringLiteral("1"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         enter(s.txtMemberNo, QStringLiteral("1"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.TxtAmount, amount);
         QTest::mouseClick(s.CmdNew, Qt::LeftButton);
         settle();
@@ -93,7 +93,7 @@ TEST_F(MemberVoucherSmsTest, AFailingGatewayLeavesTheVoucherSaved)
     sms::writeSmsSettings(settings);
     throughMenu(entry(u"KaV naavao"), [&](MemberVoucherForm& s) {
         enter(s.txtMemberNo, QStringLiteral("2"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.TxtAmount, QStringLiteral("75"));
         QTest::mouseClick(s.CmdNew, Qt::LeftButton);
         settle();

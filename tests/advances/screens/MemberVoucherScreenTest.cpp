@@ -1,4 +1,4 @@
-#include "AdvancesFixture.h"
+#include "AdvancesScreenFixture.h"
 
 #include "accounts/screens/frmAccountMaster.h"
 #include "core/DateText.h"
@@ -11,18 +11,13 @@ const QDate kToday(2026, 12, 19);
 
 const QString kCash = QString::fromUtf16(u"raoK \u00b3k^Sa\u00b4");
 
-class MemberVoucherScreenTest : public AdvancesTest {
+class MemberVoucherScreenTest : public AdvancesScreenTest {
 protected:
     void SetUp() override
     {
-        AdvancesTest::SetUp();
+        AdvancesScreenTest::SetUp();
         member(1, QStringLiteral("gaNaoSa"), 400, 150, 0);
         member(2, QStringLiteral("rmaoSa"), 0, 0, 0);
-    }
-    static void click(QAbstractButton* b)
-    {
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
     }
     // Picks the day list's row as the user does, with the mouse.
     static void pick(MemberVoucherForm& s, int row)
@@ -43,13 +38,13 @@ TEST_F(MemberVoucherScreenTest, AdvancePaymentByMemberNumber)
         EXPECT_EQ(s.CmdNew->text(), captions::kSave);
         EXPECT_TRUE(s.Check1->isVisible());
         EXPECT_FALSE(s.Check1->isChecked());
-        EXPECT_EQ(focused(), s.MBDate);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.txtMemberNo) << "the date hands the focus to the member number";
+        EXPECT_EQ(drive::focused(), s.MBDate);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.txtMemberNo) << "the date hands the focus to the member number";
         enter(s.TxtCRCode, QStringLiteral("1"));
         EXPECT_EQ(s.CmbCRName->currentText(), kCash);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.txtMemberNo);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.txtMemberNo);
         enter(s.txtMemberNo, QStringLiteral("1"));
         EXPECT_EQ(s.cmbMember->currentText(), QStringLiteral("gaNaoSa"));
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("201"));
@@ -57,17 +52,17 @@ TEST_F(MemberVoucherScreenTest, AdvancePaymentByMemberNumber)
         // The member's real balance before the voucher.
         EXPECT_EQ(s.Label11->text(), QStringLiteral("150"));
         EXPECT_EQ(s.Label16->text(), QStringLiteral("DR"));
-        press(Qt::Key_Return); // the name box: the member again, then the amount
-        EXPECT_EQ(focused(), s.TxtAmount);
+        drive::key(Qt::Key_Return); // the name box: the member again, then the amount
+        EXPECT_EQ(drive::focused(), s.TxtAmount);
         enter(s.TxtAmount, QStringLiteral("500"));
         EXPECT_EQ(s.Label21->text(), QStringLiteral("650"));
         EXPECT_EQ(s.Label19->text(), QStringLiteral("DR"));
         EXPECT_EQ(s.Label20->text(), QStringLiteral("500"));
         EXPECT_EQ(s.Label18->text(), QStringLiteral("CR"));
-        EXPECT_EQ(focused(), s.CmbNarration);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.CmdNew);
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmbNarration);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
 
         ASSERT_EQ(rows(), 1);
         const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
@@ -98,7 +93,7 @@ TEST_F(MemberVoucherScreenTest, AdvancePaymentByMemberNumber)
         EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("1"));
         EXPECT_EQ(s.Label12->text(), QStringLiteral("500")) << "the cash balance shown again";
         EXPECT_EQ(s.Label17->text(), QStringLiteral("CR"));
-        EXPECT_EQ(focused(), s.MBDate);
+        EXPECT_EQ(drive::focused(), s.MBDate);
         EXPECT_EQ(s.CmdNew->text(), captions::kSave);
         EXPECT_TRUE(previewed.isEmpty()) << "the report box is not ticked";
     });
@@ -110,7 +105,7 @@ TEST_F(MemberVoucherScreenTest, RefundDepostAndBothPrintouts)
 {
     throughMenu(entry(u"]cala naavao"), [&](MemberVoucherForm& s) {
         enter(s.TxtCRCode, QStringLiteral("1"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         s.Check1->setChecked(true);
         s.chkReport->setChecked(true);
         s.chkDirect->setChecked(true);
@@ -118,11 +113,11 @@ TEST_F(MemberVoucherScreenTest, RefundDepostAndBothPrintouts)
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("101"));
         EXPECT_EQ(s.Label11->text(), QStringLiteral("400"));
         EXPECT_EQ(s.Label16->text(), QStringLiteral("CR"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         enter(s.TxtAmount, QStringLiteral("100"));
         EXPECT_EQ(s.Label21->text(), QStringLiteral("300"));
         EXPECT_EQ(s.Label19->text(), QStringLiteral("CR"));
-        click(s.CmdNew);
+        drive::click(s.CmdNew);
         const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->drCode, 101);
@@ -143,20 +138,20 @@ TEST_F(MemberVoucherScreenTest, FeedDebitByMemberName)
         EXPECT_FALSE(s.TxtCRCode->isVisible());
         EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("1"));
         EXPECT_EQ(s.CmbCRName->currentText(), kCash);
-        EXPECT_EQ(focused(), s.MBDate);
-        press(Qt::Key_Return);
-        EXPECT_EQ(focused(), s.txtMemberNo);
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.MBDate);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.txtMemberNo);
+        drive::key(Qt::Key_Return);
         enter(s.cmbMember, QStringLiteral("rmaoSa"));
         EXPECT_EQ(s.txtMemberNo->text(), QStringLiteral("2"));
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("302"));
-        EXPECT_EQ(focused(), s.TxtAmount);
+        EXPECT_EQ(drive::focused(), s.TxtAmount);
         enter(s.TxtAmount, QStringLiteral("120"));
-        EXPECT_EQ(focused(), s.CmbNarration);
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmbNarration);
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(s.CmbNarration->currentText(), QStringLiteral("Kadya naavao"));
-        EXPECT_EQ(focused(), s.CmdNew);
-        press(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
         const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->drCode, 302);
@@ -182,11 +177,11 @@ TEST_F(MemberVoucherScreenTest, AdvanceReceiptOpensAsANewCashReceipt)
         enter(s.txtMemberNo, QStringLiteral("1"));
         EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("201"));
         EXPECT_EQ(s.Label12->text(), QStringLiteral("150"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         enter(s.TxtAmount, QStringLiteral("50"));
         EXPECT_EQ(s.Label20->text(), QStringLiteral("100"));
         EXPECT_EQ(s.Label18->text(), QStringLiteral("DR"));
-        click(s.CmdNew);
+        drive::click(s.CmdNew);
         const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->drCode, 1);
@@ -238,17 +233,17 @@ TEST_F(MemberVoucherScreenTest, SaveRefusals)
         MessageService::setBatchMode(true);
         throughMenu(entry(u"]cala naavao"), [&](MemberVoucherForm& s) {
             enter(s.TxtCRCode, QStringLiteral("1"));
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             enter(s.txtMemberNo, QStringLiteral("1"));
-            press(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
             type(s.TxtAmount, QString::fromLatin1(c.amount));
             if (c.before)
                 c.before(s);
-            click(s.CmdNew);
+            drive::click(s.CmdNew);
             EXPECT_EQ(rows(), 0) << c.what;
             EXPECT_EQ(s.TxtAmount->text().isEmpty(), c.amountEmptied) << c.what;
             if (c.amountEmptied) {
-                EXPECT_EQ(focused(), s.TxtAmount) << c.what;
+                EXPECT_EQ(drive::focused(), s.TxtAmount) << c.what;
             }
             const QStringList texts = shownTexts();
             if (*c.message)
@@ -268,7 +263,7 @@ TEST_F(MemberVoucherScreenTest, UnknownMemberAndUnknownAccountName)
         ASSERT_FALSE(shownTexts().isEmpty());
         EXPECT_EQ(shownTexts().last(), QStringLiteral("77 yaa naMbarcaI maahItI naahI.dusara naMbar Taka"));
         EXPECT_TRUE(s.txtMemberNo->text().isEmpty());
-        EXPECT_EQ(focused(), s.txtMemberNo);
+        EXPECT_EQ(drive::focused(), s.txtMemberNo);
 
         MessageService::queueAnswer(false);
         enter(s.CmbDRName, QStringLiteral("navaa Kato"));
@@ -276,7 +271,7 @@ TEST_F(MemberVoucherScreenTest, UnknownMemberAndUnknownAccountName)
                   QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"));
         EXPECT_TRUE(s.CmbDRName->currentText().isEmpty());
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("0"));
-        EXPECT_EQ(focused(), s.CmbDRName);
+        EXPECT_EQ(drive::focused(), s.CmbDRName);
 
         // Yes opens the account master for a new account with the next code and the typed name.
         QString seenNumber, seenName, seenCaption;
@@ -326,12 +321,12 @@ TEST_F(MemberVoucherScreenTest, OpenChangeAndDeleteThePickedVoucher)
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("201"));
         EXPECT_EQ(s.TxtAmount->text(), QStringLiteral("100"));
         enter(s.TxtCRCode, QStringLiteral("1"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         enter(s.txtMemberNo, QStringLiteral("2"));
         EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("202"));
-        press(Qt::Key_Return);
+        drive::key(Qt::Key_Return);
         type(s.TxtAmount, QStringLiteral("80"));
-        click(s.CmdNew);
+        drive::click(s.CmdNew);
         EXPECT_EQ(rows(), 3);
         const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
         ASSERT_TRUE(r);
@@ -348,7 +343,7 @@ TEST_F(MemberVoucherScreenTest, OpenChangeAndDeleteThePickedVoucher)
 
         pick(s, 1);
         ASSERT_TRUE(s.opened());
-        click(s.CmdDelete);
+        drive::click(s.CmdDelete);
         EXPECT_FALSE(Journal::find(db(), QDate(2026, 12, 19), 1));
         EXPECT_TRUE(Journal::find(db(), QDate(2026, 12, 18), 1));
         EXPECT_TRUE(Journal::find(db(), QDate(2026, 12, 19), 2));
@@ -391,7 +386,7 @@ TEST_F(MemberVoucherScreenTest, RefundToAll)
         EXPECT_TRUE(s.Check1->isChecked());
         EXPECT_FALSE(s.Check1->isVisible());
         MessageService::queueAnswer(false);
-        click(s.chkRefundAll);
+        drive::click(s.chkRefundAll);
         EXPECT_EQ(rows(), 1);
         EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("2 members, total 650.00")))
             << shownTexts().last().toStdString();
@@ -399,7 +394,7 @@ TEST_F(MemberVoucherScreenTest, RefundToAll)
 
         MessageService::queueAnswer(true);
         s.chkReport->setChecked(true);
-        click(s.chkRefundAll);
+        drive::click(s.chkRefundAll);
         EXPECT_EQ(rows(), 3);
         EXPECT_EQ(previewed.size(), 2) << "each voucher shown printed";
         const auto a = Journal::find(db(), QDate(2026, 12, 19), 2);
@@ -414,7 +409,7 @@ TEST_F(MemberVoucherScreenTest, RefundToAll)
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("4"));
         EXPECT_EQ(s.TxtTotalAmt->text(), QStringLiteral("725"));
 
-        click(s.chkRefundAll);
+        drive::click(s.chkRefundAll);
         EXPECT_EQ(rows(), 3);
         EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("No member has a deposit to refund.")));
     });

@@ -1,20 +1,15 @@
 #include "feed/FeedStock.h"
-#include "core/screens/RunTimeState.h"
-#include "support/Installation.h"
+
+#include "engine/EngineTest.h"
+
+#include <QSqlRecord>
 
 using namespace kovrel;
 
 namespace {
 
-class FeedStockTest : public test::InstallationTest {
+class FeedStockTest : public test::EngineTest {
 protected:
-    void SetUp() override
-    {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-    }
-
     void addItem(int no, const QString& name, const QVariant& opening)
     {
         db().exec(QStringLiteral("INSERT INTO KhadyaMaster VALUES (1, ?, ?, 900, 950, ?, -1)"), {no, name, opening});
@@ -65,7 +60,7 @@ TEST_F(FeedStockTest, ClosingIsOpeningPlusBoughtLessSoldByName)
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
         // The callers' name may carry blanks; the stored name is found all the same.
-        const auto result = UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("  ") + name + u' ');
+        const auto result = UpdateFeedClosingStock(db(), QStringLiteral("  ") + name + u' ');
         ASSERT_TRUE(result) << c.name;
         EXPECT_DOUBLE_EQ(*result, c.expected) << c.name;
         EXPECT_EQ(closing(name), QList<double>{c.expected}) << c.name;
@@ -77,7 +72,7 @@ TEST_F(FeedStockTest, TwoItemsOfOneNameBothTakeTheClosing)
     addItem(1, QStringLiteral("saugars"), 10.0);
     addItem(2, QStringLiteral("saugars"), 10.0);
     addLine("InwardDetails", QStringLiteral("saugars"), 5);
-    EXPECT_EQ(UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("saugars")), 15.0);
+    EXPECT_EQ(UpdateFeedClosingStock(db(), QStringLiteral("saugars")), 15.0);
     EXPECT_EQ(closing(QStringLiteral("saugars")), (QList<double>{15, 15}));
 }
 
@@ -85,7 +80,7 @@ TEST_F(FeedStockTest, ANameThatNoItemBearsChangesNothing)
 {
     addItem(1, QStringLiteral("saugars"), 10.0);
     addLine("InwardDetails", QStringLiteral("paoSak"), 5);
-    EXPECT_FALSE(UpdateFeedClosingStock(runtime().gConnection, QStringLiteral("paoSak")));
+    EXPECT_FALSE(UpdateFeedClosingStock(db(), QStringLiteral("paoSak")));
     EXPECT_EQ(closing(QStringLiteral("saugars")), QList<double>{-1});
 }
 
@@ -99,7 +94,7 @@ TEST_F(FeedStockTest, AStoredNameWithBlanksAroundItIsTheSameItem)
         db().exec(QStringLiteral("DELETE FROM InwardDetails"));
         addItem(no++, QString::fromLatin1(name), 10.0);
         addLine("InwardDetails", QStringLiteral("saugars"), 5);
-        EXPECT_EQ(UpdateFeedClosingStock(runtime().gConnection, QString::fromLatin1(name)), 15.0) << name;
+        EXPECT_EQ(UpdateFeedClosingStock(db(), QString::fromLatin1(name)), 15.0) << name;
         EXPECT_EQ(closing(QString::fromLatin1(name)), QList<double>{15}) << name;
     }
 }

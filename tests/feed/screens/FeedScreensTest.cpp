@@ -1,4 +1,4 @@
-#include "FeedFixture.h"
+#include "FeedScreenFixture.h"
 
 #include "accounts/AccountBalances.h"
 #include "feed/screens/FeedBillForm.h"
@@ -18,16 +18,13 @@ namespace {
 
 const QDate kDay(2026, 12, 19);
 
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
+using test::drive::focused;
 
-class FeedScreensTest : public test::FeedTest {
+class FeedScreensTest : public test::FeedScreenTest {
 protected:
     void SetUp() override
     {
-        FeedTest::SetUp();
+        FeedScreenTest::SetUp();
         feedAccount = addMember(12, QStringLiteral("raama"));
         otherAccount = addMember(13, QStringLiteral("saama"));
         addSupplier(501, QStringLiteral("gaNaoSa TraoDsa-"));
@@ -108,8 +105,7 @@ TEST_F(FeedScreensTest, ASaleBillTypedByKeysIsSavedPostedAndPrinted)
     EXPECT_EQ(f.SrchGrid->rows(), 1);
     EXPECT_EQ(f.lblDailyTotal->text(), QStringLiteral("1025.63"));
     // The day's bills, bill by bill.
-    QTest::mouseClick(f.vkCommand1, Qt::LeftButton);
-    settle();
+    test::drive::click(f.vkCommand1);
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("19/12/2026")));
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("1025.63")));
@@ -242,8 +238,7 @@ TEST_F(FeedScreensTest, AModifiedSaleIsPostedAgainToTheBillsOwnMember)
     EXPECT_EQ(f.mBillJournalNo, QStringLiteral("1"));
     EXPECT_EQ(f.mPartyAccountCode, feedAccount);
     f.chkReport->setChecked(true);
-    QTest::mouseClick(f.CmdEdit, Qt::LeftButton);
-    settle();
+    test::drive::click(f.CmdEdit);
     EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 1")), 1);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Bill_No = 1 AND OPR_DR_Code = ? AND "
                                                                           "OPR_TransactionID = 3"),
@@ -268,8 +263,7 @@ TEST_F(FeedScreensTest, ADeleteAnsweredNoKeepsTheBillAndYesRemovesIt)
         enter(QStringLiteral("1"));
         EXPECT_EQ(f.txtMemberNo->text(), QStringLiteral("501"));
         MessageService::queueAnswer(yes);
-        QTest::mouseClick(f.CmdDelete, Qt::LeftButton);
-        settle();
+        test::drive::click(f.CmdDelete);
         EXPECT_EQ(count(QStringLiteral("InwardMaster")), yes ? 0 : 1);
         EXPECT_EQ(count(QStringLiteral("InwardDetails")), yes ? 0 : 1);
         EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_R_ID = 1")), yes ? 0 : 1);

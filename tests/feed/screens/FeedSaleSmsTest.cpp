@@ -1,4 +1,4 @@
-#include "FeedFixture.h"
+#include "FeedScreenFixture.h"
 
 #include "feed/screens/FeedBillForm.h"
 #include "sms/SmsSettings.h"
@@ -11,11 +11,11 @@ using namespace kovrel::feed;
 
 namespace {
 
-class FeedSaleSmsTest : public test::FeedTest {
+class FeedSaleSmsTest : public test::FeedScreenTest {
 protected:
     void SetUp() override
     {
-        FeedTest::SetUp();
+        FeedScreenTest::SetUp();
         addMember(12, QStringLiteral("raama"));
         db().exec(QStringLiteral("UPDATE MembersMaster SET Address = '9876543210' WHERE MemberNo = 12"));
         addItem(5, QStringLiteral("saugarasa"), 900, 1150);

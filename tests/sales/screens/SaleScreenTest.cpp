@@ -1,4 +1,4 @@
-#include "SalesFixture.h"
+#include "SalesScreenFixture.h"
 
 #include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
@@ -20,11 +20,11 @@ namespace {
 using namespace sales;
 
 // The sale screen as the operator works it: keys, Enter between boxes.
-class SaleScreenTest : public SalesTest {
+class SaleScreenTest : public SalesScreenTest {
 protected:
     void SetUp() override
     {
-        SalesTest::SetUp();
+        SalesScreenTest::SetUp();
         runtime().gAppDate = day;
         member(15, QStringLiteral("raama"), 101);
         member(16, QStringLiteral("saama"), 0);
@@ -39,7 +39,7 @@ protected:
         ReportOutput::setPreviewHook({});
         ReportOutput::setPrinterHook({});
         screen.reset();
-        SalesTest::TearDown();
+        SalesScreenTest::TearDown();
     }
     void member(qint64 no, const QString& name, qint64 account)
     {
@@ -68,19 +68,18 @@ protected:
                     w = c;
         return w ? w : screen.get();
     }
+    // The text is typed after what the box holds (no selection first), then Enter.
     void enter(const QString& text = {})
     {
         settle();
         if (!text.isEmpty())
-            QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
+            drive::keys(text);
+        drive::key(Qt::Key_Return);
     }
     void key(Qt::Key k)
     {
         settle();
-        QTest::keyClick(QApplication::focusWidget(), k);
-        settle();
+        drive::key(k);
     }
     // Date as it stands and the shift by its key: the cursor waits in the sale number.
     void toNumber(const char* shiftKey = "1")
@@ -212,6 +211,18 @@ TEST_F(SaleScreenTest, NumbersFollowTheDateAndShiftAndOpenStoredSales)
     key(Qt::Key_Down);
     EXPECT_EQ(screen->txtSalesNo->text(), "6");
     EXPECT_EQ(screen->txtLiters->text(), QString());
+}
+
+// Rows a previous session left in the working copy are not shown: the screen opens with it empty.
+TEST_F(SaleScreenTest, TheScreenOpensWithAnEmptyWorkingCopy)
+{
+    store().save(sale(1, 102, 4, 30));
+    store().refillWorkingCopy(day, Morning);
+    ASSERT_EQ(count(QStringLiteral("MilkSalesTemp")), 1);
+    frmMilkSales& f = open();
+    EXPECT_EQ(count(QStringLiteral("MilkSalesTemp")), 0);
+    EXPECT_EQ(f.DataGridInwards->rows(), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkSales")), 1);
 }
 
 TEST_F(SaleScreenTest, ADateThatIsNoDateCannotBeLeft)
