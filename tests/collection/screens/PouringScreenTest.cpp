@@ -1,4 +1,4 @@
-#include "CollectionFixture.h"
+#include "CollectionScreenFixture.h"
 
 #include "collection/ShiftExchange.h"
 #include "collection/screens/frmCollectionSNF.h"
@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include "support/HttpPeer.h"
+#include "support/Drive.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -32,11 +33,11 @@ namespace {
 using namespace collection;
 
 // The screen as the operator works it: every value typed, Enter between boxes.
-class PouringScreenTest : public CollectionTest {
+class PouringScreenTest : public CollectionScreenTest {
 protected:
     void SetUp() override
     {
-        CollectionTest::SetUp();
+        CollectionScreenTest::SetUp();
         RunTimeState& rt = runtime();
         rt.gAppDate = day;
         rt.gInstallRole = QStringLiteral("SERVER");
@@ -58,7 +59,7 @@ protected:
         ReportOutput::setPreviewHook({});
         screen.reset();
         sms::smsQueue().clear();
-        CollectionTest::TearDown();
+        CollectionScreenTest::TearDown();
     }
 
     frmCollectionSNF& open()
@@ -80,16 +81,16 @@ protected:
     void enter(const QString& text = {})
     {
         settle();
+        focus();
         if (!text.isEmpty())
-            QTest::keyClicks(focus(), text);
-        QTest::keyClick(focus(), Qt::Key_Return);
-        settle();
+            drive::keys(text);
+        drive::key(Qt::Key_Return);
     }
     void key(Qt::Key k)
     {
         settle();
-        QTest::keyClick(focus(), k);
-        settle();
+        focus();
+        drive::key(k);
     }
     // Date as it stands, morning, the number offered.
     void toNumber(const char* shiftKey = "1")
