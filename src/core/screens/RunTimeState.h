@@ -53,7 +53,6 @@ struct RunTimeValues {
     double gPeriodCrKhadya = 0;
     double gPeriodCrAdvance = 0;
     double gPeriodCrDudhSale = 0;
-    double gSmsSentCount = 0;
 
     // Settings loaded at start for the whole program.
     QString gInstallRole;

@@ -149,7 +149,6 @@ void setStartValues()
     RunTimeState& rt = runtime();
     rt.gTempServerPath = QStringLiteral("NA");
     rt.gPeriodCrKhadya = rt.gPeriodCrAdvance = rt.gPeriodCrDudhSale = 0;
-    rt.gSmsSentCount = 0;
     rt.gInstallRole = QStringLiteral("SERVER");
     rt.gSmsSwitch = QStringLiteral("OFF");
     rt.gSnfMode = QStringLiteral("NOSNF");

@@ -38,6 +38,8 @@ protected:
     void SetUp() override
     {
         CollectionScreenTest::SetUp();
+        // The count of sent messages starts at nothing with the program.
+        sms::smsQueue().resetSentCount();
         RunTimeState& rt = runtime();
         rt.gAppDate = day;
         rt.gInstallRole = QStringLiteral("SERVER");
@@ -750,7 +752,7 @@ TEST_F(PouringScreenTest, SavedPouringGoesToTheMemberBySmsWhenTheBoxIsTicked)
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msisdn")), "919876543210");
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msg")).toStdString(),
               "Welcome Dt.05/06/2026 Morn.  CM.  Ltr = 10.50 Fat = 4.5 SNF = 0 Rate Rs. = 30.00 Amt. Rs. = 315.00");
-    EXPECT_EQ(runtime().gSmsSentCount, 1);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 1);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
 
     f.Check4->setChecked(false);
@@ -782,7 +784,7 @@ TEST_F(PouringScreenTest, ASilentGatewayHoldsUpNoSave)
     EXPECT_EQ(previewed.size(), 2);
     EXPECT_EQ(f.txtCollectionNo->text(), "3");
     EXPECT_EQ(sms::smsQueue().waiting(), 2);
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
@@ -799,7 +801,7 @@ TEST_F(PouringScreenTest, AFailingGatewayLeavesTheSaveAlone)
     pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     EXPECT_EQ(previewed.size(), 1);
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
     EXPECT_TRUE(MessageService::shown().isEmpty());
 }
