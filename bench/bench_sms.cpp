@@ -206,7 +206,7 @@ int main(int argc, char** argv)
         "bulk_sms_day", 5,
         [&] {
             gateway.sent.clear();
-            runtime().gSmsSentCount = 0;
+            sms::smsQueue().resetSentCount();
             MessageService::reset();
             MessageService::setBatchMode(true);
             sms::SendBulkCollectionSms(db, 1, {kChosen.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("E-M")});

@@ -107,7 +107,7 @@ sms::SmsOutcome sendRefundSms(Database& db, sms::SmsSender& sender, int companyI
         text = text.left(160);
     return sender.send(member->mobile, text,
                        sms::SmsSwitches{.countryPrefix = false, .contactSuffix = false, .confirm = false},
-                       sms::SmsQuery::Push, nullptr, std::move(done), std::move(batch));
+                       sms::SmsQuery::Push, {}, std::move(done), std::move(batch));
 }
 
 } // namespace refunds

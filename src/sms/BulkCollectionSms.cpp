@@ -2,12 +2,10 @@
 
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "platform/ui/MessageService.h"
 #include "sms/SmsSender.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 #include <QSqlQuery>
 
 namespace kovrel::sms {
@@ -105,10 +103,10 @@ QString bulkMessage(const SmsSettings& s, const QList<BulkPouring>& pourings)
 }
 
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input, const StatusLine& status,
-                                 QWidget* parent)
+                                 const SmsNotices& notices)
 {
     // The counts follow the answers, which may come after this returns; the status line and the
-    // closing box belong to the screen and go with it.
+    // closing notice belong to the screen and go with it.
     struct Tally {
         int accepted = 0;
         int failed = 0;
@@ -130,7 +128,7 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
     const QDate chosen = dates::parseDateText(input.chosenDate.trimmed());
     run.eveningDate = eveningDateFor(input.chosenDate, input.dataMode);
     if (!chosen.isValid()) {
-        MessageService::inform(QString::fromLatin1(kBadDate), parent);
+        notices.tellMarathi(QString::fromLatin1(kBadDate));
         return run;
     }
 
@@ -146,7 +144,7 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
             members.append({q.value(0).toLongLong(), q.value(1).toString()});
     }
     if (members.isEmpty()) {
-        MessageService::plain(QString::fromLatin1(kNoMember), QString(), parent);
+        notices.tell(QString::fromLatin1(kNoMember));
         return run;
     }
 
@@ -190,18 +188,17 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
     }
 
     const auto batch = std::make_shared<SmsBatch>();
-    const QPointer<QWidget> screen(parent);
-    const bool hadScreen = parent != nullptr;
-    const auto stillShown = [screen, hadScreen] { return screen || !hadScreen; };
-    // The closing box shows the status line once every message handed on has its answer (or the rest
+    const auto stillShown = [standing = notices.standing] { return !standing || standing(); };
+    // The closing notice tells the status line once every message handed on has its answer (or the rest
     // were dropped).
-    const auto closeWhenAnswered = [tally, batch, stillShown, screen] {
+    const auto closeWhenAnswered = [tally, batch, stillShown, tell = notices.plain] {
         if (tally->closed || !tally->sendingDone || !stillShown())
             return;
         if (batch->dropped ? smsQueue().waiting(*batch) > 0 : tally->accepted + tally->failed < tally->handedOn)
             return;
         tally->closed = true;
-        MessageService::plain(tally->line, QString(), screen);
+        if (tell)
+            tell(tally->line);
     };
 
     SmsSender sender(db);
@@ -214,16 +211,16 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (batch->timedOut && !asked) {
             asked = true;
-            if (MessageService::plainAsk(QString::fromLatin1(kGoOnWithoutSms), QString(), parent))
+            if (notices.asks(QString::fromLatin1(kGoOnWithoutSms)))
                 smsQueue().drop(*batch);
         }
         if (batch->dropped)
             break;
-        const QString message = cutTo160(bulkMessage(sender.settings(), *found), parent);
+        const QString message = cutTo160(bulkMessage(sender.settings(), *found), notices);
         show(QStringLiteral("Sending to ") + m.address);
         const SmsOutcome outcome = sender.send(
             m.address, message, SmsSwitches{.countryPrefix = true, .contactSuffix = true, .confirm = false},
-            SmsQuery::GatewayKind, parent,
+            SmsQuery::GatewayKind, notices,
             [tally, status, stillShown, closeWhenAnswered](SmsOutcome o) {
                 (o == SmsOutcome::Accepted ? tally->accepted : tally->failed) += 1;
                 tally->line = countLine(tally->accepted, tally->failed);

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 namespace kovrel::sms {
 
@@ -45,11 +44,11 @@ QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pouri
 // Sends every member with a ten-character mobile number one SMS of the day's pourings in the selection of
 // the data mode, through the gateway kind's query with the country prefix and the contact suffix. The
 // messages go out from the queue while the run goes on; the status line counts accepted and failed
-// messages as their answers come, and the closing box shows the count once all are answered. When the
+// messages as their answers come, and the closing notice tells the count once all are answered. When the
 // gateway lets a message time out, the run asks once, between two members, whether to go on without SMS;
 // yes ends the sending there.
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input,
-                                 const StatusLine& status = {}, QWidget* parent = nullptr);
+                                 const StatusLine& status = {}, const SmsNotices& notices = {});
 
 inline constexpr const char* kBadDate = "idnaaMk vyavaisqat Ta[-p kra";
 

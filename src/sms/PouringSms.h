@@ -4,7 +4,6 @@
 #include "sms/SmsSender.h"
 
 #include <QString>
-#include <QWidget>
 
 namespace kovrel::sms {
 

@@ -1,6 +1,5 @@
 #include "sms/SmsQueue.h"
 
-#include "core/screens/RunTimeState.h"
 #include "sms/SmsSender.h"
 
 #include <QCoreApplication>
@@ -70,7 +69,7 @@ void SmsQueue::answered(const net::HttpReply& reply)
     if (reply.outcome == net::HttpReply::Outcome::TimedOut && item.batch)
         item.batch->timedOut = true;
     if (accepted) {
-        runtime().gSmsSentCount += 1;
+        m_sent += 1;
         m_countDb = item.db;
         writeCount();
     }
@@ -98,7 +97,7 @@ void SmsQueue::writeCount()
     // The copy in MasterMaster is bookkeeping only; a database without it must not stop anything.
     try {
         Transaction t(*db);
-        db->execute(QStringLiteral("UPDATE MasterMaster SET CreditsUsed = ?"), {qint64(runtime().gSmsSentCount)});
+        db->execute(QStringLiteral("UPDATE MasterMaster SET CreditsUsed = ?"), {m_sent});
         t.commit();
     } catch (const DbError&) {
     }

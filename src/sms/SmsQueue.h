@@ -27,7 +27,7 @@ struct SmsBatch {
 
 // Every SMS leaves through this queue, one request at a time in the order queued, while the program goes
 // on; no save and no run waits for the gateway. When a message's answer comes, an accepted one is
-// counted (gSmsSentCount, and MasterMaster.CreditsUsed in a small transaction of its own), then the
+// counted (sentCount(), and MasterMaster.CreditsUsed in a small transaction of its own), then the
 // caller's done runs. A message that is dropped, or still unanswered when the program ends, does not count.
 class SmsQueue : public QObject {
 public:
@@ -48,6 +48,9 @@ public:
     void drop(SmsBatch& batch);
     // Drops every message; none of them counts and no done runs.
     void clear();
+    // The messages accepted since the program started.
+    qint64 sentCount() const { return m_sent; }
+    void resetSentCount() { m_sent = 0; }
 
 private:
     struct Item {
@@ -65,6 +68,7 @@ private:
     QList<Item> m_items; // the first is under way while m_current is set
     std::unique_ptr<net::PendingGet> m_current;
     Database* m_countDb = nullptr; // where the count still has to be written
+    qint64 m_sent = 0;
 };
 
 // The program's queue, made with the first message and gone with the application object.

@@ -1,11 +1,8 @@
 #include "sms/SmsSender.h"
 
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/net/HttpGet.h"
-#include "platform/ui/MessageService.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -33,12 +30,12 @@ bool isAccepted(int status, const QByteArray& body, const QString& successText)
 }
 
 SmsOutcome SmsSender::send(const QString& mobile, const QString& message, const SmsSwitches& switches, SmsQuery query,
-                           QWidget* parent, SmsQueue::Done done, std::shared_ptr<SmsBatch> batch)
+                           const SmsNotices& notices, SmsQueue::Done done, std::shared_ptr<SmsBatch> batch)
 {
     const SmsSettings& s = m_settings;
     if (mobile.isEmpty() || s.gatewayUrl.trimmed().isEmpty() || s.user.isEmpty()) {
         if (switches.confirm)
-            MessageService::plain(QString::fromLatin1(kFailedMessage), QString(), parent);
+            notices.tell(QString::fromLatin1(kFailedMessage));
         return SmsOutcome::NotSent;
     }
     QString text = message;
@@ -66,17 +63,13 @@ SmsOutcome SmsSender::send(const QString& mobile, const QString& message, const 
                                               {QStringLiteral("fl"), QStringLiteral("0")},
                                               {QStringLiteral("gwid"), QStringLiteral("2")}});
     }
-    // The screen that asked may be closed by the time the answer comes; its box goes with it.
-    const QPointer<QWidget> screen(parent);
-    const bool hadScreen = parent != nullptr;
+    // The screen that asked may be closed by the time the answer comes; its notice goes with it.
     const bool confirm = switches.confirm;
     smsQueue().push(
         m_db, address, s.timeoutMs(), s.successText,
-        [screen, hadScreen, confirm, done = std::move(done)](SmsOutcome outcome) {
-            if (confirm && (screen || !hadScreen))
-                MessageService::plain(
-                    QString::fromLatin1(outcome == SmsOutcome::Accepted ? kSentMessage : kFailedMessage),
-                    QString(), screen);
+        [notices, confirm, done = std::move(done)](SmsOutcome outcome) {
+            if (confirm && notices.stillStanding())
+                notices.tell(QString::fromLatin1(outcome == SmsOutcome::Accepted ? kSentMessage : kFailedMessage));
             if (done)
                 done(outcome);
         },
@@ -105,7 +98,7 @@ QString balanceText(double routeBalance)
     return QString::fromLatin1(kBalancePrefix) + numbers::plainText(routeBalance + 25000);
 }
 
-void ShowSmsBalance(QWidget* parent)
+QString SmsBalanceText()
 {
     const SmsSettings s = readSmsSettings();
     std::optional<double> balance;
@@ -116,7 +109,7 @@ void ShowSmsBalance(QWidget* parent)
         if (reply.succeeded())
             balance = routeBalanceOf(reply.body);
     }
-    MessageService::plain(balance ? balanceText(*balance) : QString::fromLatin1(kBalanceMissing), QString(), parent);
+    return balance ? balanceText(*balance) : QString::fromLatin1(kBalanceMissing);
 }
 
 } // namespace kovrel::sms

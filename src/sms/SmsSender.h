@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "sms/SmsNotices.h"
 #include "sms/SmsQueue.h"
 #include "sms/SmsSettings.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QWidget>
 #include <optional>
 
 namespace kovrel::sms {
@@ -23,8 +23,8 @@ enum class SmsQuery { Push, GatewayKind };
 
 // The one sender of every SMS: one GET to the gateway with the number and the text in its query, handed
 // to the program's queue (SmsQueue). A message counts only when the gateway accepts it: a 2xx status with
-// a non-empty answer that holds the success text when one is set. Then gSmsSentCount goes up by one and
-// MasterMaster.CreditsUsed takes it. The request address carries the account's password: it is never
+// a non-empty answer that holds the success text when one is set. Then the queue's sent count goes up by
+// one and MasterMaster.CreditsUsed takes it. The request address carries the account's password: it is never
 // logged, shown or put in a message.
 class SmsSender {
 public:
@@ -32,10 +32,10 @@ public:
     explicit SmsSender(Database& db);
     SmsSender(Database& db, SmsSettings settings);
 
-    // Queued, or NotSent when there is nothing to ask (then the confirming box shows "SMS failed." at
-    // once). The answer's box and done follow the answer; with a parent given, only while it stands.
+    // Queued, or NotSent when there is nothing to ask (then the confirming notice tells "SMS failed." at
+    // once). The answer's notice and done follow the answer; the notice only while its screen stands.
     SmsOutcome send(const QString& mobile, const QString& message, const SmsSwitches& switches,
-                    SmsQuery query = SmsQuery::Push, QWidget* parent = nullptr, SmsQueue::Done done = {},
+                    SmsQuery query = SmsQuery::Push, const SmsNotices& notices = {}, SmsQueue::Done done = {},
                     std::shared_ptr<SmsBatch> batch = {});
 
     const SmsSettings& settings() const { return m_settings; }
@@ -53,9 +53,9 @@ std::optional<double> routeBalanceOf(const QByteArray& answer);
 // The balance shown: the route balance plus 25000, in plain decimal.
 QString balanceText(double routeBalance);
 
-// Asks the SMS service for the balance and shows "Your SMS balance is = " and the figure, or
-// "SMS balance not available.".
-void ShowSmsBalance(QWidget* parent = nullptr);
+// Asks the SMS service for the balance: "Your SMS balance is = " and the figure, or "SMS balance not
+// available.", for the caller to show.
+QString SmsBalanceText();
 
 inline constexpr const char* kSentMessage = "SMS sent successfully.";
 inline constexpr const char* kFailedMessage = "SMS failed.";

@@ -2,9 +2,7 @@
 
 #include "core/Numbers.h"
 #include "members/MemberLookup.h"
-#include "platform/ui/MessageService.h"
 
-#include <QPointer>
 #include <QSqlRecord>
 #include <optional>
 
@@ -62,14 +60,12 @@ void show(const StatusLine& status, SmsRun& run, const QString& text)
 }
 
 // A status line that is dropped once its screen is closed: answers come after the screen may be gone.
-StatusLine whileShown(const StatusLine& status, QWidget* parent)
+StatusLine whileShown(const StatusLine& status, const SmsNotices& notices)
 {
     if (!status)
         return {};
-    const QPointer<QWidget> screen(parent);
-    const bool hadScreen = parent != nullptr;
-    return [status, screen, hadScreen](const QString& text) {
-        if (screen || !hadScreen)
+    return [status, standing = notices.standing](const QString& text) {
+        if (!standing || standing())
             status(text);
     };
 }
@@ -77,16 +73,16 @@ StatusLine whileShown(const StatusLine& status, QWidget* parent)
 // Steps shared by the voucher and the feed bill once the message is built. The count line follows the
 // gateway's answer.
 void sendTo(Database& db, const SmsSettings& settings, const Member& m, const QString& message, bool prefix,
-            const StatusLine& status, SmsRun& run, QWidget* parent)
+            const StatusLine& status, SmsRun& run, const SmsNotices& notices)
 {
-    const QString text = cutTo160(message, parent);
+    const QString text = cutTo160(message, notices);
     if (!m.address.isEmpty() && m.address.at(0).isDigit()) {
         show(status, run, QStringLiteral("Sending to ") + m.address);
         SmsSender sender(db, settings);
-        const StatusLine later = whileShown(status, parent);
+        const StatusLine later = whileShown(status, notices);
         run.outcome = sender.send(
             m.address, text, SmsSwitches{.countryPrefix = prefix, .contactSuffix = false, .confirm = true},
-            SmsQuery::Push, parent, [later](SmsOutcome o) {
+            SmsQuery::Push, notices, [later](SmsOutcome o) {
                 if (later)
                     later(o == SmsOutcome::Accepted ? countLine(1, 0) : countLine(0, 1));
             });
@@ -102,11 +98,11 @@ void sendTo(Database& db, const SmsSettings& settings, const Member& m, const QS
 
 } // namespace
 
-QString cutTo160(const QString& message, QWidget* parent)
+QString cutTo160(const QString& message, const SmsNotices& notices)
 {
     if (message.trimmed().size() <= 160)
         return message;
-    MessageService::plain(QString::fromLatin1(kTruncated), QString(), parent);
+    notices.tell(QString::fromLatin1(kTruncated));
     return message.left(160);
 }
 
@@ -146,34 +142,35 @@ QString feedSaleSmsText(Database& db, const QString& greeting, const FeedSaleSms
 namespace {
 
 // The steps both builders share: the member, the message, then the number's check and the send.
-SmsRun runFor(Database& db, const QString& memberNo, bool prefix, const StatusLine& status, QWidget* parent,
+SmsRun runFor(Database& db, const QString& memberNo, bool prefix, const StatusLine& status, const SmsNotices& notices,
               const std::function<QString(const SmsSettings&)>& message)
 {
     SmsRun run;
     show(status, run, QString::fromLatin1(kInitialising));
     const auto member = memberOf(db, memberNo);
     if (!member) {
-        MessageService::plain(QString::fromLatin1(kNoMember), QString(), parent);
+        notices.tell(QString::fromLatin1(kNoMember));
         return run;
     }
     run.memberFound = true;
     const SmsSettings settings = readSmsSettings();
-    sendTo(db, settings, *member, message(settings), prefix, status, run, parent);
+    sendTo(db, settings, *member, message(settings), prefix, status, run, notices);
     return run;
 }
 
 } // namespace
 
 SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields& f, const StatusLine& status,
-                      QWidget* parent)
+                      const SmsNotices& notices)
 {
-    return runFor(db, f.memberNo, screen == VoucherScreen::UchalReceipt, status, parent,
+    return runFor(db, f.memberNo, screen == VoucherScreen::UchalReceipt, status, notices,
                   [&](const SmsSettings& s) { return voucherSmsText(s.greeting, screen, f); });
 }
 
-SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status, QWidget* parent)
+SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status,
+                       const SmsNotices& notices)
 {
-    return runFor(db, f.memberNo, true, status, parent,
+    return runFor(db, f.memberNo, true, status, notices,
                   [&](const SmsSettings& s) { return feedSaleSmsText(db, s.greeting, f); });
 }
 

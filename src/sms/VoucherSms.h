@@ -4,7 +4,6 @@
 #include "sms/SmsSender.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 namespace kovrel::sms {
@@ -53,15 +52,15 @@ QString voucherSmsText(const QString& greeting, VoucherScreen screen, const Vouc
 QString feedSaleSmsText(Database& db, const QString& greeting, const FeedSaleSmsFields& f);
 
 // The member's SMS after a new voucher is saved with its SMS box ticked (run after the commit; no saved
-// row is touched). Confirms the outcome in a box once the answer came, while the screen stands.
+// row is touched). Confirms the outcome once the answer came, while the screen stands.
 SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields& f, const StatusLine& status = {},
-                      QWidget* parent = nullptr);
+                      const SmsNotices& notices = {});
 // The same after a new feed sale bill is saved; reads the bill's lines from OutwardDetailsTemp.
 SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status = {},
-                       QWidget* parent = nullptr);
+                       const SmsNotices& notices = {});
 
-// Shared by the builders: over 160 characters once trimmed, the box, then the first 160 characters.
-QString cutTo160(const QString& message, QWidget* parent);
+// Shared by the builders: over 160 characters once trimmed, the notice, then the first 160 characters.
+QString cutTo160(const QString& message, const SmsNotices& notices);
 // "<accepted> SMS processed  & <failed> failed"
 QString countLine(int accepted, int failed);
 

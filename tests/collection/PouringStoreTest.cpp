@@ -31,9 +31,9 @@ TEST_F(PouringStoreTest, NewPouringFillsEveryTableInOneSave)
     ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
     const QString want = QStringLiteral("1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|0|7.05|gaava|28|8.5|"
                                         "0|0|5|0|0|0|0|Auto");
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollections")), QStringList{want});
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollectionsTemp")), QStringList{want});
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkReceipt")),
+    EXPECT_EQ(tableRows(QStringLiteral("MilkCollections")), QStringList{want});
+    EXPECT_EQ(tableRows(QStringLiteral("MilkCollectionsTemp")), QStringList{want});
+    EXPECT_EQ(tableRows(QStringLiteral("MilkReceipt")),
               QStringList{QStringLiteral("1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|7.05|gaava")});
     EXPECT_DOUBLE_EQ(balance(15), 332.1);
     EXPECT_EQ(value(QStringLiteral("SELECT ClosingDorC FROM MembersMaster WHERE MemberNo = 15")).toString(), "C");

@@ -37,12 +37,12 @@ TEST_F(ShiftExchangeTest, ExportedFileComesBackWholeAndReplacesTheWorkingDatabas
     EXPECT_TRUE(transferFileProblem(transfer(), 1, year()).isEmpty());
     PouringStore(db(), 1).save(pouring(2, 15, QStringLiteral("raama"), 5, 4.5, 30), {});
     ASSERT_EQ(count(QStringLiteral("MilkCollections")), 2);
-    const ExchangeResult r = importFrom(db(), stick.path(), 1, year(), file(QStringLiteral("Backup")));
+    const ExchangeResult r = importFrom(db(), stick.path(), 1, year(), QDir(home()).filePath(QStringLiteral("Backup")));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     // The database it replaced was kept.
-    EXPECT_EQ(QDir(file(QStringLiteral("Backup"))).entryList({QStringLiteral("BeforeImport*.db")}).size(), 1);
+    EXPECT_EQ(QDir(QDir(home()).filePath(QStringLiteral("Backup"))).entryList({QStringLiteral("BeforeImport*.db")}).size(), 1);
 }
 
 TEST_F(ShiftExchangeTest, ABadTransferFileIsRefusedWithItsReasonAndNothingChanges)
@@ -71,7 +71,7 @@ TEST_F(ShiftExchangeTest, ABadTransferFileIsRefusedWithItsReasonAndNothingChange
     for (const Case& c : cases) {
         QFile::remove(transfer());
         c.make();
-        const ExchangeResult r = importFrom(db(), stick.path(), c.company, year(), file(QStringLiteral("Backup")));
+        const ExchangeResult r = importFrom(db(), stick.path(), c.company, year(), QDir(home()).filePath(QStringLiteral("Backup")));
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_TRUE(r.message.contains(QString::fromLatin1(c.reason))) << c.name << ": " << r.message.toStdString();
         EXPECT_TRUE(db().isOpen()) << c.name;

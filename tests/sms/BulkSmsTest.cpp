@@ -1,6 +1,5 @@
 #include "SmsFixture.h"
 
-#include "platform/ui/MessageService.h"
 #include "sms/BulkCollectionSms.h"
 #include "support/QueryPlan.h"
 
@@ -33,7 +32,7 @@ protected:
     BulkSmsRun run(const QString& date, const QString& mode)
     {
         lines.clear();
-        const BulkSmsRun r = SendBulkCollectionSms(db(), 1, {date, mode}, [this](const QString& s) { lines << s; });
+        const BulkSmsRun r = SendBulkCollectionSms(db(), 1, {date, mode}, [this](const QString& s) { lines << s; }, notices());
         EXPECT_TRUE(answersIn());
         return r;
     }
@@ -168,9 +167,9 @@ TEST_F(BulkSmsTest, MembersWithAUsableNumberInAscendingOrder)
     EXPECT_EQ(linesStarting("1 SMS") + linesStarting("2 SMS"),
               (QStringList{"1 SMS processed  & 0 failed", "2 SMS processed  & 0 failed"}));
     EXPECT_EQ(lines.last(), "2 SMS processed  & 0 failed");
-    EXPECT_EQ(shownTexts(), QStringList{"2 SMS processed  & 0 failed"});
+    EXPECT_EQ(told, QStringList{"2 SMS processed  & 0 failed"});
     EXPECT_EQ(r.handedOn, 2);
-    EXPECT_EQ(runtime().gSmsSentCount, 2);
+    EXPECT_EQ(smsQueue().sentCount(), 2);
 }
 
 TEST_F(BulkSmsTest, StatusLineCountsRefusedMessagesAsFailed)
@@ -185,8 +184,8 @@ TEST_F(BulkSmsTest, StatusLineCountsRefusedMessagesAsFailed)
     peer.answerNext({200, "", 0});
     run("12/05/2020", "M");
     EXPECT_EQ(lines.last(), "1 SMS processed  & 2 failed");
-    EXPECT_EQ(shownTexts(), QStringList{"1 SMS processed  & 2 failed"});
-    EXPECT_EQ(runtime().gSmsSentCount, 1);
+    EXPECT_EQ(told, QStringList{"1 SMS processed  & 2 failed"});
+    EXPECT_EQ(smsQueue().sentCount(), 1);
 }
 
 // The run stops before anything is sent when there is nothing to send to or no date to send for.
@@ -211,10 +210,9 @@ TEST_F(BulkSmsTest, NothingToSend)
         if (c.member)
             addMember(1, "9000000001");
         pour(1, "2020-05-12", M, Cow, 1, 4, 8);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         const BulkSmsRun r = run(c.date, "E-M");
-        EXPECT_EQ(shownTexts(), c.shown);
+        EXPECT_EQ(told, c.shown);
         EXPECT_EQ(r.eveningDate, c.evening);
         EXPECT_EQ(lines.last(), kInitialising);
     }
@@ -236,7 +234,7 @@ TEST_F(BulkSmsTest, CutBeforeTheSuffixAndTheBulkQuery)
     EXPECT_EQ(lastRequest().value("destination"), "9000000001");
     const QString whole = settings.greeting + " Dt.12/05/2020 Morn.Cow Qty=1 Fat=4 SNF=8.0";
     EXPECT_EQ(lastRequest().value("message"), whole.left(160) + " Contact : 9000");
-    EXPECT_EQ(shownTexts(), (QStringList{kTruncated, "1 SMS processed  & 0 failed"}));
+    EXPECT_EQ(told, (QStringList{kTruncated, "1 SMS processed  & 0 failed"}));
 }
 
 // A gateway that lets a message time out during the run: the run asks once, between two members,
@@ -265,22 +263,24 @@ TEST_F(BulkSmsTest, AFirstTimeOutAsksOnceWhetherToGoOnWithoutSms)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
         peer.clear();
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        MessageService::queueAnswer(c.goOnWithout);
+        told.clear();
+        answers = {c.goOnWithout};
         QList<int> asked;
         // The operator's screen is slow enough between members for the gateway's time limit to pass.
-        SendBulkCollectionSms(db(), 1, {"12/05/2020", "M"}, [&](const QString& s) {
-            if (!s.startsWith("Sending to"))
-                return;
-            asked << int(shownTexts().count(kGoOnWithoutSms));
-            QTest::qWait(450);
-        });
+        SendBulkCollectionSms(
+            db(), 1, {"12/05/2020", "M"},
+            [&](const QString& s) {
+                if (!s.startsWith("Sending to"))
+                    return;
+                asked << int(told.count(kGoOnWithoutSms));
+                QTest::qWait(450);
+            },
+            notices());
         ASSERT_TRUE(answersIn());
         EXPECT_EQ(asked, c.askedBySending);
         EXPECT_EQ(peer.requests().size(), c.requests);
-        EXPECT_EQ(shownTexts(), (QStringList{kGoOnWithoutSms, c.closing}));
-        EXPECT_EQ(runtime().gSmsSentCount, 0);
+        EXPECT_EQ(told, (QStringList{kGoOnWithoutSms, c.closing}));
+        EXPECT_EQ(smsQueue().sentCount(), 0);
     }
 }
 

@@ -44,8 +44,8 @@ TEST_F(SmsTest, PouringGoesAsAPushWithThePrefixAndTheTrimmedNumber)
     EXPECT_EQ(lastRequest().value("msisdn"), "919876543210");
     // Sent whole, past 160 characters, with no suffix.
     EXPECT_EQ(lastRequest().value("msg"), pouringSmsText(settings.greeting, fields("sakaL", "gaaya")));
-    EXPECT_TRUE(shownTexts().isEmpty());
-    EXPECT_EQ(runtime().gSmsSentCount, 1);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(smsQueue().sentCount(), 1);
 }
 
 TEST_F(SmsTest, PouringWithoutANumberAsksNothingAndShowsNothing)
@@ -55,8 +55,8 @@ TEST_F(SmsTest, PouringWithoutANumberAsksNothingAndShowsNothing)
     EXPECT_EQ(SendPouringSms(db(), fields("sakaL", "gaaya")), SmsOutcome::Queued);
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(peer.requests().size(), 1);
-    EXPECT_TRUE(shownTexts().isEmpty());
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(smsQueue().sentCount(), 0);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/screens/RunTimeState.h"
+#include "engine/EngineTest.h"
+#include "engine/TableRows.h"
+#include "sms/SmsNotices.h"
 #include "sms/SmsQueue.h"
 #include "sms/SmsSender.h"
 #include "sms/SmsSettings.h"
 #include "support/HttpPeer.h"
-#include "support/Installation.h"
-#include "support/Screens.h"
+#include "support/QueryPlan.h"
 
 #include <QStringList>
 #include <QTest>
@@ -15,15 +16,13 @@
 
 namespace kovrel::test {
 
-// A new installation with company 1 open, a gateway on loopback and SMS settings pointing at it.
-class SmsTest : public InstallationTest {
+// A new installation with company 1 selected, a gateway on loopback and SMS settings pointing at it.
+class SmsTest : public EngineTest {
 protected:
     void SetUp() override
     {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-        runtime().gCompanyId = 1;
+        EngineTest::SetUp();
+        sms::smsQueue().resetSentCount();
         settings.enabled = QStringLiteral("ON");
         settings.greeting = QStringLiteral("Welcome to Dudh Sanstha");
         settings.gatewayUrl = peer.base();
@@ -40,10 +39,25 @@ protected:
     void TearDown() override
     {
         sms::smsQueue().clear();
-        InstallationTest::TearDown();
+        EngineTest::TearDown();
     }
 
     void save() { sms::writeSmsSettings(settings); }
+
+    // The screen the senders speak to: what they told it (questions too), in order, the answers it
+    // gives (no once they run out), and whether it still stands.
+    sms::SmsNotices notices()
+    {
+        sms::SmsNotices n;
+        n.plain = [this](const QString& text) { told << text; };
+        n.inform = [this](const QString& text) { told << text; };
+        n.ask = [this](const QString& text) {
+            told << text;
+            return !answers.isEmpty() && answers.takeFirst();
+        };
+        n.standing = [this] { return standing; };
+        return n;
+    }
 
     // Sends one message and waits for its answer: the outcome the caller hears then.
     sms::SmsOutcome answered(sms::SmsSender& sender, const QString& mobile, const QString& text,
@@ -51,7 +65,7 @@ protected:
     {
         const auto heard = std::make_shared<std::optional<sms::SmsOutcome>>();
         const sms::SmsOutcome queued =
-            sender.send(mobile, text, switches, query, nullptr, [heard](sms::SmsOutcome o) { *heard = o; });
+            sender.send(mobile, text, switches, query, notices(), [heard](sms::SmsOutcome o) { *heard = o; });
         if (queued != sms::SmsOutcome::Queued)
             return queued;
         (void)QTest::qWaitFor([&] { return heard->has_value(); }, 5000);
@@ -72,6 +86,9 @@ protected:
 
     HttpPeer peer;
     sms::SmsSettings settings;
+    QStringList told;
+    QList<bool> answers;
+    bool standing = true;
 };
 
 } // namespace kovrel::test

@@ -1,11 +1,8 @@
 #include "SmsFixture.h"
 
-#include "platform/ui/MessageService.h"
 #include "sms/SmsQueue.h"
 #include "sms/SmsSender.h"
 #include "sms/VoucherSms.h"
-
-#include <QWidget>
 
 namespace kovrel::test {
 namespace {
@@ -27,7 +24,7 @@ TEST_F(SmsTest, MessagesGoOneAtATimeInOrderAndCountOnTheirAnswers)
     SmsSender sender(db(), settings);
     QList<SmsOutcome> heard;
     for (const char* text : {"one", "two", "three"})
-        EXPECT_EQ(sender.send("9876543210", text, {}, SmsQuery::Push, nullptr,
+        EXPECT_EQ(sender.send("9876543210", text, {}, SmsQuery::Push, notices(),
                               [&heard](SmsOutcome o) { heard << o; }),
                   SmsOutcome::Queued);
     EXPECT_EQ(smsQueue().waiting(), 3);
@@ -35,7 +32,7 @@ TEST_F(SmsTest, MessagesGoOneAtATimeInOrderAndCountOnTheirAnswers)
     QTest::qWait(150);
     EXPECT_EQ(peer.requests().size(), 1) << "the next message went before the first was answered";
     EXPECT_TRUE(heard.isEmpty());
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(smsQueue().sentCount(), 0);
     EXPECT_EQ(creditsUsed(db()), 57);
 
     ASSERT_TRUE(answersIn());
@@ -44,7 +41,7 @@ TEST_F(SmsTest, MessagesGoOneAtATimeInOrderAndCountOnTheirAnswers)
         texts << r.value("msg");
     EXPECT_EQ(texts, (QStringList{"one", "two", "three"}));
     EXPECT_EQ(heard, (QList<SmsOutcome>{SmsOutcome::Accepted, SmsOutcome::NotAccepted, SmsOutcome::Accepted}));
-    EXPECT_EQ(runtime().gSmsSentCount, 2);
+    EXPECT_EQ(smsQueue().sentCount(), 2);
     EXPECT_EQ(creditsUsed(db()), 2);
 }
 
@@ -70,17 +67,16 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        runtime().gSmsSentCount = 0;
+        told.clear();
+        smsQueue().resetSentCount();
         db().execute("UPDATE MasterMaster SET CreditsUsed = 0");
         peer.answerNext({200, "ok", 200});
-        auto screen = std::make_unique<QWidget>();
+        standing = true;
         const auto lines = std::make_shared<QStringList>();
         SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"},
-                       [lines](const QString& s) { *lines << s; }, screen.get());
+                       [lines](const QString& s) { *lines << s; }, notices());
         if (c.gone == Case::Screen)
-            screen.reset();
+            standing = false;
         if (c.gone == Case::Database)
             db().close();
         if (c.gone == Case::EventLoop)
@@ -93,8 +89,8 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
             ASSERT_TRUE(db().reopen());
         }
         EXPECT_EQ(*lines, c.lines);
-        EXPECT_EQ(shownTexts(), c.shown);
-        EXPECT_EQ(runtime().gSmsSentCount, c.counted);
+        EXPECT_EQ(told, c.shown);
+        EXPECT_EQ(smsQueue().sentCount(), c.counted);
         EXPECT_EQ(creditsUsed(db()), c.credits);
     }
 }

@@ -1,8 +1,8 @@
 #include "SmsFixture.h"
 
-#include "platform/ui/MessageService.h"
 #include "sms/SmsSender.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace kovrel::test {
@@ -93,17 +93,16 @@ TEST_F(SmsTest, SenderCountsOnlyAcceptedMessages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runtime().gSmsSentCount = 0;
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        smsQueue().resetSentCount();
+        told.clear();
         peer.setDefault(c.answer);
         settings.gatewayUrl = c.closedPort ? HttpPeer::closedPortBase() : peer.base();
         settings.successText = c.successText;
         SmsSender sender(db(), settings);
         EXPECT_EQ(answered(sender, "9876543210", "hi", SmsSwitches{true, false, true}), c.outcome);
         const bool counted = c.outcome == SmsOutcome::Accepted;
-        EXPECT_EQ(runtime().gSmsSentCount, counted ? 1 : 0);
-        EXPECT_EQ(shownTexts(), QStringList{counted ? kSentMessage : kFailedMessage});
+        EXPECT_EQ(smsQueue().sentCount(), counted ? 1 : 0);
+        EXPECT_EQ(told, QStringList{counted ? kSentMessage : kFailedMessage});
     }
 }
 
@@ -113,13 +112,13 @@ TEST_F(SmsTest, CreditsUsedTakesTheCountOfThisRun)
     db().execute("INSERT INTO MasterMaster (CreditsUsed) VALUES (3)");
     SmsSender sender(db(), settings);
     answered(sender, "9876543210", "one");
-    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
+    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"1", "1"}));
     peer.answerNext({200, "", 0});
     answered(sender, "9876543210", "refused");
-    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
+    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"1", "1"}));
     answered(sender, "9876543210", "two");
-    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"2", "2"}));
-    EXPECT_EQ(runtime().gSmsSentCount, 2);
+    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"2", "2"}));
+    EXPECT_EQ(smsQueue().sentCount(), 2);
 }
 
 TEST_F(SmsTest, ADatabaseWithoutMasterMasterStillSends)
@@ -127,8 +126,8 @@ TEST_F(SmsTest, ADatabaseWithoutMasterMasterStillSends)
     db().execute("DROP TABLE MasterMaster");
     SmsSender sender(db(), settings);
     EXPECT_EQ(answered(sender, "9876543210", "hi", SmsSwitches{false, false, true}), SmsOutcome::Accepted);
-    EXPECT_EQ(runtime().gSmsSentCount, 1);
-    EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
+    EXPECT_EQ(smsQueue().sentCount(), 1);
+    EXPECT_EQ(told, QStringList{kSentMessage});
 }
 
 // Nothing to send to, or nowhere to send: no request, nothing counted.
@@ -147,17 +146,17 @@ TEST_F(SmsTest, NoRequestWithoutANumberOrAGateway)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         SmsSettings s = settings;
         s.gatewayUrl = c.gateway == "gateway" ? peer.base() : c.gateway;
         s.user = c.user;
         SmsSender sender(db(), s);
-        EXPECT_EQ(sender.send(c.mobile, "hi", SmsSwitches{true, false, true}), SmsOutcome::NotSent);
-        EXPECT_EQ(shownTexts(), QStringList{kFailedMessage});
+        EXPECT_EQ(sender.send(c.mobile, "hi", SmsSwitches{true, false, true}, SmsQuery::Push, notices()),
+                  SmsOutcome::NotSent);
+        EXPECT_EQ(told, QStringList{kFailedMessage});
     }
     EXPECT_TRUE(peer.requests().isEmpty());
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(smsQueue().sentCount(), 0);
 }
 
 // The password and the key travel in the request address only: no failing send or balance shows or logs them.
@@ -174,16 +173,16 @@ TEST_F(SmsTest, SecretsAreNeverLoggedOrShown)
         SmsSender sender(db(), settings);
         answered(sender, "9876543210", "hi", SmsSwitches{false, false, true});
         peer.answerNext(a);
-        ShowSmsBalance();
+        told << SmsBalanceText();
     }
     settings.gatewayUrl = settings.balanceUrl = HttpPeer::closedPortBase();
     save();
     SmsSender sender(db(), settings);
     answered(sender, "9876543210", "hi", SmsSwitches{false, false, true});
-    ShowSmsBalance();
+    told << SmsBalanceText();
     qInstallMessageHandler(previous);
 
-    const QStringList shown = shownTexts();
+    const QStringList shown = told;
     EXPECT_EQ(shown.size(), 10);
     for (const QString& text : shown + logged) {
         EXPECT_FALSE(text.contains(QStringLiteral("Se&cret")) || text.contains(QStringLiteral("Se%26cret")))
@@ -194,7 +193,7 @@ TEST_F(SmsTest, SecretsAreNeverLoggedOrShown)
 
 TEST_F(SmsTest, SettingsFileIsReadableByItsOwnerOnly)
 {
-    EXPECT_EQ(QFile::permissions(file("KovrelPlus.ini")) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+    EXPECT_EQ(QFile::permissions(QDir(home()).filePath("KovrelPlus.ini")) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                                            QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions{});
     const SmsSettings read = readSmsSettings();
@@ -204,7 +203,7 @@ TEST_F(SmsTest, SettingsFileIsReadableByItsOwnerOnly)
 
 TEST_F(SmsTest, SettingsDefaults)
 {
-    QFile::remove(file("KovrelPlus.ini"));
+    QFile::remove(QDir(home()).filePath("KovrelPlus.ini"));
     sms::writeSmsDefaults();
     const SmsSettings s = readSmsSettings();
     EXPECT_EQ(s.enabled, "OFF");
@@ -263,12 +262,11 @@ TEST_F(SmsTest, BalanceIsTheRouteBalanceFoundAnywhereInTheAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         peer.clear();
         peer.answerNext(c.answer);
-        ShowSmsBalance();
-        EXPECT_EQ(shownTexts(), QStringList{c.shown});
+        told << SmsBalanceText();
+        EXPECT_EQ(told, QStringList{c.shown});
         ASSERT_EQ(peer.requests().size(), 1);
         EXPECT_EQ(lastRequest().path, "/rest/services/sendSMS/getClientRouteBalance");
         EXPECT_EQ(lastRequest().keys(), QStringList{"AUTH_KEY"});
@@ -280,9 +278,9 @@ TEST_F(SmsTest, NoBalanceRequestWithoutAnAddressOrKey)
 {
     settings.authKey.clear();
     save();
-    ShowSmsBalance();
+    told << SmsBalanceText();
     EXPECT_TRUE(peer.requests().isEmpty());
-    EXPECT_EQ(shownTexts(), QStringList{kBalanceMissing});
+    EXPECT_EQ(told, QStringList{kBalanceMissing});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "SmsFixture.h"
 
-#include "platform/ui/MessageService.h"
 #include "sms/VoucherSms.h"
 
 namespace kovrel::test {
@@ -57,21 +56,20 @@ TEST_F(SmsTest, VoucherSmsGoesToTheStoredNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msisdn.toStdString());
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         QStringList lines;
         const SmsRun run = SendVoucherSms(db(), c.screen, {"15", "05/06/2021", kAdvance, "500"},
-                                          [&](const QString& s) { lines << s; });
+                                          [&](const QString& s) { lines << s; }, notices());
         EXPECT_EQ(run.outcome, SmsOutcome::Queued);
         ASSERT_TRUE(answersIn());
         EXPECT_EQ(lastRequest().path, "/vendorsms/pushsms.aspx");
         EXPECT_EQ(lastRequest().value("msisdn"), c.msisdn);
         const QString side = c.screen == VoucherScreen::UchalReceipt ? "Jama" : "Nave";
         EXPECT_EQ(lastRequest().value("msg"), "Welcome to Dudh Sanstha Dt.05/06/2021 Uchal Rakkam " + side + " Rs. 500");
-        EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
+        EXPECT_EQ(told, QStringList{kSentMessage});
         EXPECT_EQ(lines, (QStringList{kInitialising, "Sending to 9876543210 ", "1 SMS processed  & 0 failed"}));
     }
-    EXPECT_EQ(runtime().gSmsSentCount, 4);
+    EXPECT_EQ(smsQueue().sentCount(), 4);
 }
 
 TEST_F(SmsTest, VoucherSmsRefusesANumberNotStartingWithADigit)
@@ -80,13 +78,12 @@ TEST_F(SmsTest, VoucherSmsRefusesANumberNotStartingWithADigit)
         SCOPED_TRACE(mobile.toStdString());
         db().execute("DELETE FROM MembersMaster");
         addMember(15, mobile);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         QStringList lines;
         const SmsRun run = SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
-                                          [&](const QString& s) { lines << s; });
+                                          [&](const QString& s) { lines << s; }, notices());
         EXPECT_EQ(lines, (QStringList{kInitialising, kBadNumber, "0 SMS processed  & 1 failed"}));
-        EXPECT_TRUE(shownTexts().isEmpty());
+        EXPECT_TRUE(told.isEmpty());
         EXPECT_EQ(run.failed, 1);
     }
     EXPECT_TRUE(peer.requests().isEmpty());
@@ -96,15 +93,14 @@ TEST_F(SmsTest, VoucherSmsForAnUnknownMemberSendsNothing)
 {
     addMember(15, "9876543210");
     for (const QString& no : {QStringLiteral("16"), QString()}) {
-        MessageService::reset();
-        MessageService::setBatchMode(true);
+        told.clear();
         QStringList lines;
         const SmsRun run =
             SendVoucherSms(db(), VoucherScreen::UchalReceipt, {no, "05/06/2021", kAdvance, "500"},
-                           [&](const QString& s) { lines << s; });
+                           [&](const QString& s) { lines << s; }, notices());
         EXPECT_FALSE(run.memberFound);
         EXPECT_EQ(lines, QStringList{kInitialising});
-        EXPECT_EQ(shownTexts(), QStringList{kNoMember});
+        EXPECT_EQ(told, QStringList{kNoMember});
     }
     EXPECT_TRUE(peer.requests().isEmpty());
 }
@@ -115,10 +111,10 @@ TEST_F(SmsTest, AGatewayRefusalIsCountedAsFailed)
     peer.answerNext({500, "down", 0});
     QStringList lines;
     SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
-                   [&](const QString& s) { lines << s; });
+                   [&](const QString& s) { lines << s; }, notices());
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(lines.last(), "0 SMS processed  & 1 failed");
-    EXPECT_EQ(shownTexts(), QStringList{kFailedMessage});
+    EXPECT_EQ(told, QStringList{kFailedMessage});
 }
 
 // Over 160 characters once trimmed: the box, then the first 160. Blanks at the ends are not counted.
@@ -138,14 +134,13 @@ TEST_F(SmsTest, VoucherMessageIsCutAt160)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        SendVoucherSms(db(), VoucherScreen::UchalPayment, {"15", "05/06/2021", kAdvance, c.amount});
+        told.clear();
+        SendVoucherSms(db(), VoucherScreen::UchalPayment, {"15", "05/06/2021", kAdvance, c.amount}, {}, notices());
         ASSERT_TRUE(answersIn());
         const QString whole = head + c.amount;
         EXPECT_EQ(lastRequest().value("msg"), c.cut ? whole.left(160) : whole);
         const QStringList expected = c.cut ? QStringList{kTruncated, kSentMessage} : QStringList{kSentMessage};
-        EXPECT_EQ(shownTexts(), expected);
+        EXPECT_EQ(told, expected);
     }
 }
 
@@ -192,14 +187,14 @@ TEST_F(FeedSmsTest, FeedSaleGoesWithThePrefixAndConfirms)
     addMember(15, "9876543210");
     line(7, 1, "5", 1, 1150, 1150);
     QStringList lines;
-    const SmsRun run = SendFeedSaleSms(db(), {"15", "7", "05/06/2021"}, [&](const QString& s) { lines << s; });
+    const SmsRun run = SendFeedSaleSms(db(), {"15", "7", "05/06/2021"}, [&](const QString& s) { lines << s; }, notices());
     EXPECT_EQ(run.outcome, SmsOutcome::Queued);
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(lastRequest().value("msisdn"), "919876543210");
     EXPECT_EQ(lastRequest().value("msg"),
               "Welcome to Dudh Sanstha Dt.05/06/2021 Khadya Vikri  Goli 50kg  Qty 1 Rate Rs. 1150 Amt Rs.1150");
     EXPECT_EQ(lines, (QStringList{kInitialising, "Sending to 9876543210", "1 SMS processed  & 0 failed"}));
-    EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
+    EXPECT_EQ(told, QStringList{kSentMessage});
     // A bill saved for a member no longer there: nothing is sent.
     EXPECT_FALSE(SendFeedSaleSms(db(), {"16", "7", "05/06/2021"}).memberFound);
     EXPECT_EQ(peer.requests().size(), 1);

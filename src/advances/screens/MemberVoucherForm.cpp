@@ -14,6 +14,7 @@
 #include "platform/ui/MessageService.h"
 #include "sms/SmsSettings.h"
 #include "sms/VoucherSms.h"
+#include "sms/screens/SmsBoxes.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -823,7 +824,7 @@ void MemberVoucherForm::cmdNew_Click()
         sms::StatusLine status;
         if (m_setup.screen == MemberVoucherScreen::AdvanceReceipt)
             status = [this](const QString& text) { lblSmsStatus->setText(text); };
-        sms::SendVoucherSms(db, smsScreen(), fields, status, this);
+        sms::SendVoucherSms(db, smsScreen(), fields, status, sms::boxesOf(this));
     }
     const QString typeWord = CmbVouType->currentText();
     if (change) {

@@ -50,7 +50,6 @@ struct RunTimeValues {
     QString gFtpServerFolder;
     QString gTempServerPath;
     int gCentersOnServer = 0;
-    double gSmsSentCount = 0;
 
     // Settings loaded at start for the whole program.
     QString gInstallRole;

@@ -148,7 +148,6 @@ void setStartValues()
 {
     RunTimeState& rt = runtime();
     rt.gTempServerPath = QStringLiteral("NA");
-    rt.gSmsSentCount = 0;
     rt.gInstallRole = QStringLiteral("SERVER");
     rt.gSmsSwitch = QStringLiteral("OFF");
     rt.gSnfMode = QStringLiteral("NOSNF");

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageService.h"
 #include "sms/SmsSettings.h"
 #include "sms/VoucherSms.h"
+#include "sms/screens/SmsBoxes.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -824,7 +825,7 @@ void FeedBillForm::cmdAdd_Click()
         if (chkSMS->isChecked()) {
             try {
                 const sms::FeedSaleSmsFields fields{txtMemberNo->text(), txtJavakNo->text(), mskDate->legacyText()};
-                sms::SendFeedSaleSms(db, fields, [this](const QString& s) { lblSmsStatus->setText(s); }, this);
+                sms::SendFeedSaleSms(db, fields, [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
             } catch (const std::exception& e) {
                 MessageService::plain(QString::fromUtf8(e.what()), windowTitle(), this);
             }

@@ -12,6 +12,7 @@
 #include "reports/Words.h"
 #include "sms/BulkCollectionSms.h"
 #include "sms/SmsSender.h"
+#include "sms/screens/SmsBoxes.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -109,7 +110,7 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
             lblYesterdayDate->setText(evening);
         sms::SendBulkCollectionSms(state.gConnection, state.gCompanyId,
                                    {MaskUserDate->legacyText(), cmbDataMode->currentText()},
-                                   [this](const QString& s) { lblSmsStatus->setText(s); }, this);
+                                   [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
     });
     on(Command2, &QPushButton::clicked, [this] { sms::ShowSmsBalance(this); });
 

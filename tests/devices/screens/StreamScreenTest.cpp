@@ -1,4 +1,4 @@
-#include "DeviceFixture.h"
+#include "DeviceScreenFixture.h"
 
 #include "devices/DeviceReaders.h"
 #include "platform/ui/MessageService.h"
@@ -26,7 +26,7 @@ std::string boxes(const frmCollectionSNF& f)
 
 // The first frame after a save fills fat, SNF and CLR; later ones wait behind it; a save, and a refused
 // save too, empties the buffer so that the next pouring takes the next frame.
-TEST_F(DeviceTest, MilkotronicFramesFillTheRowFromTheFirstFrameAfterEachSave)
+TEST_F(DeviceScreenTest, MilkotronicFramesFillTheRowFromTheFirstFrameAfterEachSave)
 {
     RunTimeState& rt = runtime();
     rt.gLactoScanner = QStringLiteral("MILKOTRONIC");
@@ -66,7 +66,7 @@ TEST_F(DeviceTest, MilkotronicFramesFillTheRowFromTheFirstFrameAfterEachSave)
 }
 
 // A frame that comes while a scale read holds the screen is taken once the read is over.
-TEST_F(DeviceTest, AFrameThatCameDuringAScaleReadIsTakenAfterIt)
+TEST_F(DeviceScreenTest, AFrameThatCameDuringAScaleReadIsTakenAfterIt)
 {
     RunTimeState& rt = runtime();
     rt.gLactoScanner = QStringLiteral("MILKOTRONIC");
@@ -95,7 +95,7 @@ struct LactosureCase {
     const char* boxes;
 };
 
-class LactosureTest : public DeviceTest, public ::testing::WithParamInterface<LactosureCase> {};
+class LactosureTest : public DeviceScreenTest, public ::testing::WithParamInterface<LactosureCase> {};
 
 // A cow's fat comes from the stream only at an ELECTROFW installation; a fixed SNF keeps SNF and CLR.
 TEST_P(LactosureTest, TheStreamFillsWhatTheBrandAndTheMemberLeaveToIt)
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Brands, LactosureTest,
                                            LactosureCase{"ELECTRO", "15", 0, "|8.40|29.5"}));
 
 // While the stream has filled the buffer, an ELECTROFW cow's fat box asks no device.
-TEST_F(DeviceTest, AStreamedCowFatIsNotReadAgainFromTheScale)
+TEST_F(DeviceScreenTest, AStreamedCowFatIsNotReadAgainFromTheScale)
 {
     RunTimeState& rt = runtime();
     rt.gLactoScanner = QStringLiteral("LACTOSURE");
@@ -139,7 +139,7 @@ TEST_F(DeviceTest, AStreamedCowFatIsNotReadAgainFromTheScale)
 }
 
 // The analyser that streams on the scale port fills the fat; the litres read prices and saves the pouring.
-TEST_F(DeviceTest, SeignorlacSavesAPricedPouringFromTheLitresRead)
+TEST_F(DeviceScreenTest, SeignorlacSavesAPricedPouringFromTheLitresRead)
 {
     RunTimeState& rt = runtime();
     rt.gWeighScale = QStringLiteral("SEIGNORLAC");
@@ -169,7 +169,7 @@ TEST_F(DeviceTest, SeignorlacSavesAPricedPouringFromTheLitresRead)
 }
 
 // With SNF worked the stream gives the SNF too, and the CLR while the CLR box is ticked.
-TEST_F(DeviceTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
+TEST_F(DeviceScreenTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
 {
     RunTimeState& rt = runtime();
     rt.gWeighScale = QStringLiteral("SEIGNORLAC");
@@ -186,7 +186,7 @@ TEST_F(DeviceTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
     EXPECT_EQ(boxes(f), "4.20|8.3|27.5");
 }
 
-TEST_F(DeviceTest, SeignorlacWithoutAPricedPouringSavesNothing)
+TEST_F(DeviceScreenTest, SeignorlacWithoutAPricedPouringSavesNothing)
 {
     RunTimeState& rt = runtime();
     rt.gWeighScale = QStringLiteral("SEIGNORLAC");
@@ -207,7 +207,7 @@ struct PollCase {
     bool reEnter;
 };
 
-class PollFrameTest : public DeviceTest, public ::testing::WithParamInterface<PollCase> {};
+class PollFrameTest : public DeviceScreenTest, public ::testing::WithParamInterface<PollCase> {};
 
 // An empty fat box at a MILKOTRONIC installation asks the stream port for one frame.
 TEST_P(PollFrameTest, AnEmptyFatBoxPollsOneFrame)
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PollCase{{}, "0||", false}));
 
 // The previous fat: the latest earlier pouring of the member, animal and shift, on an earlier date only.
-TEST_F(DeviceTest, ThePreviousFatComesFromAnEarlierDate)
+TEST_F(DeviceScreenTest, ThePreviousFatComesFromAnEarlierDate)
 {
     setting(QStringLiteral("ShowPreviousFat"), Yes);
     setting(QStringLiteral("AutoFat"), No);

@@ -1,4 +1,4 @@
-#include "DeviceFixture.h"
+#include "DeviceScreenFixture.h"
 
 #include "platform/ui/MessageService.h"
 
@@ -18,7 +18,7 @@ struct Device {
     const char* reply = nullptr;   // null: silent
 };
 
-void script(DeviceTest& t, const Device& d)
+void script(DeviceScreenTest& t, const Device& d)
 {
     if (!d.port || !d.reply)
         return;
@@ -37,7 +37,7 @@ struct LitresCase {
     const char* sent;   // what the ports were sent
 };
 
-class ScaleLitresTest : public DeviceTest, public ::testing::WithParamInterface<LitresCase> {};
+class ScaleLitresTest : public DeviceScreenTest, public ::testing::WithParamInterface<LitresCase> {};
 
 // Entering the litres box reads the brand's scale on its port; a reading above zero moves on to the
 // fat box, anything else leaves "0" there for typing.
@@ -94,7 +94,7 @@ struct SplitCase {
     const char* litres;
 };
 
-class SplitAnswerTest : public DeviceTest, public ::testing::WithParamInterface<SplitCase> {};
+class SplitAnswerTest : public DeviceScreenTest, public ::testing::WithParamInterface<SplitCase> {};
 
 // An answer that comes in two pieces is read whole, not cut from its first piece.
 TEST_P(SplitAnswerTest, AnAnswerInTwoPiecesIsReadWhole)
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Brands, SplitAnswerTest,
                                            SplitCase{"DILIGENT", 1, "w1", "A03", "5.500\r\n", "35.50"},
                                            SplitCase{"ACE CORP", 3, nullptr, "+0035", ".50kg\r\n", "35.50"}));
 
-TEST_F(DeviceTest, WithAutomaticLitresOffTheScaleIsNotAsked)
+TEST_F(DeviceScreenTest, WithAutomaticLitresOffTheScaleIsNotAsked)
 {
     runtime().gWeighScale = QStringLiteral("DILIGENT");
     device(1).answer("w1", "A012.500");
@@ -148,7 +148,7 @@ struct FatCase {
     const char* sent;
 };
 
-class AnalyserFatTest : public DeviceTest, public ::testing::WithParamInterface<FatCase> {};
+class AnalyserFatTest : public DeviceScreenTest, public ::testing::WithParamInterface<FatCase> {};
 
 const char* const kW = "AAAAA012.5BBBB04.5CC05.1"; // litres at 6, fat at 15, a cow's fat at 21
 
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatCase{"ArrowRead", "15", {{1, "W", kW}}, -1, "10.00", "0", ""}));
 
 // The brand's scale port holds for the fat read and the tare that follow the first litres read.
-TEST_F(DeviceTest, ALitresReadMovesTheScalePortForTheFatReadAndTheTare)
+TEST_F(DeviceScreenTest, ALitresReadMovesTheScalePortForTheFatReadAndTheTare)
 {
     RunTimeState& rt = runtime();
     rt.gAutoLiters = Yes;
@@ -224,7 +224,7 @@ struct TareCase {
     const char* sent;
 };
 
-class TareTest : public DeviceTest, public ::testing::WithParamInterface<TareCase> {};
+class TareTest : public DeviceScreenTest, public ::testing::WithParamInterface<TareCase> {};
 
 // After a save the scale gets its tare and zero commands and the installation's own on the brand's port.
 TEST_P(TareTest, ASaveTaresTheScaleOnTheBrandsPort)
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Brands, TareTest,
                                            TareCase{"DILIGENT", {1, "w1", "A010.000"}, false, ""}));
 
 // With no port settings the screen says so once; the scale is still read on port 1, no stream port opens.
-TEST_F(DeviceTest, WithoutPortSettingsTheScaleIsReadOnPortOne)
+TEST_F(DeviceScreenTest, WithoutPortSettingsTheScaleIsReadOnPortOne)
 {
     db().execute(QStringLiteral("DELETE FROM PortTable"));
     RunTimeState& rt = runtime();

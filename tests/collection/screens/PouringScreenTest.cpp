@@ -1,4 +1,4 @@
-#include "CollectionFixture.h"
+#include "CollectionScreenFixture.h"
 
 #include "collection/ShiftExchange.h"
 #include "collection/screens/frmCollectionSNF.h"
@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include "support/HttpPeer.h"
+#include "support/Drive.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -32,11 +33,13 @@ namespace {
 using namespace collection;
 
 // The screen as the operator works it: every value typed, Enter between boxes.
-class PouringScreenTest : public CollectionTest {
+class PouringScreenTest : public CollectionScreenTest {
 protected:
     void SetUp() override
     {
-        CollectionTest::SetUp();
+        CollectionScreenTest::SetUp();
+        // The count of sent messages starts at nothing with the program.
+        sms::smsQueue().resetSentCount();
         RunTimeState& rt = runtime();
         rt.gAppDate = day;
         rt.gInstallRole = QStringLiteral("SERVER");
@@ -58,7 +61,7 @@ protected:
         ReportOutput::setPreviewHook({});
         screen.reset();
         sms::smsQueue().clear();
-        CollectionTest::TearDown();
+        CollectionScreenTest::TearDown();
     }
 
     frmCollectionSNF& open()
@@ -80,16 +83,16 @@ protected:
     void enter(const QString& text = {})
     {
         settle();
+        focus();
         if (!text.isEmpty())
-            QTest::keyClicks(focus(), text);
-        QTest::keyClick(focus(), Qt::Key_Return);
-        settle();
+            drive::keys(text);
+        drive::key(Qt::Key_Return);
     }
     void key(Qt::Key k)
     {
         settle();
-        QTest::keyClick(focus(), k);
-        settle();
+        focus();
+        drive::key(k);
     }
     // Date as it stands, morning, the number offered.
     void toNumber(const char* shiftKey = "1")
@@ -749,7 +752,7 @@ TEST_F(PouringScreenTest, SavedPouringGoesToTheMemberBySmsWhenTheBoxIsTicked)
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msisdn")), "919876543210");
     EXPECT_EQ(gateway.requests().first().value(QStringLiteral("msg")).toStdString(),
               "Welcome Dt.05/06/2026 Morn.  CM.  Ltr = 10.50 Fat = 4.5 SNF = 0 Rate Rs. = 30.00 Amt. Rs. = 315.00");
-    EXPECT_EQ(runtime().gSmsSentCount, 1);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 1);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
 
     f.Check4->setChecked(false);
@@ -781,7 +784,7 @@ TEST_F(PouringScreenTest, ASilentGatewayHoldsUpNoSave)
     EXPECT_EQ(previewed.size(), 2);
     EXPECT_EQ(f.txtCollectionNo->text(), "3");
     EXPECT_EQ(sms::smsQueue().waiting(), 2);
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
@@ -798,7 +801,7 @@ TEST_F(PouringScreenTest, AFailingGatewayLeavesTheSaveAlone)
     pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     EXPECT_EQ(previewed.size(), 1);
-    EXPECT_EQ(runtime().gSmsSentCount, 0);
+    EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
     EXPECT_TRUE(MessageService::shown().isEmpty());
 }

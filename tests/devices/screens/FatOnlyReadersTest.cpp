@@ -1,4 +1,4 @@
-#include "DeviceFixture.h"
+#include "DeviceScreenFixture.h"
 
 #include "collection/screens/PouringDevices.h"
 
@@ -62,7 +62,7 @@ struct FatOnlyCase {
     const char* sent; // after litres, fat and tare
 };
 
-class FatOnlyReadersTest : public DeviceTest, public ::testing::WithParamInterface<FatOnlyCase> {};
+class FatOnlyReadersTest : public DeviceScreenTest, public ::testing::WithParamInterface<FatOnlyCase> {};
 
 // The fat-only screens' readers: the scale stays on port 1 unless the custom command moved it, and the
 // fat comes alone from the "W" answer.
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatOnlyCase{"QUIRDELECT", "gaaya", {{"W1", "X0012.3450"}, {"F", "045"}}, {}, "0", "0", "1:tzTZX"},
         FatOnlyCase{"SEIGNORLAC", "gaaya", {}, {}, "0", "0", "1:tzTZX"}));
 
-TEST_F(DeviceTest, FatOnlyOutsideLibraryLitresKeepThreeDecimals)
+TEST_F(DeviceScreenTest, FatOnlyOutsideLibraryLitresKeepThreeDecimals)
 {
     RunTimeState& rt = runtime();
     rt.gAutoLiters = Yes;
@@ -118,7 +118,7 @@ TEST_F(DeviceTest, FatOnlyOutsideLibraryLitresKeepThreeDecimals)
 }
 
 // The fat-only screens offer the previous fat of the same date too, and a device reading replaces it.
-TEST_F(DeviceTest, FatOnlyPreviousFatTakesTheSameDateAndGivesWayToTheDevice)
+TEST_F(DeviceScreenTest, FatOnlyPreviousFatTakesTheSameDateAndGivesWayToTheDevice)
 {
     setting(QStringLiteral("AutoFat"), No);
     PouringStore s(db(), 1);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace kovrel::sms {
+
+// How a sender speaks to whoever started it: a screen lends its message boxes, a caller with nobody to
+// tell lends none (then nothing is shown, and a question reads no). Answers may come after the screen
+// has closed: what follows an answer is told only while standing() holds (always, when none is given).
+struct SmsNotices {
+    std::function<void(const QString&)> plain;  // an English notice
+    std::function<void(const QString&)> inform; // a notice in the display font
+    std::function<bool(const QString&)> ask;    // an English yes/no question
+    std::function<bool()> standing;             // the screen that asked is still there
+
+    void tell(const QString& text) const
+    {
+        if (plain)
+            plain(text);
+    }
+    void tellMarathi(const QString& text) const
+    {
+        if (inform)
+            inform(text);
+    }
+    bool asks(const QString& text) const { return ask && ask(text); }
+    bool stillStanding() const { return !standing || standing(); }
+};
+
+} // namespace kovrel::sms

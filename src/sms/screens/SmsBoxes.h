@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sms/SmsNotices.h"
+
+#include <QWidget>
+
+namespace kovrel::sms {
+
+// The screen's message boxes for a sender: they stand while the screen does (none given: unparented
+// boxes that always stand, as for a run without a screen).
+SmsNotices boxesOf(QWidget* screen);
+
+// Asks the SMS service for the balance and shows it in a box.
+void ShowSmsBalance(QWidget* parent = nullptr);
+
+} // namespace kovrel::sms

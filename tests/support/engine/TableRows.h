@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QLatin1Char>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace kovrel::test {
+
+// Every row of the table in rowid order, its cells joined by "|" ("<null>" for a null).
+inline QStringList tableRows(Database& db, const QString& table)
+{
+    QStringList rows;
+    for (const QSqlRecord& r : db.records(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) {
+        QStringList cells;
+        for (int i = 0; i < r.count(); ++i)
+            cells.append(r.value(i).isNull() ? QStringLiteral("<null>") : r.value(i).toString());
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+} // namespace kovrel::test
