@@ -85,7 +85,7 @@ enum class SaveResult { Incomplete, Saved, Failed };
 // One transaction: the company's row (columns CompanyId to AutoBackup; a new row when it has
 // none, its other columns left as they were), its FatRateType, and the analyser port on every
 // PortTable row (none when the table is empty). weighScale and backupFolder are written back
-// as the run-time state holds them. The blank and non-number rules of the save are applied to
+// as the caller passes them. The blank and non-number rules of the save are applied to
 // fields first (the fixed deduction and port number become "0"). The caller refreshes its own
 // copies of the litres, fat, payment period and fixed transport settings on success.
 SaveResult save(Database& db, int companyId, CompanySettingsFields& fields, const QString& weighScale,
