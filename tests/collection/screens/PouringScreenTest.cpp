@@ -517,8 +517,7 @@ TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
     EXPECT_EQ(shownTexts(), QStringList{PaidDeleteMessage});
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
     MessageService::queueAnswer(true);
-    QTest::mouseClick(f.Command6, Qt::LeftButton);
-    settle();
+    drive::click(f.Command6);
     EXPECT_EQ(shownTexts().last(), PaidDeleteMessage);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
 
@@ -532,12 +531,10 @@ TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)
     EXPECT_EQ(focus(), f.txtCollectionNo);
     EXPECT_EQ(f.lblTotalLtr->text(), "10.00");
     MessageService::queueAnswer(false);
-    QTest::mouseClick(f.Command6, Qt::LeftButton);
-    settle();
+    drive::click(f.Command6);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     MessageService::queueAnswer(true);
-    QTest::mouseClick(f.Command6, Qt::LeftButton);
-    settle();
+    drive::click(f.Command6);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
     EXPECT_EQ(f.txtCollectionNo->text(), "1");
     EXPECT_DOUBLE_EQ(balance(15), 0);
@@ -597,10 +594,10 @@ TEST_F(PouringScreenTest, GridSortsAndFiltersAsTheButtonsSay)
         return out;
     };
     EXPECT_EQ(litres(), (QStringList{"8.35", "5.00", "12.00"}));
-    QTest::mouseClick(f.cmdLtrOrder, Qt::LeftButton);
+    drive::click(f.cmdLtrOrder);
     EXPECT_EQ(f.cmdLtrOrder->text(), QStringLiteral("\u2191"));
     EXPECT_EQ(litres(), (QStringList{"5.00", "8.35", "12.00"}));
-    QTest::mouseClick(f.cmdLtrOrder, Qt::LeftButton);
+    drive::click(f.cmdLtrOrder);
     EXPECT_EQ(f.cmdLtrOrder->text(), QStringLiteral("\u2193"));
     EXPECT_EQ(litres(), (QStringList{"12.00", "8.35", "5.00"}));
     f.chkSerachMode->setChecked(true);
@@ -623,7 +620,7 @@ TEST_F(PouringScreenTest, PrinterSwitchStoresItsStateAndStopsReceipts)
 {
     frmCollectionSNF& f = open();
     EXPECT_EQ(f.cmdPrinterOnOff->text(), "ip`MTr sau$");
-    QTest::mouseClick(f.cmdPrinterOnOff, Qt::LeftButton);
+    drive::click(f.cmdPrinterOnOff);
     EXPECT_EQ(f.cmdPrinterOnOff->text(), "ip`MTr baMd");
     EXPECT_EQ(value(QStringLiteral("SELECT PrintStatus FROM AutoSettings WHERE CompanyId = 1")).toString(), No);
     f.maskDate->setFocus();
@@ -631,7 +628,7 @@ TEST_F(PouringScreenTest, PrinterSwitchStoresItsStateAndStopsReceipts)
     pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
     EXPECT_TRUE(previewed.isEmpty());
     EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
-    QTest::mouseClick(f.cmdPrinterOnOff, Qt::LeftButton);
+    drive::click(f.cmdPrinterOnOff);
     EXPECT_EQ(value(QStringLiteral("SELECT PrintStatus FROM AutoSettings WHERE CompanyId = 1")).toString(), Yes);
 }
 
@@ -712,20 +709,17 @@ TEST_F(PouringScreenTest, ACollectionOnlyStationCarriesItsDatabaseInTheTransferF
     QTemporaryDir stick;
     frmCollectionSNF::setFolderPicker([&stick] { return stick.path(); });
     frmCollectionSNF& f = open();
-    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
-    settle();
+    drive::click(f.cmdImportMembers);
     ASSERT_EQ(shownTexts().size(), 1);
     EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("There is no transfer file")));
-    QTest::mouseClick(f.cmdExportCollection, Qt::LeftButton);
-    settle();
+    drive::click(f.cmdExportCollection);
     EXPECT_TRUE(QFile::exists(QDir(stick.path()).filePath(TransferFile)));
     // A pouring saved after the export is gone once the station takes the file back.
     f.maskDate->setFocus();
     toNumber();
     pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
     ASSERT_EQ(count(QStringLiteral("MilkCollections")), 1);
-    QTest::mouseClick(f.cmdImportMembers, Qt::LeftButton);
-    settle();
+    drive::click(f.cmdImportMembers);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
     EXPECT_EQ(f.DataGridInwards->rows(), 0);
     EXPECT_EQ(f.ComboMemberName->count(), 3);

@@ -179,7 +179,7 @@ TEST_F(DeviceScreenTest, SeignorlacGivesSnfAndTheClrOnlyWhenAsked)
     device(4).send("F4.50  8.50 28.0\r\n");
     arrive();
     EXPECT_EQ(boxes(f), "4.50|8.5|");
-    QTest::mouseClick(f.Check1, Qt::LeftButton);
+    drive::click(f.Check1);
     ASSERT_TRUE(f.Check1->isChecked());
     device(4).send("F4.20  8.30 27.5\r\n");
     arrive();
