@@ -20,33 +20,19 @@ const MemberAccountKind kKinds[] = {
     {u"DudhSale", u"dUQa iva\u00cbI \u00b3yaoNao\u00b4", u"\u00b3dUQa iva\u00cbI\u00b4"},
 };
 
-// The member column's update and the run-time value that keep an account's code; none for grocery credit.
-struct Link {
-    QString update;
-    qint64 RunTimeValues::*value;
-};
-
-const Link* linkOf(const QString& kind)
+// The run-time value that keeps an account's code; none for grocery credit.
+qint64 RunTimeValues::*valueOf(const QString& kind)
 {
-    static const Link links[] = {
-        {QStringLiteral("UPDATE MembersMaster SET AccThevNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccThevNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = ? WHERE MemberNo = ?"),
-         &RunTimeValues::gAccDudhPurchaseNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccAdvanceNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccAdvanceNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = ? WHERE MemberNo = ?"),
-         &RunTimeValues::gAccKhadyaSaleNo},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE MemberNo = ?"), &RunTimeValues::gAccDudhSaleNo},
-    };
     if (kind == u"Thev")
-        return &links[0];
+        return &RunTimeValues::gAccThevNo;
     if (kind == u"DudhPurchase")
-        return &links[1];
+        return &RunTimeValues::gAccDudhPurchaseNo;
     if (kind == u"Advance")
-        return &links[2];
+        return &RunTimeValues::gAccAdvanceNo;
     if (kind == u"KhadyaSale")
-        return &links[3];
+        return &RunTimeValues::gAccKhadyaSaleNo;
     if (kind == u"DudhSale")
-        return &links[4];
+        return &RunTimeValues::gAccDudhSaleNo;
     return nullptr;
 }
 
@@ -90,8 +76,8 @@ const MemberAccountKind* findMemberAccountKind(const QString& kind)
     return nullptr;
 }
 
-qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
-                            qint64 memberNo)
+qint64 createMemberAccount(Database& db, int companyId, const QString& accountName, const QString& kind,
+                           qint64 memberNo)
 {
     const MemberAccountKind* k = findMemberAccountKind(kind);
     if (!k)
@@ -99,12 +85,7 @@ qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountN
     Transaction t(db);
     const qint64 code = nextAccountCode(db);
     insertAccount(db, companyId, *k, code, accountName, memberNo);
-    const Link* link = linkOf(kind);
-    if (link)
-        db.execute(link->update, {code, memberNo});
     t.commit();
-    if (link)
-        runtime().*(link->value) = code;
     return code;
 }
 
@@ -121,8 +102,8 @@ QList<qint64> CreateNewMemberAccounts(Database& db, int companyId, const QString
         if (!codes.isEmpty())
             code = numbers::nextCode(code, "account");
         insertAccount(db, companyId, *k, code, memberName.trimmed() + QString::fromUtf16(k->suffix), memberNo);
-        if (const Link* link = linkOf(QString::fromUtf16(k->kind)))
-            rt.*(link->value) = code;
+        if (const auto value = valueOf(QString::fromUtf16(k->kind)))
+            rt.*value = code;
         codes.append(code);
     }
     return codes;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screens/RunTimeState.h"
+#include "feed/Cascades.h"
+#include "members/MemberCascades.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
 
@@ -28,6 +30,9 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
+        // An account's rename and delete reach the members and feed bills as in the program.
+        members::registerCascades();
+        feed::registerCascades();
         // The village list belongs in the accounts schema; a database without it gets it here.
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "billing/Cascades.h"
+#include "collection/Cascades.h"
 #include "core/screens/RunTimeState.h"
+#include "feed/Cascades.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
+#include "sales/Cascades.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
 
@@ -15,7 +19,8 @@
 namespace kovrel::test {
 
 // A new installation with company 1 open, the centre list, the bill table of the subsystem that owns it (only the
-// columns the member screens touch), and previews caught as text.
+// columns the member screens touch), previews caught as text, and the areas' rename and delete steps registered as
+// the program registers them.
 class MembersTest : public InstallationTest
 {
 protected:
@@ -24,6 +29,10 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
+        collection::registerCascades();
+        billing::registerCascades();
+        feed::registerCascades();
+        sales::registerCascades();
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });

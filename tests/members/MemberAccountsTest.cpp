@@ -1,11 +1,13 @@
 #include "accounts/MemberAccounts.h"
 #include "core/screens/RunTimeState.h"
+#include "members/MemberRows.h"
 #include "support/Installation.h"
 
 #include <QSqlRecord>
 #include <stdexcept>
 
 using namespace kovrel;
+using kovrel::members::CreateMemberAccounts;
 
 namespace {
 
