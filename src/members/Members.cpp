@@ -1,10 +1,10 @@
 #include "members/Members.h"
 
 #include "accounts/Journal.h"
+#include "accounts/LedgerAccounts.h"
 #include "accounts/MemberAccounts.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
-#include "accounts/LedgerAccounts.h"
 #include "members/MemberCascades.h"
 #include "members/MemberLookup.h"
 #include "members/MemberRows.h"

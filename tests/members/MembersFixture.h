@@ -4,6 +4,7 @@
 #include "collection/Cascades.h"
 #include "core/screens/RunTimeState.h"
 #include "feed/Cascades.h"
+#include "members/MemberCascades.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "sales/Cascades.h"
@@ -29,6 +30,7 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
+        members::registerCascades();
         collection::registerCascades();
         billing::registerCascades();
         feed::registerCascades();
