@@ -1,5 +1,6 @@
 #include "accounts/LedgerAccounts.h"
 
+#include "accounts/AccountCascades.h"
 #include "accounts/Journal.h"
 #include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
@@ -148,9 +149,22 @@ LedgerAccounts::Result LedgerAccounts::modifyAccount(Database& db, const Account
     if (oldName != a.name) {
         Journal::renameNameCopies(db, oldName, a.name);
     }
-    db.exec(QStringLiteral("UPDATE InwardMaster SET Out_Party_Name = ? WHERE Out_Party_Code = ?"), {a.name, a.code});
+    accounts::accountChanged().run(db, accounts::AccountChange{a.code, oldName, a.name});
     t.commit();
     return Result::Saved;
+}
+
+void LedgerAccounts::rename(Database& db, qint64 code, const QString& name)
+{
+    db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = ?"), {name, code});
+}
+
+void LedgerAccounts::setOpeningBalance(Database& db, qint64 code, double amount)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"), {amount, code});
+    UpdateAccountClosingBalance(db, code);
+    t.commit();
 }
 
 bool LedgerAccounts::usedInJournal(Database& db, qint64 code)
@@ -171,8 +185,7 @@ LedgerAccounts::Result LedgerAccounts::deleteAccount(Database& db, qint64 code)
     if (!byCode(db, code))
         return Result::NotFound;
     db.exec(QStringLiteral("DELETE FROM AccountMaster WHERE Ac_Code = ?"), {code});
-    for (const char* column : {"AccThevNo", "AccDudhPurchaseNo", "AccAdvanceNo", "AccKhadyaSaleNo", "AccDudhSaleNo"})
-        db.exec(QStringLiteral("UPDATE MembersMaster SET %1 = 0 WHERE %1 = ?").arg(QLatin1String(column)), {code});
+    accounts::accountDeleted().run(db, accounts::AccountRemoval{code});
     t.commit();
     return Result::Deleted;
 }
@@ -191,9 +204,16 @@ bool Cities::add(Database& db, int companyId, const QString& name)
     Transaction t(db);
     if (exists(db, city))
         return false;
-    db.exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, city});
+    insert(db, companyId, city);
     t.commit();
     return true;
+}
+
+void Cities::insert(Database& db, int companyId, const QString& name)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, name.trimmed()});
+    t.commit();
 }
 
 QStringList Cities::names(Database& db)

@@ -65,14 +65,21 @@ public:
     static Result addAccount(Database& db, const AccountRecord& account);
 
     // Rewrites the account with account.code (all but its company and member number), recomputes its
-    // closing balance, and carries a new name into the journal's name copies and the feed purchase
-    // bills of the account, all in one transaction. The old name is the one stored.
+    // closing balance, carries a new name into the journal's name copies and runs the steps other
+    // areas registered in accounts::accountChanged() (the feed purchase bills of the account), all in
+    // one transaction. The old name is the one stored.
     static Result modifyAccount(Database& db, const AccountRecord& account);
+
+    // The account's name becomes name, in the caller's transaction; nothing else follows it.
+    static void rename(Database& db, qint64 code, const QString& name);
+    // The account's opening balance becomes amount and its closing balance is worked out afresh.
+    static void setOpeningBalance(Database& db, qint64 code, double amount);
 
     // Whether any journal row debits or credits the code.
     static bool usedInJournal(Database& db, qint64 code);
 
-    // Deletes the account and unlinks it from every member's account columns, in one transaction.
+    // Deletes the account and runs the steps other areas registered in accounts::accountDeleted() (the
+    // members unlink it from their account columns), in one transaction.
     // Refused (InJournal first, then Essential) while a journal row uses the code or for 1 to 10.
     static Result deleteAccount(Database& db, qint64 code);
 };
@@ -84,6 +91,8 @@ public:
     static bool exists(Database& db, const QString& name);
     // Adds the trimmed name unless it is empty or a row already holds it; true when a row was added.
     static bool add(Database& db, int companyId, const QString& name);
+    // Adds the trimmed name to the company's list as it is, with no check, in one transaction.
+    static void insert(Database& db, int companyId, const QString& name);
     static QStringList names(Database& db);
 };
 

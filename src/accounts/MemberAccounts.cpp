@@ -19,33 +19,6 @@ const MemberAccountKind kKinds[] = {
     {u"DudhSale", u"dUQa iva\u00cbI \u00b3yaoNao\u00b4", u"\u00b3dUQa iva\u00cbI\u00b4"},
 };
 
-// The member column's update that keeps an account's code; none for grocery credit.
-struct Link {
-    QString update;
-};
-
-const Link* linkOf(const QString& kind)
-{
-    static const Link links[] = {
-        {QStringLiteral("UPDATE MembersMaster SET AccThevNo = ? WHERE MemberNo = ?")},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = ? WHERE MemberNo = ?")},
-        {QStringLiteral("UPDATE MembersMaster SET AccAdvanceNo = ? WHERE MemberNo = ?")},
-        {QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = ? WHERE MemberNo = ?")},
-        {QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE MemberNo = ?")},
-    };
-    if (kind == u"Thev")
-        return &links[0];
-    if (kind == u"DudhPurchase")
-        return &links[1];
-    if (kind == u"Advance")
-        return &links[2];
-    if (kind == u"KhadyaSale")
-        return &links[3];
-    if (kind == u"DudhSale")
-        return &links[4];
-    return nullptr;
-}
-
 // The group's columns are taken inside the insert: the first group of the name, or none.
 const QString kInsertAccount = QStringLiteral(
     "INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, Ac_Cl_Bal, "
@@ -86,8 +59,8 @@ const MemberAccountKind* findMemberAccountKind(const QString& kind)
     return nullptr;
 }
 
-qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
-                            qint64 memberNo)
+qint64 createMemberAccount(Database& db, int companyId, const QString& accountName, const QString& kind,
+                           qint64 memberNo)
 {
     const MemberAccountKind* k = findMemberAccountKind(kind);
     if (!k)
@@ -95,9 +68,6 @@ qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountN
     Transaction t(db);
     const qint64 code = nextAccountCode(db);
     insertAccount(db, companyId, *k, code, accountName, memberNo);
-    const Link* link = linkOf(kind);
-    if (link)
-        db.execute(link->update, {code, memberNo});
     t.commit();
     return code;
 }

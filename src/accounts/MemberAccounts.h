@@ -24,13 +24,12 @@ const MemberAccountKind* findMemberAccountKind(const QString& kind);
 
 // Creates one ledger account of a member of the company in the fixed group of its kind, under the next
 // free code (the largest Ac_Code of the whole table plus 1, whatever its company), and returns that
-// code. Except for "Kirana Udhari", the code also goes to the kind's MembersMaster column of the
-// member's row. A missing group does not stop it: the
-// account gets group code 0 and an empty nature. Throws std::invalid_argument for a kind that is not
-// one of the six, and DbError when a statement fails or the codes have reached their limit (nothing
-// is then written).
-qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
-                            qint64 memberNo);
+// code. A missing group does not stop it: the account gets group code 0 and an empty nature. Throws
+// std::invalid_argument for a kind that is not one of the six, and DbError when the insert fails or
+// the codes have reached their limit (nothing is then written). The member's row takes the code
+// through members' CreateMemberAccounts.
+qint64 createMemberAccount(Database& db, int companyId, const QString& accountName, const QString& kind,
+                           qint64 memberNo);
 
 // The accounts of a new member whose row is not written yet, in the caller's transaction: one for each
 // kind, in the order given, under consecutive codes from the next free one, each named the member's

@@ -3,6 +3,7 @@
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "members/MemberRows.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -381,23 +382,12 @@ void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)
     };
     const double cow = closing(opening ? opening->value(0).toDouble() : 0, sum(Cow));
     const double buff = closing(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
-    m_db.execute(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "
-                                "AND MemberNo = ?"),
-                 {cow, buff, m_company, memberNo});
+    members::setClosingLits(m_db, m_company, memberNo, cow, buff);
 }
 
 void PouringStore::UpdateMemberBalance(qint64 memberNo, double amount)
 {
-    // By number: two members may share a name.
-    const auto r = m_db.record(
-        QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-        {m_company, memberNo});
-    if (!r)
-        return;
-    const double balance = r->value(0).toDouble() + amount;
-    m_db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = ? AND "
-                                "MemberNo = ?"),
-                 {balance, balance > 0 ? QStringLiteral("C") : QStringLiteral("D"), m_company, memberNo});
+    members::UpdateMemberBalance(m_db, m_company, memberNo, amount);
 }
 
 void PouringStore::writeReceipt(const Pouring& p)

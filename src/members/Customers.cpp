@@ -1,18 +1,13 @@
 #include "members/Customers.h"
 
 #include "core/Numbers.h"
+#include "members/MemberCascades.h"
 
 #include <cmath>
 
 namespace kovrel::customers {
 
 namespace {
-
-// The sales table belongs to the milk sales; a database without it has no sales to follow.
-bool hasSales(Database& db)
-{
-    return db.tableExists(QStringLiteral("MilkSales"));
-}
 
 Result failed(const DbError& e)
 {
@@ -111,9 +106,7 @@ Result modifyCustomer(Database& db, int companyId, const CustomerEntry& e, qint6
                                "WHERE CompanyId = ? AND CustomerNo = ?"),
                 {name, e.animal, e.customerType, e.cowOpeningLits, e.cowClosingLits, e.buffOpeningLits,
                  e.buffClosingLits, companyId, shownCustomerNo});
-        const QString previous = oldName.trimmed();
-        if (hasSales(db) && !previous.isEmpty())
-            db.exec(QStringLiteral("UPDATE MilkSales SET CustomerName = ? WHERE trim(CustomerName) = ?"), {name, previous});
+        members::customerChanged().run(db, members::CustomerChange{companyId, shownCustomerNo, oldName.trimmed(), name});
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);
@@ -132,9 +125,7 @@ Result deleteCustomer(Database& db, int companyId, qint64 shownCustomerNo)
             return {Outcome::NotShown, {}};
         db.exec(QStringLiteral("DELETE FROM CustomersMaster WHERE CompanyId = ? AND CustomerNo = ?"),
                 {companyId, shownCustomerNo});
-        if (hasSales(db))
-            db.exec(QStringLiteral("DELETE FROM MilkSales WHERE CompanyId = ? AND CustomerNo = ?"),
-                    {companyId, shownCustomerNo});
+        members::customerDeleted().run(db, members::CustomerRemoval{companyId, shownCustomerNo});
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);

@@ -44,11 +44,12 @@ struct Result {
 };
 
 Result addCustomer(Database& db, int companyId, const CustomerEntry& entry);
-// Rewrites the open company's row of the customer shown and carries a new name into every milk sale
-// that carried the old one.
+// Rewrites the open company's row of the customer shown and runs members::customerChanged() (the
+// milk sales carry the new name in place of the old one), in one transaction.
 Result modifyCustomer(Database& db, int companyId, const CustomerEntry& entry, qint64 shownCustomerNo,
                       const QString& oldName);
-// Deletes the open company's row of the customer shown and its milk sales of the company.
+// Deletes the open company's row of the customer shown and runs members::customerDeleted() (its milk
+// sales of the company go), in one transaction.
 Result deleteCustomer(Database& db, int companyId, qint64 shownCustomerNo);
 
 } // namespace customers

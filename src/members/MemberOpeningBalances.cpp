@@ -1,6 +1,6 @@
 #include "members/MemberOpeningBalances.h"
 
-#include "accounts/AccountBalances.h"
+#include "accounts/LedgerAccounts.h"
 #include "core/Numbers.h"
 
 namespace kovrel::memberopenings {
@@ -35,9 +35,7 @@ int saveOpenings(Database& db, const Openings& rows)
         const OpeningRow& row = rows[i];
         if (row.code <= 0)
             continue;
-        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"),
-                {numbers::amount(row.balanceText), row.code});
-        UpdateAccountClosingBalance(db, row.code);
+        LedgerAccounts::setOpeningBalance(db, row.code, numbers::amount(row.balanceText));
         ++written;
     }
     t.commit();

@@ -1,9 +1,12 @@
 #include "members/Members.h"
 
 #include "accounts/Journal.h"
+#include "accounts/LedgerAccounts.h"
 #include "accounts/MemberAccounts.h"
 #include "core/Numbers.h"
+#include "members/MemberCascades.h"
 #include "members/MemberLookup.h"
+#include "members/MemberRows.h"
 #include "members/MemberTotals.h"
 #include "settings/MemberSettings.h"
 
@@ -306,19 +309,13 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
 
         // Copies kept by name go from the stored name to the new one; those kept by number follow the number.
         if (!previous.isEmpty()) {
-            db.exec(QStringLiteral("UPDATE MilkCollections SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
             db.exec(QStringLiteral("UPDATE MilkPayments SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
             db.exec(QStringLiteral("UPDATE TransactionsMaster SET DAccountName = ? WHERE trim(DAccountName) = ?"),
                     {name, previous});
             db.exec(QStringLiteral("UPDATE TransactionsMaster SET CAccountName = ? WHERE trim(CAccountName) = ?"),
                     {name, previous});
         }
-        db.exec(QStringLiteral("UPDATE MilkCollections SET City = ? WHERE MemberNo = ?"), {city, n});
-        // The bill table belongs to the payment run; a database without it has no bills to follow.
-        if (db.tableExists(QStringLiteral("DudhBillTable")))
-            db.exec(QStringLiteral("UPDATE DudhBillTable SET City = ?, MemberName = ? WHERE MemberNo = ?"),
-                    {city, name, n});
-        db.exec(QStringLiteral("UPDATE OutwardMaster SET Out_Party_Name = ? WHERE Out_Party_Code = ?"), {name, n});
+        memberChanged().run(db, MemberChange{companyId, n, previous, name, city});
 
         const std::pair<const char*, qint64> accounts[] = {
             {"Thev", a.thev},         {"DudhPurchase", a.dudhPurchase}, {"Advance", a.advance},
@@ -328,7 +325,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                 continue;
             const QString accountName = name + suffixOf(QString::fromLatin1(kind));
             Journal::renameMemberAccount(db, code, accountName, name, n);
-            db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = ?"), {accountName, code});
+            LedgerAccounts::rename(db, code, accountName);
         }
         t.commit();
     } catch (const DbError& ex) {
@@ -354,14 +351,15 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         for (int i = 1; i <= 5; ++i)
             ownAccounts.append(row->value(i).toLongLong());
         const QVariantList key = {companyId, shownMemberNo};
-        for (const char* table : {"MembersMaster", "MilkCollections", "MilkPayments"})
+        for (const char* table : {"MembersMaster", "MilkPayments"})
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
+        memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo});
         db.exec(QStringLiteral("DELETE FROM TransactionsMaster WHERE CompanyId = ? AND (trim(DAccountName) = ? OR "
                                "trim(CAccountName) = ?)"),
                 {companyId, name, name});
         for (const char* table : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
-        db.exec(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {shownMemberNo});
+        MemberSettings::deleteMemberSettings(db, shownMemberNo);
         // Only the member's own vouchers: those whose member side is one of his accounts.
         Journal::deleteMemberVouchers(db, companyId, ownAccounts);
         t.commit();
@@ -380,9 +378,7 @@ bool cityExists(Database& db, int companyId, const QString& name)
 
 void addCity(Database& db, int companyId, const QString& name)
 {
-    Transaction t(db);
-    db.exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, name.trimmed()});
-    t.commit();
+    Cities::insert(db, companyId, name);
 }
 
 bool bankExists(Database& db, int companyId, const QString& name)

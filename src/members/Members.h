@@ -94,12 +94,14 @@ QStringList memberNames(Database& db);
 Result addMember(Database& db, int companyId, const MemberEntry& entry);
 
 // Saves the member the screen showed (shownMemberNo, with its stored name oldName): creates missing
-// accounts, rewrites the row, and carries the name and centre into the tables that copy them.
+// accounts, rewrites the row, and carries the name and centre into the tables that copy them: its own,
+// the accounts', and those of the areas registered in memberChanged().
 Result modifyMember(Database& db, int companyId, const MemberEntry& entry, qint64 shownMemberNo,
                     const QString& oldName);
 
 // Deletes the member the screen showed with its collections, older-model payments and advances,
-// settings and member-voucher journal rows. Its ledger accounts, bills and feed bills stay.
+// settings and member-voucher journal rows (the collections through memberDeleted()). Its ledger
+// accounts, bills and feed bills stay.
 Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QString& shownName);
 
 // Centres and banks of the company's lists.

@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "members/MemberLookup.h"
+#include "members/MemberRows.h"
 #include "sales/SaleWords.h"
 
 #include <QSqlRecord>
@@ -391,9 +392,7 @@ void MilkSaleStore::recountClosingLitres(const QString& customerName)
     };
     const double cow = n::roundHalfAway((*customer)[0].toDouble() + sold(Cow), 2);
     const double buff = n::roundHalfAway((*customer)[1].toDouble() + sold(Buffalo), 2);
-    m_db.execute(QStringLiteral("UPDATE CustomersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "
-                                "AND trim(CustomerName) = ?"),
-                 {cow, buff, m_companyId, name});
+    members::setCustomerClosingLits(m_db, m_companyId, name, cow, buff);
 }
 
 void MilkSaleStore::fillReceipt(const QDate& date, const QString& shift, qint64 number)

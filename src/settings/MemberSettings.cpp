@@ -115,8 +115,13 @@ void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
 {
     static const QString insert = QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
                                                  "0, 0, 0, 0, 0, 0, 0, '', '', '', '')");
-    db.execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {memberNo});
+    deleteMemberSettings(db, memberNo);
     db.execute(insert, {companyId, memberNo});
+}
+
+void deleteMemberSettings(Database& db, qint64 memberNo)
+{
+    db.execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {memberNo});
 }
 
 std::optional<int> applyToAllMembers(Database& db, int companyId, MemberSettingFields& f, QString* error)

@@ -78,6 +78,10 @@ SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingField
 // number in any company; amounts and thresholds 0, bases empty.
 void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo);
 
+// Takes away the rows of that member number in every company, in the caller's transaction (a member
+// deleted).
+void deleteMemberSettings(Database& db, qint64 memberNo);
+
 // The row of every member of the company becomes the fields, in one transaction. Thresholds
 // and deposits that are not numbers become "0" and empty bases the per-litre word, in fields
 // too. The number of members processed, or nullopt (nothing written) when a statement failed.

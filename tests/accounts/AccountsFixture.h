@@ -2,6 +2,8 @@
 
 #include "AccountRows.h"
 #include "engine/EngineTest.h"
+#include "feed/Cascades.h"
+#include "members/MemberCascades.h"
 
 namespace kovrel::test {
 
@@ -11,6 +13,9 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // An account's rename and delete reach the members and feed bills as in the program.
+        members::registerCascades();
+        feed::registerCascades();
         // The village list belongs in the accounts schema; a database without it gets it here.
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
     }

@@ -2,16 +2,21 @@
 
 #include "accounts/screens/AccountsScreens.h"
 #include "advances/screens/AdvancesScreens.h"
+#include "billing/Cascades.h"
 #include "billing/screens/BillingScreens.h"
 #include "billing/screens/BillPrintingScreens.h"
 #include "billing/screens/RegisterScreens.h"
+#include "collection/Cascades.h"
 #include "collection/screens/CollectionScreens.h"
 #include "company/screens/CompanyScreens.h"
 #include "core/screens/CoreScreens.h"
+#include "feed/Cascades.h"
 #include "feed/screens/FeedScreens.h"
+#include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
+#include "sales/Cascades.h"
 #include "sales/screens/SalesScreens.h"
 #include "settings/screens/SettingsScreens.h"
 
@@ -33,6 +38,15 @@ void registerAllScreens()
     registerSettingsScreens();
     registerFeedScreens();
     registerAdvancesScreens();
+}
+
+void registerAllCascades()
+{
+    members::registerCascades();
+    collection::registerCascades();
+    billing::registerCascades();
+    feed::registerCascades();
+    sales::registerCascades();
 }
 
 } // namespace kovrel

@@ -5,4 +5,8 @@ namespace kovrel {
 // Every screen of the program, by name.
 void registerAllScreens();
 
+// Every area's steps in the rename and delete lists of the areas below it (a member renamed carries
+// into the pourings, bills, feed bills ...).
+void registerAllCascades();
+
 } // namespace kovrel

@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     // The chain of modal screens decides when the program ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     kovrel::registerAllScreens();
+    kovrel::registerAllCascades();
     kovrel::armTimedStart();
     return kovrel::Main();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "billing/Cascades.h"
+#include "collection/Cascades.h"
 #include "core/screens/RunTimeState.h"
+#include "feed/Cascades.h"
+#include "members/MemberCascades.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
+#include "sales/Cascades.h"
 #include "support/Drive.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
@@ -16,7 +21,8 @@
 namespace kovrel::test {
 
 // A new installation with company 1 open, the centre list, the bill table of the subsystem that owns it (only the
-// columns the member screens touch), and previews caught as text.
+// columns the member screens touch), previews caught as text, and the areas' rename and delete steps registered as
+// the program registers them.
 class MembersTest : public InstallationTest
 {
 protected:
@@ -25,6 +31,11 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
+        members::registerCascades();
+        collection::registerCascades();
+        billing::registerCascades();
+        feed::registerCascades();
+        sales::registerCascades();
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });

@@ -1,10 +1,12 @@
 #include "accounts/MemberAccounts.h"
 #include "engine/EngineTest.h"
+#include "members/MemberRows.h"
 
 #include <QSqlRecord>
 #include <stdexcept>
 
 using namespace kovrel;
+using kovrel::members::CreateMemberAccounts;
 
 namespace {
 

@@ -1,0 +1,77 @@
+#include "members/MemberRows.h"
+
+#include "accounts/MemberAccounts.h"
+
+namespace kovrel::members {
+
+namespace {
+
+// The member column's update that keeps an account's code; none for grocery credit.
+struct Link {
+    QString update;
+};
+
+const Link* linkOf(const QString& kind)
+{
+    static const Link links[] = {
+        {QStringLiteral("UPDATE MembersMaster SET AccThevNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccAdvanceNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = ? WHERE MemberNo = ?")},
+        {QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE MemberNo = ?")},
+    };
+    if (kind == u"Thev")
+        return &links[0];
+    if (kind == u"DudhPurchase")
+        return &links[1];
+    if (kind == u"Advance")
+        return &links[2];
+    if (kind == u"KhadyaSale")
+        return &links[3];
+    if (kind == u"DudhSale")
+        return &links[4];
+    return nullptr;
+}
+
+} // namespace
+
+void setClosingLits(Database& db, int companyId, qint64 memberNo, double cow, double buff)
+{
+    db.execute(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "
+                              "AND MemberNo = ?"),
+               {cow, buff, companyId, memberNo});
+}
+
+void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double amount)
+{
+    const auto r = db.record(
+        QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+        {companyId, memberNo});
+    if (!r)
+        return;
+    const double balance = r->value(0).toDouble() + amount;
+    db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = ? AND "
+                              "MemberNo = ?"),
+               {balance, balance > 0 ? QStringLiteral("C") : QStringLiteral("D"), companyId, memberNo});
+}
+
+void setCustomerClosingLits(Database& db, int companyId, const QString& customerName, double cow, double buff)
+{
+    db.execute(QStringLiteral("UPDATE CustomersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "
+                              "AND trim(CustomerName) = ?"),
+               {cow, buff, companyId, customerName.trimmed()});
+}
+
+qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
+                            qint64 memberNo)
+{
+    Transaction t(db);
+    const qint64 code = createMemberAccount(db, companyId, accountName, kind, memberNo);
+    const Link* link = linkOf(kind);
+    if (link)
+        db.execute(link->update, {code, memberNo});
+    t.commit();
+    return code;
+}
+
+} // namespace kovrel::members

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kovrel::members {
+
+// The columns of a member's or customer's row that other areas keep up to date: the litres and
+// balance a saved pouring moves, the litres a sale moves, the codes of the member's accounts.
+
+// Sets the member's closing litres of each animal.
+void setClosingLits(Database& db, int companyId, qint64 memberNo, double cow, double buff);
+
+// Adds amount to the member's closing balance (by number: two members may share a name); the side
+// becomes "C" above zero, "D" otherwise. Nothing happens for a member not in the company.
+void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double amount);
+
+// Sets the closing litres of each animal of the company's customers of that name (blanks at either
+// end do not count).
+void setCustomerClosingLits(Database& db, int companyId, const QString& customerName, double cow, double buff);
+
+// Creates one ledger account of a member of the company in the fixed group of its kind, under the next
+// free code, as accounts' createMemberAccount does, and returns that code. Except for "Kirana Udhari",
+// the code also goes to the kind's MembersMaster column of the member's row. Both writes are one
+// transaction: when either fails, nothing is written. Throws std::invalid_argument for a kind that is not one of the
+// six, and DbError when a statement fails or the codes have reached their limit.
+qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
+                            qint64 memberNo);
+
+} // namespace kovrel::members
