@@ -326,7 +326,7 @@ TEST_F(ReviewTest, ReportTotalsAddUpTheirRows)
                                         "VALUES (1, ?, ?, ?, ?)")
                              .arg(QLatin1String(c.column)),
                          {d1, d2, member, c.value});
-        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"));
+        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"), QString());
         ASSERT_EQ(data.rows().size(), 3) << c.column;
         EXPECT_EQ(data.rows().first().value(QLatin1String(c.column)).toString(), QLatin1String(c.row)) << c.column;
         EXPECT_EQ(data.totals.value(QLatin1String(c.column)).toString(), QLatin1String(c.total)) << c.column;
@@ -385,7 +385,7 @@ TEST_F(CollectionReportTest, RoutesFromTheMembers)
     EXPECT_EQ(fillCollectionReport(db(), 1, {d, ShiftChoice::Both, QString(), true, true}), CollectionSummaryFile);
     EXPECT_EQ(copied(), (QStringList{QStringLiteral("1 sakaL gaaya pUva"), QStringLiteral("2 sakaL gaaya $T naahI"),
                                      QStringLiteral("9 saMQyaakaL mhOsa 7.00")}));
-    const ReportData data = collectionReportData(db(), QStringLiteral("dUQa saMklana irpaoT-"), d);
+    const ReportData data = collectionReportData(db(), QStringLiteral("dUQa saMklana irpaoT-"), d, QString());
     const QList<QVariantMap> shifts = data.rows(QStringLiteral("shifts"));
     ASSERT_EQ(shifts.size(), 2);
     EXPECT_EQ(shifts[0].value(QStringLiteral("cowLiters")).toString(), QStringLiteral("11.00"));

@@ -557,7 +557,7 @@ TEST_F(ReportScreensTest, ReviewSummaryAsPdf)
     QTemporaryDir dir;
     ReportRequest r;
     r.reportName = ReviewSummaryFile;
-    r.data = reviewReportData(db(), QStringLiteral("dUQa saMklana AaZavaa 1"));
+    r.data = reviewReportData(db(), QStringLiteral("dUQa saMklana AaZavaa 1"), runtime().gSocietyName);
     r.destination = ReportDestination::Pdf;
     r.filePath = dir.filePath(QStringLiteral("review.pdf"));
     ASSERT_TRUE(ReportOutput::run(r).ok);

@@ -350,8 +350,9 @@ ReportData frmDudhSankalanAdhava::reportData()
 {
     Database& db = runtime().gConnection;
     if (framePersonalDetails->isVisible())
-        return memberReviewData(db, kTitle, n::wholeNumber(lblMemberNo->text()), fromDate(), toDate());
-    return reviewReportData(db, kTitle);
+        return memberReviewData(db, kTitle, n::wholeNumber(lblMemberNo->text()), fromDate(), toDate(),
+                                runtime().gSocietyName);
+    return reviewReportData(db, kTitle, runtime().gSocietyName);
 }
 
 void frmDudhSankalanAdhava::vkCommand3_Click()
