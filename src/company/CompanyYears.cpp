@@ -208,9 +208,15 @@ QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
     return out;
 }
 
-// A new year is a copy: each carried account and item is its own row, opening and closing at the
-// closing figure the copied journal and bill lines give; everything else starts at zero.
-void carryIntoNewFile(Database& db, qint64 companyId, bool carry)
+// A new year is a copy: each carried account and item is its own row, opening at the closing figure
+// the copied journal and bill lines give; everything else starts at zero. Returns what was carried,
+// for closeCarried once the copied journal and bill lines are gone.
+struct Carried {
+    QSet<qint64> accounts;
+    QStringList items;
+};
+
+Carried carryIntoNewFile(Database& db, qint64 companyId, bool carry)
 {
     QList<PrevAccount> accounts;
     QList<PrevItem> items;
@@ -221,18 +227,31 @@ void carryIntoNewFile(Database& db, qint64 companyId, bool carry)
     db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 0, Ac_Cl_Bal = 0"));
     if (db.tableExists(QStringLiteral("KhadyaMaster")))
         db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = 0, ClQty = 0"));
-    for (const PrevAccount& a : accounts)
-        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Cl_Bal = ?, Ac_Op_CrDr = ?, "
-                               "Ac_Cl_CrDr = ? WHERE rowid = ?"),
-                {a.closing.balance, a.closing.balance, a.closing.side, a.closing.side,
+    Carried carried;
+    for (const PrevAccount& a : accounts) {
+        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
+                {a.closing.balance, a.closing.side,
                  db.scalar(QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND Ac_Code = ? "
                                           "ORDER BY rowid LIMIT 1"),
                            {companyId, a.code})});
-    for (const PrevItem& i : items)
-        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ?, ClQty = ? WHERE CompanyID = ? AND KhadyaNo = ? "
-                               "AND KhadyaName IS ?"),
-                {i.closing, i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")),
-                 i.row.value(QStringLiteral("KhadyaName"))});
+        carried.accounts.insert(a.code);
+    }
+    for (const PrevItem& i : items) {
+        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE CompanyID = ? AND KhadyaNo = ? AND KhadyaName IS ?"),
+                {i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")), i.row.value(QStringLiteral("KhadyaName"))});
+        carried.items.append(i.name);
+    }
+    return carried;
+}
+
+// With the year's journal and bill lines emptied, the ledger works out each carried closing afresh:
+// it equals the opening.
+void closeCarried(Database& db, qint64 companyId, const Carried& carried)
+{
+    if (!carried.accounts.isEmpty())
+        UpdateClosingBalances(db, companyId, carried.accounts);
+    for (const QString& name : carried.items)
+        UpdateFeedClosingStock(db, name);
 }
 
 // The row of this year that stands for a previous year's row: the same number and name, else the one
@@ -453,9 +472,10 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
             step();
             RefreshCompanyRecords(db, carried, companyId, firstYear);
             step();
-            carryIntoNewFile(db, companyId, carry);
+            const Carried carriedRows = carryIntoNewFile(db, companyId, carry);
             step();
             NewYearReset(db);
+            closeCarried(db, companyId, carriedRows);
             step();
             t.commit();
         }
