@@ -1,4 +1,4 @@
-#include "ReportsFixture.h"
+#include "ReportsEngineTest.h"
 
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"

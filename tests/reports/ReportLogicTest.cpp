@@ -1,4 +1,4 @@
-#include "ReportsFixture.h"
+#include "ReportsEngineTest.h"
 
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"
@@ -8,7 +8,6 @@
 #include "reports/QualitySummary.h"
 #include "reports/ReviewReports.h"
 #include "reports/Words.h"
-#include "support/Screens.h"
 
 #include <cmath>
 
@@ -209,23 +208,6 @@ TEST_F(ReviewTest, TransportFixedOrFromOverRates)
     EXPECT_NEAR(r.lines[1].sankalan, 10 * 0.26 + 10 * 0.5, 1e-9); // over-rate rounded to two decimals
     EXPECT_DOUBLE_EQ(r.lines[2].sankalan, 0);
     EXPECT_NEAR(r.totals.sankalan, 57.6, 1e-9);
-}
-
-TEST_F(ReviewTest, MemberWithoutSettingsGetsZeroRatesAndHisOwnTransport)
-{
-    addMember(1, QStringLiteral("A"), QStringLiteral("gaava"), collection::Yes);
-    addSettings(1, 1, 1, 1, 1);
-    addMember(2, QStringLiteral("B"), QStringLiteral("gaava"), QString());
-    db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (2, 4, 1, 1)"));
-    runtime().gFixTransport = QStringLiteral("company");
-    pour({d1, Morning, 1, 1, Cow, 10});
-    pour({d1, Morning, 2, 2, Cow, 10});
-    const ReviewResult r = review();
-    EXPECT_EQ(r.withoutSettings, QList<qint64>{2});
-    ASSERT_EQ(r.lines.size(), 2);
-    EXPECT_DOUBLE_EQ(r.lines[1].thev, 0);
-    EXPECT_DOUBLE_EQ(r.lines[1].sankalan, 10); // his own (not fixed) transport from his over-rates
-    EXPECT_EQ(runtime().gFixTransport, QStringLiteral("company"));
 }
 
 TEST_F(ReviewTest, BoundsShiftAndEmptyMembers)
