@@ -227,7 +227,7 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
         MessageService::plain(NoCompanyMessage, {}, this);
         return;
     }
-    rt.gConnection.execute(QStringLiteral("DELETE FROM SankalanReport"));
+    reports::clearReview(rt.gConnection);
     if (!fromDate().isValid())
         return maskFromDate->setFocus(Qt::OtherFocusReason);
     if (!toDate().isValid())
