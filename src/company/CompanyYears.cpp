@@ -6,12 +6,10 @@
 #include "core/Installation.h"
 #include "core/NewInstallation.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/files/DatabaseFiles.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/SafeFile.h"
-#include "platform/ui/MessageService.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,33 +22,6 @@ namespace kovrel::companyyears {
 using namespace dates;
 
 namespace {
-
-const QString kCreateQuestion =
-    QStringLiteral(" yaa vaYaI-caI DaTabaosa fa[la naahI \u201A navaIna  krayacaI ka \u00C6");
-const QString kCarryQuestion = QStringLiteral("maagaIla ba^laMsa puZIla vaYaI- T/asafr krayacaa ka \u00C6");
-
-// The stored names in the display font, the numbers in the system font.
-MessageText accountNote(const QString& name, qint64 oldCode, qint64 newCode)
-{
-    return MessageText()
-        .legacy(QStringLiteral("navaIna AkaOMT \u2014 AkaOMT naava \u00C4'") + name +
-                QStringLiteral("'  jaUnaa AkaOMT naMbar \u00C4'"))
-        .plain(QString::number(oldCode))
-        .legacy(QStringLiteral("'  navaIna AkaOMT naMbar \u00C4'"))
-        .plain(QString::number(newCode))
-        .legacy(QStringLiteral("'"));
-}
-
-MessageText itemNote(const QString& name, const QString& oldNo, qint64 newNo)
-{
-    return MessageText()
-        .legacy(QStringLiteral("navaIna KaV \u2014 KaV naava \u00C4'") + name +
-                QStringLiteral("'  jaUnaa KaV naMbar \u00C4'"))
-        .plain(oldNo)
-        .legacy(QStringLiteral("'  navaIna KaV naMbar \u00C4'"))
-        .plain(QString::number(newNo))
-        .legacy(QStringLiteral("'"));
-}
 
 std::function<void(int)>& stepHook()
 {
@@ -67,10 +38,11 @@ void step()
         stepHook()(g_step);
 }
 
-QString passwordOf()
-{
-    return runtime().gDbPassword;
-}
+// The shared connection a run moves between files, and the password every file of ours opens with.
+struct Files {
+    Database& connection;
+    const QString& password;
+};
 
 // A file that ends a run of ours half-made, with the journal SQLite may have left beside it.
 void removeDatabaseFile(const QString& file)
@@ -79,10 +51,10 @@ void removeDatabaseFile(const QString& file)
         QFile::remove(file + QString::fromLatin1(tail));
 }
 
-void openChecked(Database& db, const QString& file)
+void openChecked(Database& db, const QString& file, const QString& password)
 {
     QString error;
-    if (!db.open(file, passwordOf(), &error))
+    if (!db.open(file, password, &error))
         throw DbError((file + QStringLiteral(": ") + error).toStdString());
     const QString check = db.scalar(QStringLiteral("PRAGMA quick_check")).toString();
     if (check != QLatin1String("ok"))
@@ -95,30 +67,36 @@ void openChecked(Database& db, const QString& file)
 // company-year open, it goes back to the file that was open before. It never touches a file.
 class ConnectionGuard {
 public:
-    ConnectionGuard() : m_home(runtime().gConnection.isOpen() ? runtime().gConnection.path() : QString()) {}
+    explicit ConnectionGuard(const Files& files)
+        : m_files(files), m_home(files.connection.isOpen() ? files.connection.path() : QString())
+    {
+    }
     ~ConnectionGuard()
     {
         if (m_keep || m_home.isEmpty())
             return;
-        Database& c = runtime().gConnection;
+        Database& c = m_files.connection;
         if (c.isOpen() && c.path() == m_home)
             return;
         c.close();
-        c.open(m_home, passwordOf());
+        c.open(m_home, m_files.password);
     }
     ConnectionGuard(const ConnectionGuard&) = delete;
     ConnectionGuard& operator=(const ConnectionGuard&) = delete;
 
     void moveTo(const QString& file)
     {
-        Database& c = runtime().gConnection;
+        Database& c = m_files.connection;
         c.close();
-        openChecked(c, file);
+        openChecked(c, file, m_files.password);
     }
     void keep() { m_keep = true; }
     QString home() const { return m_home; }
+    const Files& files() const { return m_files; }
+    Database& connection() const { return m_files.connection; }
 
 private:
+    const Files& m_files;
     QString m_home;
     bool m_keep = false;
 };
@@ -139,7 +117,7 @@ QString textOf(const QSqlRecord& r, const char* column)
 
 // Whether the file's CompanySelected row is the company (and year, when given); read on the shared
 // connection when the file is the one open, else through a connection of its own.
-bool fileHolds(const QString& file, qint64 companyId, std::optional<int> firstYear)
+bool fileHolds(const Files& files, const QString& file, qint64 companyId, std::optional<int> firstYear)
 {
     if (!QFileInfo(file).isFile())
         return false;
@@ -155,23 +133,23 @@ bool fileHolds(const QString& file, qint64 companyId, std::optional<int> firstYe
                                    .toInt() > 0;
     };
     try {
-        Database& open = runtime().gConnection;
+        Database& open = files.connection;
         if (open.isOpen() && QFileInfo(open.path()) == QFileInfo(file))
             return holds(open);
         Database peek(QStringLiteral("companyYearPeek"));
-        return peek.open(file, passwordOf()) && holds(peek);
+        return peek.open(file, files.password) && holds(peek);
     } catch (const DbError&) {
         return false;
     }
 }
 
-bool companyHasAnyFile(qint64 companyId)
+bool companyHasAnyFile(const Files& files, qint64 companyId)
 {
     const QRegularExpression pattern(QStringLiteral("^Y\\d{4}-\\d{4}C%1\\.db$").arg(companyId));
     for (const QString& name : QDir(installationFolder()).entryList({QStringLiteral("Y*.db")}, QDir::Files))
         if (pattern.match(name).hasMatch())
             return true;
-    return fileHolds(paths::installedDatabase(), companyId, std::nullopt);
+    return fileHolds(files, paths::installedDatabase(), companyId, std::nullopt);
 }
 
 // The previous year's figures, worked out afresh from its journal and bill lines.
@@ -230,9 +208,15 @@ QList<PrevItem> recomputeItems(Database& db, qint64 companyId)
     return out;
 }
 
-// A new year is a copy: each carried account and item is its own row, opening and closing at the
-// closing figure the copied journal and bill lines give; everything else starts at zero.
-void carryIntoNewFile(Database& db, qint64 companyId, bool carry)
+// A new year is a copy: each carried account and item is its own row, opening at the closing figure
+// the copied journal and bill lines give; everything else starts at zero. Returns what was carried,
+// for closeCarried once the copied journal and bill lines are gone.
+struct Carried {
+    QSet<qint64> accounts;
+    QStringList items;
+};
+
+Carried carryIntoNewFile(Database& db, qint64 companyId, bool carry)
 {
     QList<PrevAccount> accounts;
     QList<PrevItem> items;
@@ -243,18 +227,31 @@ void carryIntoNewFile(Database& db, qint64 companyId, bool carry)
     db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 0, Ac_Cl_Bal = 0"));
     if (db.tableExists(QStringLiteral("KhadyaMaster")))
         db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = 0, ClQty = 0"));
-    for (const PrevAccount& a : accounts)
-        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Cl_Bal = ?, Ac_Op_CrDr = ?, "
-                               "Ac_Cl_CrDr = ? WHERE rowid = ?"),
-                {a.closing.balance, a.closing.balance, a.closing.side, a.closing.side,
+    Carried carried;
+    for (const PrevAccount& a : accounts) {
+        db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
+                {a.closing.balance, a.closing.side,
                  db.scalar(QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND Ac_Code = ? "
                                           "ORDER BY rowid LIMIT 1"),
                            {companyId, a.code})});
-    for (const PrevItem& i : items)
-        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ?, ClQty = ? WHERE CompanyID = ? AND KhadyaNo = ? "
-                               "AND KhadyaName IS ?"),
-                {i.closing, i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")),
-                 i.row.value(QStringLiteral("KhadyaName"))});
+        carried.accounts.insert(a.code);
+    }
+    for (const PrevItem& i : items) {
+        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE CompanyID = ? AND KhadyaNo = ? AND KhadyaName IS ?"),
+                {i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")), i.row.value(QStringLiteral("KhadyaName"))});
+        carried.items.append(i.name);
+    }
+    return carried;
+}
+
+// With the year's journal and bill lines emptied, the ledger works out each carried closing afresh:
+// it equals the opening.
+void closeCarried(Database& db, qint64 companyId, const Carried& carried)
+{
+    if (!carried.accounts.isEmpty())
+        UpdateClosingBalances(db, companyId, carried.accounts);
+    for (const QString& name : carried.items)
+        UpdateFeedClosingStock(db, name);
 }
 
 // The row of this year that stands for a previous year's row: the same number and name, else the one
@@ -290,7 +287,7 @@ QVariant matchItem(Database& db, qint64 companyId, const PrevItem& i)
 // as their opening and have their closing worked out again; missing ones are added when asked for.
 // Accounts and items this year has of its own keep the openings typed for them.
 void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccount>& accounts,
-                           const QList<PrevItem>& items, bool carry, bool addMissing)
+                           const QList<PrevItem>& items, bool carry, bool addMissing, QList<AddedRow>& added)
 {
     for (const PrevAccount& a : accounts) {
         const QVariant row = matchAccount(db, companyId, a);
@@ -315,7 +312,7 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
                      a.row.value(QStringLiteral("Ac_Mobile")), a.row.value(QStringLiteral("Ac_VatTinNo")),
                      a.row.value(QStringLiteral("Ac_CstTinNo")), a.row.value(QStringLiteral("Ac_FoodRegNo")),
                      a.row.value(QStringLiteral("CustType"))});
-            MessageService::inform(accountNote(a.name, a.code, code));
+            added.append({false, a.name, QString::number(a.code), code});
         }
     }
     if (!db.tableExists(QStringLiteral("KhadyaMaster")))
@@ -336,22 +333,30 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
                                    "OpQty, ClQty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                     {companyId, number, i.name, i.row.value(QStringLiteral("PurchaseRate")).toDouble(),
                      i.row.value(QStringLiteral("SalesRate")).toDouble(), i.closing, i.closing});
-            MessageService::inform(itemNote(i.name, i.number, number));
+            added.append({true, i.name, i.number, number});
         }
     }
 }
 
-// The one answer of a run: carry the balances or not.
-bool askCarry(const Options& options)
+// The carry question comes up only when balances are to be carried and there is a year to carry from.
+Result askCarry()
 {
-    return options.prevBal && MessageService::ask(kCarryQuestion);
+    Result r;
+    r.outcome = Outcome::Ask;
+    r.question = Question::Carry;
+    return r;
 }
 
 Result openExisting(ConnectionGuard& guard, qint64 companyId, int firstYear, const Options& options,
-                    const QList<CompanyRow>& carried, const QString& target)
+                    const Answers& answers, const QList<CompanyRow>& carried, const QString& target)
 {
-    const QString previous = (options.prevBal || options.accItem) ? findFile(companyId, firstYear - 1) : QString();
-    const bool carry = !previous.isEmpty() && askCarry(options);
+    const Files& files = guard.files();
+    const QString previous = (options.prevBal || options.accItem)
+                                 ? findFile(files.connection, files.password, companyId, firstYear - 1)
+                                 : QString();
+    if (!previous.isEmpty() && options.prevBal && !answers.carry)
+        return askCarry();
+    const bool carry = !previous.isEmpty() && options.prevBal && *answers.carry;
     const bool addMissing = !previous.isEmpty() && options.accItem;
     step();
 
@@ -359,7 +364,7 @@ Result openExisting(ConnectionGuard& guard, qint64 companyId, int firstYear, con
     QList<PrevItem> items;
     if (carry || addMissing) {
         guard.moveTo(previous);
-        Database& prev = runtime().gConnection;
+        Database& prev = guard.connection();
         // The previous year is only read: its recomputed closing figures are not kept.
         Transaction readOnly(prev);
         accounts = recomputeAccounts(prev, companyId);
@@ -369,32 +374,35 @@ Result openExisting(ConnectionGuard& guard, qint64 companyId, int firstYear, con
 
     guard.moveTo(target);
     step();
-    Database& db = runtime().gConnection;
+    Database& db = guard.connection();
+    Result result;
+    result.outcome = Outcome::Opened;
+    result.file = target;
     {
         Transaction t(db);
         RefreshCompanyRecords(db, carried, companyId, firstYear);
         step();
         if (carry || addMissing)
-            carryIntoExistingFile(db, companyId, accounts, items, carry, addMissing);
+            carryIntoExistingFile(db, companyId, accounts, items, carry, addMissing, result.added);
         step();
         t.commit();
     }
     step();
     CompanyDirectory directory;
-    if (directory.open(db, passwordOf()))
+    if (directory.open(db, files.password))
         directory.AddDirectoryYear(companyId, firstYear);
     directory.close();
     step();
     pointAt(target);
-    return {Outcome::Opened, {}, target};
+    return result;
 }
 
 // A company's first year, when it has no year at all: the shipped schema and delivered rows.
-void buildFirstYear(const QString& temp, const CompanyRow& company)
+void buildFirstYear(const QString& temp, const CompanyRow& company, const QString& password)
 {
     Database fresh(QStringLiteral("newCompanyYear"));
     QString error;
-    if (!fresh.create(temp, passwordOf(), &error))
+    if (!fresh.create(temp, password, &error))
         throw DbError(error.toStdString());
     createSchema(fresh, QString::fromLatin1(NewInstallation::kSchemaFolder),
                  QString::fromLatin1(NewInstallation::kDeliveredFolder), NewInstallation::kSchemaVersion);
@@ -405,29 +413,40 @@ void buildFirstYear(const QString& temp, const CompanyRow& company)
     fresh.close();
 }
 
-Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const Options& options,
-                  const QList<CompanyRow>& carried)
+Result refused(const QString& message, const QString& file)
 {
-    const QString previous = findFile(companyId, firstYear - 1);
+    Result r;
+    r.outcome = Outcome::Refused;
+    r.message = message;
+    r.file = file;
+    return r;
+}
+
+Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const Options& options,
+                  const Answers& answers, const QList<CompanyRow>& carried)
+{
+    const Files& files = guard.files();
+    const QString previous = findFile(files.connection, files.password, companyId, firstYear - 1);
     std::optional<CompanyRow> company;
     if (previous.isEmpty()) {
-        if (companyHasAnyFile(companyId))
-            return {Outcome::Refused,
-                    QStringLiteral("The file of the year %1 (%2) is missing, so the year %3 cannot be made from it.")
-                        .arg(accountingYearText(firstYear - 1), fileName(companyId, firstYear - 1),
-                             accountingYearText(firstYear)),
-                    guard.home()};
+        if (companyHasAnyFile(files, companyId))
+            return refused(
+                QStringLiteral("The file of the year %1 (%2) is missing, so the year %3 cannot be made from it.")
+                    .arg(accountingYearText(firstYear - 1), fileName(companyId, firstYear - 1),
+                         accountingYearText(firstYear)),
+                guard.home());
         CompanyDirectory directory;
         QString error;
-        if (!directory.open(runtime().gConnection, passwordOf(), &error))
+        if (!directory.open(files.connection, files.password, &error))
             throw DbError(error.toStdString());
         company = directory.firstRowOf(companyId);
         directory.close();
         if (!company)
-            return {Outcome::Refused, QStringLiteral("The company %1 is not in the company list.").arg(companyId),
-                    guard.home()};
+            return refused(QStringLiteral("The company %1 is not in the company list.").arg(companyId), guard.home());
     }
-    const bool carry = !previous.isEmpty() && askCarry(options);
+    if (!previous.isEmpty() && options.prevBal && !answers.carry)
+        return askCarry();
+    const bool carry = !previous.isEmpty() && options.prevBal && *answers.carry;
 
     const QString target = installPath(fileName(companyId, firstYear));
     const QString temp = target + QStringLiteral(".new");
@@ -435,17 +454,17 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
     try {
         step();
         if (company) {
-            buildFirstYear(temp, *company);
+            buildFirstYear(temp, *company, files.password);
         } else {
             // A consistent copy of the previous year, whether or not it is the file open now.
             Database source(QStringLiteral("previousCompanyYear"));
-            openChecked(source, previous);
+            openChecked(source, previous, files.password);
             source.exec(QStringLiteral("VACUUM INTO ?"), {temp});
             source.close();
         }
         step();
         guard.moveTo(temp);
-        Database& db = runtime().gConnection;
+        Database& db = guard.connection();
         {
             Transaction t(db);
             db.exec(QStringLiteral("UPDATE CompanySelected SET FromDate = ?, ToDate = ?, AccountingYear = ?"),
@@ -453,9 +472,10 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
             step();
             RefreshCompanyRecords(db, carried, companyId, firstYear);
             step();
-            carryIntoNewFile(db, companyId, carry);
+            const Carried carriedRows = carryIntoNewFile(db, companyId, carry);
             step();
             NewYearReset(db);
+            closeCarried(db, companyId, carriedRows);
             step();
             t.commit();
         }
@@ -465,7 +485,7 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
         if (!renameDatabaseIntoPlace(temp, target, &why))
             throw DbError(QStringLiteral("The new year's file cannot be put in place at %1: %2").arg(target, why).toStdString());
     } catch (const std::exception&) {
-        runtime().gConnection.close();
+        guard.connection().close();
         removeDatabaseFile(temp);
         throw;
     }
@@ -473,12 +493,15 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
     guard.moveTo(target);
     step();
     CompanyDirectory directory;
-    if (directory.open(runtime().gConnection, passwordOf()))
+    if (directory.open(guard.connection(), files.password))
         directory.AddDirectoryYear(companyId, firstYear);
     directory.close();
     step();
     pointAt(target);
-    return {Outcome::Created, {}, target};
+    Result result;
+    result.outcome = Outcome::Created;
+    result.file = target;
+    return result;
 }
 
 } // namespace
@@ -503,14 +526,14 @@ QString fileName(qint64 companyId, int firstYear)
     return QStringLiteral("Y%1C%2.db").arg(accountingYearText(firstYear)).arg(companyId);
 }
 
-QString findFile(qint64 companyId, int firstYear)
+QString findFile(Database& connection, const QString& password, qint64 companyId, int firstYear)
 {
     const QString named = installPath(fileName(companyId, firstYear));
     if (QFileInfo(named).isFile())
         return named;
     // A new installation's first file keeps its name when other years are made.
     const QString first = paths::installedDatabase();
-    return fileHolds(first, companyId, firstYear) ? first : QString();
+    return fileHolds({connection, password}, first, companyId, firstYear) ? first : QString();
 }
 
 bool isNeverCarriedGroup(const QString& groupName)
@@ -577,50 +600,54 @@ qint64 GenerateNewKhadyaNo(Database& db)
     return numbers::nextCode(db.scalar(QStringLiteral("SELECT max(CAST(KhadyaNo AS INTEGER)) FROM KhadyaMaster")), "item");
 }
 
-Result OpenCompanyYear(qint64 companyId, int firstYear, const Options& options)
+MessageText addedRowNote(const AddedRow& row)
+{
+    const QString kind = row.item ? QStringLiteral("KaV") : QStringLiteral("AkaOMT");
+    return MessageText()
+        .legacy(QStringLiteral("navaIna ") + kind + QStringLiteral(" \u2014 ") + kind + QStringLiteral(" naava \u00C4'") +
+                row.name + QStringLiteral("'  jaUnaa ") + kind + QStringLiteral(" naMbar \u00C4'"))
+        .plain(row.oldNumber)
+        .legacy(QStringLiteral("'  navaIna ") + kind + QStringLiteral(" naMbar \u00C4'"))
+        .plain(QString::number(row.newNumber))
+        .legacy(QStringLiteral("'"));
+}
+
+Result OpenCompanyYear(Database& connection, const QString& password, qint64 companyId, int firstYear,
+                       const Options& options, const Answers& answers)
 {
     g_step = 0;
-    RunTimeState& rt = runtime();
     if (companyId <= 0 || !parseFirstYear(QString::number(firstYear)))
-        return {Outcome::Refused, QStringLiteral("No company or no valid year is chosen."), rt.gConnection.path()};
+        return refused(QStringLiteral("No company or no valid year is chosen."), connection.path());
+    const Files files{connection, password};
     Result result;
     {
-        ConnectionGuard guard;
+        ConnectionGuard guard(files);
         try {
             step();
-            const QList<CompanyRow> carried = CopyCompanyToScratch(rt.gConnection);
-            const QString target = findFile(companyId, firstYear);
-            if (!target.isEmpty())
-                result = openExisting(guard, companyId, firstYear, options, carried, target);
-            else if (!MessageService::ask(kCreateQuestion))
-                result = {Outcome::Declined, {}, guard.home()};
-            else
-                result = createYear(guard, companyId, firstYear, options, carried);
+            const QList<CompanyRow> carried = CopyCompanyToScratch(connection);
+            const QString target = findFile(connection, password, companyId, firstYear);
+            if (!target.isEmpty()) {
+                result = openExisting(guard, companyId, firstYear, options, answers, carried, target);
+            } else if (!answers.makeYear) {
+                result.outcome = Outcome::Ask;
+                result.question = Question::MakeYear;
+            } else if (!*answers.makeYear) {
+                result.outcome = Outcome::Declined;
+                result.file = guard.home();
+            } else {
+                result = createYear(guard, companyId, firstYear, options, answers, carried);
+            }
         } catch (const std::exception& e) {
-            result = {Outcome::Failed, QString::fromUtf8(e.what()), {}};
+            result = Result();
+            result.outcome = Outcome::Failed;
+            result.message = QString::fromUtf8(e.what());
         }
         if (result.outcome == Outcome::Opened || result.outcome == Outcome::Created)
             guard.keep();
     }
-    if (result.outcome == Outcome::Failed)
-        result.file = rt.gConnection.path();
+    if (result.outcome == Outcome::Failed || result.outcome == Outcome::Ask)
+        result.file = connection.path();
     return result;
-}
-
-void reloadOpenCompanyYear()
-{
-    RunTimeState& rt = runtime();
-    const auto row = rt.gConnection.isOpen() ? rt.gConnection.record(QStringLiteral("SELECT * FROM CompanySelected"))
-                                             : std::nullopt;
-    if (!row) {
-        rt.gCompanyId = 0;
-        return;
-    }
-    rt.gCompanyId = row->value(QStringLiteral("CompanyId")).toInt();
-    rt.gOpenedCompanyName = textOf(*row, "CompanyName");
-    rt.gAccountingYear = textOf(*row, "AccountingYear");
-    rt.gFromDate = fromIsoDate(textOf(*row, "FromDate"));
-    rt.gToDate = dateText(fromIsoDate(textOf(*row, "ToDate")));
 }
 
 void setStepHook(std::function<void(int step)> hook)

@@ -3,7 +3,6 @@
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "reports/Words.h"
 
 #include <QSqlRecord>
@@ -19,10 +18,10 @@ const QString kColumns = QStringLiteral(
     "Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
     "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode");
 
-ReportData base(const QString& title, const QDate& date)
+ReportData base(const QString& title, const QDate& date, const QString& societyName)
 {
     ReportData data;
-    data.setParameter(ReportData::SocietyName, runtime().gSocietyName);
+    data.setParameter(ReportData::SocietyName, societyName);
     data.setParameter(ReportData::Title, title);
     data.setParameter(ReportData::Period, dates::dateText(date));
     return data;
@@ -78,9 +77,9 @@ QString fillCollectionReport(Database& db, int companyId, const CollectionReport
     return report;
 }
 
-ReportData collectionReportData(Database& db, const QString& title, const QDate& date)
+ReportData collectionReportData(Database& db, const QString& title, const QDate& date, const QString& societyName)
 {
-    ReportData data = base(title, date);
+    ReportData data = base(title, date, societyName);
     // The shift by animal table.
     QList<QVariantMap> table;
     double all[4] = {0, 0, 0, 0};
@@ -158,10 +157,10 @@ ReportData collectionReportData(Database& db, const QString& title, const QDate&
     return data;
 }
 
-ReportData dailyReportData(Database& db, const QString& title, const QDate& date)
+ReportData dailyReportData(Database& db, const QString& title, const QDate& date, const QString& societyName)
 {
     db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 0"));
-    ReportData data = base(title, date);
+    ReportData data = base(title, date, societyName);
     QList<QVariantMap> rows;
     double receipts = 0;
     double payments = 0;
@@ -190,10 +189,10 @@ ReportData dailyReportData(Database& db, const QString& title, const QDate& date
     return data;
 }
 
-ReportData advanceStatementData(Database& db, const QString& title, const QDate& date)
+ReportData advanceStatementData(Database& db, const QString& title, const QDate& date, const QString& societyName)
 {
     db.execute(QStringLiteral("DELETE FROM UchalMaster WHERE CompanyId = 0"));
-    ReportData data = base(title, date);
+    ReportData data = base(title, date, societyName);
     QList<QVariantMap> rows;
     double total = 0;
     for (const QSqlRecord& r : db.records(

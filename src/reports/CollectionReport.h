@@ -34,11 +34,11 @@ QString fillCollectionReport(Database& db, int companyId, const CollectionReport
 
 // The report of what MilkCollectionsTemp holds: the shift by animal table, and the pourings by route (or each
 // route's totals for the summary).
-ReportData collectionReportData(Database& db, const QString& title, const QDate& date);
+ReportData collectionReportData(Database& db, const QString& title, const QDate& date, const QString& societyName);
 
 // The receipt and payment vouchers of the date, after the scratch vouchers (company 0) are removed.
-ReportData dailyReportData(Database& db, const QString& title, const QDate& date);
+ReportData dailyReportData(Database& db, const QString& title, const QDate& date, const QString& societyName);
 // The advance sheets dated up to the date, after the scratch sheets (company 0) are removed.
-ReportData advanceStatementData(Database& db, const QString& title, const QDate& date);
+ReportData advanceStatementData(Database& db, const QString& title, const QDate& date, const QString& societyName);
 
 } // namespace kovrel::reports

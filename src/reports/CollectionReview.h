@@ -57,6 +57,9 @@ struct ReviewResult {
 // rate when his FixTransport is "haoya", else his over-rate at each pouring's fat.
 ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& request);
 
+// Empties SankalanReport, so no earlier review is shown or printed while a new one is asked for.
+void clearReview(Database& db);
+
 // One pouring as the member details list it.
 struct ReviewPouring {
     int companyId = 0;

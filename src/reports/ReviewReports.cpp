@@ -2,7 +2,6 @@
 
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QSqlRecord>
 
@@ -12,10 +11,10 @@ namespace n = numbers;
 
 namespace {
 
-ReportData base(const QString& title, const QDate& from, const QDate& to)
+ReportData base(const QString& title, const QDate& from, const QDate& to, const QString& societyName)
 {
     ReportData data;
-    data.setParameter(ReportData::SocietyName, runtime().gSocietyName);
+    data.setParameter(ReportData::SocietyName, societyName);
     data.setParameter(ReportData::Title, title);
     if (from.isValid())
         data.setParameter(ReportData::Period, dates::dateText(from) + QStringLiteral(" - ") + dates::dateText(to));
@@ -52,7 +51,7 @@ void numericRows(ReportData& data, const QList<QSqlRecord>& records, const QStri
 
 } // namespace
 
-ReportData reviewReportData(Database& db, const QString& title)
+ReportData reviewReportData(Database& db, const QString& title, const QString& societyName)
 {
     const QList<QSqlRecord> records = db.records(QStringLiteral(
         "SELECT FDate, TDate, MemberNo, MemberName, CowLtr, BuffLtr, TotalLtr, CowAmt, BuffAmt, TotalAmt, Thev, "
@@ -62,7 +61,7 @@ ReportData reviewReportData(Database& db, const QString& title)
         from = dates::fromIsoDate(records.first().value(0).toString());
         to = dates::fromIsoDate(records.first().value(1).toString());
     }
-    ReportData data = base(title, from, to);
+    ReportData data = base(title, from, to, societyName);
     numericRows(data, records, {QStringLiteral("MemberNo"), QStringLiteral("MemberName")},
                 {{QStringLiteral("CowLtr"), 1}, {QStringLiteral("BuffLtr"), 1}, {QStringLiteral("TotalLtr"), 1},
                  {QStringLiteral("CowAmt"), 2}, {QStringLiteral("BuffAmt"), 2}, {QStringLiteral("TotalAmt"), 2},
@@ -70,9 +69,10 @@ ReportData reviewReportData(Database& db, const QString& title)
     return data;
 }
 
-ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo, const QDate& from, const QDate& to)
+ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo, const QDate& from, const QDate& to,
+                            const QString& societyName)
 {
-    ReportData data = base(title, from, to);
+    ReportData data = base(title, from, to, societyName);
     const QList<QSqlRecord> records = db.records(
         QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, "
                        "Fat, SNF, Rate, Amount FROM MilkCollections WHERE MemberNo = ? AND CollectionDate >= ? AND "
@@ -89,9 +89,10 @@ ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo,
     return data;
 }
 
-ReportData misReportData(Database& db, int box, const QString& title, const QDate& from, const QDate& to)
+ReportData misReportData(Database& db, int box, const QString& title, const QDate& from, const QDate& to,
+                        const QString& societyName)
 {
-    ReportData data = base(title, from, to);
+    ReportData data = base(title, from, to, societyName);
     if (box == 2 || box == 3) {
         QList<std::pair<QString, int>> numbers;
         for (const char* animal : {"Cow", "Buff"})

@@ -1,7 +1,9 @@
 #include "core/AmountInWords.h"
-#include "core/screens/RunTimeState.h"
-#include "support/Installation.h"
+#include "core/Installation.h"
+#include "core/PasswordFile.h"
+#include "engine/EngineTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <vector>
 
@@ -9,14 +11,12 @@ using namespace kovrel;
 
 namespace {
 
-class AmountInWordsTest : public test::InstallationTest {
+class AmountInWordsTest : public test::EngineTest {
 protected:
     void SetUp() override
     {
-        InstallationTest::SetUp();
         forgetNumberWords();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
+        EngineTest::SetUp();
     }
 
     QString W(int number) { return db().scalar(QStringLiteral("SELECT word1 FROM rswords WHERE no1 = ?"), {number}).toString(); }
@@ -89,7 +89,7 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
         for (const Part& p : c.parts)
             parts << W(p.number) + QString::fromLatin1(p.after);
         const QString expected = parts.join(QLatin1Char(' '));
-        const QString got = c.paise ? PaiseInWords(runtime().gConnection, text) : AmountInWords(runtime().gConnection, text);
+        const QString got = c.paise ? PaiseInWords(db(), text) : AmountInWords(db(), text);
         EXPECT_EQ(got, expected) << c.text << (c.paise ? " (paise)" : "");
     }
 }
@@ -109,26 +109,30 @@ TEST_F(AmountInWordsTest, ANewDatabaseHasTheWordsForOneToNinetyNine)
 TEST_F(AmountInWordsTest, WordsFollowTheDatabaseTheConnectionHasOpen)
 {
     const QString first = db().path();
-    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), W(7));
+    QString error;
+    const auto read = readPasswordFile(paths::passwordFile(), &error);
+    ASSERT_TRUE(read.has_value()) << error.toStdString();
+    const QString password = *read;
+    EXPECT_EQ(AmountInWords(db(), QStringLiteral("7")), W(7));
 
-    const QString second = file(QStringLiteral("Other.db"));
+    const QString second = QDir(home()).filePath(QStringLiteral("Other.db"));
     db().close();
     ASSERT_TRUE(QFile::copy(first, second));
-    ASSERT_TRUE(db().open(second, runtime().gDbPassword));
+    ASSERT_TRUE(db().open(second, password));
     db().exec(QStringLiteral("UPDATE rswords SET word1 = 'saata' WHERE no1 = 7"));
-    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), QStringLiteral("saata"));
+    EXPECT_EQ(AmountInWords(db(), QStringLiteral("7")), QStringLiteral("saata"));
 
     db().close();
-    ASSERT_TRUE(db().open(first, runtime().gDbPassword));
-    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("7")), W(7));
+    ASSERT_TRUE(db().open(first, password));
+    EXPECT_EQ(AmountInWords(db(), QStringLiteral("7")), W(7));
     EXPECT_NE(W(7), QStringLiteral("saata"));
 }
 
 TEST_F(AmountInWordsTest, WithoutTheWordsTableTheWordsAreEmpty)
 {
     db().exec(QStringLiteral("DROP TABLE rswords"));
-    EXPECT_EQ(AmountInWords(runtime().gConnection, QStringLiteral("1234")), QString());
-    EXPECT_EQ(PaiseInWords(runtime().gConnection, QStringLiteral("0.45")), QString());
+    EXPECT_EQ(AmountInWords(db(), QStringLiteral("1234")), QString());
+    EXPECT_EQ(PaiseInWords(db(), QStringLiteral("0.45")), QString());
 }
 
 } // namespace

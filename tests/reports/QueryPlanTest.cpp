@@ -1,4 +1,4 @@
-#include "ReportsFixture.h"
+#include "ReportsEngineTest.h"
 
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"
@@ -44,16 +44,16 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
          [&] {
              computeReview(db(), 1, {d, d, 1, 2000, collection::BothAnimals});
              memberPourings(db(), 1, d, d, collection::Morning);
-             memberReviewData(db(), QString(), 1, d, d);
+             memberReviewData(db(), QString(), 1, d, d, QString());
              deleteMemberPourings(db(), 1, 1, d, d, collection::Evening);
          },
          scratch},
         {"collection report",
          [&] {
              fillCollectionReport(db(), 1, {d, ShiftChoice::Both, QString(), true, false});
-             collectionReportData(db(), QString(), d);
-             dailyReportData(db(), QString(), d);
-             advanceStatementData(db(), QString(), d);
+             collectionReportData(db(), QString(), d, QString());
+             dailyReportData(db(), QString(), d, QString());
+             advanceStatementData(db(), QString(), d, QString());
          },
          withMembers},
         {"mis",

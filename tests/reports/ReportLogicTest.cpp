@@ -1,4 +1,4 @@
-#include "ReportsFixture.h"
+#include "ReportsEngineTest.h"
 
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"
@@ -8,7 +8,6 @@
 #include "reports/QualitySummary.h"
 #include "reports/ReviewReports.h"
 #include "reports/Words.h"
-#include "support/Screens.h"
 
 #include <cmath>
 
@@ -211,23 +210,6 @@ TEST_F(ReviewTest, TransportFixedOrFromOverRates)
     EXPECT_NEAR(r.totals.sankalan, 57.6, 1e-9);
 }
 
-TEST_F(ReviewTest, MemberWithoutSettingsGetsZeroRatesAndHisOwnTransport)
-{
-    addMember(1, QStringLiteral("A"), QStringLiteral("gaava"), collection::Yes);
-    addSettings(1, 1, 1, 1, 1);
-    addMember(2, QStringLiteral("B"), QStringLiteral("gaava"), QString());
-    db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (2, 4, 1, 1)"));
-    runtime().gFixTransport = QStringLiteral("company");
-    pour({d1, Morning, 1, 1, Cow, 10});
-    pour({d1, Morning, 2, 2, Cow, 10});
-    const ReviewResult r = review();
-    EXPECT_EQ(r.withoutSettings, QList<qint64>{2});
-    ASSERT_EQ(r.lines.size(), 2);
-    EXPECT_DOUBLE_EQ(r.lines[1].thev, 0);
-    EXPECT_DOUBLE_EQ(r.lines[1].sankalan, 10); // his own (not fixed) transport from his over-rates
-    EXPECT_EQ(runtime().gFixTransport, QStringLiteral("company"));
-}
-
 TEST_F(ReviewTest, BoundsShiftAndEmptyMembers)
 {
     struct Case {
@@ -326,7 +308,7 @@ TEST_F(ReviewTest, ReportTotalsAddUpTheirRows)
                                         "VALUES (1, ?, ?, ?, ?)")
                              .arg(QLatin1String(c.column)),
                          {d1, d2, member, c.value});
-        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"));
+        const ReportData data = reviewReportData(db(), QStringLiteral("AaZavaa"), QString());
         ASSERT_EQ(data.rows().size(), 3) << c.column;
         EXPECT_EQ(data.rows().first().value(QLatin1String(c.column)).toString(), QLatin1String(c.row)) << c.column;
         EXPECT_EQ(data.totals.value(QLatin1String(c.column)).toString(), QLatin1String(c.total)) << c.column;
@@ -385,7 +367,7 @@ TEST_F(CollectionReportTest, RoutesFromTheMembers)
     EXPECT_EQ(fillCollectionReport(db(), 1, {d, ShiftChoice::Both, QString(), true, true}), CollectionSummaryFile);
     EXPECT_EQ(copied(), (QStringList{QStringLiteral("1 sakaL gaaya pUva"), QStringLiteral("2 sakaL gaaya $T naahI"),
                                      QStringLiteral("9 saMQyaakaL mhOsa 7.00")}));
-    const ReportData data = collectionReportData(db(), QStringLiteral("dUQa saMklana irpaoT-"), d);
+    const ReportData data = collectionReportData(db(), QStringLiteral("dUQa saMklana irpaoT-"), d, QString());
     const QList<QVariantMap> shifts = data.rows(QStringLiteral("shifts"));
     ASSERT_EQ(shifts.size(), 2);
     EXPECT_EQ(shifts[0].value(QStringLiteral("cowLiters")).toString(), QStringLiteral("11.00"));

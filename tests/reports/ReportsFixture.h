@@ -1,35 +1,27 @@
 #pragma once
 
 #include "collection/Words.h"
-#include "core/screens/RunTimeState.h"
-#include "support/Installation.h"
-#include "support/Screens.h"
+#include "platform/db/Database.h"
 
 #include <QDate>
 
 namespace kovrel::test {
 
-// A new installation with company 1 open; members and pourings written straight into their tables.
-class ReportsTest : public InstallationTest {
+// Members and pourings written straight into their tables of company 1, over the fixture's db(): the
+// engine tests' widget-free installation or the screen tests' started program.
+template <class Fixture>
+class ReportRows : public Fixture {
 protected:
-    void SetUp() override
-    {
-        InstallationTest::SetUp();
-        makeNewInstallation();
-        ASSERT_TRUE(startUp());
-        runtime().gCompanyId = 1;
-    }
-
     void addMember(qint64 no, const QString& name, const QString& city = QStringLiteral("gaava"),
                    const QString& fixTransport = QString(), const QString& type = QStringLiteral("saBaasad"))
     {
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, FixTransport, "
+        this->db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, FixTransport, "
                                     "MemberType) VALUES (1, ?, ?, ?, ?, ?)"),
                      {no, name, city, fixTransport, type});
     }
     void addSettings(qint64 no, double cowTransport, double buffTransport, double cowThev, double buffThev)
     {
-        db().execute(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, "
+        this->db().execute(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, "
                                     "BuffTransport, CowThev, BuffThev) VALUES (1, ?, ?, ?, ?, ?)"),
                      {no, cowTransport, buffTransport, cowThev, buffThev});
     }
@@ -52,7 +44,7 @@ protected:
     };
     void pour(const P& p)
     {
-        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+        this->db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
                                     "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, City, CLR, "
                                     "SNF, CowCommission, BuffCommission, ActualCollectionTime) "
                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,28,?,?,?,'7.00')"),
@@ -60,7 +52,7 @@ protected:
                       p.name.isEmpty() ? QStringLiteral("maombar %1").arg(p.member) : p.name, p.animal, p.liters, p.fat,
                       p.rate, p.liters * p.rate, p.city, p.snf, p.cowComm, p.buffComm});
     }
-    QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
+    QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
     int count(const QString& table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
 
     const QString& Cow = collection::Cow;

@@ -1,6 +1,7 @@
 #include "company/screens/frmSelectCompanyNew.h"
 
 #include "company/CompanyYears.h"
+#include "company/screens/CompanyYearRun.h"
 #include "company/screens/frmPassWord.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -267,8 +268,8 @@ void frmSelectCompanyNew::OpenCompanyYear()
         companyyears::Result result;
         {
             WaitCursor wait;
-            result = companyyears::OpenCompanyYear(runtime().gCompanyId, *first,
-                                                    {chkPrevBal->isChecked(), chkAccItem->isChecked()});
+            result = companyyears::openAsking(runtime().gCompanyId, *first,
+                                               {chkPrevBal->isChecked(), chkAccItem->isChecked()});
         }
         FrameAnimation->hide();
         lblTask->clear();
@@ -285,6 +286,7 @@ void frmSelectCompanyNew::OpenCompanyYear()
         case companyyears::Outcome::Failed:
             MessageService::plain(result.message, {}, this);
             break;
+        case companyyears::Outcome::Ask: // answered inside the run
         case companyyears::Outcome::Opened:
             break;
         }

@@ -63,19 +63,11 @@ struct RunTimeValues {
     QDate gAppDate;
     QString gVoucherKind;
     QString gOpenMode;
-    int gOpenTranId = 0;
-    QDate gOpenTranDate;
-    QString gOpenTranDateText;
     QString gReportType;
     int gOpenCollectionNo = 0;
-    int gSelectedTranNo = 0;
-    QDate gSelectedTranDate;
     int gLoginCompanyId = 0;
     QString gOpenedCompanyName;
     QString gReportTitle;
-    QString gBackupPath;
-    QString gAmountInWords;
-    QString gPaiseInWords;
     double gClosingBalance = 0;
     QString gClosingSide;
     QString gAccountType;
@@ -84,7 +76,6 @@ struct RunTimeValues {
     qint64 gAccAdvanceNo = 0;
     qint64 gAccKhadyaSaleNo = 0;
     qint64 gAccDudhSaleNo = 0;
-    QString gSql;
     int gAnswer = 0;
 };
 

@@ -227,7 +227,7 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
         MessageService::plain(NoCompanyMessage, {}, this);
         return;
     }
-    rt.gConnection.execute(QStringLiteral("DELETE FROM SankalanReport"));
+    reports::clearReview(rt.gConnection);
     if (!fromDate().isValid())
         return maskFromDate->setFocus(Qt::OtherFocusReason);
     if (!toDate().isValid())
@@ -350,8 +350,9 @@ ReportData frmDudhSankalanAdhava::reportData()
 {
     Database& db = runtime().gConnection;
     if (framePersonalDetails->isVisible())
-        return memberReviewData(db, kTitle, n::wholeNumber(lblMemberNo->text()), fromDate(), toDate());
-    return reviewReportData(db, kTitle);
+        return memberReviewData(db, kTitle, n::wholeNumber(lblMemberNo->text()), fromDate(), toDate(),
+                                runtime().gSocietyName);
+    return reviewReportData(db, kTitle, runtime().gSocietyName);
 }
 
 void frmDudhSankalanAdhava::vkCommand3_Click()

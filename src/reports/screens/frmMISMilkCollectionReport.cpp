@@ -140,7 +140,7 @@ void frmMISMilkCollectionReport::cmdReport_Click()
     if (report.isEmpty())
         return;
     m_lastReport = report;
-    m_lastData = misReportData(rt.gConnection, last, titles[last]->text(), choice.from, choice.to);
+    m_lastData = misReportData(rt.gConnection, last, titles[last]->text(), choice.from, choice.to, rt.gSocietyName);
     previewReport(report, m_lastData, this);
 }
 

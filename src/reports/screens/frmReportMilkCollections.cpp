@@ -190,10 +190,10 @@ void frmReportMilkCollections::CmdReport_Click()
     ReportData data;
     if (m_title == DailyReportTitle) {
         report = DailyReportFile;
-        data = dailyReportData(db, m_title, date);
+        data = dailyReportData(db, m_title, date, rt.gSocietyName);
     } else if (m_title == AdvanceStatementTitle) {
         report = AdvanceStatementFile;
-        data = advanceStatementData(db, m_title, date);
+        data = advanceStatementData(db, m_title, date, rt.gSocietyName);
     } else {
         if (!OptionMorning->isChecked() && !OptionEvening->isChecked() && !OptionBoth->isChecked())
             OptionBoth->setChecked(true);
@@ -208,7 +208,7 @@ void frmReportMilkCollections::CmdReport_Click()
         report = fillCollectionReport(db, rt.gCompanyId, q);
         if (report.isEmpty())
             return;
-        data = collectionReportData(db, m_title, date);
+        data = collectionReportData(db, m_title, date, rt.gSocietyName);
     }
     m_lastReport = report;
     m_lastData = data;

@@ -3,6 +3,7 @@
 #include "company/CompanyRecords.h"
 #include "company/screens/CompanyScreens.h"
 #include "company/CompanyYears.h"
+#include "company/screens/CompanyYearRun.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/screens/RunTimeState.h"
@@ -53,7 +54,7 @@ protected:
 
     companyyears::Result open(qint64 companyId, int firstYear, companyyears::Options options = {})
     {
-        return companyyears::OpenCompanyYear(companyId, firstYear, options);
+        return companyyears::openAsking(companyId, firstYear, options);
     }
     // Makes the year, answering yes to the question whether to make it (and to the carry, when asked).
     void create(qint64 companyId, int firstYear, companyyears::Options options = {}, bool carry = true)

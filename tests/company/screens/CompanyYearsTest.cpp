@@ -362,7 +362,7 @@ TEST_P(Interrupted, LeavesThePreviousCompanyYearOpen)
             EXPECT_EQ(QDir(home()).entryList({QStringLiteral("*.new*")}), QStringList()) << n;
         }
         if (c.newYear && !QFile::exists(file("Y2027-2028C1.db"))) {
-            EXPECT_EQ(companyyears::findFile(1, 2027), QString()) << n;
+            EXPECT_EQ(companyyears::findFile(db(), runtime().gDbPassword, 1, 2027), QString()) << n;
         }
 
         // After a crash, again without interruption: the year opens with the right figures.

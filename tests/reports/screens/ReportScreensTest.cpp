@@ -1,4 +1,4 @@
-#include "ReportsFixture.h"
+#include "ReportsScreenFixture.h"
 
 #include "collection/screens/frmCollectionSNF.h"
 #include "core/screens/ScreenRegistry.h"
@@ -13,6 +13,7 @@
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
 #include "reports/screens/frmSearchCollections.h"
+#include "support/Drive.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -52,25 +53,7 @@ protected:
         settle();
         return *s;
     }
-    QWidget* focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get(); }
-    // Types into the box with the focus and presses Enter.
-    void enter(const QString& text = {})
-    {
-        settle();
-        if (!text.isEmpty())
-            QTest::keyClicks(focus(), text);
-        QTest::keyClick(focus(), Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k, const QString& text = {})
-    {
-        settle();
-        if (text.isEmpty())
-            QTest::keyClick(focus(), k);
-        else
-            QTest::keyClicks(focus(), text);
-        settle();
-    }
+    QWidget* focus() { return drive::focused(); }
 
     QDate day{2026, 6, 5};
     QStringList previewed;
@@ -94,14 +77,14 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     auto& s = open<frmSearchCollections>();
     EXPECT_EQ(focus(), s.maskDate);
     EXPECT_EQ(s.maskDate->legacyText(), QStringLiteral("05/06/2026"));
-    enter();
-    key(Qt::Key_5, QStringLiteral("5"));   // ignored
-    key(Qt::Key_1, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("5"));   // ignored
+    drive::keys(QStringLiteral("1"));
     EXPECT_EQ(s.txtTime->text(), Morning);
-    enter();
-    enter(QStringLiteral("7"));
+    drive::key(Qt::Key_Return);
+    drive::enter(QStringLiteral("7"));
     EXPECT_EQ(s.ComboMemberName->currentText(), QStringLiteral("raama"));
-    enter();
+    drive::key(Qt::Key_Return);
     ASSERT_EQ(s.DataGridInwards->rows(), 2);
     EXPECT_EQ(s.DataGridInwards->text(0, 0), QStringLiteral("9")); // newest first
     EXPECT_EQ(s.DataGridInwards->text(0, 2), QStringLiteral("6.250"));
@@ -124,8 +107,8 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     s.txtMemberNo->setFocus();
     settle();
     QTest::keyClick(s.txtMemberNo, Qt::Key_Backspace);
-    enter(QStringLiteral("8"));
-    enter();
+    drive::enter(QStringLiteral("8"));
+    drive::key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().contains(NoRecordsMessage));
     EXPECT_FALSE(s.cmdGo->isEnabled());
 }
@@ -154,14 +137,14 @@ TEST_F(ReportScreensTest, AbsentListFromTheKeyboard)
     pour({day, Morning, 1, 5, Cow, 5});
     auto& s = open<frmAbsenseMemberCollection>();
     s.MaskDate->clearDate();
-    enter(QStringLiteral("05062026"));
-    key(Qt::Key_1, QStringLiteral("1"));
-    enter();
-    key(Qt::Key_1, QStringLiteral("1"));
+    drive::enter(QStringLiteral("05062026"));
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("1"));
     EXPECT_EQ(s.txtAnimal->text(), Cow);
-    enter();
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(focus(), s.Command1);
-    enter();
+    drive::key(Qt::Key_Return);
     EXPECT_EQ(s.DataGridMembers->shownRows(), QStringList{QStringLiteral("4|maombar 4")});
     // An invalid date at ">>": the message and the focus back in the date box.
     s.MaskDate->clearDate();
@@ -184,10 +167,10 @@ TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
     EXPECT_EQ(listRowCount(s.LstTotalCollection), 0); // no animal yet
     EXPECT_FALSE(s.Label9->isVisible());
     s.MBFromDate->clearDate();
-    enter(QStringLiteral("05062026"));
+    drive::enter(QStringLiteral("05062026"));
     s.MBToDate->clearDate();
-    enter(QStringLiteral("05062026"));
-    enter(QStringLiteral("gaaya"));
+    drive::enter(QStringLiteral("05062026"));
+    drive::enter(QStringLiteral("gaaya"));
     EXPECT_EQ(s.builds(), 2);
     ASSERT_EQ(listRows(s.LstTotalCollection),
               (QStringList{QStringLiteral("A|A||ekUNa |40|4.75|8.50|1200.00|30.00|0.00|1200.00|30.00|4.0|1204.00|30.10"),
@@ -204,7 +187,7 @@ TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
 
     s.LstTotalCollection->setFocus();
     settle();
-    key(Qt::Key_A, QStringLiteral("a"));
+    drive::keys(QStringLiteral("a"));
     EXPECT_EQ(focus(), s.LstAudit);
     EXPECT_FALSE(s.LstTotalCollection->isVisible());
     EXPECT_FALSE(s.ChkSimple->isVisible());
@@ -216,12 +199,12 @@ TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
     EXPECT_TRUE(detail[3].startsWith(QStringLiteral("A|A||ekUNa |40|")));
     EXPECT_TRUE(s.LstAudit->item(4, 3)->font().bold());
     EXPECT_EQ(detail[4], QStringLiteral("A||||-|-|-|-|-|-|||||"));
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(focus(), s.LstTotalCollection);
     EXPECT_FALSE(s.ChkAll->isVisible());
     EXPECT_EQ(s.builds(), 3);
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
 }
 
@@ -241,15 +224,15 @@ protected:
     frmDudhSankalanAdhava& computed()
     {
         auto& s = open<frmDudhSankalanAdhava>();
-        enter(QStringLiteral("01062026"));
-        enter(QStringLiteral("10062026"));
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("2"));
-        key(Qt::Key_7, QStringLiteral("7")); // ignored
+        drive::enter(QStringLiteral("01062026"));
+        drive::enter(QStringLiteral("10062026"));
+        drive::enter(QStringLiteral("1"));
+        drive::enter(QStringLiteral("2"));
+        drive::keys(QStringLiteral("7")); // ignored
         EXPECT_EQ(s.txtTime->text(), collection::BothAnimals);
-        enter();
+        drive::key(Qt::Key_Return);
         EXPECT_EQ(focus(), s.vkCommand1);
-        enter();
+        drive::key(Qt::Key_Return);
         return s;
     }
 };
@@ -263,7 +246,7 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     EXPECT_EQ(s.lblTotalLtrs->text(), QStringLiteral("30.5"));
     EXPECT_EQ(s.lblTotalNet->text(), QStringLiteral("1061.65"));
     EXPECT_EQ(focus(), s.LstTotalCollection);
-    key(Qt::Key_Space, QStringLiteral(" "));
+    drive::keys(QStringLiteral(" "));
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
     EXPECT_EQ(s.lblMemberNo->text(), QStringLiteral("1"));
     EXPECT_EQ(listRowCount(s.ListView1), 2);
@@ -276,20 +259,21 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("10.17"))); // the member's report
     // Opening a pouring hands it to collection entry by date, shift and number.
     RunTimeState& rt = runtime();
-    ScreenRegistry::add(QStringLiteral("frmCollectionSNF"), [&rt](QWidget*) -> std::unique_ptr<Form> {
+    QString handed;
+    ScreenRegistry::add(QStringLiteral("frmCollectionSNF"), [&rt, &handed](QWidget*) -> std::unique_ptr<Form> {
         // What collection entry is handed, as it reads it when it loads.
-        rt.gAmountInWords = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
-                            QString::number(rt.gOpenCollectionNo);
+        handed = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
+                 QString::number(rt.gOpenCollectionNo);
         return nullptr;
     }, frmCollectionSNF::handOverParts());
     s.ListView1->setFocus();
-    key(Qt::Key_Down);
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Down);
+    drive::key(Qt::Key_Return);
     ScreenRegistry::remove(QStringLiteral("frmCollectionSNF"));
     EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
-    EXPECT_EQ(rt.gAmountInWords, QStringLiteral("02/06/2026 saMQyaakaL 1"));
+    EXPECT_EQ(handed, QStringLiteral("02/06/2026 saMQyaakaL 1"));
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
-    key(Qt::Key_Escape);
+    drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.framePersonalDetails->isVisible());
     EXPECT_TRUE(s.isVisible());
     QTest::mouseClick(s.vkCommand3, Qt::LeftButton);
@@ -318,9 +302,9 @@ TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 {
     frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
     auto& s = computed();
-    key(Qt::Key_Space, QStringLiteral(" "));
+    drive::keys(QStringLiteral(" "));
     s.ListView1->setFocus();
-    key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().contains(EntryOpenMessage));
     EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
@@ -330,7 +314,7 @@ TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
 {
     auto& s = computed();
-    key(Qt::Key_Space, QStringLiteral(" "));
+    drive::keys(QStringLiteral(" "));
     db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (1, 1, ?, ?)"),
                  {QDate(2026, 6, 1), QDate(2026, 6, 1)});
     MessageService::queueAnswer(true);
@@ -358,7 +342,7 @@ TEST_F(ReviewScreenTest, DeleteTakesWhatTheDetailsShow)
 {
     pour({QDate(2026, 6, 20), Morning, 1, 1, Cow, 5});
     auto& s = computed();
-    key(Qt::Key_Space, QStringLiteral(" "));
+    drive::keys(QStringLiteral(" "));
     ASSERT_EQ(listRowCount(s.ListView1), 2);
     s.maskToDate->setLegacyText(QStringLiteral("30/06/2026"));
     s.txtTime->setText(Evening);
@@ -375,10 +359,10 @@ TEST_F(ReviewScreenTest, DeleteTakesWhatTheDetailsShow)
 TEST_F(ReviewScreenTest, SwappedBoundsAndNoCompany)
 {
     auto& s = open<frmDudhSankalanAdhava>();
-    enter(QStringLiteral("10062026"));
-    enter(QStringLiteral("01062026"));
-    enter(QStringLiteral("2"));
-    enter(QStringLiteral("1"));
+    drive::enter(QStringLiteral("10062026"));
+    drive::enter(QStringLiteral("01062026"));
+    drive::enter(QStringLiteral("2"));
+    drive::enter(QStringLiteral("1"));
     QTest::mouseClick(s.vkCommand1, Qt::LeftButton);
     settle();
     EXPECT_EQ(s.maskFromDate->legacyText(), QStringLiteral("01/06/2026"));
@@ -403,10 +387,10 @@ TEST_F(ReportScreensTest, CollectionReportByShiftAnimalAndRoute)
     EXPECT_TRUE(s.FrameTime->isVisible());
     EXPECT_FALSE(s.Command1->isVisible()); // the SMS switch is off
     s.MaskUserDate->clearDate();
-    enter(QStringLiteral("05062026"));
+    drive::enter(QStringLiteral("05062026"));
     s.ComboAnimal->setFocus();
     settle();
-    key(Qt::Key_Tab);
+    drive::key(Qt::Key_Tab);
     EXPECT_EQ(s.ComboAnimal->currentText(), collection::BothAnimals);
     s.Check1->setChecked(true);
     QTest::mouseClick(s.CmdReport, Qt::LeftButton);
@@ -486,7 +470,7 @@ TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
     s.MaskUserDate->setLegacyText(QStringLiteral("01/03/2024"));
     s.cmbDataMode->setFocus();
     settle();
-    key(Qt::Key_Tab);
+    drive::key(Qt::Key_Tab);
     EXPECT_EQ(s.lblYesterdayDate->text(), QStringLiteral("29/02/2024"));
     s.cmbDataMode->setCurrentIndex(0);
     s.cmbDataMode_LostFocus();
@@ -530,8 +514,8 @@ TEST_F(ReportScreensTest, MisReportFillsAndPrints)
     EXPECT_TRUE(shownTexts().contains(InvalidDateMessage));
     EXPECT_EQ(count(QStringLiteral("MilkCollectionSNFReportMETable")), 0);
     s.MaskFromDate->setFocus();
-    enter(QStringLiteral("01062026"));
-    enter(QStringLiteral("30062026"));
+    drive::enter(QStringLiteral("01062026"));
+    drive::enter(QStringLiteral("30062026"));
     QTest::mouseClick(s.Option2, Qt::LeftButton);
     QTest::mouseClick(s.cmdReport, Qt::LeftButton);
     settle();
@@ -557,7 +541,7 @@ TEST_F(ReportScreensTest, ReviewSummaryAsPdf)
     QTemporaryDir dir;
     ReportRequest r;
     r.reportName = ReviewSummaryFile;
-    r.data = reviewReportData(db(), QStringLiteral("dUQa saMklana AaZavaa 1"));
+    r.data = reviewReportData(db(), QStringLiteral("dUQa saMklana AaZavaa 1"), runtime().gSocietyName);
     r.destination = ReportDestination::Pdf;
     r.filePath = dir.filePath(QStringLiteral("review.pdf"));
     ASSERT_TRUE(ReportOutput::run(r).ok);
