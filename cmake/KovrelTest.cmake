@@ -15,7 +15,7 @@ function(kovrel_add_engine_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} kovrel_test_engine GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} kovrel_test_engine kovrel_test_engine_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")

@@ -1,6 +1,6 @@
 #include "BillPrintFixture.h"
 
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 
 namespace kovrel::test {

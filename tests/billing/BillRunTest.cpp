@@ -4,7 +4,7 @@
 #include "billing/ReportLists.h"
 #include "collection/Words.h"
 #include "accounts/AccountBalances.h"
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "billing/BillStore.h"
 #include "billing/DayLines.h"
 #include "core/AmountInWords.h"
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 namespace kovrel::test {
 namespace {

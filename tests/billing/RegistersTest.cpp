@@ -2,7 +2,7 @@
 
 #include "billing/BillPrinting.h"
 #include "billing/PreviousRegisters.h"
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 namespace kovrel::test {
 

@@ -2,7 +2,7 @@
 #include "billing/DayLines.h"
 #include "billing/ReportLists.h"
 #include "collection/Words.h"
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 namespace kovrel::test {
 namespace {

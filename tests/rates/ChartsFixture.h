@@ -3,7 +3,7 @@
 #include "core/DateText.h"
 #include "core/CompanyYear.h"
 #include "engine/EngineTest.h"
-#include "support/Screens.h"
+#include "engine/Rows.h"
 
 #include <QSqlRecord>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Rows.h"
 #include "platform/db/Database.h"
 
 #include <QStringList>
@@ -7,8 +8,6 @@
 
 namespace kovrel::test {
 
-// Every row of a table as its column texts joined by '|', in rowid order ("<null>" for a Null).
-QStringList rowsOf(Database& db, const QString& table);
 // The texts the message service has shown so far.
 QStringList shownTexts();
 // Shows the screen as the active window, as a user's screen is.
