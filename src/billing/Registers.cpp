@@ -3,6 +3,7 @@
 #include "billing/BillPrinting.h"
 #include "billing/ReportLists.h"
 #include "accounts/AccountBalances.h"
+#include "collection/WorkingCopies.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -701,7 +702,7 @@ void prepareCollectionStatistics(Database& db, const RegisterRange& r)
 {
     Transaction t(db);
     writeReportDates(db, r.companyId, r.from, r.to);
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    collection::clearPouringsCopy(db);
     t.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "collection/QualityRules.h"
 #include "collection/ShiftExchange.h"
 #include "collection/Words.h"
+#include "collection/WorkingCopies.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
@@ -482,7 +483,7 @@ void frmCollectionSNF::Form_Load()
             l->clear();
     }
     m_devices->setUpPorts();
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    collection::clearPouringsCopy(db);
     RefreshShiftGrid();
     if (!handOverMode())
         maskDate->setLegacyText(dates::dateText(rt.gAppDate));
@@ -1577,7 +1578,7 @@ void frmCollectionSNF::cmdImportMembers_Click()
         store().loadShift(entryDate(), shift());
         NextCollectionNo = store().nextNumber(entryDate(), shift());
     } else {
-        rt.gConnection.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+        collection::clearPouringsCopy(rt.gConnection);
     }
     RefreshShiftGrid();
     CalShiftLitres();
