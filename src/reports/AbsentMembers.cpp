@@ -21,4 +21,9 @@ bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QSt
     return true;
 }
 
+void clearAbsentMembers(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM ShortMemberList"));
+}
+
 } // namespace kovrel::reports

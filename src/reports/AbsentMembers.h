@@ -12,4 +12,7 @@ namespace kovrel::reports {
 // pouring), under the open company. One transaction. False, with nothing written, while no company is open.
 bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QString& shift, const QString& animal);
 
+// Empties the list, as the screen does on opening.
+void clearAbsentMembers(Database& db);
+
 } // namespace kovrel::reports

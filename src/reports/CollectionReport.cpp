@@ -1,5 +1,7 @@
 #include "reports/CollectionReport.h"
 
+#include "accounts/Journal.h"
+#include "advances/ScratchRows.h"
 #include "collection/WorkingCopies.h"
 #include "collection/Words.h"
 #include "core/DateText.h"
@@ -149,7 +151,7 @@ ReportData collectionReportData(Database& db, const QString& title, const QDate&
 
 ReportData dailyReportData(Database& db, const QString& title, const QDate& date)
 {
-    db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 0"));
+    Journal::deleteScratchRows(db, 0);
     ReportData data = base(title, date);
     QList<QVariantMap> rows;
     double receipts = 0;
@@ -181,7 +183,7 @@ ReportData dailyReportData(Database& db, const QString& title, const QDate& date
 
 ReportData advanceStatementData(Database& db, const QString& title, const QDate& date)
 {
-    db.execute(QStringLiteral("DELETE FROM UchalMaster WHERE CompanyId = 0"));
+    advances::dropScratchAdvances(db);
     ReportData data = base(title, date);
     QList<QVariantMap> rows;
     double total = 0;

@@ -208,4 +208,9 @@ ReviewDelete deleteMemberPourings(Database& db, int companyId, qint64 memberNo, 
     return deleted > 0 ? ReviewDelete::Deleted : ReviewDelete::NothingFound;
 }
 
+void clearReview(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM SankalanReport"));
+}
+
 } // namespace kovrel::reports

@@ -56,6 +56,8 @@ struct ReviewResult {
 // sums rounded at every pouring (one and two decimals); the transport extra is the member's fixed per-litre
 // rate when his FixTransport is "haoya", else his over-rate at each pouring's fat.
 ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& request);
+// Empties the lines of the last review.
+void clearReview(Database& db);
 
 // One pouring as the member details list it.
 struct ReviewPouring {

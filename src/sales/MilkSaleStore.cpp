@@ -428,4 +428,9 @@ ReportData MilkSaleStore::receiptData(const QString& societyName)
     return d;
 }
 
+void clearWorkingCopy(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
+}
+
 } // namespace kovrel::sales

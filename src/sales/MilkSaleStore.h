@@ -114,4 +114,7 @@ private:
     int m_companyId;
 };
 
+// Empties the working copy of the sales.
+void clearWorkingCopy(Database& db);
+
 } // namespace kovrel::sales

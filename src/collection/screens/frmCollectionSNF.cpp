@@ -20,6 +20,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "settings/CompanySettings.h"
 #include "settings/ReceiptLayouts.h"
 #include "sms/PouringSms.h"
 
@@ -1292,7 +1293,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
         report = rt.gFixedReceiptFile.trimmed();
     if (report.isEmpty())
         report = receipts::collectionReportFor(receipts::receiptCodes().first());
-    rt.gConnection.execute(QStringLiteral("DELETE FROM MilkReceipt WHERE CompanyId = 0"));
+    receipts::dropScratchReceipts(rt.gConnection);
     ReportRequest r;
     r.reportName = report;
     r.data = receipts::receiptData(rt.gConnection);
@@ -1307,8 +1308,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
 void frmCollectionSNF::cmdPrinterOnOff_Click()
 {
     const bool on = cmdPrinterOnOff->text() != kPrinterOn;
-    runtime().gConnection.execute(QStringLiteral("UPDATE AutoSettings SET PrintStatus = ? WHERE CompanyId = ?"),
-                                  {on ? Yes : No, runtime().gCompanyId});
+    CompanySettings::storePrintStatus(runtime().gConnection, runtime().gCompanyId, on ? Yes : No);
     cmdPrinterOnOff->setText(on ? kPrinterOn : kPrinterOff);
 }
 

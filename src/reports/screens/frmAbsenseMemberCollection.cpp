@@ -55,7 +55,7 @@ frmAbsenseMemberCollection::frmAbsenseMemberCollection(QWidget* parent) : Report
     setFocusColours(txtTime, vbColour(13221807), vbColour(kFocusColour));
     on(Command1, &QPushButton::clicked, &frmAbsenseMemberCollection::Command1_Click);
 
-    runtime().gConnection.execute(QStringLiteral("DELETE FROM ShortMemberList"));
+    reports::clearAbsentMembers(runtime().gConnection);
     showList();
     MaskDate->setLegacyText(dates::dateText(Clock::today()));
     MaskDate->setFocus();

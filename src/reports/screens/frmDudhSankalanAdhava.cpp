@@ -10,6 +10,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "reports/CollectionReview.h"
 #include "reports/ReviewReports.h"
 #include "reports/Words.h"
 
@@ -227,7 +228,7 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
         MessageService::plain(NoCompanyMessage, {}, this);
         return;
     }
-    rt.gConnection.execute(QStringLiteral("DELETE FROM SankalanReport"));
+    reports::clearReview(rt.gConnection);
     if (!fromDate().isValid())
         return maskFromDate->setFocus(Qt::OtherFocusReason);
     if (!toDate().isValid())

@@ -12,6 +12,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "sales/MilkSaleStore.h"
 #include "sales/SaleRates.h"
 #include "sales/SaleWords.h"
 
@@ -297,7 +298,7 @@ void frmMilkSales::Form_Load()
         lblCompanyTitle->setText((*c)[0].toString());
         lblAcYear->setText((*c)[1].toString());
     }
-    db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
+    sales::clearWorkingCopy(db);
     RefreshSaleGrid();
     if (!rt.gAppDate.isValid())
         rt.gAppDate = Clock::today();
