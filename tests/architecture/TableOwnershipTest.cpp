@@ -65,9 +65,6 @@ const Allowed kAllowed[] = {
     {"accounts/MemberAccounts.cpp", "MembersMaster", "member account codes, moving to members"},
     {"accounts/LedgerAccounts.cpp", "InwardMaster", "account rename cascade, moving to feed"},
     {"accounts/LedgerAccounts.cpp", "MembersMaster", "account rename cascade, moving to members"},
-    {"core/screens/MainMenu.cpp", "MilkCollections", "member city copy, moving down"},
-    {"core/screens/MainMenu.cpp", "DudhBillTable", "member city copy, moving down"},
-    {"core/screens/StartUp.cpp", "AutoSettings", "start-up settings, moving to settings"},
 };
 
 // Writes whose table name is put in at run time, with the tables the code puts there (read from the code).
@@ -92,7 +89,6 @@ const Resolved kResolved[] = {
     {"rates/PurchaseCharts.cpp", {"FatSnfRateEnglishCow", "FatSnfRateEnglishBuff", "FatSnfRateEnglishCowTemp"}},
     {"sales/CustomerReports.cpp",
      {"MilkSales", "MilkSaleDrCrTable", "PackSalesBooking", "PackSalesTable", "PouchSaleDrCrTable"}},
-    {"core/screens/MainMenu.cpp", {"MilkCollections", "DudhBillTable"}},
 };
 
 struct Literal {

@@ -2,17 +2,20 @@
 
 #include "accounts/screens/AccountsScreens.h"
 #include "advances/screens/AdvancesScreens.h"
+#include "billing/MemberCity.h"
 #include "billing/screens/BillingScreens.h"
 #include "billing/screens/BillPrintingScreens.h"
 #include "billing/screens/RegisterScreens.h"
 #include "collection/screens/CollectionScreens.h"
 #include "company/screens/CompanyScreens.h"
 #include "core/screens/CoreScreens.h"
+#include "core/screens/EngineHooks.h"
 #include "feed/screens/FeedScreens.h"
 #include "members/screens/MembersScreens.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "sales/screens/SalesScreens.h"
+#include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
 
 namespace kovrel {
@@ -33,6 +36,15 @@ void registerAllScreens()
     registerSettingsScreens();
     registerFeedScreens();
     registerAdvancesScreens();
+    registerEngineHooks();
+}
+
+void registerEngineHooks()
+{
+    EngineHooks& hooks = engineHooks();
+    hooks.storeBackupFolder = CompanySettings::storeBackupFolder;
+    hooks.storeLactoScanner = CompanySettings::storeLactoScanner;
+    hooks.propagateMemberCity = billing::propagateMemberCity;
 }
 
 } // namespace kovrel
