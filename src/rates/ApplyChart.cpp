@@ -32,7 +32,6 @@ ApplyResult priceRateChart(Database& db, int companyId, const QString& animal, c
                        "FROM MilkCollections WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? "
                        "AND CollectionDate < ?"),
         {companyId, centre, animal.trimmed(), date, next ? QVariant(*next) : QVariant(QStringLiteral("9999-12-31"))});
-    QList<PouringPrice> updates;
     while (pourings.next()) {
         const QVariant snf = pourings.value(2);
         if (snf.isNull())
@@ -44,6 +43,7 @@ ApplyResult priceRateChart(Database& db, int companyId, const QString& animal, c
                                  .arg(dates::dateText(dates::fromIsoDate(pourings.value(4).toString())),
                                       pourings.value(5).toString(), pourings.value(6).toString());
             pourings.finish();
+            result.prices.clear();
             return result;
         }
         const auto it = cells.constFind({fat.toDouble(), snf.toDouble()});
@@ -51,10 +51,9 @@ ApplyResult priceRateChart(Database& db, int companyId, const QString& animal, c
             continue;
         const double rate = numbers::sevenDigitText(numbers::toSingle(*it)).toDouble();
         const double amount = numbers::viaPlainText(pourings.value(3).toDouble() * rate);
-        updates.append({pourings.value(0).toLongLong(), rate, amount});
+        result.prices.append({pourings.value(0).toLongLong(), rate, amount});
     }
     pourings.finish();
-    result.prices = updates;
     return result;
 }
 
