@@ -5,6 +5,7 @@
 #include "Bench.h"
 #include "Society.h"
 
+#include "collection/Repricing.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
 #include "rates/ApplyChart.h"
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
         int bareRepriced = 0;
         bench::pair(
             "apply_rate_chart", 7,
-            [&] { repriced = rates::applyRateChart(db, 1, rates::kCow, centre, kStart).repriced; },
+            [&] { repriced = collection::applyRateChart(db, 1, rates::kCow, centre, kStart).repriced; },
             [&] { bareRepriced = bareApply(bare, centre.toStdString(), date); },
             [&] { db.exec(QStringLiteral("UPDATE MilkCollections SET Rate = 1, Amount = 1")); },
             [&] { bench::bareExec(bare, "UPDATE MilkCollections SET Rate = 1, Amount = 1"); });

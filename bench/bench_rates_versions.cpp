@@ -4,6 +4,7 @@
 // re-rating runs beside bare SQLite C-API code doing the same reads and writes on the same file;
 // both must leave the same rates and amounts. Prints the median times and `ratio <name> <value>`.
 
+#include "collection/Repricing.h"
 #include "core/NewInstallation.h"
 #include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
             resetRates(db);
             QElapsedTimer timer;
             timer.start();
-            datedcharts::reRateCollections(db, datedcharts::fatSnf(), 1, kCentre, kQuarterStart);
+            collection::reRateFromWorkingRows(db, datedcharts::fatSnf(), 1, kCentre, kQuarterStart);
             program.push_back(double(timer.nsecsElapsed()) / 1e6);
             programSums = sums(db);
 

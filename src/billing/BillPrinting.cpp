@@ -4,6 +4,7 @@
 #include "billing/DayLines.h"
 #include "billing/PaymentPeriod.h"
 #include "billing/ReportLists.h"
+#include "collection/WorkingCopies.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/Numbers.h"
@@ -203,18 +204,8 @@ std::optional<QDate> prepareBillPrint(Database& db, const BillPrint& p, const QS
             BuildBillDayLinesForRange(db, p.companyId, *start, p.paymentDate, p.fromNo, p.toNo);
     }
     writeReportDates(db, p.companyId, *start, p.paymentDate);
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
-    db.execute(QStringLiteral(
-                   "INSERT INTO MilkCollectionsDetailsTemp (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, "
-                   "SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, "
-                   "EntryMode) SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
-                   "Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, "
-                   "BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode FROM "
-                   "MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
-                   "MemberNo >= ? AND MemberNo <= ? ORDER BY rowid"),
-               {p.companyId, *start, p.paymentDate, p.fromNo, p.toNo});
-    db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = 0"));
+    collection::copyPouringsForBills(db, p.companyId, *start, p.paymentDate, p.fromNo, p.toNo);
+    collection::dropScratchPourings(db);
     t.commit();
     return start;
 }

@@ -1,5 +1,6 @@
 #include "billing/PreviousRegisters.h"
 
+#include "collection/WorkingCopies.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -135,15 +136,13 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
     result.found = true;
 
     Transaction t(db);
-    for (const char* table : {"MilkPaymentsTemp", "MilkPaymentsRegister", "KapatSummary", "MilkCollectionsTemp"})
+    for (const char* table : {"MilkPaymentsTemp", "MilkPaymentsRegister", "KapatSummary"})
         db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-    const QString pourings = QStringLiteral(" WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
-                                            "MemberNo >= ? AND MemberNo <= ?");
-    db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections") + pourings, whereValues);
+    collection::clearPouringsCopy(db);
+    collection::copyPouringsOfMembers(db, false, r.companyId, r.from, r.to, r.firstMember, r.lastMember);
     const QDate paymentsFrom = dates::fromIsoDate(first->at(0).toString());
     if (yearStart.isValid() && paymentsFrom < yearStart)
-        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollectionsOld") + pourings,
-                   whereValues);
+        collection::copyPouringsOfMembers(db, true, r.companyId, r.from, r.to, r.firstMember, r.lastMember);
     db.execute(QStringLiteral("INSERT INTO MilkPaymentsTemp SELECT * FROM MilkPayments ") + where, whereValues);
 
     QList<Payment> payments;

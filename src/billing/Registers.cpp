@@ -3,6 +3,8 @@
 #include "billing/BillPrinting.h"
 #include "billing/ReportLists.h"
 #include "accounts/AccountBalances.h"
+#include "collection/WorkingCopies.h"
+#include "members/MemberStatement.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -200,7 +202,6 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
 {
     MemberAccountLinks last;
     Transaction t(db);
-    db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
     db.execute(QStringLiteral("DELETE FROM DudhBillTableTemp"));
     db.execute(QStringLiteral("INSERT INTO DudhBillTableTemp SELECT * FROM DudhBillTable WHERE CompanyId = ? AND "
                               "FromDate = ? AND MemberNo >= ? AND MemberNo <= ?"),
@@ -245,8 +246,6 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
             billed.insert(q.value(0).toLongLong());
     }
 
-    const QString kInsertData = QStringLiteral(
-        "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, 0, '', '', ?)");
     const QString kInsertRow = QStringLiteral(
         "INSERT INTO DudhBillTableTemp (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, Animal, "
         "CowLiters, BuffLiters, GrossLiters, CowAmount, BuffAmount, GrossAmount, CowCommission, BuffCommission, "
@@ -257,6 +256,7 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
     auto balance = [&](qint64 code, const QDate& asOf, const QString& /*kind*/) {
         return AccountBalanceAsOf(db, code, asOf, std::nullopt).balance;
     };
+    QList<memberstatement::PeriodBalances> balances;
     int next = 0;
     for (qint64 n = r.firstMember; n <= r.lastMember; ++n) {
         if (next < members.size() && members[next].no == n) {
@@ -271,7 +271,7 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
             const double a2 = balance(m.links.advance, r.to, QStringLiteral("A^Dvhansa"));
             const double s2 = balance(m.links.dudhSale, r.to, QStringLiteral("Dudh Sale"));
             const double t2 = balance(m.links.thev, r.to, QStringLiteral("Thev"));
-            db.execute(kInsertData, {r.companyId, r.from, r.to, t1, k1, a1, s1, t2, k2, a2, s2, n});
+            balances.append({r.companyId, r.from, r.to, t1, k1, a1, s1, t2, k2, a2, s2, n});
             db.execute(kInsertRow, {r.companyId, r.from, r.to, r.to, n, m.name, std::abs(t1 - t2), std::abs(k1 - k2),
                                     std::abs(a1 - a2), std::abs(s1 - s2), k1 + a1 + s1, k2 + a2 + s2, m.address, m.city});
             last = m.links;
@@ -284,6 +284,7 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
         if (next >= members.size() && !missing)
             break;
     }
+    memberstatement::storePeriodBalances(db, balances);
     t.commit();
     return last;
 }
@@ -701,7 +702,7 @@ void prepareCollectionStatistics(Database& db, const RegisterRange& r)
 {
     Transaction t(db);
     writeReportDates(db, r.companyId, r.from, r.to);
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    collection::clearPouringsCopy(db);
     t.commit();
 }
 

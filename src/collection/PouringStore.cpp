@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "members/MemberRows.h"
+#include "settings/ReceiptLayouts.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -393,12 +394,8 @@ void PouringStore::UpdateMemberBalance(qint64 memberNo, double amount)
 void PouringStore::writeReceipt(const Pouring& p)
 {
     Transaction t(m_db);
-    m_db.execute(QStringLiteral("DELETE FROM MilkReceipt"));
-    m_db.execute(QStringLiteral("INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
-                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                 {m_company, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
-                  p.amount, p.time, p.city.trimmed()});
+    receipts::storeReceipt(m_db, {m_company, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters,
+                                  p.fat, p.rate, p.amount, p.time, p.city.trimmed()});
     t.commit();
 }
 

@@ -286,4 +286,14 @@ ReportData reportData(const Statement& s, const QString& societyName)
     return d;
 }
 
+void storePeriodBalances(Database& db, const QList<PeriodBalances>& rows)
+{
+    db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
+    const QString insert = QStringLiteral(
+        "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, 0, '', '', ?)");
+    for (const PeriodBalances& b : rows)
+        db.execute(insert, {b.companyId, b.from, b.to, b.thevFrom, b.feedFrom, b.advanceFrom, b.saleFrom, b.thevTo,
+                            b.feedTo, b.advanceTo, b.saleTo, b.memberNo});
+}
+
 } // namespace kovrel::memberstatement

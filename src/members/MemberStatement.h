@@ -62,6 +62,18 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
 // Puts the member's feed, advance and milk-sale balances into the heading row.
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo);
 
+// A member's balances at the start and the end of a period, as the combined bill register keeps them.
+struct PeriodBalances {
+    int companyId = 0;
+    QDate from;
+    QDate to;
+    double thevFrom = 0, feedFrom = 0, advanceFrom = 0, saleFrom = 0;
+    double thevTo = 0, feedTo = 0, advanceTo = 0, saleTo = 0;
+    qint64 memberNo = 0;
+};
+// ReportDataTable holds these rows only afterwards, in order; in the caller's transaction when there is one.
+void storePeriodBalances(Database& db, const QList<PeriodBalances>& rows);
+
 struct Row {
     QDate date;
     qint64 voucherNo = 0;

@@ -10,8 +10,7 @@
 
 namespace kovrel::rates {
 
-ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, const QString& group, const QDate& date,
-                           const std::function<void(int)>& progress)
+ApplyResult priceRateChart(Database& db, int companyId, const QString& animal, const QString& group, const QDate& date)
 {
     ApplyResult result;
     if (paidPeriodReaches(db, companyId, date)) {
@@ -28,18 +27,11 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
         if (!cells.contains({c.fat, c.snf}))
             cells.insert({c.fat, c.snf}, c.rate);
 
-    Transaction t(db);
     QSqlQuery pourings = db.exec(
         QStringLiteral("SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo "
                        "FROM MilkCollections WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? "
                        "AND CollectionDate < ?"),
         {companyId, centre, animal.trimmed(), date, next ? QVariant(*next) : QVariant(QStringLiteral("9999-12-31"))});
-    struct Update {
-        qint64 rowid;
-        double rate;
-        double amount;
-    };
-    QList<Update> updates;
     while (pourings.next()) {
         const QVariant snf = pourings.value(2);
         if (snf.isNull())
@@ -51,6 +43,7 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
                                  .arg(dates::dateText(dates::fromIsoDate(pourings.value(4).toString())),
                                       pourings.value(5).toString(), pourings.value(6).toString());
             pourings.finish();
+            result.prices.clear();
             return result;
         }
         const auto it = cells.constFind({fat.toDouble(), snf.toDouble()});
@@ -58,17 +51,9 @@ ApplyResult applyRateChart(Database& db, int companyId, const QString& animal, c
             continue;
         const double rate = numbers::sevenDigitText(numbers::toSingle(*it)).toDouble();
         const double amount = numbers::viaPlainText(pourings.value(3).toDouble() * rate);
-        updates.append({pourings.value(0).toLongLong(), rate, amount});
+        result.prices.append({pourings.value(0).toLongLong(), rate, amount});
     }
     pourings.finish();
-    for (const Update& u : updates) {
-        db.exec(QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"),
-                {u.rate, u.amount, u.rowid});
-        ++result.repriced;
-        if (progress)
-            progress(result.repriced);
-    }
-    t.commit();
     return result;
 }
 

@@ -299,26 +299,12 @@ bool hasPouringsFrom(Database& db, int companyId, const QString& centre, const Q
         .has_value();
 }
 
-void reRateCollections(Database& db, const Kind& kind, int companyId, const QString& centreText, const QDate& date)
+QString workingRateOf(const Kind& kind, bool cow)
 {
-    const QString centre = centreText.trimmed();
-    // A pouring takes the rate of the last working row of its centre with exactly its fat (and SNF)
-    // and a rate above 0 for its animal, as walking the rows in table order gives.
     const QString match = kind.withSnf ? QStringLiteral("w.Fat = MilkCollections.Fat AND w.Snf = MilkCollections.SNF")
                                        : QStringLiteral("w.Fat = MilkCollections.Fat");
-    const QString update = QStringLiteral(
-        "UPDATE MilkCollections SET Rate = (SELECT w.%1 FROM %2 w WHERE w.City = ? AND %3 AND w.%1 > 0 "
-        "ORDER BY w.rowid DESC LIMIT 1) "
-        "WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? AND EXISTS "
-        "(SELECT 1 FROM %2 w WHERE w.City = ? AND %3 AND w.%1 > 0)");
-    Transaction t(db);
-    db.exec(update.arg(QStringLiteral("CowRate"), kind.work, match), {centre, companyId, centre, Cow, date, centre});
-    db.exec(update.arg(QStringLiteral("BuffRate"), kind.work, match),
-            {centre, companyId, centre, Buffalo, date, centre});
-    db.exec(QStringLiteral("UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = ? AND City = ? AND "
-                           "CollectionDate >= ?"),
-            {companyId, centre, date});
-    t.commit();
+    return QStringLiteral("SELECT w.%1 FROM %2 w WHERE w.City = ? AND %3 AND w.%1 > 0 ORDER BY w.rowid DESC LIMIT 1")
+        .arg(cow ? QStringLiteral("CowRate") : QStringLiteral("BuffRate"), kind.work, match);
 }
 
 std::optional<QString> GetFatRate(Database& db, const QDate& date, double fat, const QString& animal,

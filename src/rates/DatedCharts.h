@@ -89,10 +89,10 @@ void generateFromPerFatRates(Database& db, const Kind& kind, const QString& cent
 
 // Re-pricing the open company's pourings of a centre from a date.
 bool hasPouringsFrom(Database& db, int companyId, const QString& centre, const QDate& date);
-// Each pouring of the centre from the date whose fat (and SNF) a working row has, with a rate above
-// 0 for its animal, takes that rate; every pouring of the centre from the date then has
-// Amount = Liters x Rate. One transaction.
-void reRateCollections(Database& db, const Kind& kind, int companyId, const QString& centre, const QDate& date);
+// The rate the working rows give a pouring of the animal: a sub-query over a MilkCollections row, with one value
+// to bind (the centre), giving the rate of the last working row of the centre with exactly the pouring's fat (and
+// SNF) and a rate above 0 for the animal, as walking the rows in table order gives; no row when there is none.
+QString workingRateOf(const Kind& kind, bool cow);
 
 // The fat-only rate of a pouring, as text with two decimals: from the centre's newest version
 // dated on or before the pouring (before them all: its oldest), only that centre's rows; "0.00"

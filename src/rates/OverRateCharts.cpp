@@ -84,7 +84,7 @@ void deleteChart(Database& db, const QString& table, const QDate& date, const QS
     t.commit();
 }
 
-Applied apply(Database& db, const QString& table, int companyId, const QString& animal, const QString& groupText,
+Applied price(Database& db, const QString& table, int companyId, const QString& animal, const QString& groupText,
               const QDate& date)
 {
     checkTable(table);
@@ -111,16 +111,12 @@ Applied apply(Database& db, const QString& table, int companyId, const QString& 
                        "AND c.Snf = MilkCollections.SNF AND c.FromDate = ? ORDER BY c.rowid LIMIT 1) %2 AND SNF IS NOT NULL")
             .arg(table, where),
         QVariantList{group, date} + params);
-    Transaction t(db);
     for (const QSqlRecord& p : found) {
         if (p.value(2).isNull())
             continue;
         const double rate = p.value(2).toDouble();
-        db.exec(QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"),
-                {rate, numbers::viaPlainText(p.value(1).toDouble() * rate), p.value(0)});
-        ++out.repriced;
+        out.prices.append({p.value(0).toLongLong(), rate, numbers::viaPlainText(p.value(1).toDouble() * rate)});
     }
-    t.commit();
     return out;
 }
 

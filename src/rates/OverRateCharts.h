@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "rates/Prices.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace kovrel::overratecharts {
@@ -46,11 +48,12 @@ void deleteChart(Database& db, const QString& table, const QDate& date, const QS
 struct Applied {
     int repriced = 0;
     QString stoppedFor; // a pouring with an SNF and no fat, named; nothing was changed
+    QList<rates::PouringPrice> prices; // for collection to write
 };
-// Re-prices the open company's pourings of the animal and centre from the date: each pouring with
+// The new prices of the open company's pourings of the animal and centre from the date: each pouring with
 // a cell of exactly its fat and SNF in the chart of that date takes the cell's rate and
-// Amount = Liters x rate; pourings without SNF or without a cell keep their figures. One transaction.
-Applied apply(Database& db, const QString& table, int companyId, const QString& animal, const QString& group,
+// Amount = Liters x rate; pourings without SNF or without a cell keep their figures. Nothing is written.
+Applied price(Database& db, const QString& table, int companyId, const QString& animal, const QString& group,
               const QDate& date);
 
 } // namespace kovrel::overratecharts

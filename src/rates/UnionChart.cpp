@@ -45,7 +45,7 @@ std::optional<double> rateOf(Database& db, double fat, double snf, const QString
     return row->value(cow ? 0 : 1).toDouble();
 }
 
-ReRateResult reRateUnionSales(Database& db, int companyId, const QDate& from)
+ReRateResult priceUnionSales(Database& db, int companyId, const QDate& from)
 {
     ReRateResult result;
     const QString where = QStringLiteral("FROM MilkSales WHERE CompanyId = ? AND SaleType1 = ? AND SalesDate >= ?");
@@ -60,7 +60,6 @@ ReRateResult reRateUnionSales(Database& db, int companyId, const QDate& from)
                                      bad->value(1).toString());
         return result;
     }
-    Transaction t(db);
     for (const QSqlRecord& s : db.records(
              QStringLiteral("SELECT rowid, Animal, Fat, SNF1, Liters, OurFat, SNF, OurLiters %1 ORDER BY rowid").arg(where),
              params)) {
@@ -68,22 +67,19 @@ ReRateResult reRateUnionSales(Database& db, int companyId, const QDate& from)
         bool changed = false;
         if (!s.value(2).isNull() && !s.value(3).isNull()) {
             if (const auto r = rateOf(db, s.value(2).toDouble(), s.value(3).toDouble(), animal)) {
-                db.exec(QStringLiteral("UPDATE MilkSales SET Rate = ?, Amount = ? WHERE rowid = ?"),
-                        {*r, numbers::viaPlainText(s.value(4).toDouble() * *r), s.value(0)});
+                result.prices.append({s.value(0).toLongLong(), false, *r, numbers::viaPlainText(s.value(4).toDouble() * *r)});
                 changed = true;
             }
         }
         if (!s.value(5).isNull()) {
             if (const auto r = rateOf(db, s.value(5).toDouble(), s.value(6).toDouble(), animal, true)) {
-                db.exec(QStringLiteral("UPDATE MilkSales SET OurRate = ?, OurAmount = ? WHERE rowid = ?"),
-                        {*r, numbers::viaPlainText(s.value(7).toDouble() * *r), s.value(0)});
+                result.prices.append({s.value(0).toLongLong(), true, *r, numbers::viaPlainText(s.value(7).toDouble() * *r)});
                 changed = true;
             }
         }
         if (changed)
             ++result.repriced;
     }
-    t.commit();
     return result;
 }
 

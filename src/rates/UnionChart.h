@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "rates/Prices.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -25,11 +27,12 @@ std::optional<double> rateOf(Database& db, double fat, double snf, const QString
 struct ReRateResult {
     int repriced = 0;    // sales of which a side changed
     QString stoppedFor;  // a sale that stopped the run, named; empty when it ran
+    QList<rates::SalePrice> prices; // the sides to change, in table order, for sales to write
 };
-// Re-prices the open company's union sales from the date: the buyer's side from its fat and
+// The new prices of the open company's union sales from the date: the buyer's side from its fat and
 // buyer's SNF, the society's side from its own fat and SNF, as the sale screen prices them; a side
-// whose pair has no row keeps its figures. A union sale without SNF stops the run before anything
-// changes. One transaction.
-ReRateResult reRateUnionSales(Database& db, int companyId, const QDate& from);
+// whose pair has no row keeps its figures. A union sale without SNF stops the run with no prices.
+// Nothing is written.
+ReRateResult priceUnionSales(Database& db, int companyId, const QDate& from);
 
 } // namespace kovrel::unionchart

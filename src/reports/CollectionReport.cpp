@@ -1,5 +1,8 @@
 #include "reports/CollectionReport.h"
 
+#include "accounts/Journal.h"
+#include "advances/ScratchRows.h"
+#include "collection/WorkingCopies.h"
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -12,11 +15,6 @@ namespace kovrel::reports {
 namespace n = numbers;
 
 namespace {
-
-const QString kColumns = QStringLiteral(
-    "CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, "
-    "Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
-    "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode");
 
 ReportData base(const QString& title, const QDate& date, const QString& societyName)
 {
@@ -50,29 +48,22 @@ QString fillCollectionReport(Database& db, int companyId, const CollectionReport
     const QString shift = request.shift == ShiftChoice::Morning ? collection::Morning : collection::Evening;
 
     Transaction t(db);
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    collection::clearPouringsCopy(db);
     if (anyAnimal || oneAnimal)
-        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) SELECT %1 FROM MilkCollections WHERE "
-                                  "CollectionDate = ? AND (? OR CollectionTime = ?) AND (? OR Animal = ?) ORDER BY rowid")
-                       .arg(kColumns),
-                   {request.date, anyShift, shift, anyAnimal, request.animal});
+        collection::copyPouringsOfDay(db, request.date, anyShift ? std::nullopt : std::optional<QString>(shift),
+                                      anyAnimal ? std::nullopt : std::optional<QString>(request.animal));
     QString report = CollectionReportFile;
     if (request.routeWise) {
         if (!db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MembersMaster)")).toBool())
             return {};
-        // The last member read of a number gives its route; pourings of unknown members keep what they hold.
-        db.execute(QStringLiteral(
-                       "UPDATE MilkCollectionsTemp SET ActualCollectionTime = (SELECT CASE WHEN trim(COALESCE(m.City, "
-                       "'')) = '' THEN ? ELSE m.City END FROM MembersMaster m WHERE m.MemberNo = "
-                       "MilkCollectionsTemp.MemberNo ORDER BY m.rowid DESC LIMIT 1) WHERE EXISTS (SELECT 1 FROM "
-                       "MembersMaster m WHERE m.MemberNo = MilkCollectionsTemp.MemberNo)"),
-                   {NoRoute});
+        // Pourings of unknown members keep what they hold.
+        collection::markCopyRoutes(db, NoRoute);
         if (request.summary)
             report = CollectionSummaryFile;
     } else {
-        db.execute(QStringLiteral("UPDATE MilkCollectionsTemp SET ActualCollectionTime = ''"));
+        collection::clearCopyRoutes(db);
     }
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CompanyId = 0"));
+    collection::dropScratchCopyRows(db);
     t.commit();
     return report;
 }
@@ -159,7 +150,7 @@ ReportData collectionReportData(Database& db, const QString& title, const QDate&
 
 ReportData dailyReportData(Database& db, const QString& title, const QDate& date, const QString& societyName)
 {
-    db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 0"));
+    Journal::deleteScratchRows(db, 0);
     ReportData data = base(title, date, societyName);
     QList<QVariantMap> rows;
     double receipts = 0;
@@ -191,7 +182,7 @@ ReportData dailyReportData(Database& db, const QString& title, const QDate& date
 
 ReportData advanceStatementData(Database& db, const QString& title, const QDate& date, const QString& societyName)
 {
-    db.execute(QStringLiteral("DELETE FROM UchalMaster WHERE CompanyId = 0"));
+    advances::dropScratchAdvances(db);
     ReportData data = base(title, date, societyName);
     QList<QVariantMap> rows;
     double total = 0;

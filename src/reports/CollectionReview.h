@@ -56,7 +56,6 @@ struct ReviewResult {
 // sums rounded at every pouring (one and two decimals); the transport extra is the member's fixed per-litre
 // rate when his FixTransport is "haoya", else his over-rate at each pouring's fat.
 ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& request);
-
 // Empties SankalanReport, so no earlier review is shown or printed while a new one is asked for.
 void clearReview(Database& db);
 

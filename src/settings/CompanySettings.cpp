@@ -249,6 +249,21 @@ LeaveCheck checkNumber(const QString& text, int decimals, double max)
     return {numbers::format(v, decimals), false};
 }
 
+void storePrintStatus(Database& db, int companyId, const QString& status)
+{
+    db.exec(QStringLiteral("UPDATE AutoSettings SET PrintStatus = ? WHERE CompanyId = ?"), {status, companyId});
+}
+
+void storeBackupFolder(Database& db, const QString& folder)
+{
+    db.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"), {folder});
+}
+
+void storeLactoScanner(Database& db, const QString& scanner)
+{
+    db.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {scanner});
+}
+
 } // namespace CompanySettings
 
 } // namespace kovrel

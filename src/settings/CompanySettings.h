@@ -102,6 +102,12 @@ LeaveCheck checkChoice(const QString& text, const QStringList& words);
 // A number shown with decimals; above max (when max >= 0) it is reset to 0 and keeps the focus.
 LeaveCheck checkNumber(const QString& text, int decimals, double max = -1);
 
+// The receipt printer switch of the pouring screen, on the company's row.
+void storePrintStatus(Database& db, int companyId, const QString& status);
+// The start-up's repairs, on every row: the backup folder chosen, and the analyser of a row without one.
+void storeBackupFolder(Database& db, const QString& folder);
+void storeLactoScanner(Database& db, const QString& scanner);
+
 } // namespace CompanySettings
 
 } // namespace kovrel

@@ -148,6 +148,21 @@ bool applyFixedBillFile(Database& db, int companyId, const QString& text, QStrin
     return applyFixedFile(db, companyId, text, offeredBillFiles(), "FixedBillFile", stored, message);
 }
 
+void storeReceipt(Database& db, const ReceiptPouring& p)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkReceipt"));
+    db.execute(QStringLiteral("INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                              "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
+                              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+               {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
+                p.amount, p.time, p.city});
+}
+
+void dropScratchReceipts(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkReceipt WHERE CompanyId = 0"));
+}
+
 ReportData receiptData(Database& db, const QString& societyName)
 {
     ReportData data;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/reportdata/ReportData.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,27 @@ bool applyFixedBillFile(Database& db, int companyId, const QString& text, QStrin
 // be shown from receiptData. Nothing is written and false is returned when the text is none of
 // the codes.
 bool preparePreview(Database& db, int companyId, const QString& code, QString* report, QString* message);
+
+// The pouring a receipt is printed for.
+struct ReceiptPouring {
+    int companyId = 0;
+    QDate date;
+    QString shift;
+    int number = 0;
+    qint64 memberNo = 0;
+    QString memberName;
+    QString animal;
+    double liters = 0;
+    double fat = 0;
+    double rate = 0;
+    double amount = 0;
+    QString time;
+    QString city;
+};
+// MilkReceipt holds only this pouring afterwards; in the caller's transaction when there is one.
+void storeReceipt(Database& db, const ReceiptPouring& p);
+// Drops the receipt rows of the scratch company 0.
+void dropScratchReceipts(Database& db);
 
 // The report data of what MilkReceipt holds now: one row per pouring, formatted for the layout.
 ReportData receiptData(Database& db, const QString& societyName);

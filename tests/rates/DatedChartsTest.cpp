@@ -1,5 +1,6 @@
 #include "ChartsFixture.h"
 
+#include "collection/Repricing.h"
 #include "core/Numbers.h"
 #include "rates/ChartText.h"
 #include "rates/DatedCharts.h"
@@ -327,7 +328,7 @@ TEST_F(DatedCharts, ReRatingPricesTheCentresPouringsFromTheDate)
         }
         EXPECT_TRUE(hasPouringsFrom(db(), company, QStringLiteral("Aasra"), QDate(2015, 4, 1)));
         EXPECT_FALSE(hasPouringsFrom(db(), company, QStringLiteral("Aasra"), QDate(2015, 4, 4)));
-        reRateCollections(db(), *k, company, QStringLiteral("Aasra"), QDate(2015, 4, 1));
+        collection::reRateFromWorkingRows(db(), *k, company, QStringLiteral("Aasra"), QDate(2015, 4, 1));
         no = 0;
         for (const Pouring& p : pourings)
             EXPECT_EQ(rateAndAmount(++no), QLatin1String(k->withSnf ? p.fatSnfResult : p.fatOnlyResult))

@@ -1,5 +1,6 @@
 #include "OverRateChartsFixture.h"
 
+#include "collection/Repricing.h"
 #include "rates/OverRateCharts.h"
 
 using namespace kovrel;
@@ -56,7 +57,7 @@ TEST_F(OverRates, ApplyRePricesFromTheDateWithTheChartOfExactlyThatDate)
     pouring(QStringLiteral("31/05/2015"), 7, QStringLiteral("Aasra"), QStringLiteral("gaaya"), 10, 4.5, 8.5, 20);
     pouring(QStringLiteral("12/06/2015"), 8, QStringLiteral("Aasra"), QStringLiteral("gaaya"), 10, 4.5, 8.5, 20, 2);
     db().exec(QStringLiteral("UPDATE MilkCollections SET CowCommission = 1.5"));
-    const Applied out = apply(db(), kCowTable, company, QStringLiteral("gaaya"), QStringLiteral("Aasra"), QDate(2015, 6, 1));
+    const Applied out = collection::applyOverRateChart(db(), kCowTable, company, QStringLiteral("gaaya"), QStringLiteral("Aasra"), QDate(2015, 6, 1));
     EXPECT_TRUE(out.stoppedFor.isEmpty());
     EXPECT_EQ(out.repriced, 2);
     EXPECT_EQ(rateAndAmount(1), QLatin1String("31.7/105.6561"));
@@ -71,7 +72,7 @@ TEST_F(OverRates, APouringWithSnfAndNoFatStopsTheApplyBeforeAnyChange)
     cell("OverRateCow", "01/06/2015", 4.5, 8.5, 31);
     pouring(QStringLiteral("01/06/2015"), 1, QStringLiteral("Aasra"), QStringLiteral("gaaya"), 10, 4.5, 8.5, 20);
     pouring(QStringLiteral("02/06/2015"), 2, QStringLiteral("Aasra"), QStringLiteral("gaaya"), 10, QVariant(), 8.5, 20);
-    const Applied out = apply(db(), kCowTable, company, QStringLiteral("gaaya"), QStringLiteral("Aasra"), QDate(2015, 6, 1));
+    const Applied out = collection::applyOverRateChart(db(), kCowTable, company, QStringLiteral("gaaya"), QStringLiteral("Aasra"), QDate(2015, 6, 1));
     EXPECT_TRUE(out.stoppedFor.contains(QLatin1String("no. 2 of 02/06/2015"))) << out.stoppedFor.toStdString();
     EXPECT_EQ(rateAndAmount(1), QLatin1String("20/200"));
 }

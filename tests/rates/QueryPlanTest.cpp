@@ -1,5 +1,6 @@
 #include "RatesFixture.h"
 
+#include "collection/Repricing.h"
 #include "rates/ApplyChart.h"
 #include "rates/OverRates.h"
 #include "rates/PurchaseCharts.h"
@@ -27,7 +28,7 @@ TEST_F(RatesTest, HotStatementsUseIndexes)
              ListChartDates(db(), kCowChart, gaava);
              FindChartRate(db(), kCowChart, gaava, d, 3.5, 8.5);
          }},
-        {"applying a chart", [&] { applyRateChart(db(), 1, kCow, gaava, d); }},
+        {"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }},
         {"member over-rate", [&] { overRateFor(db(), 12, 3.5, kCow); }},
     };
     EXPECT_EQ(test::fullScansOf(db(), paths), QStringList{});

@@ -1,8 +1,10 @@
 #include "ChartsFixture.h"
 
+#include "collection/Repricing.h"
 #include "rates/DatedCharts.h"
 #include "rates/OverRateCharts.h"
 #include "rates/UnionChart.h"
+#include "sales/Repricing.h"
 #include "support/QueryPlan.h"
 
 using namespace kovrel;
@@ -26,13 +28,13 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
         {"fat-only rate of a pouring", [&] { GetFatRate(db(), from, 4.5, Cow, QStringLiteral("Aasra")); },
          {QStringLiteral("FatDates")}},
         {"re-rating from a fat-only version",
-         [&] { reRateCollections(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
+         [&] { collection::reRateFromWorkingRows(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
         {"re-rating from a fat-and-SNF version",
-         [&] { reRateCollections(db(), fatSnf(), company, QStringLiteral("Aasra"), from); }},
-        {"re-rating union sales", [&] { unionchart::reRateUnionSales(db(), company, from); }},
+         [&] { collection::reRateFromWorkingRows(db(), fatSnf(), company, QStringLiteral("Aasra"), from); }},
+        {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }},
         {"applying an over-rate chart",
          [&] {
-             overratecharts::apply(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
+             collection::applyOverRateChart(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
          }},
     };
     const QStringList scans = test::fullScansOf(db(), paths);

@@ -2,6 +2,7 @@
 
 #include "rates/PackRates.h"
 #include "rates/UnionChart.h"
+#include "sales/Repricing.h"
 
 using namespace kovrel;
 
@@ -56,7 +57,7 @@ TEST_F(UnionChart, ReRatingPricesEachSideFromItsOwnPair)
     sale(5, "31/03/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5);           // before the date
     sale(6, "02/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5, QStringLiteral("sqaainak iva\u00CBI")); // local
     sale(7, "02/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5, unionchart::UnionSale, 2); // another company
-    const auto r = unionchart::reRateUnionSales(db(), company, QDate(2015, 4, 1));
+    const auto r = sales::reRateUnionSales(db(), company, QDate(2015, 4, 1));
     EXPECT_TRUE(r.stoppedFor.isEmpty());
     EXPECT_EQ(r.repriced, 4);
     EXPECT_EQ(figures(1), QLatin1String("30.25/317.625/29/290"));
@@ -72,7 +73,7 @@ TEST_F(UnionChart, ASaleWithoutSnfStopsTheRunBeforeAnyChange)
     db().exec(QStringLiteral("INSERT INTO FatSnfRates VALUES (4.5, 8.5, 30, 40)"));
     sale(1, "01/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5);
     sale(2, "03/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, QVariant());
-    const auto r = unionchart::reRateUnionSales(db(), company, QDate(2015, 4, 1));
+    const auto r = sales::reRateUnionSales(db(), company, QDate(2015, 4, 1));
     EXPECT_TRUE(r.stoppedFor.contains(QLatin1String("no. 2 of 03/04/2015"))) << r.stoppedFor.toStdString();
     EXPECT_EQ(figures(1), QLatin1String("1/1/1/1"));
 }

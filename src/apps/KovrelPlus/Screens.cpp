@@ -3,6 +3,7 @@
 #include "accounts/screens/AccountsScreens.h"
 #include "advances/screens/AdvancesScreens.h"
 #include "billing/Cascades.h"
+#include "billing/MemberCity.h"
 #include "billing/screens/BillingScreens.h"
 #include "billing/screens/BillPrintingScreens.h"
 #include "billing/screens/RegisterScreens.h"
@@ -11,6 +12,7 @@
 #include "company/screens/CompanyScreens.h"
 #include "core/screens/CoreScreens.h"
 #include "feed/Cascades.h"
+#include "core/screens/EngineHooks.h"
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
@@ -18,6 +20,7 @@
 #include "reports/screens/ReportsScreens.h"
 #include "sales/Cascades.h"
 #include "sales/screens/SalesScreens.h"
+#include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
 
 namespace kovrel {
@@ -38,6 +41,15 @@ void registerAllScreens()
     registerSettingsScreens();
     registerFeedScreens();
     registerAdvancesScreens();
+    registerEngineHooks();
+}
+
+void registerEngineHooks()
+{
+    EngineHooks& hooks = engineHooks();
+    hooks.storeBackupFolder = CompanySettings::storeBackupFolder;
+    hooks.storeLactoScanner = CompanySettings::storeLactoScanner;
+    hooks.propagateMemberCity = billing::propagateMemberCity;
 }
 
 void registerAllCascades()

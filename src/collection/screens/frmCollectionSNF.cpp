@@ -4,6 +4,7 @@
 #include "collection/QualityRules.h"
 #include "collection/ShiftExchange.h"
 #include "collection/Words.h"
+#include "collection/WorkingCopies.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "settings/CompanySettings.h"
 #include "settings/ReceiptLayouts.h"
 #include "sms/PouringSms.h"
 
@@ -482,7 +484,7 @@ void frmCollectionSNF::Form_Load()
             l->clear();
     }
     m_devices->setUpPorts();
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    collection::clearPouringsCopy(db);
     RefreshShiftGrid();
     if (!handOverMode())
         maskDate->setLegacyText(dates::dateText(rt.gAppDate));
@@ -1291,7 +1293,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
         report = rt.gFixedReceiptFile.trimmed();
     if (report.isEmpty())
         report = receipts::collectionReportFor(receipts::receiptCodes().first());
-    rt.gConnection.execute(QStringLiteral("DELETE FROM MilkReceipt WHERE CompanyId = 0"));
+    receipts::dropScratchReceipts(rt.gConnection);
     ReportRequest r;
     r.reportName = report;
     r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
@@ -1306,8 +1308,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
 void frmCollectionSNF::cmdPrinterOnOff_Click()
 {
     const bool on = cmdPrinterOnOff->text() != kPrinterOn;
-    runtime().gConnection.execute(QStringLiteral("UPDATE AutoSettings SET PrintStatus = ? WHERE CompanyId = ?"),
-                                  {on ? Yes : No, runtime().gCompanyId});
+    CompanySettings::storePrintStatus(runtime().gConnection, runtime().gCompanyId, on ? Yes : No);
     cmdPrinterOnOff->setText(on ? kPrinterOn : kPrinterOff);
 }
 
@@ -1577,7 +1578,7 @@ void frmCollectionSNF::cmdImportMembers_Click()
         store().loadShift(entryDate(), shift());
         NextCollectionNo = store().nextNumber(entryDate(), shift());
     } else {
-        rt.gConnection.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+        collection::clearPouringsCopy(rt.gConnection);
     }
     RefreshShiftGrid();
     CalShiftLitres();

@@ -564,27 +564,6 @@ MessageText companyTitleText(Database& db)
     return MessageText().legacy(r->value(0).toString() + t(u"  kalaavaQaI :")).plain(r->value(1).toString());
 }
 
-void PropagateMemberCity(Database& db)
-{
-    if (!db.tableExists(QStringLiteral("MembersMaster")))
-        return;
-    QStringList targets;
-    for (const char* table : {"MilkCollections", "DudhBillTable"})
-        if (db.tableExists(QString::fromLatin1(table)))
-            targets << QString::fromLatin1(table);
-    Transaction tr(db);
-    const QList<QSqlRecord> members =
-        db.records(QStringLiteral("SELECT CompanyId, MemberNo, City FROM MembersMaster ORDER BY MemberNo"));
-    for (const QSqlRecord& m : members) {
-        const QString city = m.value(2).isNull() ? QString("") : m.value(2).toString();
-        // A member's city goes to its own company's rows only.
-        for (const QString& table : targets)
-            db.exec(QStringLiteral("UPDATE %1 SET City = ? WHERE MemberNo = ? AND CompanyId = ?").arg(table),
-                    {city, m.value(1), m.value(0)});
-    }
-    tr.commit();
-}
-
 namespace menutext {
 QString exitQuestion()
 {

@@ -171,9 +171,6 @@ QString companyTitle(Database& db);
 // The same with the company name in the display font and the years in the system font.
 MessageText companyTitleText(Database& db);
 
-// Copies every member's city into that member's collection and bill rows, in one transaction.
-void PropagateMemberCity(Database& db);
-
 // Texts of the menu.
 namespace menutext {
 QString exitQuestion();

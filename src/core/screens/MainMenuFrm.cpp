@@ -1,6 +1,7 @@
 #include "core/screens/MainMenuFrm.h"
 
 #include "core/screens/AutoBackup.h"
+#include "core/screens/EngineHooks.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
@@ -539,7 +540,8 @@ void MainMenuFrm::PropagateMemberCity(bool ask)
                                          QStringLiteral("Confirmation"), this))
         return;
     try {
-        kovrel::PropagateMemberCity(runtime().gConnection);
+        if (engineHooks().propagateMemberCity)
+            engineHooks().propagateMemberCity(runtime().gConnection);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), QStringLiteral("Confirmation"), this);
     }

@@ -1,6 +1,7 @@
 #include "core/screens/StartUp.h"
 
 #include "core/screens/AutoBackup.h"
+#include "core/screens/EngineHooks.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/NewInstallation.h"
@@ -239,8 +240,8 @@ void loadCompanySettings()
                 MessageService::plain((useDefault ? QStringLiteral("Your default path is ")
                                                   : QStringLiteral("Your AutoBackup path is ")) +
                                       rt.gBackupFolder);
-            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"),
-                                {paths::storedBackupFolder(rt.gBackupFolder)});
+            if (engineHooks().storeBackupFolder)
+                engineHooks().storeBackupFolder(rt.gConnection, paths::storedBackupFolder(rt.gBackupFolder));
         } else {
             rt.gBackupFolder = paths::resolveBackupFolder(stored);
             // A folder that is gone (a drive not there, an installation copied from elsewhere) is not
@@ -258,7 +259,8 @@ void loadCompanySettings()
         // An empty brand is no analyser, as a missing one is; otherwise it would count as one.
         if (row->value(QStringLiteral("LactoScanner")).isNull() || trimmedText(*row, "LactoScanner").isEmpty()) {
             rt.gLactoScanner = QStringLiteral("NO");
-            rt.gConnection.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {rt.gLactoScanner});
+            if (engineHooks().storeLactoScanner)
+                engineHooks().storeLactoScanner(rt.gConnection, rt.gLactoScanner);
         } else {
             rt.gLactoScanner = trimmedText(*row, "LactoScanner");
         }

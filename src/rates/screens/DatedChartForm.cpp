@@ -1,5 +1,6 @@
 #include "rates/screens/DatedChartForm.h"
 
+#include "collection/Repricing.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -522,7 +523,7 @@ void DatedChartForm::ReRateCollections(const QDate& date)
         MessageService::inform(rates::kPaidPeriodMessage, this);
         return;
     }
-    guarded([&] { datedcharts::reRateCollections(db(), m_kind, company, centre(), date); });
+    guarded([&] { collection::reRateFromWorkingRows(db(), m_kind, company, centre(), date); });
 }
 
 void DatedChartForm::cmdCancel_Click()

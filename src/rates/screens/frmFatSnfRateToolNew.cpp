@@ -1,5 +1,6 @@
 #include "rates/screens/frmFatSnfRateToolNew.h"
 
+#include "collection/Repricing.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -393,7 +394,7 @@ void frmFatSnfRateToolNew::ApplyRateChart()
                                  QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6")),
                              this))
         return;
-    const rates::ApplyResult r = rates::applyRateChart(runtime().gConnection, runtime().gCompanyId, animal, group, date,
+    const rates::ApplyResult r = collection::applyRateChart(runtime().gConnection, runtime().gCompanyId, animal, group, date,
                                                        [this](int n) {
                                                            if (n % 500 == 0)
                                                                lblCounting->setText(QStringLiteral("Updating ... %1").arg(n));

@@ -1,5 +1,6 @@
 #include "rates/screens/frmOverRate.h"
 
+#include "collection/Repricing.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -248,7 +249,7 @@ void frmOverRate::cmdOk_Click()
         return;
     }
     overratecharts::Applied out;
-    if (!guarded([&] { out = overratecharts::apply(db(), table, company, animal(), group(), from); }))
+    if (!guarded([&] { out = collection::applyOverRateChart(db(), table, company, animal(), group(), from); }))
         return;
     if (!out.stoppedFor.isEmpty()) {
         MessageService::plain(out.stoppedFor, {}, this);

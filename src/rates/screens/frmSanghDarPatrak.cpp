@@ -11,6 +11,7 @@
 #include "rates/ChartLists.h"
 #include "rates/DatedCharts.h"
 #include "rates/UnionChart.h"
+#include "sales/Repricing.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -266,7 +267,7 @@ void frmSanghDarPatrak::cmdOk_Click()
     if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(unionchart::kReRateQuestionTail), this))
         return;
     unionchart::ReRateResult result;
-    if (!guarded([&] { result = unionchart::reRateUnionSales(db(), runtime().gCompanyId, from); }))
+    if (!guarded([&] { result = sales::reRateUnionSales(db(), runtime().gCompanyId, from); }))
         return;
     if (!result.stoppedFor.isEmpty()) {
         MessageService::plain(result.stoppedFor, {}, this);

@@ -10,6 +10,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "reports/CollectionReview.h"
 #include "reports/ReviewReports.h"
 #include "reports/Words.h"
 

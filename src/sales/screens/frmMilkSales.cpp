@@ -12,6 +12,7 @@
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "sales/MilkSaleStore.h"
 #include "sales/SaleRates.h"
 #include "sales/SaleWords.h"
 

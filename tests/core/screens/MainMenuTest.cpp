@@ -1,4 +1,5 @@
 #include "core/screens/MainMenu.h"
+#include "billing/MemberCity.h"
 #include "core/screens/AutoBackup.h"
 #include "core/Clock.h"
 #include "core/Installation.h"
@@ -440,7 +441,7 @@ TEST_F(MainMenuTest, CityPropagationCopiesEachMembersCityIntoItsOwnCompanysRows)
             db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, City) VALUES (?, ?, 'old')"),
                       {company, member});
         }
-    PropagateMemberCity(db());
+    billing::propagateMemberCity(db());
     for (const char* table : {"MilkCollections", "DudhBillTable"}) {
         const auto city = [&](int company, int member) {
             return db()

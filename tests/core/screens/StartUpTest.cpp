@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "core/Installation.h"
 #include "core/NewInstallation.h"
 #include "core/screens/RunTimeState.h"
@@ -18,6 +19,12 @@ namespace {
 
 class StartUpTest : public test::InstallationTest {
 protected:
+    void SetUp() override
+    {
+        test::InstallationTest::SetUp();
+        // The settings repairs go through the settings engine, as the program wires them.
+        registerEngineHooks();
+    }
     QStringList plainMessages() const
     {
         QStringList out;

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "collection/Repricing.h"
 #include "rates/ApplyChart.h"
 #include "rates/PaidPeriodGuard.h"
 #include "rates/screens/frmFatSnfRateToolNew.h"
@@ -107,7 +108,7 @@ TEST_F(ApplyChartTest, RefusalsChangeNothing)
     EXPECT_FALSE(paidPeriodReaches(db(), 1, june1));
 
     pour(QDate(2026, 6, 8), evening, 11, kCow, gaava, 2, QVariant(), 8.5, 1, 1);
-    const ApplyResult r = applyRateChart(db(), 1, kCow, gaava, june1);
+    const ApplyResult r = collection::applyRateChart(db(), 1, kCow, gaava, june1);
     EXPECT_EQ(r.outcome, ApplyResult::Outcome::SnfWithoutFat);
     EXPECT_EQ(r.pouring, QStringLiteral("08/06/2026 saMQyaakaL 11"));
     EXPECT_EQ(count("MilkCollections", "Rate = 1"), 10);

@@ -1,0 +1,82 @@
+#include "collection/WorkingCopies.h"
+
+namespace kovrel::collection {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, "
+    "Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
+    "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode");
+
+} // namespace
+
+void clearPouringsCopy(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+}
+
+void copyPouringsOfMembers(Database& db, bool older, int companyId, const QDate& from, const QDate& to,
+                           qint64 firstMember, qint64 lastMember)
+{
+    const QString pourings = QStringLiteral(" WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                                            "MemberNo >= ? AND MemberNo <= ?");
+    const QVariantList values = {companyId, from, to, firstMember, lastMember};
+    if (older)
+        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollectionsOld") + pourings, values);
+    else
+        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections") + pourings, values);
+}
+
+void copyPouringsOfDay(Database& db, const QDate& date, const std::optional<QString>& shift,
+                       const std::optional<QString>& animal)
+{
+    db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) SELECT %1 FROM MilkCollections WHERE "
+                              "CollectionDate = ? AND (? OR CollectionTime = ?) AND (? OR Animal = ?) ORDER BY rowid")
+                   .arg(kColumns),
+               {date, !shift.has_value(), shift.value_or(QString()), !animal.has_value(), animal.value_or(QString())});
+}
+
+void markCopyRoutes(Database& db, const QString& noRoute)
+{
+    // The last member read of a number gives its route.
+    db.execute(QStringLiteral(
+                   "UPDATE MilkCollectionsTemp SET ActualCollectionTime = (SELECT CASE WHEN trim(COALESCE(m.City, "
+                   "'')) = '' THEN ? ELSE m.City END FROM MembersMaster m WHERE m.MemberNo = "
+                   "MilkCollectionsTemp.MemberNo ORDER BY m.rowid DESC LIMIT 1) WHERE EXISTS (SELECT 1 FROM "
+                   "MembersMaster m WHERE m.MemberNo = MilkCollectionsTemp.MemberNo)"),
+               {noRoute});
+}
+
+void clearCopyRoutes(Database& db)
+{
+    db.execute(QStringLiteral("UPDATE MilkCollectionsTemp SET ActualCollectionTime = ''"));
+}
+
+void dropScratchCopyRows(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CompanyId = 0"));
+}
+
+void copyPouringsForBills(Database& db, int companyId, const QDate& from, const QDate& to, qint64 firstMember,
+                          qint64 lastMember)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
+    db.execute(QStringLiteral(
+                   "INSERT INTO MilkCollectionsDetailsTemp (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, "
+                   "SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, "
+                   "EntryMode) SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
+                   "Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, "
+                   "BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode FROM "
+                   "MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                   "MemberNo >= ? AND MemberNo <= ? ORDER BY rowid"),
+               {companyId, from, to, firstMember, lastMember});
+}
+
+void dropScratchPourings(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = 0"));
+}
+
+} // namespace kovrel::collection
