@@ -51,20 +51,6 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"core/NewInstallation.cpp", "*", "a new database's first rows and its cheque-date conversion"},
     {"company/CompanyYears.cpp", "*", "the new year resets its own copy of the whole file"},
-    // Today's writes still waiting to move to their owner.
-    {"collection/PouringStore.cpp", "MembersMaster", "member balances, moving to members"},
-    {"sales/MilkSaleStore.cpp", "CustomersMaster", "customer litres, moving to members"},
-    {"members/MemberOpeningBalances.cpp", "AccountMaster", "opening balances, moving to accounts"},
-    {"members/Customers.cpp", "MilkSales", "customer rename and delete cascade, moving to sales"},
-    {"members/Members.cpp", "MilkCollections", "member rename and delete cascade, moving to collection"},
-    {"members/Members.cpp", "DudhBillTable", "member rename cascade, moving to billing"},
-    {"members/Members.cpp", "OutwardMaster", "member rename cascade, moving to feed"},
-    {"members/Members.cpp", "AccountMaster", "member account rename, moving to accounts"},
-    {"members/Members.cpp", "MembersPersonalSetting", "member delete cascade, moving to settings"},
-    {"members/Members.cpp", "CityMaster", "a new city, moving to accounts"},
-    {"accounts/MemberAccounts.cpp", "MembersMaster", "member account codes, moving to members"},
-    {"accounts/LedgerAccounts.cpp", "InwardMaster", "account rename cascade, moving to feed"},
-    {"accounts/LedgerAccounts.cpp", "MembersMaster", "account rename cascade, moving to members"},
 };
 
 // Writes whose table name is put in at run time, with the tables the code puts there (read from the code).
@@ -81,7 +67,7 @@ const Resolved kResolved[] = {
      {"AavakMaster", "JavakMaster", "InwardDetails", "OutwardDetails", "InwardDetailsTemp", "OutwardDetailsTemp"}},
     {"feed/OlderEntries.cpp", {"AavakMaster", "JavakMaster"}},
     {"members/Members.cpp",
-     {"MembersMaster", "MilkCollections", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
+     {"MembersMaster", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
       "MilkPaymentsDetails"}},
     // The charts and their dated copies, made at run time.
     {"rates/DatedCharts.cpp", {"FatRates", "FatSnfRates", "NewFatSnfRates"}},
