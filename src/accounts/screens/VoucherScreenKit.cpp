@@ -133,10 +133,15 @@ void VoucherScreen::chainTabOrder(const QList<QWidget*>& order)
         setTabOrder(order[i], order[i + 1]);
 }
 
-void VoucherScreen::setMode(Mode m)
+void VoucherScreen::setEntryFieldsEnabled(bool on)
 {
     for (F f : m_entry)
-        field(f)->setEnabled(m != Mode::Idle);
+        field(f)->setEnabled(on);
+}
+
+void VoucherScreen::setMode(Mode m)
+{
+    setEntryFieldsEnabled(m != Mode::Idle);
     if (m_accounts)
         m_accounts->resetFigures();
     struct Open {

@@ -108,6 +108,7 @@ protected:
     void makeAccounts(VoucherAccounts::Options options);
     // The fields a mode opens and Idle shuts.
     void setEntryFields(QList<VoucherField> fields) { m_entry = std::move(fields); }
+    void setEntryFieldsEnabled(bool on);
     // The leave handler of a field; openList for a combo box whose list opens on entry.
     void watch(VoucherField f, bool openList = false);
     // New, Edit and Delete run the handlers of fields left first; Cancel and Exit do not; the day list picks.
