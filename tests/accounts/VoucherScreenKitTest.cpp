@@ -4,6 +4,7 @@
 #include "core/screens/RunTimeState.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MaskedEdit.h"
 #include "support/Drive.h"
 
 #include <QTest>
@@ -24,6 +25,7 @@ public:
         date = datePicker();
         number = new QLineEdit;
         amount = new QLineEdit;
+        chequeDate = new MaskedEdit;
         newButton = new QPushButton(captions::kNew);
         editButton = new QPushButton(captions::kEdit);
         deleteButton = new QPushButton(captions::kDelete);
@@ -31,7 +33,7 @@ public:
         exit = new QPushButton(QStringLiteral("E&xit"));
         grid = new BoundGrid;
         auto* l = new QVBoxLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*>{date, number, amount, newButton, editButton, deleteButton,
+        for (QWidget* w : std::initializer_list<QWidget*>{date, number, amount, chequeDate, newButton, editButton, deleteButton,
                                                           cancel, exit, grid})
             l->addWidget(w);
         if (!family.hasEdit)
@@ -39,6 +41,7 @@ public:
         bindFields({{F::Date, date},
                     {F::Number, number},
                     {F::Amount, amount},
+                    {F::ChequeDate, chequeDate},
                     {F::New, newButton},
                     {F::Edit, editButton},
                     {F::Delete, deleteButton},
@@ -46,6 +49,7 @@ public:
                     {F::Exit, exit},
                     {F::DayList, grid}});
         setEntryFields({F::Date, F::Number, F::Amount});
+        watch(F::Date);
         wireButtons();
         date->setDate(QDate(2026, 12, 19));
         setMode(Mode::Idle);
@@ -68,19 +72,21 @@ public:
             ++deletes;
     }
     void SrchGrid_RowChosen() override { ++picks; }
-    void MBDate_LostFocus() override {}
+    void dateLeft() override { ++datesLeft; }
     void TxtTransID_LostFocus() override {}
     void ClearVoucherFields() override { amount->setText(QStringLiteral("0")); }
 
     QDateEdit* date;
     QLineEdit* number;
     QLineEdit* amount;
+    MaskedEdit* chequeDate;
     QPushButton* newButton;
     QPushButton* editButton;
     QPushButton* deleteButton;
     QPushButton* cancel;
     QPushButton* exit;
     BoundGrid* grid;
+    int datesLeft = 0;
     int saves = 0, changes = 0, deletes = 0, picks = 0;
 };
 
@@ -231,3 +237,20 @@ TEST_P(VoucherScreenKitTest, DayListPicks)
 
 INSTANTIATE_TEST_SUITE_P(Families, VoucherScreenKitTest, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<FamilyCase>& i) { return std::string(i.param.name); });
+
+// Leaving the date of a new voucher gives the number of that date and carries the date to the cheque.
+TEST_P(VoucherScreenKitTest, LeavingTheDateRenumbersAndCarriesItToTheCheque)
+{
+    KitScreen& s = *screen;
+    drive::click(s.newButton);
+    addJournal(1, QStringLiteral("raoK"), 11, QStringLiteral("x"), 5); // voucher 1 of 01/12/2026
+    const QDate day(2026, 12, 1);
+    s.date->setDate(day);
+    s.number->setText(QStringLiteral("1"));
+    s.date->setFocus();
+    drive::typeInto(s.amount, QStringLiteral("5"));
+    EXPECT_EQ(s.datesLeft, 1);
+    EXPECT_EQ(s.number->text(), QString::number(Journal::nextNumber(db(), day)));
+    EXPECT_NE(s.number->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.chequeDate->legacyText(), QStringLiteral("01/12/2026"));
+}

@@ -58,11 +58,6 @@ QDate defaultVoucherDate()
     return parseDateText(QStringLiteral("01/04/") + runtime().gAccountingYear.trimmed().left(4));
 }
 
-bool isNumber(const QString& text)
-{
-    return numbers::isNumeric(text);
-}
-
 } // namespace
 
 const QuickVoucherSetup& QuickVoucherSetup::of(QuickScreen screen)
@@ -362,14 +357,6 @@ void QuickVoucherForm::showEvent(QShowEvent* e)
     MBDate->setFocus(Qt::OtherFocusReason);
 }
 
-void QuickVoucherForm::setChequeDate(const QDate& date)
-{
-    if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
-        picker->setDate(date);
-    else
-        static_cast<MaskedEdit*>(MBChequeeDate)->setLegacyText(dateText(date));
-}
-
 QString QuickVoucherForm::chequeDateToStore() const
 {
     if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
@@ -433,11 +420,8 @@ void QuickVoucherForm::RefreshDayList()
     TxtTotalAmt->setText(quickvoucher::dayTotal(db, *list));
 }
 
-void QuickVoucherForm::MBDate_LostFocus()
+void QuickVoucherForm::dateLeft()
 {
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    setChequeDate(MBDate->date());
     focusIfShown(codeBox(m_setup.dateChangeFocus));
     RefreshDayList();
 }
@@ -455,9 +439,7 @@ void QuickVoucherForm::SrchGrid_RowChosen()
 
 void QuickVoucherForm::TxtTransID_LostFocus()
 {
-    if (!isNumber(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
+    const qint64 number = numberLeft();
     Database& db = runtime().gConnection;
     const QDate date = MBDate->date();
     if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
@@ -579,12 +561,9 @@ void QuickVoucherForm::CmdNew_Click()
         return;
     }
     m_inWords = AmountInWords(db, txtAmount->text());
-    if (!saveBack && Journal::exists(db, MBDate->date(), numbers::wholeNumber(TxtTransID->text()))) {
-        // The number was taken since it was given: a second row would share its date and number.
-        tellNumberTaken();
-        GenerateVoucherNo();
+    // A second row would share its date and number.
+    if (!saveBack && numberTaken(MBDate->date(), numbers::wholeNumber(TxtTransID->text())))
         return;
-    }
     try {
         if (!saveBack) {
             JournalRow r;

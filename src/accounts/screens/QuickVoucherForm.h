@@ -92,7 +92,6 @@ public:
     void RefreshDayList();
 
     void TxtTransID_LostFocus() override;
-    void MBDate_LostFocus() override;
     void SrchGrid_RowChosen() override;
 
     // The cheque date as the journal keeps it: yyyy-MM-dd, or the box's text when it holds no date.
@@ -102,12 +101,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void dateLeft() override;
 
 private:
     using Side = QuickVoucherSetup::Side;
     void load();
     void buildLayout();
-    void setChequeDate(const QDate& date);
     void clearSide(Side side, bool amountZero);
     QLineEdit* codeBox(Side side) const { return side == Side::Debit ? TxtDRCode : TxtCRCode; }
     QComboBox* nameBox(Side side) const { return side == Side::Debit ? CmbDRName : CmbCRName; }

@@ -291,6 +291,46 @@ void VoucherScreen::showRow(const JournalRow& row)
     setComboText(combo(F::Type), row.voucherType);
 }
 
+void VoucherScreen::MBDate_LostFocus()
+{
+    if (auto* m = qobject_cast<MaskedEdit*>(field(F::Date)); m && !dates::isValidDateText(m->legacyText()))
+        m->setLegacyText(dates::dateText(Clock::today()));
+    if (auto* d = qobject_cast<QDateEdit*>(field(F::Date)); d && !d->date().isValid())
+        d->setDate(Clock::today());
+    if (isMode(button(F::New), kSave))
+        GenerateVoucherNo();
+    if (voucherDate().isValid())
+        setChequeDate(voucherDate());
+    dateLeft();
+}
+
+void VoucherScreen::setChequeDate(const QDate& date)
+{
+    if (auto* picker = qobject_cast<QDateEdit*>(field(F::ChequeDate)))
+        picker->setDate(date);
+    else if (auto* m = qobject_cast<MaskedEdit*>(field(F::ChequeDate)))
+        m->setLegacyText(dates::dateText(date));
+}
+
+qint64 VoucherScreen::numberLeft()
+{
+    if (!numbers::isNumeric(line(F::Number)->text()))
+        line(F::Number)->setText(QStringLiteral("0"));
+    return numbers::wholeNumber(line(F::Number)->text());
+}
+
+bool VoucherScreen::numberTaken(const QDate& date, qint64 number)
+{
+    if (!Journal::exists(runtime().gConnection, date, number))
+        return false;
+    tellNumberTaken();
+    if (m_family.renumberWhenTaken)
+        GenerateVoucherNo();
+    else
+        focusIfShown(field(F::Number));
+    return true;
+}
+
 void VoucherScreen::GenerateVoucherNo()
 {
     line(F::Number)->setText(QString::number(Journal::nextNumber(runtime().gConnection, voucherDate())));

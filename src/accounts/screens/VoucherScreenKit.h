@@ -58,6 +58,7 @@ struct VoucherFamily {
     bool focusNumberOnEdit = false;  // the first press of Edit puts the focus on the number
     bool exitOpenWhileDeleting = false;
     bool tellWhenDeleteFindsNothing = true; // a recalled voucher gone by its deletion is reported
+    bool renumberWhenTaken = true;   // a number taken meanwhile gives way to the next (else the focus goes to it)
 };
 
 // What the voucher screens share: the fields by one enum, the modes and the captions that show
@@ -82,7 +83,9 @@ public:
     void CmdExit_Click() { close(); }
     virtual void SrchGrid_RowChosen() = 0;
 
-    virtual void MBDate_LostFocus() = 0;
+    // Leaving the date: a box that holds no date shows today, a new voucher takes the date's next
+    // number, the cheque date follows the voucher date; then the family's own step.
+    void MBDate_LostFocus();
     virtual void TxtTransID_LostFocus() = 0;
     // The account sides: the type word, each side's code and name, the amount.
     virtual void CmbVouType_LostFocus();
@@ -98,6 +101,8 @@ public:
 
     void GenerateVoucherNo();
     virtual QDate voucherDate() const;
+    // A date picker's date, or a masked box's typed date.
+    void setChequeDate(const QDate& date);
 
     double debitBalance() const { return m_accounts ? m_accounts->debitBalance() : 0; }
     double creditBalance() const { return m_accounts ? m_accounts->creditBalance() : 0; }
@@ -119,6 +124,12 @@ protected:
     void setMode(Mode m);
     virtual void ClearVoucherFields() = 0;
     virtual void enterMode(Mode m) { setMode(m); }
+    virtual void dateLeft() {}
+
+    // The number box as it is left: anything but a number reads "0".
+    qint64 numberLeft();
+    // The number was taken since it was given: told, and the next given or the focus sent back to it.
+    bool numberTaken(const QDate& date, qint64 number);
 
     // The first press of New, Edit or Delete: true when this press began the mode.
     bool beginNew();

@@ -551,14 +551,8 @@ void MemberVoucherForm::cmbMember_LostFocus()
     focusIfShown(TxtAmount);
 }
 
-void MemberVoucherForm::MBDate_LostFocus()
+void MemberVoucherForm::dateLeft()
 {
-    if (auto* m = qobject_cast<MaskedEdit*>(MBDate); m && !isValidDateText(m->legacyText()))
-        m->setLegacyText(dateText(Clock::today()));
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    if (voucherDate().isValid())
-        MBChequeeDate->setLegacyText(dateText(voucherDate()));
     focusIfShown(txtMemberNo);
     FillSrchGrid();
 }
@@ -692,12 +686,9 @@ void MemberVoucherForm::CmdNew_Click()
         row.narration = m_setup.defaultNarrationAtSave;
     row.inWords = AmountInWords(db, TxtAmount->text());
     row.memberNo = membervouchers::memberNoOf(db, m_setup, row);
-    if (!change && Journal::exists(db, row.date, row.number)) {
-        // The number was taken since it was given: two rows would share their date and number.
-        tellNumberTaken();
-        GenerateVoucherNo();
+    // Two rows would share their date and number.
+    if (!change && numberTaken(row.date, row.number))
         return;
-    }
     std::pair<QDate, qint64> saved{row.date, row.number};
     try {
         if (!change) {
@@ -821,9 +812,7 @@ void MemberVoucherForm::openVoucher(qint64 number)
 
 void MemberVoucherForm::TxtTransID_LostFocus()
 {
-    if (!numbers::isNumeric(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
+    const qint64 number = numberLeft();
     if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
         if (!m_opened || m_opened->second != number)
             openVoucher(number);

@@ -73,7 +73,6 @@ public:
 
     void txtMemberNo_LostFocus();
     void cmbMember_LostFocus();
-    void MBDate_LostFocus() override;
     void TxtTransID_LostFocus() override;
     void CmbNarration_LostFocus() override;
 
@@ -92,6 +91,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void ClearVoucherFields() override { ClearFields(); }
     void enterMode(Mode m) override;
+    void dateLeft() override;
 
 private:
     using Side = VoucherAccounts::Side;

@@ -36,6 +36,7 @@ VoucherFamily family()
     f.focusNumberOnEdit = true;
     // A recalled voucher already gone is deleted without a word.
     f.tellWhenDeleteFindsNothing = false;
+    f.renumberWhenTaken = false;
     return f;
 }
 const VoucherFamily kMemberCashFamily = family();
@@ -224,21 +225,10 @@ void frmVouchers::FillMemberNames()
     setComboText(CmbCRName, {});
 }
 
-void frmVouchers::MBDate_LostFocus()
-{
-    if (!MBDate->date().isValid())
-        MBDate->setDate(Clock::today());
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    MBChequeeDate->setDate(MBDate->date());
-}
-
 void frmVouchers::TxtTransID_LostFocus()
 {
-    if (!numbers::isNumeric(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
+    const qint64 number = numberLeft();
     Database& db = runtime().gConnection;
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
     const QDate date = MBDate->date();
     const auto row = Journal::find(db, date, number);
     if (isMode(CmdEdit, kSave) || isMode(CmdDelete, kConfirmDelete)) {
@@ -420,11 +410,8 @@ void frmVouchers::CmdNew_Click()
     if (!account)
         return;
     const qint64 number = numbers::wholeNumber(TxtTransID->text());
-    if (Journal::exists(db, MBDate->date(), number)) {
-        tellNumberTaken();
-        focusIfShown(TxtTransID);
+    if (numberTaken(MBDate->date(), number))
         return;
-    }
     Entry e{rt.gCompanyId,       number,
             MBDate->date(),      CmbVouType->currentText(),
             CmbNarration->currentText(), *account,

@@ -55,7 +55,6 @@ public:
     void CmdDelete_Click() override;
     void CmdFrame_Click();
     void SrchGrid_RowChosen() override;
-    void MBDate_LostFocus() override;
     void TxtTransID_LostFocus() override;
     void CmbVouType_LostFocus() override;
     void CmbNarration_LostFocus() override;
