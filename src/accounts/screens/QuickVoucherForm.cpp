@@ -400,7 +400,6 @@ QString QuickVoucherForm::kindTypeWord() const
 
 void QuickVoucherForm::RefreshDayList()
 {
-    Database& db = runtime().gConnection;
     if (m_setup.screen == QuickScreen::Cheque) {
         const QString word = kindTypeWord();
         if (word.isEmpty())
@@ -411,13 +410,7 @@ void QuickVoucherForm::RefreshDayList()
                                             MBDate->date(), m_cashCode);
     if (!list)
         return;
-    // FillDayGrid: the scratch rows go first.
-    Journal::deleteScratchRows(db, 0);
-    SrchGrid->setQuery(db, list->sql, list->params);
-    for (int c = 0; c < m_setup.dayListWidths.size(); ++c)
-        SrchGrid->setColumnWidthTwips(c, m_setup.dayListWidths.at(c));
-    // CalTotalAmt
-    TxtTotalAmt->setText(quickvoucher::dayTotal(db, *list));
+    showDayList(*list, m_setup.dayListWidths);
 }
 
 void QuickVoucherForm::dateLeft()
@@ -617,22 +610,8 @@ void QuickVoucherForm::CmdNew_Click()
 
 void QuickVoucherForm::printVoucher()
 {
-    if (!m_printed)
-        return;
-    RunTimeState& rt = runtime();
-    Journal::deleteScratchRows(rt.gConnection, 0);
-    const auto data = quickvoucher::voucherReportData(rt.gConnection, m_printed->first, m_printed->second,
-                                                      rt.gSocietyName);
-    if (!data)
-        return;
-    ReportRequest request;
-    request.reportName = m_setup.report;
-    request.data = *data;
-    request.destination = ReportDestination::Preview;
-    request.parent = this;
-    const ReportResult result = ReportOutput::run(request);
-    if (!result)
-        MessageService::plain(result.error, windowTitle(), this);
+    if (m_printed)
+        printVoucherTo(ReportDestination::Preview, m_setup.report, *m_printed);
 }
 
 void QuickVoucherForm::CmdDelete_Click()

@@ -331,6 +331,37 @@ bool VoucherScreen::numberTaken(const QDate& date, qint64 number)
     return true;
 }
 
+void VoucherScreen::showDayList(const quickvoucher::DayList& list, const QList<int>& widths)
+{
+    Database& db = runtime().gConnection;
+    // The scratch rows of the list screens go first.
+    Journal::deleteScratchRows(db, 0);
+    auto* grid = static_cast<BoundGrid*>(field(F::DayList));
+    grid->setQuery(db, list.sql, list.params);
+    for (int c = 0; c < widths.size(); ++c)
+        grid->setColumnWidthTwips(c, widths.at(c));
+    // CalTotalAmt
+    line(F::Total)->setText(quickvoucher::dayTotal(db, list));
+}
+
+bool VoucherScreen::printVoucherTo(ReportDestination destination, const QString& report, const Voucher& v)
+{
+    RunTimeState& rt = runtime();
+    Journal::deleteScratchRows(rt.gConnection, 0);
+    const auto data = quickvoucher::voucherReportData(rt.gConnection, v.first, v.second, rt.gSocietyName);
+    if (!data)
+        return false;
+    ReportRequest request;
+    request.reportName = report;
+    request.data = *data;
+    request.destination = destination;
+    request.parent = this;
+    const ReportResult result = ReportOutput::run(request);
+    if (!result)
+        MessageService::plain(result.error, windowTitle(), this);
+    return bool(result);
+}
+
 void VoucherScreen::GenerateVoucherNo()
 {
     line(F::Number)->setText(QString::number(Journal::nextNumber(runtime().gConnection, voucherDate())));

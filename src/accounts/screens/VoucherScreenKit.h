@@ -1,8 +1,11 @@
 #pragma once
 
 #include "accounts/Journal.h"
+#include "accounts/QuickVouchers.h"
 #include "accounts/screens/AccountsForm.h"
 #include "accounts/screens/VoucherAccounts.h"
+
+#include "platform/reporting/ReportOutput.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -145,6 +148,11 @@ protected:
     enum class Deleted { Yes, Gone, Failed };
     // Deletes a recalled voucher; a failure or a voucher gone meanwhile is told.
     Deleted deleteVoucher(const Voucher& v);
+
+    // The day's vouchers of the list into the day list, with their total.
+    void showDayList(const quickvoucher::DayList& list, const QList<int>& widths);
+    // The voucher printed on its report; false (and told) when the report fails.
+    bool printVoucherTo(ReportDestination destination, const QString& report, const Voucher& v);
 
     // A business row needs an open company-year and a date inside it; else told, and false.
     bool companyAndYearAllow();

@@ -452,16 +452,8 @@ void MemberVoucherForm::ClearFields()
 
 void MemberVoucherForm::FillSrchGrid()
 {
-    Database& db = runtime().gConnection;
-    const auto list = membervouchers::dayList(m_setup, CmbVouType->currentText(), voucherDate(), m_cashCode);
-    // Scratch rows of the list screens go first.
-    Journal::deleteScratchRows(db, 0);
-    SrchGrid->setQuery(db, list.sql, list.params);
-    const int widths[] = {755, 1200, 3500, 4500, 1200};
-    for (int c = 0; c < 5; ++c)
-        SrchGrid->setColumnWidthTwips(c, widths[c]);
-    // CalTotalAmt
-    TxtTotalAmt->setText(quickvoucher::dayTotal(db, list));
+    showDayList(membervouchers::dayList(m_setup, CmbVouType->currentText(), voucherDate(), m_cashCode),
+                {755, 1200, 3500, 4500, 1200});
 }
 
 void MemberVoucherForm::FillNarrationCombo()
@@ -741,28 +733,14 @@ void MemberVoucherForm::CmdNew_Click()
 
 void MemberVoucherForm::printVoucher(const QDate& date, qint64 number)
 {
-    RunTimeState& rt = runtime();
     QList<ReportDestination> destinations;
     if (!m_setup.hasReportSwitch || chkReport->isChecked())
         destinations.append(ReportDestination::Preview);
     if (m_setup.hasDirectPrint && chkDirect->isChecked())
         destinations.append(ReportDestination::Printer);
-    for (const ReportDestination d : destinations) {
-        Journal::deleteScratchRows(rt.gConnection, 0);
-        const auto data = quickvoucher::voucherReportData(rt.gConnection, date, number, rt.gSocietyName);
-        if (!data)
+    for (const ReportDestination d : destinations)
+        if (!printVoucherTo(d, m_setup.report, {date, number}))
             return;
-        ReportRequest request;
-        request.reportName = m_setup.report;
-        request.data = *data;
-        request.destination = d;
-        request.parent = this;
-        const ReportResult result = ReportOutput::run(request);
-        if (!result) {
-            MessageService::plain(result.error, windowTitle(), this);
-            return;
-        }
-    }
 }
 
 void MemberVoucherForm::SrchGrid_RowChosen()
