@@ -409,8 +409,7 @@ bool frmAccountMaster::shownAccountIsFound()
 void frmAccountMaster::CmdNew_Click()
 {
     flushLeave();
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
+    if (modes().start(MasterModes::Mode::Add)) {
         AddButtonOFF();
         ClearAccountFields();
         GenerateNewNo();
@@ -456,8 +455,7 @@ void frmAccountMaster::CmdNew_Click()
 void frmAccountMaster::CmdEdit_Click()
 {
     flushLeave();
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
+    if (modes().start(MasterModes::Mode::Modify)) {
         EditButtonOFF();
         // An account keeps its group.
         TxtGroupCode->setEnabled(false);
@@ -502,8 +500,7 @@ void frmAccountMaster::CmdEdit_Click()
 void frmAccountMaster::CmdDelete_Click()
 {
     flushLeave();
-    if (isMode(CmdDelete, kDelete)) {
-        CmdDelete->setText(kConfirmDelete);
+    if (modes().start(MasterModes::Mode::Delete)) {
         DeleteButtonOFF();
         TxtGroupCode->setEnabled(false);
         CmbGroupName->setEnabled(false);

@@ -227,8 +227,7 @@ void frmGroupMaster::afterSave()
 void frmGroupMaster::CmdNew_Click()
 {
     flushLeave();
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
+    if (modes().start(MasterModes::Mode::Add)) {
         SetAddMode();
         ClearGroupFields();
         // Only a save or a new opening fills the name list again.
@@ -268,8 +267,7 @@ void frmGroupMaster::CmdNew_Click()
 void frmGroupMaster::CmdEdit_Click()
 {
     flushLeave();
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
+    if (modes().start(MasterModes::Mode::Modify)) {
         SetEditMode();
         TxtGroupCode->setFocus();
         for (QWidget* w : {static_cast<QWidget*>(CmbBaseGroup), static_cast<QWidget*>(CmbStatement),

@@ -83,6 +83,14 @@ void MasterModes::begin(Mode m, const QList<QWidget*>& fields) const
     open(m, fields);
 }
 
+bool MasterModes::start(Mode m) const
+{
+    if (!atRest(m))
+        return false;
+    button(m)->setText(busyCaption(m));
+    return true;
+}
+
 void MasterModes::open(Mode m, const QList<QWidget*>& fields) const
 {
     for (QWidget* w : fields)

@@ -50,6 +50,8 @@ public:
     // A mode begun: its button shows its busy caption and stays open, the other mode buttons and Exit
     // wait, Cancel opens, the fields open.
     void begin(Mode m, const QList<QWidget*>& fields = {}) const;
+    // The first press of mode m's button: when it was at rest, it shows its busy caption, and true.
+    bool start(Mode m) const;
     // begin without the caption, for a screen that has shown it already.
     void open(Mode m, const QList<QWidget*>& fields = {}) const;
     // The buttons as mode m leaves them; the captions are kept.

@@ -117,3 +117,15 @@ TEST(MasterModes, ScreenWithoutDelete)
     EXPECT_TRUE(s.add->isEnabled());
     EXPECT_FALSE(s.second->isEnabled());
 }
+
+// The first press starts a mode only from rest; the second press leaves the caption to the screen.
+TEST(MasterModes, StartOnlyFromRest)
+{
+    Screen s(true);
+    EXPECT_TRUE(s.modes.start(Mode::Delete));
+    EXPECT_EQ(s.remove->text(), kCaptions.confirmRemove);
+    EXPECT_FALSE(s.modes.start(Mode::Delete));
+    EXPECT_EQ(s.remove->text(), kCaptions.confirmRemove);
+    Screen without(false);
+    EXPECT_FALSE(without.modes.start(Mode::Delete));
+}
