@@ -26,9 +26,9 @@ using namespace captions;
 using namespace dates;
 using Side = QuickVoucherSetup::Side;
 
-const QString kConfirmDelete = QStringLiteral("&KaoDNao...");
-const QString kNoRecord = QStringLiteral("Records not available of this ID");
-const QString kTransactionId = QStringLiteral("Transaction ID");
+using F = VoucherField;
+const QString& kConfirmDelete = kVoucherConfirmDelete;
+const VoucherFamily kQuickFamily{};
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -52,24 +52,10 @@ QLineEdit* box(int maxLength)
     return VoucherAccounts::latinBox(maxLength);
 }
 
-QDateEdit* datePicker()
-{
-    auto* d = new QDateEdit;
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    useLatinFont(d);
-    return d;
-}
-
 // 1 April of the open accounting year.
 QDate defaultVoucherDate()
 {
     return parseDateText(QStringLiteral("01/04/") + runtime().gAccountingYear.trimmed().left(4));
-}
-
-bool isNumber(const QString& text)
-{
-    return numbers::isNumeric(text);
 }
 
 } // namespace
@@ -83,7 +69,7 @@ const QuickVoucherSetup& QuickVoucherSetup::of(QuickScreen screen)
 }
 
 QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent)
-    : AccountsForm(parent), m_setup(setup)
+    : VoucherScreen(kQuickFamily, parent), m_setup(setup)
 {
     setObjectName(QString::fromLatin1(setup.formName));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -148,10 +134,18 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
     VoucherAccounts::Options options;
     options.listSet = setup.screen;
     options.creditNeedsDebitName = setup.creditNeedsDebitName;
-    m_accounts = std::make_unique<VoucherAccounts>(
-        VoucherAccounts::Boxes{TxtDRCode, CmbDRName, TxtCRCode, CmbCRName, CmbVouType, TxtChequeeNo, MBChequeeDate,
-                               Label11, Label16, Label12, Label17, Label21, Label19, Label20, Label18},
-        options, this, [this](QWidget* w) { focusIfShown(w); });
+    bindFields({{F::Date, MBDate},           {F::Number, TxtTransID},    {F::Type, CmbVouType},
+                {F::DrCode, TxtDRCode},      {F::DrName, CmbDRName},     {F::CrCode, TxtCRCode},
+                {F::CrName, CmbCRName},      {F::Amount, txtAmount},     {F::Narration, CmbNarration},
+                {F::ChequeNo, TxtChequeeNo}, {F::ChequeDate, MBChequeeDate}, {F::DrBalance, Label11},
+                {F::DrSide, Label16},        {F::CrBalance, Label12},    {F::CrSide, Label17},
+                {F::DrAfter, Label21},       {F::DrAfterSide, Label19},  {F::CrAfter, Label20},
+                {F::CrAfterSide, Label18},   {F::DayList, SrchGrid},     {F::Total, TxtTotalAmt},
+                {F::New, CmdNew},            {F::Edit, CmdEdit},         {F::Delete, CmdDelete},
+                {F::Cancel, CmdCancel},      {F::Exit, CmdExit}});
+    setEntryFields({F::Number, F::Date, F::Type, F::DrCode, F::CrCode, F::Amount, F::DrName, F::CrName, F::Narration,
+                    F::ChequeNo, F::ChequeDate});
+    makeAccounts(options);
 
     const std::pair<QWidget*, const char*> names[] = {
         {MBDate, "MBDate"},         {CmbVouType, "CmbVouType"},     {TxtTransID, "TxtTransID"},
@@ -170,42 +164,23 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
 
     buildLayout();
 
-    watchField(TxtTransID, [this] { TxtTransID_LostFocus(); });
-    watchField(MBDate, [this] { MBDate_LostFocus(); });
-    watchField(TxtDRCode, [this] { TxtDRCode_LostFocus(); });
-    watchField(CmbDRName, [this] { CmbDRName_LostFocus(); }, true);
-    watchField(TxtCRCode, [this] { TxtCRCode_LostFocus(); });
-    watchField(CmbCRName, [this] { CmbCRName_LostFocus(); }, true);
-    watchField(txtAmount, [this] { txtAmount_LostFocus(); });
+    for (F f : {F::Number, F::Date, F::DrCode})
+        watch(f);
+    watch(F::DrName, true);
+    watch(F::CrCode);
+    watch(F::CrName, true);
+    watch(F::Amount);
     watchField(CmbNarration, {}, true);
     watchField(TxtChequeeNo, {});
-    watchField(MBChequeeDate, [this] { MBChequeeDate_LostFocus(); });
-    for (QPushButton* b : {CmdNew, CmdDelete, CmdEdit, CmdCancel, CmdExit})
-        watchButton(b);
-    setLeaveExempt({CmdCancel, CmdExit});
-
-    on(CmdNew, &QPushButton::clicked, [this] {
-        flushLeave();
-        cmdNew_Click();
-    });
-    on(CmdDelete, &QPushButton::clicked, [this] {
-        flushLeave();
-        CmdDelete_Click();
-    });
-    on(CmdEdit, &QPushButton::clicked, [this] {
-        flushLeave();
-        cmdEdit_Click();
-    });
-    on(CmdCancel, &QPushButton::clicked, &QuickVoucherForm::CmdCancel_Click);
-    on(CmdExit, &QPushButton::clicked, &QuickVoucherForm::CmdExit_Click);
-    on(SrchGrid, &QAbstractItemView::doubleClicked, [this] { SrchGrid_RowChosen(); });
+    watch(F::ChequeDate);
+    wireButtons();
 
     load();
 }
 
 void QuickVoucherForm::takeHandOver(const HandOver& h)
 {
-    m_accounts->takeSteps(h, [this] { cmdNew_Click(); });
+    m_accounts->takeSteps(h, [this] { CmdNew_Click(); });
 }
 
 void QuickVoucherForm::buildLayout()
@@ -328,8 +303,7 @@ void QuickVoucherForm::buildLayout()
                  MBChequeeDate, TxtTotalAmt};
         break;
     }
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    chainTabOrder(order);
 }
 
 void QuickVoucherForm::load()
@@ -360,7 +334,7 @@ void QuickVoucherForm::load()
         m_cashCode = 1;
         RefreshDayList();
         if (rt.gOpenMode == QLatin1String("Directly")) {
-            cmdNew_Click();
+            CmdNew_Click();
             CmbVouType_LostFocus();
         } else {
             SetNewMode();
@@ -381,66 +355,6 @@ void QuickVoucherForm::showEvent(QShowEvent* e)
 {
     AccountsForm::showEvent(e);
     MBDate->setFocus(Qt::OtherFocusReason);
-}
-
-QList<QWidget*> QuickVoucherForm::entryFields() const
-{
-    return {TxtTransID, MBDate,    CmbVouType,   TxtDRCode,    TxtCRCode,    txtAmount,
-            CmbDRName,  CmbCRName, CmbNarration, TxtChequeeNo, MBChequeeDate};
-}
-
-void QuickVoucherForm::setEntryFieldsEnabled(bool on)
-{
-    for (QWidget* w : entryFields())
-        w->setEnabled(on);
-}
-
-void QuickVoucherForm::setButtons(bool isNew, bool edit, bool del, bool cancel, bool exit)
-{
-    CmdNew->setEnabled(isNew);
-    CmdEdit->setEnabled(edit);
-    CmdDelete->setEnabled(del);
-    CmdCancel->setEnabled(cancel);
-    CmdExit->setEnabled(exit);
-}
-
-void QuickVoucherForm::SetIdleMode()
-{
-    setEntryFieldsEnabled(false);
-    m_accounts->resetFigures();
-    setButtons(true, true, true, false, true);
-    CmdNew->setText(kNew);
-    CmdEdit->setText(kEdit);
-    CmdDelete->setText(kDelete);
-}
-
-void QuickVoucherForm::SetNewMode()
-{
-    setEntryFieldsEnabled(true);
-    m_accounts->resetFigures();
-    setButtons(true, false, false, true, false);
-}
-
-void QuickVoucherForm::SetEditMode()
-{
-    setEntryFieldsEnabled(true);
-    m_accounts->resetFigures();
-    setButtons(false, true, false, true, false);
-}
-
-void QuickVoucherForm::SetDeleteMode()
-{
-    setEntryFieldsEnabled(true);
-    m_accounts->resetFigures();
-    setButtons(false, false, true, true, false);
-}
-
-void QuickVoucherForm::setChequeDate(const QDate& date)
-{
-    if (auto* picker = qobject_cast<QDateEdit*>(MBChequeeDate))
-        picker->setDate(date);
-    else
-        static_cast<MaskedEdit*>(MBChequeeDate)->setLegacyText(dateText(date));
 }
 
 QString QuickVoucherForm::chequeDateToStore() const
@@ -478,11 +392,6 @@ void QuickVoucherForm::clearSide(Side side, bool amountZero)
     setComboText(CmbNarration, {});
 }
 
-void QuickVoucherForm::GenerateVoucherNo()
-{
-    TxtTransID->setText(QString::number(Journal::nextNumber(runtime().gConnection, MBDate->date())));
-}
-
 QString QuickVoucherForm::kindTypeWord() const
 {
     const auto k = quickvoucher::kindSetting(runtime().gVoucherKind);
@@ -491,7 +400,6 @@ QString QuickVoucherForm::kindTypeWord() const
 
 void QuickVoucherForm::RefreshDayList()
 {
-    Database& db = runtime().gConnection;
     if (m_setup.screen == QuickScreen::Cheque) {
         const QString word = kindTypeWord();
         if (word.isEmpty())
@@ -502,69 +410,11 @@ void QuickVoucherForm::RefreshDayList()
                                             MBDate->date(), m_cashCode);
     if (!list)
         return;
-    // FillDayGrid: the scratch rows go first.
-    Journal::deleteScratchRows(db, 0);
-    SrchGrid->setQuery(db, list->sql, list->params);
-    for (int c = 0; c < m_setup.dayListWidths.size(); ++c)
-        SrchGrid->setColumnWidthTwips(c, m_setup.dayListWidths.at(c));
-    // CalTotalAmt
-    TxtTotalAmt->setText(quickvoucher::dayTotal(db, *list));
+    showDayList(*list, m_setup.dayListWidths);
 }
 
-void QuickVoucherForm::focusIfShown(QWidget* w)
+void QuickVoucherForm::dateLeft()
 {
-    if (!isVisible() || !w->isEnabled() || !w->isVisibleTo(this))
-        return;
-    focusBack(w);
-}
-
-void QuickVoucherForm::CmbVouType_LostFocus()
-{
-    m_accounts->typeLeft();
-}
-
-void QuickVoucherForm::TxtDRCode_LostFocus()
-{
-    m_accounts->codeLeft(VoucherAccounts::Side::Debit);
-}
-
-void QuickVoucherForm::TxtCRCode_LostFocus()
-{
-    m_accounts->codeLeft(VoucherAccounts::Side::Credit);
-}
-
-void QuickVoucherForm::CmbDRName_LostFocus()
-{
-    m_accounts->nameLeft(VoucherAccounts::Side::Debit);
-}
-
-void QuickVoucherForm::CmbCRName_LostFocus()
-{
-    m_accounts->nameLeft(VoucherAccounts::Side::Credit);
-}
-
-void QuickVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
-{
-    m_accounts->showBalance(numbers::wholeNumber(code), side == QLatin1String("DR") ? VoucherAccounts::Side::Debit
-                                                                                   : VoucherAccounts::Side::Credit);
-}
-
-void QuickVoucherForm::txtAmount_LostFocus()
-{
-    m_accounts->amountLeft(txtAmount);
-}
-
-void QuickVoucherForm::MBChequeeDate_LostFocus()
-{
-    if (auto* m = qobject_cast<MaskedEdit*>(MBChequeeDate); m && !isValidDateText(m->legacyText()))
-        m->setLegacyText(dateText(Clock::today()));
-}
-
-void QuickVoucherForm::MBDate_LostFocus()
-{
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    setChequeDate(MBDate->date());
     focusIfShown(codeBox(m_setup.dateChangeFocus));
     RefreshDayList();
 }
@@ -575,19 +425,14 @@ void QuickVoucherForm::SrchGrid_RowChosen()
     const QModelIndex current = SrchGrid->currentIndex();
     if (SrchGrid->rows() == 0 || !current.isValid())
         return;
-    CmdNew->setText(kEdit);
-    CmdEdit->setText(kSave);
-    CmdDelete->setText(kConfirmDelete);
-    CmdDelete->setEnabled(true);
+    showPickCaptions();
     TxtTransID->setText(SrchGrid->value(current.row(), 0).toString());
     focusIfShown(TxtTransID);
 }
 
 void QuickVoucherForm::TxtTransID_LostFocus()
 {
-    if (!isNumber(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
+    const qint64 number = numberLeft();
     Database& db = runtime().gConnection;
     const QDate date = MBDate->date();
     if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
@@ -595,7 +440,7 @@ void QuickVoucherForm::TxtTransID_LostFocus()
         if (!row) {
             if (number > 0) {
                 m_recalled.reset();
-                MessageService::plain(kNoRecord, kTransactionId, this);
+                tellNoRecord();
                 if (m_setup.clearWhenRecallFindsNothing)
                     ClearVoucherFields();
                 RefreshDayList();
@@ -603,21 +448,14 @@ void QuickVoucherForm::TxtTransID_LostFocus()
         } else if (row->isDocumentRow()) {
             // A document's rows change only through their document.
             m_recalled.reset();
-            const QString word = row->documentType.isEmpty() ? row->voucherType : row->documentType;
-            MessageService::inform(word + QStringLiteral("  \u2013  badla krta yaonaar naahI.dusara naMbar Taka"), this);
+            tellDocumentRow(*row);
             focusIfShown(TxtTransID);
             TxtTransID->setText(QStringLiteral("0"));
             return;
         } else {
             if (row->date.isValid())
                 MBDate->setDate(row->date);
-            TxtDRCode->setText(QString::number(row->drCode));
-            setComboText(CmbDRName, row->drName);
-            TxtCRCode->setText(QString::number(row->crCode));
-            setComboText(CmbCRName, row->crName);
-            txtAmount->setText(plainNumber(row->amount));
-            setComboText(CmbNarration, row->narration);
-            setComboText(CmbVouType, row->voucherType);
+            showRow(*row);
             if (m_setup.chequeShown) {
                 TxtChequeeNo->setText(row->chequeNo);
                 if (const QDate cheque = fromIsoDate(row->chequeDate); cheque.isValid())
@@ -627,7 +465,7 @@ void QuickVoucherForm::TxtTransID_LostFocus()
         }
     }
     if (isMode(CmdNew, kSave) && Journal::exists(db, date, number)) {
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
+        tellNumberTaken();
         clearSide(m_setup.partySide, m_setup.zeroOnClear);
         TxtTransID->setText(QStringLiteral("0"));
     }
@@ -679,24 +517,6 @@ bool QuickVoucherForm::refuse(bool changePress)
     return true;
 }
 
-// No business row is written while no company-year is open, nor dated outside the open year.
-bool QuickVoucherForm::companyAndYearAllow()
-{
-    const RunTimeState& rt = runtime();
-    if (rt.gCompanyId == 0) {
-        MessageService::plain(QStringLiteral("No company-year is open; the voucher is not saved."), windowTitle(),
-                              this);
-        return false;
-    }
-    const QDate d = MBDate->date();
-    if (rt.gYearFrom.isValid() && rt.gYearTo.isValid() && (d < rt.gYearFrom || d > rt.gYearTo)) {
-        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
-        focusIfShown(MBDate);
-        return false;
-    }
-    return true;
-}
-
 JournalChange QuickVoucherForm::changeFromFields(const QString& inWords) const
 {
     JournalChange c;
@@ -721,30 +541,22 @@ void QuickVoucherForm::refreshCashSide()
         CmbCRName_LostFocus();
 }
 
-void QuickVoucherForm::cmdNew_Click()
+void QuickVoucherForm::CmdNew_Click()
 {
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
-        SetNewMode();
-        ClearVoucherFields();
-        GenerateVoucherNo();
+    if (beginNew())
         return;
-    }
     if (refuse(false) || !companyAndYearAllow())
         return;
     Database& db = runtime().gConnection;
     const bool saveBack = isMode(CmdNew, kEdit);
     if (saveBack && !m_recalled) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
+        tellNoRecord();
         return;
     }
     m_inWords = AmountInWords(db, txtAmount->text());
-    if (!saveBack && Journal::exists(db, MBDate->date(), numbers::wholeNumber(TxtTransID->text()))) {
-        // The number was taken since it was given: a second row would share its date and number.
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
-        GenerateVoucherNo();
+    // A second row would share its date and number.
+    if (!saveBack && numberTaken(MBDate->date(), numbers::wholeNumber(TxtTransID->text())))
         return;
-    }
     try {
         if (!saveBack) {
             JournalRow r;
@@ -768,15 +580,14 @@ void QuickVoucherForm::cmdNew_Click()
             const auto [date, number] = *m_recalled;
             if (!Journal::changeVoucher(db, date, number, changeFromFields(m_inWords))) {
                 m_recalled.reset();
-                MessageService::plain(kNoRecord, kTransactionId, this);
+                tellNoRecord();
                 return;
             }
             m_printed = *m_recalled;
             m_recalled.reset();
         }
     } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(),
-                              this);
+        tellNotSaved();
         return;
     }
     const QString typeWord = CmbVouType->currentText();
@@ -786,12 +597,8 @@ void QuickVoucherForm::cmdNew_Click()
     GenerateVoucherNo();
     focusIfShown(MBDate);
     refreshCashSide();
-    if (saveBack) {
-        CmdNew->setText(kSave);
-        CmdEdit->setText(kEdit);
-        CmdDelete->setText(kDelete);
-        CmdDelete->setEnabled(false);
-    }
+    if (saveBack)
+        showNewEntryCaptions(true);
     if (m_setup.screen == QuickScreen::Cheque) {
         RefreshDayList();
         return;
@@ -803,74 +610,32 @@ void QuickVoucherForm::cmdNew_Click()
 
 void QuickVoucherForm::printVoucher()
 {
-    if (!m_printed)
-        return;
-    RunTimeState& rt = runtime();
-    Journal::deleteScratchRows(rt.gConnection, 0);
-    const auto data = quickvoucher::voucherReportData(rt.gConnection, m_printed->first, m_printed->second,
-                                                      rt.gSocietyName);
-    if (!data)
-        return;
-    ReportRequest request;
-    request.reportName = m_setup.report;
-    request.data = *data;
-    request.destination = ReportDestination::Preview;
-    request.parent = this;
-    const ReportResult result = ReportOutput::run(request);
-    if (!result)
-        MessageService::plain(result.error, windowTitle(), this);
+    if (m_printed)
+        printVoucherTo(ReportDestination::Preview, m_setup.report, *m_printed);
 }
 
 void QuickVoucherForm::CmdDelete_Click()
 {
-    if (isMode(CmdDelete, kDelete)) {
-        CmdDelete->setText(kConfirmDelete);
-        SetDeleteMode();
-        focusIfShown(TxtTransID);
+    if (beginDelete() || !deleteMayGo(m_recalled.has_value()))
         return;
-    }
-    if (TxtTransID->text().isEmpty()) {
-        focusIfShown(TxtTransID);
+    const Voucher v = *m_recalled;
+    m_recalled.reset();
+    if (deleteVoucher(v) != Deleted::Yes)
         return;
-    }
-    if (!m_recalled) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
-        return;
-    }
-    try {
-        const auto [date, number] = *m_recalled;
-        m_recalled.reset();
-        if (!Journal::deleteVoucher(runtime().gConnection, date, number)) {
-            MessageService::plain(kNoRecord, kTransactionId, this);
-            return;
-        }
-    } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be deleted; nothing was changed."), windowTitle(),
-                              this);
-        return;
-    }
     RefreshDayList();
     ClearVoucherFields();
     GenerateVoucherNo();
     focusIfShown(codeBox(m_setup.dateChangeFocus));
     refreshCashSide();
-    CmdNew->setText(kSave);
-    CmdEdit->setText(kEdit);
-    CmdDelete->setText(kDelete);
-    CmdDelete->setEnabled(false);
+    showNewEntryCaptions(true);
 }
 
-void QuickVoucherForm::cmdEdit_Click()
+void QuickVoucherForm::CmdEdit_Click()
 {
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
-        SetEditMode();
-        return;
-    }
-    if (refuse(true))
+    if (beginEdit() || refuse(true))
         return;
     if (!m_recalled) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
+        tellNoRecord();
         return;
     }
     if (!companyAndYearAllow())
@@ -880,37 +645,13 @@ void QuickVoucherForm::cmdEdit_Click()
         const auto [date, number] = *m_recalled;
         m_recalled.reset();
         if (!Journal::changeVoucher(runtime().gConnection, date, number, changeFromFields(m_inWords)))
-            MessageService::plain(kNoRecord, kTransactionId, this);
+            tellNoRecord();
     } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(),
-                              this);
+        tellNotSaved();
         return;
     }
     ClearVoucherFields();
     SetIdleMode();
-}
-
-void QuickVoucherForm::CmdCancel_Click()
-{
-    dropLeave();
-    ClearVoucherFields();
-    SetIdleMode();
-    focusIfShown(CmdNew);
-}
-
-void QuickVoucherForm::CmdExit_Click()
-{
-    close();
-}
-
-bool QuickVoucherForm::Form_KeyDown(QKeyEvent* e)
-{
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && e->modifiers() == Qt::NoModifier && focusWidget() == SrchGrid) {
-        SrchGrid_RowChosen();
-        return true;
-    }
-    return AccountsForm::Form_KeyDown(e);
 }
 
 frmQuickVoucher::frmQuickVoucher(QWidget* parent)

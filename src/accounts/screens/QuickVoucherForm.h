@@ -1,8 +1,7 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
 #include "accounts/QuickVouchers.h"
-#include "accounts/screens/VoucherAccounts.h"
+#include "accounts/screens/VoucherScreenKit.h"
 #include "accounts/VoucherRules.h"
 #include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
@@ -45,7 +44,7 @@ struct QuickVoucherSetup {
 
 // The quick voucher template: one screen, configured by its setup, serving the kinds of one of
 // the three screens. The entry steps an opener calls before it shows the screen are public.
-class QuickVoucherForm : public AccountsForm, public TakesHandOver {
+class QuickVoucherForm : public VoucherScreen, public TakesHandOver {
     Q_OBJECT
 public:
     QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent);
@@ -81,66 +80,45 @@ public:
     QLabel* Label20; // credit balance after, side Label18
     QLabel* Label18;
 
-    void cmdNew_Click();
-    void cmdEdit_Click();
-    void CmdDelete_Click();
-    void CmbVouType_LostFocus();
-    void TxtDRCode_LostFocus();
-    void CmbDRName_LostFocus();
-    void TxtCRCode_LostFocus();
-    void CmbCRName_LostFocus();
+    void CmdNew_Click() override;
+    void CmdEdit_Click() override;
+    void CmdDelete_Click() override;
 
-    void SetIdleMode();
-    void SetNewMode();
-    void SetEditMode();
-    void SetDeleteMode();
-    void ClearVoucherFields();
-    void GenerateVoucherNo();
+    void SetIdleMode() { setMode(Mode::Idle); }
+    void SetNewMode() { setMode(Mode::New); }
+    void SetEditMode() { setMode(Mode::Edit); }
+    void SetDeleteMode() { setMode(Mode::Delete); }
+    void ClearVoucherFields() override;
     void RefreshDayList();
-    void CalOpBalDrAcc(const QString& code, const QString& side);
 
-    void txtAmount_LostFocus();
-    void TxtTransID_LostFocus();
-    void MBDate_LostFocus();
-    void MBChequeeDate_LostFocus();
-    void SrchGrid_RowChosen();
-    void CmdCancel_Click();
-    void CmdExit_Click();
+    void TxtTransID_LostFocus() override;
+    void SrchGrid_RowChosen() override;
 
     // The cheque date as the journal keeps it: yyyy-MM-dd, or the box's text when it holds no date.
     QString chequeDateToStore() const;
     // The voucher the last recall found, by its stored date and number.
     std::optional<std::pair<QDate, qint64>> recalled() const { return m_recalled; }
-    double debitBalance() const { return m_accounts->debitBalance(); }
-    double creditBalance() const { return m_accounts->creditBalance(); }
 
 protected:
-    bool Form_KeyDown(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void dateLeft() override;
 
 private:
     using Side = QuickVoucherSetup::Side;
     void load();
     void buildLayout();
-    QList<QWidget*> entryFields() const;
-    void setEntryFieldsEnabled(bool on);
-    void setButtons(bool isNew, bool edit, bool del, bool cancel, bool exit);
-    void setChequeDate(const QDate& date);
-    void focusIfShown(QWidget* w);
     void clearSide(Side side, bool amountZero);
     QLineEdit* codeBox(Side side) const { return side == Side::Debit ? TxtDRCode : TxtCRCode; }
     QComboBox* nameBox(Side side) const { return side == Side::Debit ? CmbDRName : CmbCRName; }
     void refreshCashSide();
     quickvoucher::Entry entry() const;
     bool refuse(bool changePress);
-    bool companyAndYearAllow();
     void printVoucher();
     QString kindTypeWord() const;
     JournalChange changeFromFields(const QString& inWords) const;
 
     const QuickVoucherSetup& m_setup;
     qint64 m_cashCode = 0;
-    std::unique_ptr<VoucherAccounts> m_accounts;
     QString m_inWords;
     std::optional<std::pair<QDate, qint64>> m_printed; // the voucher last saved through CmdNew
     std::optional<std::pair<QDate, qint64>> m_recalled;

@@ -220,17 +220,17 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
 
 bool frmAccountMaster::adding() const
 {
-    return isMode(CmdNew, kSave);
+    return modes().in(MasterModes::Mode::Add);
 }
 
 bool frmAccountMaster::modifying() const
 {
-    return isMode(CmdEdit, kSave);
+    return modes().in(MasterModes::Mode::Modify);
 }
 
 bool frmAccountMaster::deleting() const
 {
-    return isMode(CmdDelete, kConfirmDelete);
+    return modes().in(MasterModes::Mode::Delete);
 }
 
 QList<QWidget*> frmAccountMaster::fields() const
@@ -245,26 +245,19 @@ void frmAccountMaster::GenerateNewNo()
     TxtAccNo->setText(QString::number(LedgerAccounts::GenerateNewNo(runtime().gConnection)));
 }
 
+MasterModes frmAccountMaster::modes() const
+{
+    return MasterModes({CmdNew, CmdEdit, CmdDelete, CmdCancel, CmdExit}, {kNew, kEdit, kDelete, kSave, kConfirmDelete});
+}
+
 void frmAccountMaster::AddButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    CmdNew->setEnabled(true);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(false);
-    CmdCancel->setEnabled(true);
-    CmdExit->setEnabled(false);
+    modes().open(MasterModes::Mode::Add, fields());
 }
 
 void frmAccountMaster::EditButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    CmdNew->setEnabled(false);
-    CmdEdit->setEnabled(true);
-    CmdDelete->setEnabled(false);
-    CmdCancel->setEnabled(true);
-    CmdExit->setEnabled(false);
+    modes().open(MasterModes::Mode::Modify, fields());
     // The closing balance follows the journal; from now on it is only shown.
     m_closingLocked = true;
     TxtClBal->setReadOnly(true);
@@ -273,27 +266,12 @@ void frmAccountMaster::EditButtonOFF()
 
 void frmAccountMaster::DeleteButtonOFF()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    CmdNew->setEnabled(false);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(true);
-    CmdCancel->setEnabled(true);
-    CmdExit->setEnabled(false);
+    modes().open(MasterModes::Mode::Delete, fields());
 }
 
 void frmAccountMaster::AllButtonON()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(false);
-    CmdNew->setEnabled(true);
-    CmdEdit->setEnabled(true);
-    CmdDelete->setEnabled(true);
-    CmdCancel->setEnabled(false);
-    CmdExit->setEnabled(true);
-    CmdNew->setText(kNew);
-    CmdEdit->setText(kEdit);
-    CmdDelete->setText(kDelete);
+    modes().rest(fields());
 }
 
 void frmAccountMaster::ClearAccountFields()
@@ -431,8 +409,7 @@ bool frmAccountMaster::shownAccountIsFound()
 void frmAccountMaster::CmdNew_Click()
 {
     flushLeave();
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
+    if (modes().start(MasterModes::Mode::Add)) {
         AddButtonOFF();
         ClearAccountFields();
         GenerateNewNo();
@@ -478,8 +455,7 @@ void frmAccountMaster::CmdNew_Click()
 void frmAccountMaster::CmdEdit_Click()
 {
     flushLeave();
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
+    if (modes().start(MasterModes::Mode::Modify)) {
         EditButtonOFF();
         // An account keeps its group.
         TxtGroupCode->setEnabled(false);
@@ -524,8 +500,7 @@ void frmAccountMaster::CmdEdit_Click()
 void frmAccountMaster::CmdDelete_Click()
 {
     flushLeave();
-    if (isMode(CmdDelete, kDelete)) {
-        CmdDelete->setText(kConfirmDelete);
+    if (modes().start(MasterModes::Mode::Delete)) {
         DeleteButtonOFF();
         TxtGroupCode->setEnabled(false);
         CmbGroupName->setEnabled(false);

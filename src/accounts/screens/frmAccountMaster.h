@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/screens/AccountsForm.h"
+#include "platform/ui/MasterModes.h"
 #include "accounts/LedgerAccounts.h"
 
 #include <QComboBox>
@@ -87,6 +88,7 @@ private:
     bool deleting() const;
     bool searching() const { return deleting() || modifying(); }
     QList<QWidget*> fields() const;
+    MasterModes modes() const;
     QWidget* firstEmptyRequired() const;
     AccountRecord record() const;
     void fill(const AccountRecord& a);

@@ -109,12 +109,12 @@ frmGroupMaster::frmGroupMaster(QWidget* parent) : AccountsForm(parent)
 
 bool frmGroupMaster::adding() const
 {
-    return isMode(CmdNew, kSave);
+    return modes().in(MasterModes::Mode::Add);
 }
 
 bool frmGroupMaster::modifying() const
 {
-    return isMode(CmdEdit, kSave);
+    return modes().in(MasterModes::Mode::Modify);
 }
 
 QList<QWidget*> frmGroupMaster::fields() const
@@ -161,36 +161,24 @@ void frmGroupMaster::ClearGroupFields()
         setComboText(c, QString());
 }
 
+MasterModes frmGroupMaster::modes() const
+{
+    return MasterModes({CmdNew, CmdEdit, nullptr, CmdCancel, CmdExit}, {kNew, kEdit, {}, kSave, {}});
+}
+
 void frmGroupMaster::SetAddMode()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    CmdNew->setEnabled(true);
-    CmdEdit->setEnabled(false);
-    CmdCancel->setEnabled(true);
-    CmdExit->setEnabled(false);
+    modes().open(MasterModes::Mode::Add, fields());
 }
 
 void frmGroupMaster::SetEditMode()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(true);
-    CmdNew->setEnabled(false);
-    CmdEdit->setEnabled(true);
-    CmdCancel->setEnabled(true);
-    CmdExit->setEnabled(false);
+    modes().open(MasterModes::Mode::Modify, fields());
 }
 
 void frmGroupMaster::SetViewMode()
 {
-    for (QWidget* w : fields())
-        w->setEnabled(false);
-    CmdNew->setEnabled(true);
-    CmdEdit->setEnabled(true);
-    CmdCancel->setEnabled(false);
-    CmdExit->setEnabled(true);
-    CmdNew->setText(kNew);
-    CmdEdit->setText(kEdit);
+    modes().rest(fields());
 }
 
 QWidget* frmGroupMaster::firstEmptyField() const
@@ -239,8 +227,7 @@ void frmGroupMaster::afterSave()
 void frmGroupMaster::CmdNew_Click()
 {
     flushLeave();
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
+    if (modes().start(MasterModes::Mode::Add)) {
         SetAddMode();
         ClearGroupFields();
         // Only a save or a new opening fills the name list again.
@@ -280,8 +267,7 @@ void frmGroupMaster::CmdNew_Click()
 void frmGroupMaster::CmdEdit_Click()
 {
     flushLeave();
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
+    if (modes().start(MasterModes::Mode::Modify)) {
         SetEditMode();
         TxtGroupCode->setFocus();
         for (QWidget* w : {static_cast<QWidget*>(CmbBaseGroup), static_cast<QWidget*>(CmbStatement),

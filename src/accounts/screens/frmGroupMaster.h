@@ -2,6 +2,7 @@
 
 #include "accounts/AccountGroups.h"
 #include "accounts/screens/AccountsForm.h"
+#include "platform/ui/MasterModes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ private:
     bool adding() const;
     bool modifying() const;
     QList<QWidget*> fields() const;
+    MasterModes modes() const;
     // The first of the seven fields that holds no text, or nullptr.
     QWidget* firstEmptyField() const;
     GroupRecord record() const;

@@ -34,9 +34,19 @@ using namespace captions;
 using namespace dates;
 using membervouchers::Field;
 
-const QString kConfirmDelete = QStringLiteral("&KaoDNao...");
-const QString kNoRecord = QStringLiteral("Records not available of this ID");
+using F = VoucherField;
+const QString& kConfirmDelete = kVoucherConfirmDelete;
 const QString kTransactionId = QStringLiteral("Transaction ID");
+
+VoucherFamily family()
+{
+    VoucherFamily f;
+    f.hasEdit = false;
+    f.pickOnClick = true;
+    f.exitOpenWhileDeleting = true;
+    return f;
+}
+const VoucherFamily kMemberVoucherFamily = family();
 const QString kCredit = QStringLiteral("\u00CBoDIT Kato");
 const QString kDebit = QStringLiteral("DobaIT Kato");
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -73,7 +83,7 @@ QHBoxLayout* figures(QLabel* a, QLabel* as, QLabel* b, QLabel* bs)
 } // namespace
 
 MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent)
-    : AccountsForm(parent), m_setup(setup)
+    : VoucherScreen(kMemberVoucherFamily, parent), m_setup(setup)
 {
     setObjectName(QString::fromLatin1(setup.formName));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -121,10 +131,16 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
         options.debitNameFallback = [](const QString& name) {
             return membervouchers::accountByTrimmedName(runtime().gConnection, name);
         };
-    m_accounts = std::make_unique<VoucherAccounts>(
-        VoucherAccounts::Boxes{TxtDRCode, CmbDRName, TxtCRCode, CmbCRName, CmbVouType, TxtChequeeNo, MBChequeeDate,
-                               Label11, Label16, Label12, Label17, Label21, Label19, Label20, Label18},
-        options, this, [this](QWidget* w) { focusIfShown(w); });
+    bindFields({{F::Date, MBDate},           {F::Number, TxtTransID},    {F::Type, CmbVouType},
+                {F::DrCode, TxtDRCode},      {F::DrName, CmbDRName},     {F::CrCode, TxtCRCode},
+                {F::CrName, CmbCRName},      {F::Amount, TxtAmount},     {F::Narration, CmbNarration},
+                {F::ChequeNo, TxtChequeeNo}, {F::ChequeDate, MBChequeeDate}, {F::DrBalance, Label11},
+                {F::DrSide, Label16},        {F::CrBalance, Label12},    {F::CrSide, Label17},
+                {F::DrAfter, Label21},       {F::DrAfterSide, Label19},  {F::CrAfter, Label20},
+                {F::CrAfterSide, Label18}});
+    setEntryFields({F::Number, F::Date, F::Type, F::DrCode, F::CrCode, F::Amount, F::DrName, F::CrName, F::Narration,
+                    F::ChequeNo, F::ChequeDate});
+    makeAccounts(options);
     SrchGrid = new BoundGrid;
     useMarathiFont(SrchGrid);
     TxtTotalAmt = box(20);
@@ -166,47 +182,34 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
         {cmdExit, "cmdExit"}};
     for (const auto& [w, n] : names)
         w->setObjectName(QString::fromLatin1(n));
+    bindFields({{F::DayList, SrchGrid}, {F::Total, TxtTotalAmt}, {F::New, CmdNew}, {F::Edit, CmdEdit},
+                {F::Delete, CmdDelete}, {F::Cancel, CmdCancel}, {F::Exit, cmdExit}});
 
     buildLayout();
 
-    watchField(TxtTransID, [this] { TxtTransID_LostFocus(); });
-    watchField(MBDate, [this] { MBDate_LostFocus(); });
-    watchField(TxtDRCode, [this] { TxtDRCode_LostFocus(); });
-    watchField(CmbDRName, [this] { CmbDRName_LostFocus(); }, true);
-    watchField(TxtCRCode, [this] { TxtCRCode_LostFocus(); });
-    watchField(CmbCRName, [this] { CmbCRName_LostFocus(); }, true);
+    for (F f : {F::Number, F::Date, F::DrCode})
+        watch(f);
+    watch(F::DrName, true);
+    watch(F::CrCode);
+    watch(F::CrName, true);
     watchField(txtMemberNo, [this] { txtMemberNo_LostFocus(); });
     watchField(cmbMember, [this] { cmbMember_LostFocus(); }, true);
-    watchField(TxtAmount, [this] { TxtAmount_LostFocus(); });
-    watchField(CmbNarration, [this] { CmbNarration_LostFocus(); }, m_setup.hasNarrationList);
+    watch(F::Amount);
+    watch(F::Narration, m_setup.hasNarrationList);
     watchField(TxtChequeeNo, {});
-    watchField(MBChequeeDate, [this] { MBChequeeDate_LostFocus(); });
-    for (QPushButton* b : {CmdNew, CmdDelete, CmdEdit, CmdCancel, cmdExit})
-        watchButton(b);
-    setLeaveExempt({CmdCancel, cmdExit});
-
-    on(CmdNew, &QPushButton::clicked, [this] {
-        flushLeave();
-        cmdNew_Click();
-    });
-    on(CmdDelete, &QPushButton::clicked, [this] {
-        flushLeave();
-        CmdDelete_Click();
-    });
-    on(CmdCancel, &QPushButton::clicked, &MemberVoucherForm::CmdCancel_Click);
-    on(cmdExit, &QPushButton::clicked, [this] { close(); });
+    watch(F::ChequeDate);
+    wireButtons();
     on(chkRefundAll, &QCheckBox::clicked, [this] {
         flushLeave();
         chkRefundAll_Click();
     });
-    on(SrchGrid, &QAbstractItemView::clicked, &MemberVoucherForm::SrchGrid_RowChosen);
 
     load();
 }
 
 void MemberVoucherForm::takeHandOver(const HandOver& h)
 {
-    m_accounts->takeSteps(h, [this] { cmdNew_Click(); });
+    m_accounts->takeSteps(h, [this] { CmdNew_Click(); });
 }
 
 void MemberVoucherForm::buildLayout()
@@ -395,7 +398,7 @@ void MemberVoucherForm::load()
     if (m_setup.cashOnDebit)
         return; // the opener starts the new cash receipt
     if (rt.gOpenMode == QLatin1String("Directly")) {
-        cmdNew_Click();
+        CmdNew_Click();
         CmbVouType_LostFocus();
         if (rt.gVoucherKind == QLatin1String("Cash Payment"))
             TxtCRCode->setText(QStringLiteral("1"));
@@ -414,13 +417,6 @@ void MemberVoucherForm::showEvent(QShowEvent* e)
     MBDate->setFocus(Qt::OtherFocusReason);
 }
 
-QDate MemberVoucherForm::voucherDate() const
-{
-    if (auto* d = qobject_cast<QDateEdit*>(MBDate))
-        return d->date();
-    return parseDateText(static_cast<MaskedEdit*>(MBDate)->legacyText());
-}
-
 void MemberVoucherForm::setVoucherDate(const QDate& date)
 {
     if (auto* d = qobject_cast<QDateEdit*>(MBDate))
@@ -429,44 +425,18 @@ void MemberVoucherForm::setVoucherDate(const QDate& date)
         static_cast<MaskedEdit*>(MBDate)->setLegacyText(dateText(date));
 }
 
-QList<QWidget*> MemberVoucherForm::entryFields() const
+void MemberVoucherForm::enterMode(Mode m)
 {
-    return {TxtTransID, MBDate,    CmbVouType,   TxtDRCode,    TxtCRCode,    TxtAmount,
-            CmbDRName,  CmbCRName, CmbNarration, TxtChequeeNo, MBChequeeDate};
-}
-
-void MemberVoucherForm::setEntryFieldsEnabled(bool on)
-{
-    for (QWidget* w : entryFields())
-        w->setEnabled(on);
-}
-
-void MemberVoucherForm::setButtons(bool isNew, bool del)
-{
-    CmdNew->setEnabled(isNew);
-    CmdDelete->setEnabled(del);
-}
-
-void MemberVoucherForm::EnableFieldsNew()
-{
-    setEntryFieldsEnabled(true);
-    m_accounts->resetFigures();
-    setButtons(true, false);
-    CmdCancel->setEnabled(true);
-    cmdExit->setEnabled(false);
+    if (m == Mode::Idle)
+        DisableFields();
+    else
+        setMode(m);
 }
 
 void MemberVoucherForm::DisableFields()
 {
     closeOpened();
-    setEntryFieldsEnabled(false);
-    m_accounts->resetFigures();
-    setButtons(true, true);
-    CmdCancel->setEnabled(false);
-    cmdExit->setEnabled(true);
-    CmdNew->setText(kNew);
-    CmdEdit->setText(kEdit);
-    CmdDelete->setText(kDelete);
+    setMode(Mode::Idle);
 }
 
 void MemberVoucherForm::ClearFields()
@@ -481,23 +451,10 @@ void MemberVoucherForm::ClearFields()
     m_accounts->resetFigures();
 }
 
-void MemberVoucherForm::GenerateVoucherNo()
-{
-    TxtTransID->setText(QString::number(Journal::nextNumber(runtime().gConnection, voucherDate())));
-}
-
 void MemberVoucherForm::FillSrchGrid()
 {
-    Database& db = runtime().gConnection;
-    const auto list = membervouchers::dayList(m_setup, CmbVouType->currentText(), voucherDate(), m_cashCode);
-    // Scratch rows of the list screens go first.
-    Journal::deleteScratchRows(db, 0);
-    SrchGrid->setQuery(db, list.sql, list.params);
-    const int widths[] = {755, 1200, 3500, 4500, 1200};
-    for (int c = 0; c < 5; ++c)
-        SrchGrid->setColumnWidthTwips(c, widths[c]);
-    // CalTotalAmt
-    TxtTotalAmt->setText(quickvoucher::dayTotal(db, list));
+    showDayList(membervouchers::dayList(m_setup, CmbVouType->currentText(), voucherDate(), m_cashCode),
+                {755, 1200, 3500, 4500, 1200});
 }
 
 void MemberVoucherForm::FillNarrationCombo()
@@ -515,43 +472,6 @@ void MemberVoucherForm::FillMemberCombo()
     cmbMember->clear();
     cmbMember->addItems(membervouchers::memberNames(runtime().gConnection, runtime().gCompanyId));
     setComboText(cmbMember, {});
-}
-
-void MemberVoucherForm::focusIfShown(QWidget* w)
-{
-    if (!isVisible() || !w->isEnabled() || !w->isVisibleTo(this))
-        return;
-    focusBack(w);
-}
-
-void MemberVoucherForm::CmbVouType_LostFocus()
-{
-    m_accounts->typeLeft();
-}
-
-void MemberVoucherForm::TxtDRCode_LostFocus()
-{
-    m_accounts->codeLeft(Side::Debit);
-}
-
-void MemberVoucherForm::TxtCRCode_LostFocus()
-{
-    m_accounts->codeLeft(Side::Credit);
-}
-
-void MemberVoucherForm::CmbDRName_LostFocus()
-{
-    m_accounts->nameLeft(Side::Debit);
-}
-
-void MemberVoucherForm::CmbCRName_LostFocus()
-{
-    m_accounts->nameLeft(Side::Credit);
-}
-
-void MemberVoucherForm::CalOpBalDrAcc(const QString& code, const QString& side)
-{
-    m_accounts->showBalance(numbers::wholeNumber(code), side == QLatin1String("DR") ? Side::Debit : Side::Credit);
 }
 
 MemberLink MemberVoucherForm::memberLink() const
@@ -624,27 +544,10 @@ void MemberVoucherForm::cmbMember_LostFocus()
     focusIfShown(TxtAmount);
 }
 
-void MemberVoucherForm::TxtAmount_LostFocus()
+void MemberVoucherForm::dateLeft()
 {
-    m_accounts->amountLeft(TxtAmount);
-}
-
-void MemberVoucherForm::MBDate_LostFocus()
-{
-    if (auto* m = qobject_cast<MaskedEdit*>(MBDate); m && !isValidDateText(m->legacyText()))
-        m->setLegacyText(dateText(Clock::today()));
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    if (voucherDate().isValid())
-        MBChequeeDate->setLegacyText(dateText(voucherDate()));
     focusIfShown(txtMemberNo);
     FillSrchGrid();
-}
-
-void MemberVoucherForm::MBChequeeDate_LostFocus()
-{
-    if (!isValidDateText(MBChequeeDate->legacyText()))
-        MBChequeeDate->setLegacyText(dateText(Clock::today()));
 }
 
 void MemberVoucherForm::CmbNarration_LostFocus()
@@ -756,20 +659,15 @@ void MemberVoucherForm::afterWrite()
     refreshCashSide();
 }
 
-void MemberVoucherForm::cmdNew_Click()
+void MemberVoucherForm::CmdNew_Click()
 {
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
-        EnableFieldsNew();
-        ClearFields();
-        GenerateVoucherNo();
+    if (beginNew())
         return;
-    }
     if (m_setup.emptyMemberNoToZero && txtMemberNo->text().isEmpty())
         txtMemberNo->setText(QStringLiteral("0"));
     const bool change = isMode(CmdNew, kEdit);
     if (change && !m_opened) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
+        tellNoRecord();
         return;
     }
     RunTimeState& rt = runtime();
@@ -781,12 +679,9 @@ void MemberVoucherForm::cmdNew_Click()
         row.narration = m_setup.defaultNarrationAtSave;
     row.inWords = AmountInWords(db, TxtAmount->text());
     row.memberNo = membervouchers::memberNoOf(db, m_setup, row);
-    if (!change && Journal::exists(db, row.date, row.number)) {
-        // The number was taken since it was given: two rows would share their date and number.
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
-        GenerateVoucherNo();
+    // Two rows would share their date and number.
+    if (!change && numberTaken(row.date, row.number))
         return;
-    }
     std::pair<QDate, qint64> saved{row.date, row.number};
     try {
         if (!change) {
@@ -808,13 +703,12 @@ void MemberVoucherForm::cmdNew_Click()
             c.memberNo = row.memberNo;
             if (!Journal::changeVoucher(db, saved.first, saved.second, c)) {
                 closeOpened();
-                MessageService::plain(kNoRecord, kTransactionId, this);
+                tellNoRecord();
                 return;
             }
         }
     } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(),
-                              this);
+        tellNotSaved();
         return;
     }
     // The voucher stands; the SMS and the printout that follow cannot undo it.
@@ -832,47 +726,27 @@ void MemberVoucherForm::cmdNew_Click()
         MBDate->setEnabled(true);
     }
     afterWrite();
-    if (change) {
-        CmdNew->setText(kSave);
-        CmdDelete->setText(kDelete);
-        CmdDelete->setEnabled(false);
-    }
+    if (change)
+        showNewEntryCaptions(false);
     if (typeWord == m_setup.typeWord)
         printVoucher(saved.first, saved.second);
 }
 
 void MemberVoucherForm::printVoucher(const QDate& date, qint64 number)
 {
-    RunTimeState& rt = runtime();
     QList<ReportDestination> destinations;
     if (!m_setup.hasReportSwitch || chkReport->isChecked())
         destinations.append(ReportDestination::Preview);
     if (m_setup.hasDirectPrint && chkDirect->isChecked())
         destinations.append(ReportDestination::Printer);
-    for (const ReportDestination d : destinations) {
-        Journal::deleteScratchRows(rt.gConnection, 0);
-        const auto data = quickvoucher::voucherReportData(rt.gConnection, date, number, rt.gSocietyName);
-        if (!data)
+    for (const ReportDestination d : destinations)
+        if (!printVoucherTo(d, m_setup.report, {date, number}))
             return;
-        ReportRequest request;
-        request.reportName = m_setup.report;
-        request.data = *data;
-        request.destination = d;
-        request.parent = this;
-        const ReportResult result = ReportOutput::run(request);
-        if (!result) {
-            MessageService::plain(result.error, windowTitle(), this);
-            return;
-        }
-    }
 }
 
 void MemberVoucherForm::SrchGrid_RowChosen()
 {
-    CmdNew->setText(kEdit);
-    CmdEdit->setText(kSave);
-    CmdDelete->setText(kConfirmDelete);
-    CmdDelete->setEnabled(true);
+    showPickCaptions();
     const QModelIndex current = SrchGrid->currentIndex();
     if (!current.isValid())
         return;
@@ -891,7 +765,7 @@ void MemberVoucherForm::openVoucher(qint64 number)
     if (!row) {
         if (number > 0) {
             closeOpened();
-            MessageService::plain(kNoRecord, kTransactionId, this);
+            tellNoRecord();
             if (m_setup.cashOnDebit)
                 ClearFields();
             FillSrchGrid();
@@ -906,13 +780,7 @@ void MemberVoucherForm::openVoucher(qint64 number)
     }
     if (row->date.isValid())
         setVoucherDate(row->date);
-    TxtDRCode->setText(QString::number(row->drCode));
-    setComboText(CmbDRName, row->drName);
-    TxtCRCode->setText(QString::number(row->crCode));
-    setComboText(CmbCRName, row->crName);
-    TxtAmount->setText(plainNumber(row->amount));
-    setComboText(CmbNarration, row->narration);
-    setComboText(CmbVouType, row->voucherType);
+    showRow(*row);
     TxtChequeeNo->setText(row->chequeNo);
     const QDate cheque = fromIsoDate(row->chequeDate);
     MBChequeeDate->setLegacyText(cheque.isValid() ? dateText(cheque) : dateText(row->date));
@@ -923,9 +791,7 @@ void MemberVoucherForm::openVoucher(qint64 number)
 
 void MemberVoucherForm::TxtTransID_LostFocus()
 {
-    if (!numbers::isNumeric(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
+    const qint64 number = numberLeft();
     if (isMode(CmdDelete, kConfirmDelete) || isMode(CmdEdit, kSave)) {
         if (!m_opened || m_opened->second != number)
             openVoucher(number);
@@ -933,7 +799,7 @@ void MemberVoucherForm::TxtTransID_LostFocus()
     }
     Database& db = runtime().gConnection;
     if (isMode(CmdNew, kSave) && Journal::exists(db, voucherDate(), number)) {
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
+        tellNumberTaken();
         codeBox(memberSide())->clear();
         setComboText(nameBox(memberSide()), {});
         if (m_setup.cashOnDebit)
@@ -946,36 +812,16 @@ void MemberVoucherForm::TxtTransID_LostFocus()
 
 void MemberVoucherForm::CmdDelete_Click()
 {
-    if (isMode(CmdDelete, kDelete)) {
-        CmdDelete->setText(kConfirmDelete);
-        setEntryFieldsEnabled(true);
-        m_accounts->resetFigures();
-        setButtons(false, true);
-        CmdCancel->setEnabled(true);
-        focusIfShown(TxtTransID);
+    if (beginDelete()) {
         FillNarrationCombo();
         return;
     }
-    if (TxtTransID->text().isEmpty()) {
-        focusIfShown(TxtTransID);
+    if (!deleteMayGo(m_opened.has_value()))
         return;
-    }
-    if (!m_opened) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
+    const Voucher v = *m_opened;
+    closeOpened();
+    if (deleteVoucher(v) != Deleted::Yes)
         return;
-    }
-    try {
-        const auto [date, number] = *m_opened;
-        closeOpened();
-        if (!Journal::deleteVoucher(runtime().gConnection, date, number)) {
-            MessageService::plain(kNoRecord, kTransactionId, this);
-            return;
-        }
-    } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be deleted; nothing was changed."), windowTitle(),
-                              this);
-        return;
-    }
     MBDate->setEnabled(true);
     setEntryFieldsEnabled(true);
     FillSrchGrid();
@@ -984,18 +830,8 @@ void MemberVoucherForm::CmdDelete_Click()
     GenerateVoucherNo();
     focusIfShown(codeBox(memberSide()));
     refreshCashSide();
-    CmdNew->setText(kSave);
+    showNewEntryCaptions(false);
     CmdNew->setEnabled(true);
-    CmdDelete->setText(kDelete);
-    CmdDelete->setEnabled(false);
-}
-
-void MemberVoucherForm::CmdCancel_Click()
-{
-    dropLeave();
-    ClearFields();
-    DisableFields();
-    focusIfShown(CmdNew);
 }
 
 void MemberVoucherForm::chkRefundAll_Click()
@@ -1161,16 +997,6 @@ sms::VoucherScreen MemberVoucherForm::smsScreen() const
         return sms::VoucherScreen::KhadyNaveOnly;
     }
     return sms::VoucherScreen::UchalPayment;
-}
-
-bool MemberVoucherForm::Form_KeyDown(QKeyEvent* e)
-{
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && e->modifiers() == Qt::NoModifier && focusWidget() == SrchGrid) {
-        SrchGrid_RowChosen();
-        return true;
-    }
-    return AccountsForm::Form_KeyDown(e);
 }
 
 frmUchalPayment::frmUchalPayment(QWidget* parent)

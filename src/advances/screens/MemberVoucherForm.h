@@ -1,7 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
-#include "accounts/screens/VoucherAccounts.h"
+#include "accounts/screens/VoucherScreenKit.h"
 #include "advances/MemberVoucher.h"
 #include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
@@ -22,7 +21,7 @@ namespace kovrel {
 // The member voucher screen: one design in four configurations. Cash stands on one side, the member's
 // own ledger account on the other; the day's vouchers are listed below, and one of them can be opened,
 // changed or deleted.
-class MemberVoucherForm : public AccountsForm, public TakesHandOver {
+class MemberVoucherForm : public VoucherScreen, public TakesHandOver {
     Q_OBJECT
 public:
     MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent);
@@ -67,53 +66,37 @@ public:
     QPushButton* CmdCancel;
     QPushButton* cmdExit;
 
-    void cmdNew_Click();
-    void CmdDelete_Click();
-    void CmdCancel_Click();
+    void CmdNew_Click() override;
+    void CmdDelete_Click() override;
     void chkRefundAll_Click();
-    void SrchGrid_RowChosen();
+    void SrchGrid_RowChosen() override;
 
-    void CmbVouType_LostFocus();
-    void TxtDRCode_LostFocus();
-    void CmbDRName_LostFocus();
-    void TxtCRCode_LostFocus();
-    void CmbCRName_LostFocus();
     void txtMemberNo_LostFocus();
     void cmbMember_LostFocus();
-    void TxtAmount_LostFocus();
-    void MBDate_LostFocus();
-    void TxtTransID_LostFocus();
-    void CmbNarration_LostFocus();
-    void MBChequeeDate_LostFocus();
+    void TxtTransID_LostFocus() override;
+    void CmbNarration_LostFocus() override;
 
-    void EnableFieldsNew();
+    void EnableFieldsNew() { setMode(Mode::New); }
     void DisableFields();
     void ClearFields();
-    void GenerateVoucherNo();
     void FillSrchGrid();
     void FillNarrationCombo();
     void FillMemberCombo();
-    void CalOpBalDrAcc(const QString& code, const QString& side);
 
-    QDate voucherDate() const;
     void setVoucherDate(const QDate& date);
     // The voucher opened from the day list, by its date and number.
     std::optional<std::pair<QDate, qint64>> opened() const { return m_opened; }
-    double debitBalance() const { return m_accounts->debitBalance(); }
-    double creditBalance() const { return m_accounts->creditBalance(); }
 
 protected:
-    bool Form_KeyDown(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void ClearVoucherFields() override { ClearFields(); }
+    void enterMode(Mode m) override;
+    void dateLeft() override;
 
 private:
     using Side = VoucherAccounts::Side;
     void load();
     void buildLayout();
-    QList<QWidget*> entryFields() const;
-    void setEntryFieldsEnabled(bool on);
-    void setButtons(bool isNew, bool del);
-    void focusIfShown(QWidget* w);
     QLineEdit* codeBox(Side s) const { return s == Side::Debit ? TxtDRCode : TxtCRCode; }
     QComboBox* nameBox(Side s) const { return s == Side::Debit ? CmbDRName : CmbCRName; }
     Side memberSide() const { return m_setup.cashOnDebit ? Side::Credit : Side::Debit; }
@@ -133,7 +116,6 @@ private:
 
     const MemberVoucherSetup& m_setup;
     qint64 m_cashCode = 0;
-    std::unique_ptr<VoucherAccounts> m_accounts;
     std::optional<std::pair<QDate, qint64>> m_opened;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/MasterModes.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -52,28 +53,21 @@ struct ModeButtons {
     QPushButton* cancel;
     QPushButton* exit;
 
+    MasterModes modes() const
+    {
+        return MasterModes({add, edit, remove, cancel, exit},
+                           {kNewCaption, kEditCaption, kDeleteCaption, kSaveCaption, kDeletingCaption});
+    }
+
     // A mode begun: the fields open, its button stays (it saves), Cancel opens, the others wait.
     void begin(const QList<QWidget*>& fields, QPushButton* active) const
     {
-        for (QWidget* w : fields)
-            w->setEnabled(true);
-        for (QPushButton* b : {add, edit, remove, exit})
-            b->setEnabled(b == active);
-        cancel->setEnabled(true);
+        const MasterModes m = modes();
+        m.open(m.modeOf(active), fields);
     }
 
     // No mode: the fields shut, every button but Cancel open, the captions as at rest.
-    void rest(const QList<QWidget*>& fields) const
-    {
-        for (QWidget* w : fields)
-            w->setEnabled(false);
-        for (QPushButton* b : {add, edit, remove, exit})
-            b->setEnabled(true);
-        cancel->setEnabled(false);
-        add->setText(kNewCaption);
-        edit->setText(kEditCaption);
-        remove->setText(kDeleteCaption);
-    }
+    void rest(const QList<QWidget*>& fields) const { modes().rest(fields); }
 };
 
 // A box of the system font, numbers aligned right.

@@ -94,17 +94,17 @@ FrmVendorMaster::FrmVendorMaster(QWidget* parent) : AccountsForm(parent)
 
 bool FrmVendorMaster::adding() const
 {
-    return isMode(cmdAdd, kSaveCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Add);
 }
 
 bool FrmVendorMaster::editing() const
 {
-    return isMode(cmdEdit, kSaveCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Modify);
 }
 
 bool FrmVendorMaster::deleting() const
 {
-    return isMode(cmdDelete, kDeletingCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Delete);
 }
 
 QList<QWidget*> FrmVendorMaster::fields() const
@@ -188,12 +188,12 @@ static Vendor vendorOf(const FrmVendorMaster& f)
 void FrmVendorMaster::cmdAdd_Click()
 {
     flushLeave();
-    if (isMode(cmdAdd, kNewCaption)) {
+    if (modeButtons().modes().atRest(MasterModes::Mode::Add)) {
         if (!vendors::nextNo(runtime().gConnection)) {
             MessageService::plain(numbersUsedUpMessage(), windowTitle(), this);
             return;
         }
-        cmdAdd->setText(kSaveCaption);
+        modeButtons().modes().start(MasterModes::Mode::Add);
         AddButtonOFF();
         ClearVendorFields();
         GenerateNewNo();
@@ -210,8 +210,7 @@ void FrmVendorMaster::cmdAdd_Click()
 void FrmVendorMaster::cmdEdit_Click()
 {
     flushLeave();
-    if (isMode(cmdEdit, kEditCaption)) {
-        cmdEdit->setText(kSaveCaption);
+    if (modeButtons().modes().start(MasterModes::Mode::Modify)) {
         EditButtonOFF();
         txtCode->setFocus(Qt::OtherFocusReason);
         FillVendorCombo();
@@ -228,8 +227,7 @@ void FrmVendorMaster::cmdEdit_Click()
 void FrmVendorMaster::cmdDelete_Click()
 {
     flushLeave();
-    if (isMode(cmdDelete, kDeleteCaption)) {
-        cmdDelete->setText(kDeletingCaption);
+    if (modeButtons().modes().start(MasterModes::Mode::Delete)) {
         DeleteButtonOFF();
         txtCode->setFocus(Qt::OtherFocusReason);
         FillVendorCombo();

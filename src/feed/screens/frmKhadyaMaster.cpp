@@ -97,17 +97,17 @@ frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : AccountsForm(parent)
 
 bool frmKhadyaMaster::adding() const
 {
-    return isMode(cmdAdd, kSaveCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Add);
 }
 
 bool frmKhadyaMaster::editing() const
 {
-    return isMode(cmdEdit, kSaveCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Modify);
 }
 
 bool frmKhadyaMaster::deleting() const
 {
-    return isMode(cmdDelete, kDeletingCaption);
+    return modeButtons().modes().in(MasterModes::Mode::Delete);
 }
 
 QList<QWidget*> frmKhadyaMaster::fields() const
@@ -196,12 +196,12 @@ void frmKhadyaMaster::cmdAdd_Click()
 {
     flushLeave();
     Database& db = runtime().gConnection;
-    if (isMode(cmdAdd, kNewCaption)) {
+    if (modeButtons().modes().atRest(MasterModes::Mode::Add)) {
         if (!items::nextNo(db)) {
             MessageService::plain(numbersUsedUpMessage(), windowTitle(), this);
             return;
         }
-        cmdAdd->setText(kSaveCaption);
+        modeButtons().modes().start(MasterModes::Mode::Add);
         AddButtonOFF();
         ClearItemFields();
         GenerateNewNo();
@@ -225,8 +225,7 @@ void frmKhadyaMaster::cmdAdd_Click()
 void frmKhadyaMaster::cmdEdit_Click()
 {
     flushLeave();
-    if (isMode(cmdEdit, kEditCaption)) {
-        cmdEdit->setText(kSaveCaption);
+    if (modeButtons().modes().start(MasterModes::Mode::Modify)) {
         EditButtonOFF();
         txtKhadyaCode->setFocus(Qt::OtherFocusReason);
         FillItemCombo();
@@ -251,8 +250,7 @@ void frmKhadyaMaster::cmdEdit_Click()
 void frmKhadyaMaster::cmdDelete_Click()
 {
     flushLeave();
-    if (isMode(cmdDelete, kDeleteCaption)) {
-        cmdDelete->setText(kDeletingCaption);
+    if (modeButtons().modes().start(MasterModes::Mode::Delete)) {
         DeleteButtonOFF();
         txtKhadyaCode->setFocus(Qt::OtherFocusReason);
         FillItemCombo();

@@ -156,26 +156,27 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     cmdAdd->setFocus();
 }
 
+MasterModes frmCustomers::modes() const
+{
+    return MasterModes({cmdAdd, cmdMod, cmdDel, cmdCancel, cmdExit}, {kNew, kModify, kDelete, kSave, kDeleteNow});
+}
+
 bool frmCustomers::inAdd() const
 {
-    return isMode(cmdAdd, kSave);
+    return modes().in(MasterModes::Mode::Add);
 }
 bool frmCustomers::inModify() const
 {
-    return isMode(cmdMod, kSave);
+    return modes().in(MasterModes::Mode::Modify);
 }
 bool frmCustomers::inDelete() const
 {
-    return isMode(cmdDel, kDeleteNow);
+    return modes().in(MasterModes::Mode::Delete);
 }
 
 void frmCustomers::setIdle()
 {
-    for (QPushButton* b : {cmdAdd, cmdDel, cmdMod, cmdExit})
-        b->setEnabled(true);
-    cmdCancel->setEnabled(false);
-    for (QWidget* w : m_entryFields)
-        w->setEnabled(false);
+    modes().idle(m_entryFields);
     lblFormTitle->setText(kTitleIdle);
 }
 
@@ -193,12 +194,7 @@ void frmCustomers::clearScreen()
 
 void frmCustomers::endOperation()
 {
-    if (inAdd())
-        cmdAdd->setText(kNew);
-    if (inDelete())
-        cmdDel->setText(kDelete);
-    if (inModify())
-        cmdMod->setText(kModify);
+    modes().restCaptions();
     setIdle();
     clearScreen();
     FillCustomerNameList();
@@ -271,16 +267,10 @@ void frmCustomers::cmdAdd_Click()
     if (!clickStands(cmdAdd))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdAdd, kNew)) {
+    if (modes().atRest(MasterModes::Mode::Add)) {
         const qint64 next = customers::nextCustomerNo(rt.gConnection);
-        cmdAdd->setText(kSave);
+        modes().begin(MasterModes::Mode::Add, m_entryFields);
         lblFormTitle->setText(kTitleAdd);
-        cmdDel->setEnabled(false);
-        cmdMod->setEnabled(false);
-        cmdCancel->setEnabled(true);
-        cmdExit->setEnabled(false);
-        for (QWidget* w : m_entryFields)
-            w->setEnabled(true);
         txtCustomerNo->setText(QString::number(next));
         txtCustomerNo->setEnabled(false);
         sendFocus(ComboCustomerName);
@@ -307,15 +297,9 @@ void frmCustomers::cmdMod_Click()
     if (!clickStands(cmdMod))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdMod, kModify)) {
-        cmdMod->setText(kSave);
+    if (modes().atRest(MasterModes::Mode::Modify)) {
+        modes().begin(MasterModes::Mode::Modify, m_entryFields);
         lblFormTitle->setText(kTitleModify);
-        cmdAdd->setEnabled(false);
-        cmdDel->setEnabled(false);
-        cmdCancel->setEnabled(true);
-        cmdExit->setEnabled(false);
-        for (QWidget* w : m_entryFields)
-            w->setEnabled(true);
         m_shownCustomerNo = 0;
         sendFocus(txtCustomerNo);
         return;
@@ -343,13 +327,9 @@ void frmCustomers::cmdDel_Click()
     if (!clickStands(cmdDel))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdDel, kDelete)) {
-        cmdDel->setText(kDeleteNow);
+    if (modes().atRest(MasterModes::Mode::Delete)) {
+        modes().begin(MasterModes::Mode::Delete);
         lblFormTitle->setText(kTitleDelete);
-        cmdAdd->setEnabled(false);
-        cmdMod->setEnabled(false);
-        cmdCancel->setEnabled(true);
-        cmdExit->setEnabled(false);
         txtCustomerNo->setEnabled(true);
         ComboCustomerName->setEnabled(true);
         m_shownCustomerNo = 0;
@@ -368,12 +348,7 @@ void frmCustomers::cmdDel_Click()
 
 void frmCustomers::cmdCancel_Click()
 {
-    if (inAdd())
-        cmdAdd->setText(kNew);
-    if (inDelete())
-        cmdDel->setText(kDelete);
-    if (inModify())
-        cmdMod->setText(kModify);
+    modes().restCaptions();
     setIdle();
     clearScreen();
     if (!customers::anyCustomer(runtime().gConnection)) {

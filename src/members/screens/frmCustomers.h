@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/MasterModes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MasterModes modes() const;
     bool inAdd() const;
     bool inModify() const;
     bool inDelete() const;

@@ -334,42 +334,34 @@ void frmMembers::Form_Load()
     cmdAdd->setFocus();
 }
 
+MasterModes frmMembers::modes() const
+{
+    return MasterModes({cmdAdd, cmdMod, cmdDel, CmdCancel, cmdExit}, {kNew, kModify, kDelete, kSave, kDeleteNow});
+}
+
 bool frmMembers::inAdd() const
 {
-    return isMode(cmdAdd, kSave);
+    return modes().in(MasterModes::Mode::Add);
 }
 
 bool frmMembers::inModify() const
 {
-    return isMode(cmdMod, kSave);
+    return modes().in(MasterModes::Mode::Modify);
 }
 
 bool frmMembers::inDelete() const
 {
-    return isMode(cmdDel, kDeleteNow);
+    return modes().in(MasterModes::Mode::Delete);
 }
 
 void frmMembers::SetButtonsIdle()
 {
-    for (QPushButton* b : {cmdAdd, cmdDel, cmdMod, cmdExit})
-        b->setEnabled(true);
-    CmdCancel->setEnabled(false);
+    modes().idle();
 }
 
 void frmMembers::SetButtonsBusy()
 {
-    if (inAdd()) {
-        cmdDel->setEnabled(false);
-        cmdMod->setEnabled(false);
-    } else if (inDelete()) {
-        cmdAdd->setEnabled(false);
-        cmdMod->setEnabled(false);
-    } else if (inModify()) {
-        cmdAdd->setEnabled(false);
-        cmdDel->setEnabled(false);
-    }
-    CmdCancel->setEnabled(true);
-    cmdExit->setEnabled(false);
+    modes().busy();
 }
 
 void frmMembers::DisableMemberFields()
@@ -620,11 +612,10 @@ void frmMembers::cmdAdd_Click()
     if (!clickStands(cmdAdd))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdAdd, kNew)) {
+    if (modes().atRest(MasterModes::Mode::Add)) {
         const qint64 next = members::nextMemberNo(rt.gConnection);
-        cmdAdd->setText(kSave);
+        modes().begin(MasterModes::Mode::Add);
         lblFormTitle->setText(kTitleAdd);
-        SetButtonsBusy();
         EnableMemberFields();
         // Every new member starts from what the screen offered when it opened, nothing of the last one.
         ClearMemberScreen();
@@ -667,7 +658,7 @@ void frmMembers::cmdAdd_Click()
         MessageService::plain(QStringLiteral("The member was not saved; nothing was changed."), {}, this);
         return;
     }
-    cmdAdd->setText(kNew);
+    modes().restCaptions();
     endMode();
 }
 
@@ -676,10 +667,9 @@ void frmMembers::cmdMod_Click()
     if (!clickStands(cmdMod))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdMod, kModify)) {
-        cmdMod->setText(kSave);
+    if (modes().atRest(MasterModes::Mode::Modify)) {
+        modes().begin(MasterModes::Mode::Modify);
         lblFormTitle->setText(kTitleModify);
-        SetButtonsBusy();
         EnableMemberFields();
         FillMemberNameList();
         ComboMemberName->setEditText(QString());
@@ -714,7 +704,7 @@ void frmMembers::cmdMod_Click()
             return;
         }
     }
-    cmdMod->setText(kModify);
+    modes().restCaptions();
     endMode();
     ComboMemberName->setEditText(QString());
 }
@@ -724,10 +714,9 @@ void frmMembers::cmdDel_Click()
     if (!clickStands(cmdDel))
         return;
     RunTimeState& rt = runtime();
-    if (isMode(cmdDel, kDelete)) {
-        cmdDel->setText(kDeleteNow);
+    if (modes().atRest(MasterModes::Mode::Delete)) {
+        modes().begin(MasterModes::Mode::Delete);
         lblFormTitle->setText(kTitleDelete);
-        SetButtonsBusy();
         txtMemberNo->setEnabled(true);
         ComboMemberName->setEnabled(true);
         FillMemberNameList();
@@ -758,7 +747,7 @@ void frmMembers::cmdDel_Click()
             MessageService::plain(
                 QStringLiteral("The member was not deleted: the member shown is no longer in the register."), {}, this);
     }
-    cmdDel->setText(kDelete);
+    modes().restCaptions();
     endMode();
 }
 
@@ -774,12 +763,7 @@ void frmMembers::endMode()
 void frmMembers::CmdCancel_Click()
 {
     CmdCancel->setEnabled(false);
-    if (isMode(cmdAdd, kSave))
-        cmdAdd->setText(kNew);
-    if (isMode(cmdDel, kDeleteNow))
-        cmdDel->setText(kDelete);
-    if (isMode(cmdMod, kSave))
-        cmdMod->setText(kModify);
+    modes().restCaptions();
     SetButtonsIdle();
     DisableMemberFields();
     ClearMemberScreen();

@@ -2,6 +2,7 @@
 
 #include "members/Members.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MasterModes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -96,6 +97,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MasterModes modes() const;
     bool inAdd() const;
     bool inModify() const;
     bool inDelete() const;

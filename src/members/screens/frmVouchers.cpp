@@ -26,9 +26,20 @@ namespace {
 using namespace captions;
 using namespace membervoucher;
 
-const QString kConfirmDelete = QStringLiteral("&KaoDNao...");
-const QString kTransactionId = QStringLiteral("Transaction ID");
-const QString kNoRecord = QStringLiteral("Records not available of this ID");
+using F = VoucherField;
+const QString& kConfirmDelete = kVoucherConfirmDelete;
+
+VoucherFamily family()
+{
+    VoucherFamily f;
+    f.focusDateOnNew = true;
+    f.focusNumberOnEdit = true;
+    // A recalled voucher already gone is deleted without a word.
+    f.tellWhenDeleteFindsNothing = false;
+    f.renumberWhenTaken = false;
+    return f;
+}
+const VoucherFamily kMemberCashFamily = family();
 const QString kCashName = QStringLiteral("raoK \u00B3k^Sa\u00B4");
 
 QLineEdit* box(int maxLength)
@@ -37,15 +48,6 @@ QLineEdit* box(int maxLength)
     useLatinFont(e);
     e->setMaxLength(maxLength);
     return e;
-}
-
-QDateEdit* datePicker()
-{
-    auto* d = new QDateEdit;
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    useLatinFont(d);
-    return d;
 }
 
 QLabel* figure()
@@ -59,7 +61,7 @@ QLabel* figure()
 
 } // namespace
 
-frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
+frmVouchers::frmVouchers(QWidget* parent) : VoucherScreen(kMemberCashFamily, parent)
 {
     setObjectName(QStringLiteral("frmVouchers"));
     setWindowTitle(QStringLiteral("Vouchers"));
@@ -109,6 +111,14 @@ frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
         {Frame1, "Frame1"},       {SrchGrid, "SrchGrid"},         {CmdFrame, "CmdFrame"}};
     for (const auto& [w, n] : names)
         w->setObjectName(QString::fromLatin1(n));
+    bindFields({{F::Date, MBDate},         {F::Number, TxtTransID},        {F::Type, CmbVouType},
+                {F::Narration, CmbNarration}, {F::CrCode, TxtCRCode},      {F::CrName, CmbCRName},
+                {F::Amount, txtAmount},     {F::CrBalance, Label12},        {F::CrAfter, Label20},
+                {F::DrCode, TxtDRCode},     {F::DrName, CmbDRName},         {F::ChequeNo, TxtChequeeNo},
+                {F::ChequeDate, MBChequeeDate}, {F::New, CmdNew},           {F::Edit, CmdEdit},
+                {F::Delete, CmdDelete},     {F::Cancel, CmdCancel},         {F::Exit, CmdExit},
+                {F::DayList, SrchGrid}});
+    setEntryFields({F::Date, F::Number, F::Type, F::Narration, F::CrCode, F::CrName, F::Amount});
 
     auto* g = new QGridLayout;
     int row = 0;
@@ -155,51 +165,24 @@ frmVouchers::frmVouchers(QWidget* parent) : AccountsForm(parent)
     const QList<QWidget*> order = {MBDate,   TxtTransID, CmbVouType, CmbNarration, TxtCRCode, CmbCRName,
                                    txtAmount, CmdNew,    CmdEdit,    CmdDelete,    CmdCancel, CmdExit,
                                    SrchGrid, CmdFrame};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    chainTabOrder(order);
 
-    watchField(MBDate, [this] { MBDate_LostFocus(); });
-    watchField(TxtTransID, [this] { TxtTransID_LostFocus(); });
-    watchField(CmbVouType, [this] { CmbVouType_LostFocus(); }, true);
-    watchField(CmbNarration, [this] { CmbNarration_LostFocus(); }, true);
-    watchField(TxtCRCode, [this] { TxtCRCode_LostFocus(); });
-    watchField(CmbCRName, [this] { CmbCRName_LostFocus(); }, true);
-    watchField(txtAmount, [this] { txtAmount_LostFocus(); });
-    for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdCancel, CmdExit, CmdFrame})
-        watchButton(b);
-    setLeaveExempt({CmdCancel, CmdExit, CmdFrame});
-
-    const auto click = [this](QPushButton* b, void (frmVouchers::*handler)()) {
-        on(b, &QPushButton::clicked, [this, handler] {
-            flushLeave();
-            (this->*handler)();
-        });
-    };
-    click(CmdNew, &frmVouchers::CmdNew_Click);
-    click(CmdEdit, &frmVouchers::CmdEdit_Click);
-    click(CmdDelete, &frmVouchers::CmdDelete_Click);
-    on(CmdCancel, &QPushButton::clicked, &frmVouchers::CmdCancel_Click);
-    on(CmdExit, &QPushButton::clicked, &QWidget::close);
+    watch(F::Date);
+    watch(F::Number);
+    watch(F::Type, true);
+    watch(F::Narration, true);
+    watch(F::CrCode);
+    watch(F::CrName, true);
+    watch(F::Amount);
+    watchButton(CmdFrame);
+    wireButtons({CmdFrame});
     on(CmdFrame, &QPushButton::clicked, &frmVouchers::CmdFrame_Click);
-    on(SrchGrid, &QAbstractItemView::doubleClicked, [this] { SrchGrid_RowChosen(); });
 
     // Load.
     MBDate->setDate(Clock::today());
     ClearVoucherFields();
     SetIdleMode();
     FillMemberNames();
-}
-
-QList<QWidget*> frmVouchers::inputs() const
-{
-    return {MBDate, TxtTransID, CmbVouType, CmbNarration, TxtCRCode, CmbCRName, txtAmount};
-}
-
-void frmVouchers::focusIfShown(QWidget* w)
-{
-    if (!isVisible() || !w->isEnabled() || !w->isVisibleTo(this))
-        return;
-    focusBack(w);
 }
 
 void frmVouchers::ClearVoucherFields()
@@ -216,45 +199,6 @@ void frmVouchers::ClearVoucherFields()
     setComboText(CmbDRName, kCashName);
     TxtChequeeNo->clear();
     MBChequeeDate->setDate(Clock::today());
-}
-
-void frmVouchers::setState(bool inputsOn, bool isNew, bool edit, bool del, bool cancel, bool exit)
-{
-    for (QWidget* w : inputs())
-        w->setEnabled(inputsOn);
-    CmdNew->setEnabled(isNew);
-    CmdEdit->setEnabled(edit);
-    CmdDelete->setEnabled(del);
-    CmdCancel->setEnabled(cancel);
-    CmdExit->setEnabled(exit);
-}
-
-void frmVouchers::SetNewMode()
-{
-    setState(true, true, false, false, true, false);
-}
-
-void frmVouchers::SetEditMode()
-{
-    setState(true, false, true, false, true, false);
-}
-
-void frmVouchers::SetDeleteMode()
-{
-    setState(true, false, false, true, true, false);
-}
-
-void frmVouchers::SetIdleMode()
-{
-    setState(false, true, true, true, false, true);
-    CmdNew->setText(kNew);
-    CmdEdit->setText(kEdit);
-    CmdDelete->setText(kDelete);
-}
-
-void frmVouchers::GenerateVoucherNo()
-{
-    TxtTransID->setText(QString::number(Journal::nextNumber(runtime().gConnection, MBDate->date())));
 }
 
 void frmVouchers::FillDayGrid()
@@ -281,27 +225,16 @@ void frmVouchers::FillMemberNames()
     setComboText(CmbCRName, {});
 }
 
-void frmVouchers::MBDate_LostFocus()
-{
-    if (!MBDate->date().isValid())
-        MBDate->setDate(Clock::today());
-    if (isMode(CmdNew, kSave))
-        GenerateVoucherNo();
-    MBChequeeDate->setDate(MBDate->date());
-}
-
 void frmVouchers::TxtTransID_LostFocus()
 {
-    if (!numbers::isNumeric(TxtTransID->text()))
-        TxtTransID->setText(QStringLiteral("0"));
+    const qint64 number = numberLeft();
     Database& db = runtime().gConnection;
-    const qint64 number = numbers::wholeNumber(TxtTransID->text());
     const QDate date = MBDate->date();
     const auto row = Journal::find(db, date, number);
     if (isMode(CmdEdit, kSave) || isMode(CmdDelete, kConfirmDelete)) {
         if (!row) {
             if (number > 0) {
-                MessageService::plain(kNoRecord, kTransactionId, this);
+                tellNoRecord();
                 FillDayGrid();
                 Frame1->show();
             }
@@ -315,9 +248,7 @@ void frmVouchers::TxtTransID_LostFocus()
                 mRecalledTranId.reset();
                 return;
             case Refusal::Document: {
-                const QString word = row->documentType.isEmpty() ? row->voucherType : row->documentType;
-                MessageService::inform(word + QStringLiteral("  \u2013  badla krta yaonaar naahI.dusara naMbar Taka"),
-                                       this);
+                tellDocumentRow(*row);
                 ClearVoucherFields();
                 focusIfShown(TxtTransID);
                 mRecalledTranId.reset();
@@ -338,7 +269,7 @@ void frmVouchers::TxtTransID_LostFocus()
         }
     }
     if (isMode(CmdNew, kSave) && row) {
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
+        tellNumberTaken();
         TxtTransID->setText(QStringLiteral("0"));
         focusIfShown(TxtTransID);
         TxtCRCode->setText(QStringLiteral("0"));
@@ -455,22 +386,6 @@ bool frmVouchers::refuse(bool changePress)
     return true;
 }
 
-bool frmVouchers::companyAndYearAllow()
-{
-    const RunTimeState& rt = runtime();
-    if (rt.gCompanyId == 0) {
-        MessageService::plain(QStringLiteral("No company-year is open; the voucher is not saved."), windowTitle(), this);
-        return false;
-    }
-    const QDate d = MBDate->date();
-    if (rt.gYearFrom.isValid() && rt.gYearTo.isValid() && (d < rt.gYearFrom || d > rt.gYearTo)) {
-        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
-        focusIfShown(MBDate);
-        return false;
-    }
-    return true;
-}
-
 std::optional<qint64> frmVouchers::accountForSave()
 {
     RunTimeState& rt = runtime();
@@ -486,15 +401,7 @@ std::optional<qint64> frmVouchers::accountForSave()
 
 void frmVouchers::CmdNew_Click()
 {
-    if (isMode(CmdNew, kNew)) {
-        CmdNew->setText(kSave);
-        SetNewMode();
-        ClearVoucherFields();
-        GenerateVoucherNo();
-        focusIfShown(MBDate);
-        return;
-    }
-    if (refuse(false) || !companyAndYearAllow())
+    if (beginNew() || refuse(false) || !companyAndYearAllow())
         return;
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
@@ -502,11 +409,8 @@ void frmVouchers::CmdNew_Click()
     if (!account)
         return;
     const qint64 number = numbers::wholeNumber(TxtTransID->text());
-    if (Journal::exists(db, MBDate->date(), number)) {
-        MessageService::plain(QStringLiteral("Transaction ID already exist"), kTransactionId, this);
-        focusIfShown(TxtTransID);
+    if (numberTaken(MBDate->date(), number))
         return;
-    }
     Entry e{rt.gCompanyId,       number,
             MBDate->date(),      CmbVouType->currentText(),
             CmbNarration->currentText(), *account,
@@ -516,7 +420,7 @@ void frmVouchers::CmdNew_Click()
     try {
         Journal::insertVoucher(db, rowOf(e));
     } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(), this);
+        tellNotSaved();
         return;
     }
     ClearVoucherFields();
@@ -525,16 +429,10 @@ void frmVouchers::CmdNew_Click()
 
 void frmVouchers::CmdEdit_Click()
 {
-    if (isMode(CmdEdit, kEdit)) {
-        CmdEdit->setText(kSave);
-        SetEditMode();
-        focusIfShown(TxtTransID);
-        return;
-    }
-    if (refuse(true))
+    if (beginEdit() || refuse(true))
         return;
     if (!mRecalledTranId) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
+        tellNoRecord();
         return;
     }
     if (!companyAndYearAllow())
@@ -552,7 +450,7 @@ void frmVouchers::CmdEdit_Click()
     try {
         Journal::changeVoucher(rt.gConnection, mRecalledDate, *mRecalledTranId, changeOf(e));
     } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be saved; nothing was written."), windowTitle(), this);
+        tellNotSaved();
         return;
     }
     mRecalledTranId.reset();
@@ -562,38 +460,13 @@ void frmVouchers::CmdEdit_Click()
 
 void frmVouchers::CmdDelete_Click()
 {
-    if (isMode(CmdDelete, kDelete)) {
-        CmdDelete->setText(kConfirmDelete);
-        SetDeleteMode();
-        focusIfShown(TxtTransID);
+    if (beginDelete() || !deleteMayGo(mRecalledTranId.has_value()))
         return;
-    }
-    if (TxtTransID->text().isEmpty()) {
-        focusIfShown(TxtTransID);
+    if (deleteVoucher({mRecalledDate, *mRecalledTranId}) == Deleted::Failed)
         return;
-    }
-    if (!mRecalledTranId) {
-        MessageService::plain(kNoRecord, kTransactionId, this);
-        return;
-    }
-    try {
-        Journal::deleteVoucher(runtime().gConnection, mRecalledDate, *mRecalledTranId);
-    } catch (const DbError&) {
-        MessageService::plain(QStringLiteral("The voucher could not be deleted; nothing was changed."), windowTitle(),
-                              this);
-        return;
-    }
     mRecalledTranId.reset();
     ClearVoucherFields();
     SetIdleMode();
-}
-
-void frmVouchers::CmdCancel_Click()
-{
-    dropLeave();
-    ClearVoucherFields();
-    SetIdleMode();
-    focusIfShown(CmdNew);
 }
 
 void frmVouchers::CmdFrame_Click()
@@ -612,16 +485,6 @@ void frmVouchers::SrchGrid_RowChosen()
     MBDate->setDate(dates::fromIsoDate(SrchGrid->value(current.row(), 1).toString()));
     Frame1->hide();
     focusIfShown(TxtTransID);
-}
-
-bool frmVouchers::Form_KeyDown(QKeyEvent* e)
-{
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && e->modifiers() == Qt::NoModifier && focusWidget() == SrchGrid) {
-        SrchGrid_RowChosen();
-        return true;
-    }
-    return AccountsForm::Form_KeyDown(e);
 }
 
 } // namespace kovrel

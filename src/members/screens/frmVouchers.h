@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "accounts/screens/VoucherScreenKit.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@ namespace kovrel {
 
 // The general voucher screen: money received from or paid to a member against cash, with the
 // member's balance before and after; vouchers are recalled, changed and deleted by date and number.
-class frmVouchers : public AccountsForm {
+class frmVouchers : public VoucherScreen {
     Q_OBJECT
 public:
     explicit frmVouchers(QWidget* parent = nullptr);
@@ -42,41 +42,31 @@ public:
     BoundGrid* SrchGrid;
     QPushButton* CmdFrame;
 
-    void ClearVoucherFields();
-    void SetNewMode();
-    void SetEditMode();
-    void SetDeleteMode();
-    void SetIdleMode();
-    void GenerateVoucherNo();
+    void ClearVoucherFields() override;
+    void SetNewMode() { setMode(Mode::New); }
+    void SetEditMode() { setMode(Mode::Edit); }
+    void SetDeleteMode() { setMode(Mode::Delete); }
+    void SetIdleMode() { setMode(Mode::Idle); }
     void FillDayGrid();
     void FillMemberNames();
 
-    void CmdNew_Click();
-    void CmdEdit_Click();
-    void CmdDelete_Click();
-    void CmdCancel_Click();
+    void CmdNew_Click() override;
+    void CmdEdit_Click() override;
+    void CmdDelete_Click() override;
     void CmdFrame_Click();
-    void SrchGrid_RowChosen();
-    void MBDate_LostFocus();
-    void TxtTransID_LostFocus();
-    void CmbVouType_LostFocus();
-    void CmbNarration_LostFocus();
-    void TxtCRCode_LostFocus();
-    void CmbCRName_LostFocus();
-    void txtAmount_LostFocus();
+    void SrchGrid_RowChosen() override;
+    void TxtTransID_LostFocus() override;
+    void CmbVouType_LostFocus() override;
+    void CmbNarration_LostFocus() override;
+    void TxtCRCode_LostFocus() override;
+    void CmbCRName_LostFocus() override;
+    void txtAmount_LostFocus() override;
 
     std::optional<qint64> recalledNumber() const { return mRecalledTranId; }
 
-protected:
-    bool Form_KeyDown(QKeyEvent* e) override;
-
 private:
-    QList<QWidget*> inputs() const;
-    void setState(bool inputsOn, bool isNew, bool edit, bool del, bool cancel, bool exit);
     void showBalance();
-    void focusIfShown(QWidget* w);
     bool refuse(bool changePress);
-    bool companyAndYearAllow();
     std::optional<qint64> accountForSave();
 
     double mCreditBalance = 0;
