@@ -187,7 +187,6 @@ void VoucherAccounts::showBalance(qint64 code, Side side)
         m_b.crSide->setText(b.side);
         m_crNature = b.nature;
     }
-    runtime().gClosingBalance = std::fabs(b.balance);
 }
 
 void VoucherAccounts::amountLeft(QLineEdit* amountBox)

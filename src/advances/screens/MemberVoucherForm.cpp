@@ -492,11 +492,8 @@ void MemberVoucherForm::putMemberAccount(const membervouchers::Member& m)
 {
     RunTimeState& rt = runtime();
     const auto account = m.account(memberLink());
-    if (!account) {
-        rt.gAccAdvanceNo = 0;
+    if (!account)
         return;
-    }
-    rt.gAccAdvanceNo = *account;
     const Side side = memberSide();
     codeBox(side)->setText(QString::number(*account));
     const auto found = LedgerAccounts::byCode(rt.gConnection, *account);

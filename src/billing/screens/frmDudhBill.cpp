@@ -558,12 +558,6 @@ void frmDudhBill::showMember(const BillMember& m)
     lblCity->setText(m.city);
     if (!m.address.isEmpty())
         lblAddress->setText(m.address);
-    RunTimeState& rt = runtime();
-    rt.gAccThevNo = m.thevAccount;
-    rt.gAccDudhPurchaseNo = m.dudhPurchaseAccount;
-    rt.gAccAdvanceNo = m.advanceAccount;
-    rt.gAccKhadyaSaleNo = m.khadyaSaleAccount;
-    rt.gAccDudhSaleNo = m.dudhSaleAccount;
 }
 
 void frmDudhBill::LoadBillMember(const QString& key)

@@ -567,12 +567,7 @@ void frmReportMilkPaymentsRegister::PrintCombinedBillRegister()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     QList<qint64> missing;
-    const MemberAccountLinks last = fillCombinedBillRegister(db, range(), &missing);
-    rt.gAccThevNo = last.thev;
-    rt.gAccDudhPurchaseNo = last.dudhPurchase;
-    rt.gAccAdvanceNo = last.advance;
-    rt.gAccKhadyaSaleNo = last.khadyaSale;
-    rt.gAccDudhSaleNo = last.dudhSale;
+    fillCombinedBillRegister(db, range(), &missing);
     for (qint64 n : missing)
         MessageService::inform(missingMemberMessage(n), this);
     showReport(QStringLiteral("DudhBillRegisterReport.rpt"), combinedBillRegisterData(db));

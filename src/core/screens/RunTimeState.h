@@ -68,14 +68,7 @@ struct RunTimeValues {
     int gLoginCompanyId = 0;
     QString gOpenedCompanyName;
     QString gReportTitle;
-    double gClosingBalance = 0;
-    QString gClosingSide;
     QString gAccountType;
-    qint64 gAccThevNo = 0;
-    qint64 gAccDudhPurchaseNo = 0;
-    qint64 gAccAdvanceNo = 0;
-    qint64 gAccKhadyaSaleNo = 0;
-    qint64 gAccDudhSaleNo = 0;
     int gAnswer = 0;
 };
 

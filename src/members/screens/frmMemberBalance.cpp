@@ -186,9 +186,7 @@ void frmMemberBalance::Report(const QString& word)
         const auto s = memberstatement::accountStatement(rt.gConnection, rt.gCompanyId, m_accounts, word, m_memberNo,
                                                          CmbCRName->currentText(), dates::yearFrom(firstYear),
                                                          MBDate->date());
-        rt.gClosingBalance = s.opening;
         rt.gAccountType = s.nature;
-        rt.gClosingSide = s.openingSide;
         print(memberstatement::kAccountReport, s);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), {}, this);
@@ -203,7 +201,6 @@ void frmMemberBalance::vkCommand1_Click()
                                                            numbers::wholeNumber(TxtCRCode->text()),
                                                            CmbCRName->currentText(), MBDate->date(), rt.gYearFrom,
                                                            rt.gAccountType);
-        rt.gClosingSide = s.openingSide;
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), {}, this);
