@@ -24,6 +24,35 @@ const QString kColumns = QStringLiteral(
     "Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
     "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode");
 
+// The statements that name every column, put together once rather than on each save.
+QString withColumns(const char* sql)
+{
+    return QString::fromLatin1(sql).arg(kColumns);
+}
+const QString kLoadShift = withColumns("INSERT INTO MilkCollectionsTemp (%1) SELECT %1 FROM MilkCollections "
+                                       "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo <> 0");
+const QString kFindSaved = withColumns("SELECT %1 FROM MilkCollections WHERE CollectionDate = ? AND "
+                                       "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1");
+const QString kFindWorking = withColumns("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                         "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1");
+const QString kRecallLines = withColumns("INSERT INTO MilkCollectionsDetailsTemp (%1) SELECT %1 FROM "
+                                         "MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                                         "CollectionNo = ?");
+const QString kInsertSaved =
+    withColumns("INSERT INTO MilkCollections (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+const QString kInsertWorking =
+    withColumns("INSERT INTO MilkCollectionsTemp (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+const QString kSaveLines = withColumns("INSERT INTO MilkCollectionsDetails (%1) SELECT %1 FROM "
+                                       "MilkCollectionsDetailsTemp WHERE CollectionDate = ? AND CollectionTime = ? "
+                                       "AND CollectionNo = ?");
+// An edit keeps the key, TranId, EntryMode and the columns collection entry never fills.
+const QString kEdit = QStringLiteral(
+    " SET CompanyId = ?, MemberNo = ?, MemberName = ?, Animal = ?, Liters = ?, Fat = ?, CLR = ?, SNF = ?, "
+    "Rate = ?, Amount = ?, ActualCollectionTime = ?, City = ?, CowCommission = ?, BuffCommission = ? "
+    "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+const QString kUpdateSaved = QStringLiteral("UPDATE MilkCollections") + kEdit;
+const QString kUpdateWorking = QStringLiteral("UPDATE MilkCollectionsTemp") + kEdit;
+
 QString trimmed(const QVariant& v)
 {
     return v.toString().trimmed();
@@ -100,22 +129,14 @@ void PouringStore::loadShift(const QDate& date, const QString& shift)
 {
     Transaction t(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
-    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) SELECT %1 FROM MilkCollections "
-                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo <> 0")
-                     .arg(kColumns),
-                 {date, shift});
+    m_db.execute(kLoadShift, {date, shift});
     t.commit();
 }
 
 std::optional<Pouring> PouringStore::find(const QString& table, const QDate& date, const QString& shift, int number)
 {
     // The table is one of the two pouring tables named above, never outside input.
-    const QString sql = table == kSaved
-                            ? QStringLiteral("SELECT %1 FROM MilkCollections WHERE CollectionDate = ? AND "
-                                             "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1")
-                            : QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
-                                             "CollectionTime = ? AND CollectionNo = ? ORDER BY rowid LIMIT 1");
-    const auto r = m_db.record(sql.arg(kColumns), {date, shift, number});
+    const auto r = m_db.record(table == kSaved ? kFindSaved : kFindWorking, {date, shift, number});
     if (!r)
         return std::nullopt;
     return pouringFrom(*r);
@@ -128,10 +149,7 @@ std::optional<Pouring> PouringStore::recall(const QDate& date, const QString& sh
         return p;
     Transaction t(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
-    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsDetailsTemp (%1) SELECT %1 FROM MilkCollectionsDetails "
-                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
-                     .arg(kColumns),
-                 {date, shift, number});
+    m_db.execute(kRecallLines, {date, shift, number});
     t.commit();
     return p;
 }
@@ -174,11 +192,7 @@ bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
 
 void PouringStore::insert(const QString& table, const Pouring& p)
 {
-    const QString sql = table == kSaved ? QStringLiteral("INSERT INTO MilkCollections (%1) VALUES "
-                                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                                        : QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) VALUES "
-                                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    m_db.execute(sql.arg(kColumns),
+    m_db.execute(table == kSaved ? kInsertSaved : kInsertWorking,
                  {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
                   p.amount, p.tranId, p.time, p.city.trimmed(), p.clr, p.snf, p.cowTransport, p.buffTransport,
                   p.cowCommission, p.buffCommission, p.cowDep, p.buffDep, p.extraAmount, p.entryMode});
@@ -186,13 +200,7 @@ void PouringStore::insert(const QString& table, const Pouring& p)
 
 void PouringStore::update(const QString& table, const Pouring& p)
 {
-    // An edit keeps the key, TranId, EntryMode and the columns collection entry never fills.
-    const QString set = QStringLiteral(
-        " SET CompanyId = ?, MemberNo = ?, MemberName = ?, Animal = ?, Liters = ?, Fat = ?, CLR = ?, SNF = ?, "
-        "Rate = ?, Amount = ?, ActualCollectionTime = ?, City = ?, CowCommission = ?, BuffCommission = ? "
-        "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
-    const QString sql = (table == kSaved ? QStringLiteral("UPDATE MilkCollections") : QStringLiteral("UPDATE MilkCollectionsTemp")) + set;
-    m_db.execute(sql, {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate,
+    m_db.execute(table == kSaved ? kUpdateSaved : kUpdateWorking, {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate,
                        p.amount, p.time, p.city.trimmed(), p.cowCommission, p.buffCommission, p.date, p.shift,
                        p.number});
 }
@@ -236,10 +244,7 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
                                 "CollectionNo = ?"),
                  {p.date, p.shift, p.number});
-    m_db.execute(QStringLiteral("INSERT INTO MilkCollectionsDetails (%1) SELECT %1 FROM MilkCollectionsDetailsTemp "
-                                "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
-                     .arg(kColumns),
-                 {p.date, p.shift, p.number});
+    m_db.execute(kSaveLines, {p.date, p.shift, p.number});
     if (credit) {
         if (old)
             UpdateMemberBalance(old->memberNo, -old->amount);
