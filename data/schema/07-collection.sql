@@ -119,3 +119,9 @@ CREATE INDEX MilkCollectionsDetails_Date ON MilkCollectionsDetails (CollectionDa
 CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal);
 -- A bill sums one member's pourings of a period.
 CREATE INDEX MilkCollections_MemberDate ON MilkCollections (CompanyId, MemberNo, CollectionDate);
+-- A duplicate test looks up one member's pourings of the shift in the working copy.
+CREATE INDEX MilkCollectionsTemp_Member ON MilkCollectionsTemp (CollectionDate, CollectionTime, MemberNo);
+-- Each save drops the working copy's unnumbered rows.
+CREATE INDEX MilkCollectionsTemp_No ON MilkCollectionsTemp (CollectionNo);
+-- Closing litres read from the index alone, not the member's every pouring row.
+CREATE INDEX MilkCollections_MemberLiters ON MilkCollections (CompanyId, MemberNo, Animal, Liters);
