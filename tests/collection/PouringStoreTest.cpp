@@ -1,6 +1,7 @@
 #include "CollectionFixture.h"
 
 #include "collection/ShiftTotals.h"
+#include "core/NewInstallation.h"
 #include "core/Numbers.h"
 
 namespace kovrel::test {
@@ -313,6 +314,26 @@ TEST_F(PouringStoreTest, ExpenseRowCarriesTheLatestEarlierRowOfTheSameShift)
     store.CreateShiftExpenses(day, Morning); // an existing row is never changed
     EXPECT_EQ(exp1(day, Morning), "1.0/1.0");
     EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 6);
+}
+
+TEST_F(PouringStoreTest, AnOlderDatabaseGainsThePouringLookupIndexesWhenOpened)
+{
+    const QStringList indexes = {QStringLiteral("MilkCollectionsTemp_Member"), QStringLiteral("MilkCollectionsTemp_No"),
+                                 QStringLiteral("MilkCollections_MemberLiters")};
+    const auto present = [&](const QString& name) {
+        return value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {name})
+                   .toInt() == 1;
+    };
+    for (const QString& name : indexes) {
+        ASSERT_TRUE(present(name)) << name.toStdString();
+        db().exec(QStringLiteral("DROP INDEX ") + name);
+    }
+
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), indexes.size());
+    for (const QString& name : indexes)
+        EXPECT_TRUE(present(name)) << name.toStdString();
+    ASSERT_EQ(store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Saved);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
 }
 
 } // namespace
