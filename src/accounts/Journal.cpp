@@ -137,6 +137,26 @@ void insertVoucher(Database& db, const JournalRow& row)
     t.commit();
 }
 
+void insertVoucher(Database& db, const JournalRow& row, const QSet<qint64>& moved)
+{
+    Transaction t(db);
+    insertRow(db, row);
+    QHash<qint64, AccountMove> moves;
+    QList<qint64> others;
+    if (row.drCode > 0 && moved.contains(row.drCode))
+        moves[row.drCode].debits += row.amount;
+    else
+        others.append(row.drCode);
+    if (row.crCode > 0 && moved.contains(row.crCode))
+        moves[row.crCode].credits += row.amount;
+    else
+        others.append(row.crCode);
+    if (!moves.isEmpty())
+        MoveClosingBalances(db, moves);
+    recompute(db, others);
+    t.commit();
+}
+
 bool changeVoucher(Database& db, const QDate& date, qint64 number, const JournalChange& c)
 {
     Transaction t(db);

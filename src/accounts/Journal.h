@@ -91,6 +91,10 @@ std::optional<JournalRow> find(Database& db, const QDate& date, qint64 number);
 
 // Inserts a voucher and recomputes both accounts. Throws DbError; nothing is written then.
 void insertVoucher(Database& db, const JournalRow& row);
+// The same for a run that writes many vouchers on one account: the accounts in `moved` have their
+// stored balance moved by the amount (by MoveClosingBalances' rules, so it must be right before),
+// the others are recomputed.
+void insertVoucher(Database& db, const JournalRow& row, const QSet<qint64>& moved);
 // Changes the voucher of that date and number; false (and nothing written) when there is none.
 bool changeVoucher(Database& db, const QDate& date, qint64 number, const JournalChange& change);
 // Deletes it; false when there is none. The accounts it stood on are recomputed.

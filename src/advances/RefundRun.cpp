@@ -82,7 +82,12 @@ Outcome run(Database& db, const Plan& plan, const Setup& setup,
             row.voucherType = setup.typeWord;
             row.inWords = AmountInWords(db, numbers::format(c.amount, 2));
             row.memberNo = c.memberNo;
-            Journal::insertVoucher(db, row);
+            // The cash account carries the whole run: its balance is worked out from the journal on
+            // the first voucher and moved by each one after it, so a voucher does not re-read its history.
+            if (first)
+                Journal::insertVoucher(db, row);
+            else
+                Journal::insertVoucher(db, row, {setup.cashCode});
             t.commit();
         }
         first = false;

@@ -4,6 +4,7 @@
 #include "billing/BillStore.h"
 #include "billing/ReportLists.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 namespace kovrel::billing {
@@ -31,9 +32,19 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         if (events.refused)
             events.refused(m, name, why);
     };
-    // One member: his bill, its postings and the balances they move commit together, so a run that
-    // stops anywhere leaves every stored balance equal to the journal.
+    // One member: his reads, his bill, its postings and the balances they move in one transaction, so
+    // a run that stops anywhere leaves every stored balance equal to the journal and the reads take no
+    // lock of their own. His refusals are told once the transaction is over, so no message waits
+    // inside it.
     const auto billMember = [&](qint64 m) {
+        QList<std::pair<QString, Refusal>> told;
+        const auto tell = [&] {
+            for (const auto& [name, why] : told)
+                refuse(m, name, why);
+            told.clear();
+        };
+        const auto tellAtReturn = qScopeGuard(tell);
+        Transaction t(db);
         const auto member = LoadBillMember(db, companyId, m);
         if (!member)
             return;
@@ -41,10 +52,10 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             events.preparing(m, member->name);
         switch (CheckNewBill(db, companyId, m, from, to)) {
         case BillCheck::Duplicate:
-            refuse(m, member->name, Refusal::Duplicate);
+            told.append({member->name, Refusal::Duplicate});
             return;
         case BillCheck::BackDated:
-            refuse(m, member->name, Refusal::BackDated);
+            told.append({member->name, Refusal::BackDated});
             return;
         case BillCheck::Ok:
             break;
@@ -52,18 +63,17 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         Bill bill;
         const Prepared prepared = PrepareMemberBill(db, companyId, *member, from, to, options, bill);
         if (prepared == Prepared::NoSettings)
-            refuse(m, member->name, Refusal::NoSettings);
+            told.append({member->name, Refusal::NoSettings});
         if (prepared == Prepared::NoSupplierAccount) {
-            refuse(m, member->name, Refusal::NoSupplierAccount);
+            told.append({member->name, Refusal::NoSupplierAccount});
             return;
         }
         for (int k = 1; k <= 4; ++k)
             DeductionLeft(bill, k, options);
         const bool formed = CalBillTotals(bill);
         if (prepared == Prepared::Bill && !formed)
-            refuse(m, member->name, Refusal::NotFormed);
+            told.append({member->name, Refusal::NotFormed});
         bool listed = false;
-        Transaction t(db);
         if (posting && bill.grossAmount <= 0 && bill.currentBalance > 0 && !member->name.trimmed().isEmpty()) {
             VendorRemainingRow row;
             row.companyId = companyId;
@@ -78,6 +88,7 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
         const bool billed = prepared == Prepared::Bill && formed &&
                             saveBill(db, bill, *member, posting, &touched).outcome == SaveOutcome::Saved;
         t.commit();
+        tell();
         if (listed)
             ++report.listed;
         if (billed)

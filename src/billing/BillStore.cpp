@@ -252,10 +252,12 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
     QHash<qint64, AccountMove> moves;
     if (withPostings)
         PostBillVouchers(db, bill, member, moves);
+    // Only the accounts posted move, by their postings: summing their journal again would grow with
+    // the year (the milk purchase account holds a posting of every bill).
     if (runAccounts)
         moveAccounts(db, moves, *runAccounts);
     else
-        recomputeAccounts(db, k.companyId, QSet<qint64>(moves.keyBegin(), moves.keyEnd()));
+        MoveClosingBalances(db, moves);
     t.commit();
     return {SaveOutcome::Saved, k.tranId};
 }

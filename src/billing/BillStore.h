@@ -61,8 +61,8 @@ bool hasNegativeDeduction(const Bill& bill);
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
 // rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
-// posted to: recomputed, or for a run moved by the bill's postings and added to runAccounts for the
-// run to heal once at its end.
+// posted to, moved by the bill's postings (and for a run added to runAccounts for the run to heal
+// once at its end); no other account is touched.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
                     QSet<qint64>* runAccounts = nullptr);
 // The batch's save: the bill rows without postings.

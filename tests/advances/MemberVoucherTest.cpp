@@ -1,4 +1,5 @@
 #include "AdvancesFixture.h"
+#include "accounts/AccountBalances.h"
 
 #include "advances/MemberVoucher.h"
 #include "advances/RefundRun.h"
@@ -177,6 +178,58 @@ TEST_F(RefundRunTest, RefundsCreditBalancesOnly)
     EXPECT_DOUBLE_EQ(stored(1), fromJournal(1));
 
     EXPECT_TRUE(refunds::plan(db(), 1).refunds.isEmpty()) << "a rerun refunds only what is left";
+}
+
+// After a run the deposit accounts and the cash account hold the balances the journal gives, to the
+// paisa, also over a cash history with parts of a paisa; the cash balance is worked out on the first
+// voucher and moved by each later one, so a balance put off between two vouchers stays off by as much.
+TEST_F(RefundRunTest, BalancesAfterARunEqualTheJournal)
+{
+    struct Case {
+        const char* name;
+        double cashFraction; // a receipt into cash before the run
+        double offBetween;   // added to the cash account's stored balance after the first voucher
+    };
+    const Case cases[] = {
+        {"whole paise", 0, 0},
+        {"a part of a paisa in the cash history", 10.004, 0},
+        {"half a paisa in the cash history", 20.005, 0},
+        {"a balance put off between vouchers", 0, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction undone(db()); // each case starts from the same chart
+        member(1, QStringLiteral("A"), 500);
+        member(2, QStringLiteral("B"), 120.35);
+        member(3, QStringLiteral("C"), 75.1);
+        if (c.cashFraction > 0)
+            post(kToday, 1, 1, 11, c.cashFraction, vouchertype::kReceipt);
+        const refunds::Plan plan = refunds::plan(db(), 1);
+        ASSERT_EQ(plan.refunds.size(), 3);
+        refunds::Setup s;
+        s.year = {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")};
+        s.date = QDate(2026, 12, 19);
+        s.typeWord = vouchertype::kPayment;
+        s.cashName = t(u"raoK \u00b3k^Sa\u00b4");
+        bool first = true;
+        refunds::run(db(), plan, s, [&](const JournalRow&, const refunds::Candidate&) {
+            if (first && c.offBetween != 0)
+                db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = Ac_Cl_Bal + ? WHERE Ac_Code = 1"),
+                             {c.offBetween});
+            first = false;
+        });
+        for (const qint64 code : {qint64(1), qint64(101), qint64(102), qint64(103)}) {
+            const auto row =
+                db().values(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            ASSERT_TRUE(row);
+            Transaction readOnly(db());
+            const AccountBalance full = UpdateAccountClosingBalance(db(), code);
+            EXPECT_DOUBLE_EQ(row->at(0).toDouble(), full.balance + (code == 1 ? c.offBetween : 0)) << "account " << code;
+            if (c.offBetween == 0) {
+                EXPECT_EQ(row->at(1).toString(), full.side) << "account " << code;
+            }
+        }
+    }
 }
 
 } // namespace

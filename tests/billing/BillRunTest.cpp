@@ -238,5 +238,27 @@ TEST_F(BillRunTest, BackDatedNoSettingsAndNoCompany)
     EXPECT_TRUE(runBills(db(), 0, from, to, 1, 100, RunKind::WithPostings, {}).billed.isEmpty());
 }
 
+// A member's reads run inside his transaction, and his refusals are told only once it is over, so no
+// message waits with a transaction open; the refusals and bills are those of a run as ever.
+TEST_F(BillRunTest, AMembersReadsRunInHisTransactionAndRefusalsAfterIt)
+{
+    handWorkedSociety();
+    db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 5"));
+    for (const RunKind kind : {RunKind::Batch, RunKind::WithPostings}) {
+        SCOPED_TRACE(kind == RunKind::Batch ? "batch" : "with postings");
+        QList<bool> preparingInside, refusedInside;
+        RunEvents events;
+        events.preparing = [&](qint64, const QString&) { preparingInside << db().inTransaction(); };
+        events.refused = [&](qint64, const QString&, Refusal) { refusedInside << db().inTransaction(); };
+        const RunReport r = runBills(db(), 1, from, to, 1, 100, kind, {}, events);
+        EXPECT_EQ(r.refused, QList<qint64>{5});
+        EXPECT_EQ(r.billed, QList<qint64>{6});
+        EXPECT_EQ(preparingInside, (QList<bool>{true, true}));
+        EXPECT_EQ(refusedInside, QList<bool>{false});
+        db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+        db().execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0"));
+    }
+}
+
 } // namespace
 } // namespace kovrel::test

@@ -1,4 +1,5 @@
 #include "BillingFixture.h"
+#include "accounts/AccountBalances.h"
 #include "billing/BillStore.h"
 #include "billing/DayLines.h"
 #include "core/AmountInWords.h"
@@ -42,6 +43,72 @@ TEST_F(BillSaveTest, HandWorkedBillsAndTheirPostings)
                            {ramaAccounts.dudhPurchaseAccount}).toDouble(),
                      1007 - 565.25);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 15);
+}
+
+// The stored balances a bill save leaves on the accounts it posted to are those the journal gives,
+// to the paisa, also when a posting or the history holds a part of a paisa; an account it did not post
+// to keeps its stored balance, even a wrong one; a posted account is moved by its postings, so a save
+// does not sum the account's history again.
+TEST_F(BillSaveTest, ASaveMovesOnlyItsAccountsAndKeepsThemEqualToTheJournal)
+{
+    struct Case {
+        const char* name;
+        double historyFraction; // a voucher on the member's milk account before the bill
+        double deductionFraction; // added to head 1's deduction
+    };
+    const Case cases[] = {
+        {"whole paise", 0, 0},
+        {"a part of a paisa in the history", 0.004, 0},
+        {"a part of a paisa in a posting", 0, 0.005},
+        {"both", 0.006, 0.0025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction undone(db()); // each case starts from the same empty society
+        handWorkedSociety();
+        const qint64 supplier = ramaAccounts.dudhPurchaseAccount;
+        if (c.historyFraction > 0)
+            voucher(QDate(2026, 3, 31), 1, supplier, 100 + c.historyFraction);
+        // An account the bill does not post to, its stored balance off on purpose.
+        const qint64 unrelated = ganeshAccounts.dudhPurchaseAccount;
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = 12345.67 WHERE Ac_Code = ?"), {unrelated});
+
+        const auto member = LoadBillMember(db(), 1, 5);
+        Bill bill;
+        ASSERT_EQ(PrepareMemberBill(db(), 1, *member, from, to, {}, bill), Prepared::Bill);
+        for (int k = 1; k <= 4; ++k)
+            DeductionLeft(bill, k, {});
+        bill.head(1).deducted += c.deductionFraction;
+        ASSERT_EQ(saveBill(db(), bill, *member, true).outcome, SaveOutcome::Saved);
+
+        QSet<qint64> posted;
+        auto q = db().exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt WHERE "
+                                          "OPR_Purchase_ID > 0"));
+        while (q.next())
+            posted << q.value(0).toLongLong() << q.value(1).toLongLong();
+        ASSERT_TRUE(posted.contains(supplier));
+        for (const qint64 code : posted) {
+            const auto stored =
+                db().values(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            ASSERT_TRUE(stored);
+            Transaction readOnly(db());
+            const AccountBalance full = UpdateAccountClosingBalance(db(), code);
+            EXPECT_DOUBLE_EQ(stored->at(0).toDouble(), full.balance) << "account " << code;
+            EXPECT_EQ(stored->at(1).toString(), full.side) << "account " << code;
+        }
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {unrelated})
+                             .toDouble(),
+                         12345.67);
+    }
+
+    // A posted account whose stored balance was 1000 off stays 1000 off: it was moved, not summed again.
+    handWorkedSociety();
+    const qint64 supplier = ramaAccounts.dudhPurchaseAccount;
+    db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = Ac_Cl_Bal + 1000 WHERE Ac_Code = ?"), {supplier});
+    prepareAndSave(5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {supplier})
+                         .toDouble(),
+                     1007 - 565.25 + 1000);
 }
 
 // The batch stores the same rows without postings, head 7 as prepared.
