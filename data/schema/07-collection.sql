@@ -119,3 +119,5 @@ CREATE INDEX MilkCollectionsDetails_Date ON MilkCollectionsDetails (CollectionDa
 CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal);
 -- A bill sums one member's pourings of a period.
 CREATE INDEX MilkCollections_MemberDate ON MilkCollections (CompanyId, MemberNo, CollectionDate);
+-- Reports and prints of a period read the whole society's pourings of a few days.
+CREATE INDEX MilkCollections_CompanyDate ON MilkCollections (CompanyId, CollectionDate);

@@ -70,5 +70,25 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
 }
 
+// The statements of a society's period find its pourings by their dates, not among every pouring of the year.
+TEST_F(ReportsQueryPlanTest, SocietyPeriodsReadPouringsByDate)
+{
+    const QDate d(2026, 6, 5);
+    addMember(1, QStringLiteral("A"));
+    pour({d, collection::Morning, 1, 1, collection::Cow, 10});
+    const QList<HotPath> paths = {
+        {"mis",
+         [&] {
+             MisChoice c;
+             c.from = d;
+             c.to = d;
+             c.mis[0] = c.mis[1] = c.mis[2] = c.mis[3] = true;
+             prepareMisReport(db(), 1, c);
+         }},
+    };
+    const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
+    EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 } // namespace kovrel::test

@@ -14,7 +14,8 @@ namespace kovrel::test {
 const QSet<QString>& smallTables();
 
 // The data tables that the statement's query plan reads in full ("SCAN <table>", through an index or
-// not), apart from those in allowed. Unbound values are read as nulls.
+// not, or a search whose only constraint is the company), apart from those in allowed. Unbound values are
+// read as nulls.
 QStringList fullScans(Database& db, const QString& sql, const QSet<QString>& allowed = {});
 
 // The SQL texts that ran on db while action ran, each once, in the order of their first run.
@@ -29,5 +30,9 @@ struct HotPath {
 
 // Every full scan of a data table by the statements of the paths, as "path: statement: table".
 QStringList fullScansOf(Database& db, const QList<HotPath>& paths);
+
+// Every step of the paths' query plans that reads table (a scan, or a search not held by column), as
+// "path: statement: plan step".
+QStringList readsNotBy(Database& db, const QList<HotPath>& paths, const QString& table, const QString& column);
 
 } // namespace kovrel::test
