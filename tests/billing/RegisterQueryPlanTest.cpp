@@ -66,13 +66,16 @@ TEST_F(RegisterQueryPlanTest, PeriodReadsGoByMemberForAFewAndByDateForASociety)
         SCOPED_TRACE(c.last);
         const RegisterRange r = range(from, to, 1, c.last);
         const QList<HotPath> paths = {
-            {"day lines", [&] { BuildBillDayLinesForRange(db(), 1, from, to, 1, c.last); }},
-            {"print copy", [&] { prepareBillPrint(db(), {1, to, 1, c.last, BillRoad::HalfPage}, duration::kTenDays); }},
-            {"collection statistics", [&] { collectionStatisticsData(db(), r); }},
+            {"day lines", [&] { BuildBillDayLinesForRange(db(), 1, from, to, 1, c.last); }, {}, true},
+            {"print copy", [&] { prepareBillPrint(db(), {1, to, 1, c.last, BillRoad::HalfPage}, duration::kTenDays); },
+             {QStringLiteral("MilkCollectionsDetailsTemp")}, true},
+            {"collection statistics", [&] { collectionStatisticsData(db(), r); }, {}, true},
         };
         const QStringList reads =
             readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QString::fromLatin1(c.column));
         EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
+        const QStringList scans = fullScansOf(db(), paths);
+        EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
     }
 }
 

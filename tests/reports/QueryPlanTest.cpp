@@ -84,8 +84,15 @@ TEST_F(ReportsQueryPlanTest, SocietyPeriodsReadPouringsByDate)
              c.to = d;
              c.mis[0] = c.mis[1] = c.mis[2] = c.mis[3] = true;
              prepareMisReport(db(), 1, c);
-         }},
+         },
+         {QStringLiteral("MilkCollectionSNFReportMETable"), QStringLiteral("ReportDates"),
+          QStringLiteral("MembersMaster"), QStringLiteral("ZoneMaster"), QStringLiteral("CityMaster")},
+         true},
+        {"review", [&] { computeReview(db(), 1, {d, d, 1, 2000, collection::BothAnimals}); },
+         {QStringLiteral("SankalanReport")}, true},
     };
+    const QStringList scans = fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
     const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
     EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
 }

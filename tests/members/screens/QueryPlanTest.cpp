@@ -139,6 +139,32 @@ TEST(QueryPlanCheck, FindsFullScansThroughAliasesOnly)
         EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString::fromLatin1(c.scanned)) << c.sql;
 }
 
+// Held only by its company, a search reads every row of the society; the scratch company 0 has few rows.
+TEST(QueryPlanCheck, ASearchHeldOnlyByTheCompanyCountsAsAScan)
+{
+    QTemporaryDir dir;
+    Database d(QStringLiteral("companyplans"));
+    ASSERT_TRUE(d.create(dir.filePath(QStringLiteral("p.db")), QStringLiteral("p")));
+    d.exec(QStringLiteral("CREATE TABLE Big (CompanyId INTEGER, MemberNo INTEGER, Day TEXT)"));
+    d.exec(QStringLiteral("CREATE INDEX Big_Member ON Big (CompanyId, MemberNo)"));
+    const struct {
+        const char* sql;
+        const char* scanned;
+    } cases[] = {
+        {"SELECT * FROM Big WHERE CompanyId = ? AND Day = ?", "Big"},
+        {"SELECT MemberNo FROM Big WHERE CompanyId = ?", "Big"},
+        {"SELECT * FROM Big b WHERE b.CompanyId = ? AND b.Day >= ?", "Big"},
+        {"SELECT * FROM Big WHERE CompanyId = ? AND MemberNo = ?", ""},
+        {"SELECT * FROM Big WHERE CompanyId = ? AND MemberNo >= ?", ""},
+        {"DELETE FROM Big WHERE CompanyId = 0", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql), {}, true).join(u','), QString::fromLatin1(c.scanned))
+            << c.sql;
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString()) << c.sql;
+    }
+}
+
 } // namespace
 
 } // namespace kovrel::test

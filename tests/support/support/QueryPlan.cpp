@@ -71,18 +71,24 @@ const QSet<QString>& smallTables()
     return tables;
 }
 
-QStringList fullScans(Database& db, const QString& sql, const QSet<QString>& allowed)
+QStringList fullScans(Database& db, const QString& sql, const QSet<QString>& allowed, bool companyOnlyScans)
 {
     QStringList out;
     if (!planned(sql))
         return out;
     // A scan through an index still reads every row, only in the index's order.
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
+    static const QRegularExpression companyOnly(
+        QStringLiteral("^SEARCH (\\S+) USING (?:COVERING )?INDEX \\S+ \\(CompanyId=\\?\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
     QVariantList nulls;
     for (int i = 0; i < placeholders(sql); ++i)
         nulls.append(QVariant());
     for (const QSqlRecord& r : db.records(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, nulls)) {
-        const auto m = scan.match(r.value(QStringLiteral("detail")).toString());
+        const QString detail = r.value(QStringLiteral("detail")).toString();
+        auto m = scan.match(detail);
+        if (!m.hasMatch() && companyOnlyScans && !literalCompany(sql))
+            m = companyOnly.match(detail);
         if (!m.hasMatch())
             continue;
         const QString table = tableOf(db, sql, m.captured(1));
@@ -111,7 +117,7 @@ QStringList fullScansOf(Database& db, const QList<HotPath>& paths)
     QStringList out;
     for (const HotPath& p : paths) {
         for (const QString& sql : statementsRunBy(db, p.run)) {
-            for (const QString& table : fullScans(db, sql, p.wholeTables))
+            for (const QString& table : fullScans(db, sql, p.wholeTables, p.companyOnlyScans))
                 out.append(QStringLiteral("%1: %2: %3").arg(QLatin1String(p.name), sql, table));
         }
     }
