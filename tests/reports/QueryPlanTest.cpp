@@ -1,5 +1,7 @@
 #include "ReportsEngineTest.h"
 
+#include "core/NewInstallation.h"
+
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"
 #include "reports/CollectionReview.h"
@@ -95,6 +97,25 @@ TEST_F(ReportsQueryPlanTest, SocietyPeriodsReadPouringsByDate)
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
     const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
     EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
+}
+
+// A file made before the date index gets it when its schema is brought up to date at start.
+TEST_F(ReportsQueryPlanTest, AnOlderFileGetsTheDateIndexAtStart)
+{
+    const QDate d(2026, 6, 5);
+    const QList<HotPath> paths = {
+        {"mis",
+         [&] {
+             MisChoice c;
+             c.from = d;
+             c.to = d;
+             prepareMisReport(db(), 1, c);
+         }},
+    };
+    db().exec(QStringLiteral("DROP INDEX MilkCollections_CompanyDate"));
+    EXPECT_FALSE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 1);
+    EXPECT_TRUE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
 }
 
 } // namespace
