@@ -73,7 +73,9 @@ protected:
                  ms::writeHeadingBalances(db(), 1, 2, 3, 1);
                  ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1), date);
                  ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1), QString());
-             }},
+             },
+             {},
+             false},
             {"member list of every member",
              [this] {
                  memberlist::fillMembersList(db(), 1, memberlist::Criterion::Complete);
@@ -159,9 +161,8 @@ TEST(QueryPlanCheck, ASearchHeldOnlyByTheCompanyCountsAsAScan)
         {"DELETE FROM Big WHERE CompanyId = 0", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql), {}, true).join(u','), QString::fromLatin1(c.scanned))
-            << c.sql;
-        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString()) << c.sql;
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString::fromLatin1(c.scanned)) << c.sql;
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql), {}, false).join(u','), QString()) << c.sql;
     }
 }
 
