@@ -125,3 +125,5 @@ CREATE INDEX MilkCollectionsTemp_Member ON MilkCollectionsTemp (CollectionDate, 
 CREATE INDEX MilkCollectionsTemp_No ON MilkCollectionsTemp (CollectionNo);
 -- Closing litres read from the index alone, not the member's every pouring row.
 CREATE INDEX MilkCollections_MemberLiters ON MilkCollections (CompanyId, MemberNo, Animal, Liters);
+-- Reports and prints of a period read the whole society's pourings of a few days.
+CREATE INDEX MilkCollections_CompanyDate ON MilkCollections (CompanyId, CollectionDate);

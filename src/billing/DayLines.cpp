@@ -1,5 +1,6 @@
 #include "billing/DayLines.h"
 
+#include "collection/WorkingCopies.h"
 #include "collection/Words.h"
 
 #include <QHash>
@@ -124,10 +125,17 @@ void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, c
     db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND FromDate = ? AND "
                               "ToDate = ? AND PaymentDate = ? AND MemberNo >= ? AND MemberNo <= ?"),
                {companyId, from, paymentDate, paymentDate, fromNo, toNo});
-    auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount, "
-                                    "MemberNo FROM MilkCollections WHERE CompanyId = ? AND MemberNo >= ? AND "
-                                    "MemberNo <= ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
-                                    "CollectionTime IN (?, ?) ORDER BY MemberNo, CollectionDate, CollectionNo"),
+    // A few members are read by their number, a society by the dates of the period; the unary plus keeps
+    // the other index out.
+    static const QString byMember = QStringLiteral(
+        "SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount, MemberNo FROM MilkCollections "
+        "WHERE CompanyId = ? AND MemberNo >= ? AND MemberNo <= ? AND +CollectionDate >= ? AND +CollectionDate <= ? "
+        "AND CollectionTime IN (?, ?) ORDER BY MemberNo, CollectionDate, CollectionNo");
+    static const QString byDate = QStringLiteral(
+        "SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, Rate, Amount, MemberNo FROM MilkCollections "
+        "WHERE CompanyId = ? AND +MemberNo >= ? AND +MemberNo <= ? AND CollectionDate >= ? AND CollectionDate <= ? "
+        "AND CollectionTime IN (?, ?) ORDER BY MemberNo, CollectionDate, CollectionNo");
+    auto q = db.exec(collection::fewMembers(fromNo, toNo) ? byMember : byDate,
                      {companyId, fromNo, toNo, from, paymentDate, collection::Morning, collection::Evening});
     std::optional<SlotLayer> layer;
     BillKey key{companyId, from, paymentDate, paymentDate, 0, 0};

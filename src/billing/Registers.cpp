@@ -712,16 +712,19 @@ ReportData collectionStatisticsData(Database& db, const RegisterRange& r)
     setPeriod(d, r.from, r.to);
     d.setParameter(QStringLiteral("firstMember"), QString::number(r.firstMember));
     d.setParameter(QStringLiteral("lastMember"), QString::number(r.lastMember));
-    auto q = db.exec(QStringLiteral(
-                         "SELECT c.MemberNo, (SELECT m.MemberName FROM MembersMaster m WHERE m.CompanyId = c.CompanyId AND "
-                         "m.MemberNo = c.MemberNo LIMIT 1), COUNT(*), COUNT(DISTINCT c.CollectionDate), "
-                         "SUM(CASE WHEN c.Animal = 'gaaya' THEN c.Liters ELSE 0 END), "
-                         "SUM(CASE WHEN c.Animal = 'gaaya' THEN c.Amount ELSE 0 END), "
-                         "SUM(CASE WHEN c.Animal = 'gaaya' THEN 0 ELSE c.Liters END), "
-                         "SUM(CASE WHEN c.Animal = 'gaaya' THEN 0 ELSE c.Amount END), SUM(c.Liters * c.Fat), "
-                         "SUM(c.Liters) FROM MilkCollections c WHERE c.CompanyId = ? AND c.CollectionDate >= ? AND "
-                         "c.CollectionDate <= ? AND c.MemberNo >= ? AND c.MemberNo <= ? GROUP BY c.MemberNo "
-                         "ORDER BY c.MemberNo"),
+    // A few members are read by their number, a society by the dates; the unary plus keeps the other index out.
+    static const QString sql = QStringLiteral(
+        "SELECT c.MemberNo, (SELECT m.MemberName FROM MembersMaster m WHERE m.CompanyId = c.CompanyId AND "
+        "m.MemberNo = c.MemberNo LIMIT 1), COUNT(*), COUNT(DISTINCT c.CollectionDate), "
+        "SUM(CASE WHEN c.Animal = 'gaaya' THEN c.Liters ELSE 0 END), "
+        "SUM(CASE WHEN c.Animal = 'gaaya' THEN c.Amount ELSE 0 END), "
+        "SUM(CASE WHEN c.Animal = 'gaaya' THEN 0 ELSE c.Liters END), "
+        "SUM(CASE WHEN c.Animal = 'gaaya' THEN 0 ELSE c.Amount END), SUM(c.Liters * c.Fat), "
+        "SUM(c.Liters) FROM MilkCollections c WHERE c.CompanyId = ? AND %1 >= ? AND %1 <= ? AND %2 >= ? AND "
+        "%2 <= ? GROUP BY c.MemberNo ORDER BY c.MemberNo");
+    static const QString byMember = sql.arg(QStringLiteral("+c.CollectionDate"), QStringLiteral("c.MemberNo"));
+    static const QString byDate = sql.arg(QStringLiteral("c.CollectionDate"), QStringLiteral("+c.MemberNo"));
+    auto q = db.exec(collection::fewMembers(r.firstMember, r.lastMember) ? byMember : byDate,
                      {r.companyId, r.from, r.to, r.firstMember, r.lastMember});
     QList<QVariantMap> rows;
     QHash<QString, double> sums;

@@ -19,8 +19,16 @@ void clearPouringsCopy(Database& db)
 void copyPouringsOfMembers(Database& db, bool older, int companyId, const QDate& from, const QDate& to,
                            qint64 firstMember, qint64 lastMember)
 {
-    const QString pourings = QStringLiteral(" WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
-                                            "MemberNo >= ? AND MemberNo <= ?");
+    // The year's table has an index by member and one by date: the unary plus keeps the other one out. The
+    // older pourings have one index, by date.
+    const QString pourings =
+        older ? QStringLiteral(" WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                               "MemberNo >= ? AND MemberNo <= ?")
+        : fewMembers(firstMember, lastMember)
+            ? QStringLiteral(" WHERE CompanyId = ? AND +CollectionDate >= ? AND +CollectionDate <= ? AND "
+                             "MemberNo >= ? AND MemberNo <= ?")
+            : QStringLiteral(" WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                             "+MemberNo >= ? AND +MemberNo <= ?");
     const QVariantList values = {companyId, from, to, firstMember, lastMember};
     if (older)
         db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollectionsOld") + pourings, values);
@@ -62,16 +70,13 @@ void copyPouringsForBills(Database& db, int companyId, const QDate& from, const 
                           qint64 lastMember)
 {
     db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetailsTemp"));
-    db.execute(QStringLiteral(
-                   "INSERT INTO MilkCollectionsDetailsTemp (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, "
-                   "SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, "
-                   "EntryMode) SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
-                   "Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, "
-                   "BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode FROM "
-                   "MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
-                   "MemberNo >= ? AND MemberNo <= ? ORDER BY rowid"),
-               {companyId, from, to, firstMember, lastMember});
+    // The unary plus keeps the other index out.
+    static const QString sql = QStringLiteral("INSERT INTO MilkCollectionsDetailsTemp (%1) SELECT %1 FROM "
+                                              "MilkCollections WHERE CompanyId = ? AND %2 >= ? AND %2 <= ? AND %3 >= ? "
+                                              "AND %3 <= ? ORDER BY rowid");
+    static const QString byMember = sql.arg(kColumns, QStringLiteral("+CollectionDate"), QStringLiteral("MemberNo"));
+    static const QString byDate = sql.arg(kColumns, QStringLiteral("CollectionDate"), QStringLiteral("+MemberNo"));
+    db.execute(fewMembers(firstMember, lastMember) ? byMember : byDate, {companyId, from, to, firstMember, lastMember});
 }
 
 void dropScratchPourings(Database& db)

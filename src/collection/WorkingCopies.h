@@ -10,6 +10,13 @@
 // registers and reports fill and read. Each runs in the caller's transaction when there is one.
 namespace kovrel::collection {
 
+// Whether a period's pourings of these member numbers are read by number (a few members) rather than by
+// the dates of the period (a society).
+inline bool fewMembers(qint64 firstMember, qint64 lastMember)
+{
+    return lastMember - firstMember < 50;
+}
+
 // Empties the copy of the pourings.
 void clearPouringsCopy(Database& db);
 

@@ -3,7 +3,7 @@
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "rates/OverRates.h"
+#include "rates/PurchaseCharts.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,6 +30,33 @@ struct MemberRates {
     double buffThev = 0;
     bool fixed = false;
 };
+
+struct OverRateRow {
+    double fat;
+    double cow;
+    double buff;
+};
+
+// The member's over-rates, read once for all the member's pourings; the first row of a fat counts, as in a
+// look-up by member and fat. A fat stored as text never equals a pouring's fat.
+std::vector<OverRateRow> overRatesOf(Database& db, qint64 member)
+{
+    std::vector<OverRateRow> list;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND "
+                                         "typeof(Fat) IN ('integer', 'real') ORDER BY Fat, rowid"),
+                          {member});
+    while (q.next())
+        list.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()});
+    return list;
+}
+
+double overRateIn(const std::vector<OverRateRow>& list, double fat, const QString& animal)
+{
+    for (const OverRateRow& r : list)
+        if (r.fat == fat)
+            return animal.trimmed() == rates::kCow ? r.cow : r.buff;
+    return 0;
+}
 
 } // namespace
 
@@ -98,6 +125,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
                                                   "MemberNo = ? ORDER BY rowid LIMIT 1"),
                                    {companyId, member});
         rates.fixed = fix && fix->at(0).toString() == collection::Yes;
+        const std::vector<OverRateRow> overRates = rates.fixed ? std::vector<OverRateRow>{} : overRatesOf(db, member);
         double cowExtra = 0;
         double buffExtra = 0;
         for (; i < rows.size() && rows[i].member == member; ++i) {
@@ -112,7 +140,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
                 line.buffAmt = n::roundHalfAway(line.buffAmt + r.amount, 2);
             }
             if (!rates.fixed) {
-                const double over = n::roundHalfAway(rates::overRateFor(db, member, r.fat, r.animal), 2);
+                const double over = n::roundHalfAway(overRateIn(overRates, r.fat, r.animal), 2);
                 (cow ? cowExtra : buffExtra) += liters * over;
                 (cow ? result.cowTransport : result.buffTransport) = cow ? cowExtra : buffExtra;
             } else {

@@ -172,14 +172,15 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
         QSqlQuery q = db.exec(
             QStringLiteral(
                 "SELECT MemberNo, CollectionDate, CollectionTime, Animal, Liters, Fat, SNF, CLR, Rate, Amount "
-                "FROM MilkCollections WHERE CompanyId = ? AND "
+                "FROM MilkCollections WHERE CompanyId = ? AND CollectionDate IN (?, ?) AND "
                 "((CollectionDate = ? AND (? IS NULL OR CollectionTime = ?)) OR "
                 "(CollectionDate = ? AND CollectionTime = ?)) AND MemberNo IN (SELECT MemberNo FROM MembersMaster "
                 "WHERE ") +
                 kMemberFilter +
                 QStringLiteral(") ORDER BY MemberNo, CollectionDate, CASE CollectionTime WHEN ? THEN 0 WHEN ? THEN 1 "
                                "ELSE 2 END, CASE Animal WHEN ? THEN 1 ELSE 0 END, rowid"),
-            {companyId, firstDate, firstShift, firstShift, secondDate, secondShift, kMorning, kEvening, kBuffalo});
+            {companyId, firstDate, secondDate, firstDate, firstShift, firstShift, secondDate, secondShift, kMorning,
+             kEvening, kBuffalo});
         while (q.next()) {
             byMember[q.value(0).toLongLong()].append({q.value(1).toString(), q.value(2).toString(),
                                                       q.value(3).toString(), q.value(4), q.value(5), q.value(6),

@@ -1,5 +1,8 @@
 #include "RegisterFixture.h"
 
+#include "billing/BillPrinting.h"
+#include "billing/DayLines.h"
+#include "billing/PaymentPeriod.h"
 #include "billing/PreviousRegisters.h"
 #include "support/QueryPlan.h"
 
@@ -47,6 +50,33 @@ TEST_F(RegisterQueryPlanTest, RegisterRunsReadNoDataTableInFull)
     };
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+// A period's pourings of a few members are found by member number; of a whole society by the dates, not by
+// every pouring of the year of the member range.
+TEST_F(RegisterQueryPlanTest, PeriodReadsGoByMemberForAFewAndByDateForASociety)
+{
+    addMember(1, QStringLiteral("a"), 100);
+    const QDate from(2026, 1, 21), to(2026, 1, 31);
+    struct Case {
+        qint64 last;
+        const char* column;
+    };
+    for (const Case& c : {Case{5, "MemberNo"}, Case{2000, "CollectionDate"}}) {
+        SCOPED_TRACE(c.last);
+        const RegisterRange r = range(from, to, 1, c.last);
+        const QList<HotPath> paths = {
+            {"day lines", [&] { BuildBillDayLinesForRange(db(), 1, from, to, 1, c.last); }, {}, true},
+            {"print copy", [&] { prepareBillPrint(db(), {1, to, 1, c.last, BillRoad::HalfPage}, duration::kTenDays); },
+             {QStringLiteral("MilkCollectionsDetailsTemp")}, true},
+            {"collection statistics", [&] { collectionStatisticsData(db(), r); }, {}, true},
+        };
+        const QStringList reads =
+            readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QString::fromLatin1(c.column));
+        EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
+        const QStringList scans = fullScansOf(db(), paths);
+        EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

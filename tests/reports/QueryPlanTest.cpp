@@ -1,5 +1,7 @@
 #include "ReportsEngineTest.h"
 
+#include "core/NewInstallation.h"
+
 #include "reports/AbsentMembers.h"
 #include "reports/CollectionReport.h"
 #include "reports/CollectionReview.h"
@@ -55,7 +57,7 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
              dailyReportData(db(), QString(), d, QString());
              advanceStatementData(db(), QString(), d, QString());
          },
-         withMembers},
+         withMembers, false},
         {"mis",
          [&] {
              MisChoice c;
@@ -68,6 +70,52 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
     };
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+// The statements of a society's period find its pourings by their dates, not among every pouring of the year.
+TEST_F(ReportsQueryPlanTest, SocietyPeriodsReadPouringsByDate)
+{
+    const QDate d(2026, 6, 5);
+    addMember(1, QStringLiteral("A"));
+    pour({d, collection::Morning, 1, 1, collection::Cow, 10});
+    const QList<HotPath> paths = {
+        {"mis",
+         [&] {
+             MisChoice c;
+             c.from = d;
+             c.to = d;
+             c.mis[0] = c.mis[1] = c.mis[2] = c.mis[3] = true;
+             prepareMisReport(db(), 1, c);
+         },
+         {QStringLiteral("MilkCollectionSNFReportMETable"), QStringLiteral("ReportDates"),
+          QStringLiteral("MembersMaster"), QStringLiteral("ZoneMaster"), QStringLiteral("CityMaster")},
+         true},
+        {"review", [&] { computeReview(db(), 1, {d, d, 1, 2000, collection::BothAnimals}); },
+         {QStringLiteral("SankalanReport")}, true},
+    };
+    const QStringList scans = fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+    const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
+    EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
+}
+
+// A file made before the date index gets it when its schema is brought up to date at start.
+TEST_F(ReportsQueryPlanTest, AnOlderFileGetsTheDateIndexAtStart)
+{
+    const QDate d(2026, 6, 5);
+    const QList<HotPath> paths = {
+        {"mis",
+         [&] {
+             MisChoice c;
+             c.from = d;
+             c.to = d;
+             prepareMisReport(db(), 1, c);
+         }},
+    };
+    db().exec(QStringLiteral("DROP INDEX MilkCollections_CompanyDate"));
+    EXPECT_FALSE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 1);
+    EXPECT_TRUE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
 }
 
 } // namespace

@@ -210,6 +210,24 @@ TEST_F(ReviewTest, TransportFixedOrFromOverRates)
     EXPECT_NEAR(r.totals.sankalan, 57.6, 1e-9);
 }
 
+// A member's over-rates are matched as the look-up by member and fat matches them: the first row of a fat
+// counts, a fat kept as text matches no pouring, and an integer fat matches its decimal.
+TEST_F(ReviewTest, OverRatesMatchAsTheLookUpByFat)
+{
+    addMember(1, QStringLiteral("A"));
+    addSettings(1, 0, 0, 0, 0);
+    db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (1, 4.5, 1, 3), "
+                                "(1, 4.5, 2, 4), (1, 'x', 7, 7), (1, 6, 0.5, 0.25), (2, 3, 9, 9)"));
+    pour({d1, Morning, 1, 1, Cow, 10, 4.5});
+    pour({d1, Morning, 2, 1, Buffalo, 10, 4.5});
+    pour({d1, Morning, 3, 1, Cow, 10, 0});
+    pour({d1, Morning, 4, 1, Buffalo, 10, 6});
+    pour({d1, Morning, 5, 1, Cow, 10, 3});
+    const ReviewResult r = review();
+    ASSERT_EQ(r.lines.size(), 1);
+    EXPECT_NEAR(r.lines[0].sankalan, 10 * 1 + 10 * 3 + 10 * 0.25, 1e-9);
+}
+
 TEST_F(ReviewTest, BoundsShiftAndEmptyMembers)
 {
     struct Case {

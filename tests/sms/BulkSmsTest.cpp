@@ -291,9 +291,12 @@ TEST_F(BulkSmsTest, RunReadsNoPouringsInFull)
     // Every member is looked at; the count row is one row.
     const QSet<QString> wholeTables{QStringLiteral("MembersMaster"), QStringLiteral("MasterMaster")};
     const QList<HotPath> paths = {
-        {"bulk run E-M", [&] { run("12/05/2020", "E-M"); }, wholeTables},
-        {"bulk run M", [&] { run("12/05/2020", "M"); }, wholeTables},
+        {"bulk run E-M", [&] { run("12/05/2020", "E-M"); }, wholeTables, true},
+        {"bulk run M", [&] { run("12/05/2020", "M"); }, wholeTables, true},
     };
+    // The day's pourings are found by their dates, not among every pouring of the year of each member.
+    const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
+    EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
 }

@@ -73,7 +73,9 @@ protected:
                  ms::writeHeadingBalances(db(), 1, 2, 3, 1);
                  ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1), date);
                  ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1), QString());
-             }},
+             },
+             {},
+             false},
             {"member list of every member",
              [this] {
                  memberlist::fillMembersList(db(), 1, memberlist::Criterion::Complete);
@@ -137,6 +139,31 @@ TEST(QueryPlanCheck, FindsFullScansThroughAliasesOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString::fromLatin1(c.scanned)) << c.sql;
+}
+
+// Held only by its company, a search reads every row of the society; the scratch company 0 has few rows.
+TEST(QueryPlanCheck, ASearchHeldOnlyByTheCompanyCountsAsAScan)
+{
+    QTemporaryDir dir;
+    Database d(QStringLiteral("companyplans"));
+    ASSERT_TRUE(d.create(dir.filePath(QStringLiteral("p.db")), QStringLiteral("p")));
+    d.exec(QStringLiteral("CREATE TABLE Big (CompanyId INTEGER, MemberNo INTEGER, Day TEXT)"));
+    d.exec(QStringLiteral("CREATE INDEX Big_Member ON Big (CompanyId, MemberNo)"));
+    const struct {
+        const char* sql;
+        const char* scanned;
+    } cases[] = {
+        {"SELECT * FROM Big WHERE CompanyId = ? AND Day = ?", "Big"},
+        {"SELECT MemberNo FROM Big WHERE CompanyId = ?", "Big"},
+        {"SELECT * FROM Big b WHERE b.CompanyId = ? AND b.Day >= ?", "Big"},
+        {"SELECT * FROM Big WHERE CompanyId = ? AND MemberNo = ?", ""},
+        {"SELECT * FROM Big WHERE CompanyId = ? AND MemberNo >= ?", ""},
+        {"DELETE FROM Big WHERE CompanyId = 0", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql)).join(u','), QString::fromLatin1(c.scanned)) << c.sql;
+        EXPECT_EQ(fullScans(d, QString::fromLatin1(c.sql), {}, false).join(u','), QString()) << c.sql;
+    }
 }
 
 } // namespace
