@@ -2,7 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
-#include "engine/TableRows.h"
+#include "engine/Rows.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -35,7 +35,7 @@ protected:
         this->db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (1, ?, ?, ?)"),
                      {member, from, to});
     }
-    QStringList tableRows(const QString& table) { return test::tableRows(this->db(), table); }
+    QStringList tableRows(const QString& table) { return test::rowsOf(this->db(), table); }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
     int count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& params = {})
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineTest.h"
-#include "engine/TableRows.h"
+#include "engine/Rows.h"
 #include "sms/SmsNotices.h"
 #include "sms/SmsQueue.h"
 #include "sms/SmsSender.h"

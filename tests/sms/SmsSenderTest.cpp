@@ -112,12 +112,12 @@ TEST_F(SmsTest, CreditsUsedTakesTheCountOfThisRun)
     db().execute("INSERT INTO MasterMaster (CreditsUsed) VALUES (3)");
     SmsSender sender(db(), settings);
     answered(sender, "9876543210", "one");
-    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"1", "1"}));
+    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
     peer.answerNext({200, "", 0});
     answered(sender, "9876543210", "refused");
-    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"1", "1"}));
+    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"1", "1"}));
     answered(sender, "9876543210", "two");
-    EXPECT_EQ(tableRows(db(), "MasterMaster"), (QStringList{"2", "2"}));
+    EXPECT_EQ(rowsOf(db(), "MasterMaster"), (QStringList{"2", "2"}));
     EXPECT_EQ(smsQueue().sentCount(), 2);
 }
 
