@@ -153,11 +153,18 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
         "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1), "
         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code), "
         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code) "
-        "FROM AccountMaster a WHERE a.CompanyID = ? ORDER BY a.rowid");
+        "FROM AccountMaster a WHERE a.CompanyID = ? AND a.Ac_Code IN (SELECT value FROM json_each(?)) "
+        "ORDER BY a.rowid");
+    // Only the given accounts are summed: the others' journal rows are none of this call's work.
+    QStringList list;
+    list.reserve(codes.size());
+    for (const qint64 code : codes)
+        list.append(QString::number(code));
+    const QString wanted = QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']');
     QHash<qint64, AccountBalance> out;
     out.reserve(codes.size());
     Transaction t(db);
-    QSqlQuery q = db.exec(read, {companyId});
+    QSqlQuery q = db.exec(read, {companyId, wanted});
     while (q.next()) {
         const qint64 code = q.value(0).toLongLong();
         if (!codes.contains(code) || out.contains(code))
