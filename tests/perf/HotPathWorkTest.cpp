@@ -281,7 +281,7 @@ struct Growth {
 
 std::ostream& operator<<(std::ostream& os, const Growth& g)
 {
-    return os << g.before << " steps, then " << g.after << " with the year behind it";
+    return os << g.before << " steps on the small society, " << g.after << " on the grown copy";
 }
 
 // The path run on a copy of the small society, and again on another copy with a year added; without
