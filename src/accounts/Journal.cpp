@@ -220,7 +220,16 @@ QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, 
 
 void deleteScratchRows(Database& db, int companyId)
 {
-    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});
+    // The scratch companies are fixed numbers, written into the text: their rows are few and the company
+    // index finds them. Any other company is bound.
+    static const QString zero = QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 0");
+    static const QString statements = QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 999");
+    if (companyId == 0)
+        db.exec(zero);
+    else if (companyId == 999)
+        db.exec(statements);
+    else
+        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});
 }
 
 void renameNameCopies(Database& db, const QString& oldName, const QString& newName)

@@ -135,7 +135,11 @@ void moveAccounts(Database& db, const QHash<qint64, AccountMove>& moves, QSet<qi
 
 qint64 GenerateNewBillNo(Database& db, int companyId)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = ?"), {companyId})
+    // The NOT NULL bound changes nothing (MAX passes over nulls) but lets the read seek the company's
+    // highest number in the index rather than walk all his bills.
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = ? AND "
+                                    "TranId IS NOT NULL"),
+                     {companyId})
                .toLongLong() +
            1;
 }

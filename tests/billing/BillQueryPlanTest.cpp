@@ -18,10 +18,10 @@ TEST_F(BillQueryPlanTest, RunsAndDeletesReadNoDataTableInFull)
     handWorkedSociety();
     const QSet<QString> whole{QStringLiteral("VendorRemainingPayment"), QStringLiteral("AccountMaster")};
     const QList<HotPath> paths = {
-        {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole, false},
-        {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole, false},
-        {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole, false},
-        {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole, false},
+        {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole},
+        {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole},
+        {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole},
+        {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole},
     };
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();

@@ -28,7 +28,7 @@ TEST_F(RatesTest, HotStatementsUseIndexes)
              ListChartDates(db(), kCowChart, gaava);
              FindChartRate(db(), kCowChart, gaava, d, 3.5, 8.5);
          }},
-        {"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }, {}, false},
+        {"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }},
         {"member over-rate", [&] { overRateFor(db(), 12, 3.5, kCow); }},
     };
     EXPECT_EQ(test::fullScansOf(db(), paths), QStringList{});

@@ -31,7 +31,7 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
          [&] { collection::reRateFromWorkingRows(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
         {"re-rating from a fat-and-SNF version",
          [&] { collection::reRateFromWorkingRows(db(), fatSnf(), company, QStringLiteral("Aasra"), from); }},
-        {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }, {}, false},
+        {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }},
         {"applying an over-rate chart",
          [&] {
              collection::applyOverRateChart(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
