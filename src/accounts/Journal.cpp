@@ -46,9 +46,11 @@ QString storedChequeDate(const QString& given)
 void insertRow(Database& db, const JournalRow& r)
 {
     // Words and cheque boxes are stored as empty texts when a writer has none.
-    db.exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?)")
-                .arg(kColumns),
+    static const QString insert = QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                                 "?, ?, ?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
+                                                 "?, ?)")
+                                      .arg(kColumns);
+    db.exec(insert,
             {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
              r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
              storedChequeDate(r.chequeDate),
@@ -98,10 +100,10 @@ bool exists(Database& db, const QDate& date, qint64 number)
 
 std::optional<JournalRow> find(Database& db, const QDate& date, qint64 number)
 {
-    const auto rec = db.record(QStringLiteral("SELECT %1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
-                                              "OPR_TransactionID = ? ORDER BY rowid LIMIT 1")
-                                   .arg(kColumns),
-                               {date, number});
+    static const QString select = QStringLiteral("SELECT %1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
+                                                 "OPR_TransactionID = ? ORDER BY rowid LIMIT 1")
+                                      .arg(kColumns);
+    const auto rec = db.record(select, {date, number});
     if (!rec)
         return std::nullopt;
     const QSqlRecord& r = *rec;
@@ -198,6 +200,28 @@ qint64 insertPosting(Database& db, JournalRow row)
     insertRow(db, row);
     t.commit();
     return row.number;
+}
+
+void insertPostings(Database& db, QList<JournalRow> rows)
+{
+    if (rows.isEmpty())
+        return;
+    // Inside the caller's transaction no savepoint is needed: a failure rolls the whole document back.
+    std::optional<Transaction> own;
+    if (!db.inTransaction())
+        own.emplace(db);
+    // One number read per date; the rows after the first count on from it, as nextNumber would give
+    // them one by one.
+    QHash<QDate, qint64> next;
+    for (JournalRow& row : rows) {
+        auto it = next.find(row.date);
+        if (it == next.end())
+            it = next.insert(row.date, nextNumber(db, row.date));
+        row.number = (*it)++;
+        insertRow(db, row);
+    }
+    if (own)
+        own->commit();
 }
 
 QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, qint64 billNo)

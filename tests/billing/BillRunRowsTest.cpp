@@ -3,6 +3,9 @@
 #include "billing/BillStore.h"
 #include "engine/Rows.h"
 
+#include <QSqlDriver>
+#include <sqlite3.h>
+
 
 namespace kovrel::test {
 namespace {
@@ -242,6 +245,56 @@ TEST_F(BillRunRowsTest, ARunWritesTheseRows)
     ASSERT_EQ(got.size(), expected.size()) << got.join(u'\n').toStdString();
     for (qsizetype i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
+}
+
+// The statements the connection starts while action runs, each run of each statement counted.
+long long statementsStarted(Database& db, const std::function<void()>& action)
+{
+    const QVariant h = db.handle().driver()->handle();
+    sqlite3* c = *static_cast<sqlite3* const*>(h.constData());
+    long long n = 0;
+    sqlite3_trace_v2(
+        c, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void*) {
+            ++*static_cast<long long*>(count);
+            return 0;
+        },
+        &n);
+    action();
+    sqlite3_trace_v2(c, 0, nullptr, nullptr);
+    return n;
+}
+
+// A member of the run reads his accounts and over-rates once and numbers his postings by counting, so
+// the statements a member costs stay few. Counted as the difference between a run of eight members and
+// one of four, which takes away what a run does once.
+TEST_F(BillRunRowsTest, AMemberOfTheRunCostsFewStatements)
+{
+    for (qint64 no = 1; no <= 12; ++no) {
+        const BillMember m = addMember(no, QStringLiteral("saBaasad %1").arg(no));
+        settings(no, QStringLiteral("CowThev = ?, Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
+                                    "Uchal4Installment = ?"),
+                 {5, 2, 20, 30, 10});
+        for (int i = 0; i < 6; ++i)
+            addPouring(no, from.addDays(i), collection::Morning, int(no), collection::Cow, 10, 4.0 + 0.1 * i, 30, 300);
+        db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES "
+                                    "(?, 4.0, 0.2, 0), (?, 4.2, 0.3, 0), (?, 4.4, 0.4, 0)"),
+                     {no, no, no});
+        voucher(from.addDays(-3), m.khadyaSaleAccount, 1, 100);
+        voucher(from.addDays(2), m.advanceAccount, 1, 200);
+        voucher(from.addDays(4), m.dudhSaleAccount, 1, 50);
+    }
+    const long long four = statementsStarted(db(), [&] {
+        EXPECT_EQ(runBills(db(), 1, from, to, 1, 4, RunKind::WithPostings, {}).billed.size(), 4);
+    });
+    const long long eight = statementsStarted(db(), [&] {
+        EXPECT_EQ(runBills(db(), 1, from, to, 5, 12, RunKind::WithPostings, {}).billed.size(), 8);
+    });
+    // His reads (member, two bill checks, accounts, settings, pourings, over-rates, last bill, three
+    // balances), the save (two checks, number, words, three rows, one journal number and an insert per
+    // posting) and a read and an update per account moved, with their savepoints.
+    const long long perMember = (eight - four) / 4;
+    EXPECT_LE(perMember, 49) << perMember << " statements a member";
 }
 
 } // namespace
