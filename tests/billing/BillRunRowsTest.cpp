@@ -247,6 +247,45 @@ TEST_F(BillRunRowsTest, ARunWritesTheseRows)
         EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
 }
 
+// A member's accounts read once: an account with a name takes deductions, any row takes the milk, the
+// first row's name is posted (trimmed), and a code of 0 or one without a row is no account.
+TEST_F(BillRunRowsTest, TheMembersAccountsReadOnceAnswerPerCode)
+{
+    BillMember m = addMember(7, QStringLiteral("saKU"));
+    db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Name = '  ' WHERE Ac_Code = ?"), {m.khadyaSaleAccount});
+    db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Name = NULL WHERE Ac_Code = ?"), {m.advanceAccount});
+    // A second row of the deposit account's code: the first row's name still stands.
+    db().execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (1, ?, 'dusra')"),
+                 {m.thevAccount});
+    // A second row with a name makes the nameless milk-sale account one that takes deductions.
+    db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Name = '' WHERE Ac_Code = ?"), {m.dudhSaleAccount});
+    db().execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (1, ?, ' tisra ')"),
+                 {m.dudhSaleAccount});
+    const QString thevName =
+        value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid"), {m.thevAccount})
+            .toString();
+    m.dudhPurchaseAccount = 9999;
+    const BillAccounts accounts(db(), m);
+    const struct {
+        qint64 code;
+        bool exists, rowExists;
+        QString name;
+    } cases[] = {
+        {m.thevAccount, true, true, thevName},
+        {m.khadyaSaleAccount, false, true, QString()},
+        {m.advanceAccount, false, true, QString()},
+        {m.dudhSaleAccount, true, true, QString()},
+        {9999, false, false, QString()},
+        {0, false, false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(accounts.exists(c.code), c.exists);
+        EXPECT_EQ(accounts.rowExists(c.code), c.rowExists);
+        EXPECT_EQ(accounts.name(c.code), c.name);
+    }
+}
+
 // The statements the connection starts while action runs, each run of each statement counted.
 long long statementsStarted(Database& db, const std::function<void()>& action)
 {
