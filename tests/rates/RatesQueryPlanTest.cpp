@@ -41,4 +41,15 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
 }
 
+// The check sees the index the union sales re-rating needs: without it, its sales are read by company.
+TEST_F(RatesQueryPlan, TheUnionSalesIndexIsMissedWhenDropped)
+{
+    const QDate from(2015, 4, 1);
+    const test::HotPath path{"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }};
+    Transaction t(db());
+    db().exec(QStringLiteral("DROP INDEX MilkSales_SaleType"));
+    EXPECT_FALSE(test::fullScansOf(db(), {path}).isEmpty());
+    // The drop is undone.
+}
+
 } // namespace
