@@ -289,20 +289,22 @@ void stampMemberNo(Database& db, qint64 code, qint64 memberNo)
 
 void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memberAccounts)
 {
+    static const QString where = QStringLiteral("WHERE CompanyID = ? AND ((OPR_VoucherType = ? AND OPR_CR_Code = ?) "
+                                                "OR (OPR_VoucherType = ? AND OPR_DR_Code = ?))");
+    static const QString select = QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt ") + where;
+    static const QString remove = QStringLiteral("DELETE FROM OtherPaymentReceipt ") + where;
     Transaction t(db);
     QList<qint64> touched;
     for (const qint64 code : memberAccounts) {
         if (code <= 0)
             continue;
         const QVariantList key = {companyId, vouchertype::kMemberReceipt, code, vouchertype::kMemberPayment, code};
-        const QString where = QStringLiteral("WHERE CompanyID = ? AND ((OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
-                                             "(OPR_VoucherType = ? AND OPR_DR_Code = ?))");
-        auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt ") + where, key);
+        auto q = db.exec(select, key);
         while (q.next()) {
             touched.append(q.value(0).toLongLong());
             touched.append(q.value(1).toLongLong());
         }
-        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt ") + where, key);
+        db.exec(remove, key);
     }
     recompute(db, touched);
     t.commit();
