@@ -83,6 +83,8 @@ CREATE TABLE MilkPayments (
     PreviousAdvance REAL
 );
 CREATE INDEX MilkPayments_Member ON MilkPayments (CompanyId, MemberNo);
+-- Applying a rate chart asks whether a payment reaches its date.
+CREATE INDEX MilkPayments_ToDate ON MilkPayments (CompanyId, ToDate);
 
 -- The deduction lines of those payments (deposit lines carry "gaaya zova", "mhOsa zova" or "zova").
 CREATE TABLE MilkPaymentsDetails (

@@ -29,3 +29,5 @@ CREATE INDEX OtherPaymentReceipt_Voucher ON OtherPaymentReceipt (OPR_Date, OPR_T
 CREATE INDEX OtherPaymentReceipt_Member ON OtherPaymentReceipt (MemberNo, OPR_Date, OPR_TransactionID);
 -- The list screens clear the scratch rows of company 0 (and 999) before every fill.
 CREATE INDEX OtherPaymentReceipt_Company ON OtherPaymentReceipt (CompanyID);
+-- A milk bill's postings are found by its date and number, to be taken off with the bill.
+CREATE INDEX OtherPaymentReceipt_Purchase ON OtherPaymentReceipt (OPR_Date, OPR_Purchase_ID, CompanyID);

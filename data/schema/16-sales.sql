@@ -27,6 +27,8 @@ CREATE INDEX MilkSales_Customer ON MilkSales (CompanyId, CustomerNo);
 CREATE UNIQUE INDEX MilkSales_Key ON MilkSales (SalesDate, SalesTime, SalesNo);
 -- Closing litres sum one customer's sales of one animal.
 CREATE INDEX MilkSales_CustomerName ON MilkSales (CompanyId, CustomerName, Animal);
+-- The union sales re-rating reads one sale type's sales from a date.
+CREATE INDEX MilkSales_SaleType ON MilkSales (CompanyId, SaleType1, SalesDate);
 
 -- The sale screen's working copy of one date and shift, and the one sale a receipt prints; both with the
 -- columns of MilkSales in the same order, since rows are copied whole.

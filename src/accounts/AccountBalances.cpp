@@ -52,6 +52,33 @@ const QString& accountSql(Rows rows)
     return texts[size_t(rows)];
 }
 
+// The statement that reads an account's balance before a period (rows before its first day, or through
+// it) and its movement within the period together: the subqueries of accountSql's two statements, so
+// the sums are the same, in one read of the account and its group.
+const QString& beforeAndMovementSql(bool throughFirst)
+{
+    static const std::array<QString, 2> texts = [] {
+        std::array<QString, 2> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = QStringLiteral(
+                         "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code AND "
+                         "OPR_Date %1 k.d1), "
+                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code AND "
+                         "OPR_Date %1 k.d1), "
+                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code AND "
+                         "OPR_Date >= k.d1 AND OPR_Date <= k.d2), "
+                         "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code AND "
+                         "OPR_Date >= k.d1 AND OPR_Date <= k.d2), "
+                         "a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, "
+                         "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
+                         "FROM (SELECT ? AS code, ? AS d1, ? AS d2) k "
+                         "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1")
+                         .arg(i == 0 ? QLatin1String("<") : QLatin1String("<="));
+        return out;
+    }();
+    return texts[throughFirst ? 1 : 0];
+}
+
 Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {},
                     const QVariant& d2 = {}, const QVariant& lim = {})
 {
@@ -221,11 +248,11 @@ AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate&
     return finish(a, a.opening, debits, credits, signedBalance(a.nature, a.opening, debits, credits));
 }
 
-AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind)
+namespace {
+
+// The balance brought forward from the account's opening and the rows before the date, in fixed point.
+AccountBalance broughtForward(const Account& a)
 {
-    requireDate(date);
-    const bool throughDate = kind.trimmed() == u"Thev";
-    const Account a = readAccount(db, accountCode, throughDate ? Rows::ThroughD1 : Rows::BeforeD1, date);
     const double debits = a.debits, credits = a.credits;
     const qint64 o = tenThousandths(a.opening);
     const qint64 d = tenThousandths(debits);
@@ -234,13 +261,47 @@ AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDat
     return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
 }
 
+AccountBalance movementOf(const Account& a)
+{
+    return finish(a, 0, a.debits, a.credits, signedBalance(a.nature, 0, a.debits, a.credits));
+}
+
+} // namespace
+
+AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDate& date, const QString& kind)
+{
+    requireDate(date);
+    const bool throughDate = kind.trimmed() == u"Thev";
+    return broughtForward(readAccount(db, accountCode, throughDate ? Rows::ThroughD1 : Rows::BeforeD1, date));
+}
+
+BalanceAndMovement AccountBalanceBeforeAndMovement(Database& db, qint64 accountCode, const QDate& first,
+                                                   const QDate& last, const QString& kind)
+{
+    requireDate(first);
+    requireDate(last);
+    const bool throughDate = kind.trimmed() == u"Thev";
+    const auto r = db.values(beforeAndMovementSql(throughDate), {accountCode, first, last});
+    Account before;
+    before.found = r->at(4).toBool();
+    if (before.found) {
+        before.opening = r->at(5).toDouble();
+        before.openingSide = r->at(6).toString();
+        before.nature = r->at(7).toString();
+    }
+    Account moved = before;
+    before.debits = r->at(0).toDouble();
+    before.credits = r->at(1).toDouble();
+    moved.debits = r->at(2).toDouble();
+    moved.credits = r->at(3).toDouble();
+    return {broughtForward(before), movementOf(moved)};
+}
+
 AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last)
 {
     requireDate(first);
     requireDate(last);
-    const Account a = readAccount(db, accountCode, Rows::D1ToD2, first, last);
-    const double debits = a.debits, credits = a.credits;
-    return finish(a, 0, debits, credits, signedBalance(a.nature, 0, debits, credits));
+    return movementOf(readAccount(db, accountCode, Rows::D1ToD2, first, last));
 }
 
 AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last)

@@ -67,6 +67,14 @@ AccountBalance AccountBalanceBefore(Database& db, qint64 accountCode, const QDat
 // The net movement from first to last, both included, without the opening.
 AccountBalance AccountMovement(Database& db, qint64 accountCode, const QDate& first, const QDate& last);
 
+// AccountBalanceBefore(first, kind) and AccountMovement(first, last) of one account, in one statement.
+struct BalanceAndMovement {
+    AccountBalance before;
+    AccountBalance movement;
+};
+BalanceAndMovement AccountBalanceBeforeAndMovement(Database& db, qint64 accountCode, const QDate& first,
+                                                   const QDate& last, const QString& kind);
+
 // The net movement after one date up to and including last, without the opening.
 AccountBalance AccountMovementAfter(Database& db, qint64 accountCode, const QDate& after, const QDate& last);
 

@@ -46,9 +46,11 @@ QString storedChequeDate(const QString& given)
 void insertRow(Database& db, const JournalRow& r)
 {
     // Words and cheque boxes are stored as empty texts when a writer has none.
-    db.exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?)")
-                .arg(kColumns),
+    static const QString insert = QStringLiteral("INSERT INTO OtherPaymentReceipt (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                                 "?, ?, ?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
+                                                 "?, ?)")
+                                      .arg(kColumns);
+    db.exec(insert,
             {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
              r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
              storedChequeDate(r.chequeDate),
@@ -98,10 +100,10 @@ bool exists(Database& db, const QDate& date, qint64 number)
 
 std::optional<JournalRow> find(Database& db, const QDate& date, qint64 number)
 {
-    const auto rec = db.record(QStringLiteral("SELECT %1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
-                                              "OPR_TransactionID = ? ORDER BY rowid LIMIT 1")
-                                   .arg(kColumns),
-                               {date, number});
+    static const QString select = QStringLiteral("SELECT %1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
+                                                 "OPR_TransactionID = ? ORDER BY rowid LIMIT 1")
+                                      .arg(kColumns);
+    const auto rec = db.record(select, {date, number});
     if (!rec)
         return std::nullopt;
     const QSqlRecord& r = *rec;
@@ -200,6 +202,28 @@ qint64 insertPosting(Database& db, JournalRow row)
     return row.number;
 }
 
+void insertPostings(Database& db, QList<JournalRow> rows)
+{
+    if (rows.isEmpty())
+        return;
+    // Inside the caller's transaction no savepoint is needed: a failure rolls the whole document back.
+    std::optional<Transaction> own;
+    if (!db.inTransaction())
+        own.emplace(db);
+    // One number read per date; the rows after the first count on from it, as nextNumber would give
+    // them one by one.
+    QHash<QDate, qint64> next;
+    for (JournalRow& row : rows) {
+        auto it = next.find(row.date);
+        if (it == next.end())
+            it = next.insert(row.date, nextNumber(db, row.date));
+        row.number = (*it)++;
+        insertRow(db, row);
+    }
+    if (own)
+        own->commit();
+}
+
 QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, qint64 billNo)
 {
     QSet<qint64> codes;
@@ -220,7 +244,16 @@ QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, 
 
 void deleteScratchRows(Database& db, int companyId)
 {
-    db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});
+    // The scratch companies are fixed numbers, written into the text: their rows are few and the company
+    // index finds them. Any other company is bound.
+    static const QString zero = QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 0");
+    static const QString statements = QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 999");
+    if (companyId == 0)
+        db.exec(zero);
+    else if (companyId == 999)
+        db.exec(statements);
+    else
+        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?"), {companyId});
 }
 
 void renameNameCopies(Database& db, const QString& oldName, const QString& newName)
@@ -256,20 +289,22 @@ void stampMemberNo(Database& db, qint64 code, qint64 memberNo)
 
 void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memberAccounts)
 {
+    static const QString where = QStringLiteral("WHERE CompanyID = ? AND ((OPR_VoucherType = ? AND OPR_CR_Code = ?) "
+                                                "OR (OPR_VoucherType = ? AND OPR_DR_Code = ?))");
+    static const QString select = QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt ") + where;
+    static const QString remove = QStringLiteral("DELETE FROM OtherPaymentReceipt ") + where;
     Transaction t(db);
     QList<qint64> touched;
     for (const qint64 code : memberAccounts) {
         if (code <= 0)
             continue;
         const QVariantList key = {companyId, vouchertype::kMemberReceipt, code, vouchertype::kMemberPayment, code};
-        const QString where = QStringLiteral("WHERE CompanyID = ? AND ((OPR_VoucherType = ? AND OPR_CR_Code = ?) OR "
-                                             "(OPR_VoucherType = ? AND OPR_DR_Code = ?))");
-        auto q = db.exec(QStringLiteral("SELECT OPR_DR_Code, OPR_CR_Code FROM OtherPaymentReceipt ") + where, key);
+        auto q = db.exec(select, key);
         while (q.next()) {
             touched.append(q.value(0).toLongLong());
             touched.append(q.value(1).toLongLong());
         }
-        db.exec(QStringLiteral("DELETE FROM OtherPaymentReceipt ") + where, key);
+        db.exec(remove, key);
     }
     recompute(db, touched);
     t.commit();

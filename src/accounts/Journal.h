@@ -104,6 +104,10 @@ bool deleteVoucher(Database& db, const QDate& date, qint64 number);
 // documents read balances from the journal itself. Returns the number given.
 qint64 insertPosting(Database& db, JournalRow row);
 
+// A document's postings, each numbered as insertPosting would number it, one after the other: the number
+// of a date is read once and counted on. Inside the caller's transaction, or in one of its own.
+void insertPostings(Database& db, QList<JournalRow> rows);
+
 // Removes the postings a milk bill made: the company's rows of the bill date whose OPR_Purchase_ID is the
 // bill number. No recompute; returns the account codes they stood on, for the caller to recompute once.
 QSet<qint64> deleteBillPostings(Database& db, int companyId, const QDate& date, qint64 billNo);

@@ -43,21 +43,6 @@ BillMember memberFrom(const QSqlRecord& r)
     return m;
 }
 
-// A member account a deduction can be posted to: a row with a name.
-bool accountExists(Database& db, qint64 code)
-{
-    return code > 0 && db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ? AND "
-                                                "trim(COALESCE(Ac_Name, '')) <> '')"),
-                                 {code})
-                           .toBool();
-}
-
-bool accountRowExists(Database& db, qint64 code)
-{
-    return code > 0 &&
-           db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ?)"), {code}).toBool();
-}
-
 bool isCow(const QString& animal)
 {
     return animal == collection::Cow;
@@ -103,8 +88,9 @@ void headFromAccount(Database& db, Bill& bill, int k, qint64 code, const QString
 {
     if (code <= 0)
         return;
-    bill.head(k).previous = toPaise(AccountBalanceBefore(db, code, bill.key.fromDate, kind).balance);
-    const AccountBalance moved = AccountMovement(db, code, bill.key.fromDate, bill.key.toDate);
+    const BalanceAndMovement b = AccountBalanceBeforeAndMovement(db, code, bill.key.fromDate, bill.key.toDate, kind);
+    bill.head(k).previous = toPaise(b.before.balance);
+    const AccountBalance& moved = b.movement;
     bill.head(k).added = moved.balance;
     if (moved.nature != QLatin1String("CR") && moved.credits > 0)
         *periodCredit = moved.credits;
@@ -118,6 +104,37 @@ void dropUnpostable(Bill& bill)
 }
 
 } // namespace
+
+BillAccounts::BillAccounts(Database& db, const BillMember& member)
+{
+    // In rowid order, so the first row of a code is the one a read by the code's index finds.
+    auto q = db.exec(QStringLiteral("SELECT Ac_Code, Ac_Name, trim(COALESCE(Ac_Name, '')) <> '' FROM AccountMaster "
+                                    "WHERE Ac_Code IN (?, ?, ?, ?, ?) ORDER BY rowid"),
+                     {member.thevAccount, member.khadyaSaleAccount, member.advanceAccount, member.dudhSaleAccount,
+                      member.dudhPurchaseAccount});
+    while (q.next()) {
+        const qint64 code = q.value(0).toLongLong();
+        if (!m_rows.contains(code))
+            m_rows.insert(code, Row{false, q.value(1).toString().trimmed()});
+        Row& row = m_rows[code];
+        row.named = row.named || q.value(2).toBool();
+    }
+}
+
+bool BillAccounts::exists(qint64 code) const
+{
+    return code > 0 && m_rows.value(code).named;
+}
+
+bool BillAccounts::rowExists(qint64 code) const
+{
+    return code > 0 && m_rows.contains(code);
+}
+
+QString BillAccounts::name(qint64 code) const
+{
+    return code > 0 ? m_rows.value(code).name : QString();
+}
 
 std::optional<BillMember> LoadBillMember(Database& db, int companyId, qint64 memberNo)
 {
@@ -174,6 +191,7 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
         rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
     if (rows.isEmpty())
         return false;
+    const rates::MemberOverRates overRates(db, bill.key.memberNo);
     bill.cowLiters = bill.buffLiters = bill.cowAmount = bill.buffAmount = 0;
     bill.cowTransport = bill.buffTransport = 0;
     double cowOver = 0, buffOver = 0;
@@ -181,7 +199,7 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
         (r.cow ? bill.cowLiters : bill.buffLiters) += r.liters;
         (r.cow ? bill.cowAmount : bill.buffAmount) += r.amount;
         double rate = 0;
-        if (const auto over = rates::findOverRate(db, bill.key.memberNo, r.fat))
+        if (const auto over = overRates.find(r.fat))
             rate = numbers::val(numbers::format(r.cow ? over->cowRate : over->buffRate, 2));
         double& total = r.cow ? cowOver : buffOver;
         total += r.liters * rate;
@@ -313,16 +331,22 @@ bool CalBillTotals(Bill& bill)
 Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const QDate& from, const QDate& to,
                            const BillOptions& options, Bill& bill)
 {
+    return PrepareMemberBill(db, companyId, member, BillAccounts(db, member), from, to, options, bill);
+}
+
+Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const BillAccounts& accounts,
+                           const QDate& from, const QDate& to, const BillOptions& options, Bill& bill)
+{
     bill = Bill{};
     bill.key = {companyId, from, to, to, 0, member.memberNo};
     bill.memberName = member.name;
     bill.animal = member.animal;
     bill.address = member.address;
     bill.city = member.city;
-    bill.hasThevAccount = accountExists(db, member.thevAccount);
-    bill.hasHeadAccount[1] = accountExists(db, member.khadyaSaleAccount);
-    bill.hasHeadAccount[2] = accountExists(db, member.advanceAccount);
-    bill.hasHeadAccount[3] = accountExists(db, member.dudhSaleAccount);
+    bill.hasThevAccount = accounts.exists(member.thevAccount);
+    bill.hasHeadAccount[1] = accounts.exists(member.khadyaSaleAccount);
+    bill.hasHeadAccount[2] = accounts.exists(member.advanceAccount);
+    bill.hasHeadAccount[3] = accounts.exists(member.dudhSaleAccount);
 
     Prepared outcome = Prepared::Bill;
     const auto settings = LoadMemberSettings(db, companyId, member.memberNo);
@@ -348,7 +372,7 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
     if (settings)
         CalAutoDeductions(bill, *settings, options);
     // His milk is credited to this account; without one it would go to no account at all.
-    if (outcome == Prepared::Bill && !accountRowExists(db, member.dudhPurchaseAccount))
+    if (outcome == Prepared::Bill && !accounts.rowExists(member.dudhPurchaseAccount))
         return Prepared::NoSupplierAccount;
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QHash>
 #include <optional>
 
 namespace kovrel::billing {
@@ -11,6 +12,23 @@ namespace kovrel::billing {
 // The member of the company by number, or by his name exactly as stored.
 std::optional<BillMember> LoadBillMember(Database& db, int companyId, qint64 memberNo);
 std::optional<BillMember> LoadBillMemberByName(Database& db, int companyId, const QString& name);
+
+// The member's ledger accounts as his bill reads them, read once for the member: whether each has a row,
+// whether a row has a name, and the first row's name (trimmed). Codes of 0 or less are no account.
+class BillAccounts {
+public:
+    BillAccounts(Database& db, const BillMember& member);
+    bool exists(qint64 code) const;      // a row with a name: a deduction can be posted to it
+    bool rowExists(qint64 code) const;   // any row
+    QString name(qint64 code) const;
+
+private:
+    struct Row {
+        bool named = false;
+        QString name;
+    };
+    QHash<qint64, Row> m_rows;
+};
 
 std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId, qint64 memberNo);
 
@@ -59,6 +77,9 @@ enum class Prepared {
 // last day as payment date and the member.
 Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const QDate& from, const QDate& to,
                            const BillOptions& options, Bill& bill);
+// The same with the member's accounts read already.
+Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const BillAccounts& accounts,
+                           const QDate& from, const QDate& to, const BillOptions& options, Bill& bill);
 
 } // namespace kovrel::billing
 

@@ -61,7 +61,8 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             break;
         }
         Bill bill;
-        const Prepared prepared = PrepareMemberBill(db, companyId, *member, from, to, options, bill);
+        const BillAccounts accounts(db, *member);
+        const Prepared prepared = PrepareMemberBill(db, companyId, *member, accounts, from, to, options, bill);
         if (prepared == Prepared::NoSettings)
             told.append({member->name, Refusal::NoSettings});
         if (prepared == Prepared::NoSupplierAccount) {
@@ -86,7 +87,7 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             listed = true;
         }
         const bool billed = prepared == Prepared::Bill && formed &&
-                            saveBill(db, bill, *member, posting, &touched).outcome == SaveOutcome::Saved;
+                            saveBill(db, bill, *member, posting, &touched, &accounts).outcome == SaveOutcome::Saved;
         t.commit();
         tell();
         if (listed)

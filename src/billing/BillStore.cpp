@@ -38,13 +38,6 @@ QVariantList keyValues(const BillKey& k)
     return {k.companyId, k.fromDate, k.toDate, k.paymentDate, k.tranId, k.memberNo};
 }
 
-QString accountName(Database& db, qint64 code)
-{
-    if (code <= 0)
-        return {};
-    return db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {code}).toString().trimmed();
-}
-
 struct Posting {
     qint64 dr;
     QString drName;
@@ -55,7 +48,7 @@ struct Posting {
     const QString& type;
 };
 
-void post(Database& db, const Bill& bill, const Posting& p, QHash<qint64, AccountMove>& moves)
+void post(Database& db, const Bill& bill, const Posting& p, QList<JournalRow>& rows, QHash<qint64, AccountMove>& moves)
 {
     JournalRow row;
     row.companyId = bill.key.companyId;
@@ -71,38 +64,42 @@ void post(Database& db, const Bill& bill, const Posting& p, QHash<qint64, Accoun
     row.inWords = AmountInWords(db, numbers::plainText(p.amount));
     row.chequeDate = dates::dateText(bill.key.paymentDate);
     row.documentType = vouchertype::kCreditPurchase;
-    Journal::insertPosting(db, row);
+    rows.append(row);
     if (p.dr > 0)
         moves[p.dr].debits += p.amount;
     if (p.cr > 0)
         moves[p.cr].credits += p.amount;
 }
 
-void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, QHash<qint64, AccountMove>& moves)
+void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, const BillAccounts& accounts,
+                      QHash<qint64, AccountMove>& moves)
 {
-    const QString supplier = accountName(db, m.dudhPurchaseAccount);
-    const QString thev = accountName(db, m.thevAccount);
-    const QString feed = accountName(db, m.khadyaSaleAccount);
-    const QString advance = accountName(db, m.advanceAccount);
-    const QString milkSale = accountName(db, m.dudhSaleAccount);
+    const QString supplier = accounts.name(m.dudhPurchaseAccount);
+    const QString thev = accounts.name(m.thevAccount);
+    const QString feed = accounts.name(m.khadyaSaleAccount);
+    const QString advance = accounts.name(m.advanceAccount);
+    const QString milkSale = accounts.name(m.dudhSaleAccount);
     const qint64 s = m.dudhPurchaseAccount;
     const QString& j = vouchertype::kJournal;
+    QList<JournalRow> rows;
     if (bill.ekunJama > 0)
         post(db, bill, {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
-                        vouchertype::kCreditPurchase}, moves);
+                        vouchertype::kCreditPurchase}, rows, moves);
     if (bill.depositPlus > 0)
-        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, moves);
+        post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, rows, moves);
     if (bill.head(1).deducted > 0)
         post(db, bill, {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
-                        "sToSanarI caajao-sa ³baIla kpat´", j}, moves);
+                        "sToSanarI caajao-sa ³baIla kpat´", j}, rows, moves);
     if (bill.head(2).deducted > 0)
-        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, moves);
+        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, rows, moves);
     if (bill.head(3).deducted > 0)
         post(db, bill, {s, supplier, m.advanceAccount, advance, bill.head(3).deducted, "A^Dvhansa ³baIla kpat´", j},
-             moves);
+             rows, moves);
     if (bill.head(4).deducted > 0 && !milkSale.isEmpty())
         post(db, bill, {s, supplier, m.dudhSaleAccount, milkSale, bill.head(4).deducted, "dUQa ivaËI ³baIla kpat´", j},
-             moves);
+             rows, moves);
+    // One number taken for the bill's first posting, the rest counted on from it.
+    Journal::insertPostings(db, rows);
 }
 
 // What taking off a bill's postings moves: the rows Journal::deleteBillPostings removes, read first
@@ -135,7 +132,11 @@ void moveAccounts(Database& db, const QHash<qint64, AccountMove>& moves, QSet<qi
 
 qint64 GenerateNewBillNo(Database& db, int companyId)
 {
-    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = ?"), {companyId})
+    // The NOT NULL bound changes nothing (MAX passes over nulls) but lets the read seek the company's
+    // highest number in the index rather than walk all his bills.
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = ? AND "
+                                    "TranId IS NOT NULL"),
+                     {companyId})
                .toLongLong() +
            1;
 }
@@ -203,7 +204,8 @@ bool hasNegativeDeduction(const Bill& bill)
     return false;
 }
 
-SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* runAccounts)
+SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings, QSet<qint64>* runAccounts,
+                    const BillAccounts* accounts)
 {
     BillKey& k = bill.key;
     if (k.companyId <= 0)
@@ -251,7 +253,7 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
     // The balances move with the postings, so a bill is never saved without them.
     QHash<qint64, AccountMove> moves;
     if (withPostings)
-        PostBillVouchers(db, bill, member, moves);
+        PostBillVouchers(db, bill, member, accounts ? *accounts : BillAccounts(db, member), moves);
     // Only the accounts posted move, by their postings: summing their journal again would grow with
     // the year (the milk purchase account holds a posting of every bill).
     if (runAccounts)

@@ -10,6 +10,8 @@
 
 namespace kovrel::billing {
 
+class BillAccounts;
+
 // The next bill number of the company: its largest plus 1, or 1.
 qint64 GenerateNewBillNo(Database& db, int companyId);
 
@@ -62,9 +64,10 @@ bool hasNegativeDeduction(const Bill& bill);
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
 // rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
 // posted to, moved by the bill's postings (and for a run added to runAccounts for the run to heal
-// once at its end); no other account is touched.
+// once at its end); no other account is touched. The member's accounts are read for the postings
+// unless given.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
-                    QSet<qint64>* runAccounts = nullptr);
+                    QSet<qint64>* runAccounts = nullptr, const BillAccounts* accounts = nullptr);
 // The batch's save: the bill rows without postings.
 inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMember& member)
 {

@@ -15,6 +15,25 @@ std::optional<OverRate> findOverRate(Database& db, qint64 memberNo, double fat)
     return OverRate{r->value(0).toDouble(), r->value(1).toDouble()};
 }
 
+MemberOverRates::MemberOverRates(Database& db, qint64 memberNo)
+{
+    // In the order of the index findOverRate reads, so the first row of a fat is the same one. Only a
+    // number can equal a pouring's fat.
+    auto q = db.exec(QStringLiteral("SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND "
+                                    "typeof(Fat) IN ('integer', 'real') ORDER BY Fat, rowid"),
+                     {memberNo});
+    while (q.next())
+        m_byFat.try_emplace(q.value(0).toDouble(), OverRate{q.value(1).toDouble(), q.value(2).toDouble()});
+}
+
+std::optional<OverRate> MemberOverRates::find(double fat) const
+{
+    const auto it = m_byFat.find(fat);
+    if (it == m_byFat.end())
+        return std::nullopt;
+    return it->second;
+}
+
 void saveOverRate(Database& db, qint64 memberNo, double fat, double cowRate, double buffRate)
 {
     const double f = numbers::viaPlainText(fat);

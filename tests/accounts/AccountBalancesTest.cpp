@@ -156,6 +156,39 @@ TEST_F(AccountBalancesTest, DatedBalancesCountTheRowsWithinTheirBounds)
     EXPECT_EQ(stored(60), (std::pair{12345.0, QStringLiteral("XX")}));
 }
 
+// The balance before a period and its movement read together are those read apart, for a debit and a
+// credit account, one without a row, the deposit kind and periods around the vouchers.
+TEST_F(AccountBalancesTest, BalanceBeforeAndMovementTogetherAreThoseReadApart)
+{
+    addAccount(60, QStringLiteral("TestDr"), 1000, QStringLiteral("DR"));
+    addAccount(61, QStringLiteral("TestCr"), 250.5, QStringLiteral("CR"));
+    for (const qint64 code : {60, 61, 62}) {
+        post(day(4, 1), 1, code, 1, 10.25);
+        post(day(4, 10), 1, code, 1, 20);
+        post(day(4, 10), 2, 1, code, 5.5);
+        post(day(4, 20), 1, 1, code, 100);
+    }
+    const struct {
+        QDate from, to;
+    } periods[] = {{day(4, 1), day(4, 10)}, {day(4, 10), day(4, 10)}, {day(4, 2), day(4, 19)},
+                   {day(4, 11), day(4, 30)}, {day(3, 1), day(3, 31)}, {day(4, 10), day(4, 1)}};
+    const auto same = [](const AccountBalance& a, const AccountBalance& b) {
+        return a.balance == b.balance && a.side == b.side && a.nature == b.nature && a.opening == b.opening &&
+               a.openingSide == b.openingSide && a.debits == b.debits && a.credits == b.credits;
+    };
+    for (const qint64 code : {60, 61, 62})
+        for (const auto& p : periods)
+            for (const QString& kind : {QStringLiteral("KaV"), QStringLiteral(" Thev ")}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(code).arg(p.from.toString(Qt::ISODate),
+                                                                         p.to.toString(Qt::ISODate), kind)
+                                 .toStdString());
+                const BalanceAndMovement both = AccountBalanceBeforeAndMovement(db(), code, p.from, p.to, kind);
+                EXPECT_TRUE(same(both.before, AccountBalanceBefore(db(), code, p.from, kind)));
+                EXPECT_TRUE(same(both.movement, AccountMovement(db(), code, p.from, p.to)));
+            }
+    EXPECT_THROW(AccountBalanceBeforeAndMovement(db(), 60, QDate(), day(4, 1), {}), DbError);
+}
+
 TEST_F(AccountBalancesTest, BalanceAsOfGivesTotalsAndTheOpening)
 {
     addAccount(70, QStringLiteral("TestCr"), 500, QStringLiteral("CR"));

@@ -162,13 +162,62 @@ TEST_F(JournalTest, DocumentRowsAreThoseWithALinkOrADocumentType)
 
 TEST_F(JournalTest, ScratchRowsOfOneCompanyGo)
 {
-    Journal::insertPosting(db(), voucher(0, 1, 2, 5));
-    JournalRow scratch = voucher(0, 1, 2, 5);
-    scratch.companyId = 0;
-    Journal::insertPosting(db(), scratch);
-    Journal::deleteScratchRows(db(), 0);
-    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 1);
-    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = 1")), 1);
+    // The two scratch companies of the list screens and the statements, and any other company given.
+    for (const int company : {0, 999, 5}) {
+        SCOPED_TRACE(company);
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        for (const int c : {1, 0, 999, 5}) {
+            JournalRow r = voucher(0, 1, 2, 5);
+            r.companyId = c;
+            Journal::insertPosting(db(), r);
+        }
+        Journal::deleteScratchRows(db(), company);
+        EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt")), 3);
+        EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = ?"), {company}), 0);
+    }
+}
+
+// A document's postings take the numbers insertPosting would give them one by one: on from the date's
+// highest, each date counted apart; nothing is written when one of them fails.
+TEST_F(JournalTest, PostingsOfADocumentAreNumberedOnFromTheDate)
+{
+    const QDate next = kDay.addDays(1);
+    Journal::insertVoucher(db(), voucher(1, 1, 2, 5));
+    Journal::insertVoucher(db(), voucher(4, 1, 2, 5));
+    const struct {
+        QDate date;
+        qint64 number;
+    } rows[] = {{kDay, 5}, {kDay, 6}, {next, 1}, {kDay, 7}, {next, 2}};
+    QList<JournalRow> postings;
+    for (const auto& r : rows) {
+        JournalRow p = voucher(0, 7, 11, 10, r.date);
+        p.purchaseId = 9;
+        postings << p;
+    }
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside the caller's transaction" : "in its own");
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Purchase_ID = 9"));
+        std::optional<Transaction> t;
+        if (inside)
+            t.emplace(db());
+        Journal::insertPostings(db(), postings);
+        if (t)
+            t->commit();
+        EXPECT_FALSE(db().inTransaction());
+        for (const auto& r : rows)
+            EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"),
+                            QStringLiteral("OPR_Date = ? AND OPR_TransactionID = ? AND OPR_Purchase_ID = 9"),
+                            {r.date, r.number}),
+                      1)
+                << r.date.toString(Qt::ISODate).toStdString() << " " << r.number;
+    }
+
+    db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Purchase_ID = 9"));
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_Date = '2026-04-02' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(Journal::insertPostings(db(), postings), DbError);
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 9")), 0);
+    EXPECT_FALSE(db().inTransaction());
 }
 
 TEST_F(JournalTest, TheVoucherTypeWordsAreExact)

@@ -11,20 +11,37 @@ using namespace billing;
 // The statements of a bill run must find their rows through an index: bills, pourings and the journal grow
 // with the society. The run reads the members of its range and the dues list whole; the closing balances
 // read the company's accounts whole once per run.
-class BillQueryPlanTest : public BillingTest {};
+class BillQueryPlanTest : public BillingTest {
+protected:
+    QList<HotPath> paths()
+    {
+        const QSet<QString> whole{QStringLiteral("VendorRemainingPayment"), QStringLiteral("AccountMaster")};
+        return {
+            {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole},
+            {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole},
+            {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole},
+            {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole},
+        };
+    }
+};
 
 TEST_F(BillQueryPlanTest, RunsAndDeletesReadNoDataTableInFull)
 {
     handWorkedSociety();
-    const QSet<QString> whole{QStringLiteral("VendorRemainingPayment"), QStringLiteral("AccountMaster")};
-    const QList<HotPath> paths = {
-        {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole, false},
-        {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole, false},
-        {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole, false},
-        {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole, false},
-    };
-    const QStringList scans = fullScansOf(db(), paths);
+    const QStringList scans = fullScansOf(db(), paths());
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check sees the indexes the bill numbers and the postings of a deleted bill are found by.
+TEST_F(BillQueryPlanTest, EachIndexTheRunsAndDeletesNeedIsMissedWhenDropped)
+{
+    handWorkedSociety();
+    for (const char* index : {"DudhBillTable_Number", "OtherPaymentReceipt_Purchase"}) {
+        Transaction t(db());
+        db().exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+        EXPECT_FALSE(fullScansOf(db(), paths()).isEmpty()) << index;
+        // The drop and whatever the paths wrote are undone.
+    }
 }
 
 } // namespace

@@ -28,10 +28,22 @@ TEST_F(RatesTest, HotStatementsUseIndexes)
              ListChartDates(db(), kCowChart, gaava);
              FindChartRate(db(), kCowChart, gaava, d, 3.5, 8.5);
          }},
-        {"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }, {}, false},
+        {"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }},
         {"member over-rate", [&] { overRateFor(db(), 12, 3.5, kCow); }},
     };
     EXPECT_EQ(test::fullScansOf(db(), paths), QStringList{});
+}
+
+// The check sees the index the paid-period check of applying a chart needs: without it, the payments are
+// read by company.
+TEST_F(RatesTest, ThePaymentsIndexIsMissedWhenDropped)
+{
+    const QDate d(2026, 6, 1);
+    const test::HotPath path{"applying a chart", [&] { collection::applyRateChart(db(), 1, kCow, gaava, d); }};
+    Transaction t(db());
+    db().exec(QStringLiteral("DROP INDEX MilkPayments_ToDate"));
+    EXPECT_NE(test::fullScansOf(db(), {path}), QStringList{});
+    // The drop is undone.
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
          [&] { collection::reRateFromWorkingRows(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
         {"re-rating from a fat-and-SNF version",
          [&] { collection::reRateFromWorkingRows(db(), fatSnf(), company, QStringLiteral("Aasra"), from); }},
-        {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }, {}, false},
+        {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }},
         {"applying an over-rate chart",
          [&] {
              collection::applyOverRateChart(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
@@ -39,6 +39,17 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
     };
     const QStringList scans = test::fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check sees the index the union sales re-rating needs: without it, its sales are read by company.
+TEST_F(RatesQueryPlan, TheUnionSalesIndexIsMissedWhenDropped)
+{
+    const QDate from(2015, 4, 1);
+    const test::HotPath path{"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }};
+    Transaction t(db());
+    db().exec(QStringLiteral("DROP INDEX MilkSales_SaleType"));
+    EXPECT_FALSE(test::fullScansOf(db(), {path}).isEmpty());
+    // The drop is undone.
 }
 
 } // namespace

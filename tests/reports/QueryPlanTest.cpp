@@ -57,7 +57,7 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
              dailyReportData(db(), QString(), d, QString());
              advanceStatementData(db(), QString(), d, QString());
          },
-         withMembers, false},
+         withMembers},
         {"mis",
          [&] {
              MisChoice c;

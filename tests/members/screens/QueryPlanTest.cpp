@@ -73,9 +73,7 @@ protected:
                  ms::writeHeadingBalances(db(), 1, 2, 3, 1);
                  ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1), date);
                  ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1), QString());
-             },
-             {},
-             false},
+             }},
             {"member list of every member",
              [this] {
                  memberlist::fillMembersList(db(), 1, memberlist::Criterion::Complete);
