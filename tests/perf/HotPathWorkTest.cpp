@@ -285,7 +285,7 @@ std::ostream& operator<<(std::ostream& os, const Growth& g)
 }
 
 // The path run on a copy of the small society, and again on another copy with a year added; without
-// the index, when one is named, in both copies.
+// the indexes, when some are named (comma-separated), in both copies.
 class HotPathWork : public EngineTest {
 protected:
     Growth measure(const HotPath& path, const QString& droppedIndex = {})
@@ -294,10 +294,9 @@ protected:
         smallSociety(db());
         if (path.setup)
             path.setup(db());
-        if (!droppedIndex.isEmpty()) {
-            // The index names come from the cases below only.
-            db().execute(QStringLiteral("DROP INDEX %1").arg(droppedIndex));
-        }
+        // The index names come from the cases below only.
+        for (const QString& index : droppedIndex.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            db().execute(QStringLiteral("DROP INDEX %1").arg(index));
         const QString copy = home() + QStringLiteral("/grown.db");
         const QString file = db().path();
         db().close();
@@ -384,9 +383,10 @@ const Reliance kReliances[] = {
     {"OtherPaymentReceipt_Cr", "one bill saved"},
     {"OtherPaymentReceipt_Cr", "payment run"},
     {"OtherPaymentReceipt_Cr", "refund run"},
-    {"OtherPaymentReceipt_Voucher", "one bill saved"},
-    {"OtherPaymentReceipt_Voucher", "payment run"},
-    {"OtherPaymentReceipt_Voucher", "refund run"},
+    // Either index led by the date finds the date's numbers, so both go.
+    {"OtherPaymentReceipt_Voucher,OtherPaymentReceipt_Purchase", "one bill saved"},
+    {"OtherPaymentReceipt_Voucher,OtherPaymentReceipt_Purchase", "payment run"},
+    {"OtherPaymentReceipt_Voucher,OtherPaymentReceipt_Purchase", "refund run"},
 };
 
 class IndexRelianceTest : public HotPathWork, public ::testing::WithParamInterface<Reliance> {};
