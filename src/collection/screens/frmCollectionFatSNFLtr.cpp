@@ -81,7 +81,7 @@ double number(const QLineEdit* e)
 // Where the litres box stands: after the SNF box, or where the CLR box stood while SNF is skipped.
 int litresLeft(bool skipped)
 {
-    return skipped ? 5120 : 7960;
+    return skipped ? 5120 : 6960;
 }
 
 } // namespace
@@ -267,11 +267,11 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     lblActualCollectionTime = label(this, QString(), false);
     place(lblActualCollectionTime, 10600, 650, 1400, 360);
     lblJadadarLabel = label(this, QStringLiteral("jaada dr"));
-    place(lblJadadarLabel, 7960, 2330, 900, 330);
+    place(lblJadadarLabel, 6960, 2330, 900, 330);
     lblExtraRate = label(this, QStringLiteral("0"), false);
-    place(lblExtraRate, 8860, 2330, 700, 330);
+    place(lblExtraRate, 7860, 2330, 700, 330);
     lblExtraAmt = label(this, QStringLiteral("0"), false);
-    place(lblExtraAmt, 9560, 2330, 1000, 330);
+    place(lblExtraAmt, 8560, 2330, 1000, 330);
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->hide();
