@@ -261,17 +261,20 @@ TEST_F(FatFirstScreenTest, ReceiptsFollowTheCompanySettingAndThePrinterSwitch)
     struct Case {
         const char* name;
         const char* printStatus;
+        const char* receiptType;
         bool switchOff;
         int previews;
     };
-    const Case cases[] = {{"on screen", "f@t s\u00CBIna", false, 1},
-                          {"switched off", "f@t s\u00CBIna", true, 0},
-                          {"company prints none", "naahI", false, 0}};
+    const Case cases[] = {{"on screen", "f@t s\u00CBIna", "Ta\u0161p 2", false, 1},
+                          {"an unknown layout", "f@t s\u00CBIna", "Ta\u0161p 9", false, 1},
+                          {"switched off", "f@t s\u00CBIna", "Ta\u0161p 2", true, 0},
+                          {"company prints none", "naahI", "Ta\u0161p 2", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         previewed.clear();
         db().execute(QStringLiteral("DELETE FROM MilkCollections"));
         setting(QStringLiteral("PrintStatus"), QString::fromUtf8(c.printStatus));
+        setting(QStringLiteral("ReceiptType"), QString::fromUtf8(c.receiptType));
         frmCollectionFatSNFLtr& f = open();
         if (c.switchOff)
             drive::click(f.cmdPrinterOnOff);
@@ -643,6 +646,33 @@ TEST_F(FatFirstScreenTest, RefusedSavesNameWhy)
     EXPECT_EQ(f.txtMemberNo->text(), "16");
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 0);
+}
+
+// The shift's expense row is made before the member and amount are looked at; the cans typed go.
+TEST_F(FatFirstScreenTest, AnUnpricedPouringWritesOnlyTheShiftsExpenseRow)
+{
+    frmCollectionFatSNFLtr& f = open();
+    toMember("15");
+    ASSERT_EQ(focus(), f.txtFat);
+    drive::click(f.Command4);
+    enter();
+    enter();
+    enter(QStringLiteral("10"));
+    enter(QStringLiteral("4.1"));
+    enter();
+    enter();
+    ASSERT_EQ(focus(), f.Command2);
+    enter();
+    drive::click(f.cmdClFrame);
+    ASSERT_EQ(focus(), f.txtSNF);
+    enter();
+    EXPECT_EQ(f.txtRate->text(), "0");
+    drive::click(f.cmdGo);
+    settle();
+    EXPECT_EQ(shownTexts().last(), NoAmountMessage);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses"), QStringLiteral("ExpDate = ? AND ExpShift = ?"), {day, Morning}), 1);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
 }
 
 TEST_F(FatFirstScreenTest, GridSortsSearchesAndPicksARow)
