@@ -6,6 +6,7 @@
 #include "collection/Words.h"
 #include "collection/WorkingCopies.h"
 #include "collection/screens/FatFirstDevices.h"
+#include "collection/screens/PouringEntry.h"
 #include "collection/screens/PouringShortcuts.h"
 #include "collection/screens/ShiftGrid.h"
 #include "core/Clock.h"
@@ -16,13 +17,11 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
 #include "members/MemberLookup.h"
-#include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
-#include "settings/ReceiptLayouts.h"
 #include "sms/PouringSms.h"
 
 #include <QColorDialog>
@@ -617,35 +616,19 @@ void frmCollectionFatSNFLtr::leave(QWidget* w)
 
 bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
 {
-    const QString t = e->text();
-    if (w == txtTime || w == txtAnimal) {
-        auto* box = static_cast<QLineEdit*>(w);
-        if (w == txtAnimal && BackStep != 0) {
+    if (w == txtTime)
+        return wordBoxKey(txtTime, e, Morning, Evening);
+    if (w == txtAnimal) {
+        // Back from a step to the member box: this key is no choice.
+        if (BackStep != 0) {
             BackStep = 0;
-            if (t == QLatin1String("1") || t == QLatin1String("2"))
+            if (e->text() == QLatin1String("1") || e->text() == QLatin1String("2"))
                 return true;
         }
-        if (t == QLatin1String("1") || t == QLatin1String("2")) {
-            const bool first = t == QLatin1String("1");
-            box->setText(w == txtTime ? (first ? Morning : Evening) : (first ? Cow : Buffalo));
-            return true;
-        }
-        const int k = e->key();
-        return !(k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
-                 k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F12));
+        return wordBoxKey(txtAnimal, e, Cow, Buffalo);
     }
-    if (w == txtCollectionNo) {
-        if (e->key() == Qt::Key_Up) {
-            if (number(txtCollectionNo) > 1)
-                txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) - 1));
-            return true;
-        }
-        if (e->key() == Qt::Key_Down) {
-            txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) + 1));
-            return true;
-        }
-        return !numericKey(e, false);
-    }
+    if (w == txtCollectionNo)
+        return collectionNoKey(txtCollectionNo, e);
     if (w == txtMemberNo) {
         setBackColour(txtMemberNo, vbColour(kFocusColour));
         return !numericKey(e, false);
@@ -861,17 +844,7 @@ void frmCollectionFatSNFLtr::applyFixedQuality()
 
 void frmCollectionFatSNFLtr::FillMemberNames()
 {
-    const QString typed = ComboMemberName->currentText();
-    ComboMemberName->blockSignals(true);
-    ComboMemberName->clear();
-    // In number order, so a name shared by two members lists the first number first.
-    QSqlQuery q = runtime().gConnection.exec(QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberNo"));
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    ComboMemberName->addItems(names);
-    setComboText(ComboMemberName, typed);
-    ComboMemberName->blockSignals(false);
+    fillMemberNames(ComboMemberName, runtime().gConnection);
 }
 
 void frmCollectionFatSNFLtr::ComboMemberName_GotFocus()
@@ -1247,23 +1220,11 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
 
 void frmCollectionFatSNFLtr::printReceipt(const PouringSettings& s)
 {
-    // The company's setting decides first; the screen's switch only while it is open.
+    // The company's setting decides first; the screen's switch only while it is open. The receipt type
+    // alone names the layout here.
     if (s.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
         return;
-    RunTimeState& rt = runtime();
-    QString report = receipts::collectionReportFor(s.receiptType);
-    if (report.isEmpty())
-        report = receipts::collectionReportFor(receipts::receiptCodes().first());
-    receipts::dropScratchReceipts(rt.gConnection);
-    ReportRequest r;
-    r.reportName = report;
-    r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
-    r.destination = s.printStatus == Yes ? ReportDestination::Printer : ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(QStringLiteral("The receipt could not be printed; the pouring is saved. ") + result.error,
-                              QString(), this);
+    printPouringReceipt(this, s);
 }
 
 void frmCollectionFatSNFLtr::cmdPrinterOnOff_Click()

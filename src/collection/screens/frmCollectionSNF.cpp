@@ -13,6 +13,7 @@
 #include "core/screens/ScreenRegistry.h"
 #include "core/screens/SharedRoutines.h"
 #include "collection/screens/PouringDevices.h"
+#include "collection/screens/PouringEntry.h"
 #include "collection/screens/PouringShortcuts.h"
 #include "collection/screens/ShiftGrid.h"
 #include "members/MemberLookup.h"
@@ -646,30 +647,12 @@ void frmCollectionSNF::leave(QWidget* w)
 
 bool frmCollectionSNF::keyPress(QWidget* w, QKeyEvent* e)
 {
-    const QString t = e->text();
-    if (w == txtTime || w == txtAnimal) {
-        auto* box = static_cast<QLineEdit*>(w);
-        if (t == QLatin1String("1") || t == QLatin1String("2")) {
-            const bool first = t == QLatin1String("1");
-            box->setText(w == txtTime ? (first ? Morning : Evening) : (first ? Cow : Buffalo));
-            return true;
-        }
-        const int k = e->key();
-        return !(k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
-                 k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F12));
-    }
-    if (w == txtCollectionNo) {
-        if (e->key() == Qt::Key_Up) {
-            if (number(txtCollectionNo) > 1)
-                txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) - 1));
-            return true;
-        }
-        if (e->key() == Qt::Key_Down) {
-            txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) + 1));
-            return true;
-        }
-        return !numericKey(e, false);
-    }
+    if (w == txtTime)
+        return wordBoxKey(txtTime, e, Morning, Evening);
+    if (w == txtAnimal)
+        return wordBoxKey(txtAnimal, e, Cow, Buffalo);
+    if (w == txtCollectionNo)
+        return collectionNoKey(txtCollectionNo, e);
     if (w == txtMemberNo)
         return !numericKey(e, false);
     if (w == txtLiters || w == txtFat || w == txtCLR || w == txtSNF || w == txtRate)
@@ -861,17 +844,7 @@ void frmCollectionSNF::prefill()
 
 void frmCollectionSNF::FillMemberNames()
 {
-    const QString typed = ComboMemberName->currentText();
-    ComboMemberName->blockSignals(true);
-    ComboMemberName->clear();
-    // In number order, so a name shared by two members lists the first number first.
-    QSqlQuery q = runtime().gConnection.exec(QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberNo"));
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    ComboMemberName->addItems(names);
-    setComboText(ComboMemberName, typed);
-    ComboMemberName->blockSignals(false);
+    fillMemberNames(ComboMemberName, runtime().gConnection);
 }
 
 void frmCollectionSNF::ComboMemberName_GotFocus()
@@ -1237,22 +1210,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
 {
     if (settings.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
         return;
-    RunTimeState& rt = runtime();
-    QString report = receipts::collectionReportFor(settings.receiptType);
-    if (!rt.gFixedReceiptFile.trimmed().isEmpty())
-        report = rt.gFixedReceiptFile.trimmed();
-    if (report.isEmpty())
-        report = receipts::collectionReportFor(receipts::receiptCodes().first());
-    receipts::dropScratchReceipts(rt.gConnection);
-    ReportRequest r;
-    r.reportName = report;
-    r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
-    r.destination = settings.printStatus == Yes ? ReportDestination::Printer : ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(QStringLiteral("The receipt could not be printed; the pouring is saved. ") + result.error,
-                              QString(), this);
+    printPouringReceipt(this, settings, runtime().gFixedReceiptFile);
 }
 
 void frmCollectionSNF::cmdPrinterOnOff_Click()
