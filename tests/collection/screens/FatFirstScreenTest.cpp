@@ -221,6 +221,23 @@ TEST_F(FatFirstScreenTest, LoadFollowsTheCompanysWorking)
     }
 }
 
+// Of the installation's options only the CLR-from-SNF one reaches this screen; the SMS box waits for the operator.
+TEST_F(FatFirstScreenTest, OnlyTheClrFromSnfSettingTicksABoxAtOpening)
+{
+    runtime().gSmsSwitch = QStringLiteral("ON");
+    settings::setValue(QString::fromLatin1(settings::kStartWithClrEntry), true);
+    for (bool clrFromSnf : {false, true}) {
+        SCOPED_TRACE(clrFromSnf);
+        settings::setValue(QString::fromLatin1(settings::kStartWithClrFromSnf), clrFromSnf);
+        frmCollectionFatSNFLtr& f = open();
+        EXPECT_EQ(f.Check1->isChecked(), clrFromSnf);
+        EXPECT_FALSE(f.Check3->isChecked());
+        EXPECT_FALSE(f.Check4->isChecked());
+        EXPECT_TRUE(f.txtCLR->isEnabled());
+        screen.reset();
+    }
+}
+
 TEST_F(FatFirstScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
 {
     db().execute(QStringLiteral("DELETE FROM PortTable"));
