@@ -547,6 +547,29 @@ TEST_F(FatFirstScreenTest, CansAreCarriedIntoTheRowAndSavedWithThePouring)
     EXPECT_TRUE(f.txtMemberNo->isEnabled());
 }
 
+// Esc leaves the screen: an unsaved pouring is lost with its cans, and nothing is written.
+TEST_F(FatFirstScreenTest, EscapeDropsTheUnsavedPouringAndItsCans)
+{
+    runtime().gOpenCollectionNo = 4;
+    frmCollectionFatSNFLtr& f = open();
+    toMember("15");
+    drive::click(f.Command4);
+    enter();
+    enter();
+    enter(QStringLiteral("10"));
+    enter(QStringLiteral("4.0"));
+    enter();
+    enter();
+    ASSERT_EQ(focus(), f.Command2);
+    enter();
+    ASSERT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 1);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+    EXPECT_EQ(runtime().gOpenCollectionNo, 0);
+}
+
 TEST_F(FatFirstScreenTest, CanLinesAreNumberedReplacedAndDeleted)
 {
     frmCollectionFatSNFLtr& f = open();
