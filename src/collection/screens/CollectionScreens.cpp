@@ -1,5 +1,6 @@
 #include "collection/screens/CollectionScreens.h"
 
+#include "collection/screens/frmCollectionFatSNFLtr.h"
 #include "collection/screens/frmCollectionSNF.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -8,6 +9,7 @@ namespace kovrel {
 void registerCollectionScreens()
 {
     registerScreen<frmCollectionSNF>(QStringLiteral("frmCollectionSNF"));
+    registerScreen<frmCollectionFatSNFLtr>(QStringLiteral("frmCollectionFatSNFLtr"));
 }
 
 } // namespace kovrel

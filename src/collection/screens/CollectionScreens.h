@@ -2,7 +2,7 @@
 
 namespace kovrel {
 
-// Adds the pouring entry screen to the screen registry.
+// Adds the pouring entry screens to the screen registry.
 void registerCollectionScreens();
 
 } // namespace kovrel

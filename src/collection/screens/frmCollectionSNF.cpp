@@ -13,6 +13,9 @@
 #include "core/screens/ScreenRegistry.h"
 #include "core/screens/SharedRoutines.h"
 #include "collection/screens/PouringDevices.h"
+#include "collection/screens/PouringEntry.h"
+#include "collection/screens/PouringShortcuts.h"
+#include "collection/screens/ShiftGrid.h"
 #include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
@@ -59,15 +62,6 @@ const QString kPrinterOff = QStringLiteral("ip`MTr baMd");
 const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
 const QString kAnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
 const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
-const QString kUp = QStringLiteral("\u2191");
-const QString kDown = QStringLiteral("\u2193");
-const QString kGridColumns = QStringLiteral("CompanyId,CollectionDate,CollectionTime,CollectionNo,MemberNo,MemberName,"
-                                            "Animal,Liters,Fat,CLR,SNF,Rate,Amount,TranId,ActualCollectionTime,City");
-const QString kAllColumns = QStringLiteral(
-    "CompanyId,CollectionDate,CollectionTime,CollectionNo,MemberNo,MemberName,Animal,Liters,Fat,Rate,Amount,TranId,"
-    "ActualCollectionTime,City,CLR,SNF,CowTransport,BuffTransport,CowCommission,BuffCommission,CowDep,BuffDep,"
-    "ExtraAmount,EntryMode");
-
 // The entry screens' captions are a point smaller than the other screens'.
 QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
 {
@@ -653,30 +647,12 @@ void frmCollectionSNF::leave(QWidget* w)
 
 bool frmCollectionSNF::keyPress(QWidget* w, QKeyEvent* e)
 {
-    const QString t = e->text();
-    if (w == txtTime || w == txtAnimal) {
-        auto* box = static_cast<QLineEdit*>(w);
-        if (t == QLatin1String("1") || t == QLatin1String("2")) {
-            const bool first = t == QLatin1String("1");
-            box->setText(w == txtTime ? (first ? Morning : Evening) : (first ? Cow : Buffalo));
-            return true;
-        }
-        const int k = e->key();
-        return !(k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
-                 k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F12));
-    }
-    if (w == txtCollectionNo) {
-        if (e->key() == Qt::Key_Up) {
-            if (number(txtCollectionNo) > 1)
-                txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) - 1));
-            return true;
-        }
-        if (e->key() == Qt::Key_Down) {
-            txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) + 1));
-            return true;
-        }
-        return !numericKey(e, false);
-    }
+    if (w == txtTime)
+        return wordBoxKey(txtTime, e, Morning, Evening);
+    if (w == txtAnimal)
+        return wordBoxKey(txtAnimal, e, Cow, Buffalo);
+    if (w == txtCollectionNo)
+        return collectionNoKey(txtCollectionNo, e);
     if (w == txtMemberNo)
         return !numericKey(e, false);
     if (w == txtLiters || w == txtFat || w == txtCLR || w == txtSNF || w == txtRate)
@@ -704,55 +680,12 @@ bool frmCollectionSNF::Form_KeyDown(QKeyEvent* e)
 
 MenuAction frmCollectionSNF::shortcutAction(int key)
 {
-    const MenuModel m(MenuConditions::fromRunTime());
-    auto entry = [&m](MenuList list, const char16_t* text) { return m.action(list, QString::fromUtf16(text)); };
-    switch (key) {
-    case Qt::Key_F2:
-        return m.functionKey(Qt::Key_F2);
-    case Qt::Key_F3:
-        return entry(MenuList::Master, u"]%padkacao rijasTr");
-    case Qt::Key_F4:
-        if (runtime().gEditionCode != QLatin1String("PS"))
-            return {};
-        return entry(MenuList::MilkTransactions, u"dUQa iva\u00CBI");
-    case Qt::Key_F5:
-        return m.functionKey(Qt::Key_F3);
-    case Qt::Key_F6:
-        return entry(MenuList::MilkTransactions, u"]cala naavao");
-    case Qt::Key_F8:
-        return entry(MenuList::MilkTransactions, u"dUQa saMklana AaZavaa 1");
-    case Qt::Key_F9:
-        return entry(MenuList::MilkTransactions, u"KaV jaavak");
-    case Qt::Key_F11:
-        return entry(MenuList::MilkTransactions, u"]cala jamaa");
-    case Qt::Key_F12:
-        return m.functionKey(Qt::Key_F12);
-    case kSettingsButton:
-        return m.functionKey(Qt::Key_F7);
-    default:
-        return {};
-    }
+    return pouringShortcut(key);
 }
 
 void frmCollectionSNF::runShortcut(int key)
 {
-    const MenuAction a = shortcutAction(key);
-    if (a.kind == MenuAction::StartCalculator) {
-        StartCalculator();
-        return;
-    }
-    // A collection-only station has the calculator alone; the settings button stays.
-    if (runtime().gInstallRole != QLatin1String("SERVER") && key != kSettingsButton)
-        return;
-    if (a.kind != MenuAction::OpenScreen)
-        return;
-    const Admission admission = MenuModel(MenuConditions::fromRunTime()).admit(a.right);
-    if (!admission.notice.isEmpty())
-        MessageService::plain(admission.notice, QString(), this);
-    if (!admission.allowed)
-        return;
-    if (ScreenRegistry::openModal(a.screen, a.handOver, this) != ScreenRegistry::Opened::Refused)
-        applyAfterClose(a);
+    runPouringShortcut(this, key, runtime().gInstallRole != QLatin1String("SERVER"));
     if (key == Qt::Key_F3)
         FillMemberNames();
 }
@@ -911,17 +844,7 @@ void frmCollectionSNF::prefill()
 
 void frmCollectionSNF::FillMemberNames()
 {
-    const QString typed = ComboMemberName->currentText();
-    ComboMemberName->blockSignals(true);
-    ComboMemberName->clear();
-    // In number order, so a name shared by two members lists the first number first.
-    QSqlQuery q = runtime().gConnection.exec(QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberNo"));
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    ComboMemberName->addItems(names);
-    setComboText(ComboMemberName, typed);
-    ComboMemberName->blockSignals(false);
+    fillMemberNames(ComboMemberName, runtime().gConnection);
 }
 
 void frmCollectionSNF::ComboMemberName_GotFocus()
@@ -1287,22 +1210,7 @@ void frmCollectionSNF::printReceipt(const PouringSettings& settings)
 {
     if (settings.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
         return;
-    RunTimeState& rt = runtime();
-    QString report = receipts::collectionReportFor(settings.receiptType);
-    if (!rt.gFixedReceiptFile.trimmed().isEmpty())
-        report = rt.gFixedReceiptFile.trimmed();
-    if (report.isEmpty())
-        report = receipts::collectionReportFor(receipts::receiptCodes().first());
-    receipts::dropScratchReceipts(rt.gConnection);
-    ReportRequest r;
-    r.reportName = report;
-    r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
-    r.destination = settings.printStatus == Yes ? ReportDestination::Printer : ReportDestination::Preview;
-    r.parent = this;
-    const ReportResult result = ReportOutput::run(r);
-    if (!result)
-        MessageService::plain(QStringLiteral("The receipt could not be printed; the pouring is saved. ") + result.error,
-                              QString(), this);
+    printPouringReceipt(this, settings, runtime().gFixedReceiptFile);
 }
 
 void frmCollectionSNF::cmdPrinterOnOff_Click()
@@ -1365,8 +1273,7 @@ void frmCollectionSNF::ClearEntryLine()
 
 void frmCollectionSNF::BindShiftGrid()
 {
-    DataGridInwards->setQuery(runtime().gConnection,
-                              QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").arg(kGridColumns));
+    bindShiftGrid(DataGridInwards, runtime().gConnection);
 }
 
 void frmCollectionSNF::RefreshShiftGrid()
@@ -1377,52 +1284,7 @@ void frmCollectionSNF::RefreshShiftGrid()
 
 void frmCollectionSNF::FormatShiftGrid()
 {
-    struct Layout {
-        const char* column;
-        const char* caption;
-        int width;
-        int decimals; // -1: as stored
-    };
-    static const Layout layout[] = {
-        {"CollectionNo", "saMklana \u00CB.", 700, -1}, {"MemberNo", "maombar naMbar", 900, -1},
-        {"MemberName", "maombarcao naaMva", 3000, -1}, {"Animal", "dUQa", 600, -1},
-        {"Liters", "ilaTsa-", 1050, 2},                {"Fat", "f^T", 800, 1},
-        {"CLR", "CLR", 800, -1},                       {"SNF", "SNF", 900, -1},
-        {"Rate", "dr", 900, 2},                        {"Amount", "r@kma", 1400, 2},
-    };
-    static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
-                                       QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
-                                       QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
-    auto quality = [](const QString& name) { return name == QLatin1String("CLR") || name == QLatin1String("SNF"); };
-    BoundGrid* g = DataGridInwards;
-    g->clearColumnFormatters();
-    QStringList headings;
-    QList<bool> marathiHeadings;
-    for (int c = 0; c < g->columns(); ++c) {
-        const QString name = g->columnName(c);
-        headings << name;
-        marathiHeadings << false;
-        g->setColumnHidden(c, hidden.contains(name));
-        g->setColumnMarathi(c, name == QLatin1String("MemberName") || name == QLatin1String("Animal") ||
-                                   name == QLatin1String("CollectionTime") || name == QLatin1String("City"));
-        for (const Layout& l : layout) {
-            if (name != QLatin1String(l.column))
-                continue;
-            headings.last() = QString::fromUtf8(l.caption);
-            // "CLR" and "SNF" are English; column names shown as headings are too.
-            marathiHeadings.last() = !quality(name);
-            g->setColumnWidthTwips(c, l.width);
-            if (l.decimals >= 0) {
-                const int d = l.decimals;
-                g->setColumnFormatter(c, [d](const QVariant& v) { return n::format(v.toDouble(), d); });
-            } else if (quality(name)) {
-                g->setColumnFormatter(c, [](const QVariant& v) { return v.toString(); });
-            }
-            g->setColumnHidden(c, quality(name) && chkSkipSNF->isChecked());
-        }
-    }
-    g->setHeadings(headings);
-    g->setHeadingFonts(marathiHeadings);
+    formatShiftGrid(DataGridInwards, chkSkipSNF->isChecked());
 }
 
 void frmCollectionSNF::CalShiftLitres()
@@ -1448,12 +1310,7 @@ void frmCollectionSNF::CalShiftAvg()
 
 void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
 {
-    // The column comes from the buttons' own table, never from input.
-    const bool descending = b->text() == kUp;
-    DataGridInwards->setQuery(runtime().gConnection, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY %2 %3")
-                                                         .arg(kGridColumns, column,
-                                                              descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
-    b->setText(descending ? kDown : kUp);
+    sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
     FormatShiftGrid();
 }
 
@@ -1461,54 +1318,25 @@ void frmCollectionSNF::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
-    Database& db = runtime().gConnection;
-    const QString all = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC");
-    auto numeric = [&](QLineEdit* e, const char* column) {
-        const QString t = e->text().trimmed();
-        if (!n::isNumeric(t)) {
-            DataGridInwards->setQuery(db, all.arg(kAllColumns));
-            return;
-        }
-        DataGridInwards->setQuery(
-            db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE %2 = ? ORDER BY CollectionNo DESC")
-                    .arg(kAllColumns, QString::fromLatin1(column)),
-            {n::val(t)});
-    };
-    if (source == txtMemberNo)
-        numeric(txtMemberNo, "MemberNo");
-    else if (source == txtLiters)
-        numeric(txtLiters, "Liters");
-    else if (source == txtFat)
-        numeric(txtFat, "Fat");
-    else if (source == txtRate)
-        numeric(txtRate, "Rate");
-    else if (source == txtAnimal)
-        DataGridInwards->setQuery(db,
-                                  QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY "
-                                                 "CollectionNo DESC")
-                                      .arg(kAllColumns),
-                                  {txtAnimal->text().trimmed()});
-    else if (source == ComboMemberName) {
-        const QString t = ComboMemberName->currentText().trimmed();
-        if (t.isEmpty())
-            DataGridInwards->setQuery(db, all.arg(kGridColumns));
-        else
-            DataGridInwards->setQuery(db,
-                                      QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE substr(MemberName, 1, ?) "
-                                                     "= ? ORDER BY CollectionNo DESC")
-                                          .arg(kGridColumns),
-                                      {t.size(), t});
+    if (source == ComboMemberName) {
+        searchShiftGrid(DataGridInwards, runtime().gConnection, SearchBox::MemberName, ComboMemberName->currentText());
+    } else {
+        const std::pair<QLineEdit*, SearchBox> boxes[] = {{txtMemberNo, SearchBox::MemberNo},
+                                                          {txtLiters, SearchBox::Liters},
+                                                          {txtFat, SearchBox::Fat},
+                                                          {txtRate, SearchBox::Rate},
+                                                          {txtAnimal, SearchBox::Animal}};
+        for (const auto& [e, kind] : boxes)
+            if (source == e)
+                searchShiftGrid(DataGridInwards, runtime().gConnection, kind, e->text());
     }
     FormatShiftGrid();
 }
 
 void frmCollectionSNF::DataGridInwards_DblClick()
 {
-    const QModelIndex i = DataGridInwards->currentIndex();
-    if (!i.isValid())
-        return;
-    const QString text = DataGridInwards->text(i.row(), 3);
-    if (!n::isNumeric(text))
+    const QString text = pickedCollectionNo(DataGridInwards);
+    if (text.isEmpty())
         return;
     txtCollectionNo->setText(text);
     txtCollectionNo->setEnabled(true);
@@ -1517,23 +1345,7 @@ void frmCollectionSNF::DataGridInwards_DblClick()
 
 void frmCollectionSNF::Combo1_Change()
 {
-    const QString t = Combo1->currentText();
-    int size = 0;
-    if (t == QLatin1String("Big"))
-        size = 20;
-    else if (t == QLatin1String("Normal"))
-        size = 18;
-    else if (t == QLatin1String("Small"))
-        size = 16;
-    else if (t == QLatin1String("Very Small"))
-        size = 14;
-    if (size > 0) {
-        QFont f = DataGridInwards->font();
-        f.setPointSize(size);
-        f.setBold(true);
-        DataGridInwards->setFont(f);
-    }
-    DataGridInwards->viewport()->update();
+    sizeShiftGrid(DataGridInwards, Combo1->currentText());
 }
 
 QString frmCollectionSNF::transferFolder()

@@ -1,0 +1,79 @@
+#include "collection/screens/PouringEntry.h"
+
+#include "collection/Words.h"
+#include "core/Numbers.h"
+#include "core/screens/RunTimeState.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageService.h"
+#include "settings/ReceiptLayouts.h"
+
+#include <QSqlQuery>
+
+namespace kovrel::collection {
+
+namespace n = numbers;
+
+void fillMemberNames(QComboBox* names, Database& db)
+{
+    const QString typed = names->currentText();
+    names->blockSignals(true);
+    names->clear();
+    // In number order, so a name shared by two members lists the first number first.
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberNo"));
+    QStringList list;
+    while (q.next())
+        list << q.value(0).toString();
+    names->addItems(list);
+    setComboText(names, typed);
+    names->blockSignals(false);
+}
+
+bool wordBoxKey(QLineEdit* box, const QKeyEvent* e, const QString& first, const QString& second)
+{
+    const QString t = e->text();
+    if (t == QLatin1String("1") || t == QLatin1String("2")) {
+        box->setText(t == QLatin1String("1") ? first : second);
+        return true;
+    }
+    const int k = e->key();
+    return !(k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab ||
+             k == Qt::Key_Escape || (k >= Qt::Key_F1 && k <= Qt::Key_F12));
+}
+
+bool collectionNoKey(QLineEdit* box, const QKeyEvent* e)
+{
+    const int value = int(n::val(box->text()));
+    if (e->key() == Qt::Key_Up) {
+        if (value > 1)
+            box->setText(QString::number(value - 1));
+        return true;
+    }
+    if (e->key() == Qt::Key_Down) {
+        box->setText(QString::number(value + 1));
+        return true;
+    }
+    return !ui::numericKey(e, false);
+}
+
+void printPouringReceipt(QWidget* parent, const PouringSettings& settings, const QString& fixedFile)
+{
+    RunTimeState& rt = runtime();
+    QString report = receipts::collectionReportFor(settings.receiptType);
+    if (!fixedFile.trimmed().isEmpty())
+        report = fixedFile.trimmed();
+    if (report.isEmpty())
+        report = receipts::collectionReportFor(receipts::receiptCodes().first());
+    receipts::dropScratchReceipts(rt.gConnection);
+    ReportRequest r;
+    r.reportName = report;
+    r.data = receipts::receiptData(rt.gConnection, rt.gSocietyName);
+    r.destination = settings.printStatus == Yes ? ReportDestination::Printer : ReportDestination::Preview;
+    r.parent = parent;
+    const ReportResult result = ReportOutput::run(r);
+    if (!result)
+        MessageService::plain(QStringLiteral("The receipt could not be printed; the pouring is saved. ") + result.error,
+                              QString(), parent);
+}
+
+} // namespace kovrel::collection

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "collection/PouringStore.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kovrel::collection {
+
+// What the pouring entry screens' boxes share.
+
+// Every member's name in the name list, in number order, keeping what the box shows.
+void fillMemberNames(QComboBox* names, Database& db);
+
+// A box that holds one of two stored words: "1" writes the first, "2" the second, and no other key types.
+// True when the key was taken.
+bool wordBoxKey(QLineEdit* box, const QKeyEvent* e, const QString& first, const QString& second);
+
+// The collection number box: Up and Down step the number (never below 1), only digits type. True when
+// the key was taken.
+bool collectionNoKey(QLineEdit* box, const QKeyEvent* e);
+
+// The saved pouring's receipt, from its receipt row, in the layout the receipt type names (the first
+// layout for an unknown type, or fixedFile when the installation fixes one), on the screen or the printer
+// as the company's print setting says. A failure is said; the pouring stays saved.
+void printPouringReceipt(QWidget* parent, const PouringSettings& settings, const QString& fixedFile = {});
+
+} // namespace kovrel::collection

@@ -1,0 +1,165 @@
+#include "collection/screens/ShiftGrid.h"
+
+#include "core/Numbers.h"
+#include "platform/db/Database.h"
+
+#include <QFont>
+
+namespace kovrel::collection {
+
+namespace n = numbers;
+
+const QString kShiftGridColumns = QStringLiteral(
+    "CompanyId,CollectionDate,CollectionTime,CollectionNo,MemberNo,MemberName,Animal,Liters,Fat,CLR,SNF,Rate,Amount,"
+    "TranId,ActualCollectionTime,City");
+const QString kShiftAllColumns = QStringLiteral(
+    "CompanyId,CollectionDate,CollectionTime,CollectionNo,MemberNo,MemberName,Animal,Liters,Fat,Rate,Amount,TranId,"
+    "ActualCollectionTime,City,CLR,SNF,CowTransport,BuffTransport,CowCommission,BuffCommission,CowDep,BuffDep,"
+    "ExtraAmount,EntryMode");
+
+namespace {
+
+const QString kUp = QStringLiteral("\u2191");
+const QString kDown = QStringLiteral("\u2193");
+
+} // namespace
+
+void bindShiftGrid(BoundGrid* grid, Database& db)
+{
+    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").arg(kShiftGridColumns));
+}
+
+void formatShiftGrid(BoundGrid* g, bool skipSnf)
+{
+    struct Layout {
+        const char* column;
+        const char* caption;
+        int width;
+        int decimals; // -1: as stored
+    };
+    static const Layout layout[] = {
+        {"CollectionNo", "saMklana \u00CB.", 700, -1}, {"MemberNo", "maombar naMbar", 900, -1},
+        {"MemberName", "maombarcao naaMva", 3000, -1}, {"Animal", "dUQa", 600, -1},
+        {"Liters", "ilaTsa-", 1050, 2},                {"Fat", "f^T", 800, 1},
+        {"CLR", "CLR", 800, -1},                       {"SNF", "SNF", 900, -1},
+        {"Rate", "dr", 900, 2},                        {"Amount", "r@kma", 1400, 2},
+    };
+    static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
+                                       QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
+                                       QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
+    auto quality = [](const QString& name) { return name == QLatin1String("CLR") || name == QLatin1String("SNF"); };
+    g->clearColumnFormatters();
+    QStringList headings;
+    QList<bool> marathiHeadings;
+    for (int c = 0; c < g->columns(); ++c) {
+        const QString name = g->columnName(c);
+        headings << name;
+        marathiHeadings << false;
+        g->setColumnHidden(c, hidden.contains(name));
+        g->setColumnMarathi(c, name == QLatin1String("MemberName") || name == QLatin1String("Animal") ||
+                                   name == QLatin1String("CollectionTime") || name == QLatin1String("City"));
+        for (const Layout& l : layout) {
+            if (name != QLatin1String(l.column))
+                continue;
+            headings.last() = QString::fromUtf8(l.caption);
+            // "CLR" and "SNF" are English; column names shown as headings are too.
+            marathiHeadings.last() = !quality(name);
+            g->setColumnWidthTwips(c, l.width);
+            if (l.decimals >= 0) {
+                const int d = l.decimals;
+                g->setColumnFormatter(c, [d](const QVariant& v) { return n::format(v.toDouble(), d); });
+            } else if (quality(name)) {
+                g->setColumnFormatter(c, [](const QVariant& v) { return v.toString(); });
+            }
+            g->setColumnHidden(c, quality(name) && skipSnf);
+        }
+    }
+    g->setHeadings(headings);
+    g->setHeadingFonts(marathiHeadings);
+}
+
+void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* b, const QString& column)
+{
+    const bool descending = b->text() == kUp;
+    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY %2 %3")
+                           .arg(kShiftGridColumns, column, descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    b->setText(descending ? kDown : kUp);
+}
+
+void searchShiftGrid(BoundGrid* grid, Database& db, SearchBox box, const QString& text)
+{
+    const QString all = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC");
+    const QString t = text.trimmed();
+    auto numeric = [&](const char* column) {
+        if (!n::isNumeric(t)) {
+            grid->setQuery(db, all.arg(kShiftAllColumns));
+            return;
+        }
+        grid->setQuery(db,
+                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE %2 = ? ORDER BY CollectionNo DESC")
+                           .arg(kShiftAllColumns, QString::fromLatin1(column)),
+                       {n::val(t)});
+    };
+    switch (box) {
+    case SearchBox::MemberNo:
+        numeric("MemberNo");
+        break;
+    case SearchBox::Liters:
+        numeric("Liters");
+        break;
+    case SearchBox::Fat:
+        numeric("Fat");
+        break;
+    case SearchBox::Rate:
+        numeric("Rate");
+        break;
+    case SearchBox::Animal:
+        grid->setQuery(db,
+                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY CollectionNo DESC")
+                           .arg(kShiftAllColumns),
+                       {t});
+        break;
+    case SearchBox::MemberName:
+        if (t.isEmpty())
+            grid->setQuery(db, all.arg(kShiftGridColumns));
+        else
+            grid->setQuery(db,
+                           QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE substr(MemberName, 1, ?) = ? "
+                                          "ORDER BY CollectionNo DESC")
+                               .arg(kShiftGridColumns),
+                           {t.size(), t});
+        break;
+    }
+}
+
+void sizeShiftGrid(BoundGrid* grid, const QString& t)
+{
+    int size = 0;
+    if (t == QLatin1String("Big"))
+        size = 20;
+    else if (t == QLatin1String("Normal"))
+        size = 18;
+    else if (t == QLatin1String("Small"))
+        size = 16;
+    else if (t == QLatin1String("Very Small"))
+        size = 14;
+    if (size > 0) {
+        QFont f = grid->font();
+        f.setPointSize(size);
+        f.setBold(true);
+        grid->setFont(f);
+    }
+    grid->viewport()->update();
+}
+
+QString pickedCollectionNo(const BoundGrid* grid)
+{
+    const QModelIndex i = grid->currentIndex();
+    if (!i.isValid())
+        return {};
+    // The number is the fourth column of every query the grid runs.
+    const QString text = grid->text(i.row(), 3);
+    return n::isNumeric(text) ? text : QString();
+}
+
+} // namespace kovrel::collection
