@@ -751,6 +751,9 @@ void frmCollectionSNF::runShortcut(int key)
         MessageService::plain(admission.notice, QString(), this);
     if (!admission.allowed)
         return;
+    // The screen opened may have used the working copy for its own rows.
+    m_gridInStep = false;
+    m_sumsRead = false;
     if (ScreenRegistry::openModal(a.screen, a.handOver, this) != ScreenRegistry::Opened::Refused)
         applyAfterClose(a);
     if (key == Qt::Key_F3)
@@ -1221,7 +1224,8 @@ void frmCollectionSNF::cmdGo_Click()
     const Pouring p = pouringOnScreen();
     const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
     PouringStore s = store();
-    switch (s.save(p, settings)) {
+    const SaveOutcome outcome = s.save(p, settings);
+    switch (outcome) {
     case SaveOutcome::NoCompany:
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
@@ -1268,7 +1272,10 @@ void frmCollectionSNF::cmdGo_Click()
                                              txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(),
                                              lblMobileNo->text()});
     Text1->clear();
-    RefreshShiftGrid();
+    if (outcome == SaveOutcome::Saved)
+        showSavedPouring(p);
+    else
+        RefreshShiftGrid();
     if (rt.gAutoLiters == Yes)
         m_devices->TareScale();
     ClearEntryLine();
@@ -1281,6 +1288,29 @@ void frmCollectionSNF::cmdGo_Click()
     txtAnimal->setEnabled(true);
     printReceipt(settings);
     focusTo(txtCollectionNo);
+}
+
+// Reads back only the saved row of the working copy: the grid and the sums take it as a reload would.
+void frmCollectionSNF::showSavedPouring(const Pouring& p)
+{
+    if (!m_gridListsShift || !m_gridInStep) {
+        RefreshShiftGrid();
+        return;
+    }
+    RunTimeState& rt = runtime();
+    static const QString savedRow = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                                   "CollectionTime = ? AND CollectionNo = ?")
+                                        .arg(kGridColumns);
+    const QList<QSqlRecord> saved = rt.gConnection.records(savedRow, {p.date, p.shift, p.number});
+    for (const QSqlRecord& r : saved) {
+        QVariantList values;
+        for (int c = 0; c < r.count(); ++c)
+            values << r.value(c);
+        DataGridInwards->appendRow(values);
+        if (m_sumsRead && r.value(QStringLiteral("CompanyId")).toInt() == rt.gCompanyId)
+            addPouring(m_sums, {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
+                                r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
+    }
 }
 
 void frmCollectionSNF::printReceipt(const PouringSettings& settings)
@@ -1365,13 +1395,17 @@ void frmCollectionSNF::ClearEntryLine()
 
 void frmCollectionSNF::BindShiftGrid()
 {
-    DataGridInwards->setQuery(runtime().gConnection,
-                              QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").arg(kGridColumns));
+    DataGridInwards->setQuery(runtime().gConnection, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kGridColumns),
+                              {}, {{QStringLiteral("CollectionNo"), Qt::DescendingOrder}});
+    m_gridListsShift = true;
+    m_gridInStep = true;
 }
 
 void frmCollectionSNF::RefreshShiftGrid()
 {
     DataGridInwards->requery();
+    m_gridInStep = true;
+    m_sumsRead = false;
     FormatShiftGrid();
 }
 
@@ -1427,7 +1461,11 @@ void frmCollectionSNF::FormatShiftGrid()
 
 void frmCollectionSNF::CalShiftLitres()
 {
-    collection::CalShiftLitres(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    if (!m_sumsRead) {
+        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
+        m_sumsRead = true;
+    }
+    collection::CalShiftLitres(m_sums, m_totals);
     lblTotalCowLiters->setText(m_totals.cowLiters);
     lblTotalBuffLiters->setText(m_totals.buffLiters);
     lblTotalLtr->setText(m_totals.totalLiters);
@@ -1438,7 +1476,11 @@ void frmCollectionSNF::CalShiftAvg()
     m_totals.cowLiters = lblTotalCowLiters->text();
     m_totals.buffLiters = lblTotalBuffLiters->text();
     m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    if (!m_sumsRead) {
+        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
+        m_sumsRead = true;
+    }
+    collection::CalShiftAvg(m_sums, m_totals);
     lblAvgCowFat->setText(m_totals.cowFat);
     lblAvgCowsnf->setText(m_totals.cowSnf);
     lblAvgBuffFat->setText(m_totals.buffFat);
@@ -1450,9 +1492,13 @@ void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
 {
     // The column comes from the buttons' own table, never from input.
     const bool descending = b->text() == kUp;
-    DataGridInwards->setQuery(runtime().gConnection, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY %2 %3")
-                                                         .arg(kGridColumns, column,
-                                                              descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    // Equal values stand newest first, so that a saved row has one place in the list.
+    DataGridInwards->setQuery(runtime().gConnection, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kGridColumns),
+                              {},
+                              {{column, descending ? Qt::DescendingOrder : Qt::AscendingOrder},
+                               {QStringLiteral("CollectionNo"), Qt::DescendingOrder}});
+    m_gridListsShift = true;
+    m_gridInStep = true;
     b->setText(descending ? kDown : kUp);
     FormatShiftGrid();
 }
@@ -1461,6 +1507,7 @@ void frmCollectionSNF::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
+    m_gridListsShift = false;
     Database& db = runtime().gConnection;
     const QString all = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC");
     auto numeric = [&](QLineEdit* e, const char* column) {
