@@ -1492,11 +1492,11 @@ void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
 {
     // The column comes from the buttons' own table, never from input.
     const bool descending = b->text() == kUp;
-    // Equal values stand newest first, so that a saved row has one place in the list.
+    // Equal values stand by number, as they came, so that a saved row has one place in the list.
     DataGridInwards->setQuery(runtime().gConnection, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kGridColumns),
                               {},
                               {{column, descending ? Qt::DescendingOrder : Qt::AscendingOrder},
-                               {QStringLiteral("CollectionNo"), Qt::DescendingOrder}});
+                               {QStringLiteral("CollectionNo"), Qt::AscendingOrder}});
     m_gridListsShift = true;
     m_gridInStep = true;
     b->setText(descending ? kDown : kUp);
