@@ -119,15 +119,13 @@ void settle()
         QApplication::processEvents();
 }
 
-// Types into the box with the focus and presses Enter. The calls the handlers post run at once; the window is
-// not painted between keys, as painting is the toolkit's work and the bare side draws nothing.
+// Types into the box with the focus, presses Enter and lets the handlers' posted calls run.
 void type(const QString& text)
 {
     if (!text.isEmpty())
         QTest::keyClicks(QApplication::focusWidget(), text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    settle();
 }
 
 void openProgramSide(const QString& path)
@@ -154,6 +152,9 @@ void throughScreen()
     QApplication::setActiveWindow(screen.get());
     (void)QTest::qWaitForWindowActive(screen.get(), 1000);
     settle();
+    // The window is not painted while the shift is typed: painting is the toolkit's work, the same for any
+    // design, and the bare side draws nothing. It is drawn once at the end.
+    screen->setUpdatesEnabled(false);
     type({});                    // the date as it stands
     type(QStringLiteral("1"));   // morning
     for (int m = 1; m <= kMembers; ++m) {
@@ -166,6 +167,7 @@ void throughScreen()
             throw DbError(("pouring " + std::to_string(m) + " did not reach the save key").c_str());
         type({}); // save
     }
+    screen->setUpdatesEnabled(true);
     settle();
     if (screen->DataGridInwards->rows() != kMembers)
         throw DbError("the grid does not show the shift");

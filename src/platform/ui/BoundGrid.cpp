@@ -81,6 +81,44 @@ private:
 
 namespace {
 
+// Measures each row number once for its font and style. The view asks for the sizes of up to two hundred rows
+// each time the row count changes, and a grid that gains one row per save would measure them all again.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QString key = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        if (const auto it = m_sizes.constFind(key); it != m_sizes.constEnd())
+            return *it;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        m_sizes.insert(key, size);
+        return size;
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            m_sizes.clear();
+        return QHeaderView::event(e);
+    }
+    void setModel(QAbstractItemModel* model) override
+    {
+        m_sizes.clear();
+        if (this->model())
+            disconnect(this->model(), nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        if (model) {
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_sizes.clear(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { m_sizes.clear(); });
+        }
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
 // SQLite's order of values of the BINARY collation: no value, then numbers by value, then text by its bytes,
 // then blobs.
 int storageClass(const QVariant& v)
@@ -171,6 +209,7 @@ private:
 
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), m_model(new BoundGridRows(this))
 {
+    setVerticalHeader(new RowHeader(this));
     setModel(m_model);
     setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, &m_columnFonts, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,6 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,47 @@ TEST(BoundGrid, AppendedRowsStandWhereAReloadShowsThem)
         const QStringList added = grid.shownRows();
         grid.requery();
         EXPECT_EQ(grid.shownRows(), added) << c.name;
+    }
+}
+
+// The row numbers' header takes the width a fresh grid gives the same rows, after rows are added and after the
+// font changes, though each number is measured once.
+TEST(BoundGrid, RowHeaderFollowsAddedRowsAndTheFont)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER)"));
+    auto shownGrid = [](BoundGrid& g) {
+        g.resize(300, 200);
+        g.show();
+        QApplication::processEvents();
+    };
+    BoundGrid grid;
+    grid.setQuery(db, QStringLiteral("SELECT No FROM t"));
+    shownGrid(grid);
+    const struct {
+        int rows; // rows in the table once this step's rows are added
+        int points; // the grid's font, 0 to leave it
+    } steps[] = {{9, 0}, {12, 0}, {12, 24}, {150, 0}, {1005, 0}, {1005, 9}};
+    int rows = 0;
+    for (const auto& s : steps) {
+        for (; rows < s.rows; ++rows) {
+            db.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {rows + 1});
+            grid.appendRow({rows + 1});
+        }
+        BoundGrid fresh;
+        if (s.points) {
+            QFont f = grid.font();
+            f.setPointSize(s.points);
+            grid.setFont(f);
+        }
+        fresh.setFont(grid.font());
+        fresh.setQuery(db, QStringLiteral("SELECT No FROM t"));
+        shownGrid(fresh);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.verticalHeader()->sizeHint(), fresh.verticalHeader()->sizeHint()) << s.rows << " rows";
+        EXPECT_EQ(grid.verticalHeader()->width(), fresh.verticalHeader()->width()) << s.rows << " rows";
     }
 }
 
