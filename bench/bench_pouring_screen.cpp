@@ -24,10 +24,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace kovrel;
 using namespace kovrel::collection;
@@ -369,8 +372,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString home = QDir(bench::folder()).filePath(QStringLiteral("kovrel-bench-screen-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(home);
+    // The installation folder and the databases, removed however the bench ends.
+    QTemporaryDir folder(QDir(bench::folder()).filePath(QStringLiteral("kovrel-bench-screen-XXXXXX")));
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "bench_pouring_screen: no folder for the databases\n");
+        return 1;
+    }
+    const QString home = folder.path();
     qputenv("KOVREL_HOME", QFile::encodeName(home));
     try {
         registerCoreScreens();
@@ -380,15 +388,6 @@ int main(int argc, char** argv)
         const QString program = QDir(home).filePath(QStringLiteral("Screen.db"));
         const QString bare = QDir(home).filePath(QStringLiteral("Bare.db"));
         generate(seed);
-        if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
-            QFile::copy(seed, program);
-            openProgramSide(program);
-            QStringList ran;
-            runtime().gConnection.traceStatements(&ran);
-            throughScreen();
-            std::printf("%s\n", qPrintable(ran.join(QLatin1Char('\n'))));
-            return 0;
-        }
         auto fresh = [&seed](const QString& path) {
             QFile::remove(path);
             if (!QFile::copy(seed, path))
@@ -401,19 +400,22 @@ int main(int argc, char** argv)
                 openProgramSide(program);
             },
             [&] { fresh(bare); });
+        // Every row each side wrote, compared before the folder goes (a failed check ends the program).
         sqlite3* a = bench::openBare(program);
         sqlite3* b = bench::openBare(bare);
+        std::vector<std::pair<bool, std::string>> checks;
         for (const char* table : {"MilkCollections", "MilkCollectionsTemp"})
-            bench::check("pouring_screen_shift", bench::dumpTable(a, table) == bench::dumpTable(b, table), table);
-        bench::check("pouring_screen_shift", memberBalances(a) == memberBalances(b), "MembersMaster balances");
+            checks.emplace_back(bench::dumpTable(a, table) == bench::dumpTable(b, table), table);
+        checks.emplace_back(memberBalances(a) == memberBalances(b), "MembersMaster balances");
         bench::closeBare(a);
         bench::closeBare(b);
+        folder.remove();
+        for (const auto& [same, what] : checks)
+            bench::check("pouring_screen_shift", same, what);
         bench::printRatios();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pouring_screen: %s\n", e.what());
-        QDir(home).removeRecursively();
         return 1;
     }
-    QDir(home).removeRecursively();
     return 0;
 }

@@ -341,8 +341,12 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(cmdExportCollection, &QPushButton::clicked, &frmCollectionSNF::cmdExportCollection_Click);
     on(cmdImportMembers, &QPushButton::clicked, &frmCollectionSNF::cmdImportMembers_Click);
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
-    on(Command3, &QPushButton::clicked,
-       [this] { ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this); });
+    on(Command3, &QPushButton::clicked, [this] {
+        // As after any screen opened from here, the next save reads the shift again.
+        m_gridInStep = false;
+        m_sumsRead = false;
+        ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
+    });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
     on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
     on(Check2, &QCheckBox::toggled, [this](bool on) { Text1->setVisible(on); });
