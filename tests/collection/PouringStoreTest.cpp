@@ -202,6 +202,61 @@ TEST_F(PouringStoreTest, ShiftLoadLeavesOutRowsNumberedZeroAndOtherShifts)
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 1);
 }
 
+// A screen adds each saved pouring to the sums it holds; the panel must read as it would from the whole shift.
+TEST_F(PouringStoreTest, TotalsAddedPouringByPouringEqualTheShiftsTotals)
+{
+    struct Step {
+        qint64 member;
+        QString animal;
+        double liters, fat, snf;
+    };
+    const struct {
+        const char* name;
+        QList<Step> steps;
+        QStringList want; // cow, buffalo and total litres; cow fat, SNF; buffalo fat, SNF; overall fat
+    } cases[] = {
+        {"both animals weighted by litres",
+         {{15, Cow, 10, 4.0, 8.0}, {16, Buffalo, 5, 6.5, 9.0}, {15, Cow, 30, 5.2, 8.4}, {16, Buffalo, 2.5, 7.1, 9.3}},
+         {"40.00", "7.50", "47.50", "4.9", "8.3", "6.7", "9.1", "5.2"}},
+        {"litres that are not exact in binary", {{15, Cow, 0.1, 4.0, 8.0}, {15, Cow, 0.2, 4.1, 8.1}, {15, Cow, 0.35, 4.3, 8.2}},
+         {"0.65", "0.00", "0.65", "4.2", "8.1", "0.0", "0.0", "4.2"}},
+        {"an average on the half", {{16, Buffalo, 1, 6.0, 9.0}, {16, Buffalo, 1, 6.1, 9.1}},
+         {"0.00", "2.00", "2.00", "0.0", "0.0", "6.1", "9.1", "6.1"}},
+        {"a pouring of neither animal and one of no litres",
+         {{15, Cow, 4, 4.4, 8.0}, {15, QStringLiteral("x"), 9, 9, 9}, {16, Buffalo, 0, 6.0, 9.0}},
+         {"4.00", "0.00", "4.00", "4.4", "8.0", "0.0", "0.0", "4.4"}},
+    };
+    auto shown = [](const ShiftTotals& t) {
+        return QStringList{t.cowLiters, t.buffLiters, t.totalLiters, t.cowFat,
+                           t.cowSnf,    t.buffFat,    t.buffSnf,     t.totalFat};
+    };
+    settings.repeatCollection = Yes;
+    for (const auto& c : cases) {
+        store.loadShift(day, Morning);
+        ShiftSums running = shiftSums(shiftRows(db(), 1));
+        int number = 0;
+        for (const Step& s : c.steps) {
+            Pouring p = pouring(++number, s.member, QStringLiteral("m"), s.liters, s.fat, 30, s.animal);
+            p.snf = s.snf;
+            p.amount = 30; // a pouring of no litres still carries an amount, or it is not saved
+            ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved) << c.name;
+            addPouring(running, {p.animal, p.liters, p.fat, p.snf});
+            ShiftTotals added, read;
+            CalShiftLitres(running, added);
+            CalShiftAvg(running, added);
+            const QList<TotalsRow> rows = shiftRows(db(), 1);
+            CalShiftLitres(rows, read);
+            CalShiftAvg(rows, read);
+            EXPECT_EQ(shown(added), shown(read)) << c.name << " after pouring " << number;
+        }
+        ShiftTotals added;
+        CalShiftLitres(running, added);
+        CalShiftAvg(running, added);
+        EXPECT_EQ(shown(added), c.want) << c.name;
+        store.deleteShift(day, Morning, settings);
+    }
+}
+
 TEST_F(PouringStoreTest, RecallCarriesThePerCanLinesAndTheSaveWritesThemBack)
 {
     store.save(pouring(7, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);

@@ -26,7 +26,9 @@ const QString kDown = QStringLiteral("\u2193");
 
 void bindShiftGrid(BoundGrid* grid, Database& db)
 {
-    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").arg(kShiftGridColumns));
+    // The order goes to the grid as keys, so a saved pouring can be appended where a reload would put it.
+    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kShiftGridColumns), {},
+                   {{QStringLiteral("CollectionNo"), Qt::DescendingOrder}});
 }
 
 void formatShiftGrid(BoundGrid* g, bool skipSnf)
@@ -81,8 +83,10 @@ void formatShiftGrid(BoundGrid* g, bool skipSnf)
 void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* b, const QString& column)
 {
     const bool descending = b->text() == kUp;
-    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY %2 %3")
-                           .arg(kShiftGridColumns, column, descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    // Equal values stand by number, as they came, so that a saved row has one place in the list.
+    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kShiftGridColumns), {},
+                   {{column, descending ? Qt::DescendingOrder : Qt::AscendingOrder},
+                    {QStringLiteral("CollectionNo"), Qt::AscendingOrder}});
     b->setText(descending ? kDown : kUp);
 }
 

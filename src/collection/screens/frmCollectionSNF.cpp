@@ -335,8 +335,12 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(cmdExportCollection, &QPushButton::clicked, &frmCollectionSNF::cmdExportCollection_Click);
     on(cmdImportMembers, &QPushButton::clicked, &frmCollectionSNF::cmdImportMembers_Click);
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
-    on(Command3, &QPushButton::clicked,
-       [this] { ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this); });
+    on(Command3, &QPushButton::clicked, [this] {
+        // As after any screen opened from here, the next save reads the shift again.
+        m_gridInStep = false;
+        m_sumsRead = false;
+        ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
+    });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
     on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
     on(Check2, &QCheckBox::toggled, [this](bool on) { Text1->setVisible(on); });
@@ -685,6 +689,9 @@ MenuAction frmCollectionSNF::shortcutAction(int key)
 
 void frmCollectionSNF::runShortcut(int key)
 {
+    // The screen opened may have used the working copy for its own rows.
+    m_gridInStep = false;
+    m_sumsRead = false;
     runPouringShortcut(this, key, runtime().gInstallRole != QLatin1String("SERVER"));
     if (key == Qt::Key_F3)
         FillMemberNames();
@@ -1144,7 +1151,8 @@ void frmCollectionSNF::cmdGo_Click()
     const Pouring p = pouringOnScreen();
     const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
     PouringStore s = store();
-    switch (s.save(p, settings)) {
+    const SaveOutcome outcome = s.save(p, settings);
+    switch (outcome) {
     case SaveOutcome::NoCompany:
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
@@ -1191,7 +1199,10 @@ void frmCollectionSNF::cmdGo_Click()
                                              txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(),
                                              lblMobileNo->text()});
     Text1->clear();
-    RefreshShiftGrid();
+    if (outcome == SaveOutcome::Saved)
+        showSavedPouring(p);
+    else
+        RefreshShiftGrid();
     if (rt.gAutoLiters == Yes)
         m_devices->TareScale();
     ClearEntryLine();
@@ -1204,6 +1215,29 @@ void frmCollectionSNF::cmdGo_Click()
     txtAnimal->setEnabled(true);
     printReceipt(settings);
     focusTo(txtCollectionNo);
+}
+
+// Reads back only the saved row of the working copy: the grid and the sums take it as a reload would.
+void frmCollectionSNF::showSavedPouring(const Pouring& p)
+{
+    if (!m_gridListsShift || !m_gridInStep) {
+        RefreshShiftGrid();
+        return;
+    }
+    RunTimeState& rt = runtime();
+    static const QString savedRow = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                                   "CollectionTime = ? AND CollectionNo = ?")
+                                        .arg(kShiftGridColumns);
+    const QList<QSqlRecord> saved = rt.gConnection.records(savedRow, {p.date, p.shift, p.number});
+    for (const QSqlRecord& r : saved) {
+        QVariantList values;
+        for (int c = 0; c < r.count(); ++c)
+            values << r.value(c);
+        DataGridInwards->appendRow(values);
+        if (m_sumsRead && r.value(QStringLiteral("CompanyId")).toInt() == rt.gCompanyId)
+            addPouring(m_sums, {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
+                                r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
+    }
 }
 
 void frmCollectionSNF::printReceipt(const PouringSettings& settings)
@@ -1274,11 +1308,15 @@ void frmCollectionSNF::ClearEntryLine()
 void frmCollectionSNF::BindShiftGrid()
 {
     bindShiftGrid(DataGridInwards, runtime().gConnection);
+    m_gridListsShift = true;
+    m_gridInStep = true;
 }
 
 void frmCollectionSNF::RefreshShiftGrid()
 {
     DataGridInwards->requery();
+    m_gridInStep = true;
+    m_sumsRead = false;
     FormatShiftGrid();
 }
 
@@ -1289,7 +1327,11 @@ void frmCollectionSNF::FormatShiftGrid()
 
 void frmCollectionSNF::CalShiftLitres()
 {
-    collection::CalShiftLitres(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    if (!m_sumsRead) {
+        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
+        m_sumsRead = true;
+    }
+    collection::CalShiftLitres(m_sums, m_totals);
     lblTotalCowLiters->setText(m_totals.cowLiters);
     lblTotalBuffLiters->setText(m_totals.buffLiters);
     lblTotalLtr->setText(m_totals.totalLiters);
@@ -1300,7 +1342,11 @@ void frmCollectionSNF::CalShiftAvg()
     m_totals.cowLiters = lblTotalCowLiters->text();
     m_totals.buffLiters = lblTotalBuffLiters->text();
     m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    if (!m_sumsRead) {
+        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
+        m_sumsRead = true;
+    }
+    collection::CalShiftAvg(m_sums, m_totals);
     lblAvgCowFat->setText(m_totals.cowFat);
     lblAvgCowsnf->setText(m_totals.cowSnf);
     lblAvgBuffFat->setText(m_totals.buffFat);
@@ -1311,6 +1357,8 @@ void frmCollectionSNF::CalShiftAvg()
 void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
 {
     sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
+    m_gridListsShift = true;
+    m_gridInStep = true;
     FormatShiftGrid();
 }
 
@@ -1318,6 +1366,7 @@ void frmCollectionSNF::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
+    m_gridListsShift = false;
     if (source == ComboMemberName) {
         searchShiftGrid(DataGridInwards, runtime().gConnection, SearchBox::MemberName, ComboMemberName->currentText());
     } else {

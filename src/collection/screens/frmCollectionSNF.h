@@ -216,6 +216,13 @@ private:
     double FixFatBuff = 0;
     double FixSnfBuff = 0;
     collection::ShiftTotals m_totals;
+    // A save adds its row to the grid and the sums alone while the grid lists the shift as last read; a search,
+    // or a screen opened from here that may have rewritten the working copy, makes the next save read it all.
+    bool m_gridListsShift = false;
+    bool m_gridInStep = false;
+    collection::ShiftSums m_sums;
+    bool m_sumsRead = false;
+    void showSavedPouring(const collection::Pouring& p);
     std::unique_ptr<collection::PouringDevices> m_devices;
 };
 

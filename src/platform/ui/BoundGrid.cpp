@@ -11,10 +11,171 @@
 #include <QHeaderView>
 #include <QSqlError>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <stdexcept>
 
 namespace kovrel {
 
+// The rows a query gave, held as values, so that a row can be added without reading the others again.
+class BoundGridRows : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_names.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_rows.at(index.row()).at(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && section >= 0 && section < m_names.size()) {
+            const auto it = m_headers.constFind({section, role});
+            if (it != m_headers.constEnd())
+                return *it;
+            if (role == Qt::DisplayRole)
+                return m_names.at(section);
+        }
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_names.size())
+            return false;
+        // A heading set for editing is the heading shown.
+        m_headers.insert({section, role == Qt::EditRole ? int(Qt::DisplayRole) : role}, value);
+        emit headerDataChanged(orientation, section, section);
+        return true;
+    }
+
+    const QStringList& names() const { return m_names; }
+    const QVariantList& row(int r) const { return m_rows.at(r); }
+
+    void reset(const QStringList& names, QList<QVariantList> rows)
+    {
+        beginResetModel();
+        // Headings named for other columns would stand over the wrong values.
+        if (names != m_names)
+            m_headers.clear();
+        m_names = names;
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    void insert(int at, const QVariantList& values)
+    {
+        beginInsertRows({}, at, at);
+        m_rows.insert(at, values);
+        endInsertRows();
+    }
+
+private:
+    QStringList m_names;
+    QList<QVariantList> m_rows;
+    QHash<QPair<int, int>, QVariant> m_headers;
+};
+
 namespace {
+
+// Measures each row number once for its font and style. The view asks for the sizes of up to two hundred rows
+// each time the row count changes, and a grid that gains one row per save would measure them all again.
+class RowHeader : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QString key = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        if (const auto it = m_sizes.constFind(key); it != m_sizes.constEnd())
+            return *it;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        m_sizes.insert(key, size);
+        return size;
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            m_sizes.clear();
+        return QHeaderView::event(e);
+    }
+    void setModel(QAbstractItemModel* model) override
+    {
+        m_sizes.clear();
+        if (this->model())
+            disconnect(this->model(), nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        if (model) {
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_sizes.clear(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { m_sizes.clear(); });
+        }
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
+// SQLite's order of values of the BINARY collation: no value, then numbers by value, then text by its bytes,
+// then blobs.
+int storageClass(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return 1;
+    case QMetaType::QByteArray:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+bool integral(const QVariant& v)
+{
+    return v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    const int ca = storageClass(a);
+    const int cb = storageClass(b);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (ca) {
+    case 0:
+        return 0;
+    case 1:
+        if (integral(a) && integral(b))
+            return sign(a.toLongLong(), b.toLongLong());
+        return sign(a.toDouble(), b.toDouble());
+    case 3:
+        return sign(a.toByteArray(), b.toByteArray());
+    default:
+        return sign(a.toString().toUtf8(), b.toString().toUtf8());
+    }
+}
+
+bool plainName(const QString& name)
+{
+    if (name.isEmpty() || name.at(0).isDigit())
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    });
+}
 
 // Shows each value through its column's formatter; numbers stand to the right.
 class FormatDelegate : public QStyledItemDelegate {
@@ -46,9 +207,10 @@ private:
 
 } // namespace
 
-BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
+BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), m_model(new BoundGridRows(this))
 {
-    setModel(&m_model);
+    setVerticalHeader(new RowHeader(this));
+    setModel(m_model);
     setItemDelegate(new FormatDelegate(&m_formatters, &m_alignments, &m_columnFonts, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,41 +219,122 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setMinimumWidth(twips(150));
 }
 
-void BoundGrid::setQuery(Database& db, const QString& sql, const QVariantList& params)
+void BoundGrid::setQuery(Database& db, const QString& sql, const QVariantList& params, const QList<SortKey>& order)
 {
+    QString ordered = sql;
+    QStringList keys;
+    for (const SortKey& k : order) {
+        // The names are written in code, never taken from input; anything else is refused.
+        if (!plainName(k.column))
+            throw DbError(("not a column name for the grid's order: " + k.column).toStdString());
+        keys << k.column + (k.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    if (!keys.isEmpty())
+        ordered += QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
     m_db = &db;
-    m_sql = sql;
+    m_sql = ordered;
     m_params = params;
+    m_order = order;
     requery();
 }
+
+namespace {
+
+QSqlQuery run(Database& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(db.handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError((q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    for (const QVariant& p : params)
+        q.addBindValue(Database::bindable(p));
+    if (!q.exec())
+        throw DbError((q.lastError().text() + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    return q;
+}
+
+QStringList namesOf(const QSqlRecord& r)
+{
+    QStringList names;
+    for (int c = 0; c < r.count(); ++c)
+        names << r.fieldName(c);
+    return names;
+}
+
+QVariantList valuesOf(const QSqlQuery& q, int columns)
+{
+    QVariantList values;
+    values.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+        values << q.value(c);
+    return values;
+}
+
+} // namespace
 
 void BoundGrid::requery()
 {
     if (!m_db)
         return;
-    QSqlQuery q(m_db->handle());
-    if (!q.prepare(m_sql))
-        throw DbError((q.lastError().text() + QStringLiteral(" [") + m_sql + QStringLiteral("]")).toStdString());
-    for (const QVariant& p : m_params)
-        q.addBindValue(Database::bindable(p));
-    if (!q.exec())
-        throw DbError((q.lastError().text() + QStringLiteral(" [") + m_sql + QStringLiteral("]")).toStdString());
+    QSqlQuery q = run(*m_db, m_sql, m_params);
+    const QStringList names = namesOf(q.record());
+    QList<int> orderColumns;
+    for (const SortKey& k : std::as_const(m_order)) {
+        const auto at = std::find_if(names.cbegin(), names.cend(),
+                                     [&](const QString& n) { return n.compare(k.column, Qt::CaseInsensitive) == 0; });
+        if (at == names.cend())
+            throw DbError(("the grid's order names a column its query does not show: " + k.column).toStdString());
+        orderColumns << int(at - names.cbegin());
+    }
+    QList<QVariantList> rows;
+    while (q.next())
+        rows << valuesOf(q, names.size());
+    // No statement stays open on the connection between queries.
+    q.finish();
     // Keep the widths the screen set; a new query would otherwise reset them.
     QList<int> widths;
-    for (int c = 0; c < m_model.columnCount(); ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         widths << columnWidth(c);
-    m_model.setQuery(std::move(q));
-    while (m_model.canFetchMore())
-        m_model.fetchMore();
-    for (int c = 0; c < widths.size() && c < m_model.columnCount(); ++c)
+    m_orderColumns = orderColumns;
+    m_model->reset(names, std::move(rows));
+    for (int c = 0; c < widths.size() && c < m_model->columnCount(); ++c)
         setColumnWidth(c, widths.at(c));
     applyHeadings();
+}
+
+void BoundGrid::appendRow(const QVariantList& values)
+{
+    if (values.size() != m_model->columnCount())
+        throw std::invalid_argument("a row for the grid needs one value for each of its columns");
+    // Negative when row a stands before row b in the grid's order.
+    auto compare = [this](const QVariantList& a, const QVariantList& b) {
+        for (int k = 0; k < m_orderColumns.size(); ++k) {
+            const int c = m_orderColumns.at(k);
+            const int r = compareValues(a.at(c), b.at(c));
+            if (r != 0)
+                return m_order.at(k).order == Qt::DescendingOrder ? -r : r;
+        }
+        return 0;
+    };
+    // The rows are in the grid's order, so the first row the new one stands before is found by halves.
+    int low = 0;
+    int high = m_model->rowCount();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (compare(values, m_model->row(mid)) < 0)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    m_model->insert(low, values);
 }
 
 void BoundGrid::clear()
 {
     m_db = nullptr;
-    m_model.clear();
+    m_order.clear();
+    m_orderColumns.clear();
+    m_model->reset({}, {});
 }
 
 void BoundGrid::setHeadings(const QStringList& headings)
@@ -145,11 +388,11 @@ void BoundGrid::setHeadingFonts(const QList<bool>& marathi)
 
 void BoundGrid::applyHeadings()
 {
-    for (int c = 0; c < m_headings.size() && c < m_model.columnCount(); ++c)
-        m_model.setHeaderData(c, Qt::Horizontal, m_headings.at(c));
+    for (int c = 0; c < m_headings.size() && c < m_model->columnCount(); ++c)
+        m_model->setHeaderData(c, Qt::Horizontal, m_headings.at(c));
     const qreal size = horizontalHeader()->font().pointSizeF() > 0 ? horizontalHeader()->font().pointSizeF() : 10;
-    for (int c = 0; c < m_headingMarathi.size() && c < m_model.columnCount(); ++c)
-        m_model.setHeaderData(c, Qt::Horizontal, m_headingMarathi.at(c) ? marathiFont(size) : latinFont(size),
+    for (int c = 0; c < m_headingMarathi.size() && c < m_model->columnCount(); ++c)
+        m_model->setHeaderData(c, Qt::Horizontal, m_headingMarathi.at(c) ? marathiFont(size) : latinFont(size),
                               Qt::FontRole);
 }
 
@@ -172,7 +415,7 @@ void BoundGrid::clearColumnFormatters()
 
 QString BoundGrid::columnName(int column) const
 {
-    return m_model.record().fieldName(column);
+    return m_model->names().value(column);
 }
 
 void BoundGrid::setColumnAlignment(int column, Qt::Alignment alignment)
@@ -183,17 +426,17 @@ void BoundGrid::setColumnAlignment(int column, Qt::Alignment alignment)
 
 int BoundGrid::rows() const
 {
-    return m_model.rowCount();
+    return m_model->rowCount();
 }
 
 int BoundGrid::columns() const
 {
-    return m_model.columnCount();
+    return m_model->columnCount();
 }
 
 QVariant BoundGrid::value(int row, int column) const
 {
-    return m_model.data(m_model.index(row, column));
+    return m_model->data(m_model->index(row, column), Qt::DisplayRole);
 }
 
 QString BoundGrid::text(int row, int column) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSqlQueryModel>
 #include <QStringList>
 #include <QTableView>
 #include <QVariantList>
@@ -9,6 +8,7 @@
 namespace kovrel {
 
 class Database;
+class BoundGridRows;
 
 // A read-only grid over a query on the one connection, as the screens' bound grids are.
 //   grid->setQuery(db, "SELECT MemberNo, Fat FROM OverRates WHERE MemberNo = ? ORDER BY Fat", {no});
@@ -16,17 +16,31 @@ class Database;
 //   grid->setColumnFormatter(1, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });
 // After a write call requery(): the grid reads the same query with the same values again. The model reads every
 // row at once, so no statement stays open on the connection between queries.
+// A grid that only gains rows can take the new row alone with appendRow() instead; given its order as keys, the
+// grid puts the row where a requery would show it:
+//   grid->setQuery(db, "SELECT No, Litres FROM t", {}, {{"Litres", Qt::DescendingOrder}, {"No", Qt::DescendingOrder}});
+//   grid->appendRow({no, litres});
 class BoundGrid : public QTableView {
     Q_OBJECT
 public:
     using Formatter = std::function<QString(const QVariant&)>;
+    // One key of the grid's order; the column is a name of the query's result, written in code.
+    struct SortKey {
+        QString column;
+        Qt::SortOrder order = Qt::AscendingOrder;
+    };
 
     explicit BoundGrid(QWidget* parent = nullptr);
 
     // Runs the query with its bound values and shows its rows; column headings are the column names until
-    // setHeadings() names them. Throws DbError when the query fails.
-    void setQuery(Database& db, const QString& sql, const QVariantList& params = {});
+    // setHeadings() names them. With keys the grid adds "ORDER BY" for them to the query, which then must not
+    // order its rows itself. Throws DbError when the query fails, and when a key is not a column of its result.
+    void setQuery(Database& db, const QString& sql, const QVariantList& params = {}, const QList<SortKey>& order = {});
     void requery();
+    // Adds one row of values, one for each column, where the grid's order puts it: after the rows it equals in
+    // every key, and at the end when the grid has no keys. Compares as SQLite orders values (no value first, then
+    // numbers, then text by its bytes). Throws std::invalid_argument when the count of values is not the columns'.
+    void appendRow(const QVariantList& values);
     // Shows no rows (and no columns) until the next setQuery().
     void clear();
 
@@ -64,10 +78,12 @@ private:
     void applyHeadings();
     void applyColumnFonts();
 
-    QSqlQueryModel m_model;
+    BoundGridRows* m_model; // the rows read, owned by the grid
     Database* m_db = nullptr;
     QString m_sql;
     QVariantList m_params;
+    QList<SortKey> m_order;
+    QList<int> m_orderColumns; // the keys' columns in the result
     QStringList m_headings;
     QList<bool> m_headingMarathi;
     QHash<int, Formatter> m_formatters;

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QFontInfo>
+#include <QSqlDriver>
+#include <sqlite3.h>
 
 namespace kovrel::test {
 namespace {
@@ -113,6 +115,41 @@ protected:
         enter();
         ASSERT_EQ(focus(), screen->cmdGo);
         enter();
+    }
+
+    // A member of both animals: the animal key is asked after the number.
+    void pourAnimal(const QString& member, const char* animalKey, const QString& liters, const QString& fat)
+    {
+        ASSERT_EQ(focus(), screen->txtCollectionNo);
+        enter();
+        enter(member);
+        ASSERT_EQ(focus(), screen->txtAnimal);
+        enter(QString::fromLatin1(animalKey));
+        ASSERT_EQ(focus(), screen->txtLiters);
+        enter(liters);
+        enter(fat);
+        ASSERT_EQ(focus(), screen->txtRate);
+        enter();
+        ASSERT_EQ(focus(), screen->cmdGo);
+        enter();
+    }
+    // The date and shift chosen again by keys: the screen reads the shift afresh.
+    void reopenShift(const char* shiftKey = "1")
+    {
+        screen->maskDate->setFocus();
+        settle();
+        toNumber(shiftKey);
+    }
+    // Every cell of the grid as shown, hidden columns too.
+    QStringList gridCells() const { return screen->DataGridInwards->shownRows(); }
+    QStringList litresPanel() const
+    {
+        return {screen->lblTotalCowLiters->text(), screen->lblTotalBuffLiters->text(), screen->lblTotalLtr->text()};
+    }
+    QStringList averagesPanel() const
+    {
+        return {screen->lblAvgCowFat->text(),  screen->lblAvgCowsnf->text(), screen->lblAvgBuffFat->text(),
+                screen->lblAvgBuffsnf->text(), screen->lblTotalFat->text()};
     }
 
     std::unique_ptr<frmCollectionSNF> screen;
@@ -798,6 +835,140 @@ TEST_F(PouringScreenTest, AFailingGatewayLeavesTheSaveAlone)
     EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
     EXPECT_TRUE(MessageService::shown().isEmpty());
+}
+
+
+// After saves the grid and the panel read as a fresh reading of the shift shows them, in the grid's order,
+// and an edit or a delete leaves them so too.
+TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
+{
+    for (const auto& [fat, rate] : {std::pair{3.8, 28.0}, {4.1, 29.0}, {5.2, 33.0}})
+        rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), fat, 0, rate);
+    for (const auto& [fat, rate] : {std::pair{6.0, 38.0}, {7.2, 44.0}})
+        rates::WriteChartCell(db(), rates::kBuffaloChart, QDate(2026, 4, 1), QStringLiteral("gaava"), fat, 0, rate);
+    struct Pour {
+        const char* member;
+        const char* animalKey; // for the member of both animals
+        const char* liters;
+        const char* fat;
+    };
+    const struct {
+        const char* name;
+        QPushButton* frmCollectionSNF::*sortButton; // clicked before the pourings
+        QList<Pour> pours;
+    } phases[] = {
+        {"newest first",
+         nullptr,
+         {{"15", nullptr, "10", "4.5"},
+          {"16", nullptr, "5", "6.5"},
+          {"17", "1", "7.25", "3.8"},
+          {"17", "2", "3.5", "7.2"},
+          {"15", nullptr, "10", "5.2"},
+          {"16", nullptr, "0.35", "6.0"}}},
+        // Equal litres, the largest and the smallest.
+        {"litres upwards",
+         &frmCollectionSNF::cmdLtrOrder,
+         {{"16", nullptr, "5", "6.5"}, {"15", nullptr, "12.5", "4.1"}, {"17", "1", "0.35", "4.5"}}},
+        {"litres downwards", &frmCollectionSNF::cmdLtrOrder, {{"16", nullptr, "7.25", "6.5"}, {"15", nullptr, "10", "3.8"}}},
+    };
+    frmCollectionSNF& f = open();
+    toNumber();
+    int saved = 0;
+    for (const auto& phase : phases) {
+        if (phase.sortButton) {
+            drive::click(f.*phase.sortButton);
+            f.txtCollectionNo->setFocus();
+            settle();
+        }
+        for (const Pour& p : phase.pours) {
+            if (p.animalKey)
+                pourAnimal(QString::fromLatin1(p.member), p.animalKey, QString::fromLatin1(p.liters),
+                           QString::fromLatin1(p.fat));
+            else
+                pour(QString::fromLatin1(p.member), QString::fromLatin1(p.liters), QString::fromLatin1(p.fat));
+            ASSERT_EQ(count(QStringLiteral("MilkCollections")), ++saved) << phase.name;
+        }
+        const QStringList cells = gridCells();
+        const QStringList panel = litresPanel() + averagesPanel();
+        EXPECT_EQ(cells.size(), saved) << phase.name;
+        reopenShift();
+        EXPECT_EQ(cells, gridCells()) << phase.name;
+        EXPECT_EQ(panel, litresPanel() + averagesPanel()) << phase.name;
+    }
+
+    // An edit: pouring 2 gets six litres.
+    enter(QStringLiteral("\b\b2"));
+    ASSERT_EQ(f.EditingSaved, 1);
+    enter();
+    enter(QStringLiteral("6"));
+    enter();
+    enter();
+    enter();
+    ASSERT_EQ(value(QStringLiteral("SELECT Liters FROM MilkCollections WHERE CollectionNo = 2")).toDouble(), 6);
+    QStringList cells = gridCells();
+    QStringList panel = litresPanel() + averagesPanel();
+    reopenShift();
+    EXPECT_EQ(cells, gridCells()) << "edit";
+    EXPECT_EQ(panel, litresPanel() + averagesPanel()) << "edit";
+
+    // A delete of pouring 5 (ten litres at fat 5.2) moves the litres; the averages stay as they were.
+    const QStringList averages = averagesPanel();
+    enter(QStringLiteral("\b\b5"));
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F10);
+    ASSERT_EQ(count(QStringLiteral("MilkCollections")), saved - 1);
+    cells = gridCells();
+    const QStringList litres = litresPanel();
+    EXPECT_EQ(averagesPanel(), averages);
+    reopenShift();
+    EXPECT_EQ(cells, gridCells()) << "delete";
+    EXPECT_EQ(litres, litresPanel()) << "delete";
+}
+
+// Rows the statements on the working copy hand back while the action runs.
+int workingCopyRows(Database& db, const std::function<void()>& action)
+{
+    const QVariant h = db.handle().driver()->handle();
+    sqlite3* handle = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "not an SQLite connection";
+        return -1;
+    }
+    int rows = 0;
+    auto counter = [](unsigned, void* rows, void* statement, void*) {
+        if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).contains("MilkCollectionsTemp"))
+            ++*static_cast<int*>(rows);
+        return 0;
+    };
+    sqlite3_trace_v2(handle, SQLITE_TRACE_ROW, counter, &rows);
+    action();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return rows;
+}
+
+// A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
+TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
+{
+    const struct {
+        const char* shiftKey;
+        QString shift;
+        int before; // pourings of the shift saved earlier
+    } shifts[] = {{"1", Morning, 2}, {"2", Evening, 40}};
+    for (const auto& s : shifts)
+        for (int no = 1; no <= s.before; ++no) {
+            Pouring p = pouring(no, 16, QStringLiteral("saama"), 1 + no % 7, 6.5, 40, Buffalo);
+            p.shift = s.shift;
+            ASSERT_EQ(PouringStore(db(), 1).save(p, {}), SaveOutcome::Saved);
+        }
+    frmCollectionSNF& f = open();
+    QList<int> rows;
+    for (const auto& s : shifts) {
+        reopenShift(s.shiftKey);
+        rows << workingCopyRows(db(), [&] { pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5")); });
+        ASSERT_EQ(f.DataGridInwards->rows(), s.before + 1);
+        EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
+    }
+    EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
 }
 
 } // namespace

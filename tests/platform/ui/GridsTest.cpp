@@ -4,6 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,128 @@ TEST(BoundGrid, ShowsFormattedRowsAndRequeries)
     db.exec(QStringLiteral("DROP TABLE t"));
     EXPECT_THROW(grid.requery(), DbError);
     grid.clear();
+    EXPECT_EQ(grid.rows(), 0);
+}
+
+// A row added to the grid stands where a reload of the same query would show it, formatted as the others.
+TEST(BoundGrid, AppendedRowsStandWhereAReloadShowsThem)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER, Litres REAL, Name TEXT, Mixed)"));
+    using Key = BoundGrid::SortKey;
+    const auto desc = Qt::DescendingOrder;
+    const auto asc = Qt::AscendingOrder;
+    const struct {
+        const char* name;
+        QList<Key> order;
+    } cases[] = {
+        {"no order: at the end", {}},
+        {"number, newest first", {{QStringLiteral("No"), desc}}},
+        {"litres up, then number down", {{QStringLiteral("Litres"), asc}, {QStringLiteral("No"), desc}}},
+        {"litres down, then number down", {{QStringLiteral("Litres"), desc}, {QStringLiteral("No"), desc}}},
+        {"text by its bytes", {{QStringLiteral("Name"), asc}, {QStringLiteral("No"), asc}}},
+        {"no value, numbers, text", {{QStringLiteral("Mixed"), asc}, {QStringLiteral("No"), asc}}},
+        {"the same, downwards", {{QStringLiteral("mixed"), desc}, {QStringLiteral("No"), asc}}},
+    };
+    // Equal litres, no litres, names of the display font's keys and beyond the 16-bit plane, mixed kinds.
+    const QVariantList rows[] = {
+        {2, 5.5, QStringLiteral("raama"), 3},
+        {1, 10.25, QStringLiteral("ivaËI"), QStringLiteral("b")},
+        {3, 5.5, QStringLiteral("z"), QVariant()},
+        {5, QVariant(), QStringLiteral("\U0001F600"), 2.5},
+        {4, 0.125, QStringLiteral("\uFF21"), QStringLiteral("a")},
+        {7, 5.5, QStringLiteral("Raama"), 10},
+        {6, 12.0, QString(), QStringLiteral("10")},
+    };
+    auto litres = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'f', 2); };
+    for (const auto& c : cases) {
+        db.exec(QStringLiteral("DELETE FROM t"));
+        BoundGrid grid;
+        const QString sql = QStringLiteral("SELECT No, Litres, Name, Mixed FROM t");
+        grid.setQuery(db, sql, {}, c.order);
+        grid.setColumnFormatter(1, litres);
+        for (const QVariantList& r : rows) {
+            db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?)"), r);
+            // The values as the database gives them back, as the screens read a saved row.
+            const auto back = db.record(QStringLiteral("SELECT No, Litres, Name, Mixed FROM t WHERE No = ?"), {r.at(0)});
+            ASSERT_TRUE(back);
+            grid.appendRow({back->value(0), back->value(1), back->value(2), back->value(3)});
+            BoundGrid reloaded;
+            reloaded.setQuery(db, sql, {}, c.order);
+            reloaded.setColumnFormatter(1, litres);
+            ASSERT_EQ(grid.shownRows(), reloaded.shownRows()) << c.name << " after row " << r.at(0).toInt();
+        }
+        const QStringList added = grid.shownRows();
+        grid.requery();
+        EXPECT_EQ(grid.shownRows(), added) << c.name;
+    }
+}
+
+// The row numbers' header takes the width a fresh grid gives the same rows, after rows are added and after the
+// font changes, though each number is measured once.
+TEST(BoundGrid, RowHeaderFollowsAddedRowsAndTheFont)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER)"));
+    auto shownGrid = [](BoundGrid& g) {
+        g.resize(300, 200);
+        g.show();
+        QApplication::processEvents();
+    };
+    BoundGrid grid;
+    grid.setQuery(db, QStringLiteral("SELECT No FROM t"));
+    shownGrid(grid);
+    const struct {
+        int rows; // rows in the table once this step's rows are added
+        int points; // the grid's font, 0 to leave it
+    } steps[] = {{9, 0}, {12, 0}, {12, 24}, {150, 0}, {1005, 0}, {1005, 9}};
+    int rows = 0;
+    for (const auto& s : steps) {
+        for (; rows < s.rows; ++rows) {
+            db.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {rows + 1});
+            grid.appendRow({rows + 1});
+        }
+        BoundGrid fresh;
+        if (s.points) {
+            QFont f = grid.font();
+            f.setPointSize(s.points);
+            grid.setFont(f);
+        }
+        fresh.setFont(grid.font());
+        fresh.setQuery(db, QStringLiteral("SELECT No FROM t"));
+        shownGrid(fresh);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.verticalHeader()->sizeHint(), fresh.verticalHeader()->sizeHint()) << s.rows << " rows";
+        EXPECT_EQ(grid.verticalHeader()->width(), fresh.verticalHeader()->width()) << s.rows << " rows";
+    }
+}
+
+// Wrong uses of the order and of the append are refused, not shown wrongly.
+TEST(BoundGrid, RefusesOrdersItCannotKeepAndRowsOfTheWrongWidth)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER, Litres REAL)"));
+    BoundGrid grid;
+    const struct {
+        const char* name;
+        QString column;
+    } orders[] = {{"not a name", QStringLiteral("No; DROP TABLE t")},
+                  {"an expression", QStringLiteral("Litres * 2")},
+                  {"not shown", QStringLiteral("rowid")}};
+    for (const auto& o : orders)
+        EXPECT_THROW(grid.setQuery(db, QStringLiteral("SELECT No, Litres FROM t"), {}, {{o.column, Qt::AscendingOrder}}),
+                     DbError)
+            << o.name;
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'")).toInt(), 1);
+    grid.setQuery(db, QStringLiteral("SELECT No, Litres FROM t"));
+    EXPECT_THROW(grid.appendRow({1}), std::invalid_argument);
+    EXPECT_THROW(grid.appendRow({1, 2.0, 3}), std::invalid_argument);
     EXPECT_EQ(grid.rows(), 0);
 }
 
