@@ -113,10 +113,13 @@ void writeReportHeader(Database& db, const accountreports::ReportHeader& h)
 {
     Transaction t(db);
     db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
-    QVariantList values{h.companyId, dates::dateText(h.from), dates::dateText(h.to), h.text1, h.text2, h.text3};
+    // Texts not given are empty, never null, as the layouts read them.
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    QVariantList values{h.companyId, dates::dateText(h.from), dates::dateText(h.to), text(h.text1), text(h.text2),
+                        text(h.text3)};
     for (const double n : h.numbers)
         values.append(n);
-    values << h.text4 << h.text5 << h.memberNo;
+    values << text(h.text4) << text(h.text5) << h.memberNo;
     db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             values);
     t.commit();

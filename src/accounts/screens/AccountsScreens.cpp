@@ -3,6 +3,7 @@
 #include "accounts/screens/frmAccountMaster.h"
 #include "accounts/screens/frmGroupMaster.h"
 #include "accounts/screens/QuickVoucherForm.h"
+#include "accounts/screens/ReportDayBook.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -14,6 +15,7 @@ void registerAccountsScreens()
     registerScreen<frmQuickVoucher>(QStringLiteral("frmQuickVoucher"));
     registerScreen<frmQuickVoucherCashP>(QStringLiteral("frmQuickVoucherCashP"));
     registerScreen<frmQuickVoucherCheque>(QStringLiteral("frmQuickVoucherCheque"));
+    registerScreen<ReportDayBook>(QStringLiteral("ReportDayBook"));
 }
 
 } // namespace kovrel
