@@ -3,7 +3,9 @@
 #include "accounts/screens/frmAccountMaster.h"
 #include "accounts/screens/frmGroupMaster.h"
 #include "accounts/screens/QuickVoucherForm.h"
+#include "accounts/screens/AccountLedgerReport.h"
 #include "accounts/screens/ReportDayBook.h"
+#include "accounts/screens/frmReportAccLedger.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -16,6 +18,8 @@ void registerAccountsScreens()
     registerScreen<frmQuickVoucherCashP>(QStringLiteral("frmQuickVoucherCashP"));
     registerScreen<frmQuickVoucherCheque>(QStringLiteral("frmQuickVoucherCheque"));
     registerScreen<ReportDayBook>(QStringLiteral("ReportDayBook"));
+    registerScreen<AccountLedgerReport>(QStringLiteral("AccountLedgerReport"));
+    registerScreen<frmReportAccLedger>(QStringLiteral("frmReportAccLedger"));
 }
 
 } // namespace kovrel
