@@ -4,7 +4,9 @@
 #include "accounts/screens/frmGroupMaster.h"
 #include "accounts/screens/QuickVoucherForm.h"
 #include "accounts/screens/AccountLedgerReport.h"
+#include "accounts/screens/AccountListReport.h"
 #include "accounts/screens/ReportDayBook.h"
+#include "accounts/screens/frmAccGroupReport.h"
 #include "accounts/screens/frmReportAccLedger.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -20,6 +22,8 @@ void registerAccountsScreens()
     registerScreen<ReportDayBook>(QStringLiteral("ReportDayBook"));
     registerScreen<AccountLedgerReport>(QStringLiteral("AccountLedgerReport"));
     registerScreen<frmReportAccLedger>(QStringLiteral("frmReportAccLedger"));
+    registerScreen<AccountListReport>(QStringLiteral("AccountListReport"));
+    registerScreen<frmAccGroupReport>(QStringLiteral("frmAccGroupReport"));
 }
 
 } // namespace kovrel
