@@ -8,6 +8,7 @@
 #include "accounts/screens/ReportDayBook.h"
 #include "accounts/screens/frmAccGroupReport.h"
 #include "accounts/screens/frmReportAccLedger.h"
+#include "accounts/screens/frmReportCashBook.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -24,6 +25,7 @@ void registerAccountsScreens()
     registerScreen<frmReportAccLedger>(QStringLiteral("frmReportAccLedger"));
     registerScreen<AccountListReport>(QStringLiteral("AccountListReport"));
     registerScreen<frmAccGroupReport>(QStringLiteral("frmAccGroupReport"));
+    registerScreen<frmReportCashBook>(QStringLiteral("frmReportCashBook"));
 }
 
 } // namespace kovrel
