@@ -83,15 +83,17 @@ void setPeriod(ReportData& d, const QString& societyName, const QString& title, 
 
 } // namespace
 
-Result FillTradingAccount(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
-                          bool forPrint, const Progress& progress)
+namespace {
+
+// The three statements of one click read the accounts' figures once.
+Result trading(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks, bool forPrint,
+               const Progress& progress, const QList<AccountFigures>& accounts)
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM TradingReport"));
     Lines lines{db, companyId};
     lines.add(kMilkOpeningStock, stocks.milkOpening, kExpenses);
     lines.add(kFeedOpeningStock, stocks.feedOpening, kExpenses);
-    const QList<AccountFigures> accounts = accountFigures(db, from, to);
     // Purchases count debits - credits, sales credits - debits, whatever their groups' natures.
     lines.add(kMilkPurchase, movementOf(accounts, 7, kDr), kExpenses);
     lines.add(kFeedPurchase, movementOf(accounts, 9, kDr), kExpenses);
@@ -115,15 +117,14 @@ Result FillTradingAccount(Database& db, int companyId, const QDate& from, const 
     return r;
 }
 
-Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const QDate& to, const Result& trading,
-                         bool forPrint, const Progress& progress)
+Result profitAndLoss(Database& db, int companyId, const QDate& from, const QDate& to, const Result& trading,
+                     bool forPrint, const Progress& progress, const QList<AccountFigures>& accounts)
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM TradingReport"));
     Lines lines{db, companyId};
     lines.add(kGrossProfit, trading.profit, kIncomes);
     lines.add(kGrossLoss, trading.loss, kExpenses);
-    const QList<AccountFigures> accounts = accountFigures(db, from, to);
     int done = 0;
     for (const AccountFigures& a : accounts) {
         if (a.baseGroup == u"Indirect Expenses")
@@ -140,8 +141,8 @@ Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const Q
     return r;
 }
 
-Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
-                        const Result& profitAndLoss)
+Result balanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
+                    const Result& profitAndLoss, const QList<AccountFigures>& accounts)
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM TradingReport"));
@@ -162,7 +163,7 @@ Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QD
     add(kFeedStock, stocks.feedClosing, kAssets, kClosingStock);
     add(kNetProfit, profitAndLoss.profit, kLiabilities, kNetProfit);
     add(kNetLoss, profitAndLoss.loss, kAssets, kNetLoss);
-    for (const AccountFigures& a : accountFigures(db, from, to)) {
+    for (const AccountFigures& a : accounts) {
         if (a.statement != u"Balance Sheet")
             continue;
         // The group master offers only these two locations for a balance-sheet group.
@@ -192,12 +193,44 @@ Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QD
     return r;
 }
 
+} // namespace
+
+Result FillTradingAccount(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
+                          bool forPrint, const Progress& progress)
+{
+    return trading(db, companyId, from, to, stocks, forPrint, progress, accountFigures(db, from, to));
+}
+
+Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const QDate& to, const Result& gross,
+                         bool forPrint, const Progress& progress)
+{
+    return profitAndLoss(db, companyId, from, to, gross, forPrint, progress, accountFigures(db, from, to));
+}
+
+Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
+                        const Result& net)
+{
+    return balanceSheet(db, companyId, from, to, stocks, net, accountFigures(db, from, to));
+}
+
+Result ProfitAndLossClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
+                          const Progress& progress)
+{
+    Transaction t(db);
+    const QList<AccountFigures> accounts = accountFigures(db, from, to);
+    const Result gross = trading(db, companyId, from, to, stocks, false, progress, accounts);
+    const Result net = profitAndLoss(db, companyId, from, to, gross, true, progress, accounts);
+    t.commit();
+    return net;
+}
+
 Result BalanceSheetClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks)
 {
     Transaction t(db);
-    const Result trading = FillTradingAccount(db, companyId, from, to, stocks, false);
-    const Result pl = FillProfitAndLoss(db, companyId, from, to, trading, false);
-    const Result sheet = FillBalanceSheet(db, companyId, from, to, stocks, pl);
+    const QList<AccountFigures> accounts = accountFigures(db, from, to);
+    const Result gross = trading(db, companyId, from, to, stocks, false, {}, accounts);
+    const Result net = profitAndLoss(db, companyId, from, to, gross, false, {}, accounts);
+    const Result sheet = balanceSheet(db, companyId, from, to, stocks, net, accounts);
     t.commit();
     return sheet;
 }

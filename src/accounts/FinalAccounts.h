@@ -55,6 +55,9 @@ Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const Q
 Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
                         const Result& profitAndLoss);
 
+// The trading account, then the profit and loss account, in one transaction, as its click runs them.
+Result ProfitAndLossClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
+                          const Progress& progress = {});
 // The three in one transaction, as the balance-sheet click runs them.
 Result BalanceSheetClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks);
 

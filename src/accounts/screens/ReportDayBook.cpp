@@ -271,8 +271,7 @@ void ReportDayBook::CmdReport_Click()
             r.data = tradingData(db, trading, rt.gSocietyName, title, from, to, false);
         } else if (m_mode == u"ProfitAndLossAcc") {
             Transaction t(db);
-            const Result trading = FillTradingAccount(db, company, from, to, stocks, false, progress);
-            const Result pl = FillProfitAndLoss(db, company, from, to, trading, true, progress);
+            const Result pl = ProfitAndLossClick(db, company, from, to, stocks, progress);
             memberstatement::writeReportHeader(db, pl.header);
             t.commit();
             r.reportName = kProfitAndLossReport;
