@@ -275,6 +275,11 @@ void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memb
     t.commit();
 }
 
+void deleteStatementScratchRows(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE CompanyID = 999"));
+}
+
 } // namespace Journal
 
 } // namespace kovrel

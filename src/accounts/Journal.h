@@ -124,6 +124,10 @@ void stampMemberNo(Database& db, qint64 code, qint64 memberNo);
 // recomputed.
 void deleteMemberVouchers(Database& db, int companyId, const QList<qint64>& memberAccounts);
 
+// The statements' scratch rows (company 999), removed before a ledger prints; a fixed company, so the
+// company index finds the few rows there are.
+void deleteStatementScratchRows(Database& db);
+
 } // namespace Journal
 
 } // namespace kovrel

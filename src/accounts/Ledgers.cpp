@@ -12,7 +12,7 @@ namespace kovrel::accountreports {
 Ledger accountLedger(Database& db, int companyId, qint64 code, const QString& name, const QDate& from, const QDate& to)
 {
     Transaction t(db);
-    Journal::deleteScratchRows(db, 999);
+    Journal::deleteStatementScratchRows(db);
     Ledger l;
     l.code = code;
     l.name = name;

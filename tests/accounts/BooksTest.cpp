@@ -133,17 +133,19 @@ TEST_F(FinalAccountsTest, TradingProfitAndLossAndBalanceSheetAgree)
     EXPECT_EQ(trading(), (QStringList{"ZaobaL nafa|325|Incomes", "ZaobaL taoTa|0|Expenses",
                                       QString::fromUtf8("sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4|20|Incomes"),
                                       "isqar kpat|0|Incomes", "Rent|100|Expenses"}));
-    EXPECT_EQ(pl.profit, 245);
-    EXPECT_EQ(pl.loss, 0);
+    EXPECT_EQ((std::array<double, 4>{pl.header.numbers[0], pl.header.numbers[1], pl.header.numbers[2],
+                                     pl.header.numbers[3]}),
+              (std::array<double, 4>{100, 345, 0, 245}));
 
     const Result bs = BalanceSheetClick(db(), 1, kFrom, kTo, stocks);
     EXPECT_EQ(sheet(), (QStringList{"dUQa iSallak|40|Assets|AKorcaI iSallak|1", "KaV iSallak|5|Assets|AKorcaI iSallak|1",
                                     "inavvaL nafa|245|Liabilities|inavvaL nafa|2",
                                     QString::fromUtf8("raoK \u00B3k^Sa\u00B4|1200|Assets|Cash|4"),
                                     "Capital|1000|Liabilities|Capital|7"}));
-    EXPECT_EQ(bs.expenses, 1245);
-    EXPECT_EQ(bs.incomes, 1245);
-    EXPECT_EQ(bs.loss + bs.profit, 0);
+    // Liabilities, assets and the two excesses: the year balances.
+    EXPECT_EQ((std::array<double, 4>{bs.header.numbers[0], bs.header.numbers[1], bs.header.numbers[2],
+                                     bs.header.numbers[3]}),
+              (std::array<double, 4>{1245, 1245, 0, 0}));
     EXPECT_EQ(trading(), QStringList());
     // Every heading has its place, those left without lines too.
     EXPECT_EQ(rows(QStringLiteral("GroupSetting"), QStringLiteral("CompanyId, BaseGroup, Statement, Location, OrderNo")),

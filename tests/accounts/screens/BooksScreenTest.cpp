@@ -110,6 +110,28 @@ TEST_F(BooksScreenTest, EveryModeThroughTheMenu)
     }
 }
 
+TEST_F(BooksScreenTest, TheTrialBalanceByItsTwoBoxes)
+{
+    struct Case {
+        bool simple, group;
+        bool byGroup; // the printed list carries the group headings
+    };
+    // With neither box ticked the plain list prints, as with both.
+    const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, false}};
+    openFromMenu(QStringLiteral("torIja p~k"), [&](ReportDayBook& f) {
+        for (const Case& c : cases) {
+            m_printed.clear();
+            f.ChkSimple->setChecked(c.simple);
+            f.ChkGroup->setChecked(c.group);
+            drive::click(f.CmdReport);
+            settle();
+            ASSERT_EQ(m_printed.size(), 1);
+            EXPECT_EQ(m_printed.first().contains(QStringLiteral("Current Assets")), c.byGroup) << c.simple << c.group;
+            EXPECT_TRUE(m_printed.first().contains(QStringLiteral("Other"))) << c.simple << c.group;
+        }
+    });
+}
+
 TEST_F(BooksScreenTest, TheYearMessageAndStockBoxes)
 {
     openFromMenu(QStringLiteral("taLoband"), [&](ReportDayBook& f) {
