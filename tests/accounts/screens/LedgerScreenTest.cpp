@@ -63,6 +63,10 @@ TEST_F(LedgerScreenTest, TheAccountLedgerByCodeAndItsMessages)
     AccountLedgerReport f;
     showScreen(f);
     EXPECT_EQ(f.windowTitle(), "Account Ledger Report");
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.MBFromDate->legacyText(), "01/04/2026");
+    EXPECT_EQ(f.MBToDate->legacyText(), "31/03/2027");
     EXPECT_TRUE(f.CmbVendorName->findText(QStringLiteral("zova gaNaoSa")) >= 0);
     period(f);
     struct Case {
@@ -115,6 +119,12 @@ TEST_F(LedgerScreenTest, TheMemberLedgerByHeadBringsTheSameBalanceForward)
     frmReportAccLedger f;
     showScreen(f);
     EXPECT_EQ(f.windowTitle(), "Account Ledger");
+    // The From box offers 1 April, the To box the company-year's last date.
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(f.MBFromDate->legacyText(), "01/04/2026");
+    EXPECT_EQ(f.MBToDate->legacyText(), runtime().gToDate);
+    EXPECT_FALSE(runtime().gToDate.isEmpty());
     period(f);
     // An unknown member number says so and empties the box.
     typeIn(f.TxtVendorCode, QStringLiteral("26"));
