@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 namespace kovrel {
@@ -92,6 +93,9 @@ bool LedgerScreen::eventFilter(QObject* watched, QEvent* event)
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Focus lost to a list or a message box is no leave.
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return Form::eventFilter(watched, event);
+    // Leaving for the exit button checks nothing.
+    if (event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit)
         return Form::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
     // A control the focus only passes on a redirect does no work.

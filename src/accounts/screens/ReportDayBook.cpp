@@ -13,6 +13,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 namespace kovrel {
@@ -163,8 +164,9 @@ bool ReportDayBook::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Focus lost to a list or a message box is no leave.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        // Focus lost to a list or a message box is no leave; leaving for the exit button checks nothing.
+        const bool toExit = event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit;
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !toExit) {
             const bool in = event->type() == QEvent::FocusIn;
             if (watched == MBFromDate)
                 guarded([&] { in ? MBFromDate_GotFocus() : MBFromDate_LostFocus(); });

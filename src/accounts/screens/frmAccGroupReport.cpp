@@ -10,6 +10,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -97,6 +98,9 @@ bool frmAccGroupReport::eventFilter(QObject* watched, QEvent* event)
         return Form::eventFilter(watched, event);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return Form::eventFilter(watched, event);
+    // Leaving for the exit button checks nothing.
+    if (event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit)
         return Form::eventFilter(watched, event);
     const bool in = event->type() == QEvent::FocusIn;
     if (in && !focusEntered(qobject_cast<QWidget*>(watched)))

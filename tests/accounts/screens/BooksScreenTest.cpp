@@ -150,6 +150,21 @@ TEST_F(BooksScreenTest, TheYearMessageAndStockBoxes)
     });
 }
 
+TEST_F(BooksScreenTest, ExitLeavesAWrongDateUnchecked)
+{
+    bool closed = false;
+    openFromMenu(QStringLiteral("k^Sa bauk"), [&](ReportDayBook& f) {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        drive::typeInto(f.MBFromDate, QStringLiteral("05/06/2030"));
+        drive::click(f.CmdExit);
+        settle();
+        closed = !f.isVisible();
+        EXPECT_TRUE(MessageService::shown().isEmpty());
+    });
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(BooksScreenTest, TheBankBookNeedsAKnownBank)
 {
     openFromMenu(QStringLiteral("ba^nk bauk"), [&](ReportDayBook& f) {
