@@ -150,6 +150,11 @@ qint64 tenThousandths(double value)
 
 } // namespace
 
+AccountBalance balanceByNature(const QString& nature, double opening, double debits, double credits)
+{
+    return balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits));
+}
+
 qint64 accountCodeFromText(const QString& text)
 {
     const QString t = text.trimmed();

@@ -30,6 +30,10 @@ struct AccountBalance {
     double credits = 0;
 };
 
+// The rule every balance follows, from an opening and the debits and credits counted: signed against
+// the nature, rounded to the paisa, its side chosen from the rounded value. The reports use it too.
+AccountBalance balanceByNature(const QString& nature, double opening, double debits, double credits);
+
 // The account code of a code box: blanks around it ignored; throws DbError when it is not a whole number.
 qint64 accountCodeFromText(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "accounts/Journal.h"
 #include "accounts/AccountBalances.h"
+#include "accounts/AccountReports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -105,6 +106,22 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
     db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
     db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
             {companyId, dates::dateText(from), dates::dateText(to)});
+    t.commit();
+}
+
+void writeReportHeader(Database& db, const accountreports::ReportHeader& h)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
+    // Texts not given are empty, never null, as the layouts read them.
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    QVariantList values{h.companyId, dates::dateText(h.from), dates::dateText(h.to), text(h.text1), text(h.text2),
+                        text(h.text3)};
+    for (const double n : h.numbers)
+        values.append(n);
+    values << text(h.text4) << text(h.text5) << h.memberNo;
+    db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
     t.commit();
 }
 

@@ -11,6 +11,10 @@
 
 namespace kovrel {
 
+namespace accountreports {
+struct ReportHeader;
+}
+
 // The member account statement: the balances of a member's accounts, the statement of one account
 // over the year to a date, and the aggregate statement of the journal rows stamped with the member.
 namespace memberstatement {
@@ -59,6 +63,8 @@ Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDat
 
 // Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
+// Empties ReportDataTable and writes the header row a book or final account prints under.
+void writeReportHeader(Database& db, const accountreports::ReportHeader& header);
 // Puts the member's feed, advance and milk-sale balances into the heading row.
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo);
 

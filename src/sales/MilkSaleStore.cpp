@@ -432,4 +432,18 @@ ReportData MilkSaleStore::receiptData(const QString& societyName)
     return d;
 }
 
+int copyBuyerSales(Database& db, int companyId, const QString& buyer, const QDate& from, const QDate& to)
+{
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
+    db.execute(QStringLiteral("INSERT INTO MilkSalesTemp SELECT %1 FROM MilkSales WHERE CompanyId = ? AND SalesDate >= ? "
+                              "AND SalesDate <= ? AND trim(CustomerName) = ? ORDER BY SalesDate, SalesTime, SalesNo")
+                   .arg(kColumns),
+               {companyId, from, to, buyer.trimmed()});
+    db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE CompanyId = 0"));
+    const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MilkSalesTemp")).toInt();
+    t.commit();
+    return rows;
+}
+
 } // namespace kovrel::sales

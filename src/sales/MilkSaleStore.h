@@ -116,4 +116,8 @@ private:
     int m_companyId;
 };
 
+// The milk-sale comparison: MilkSalesTemp emptied and given the company's sales to the buyer (names
+// compared trimmed) dated from to to, both included, without rows of company 0. Returns the rows copied.
+int copyBuyerSales(Database& db, int companyId, const QString& buyer, const QDate& from, const QDate& to);
+
 } // namespace kovrel::sales

@@ -258,6 +258,9 @@ const MenuTable& kovrelPlusMenu()
             reg(u"vaOyai@tk ]cala irpaoT-", Full, "UD", u" ]cala rijasTr irpaoT-");
             add(u"Kato ]tara", Full, screen("frmReportAccLedger"));
             add(u"vaaZ\u00C0tUT p~k", Full | PlusSnf, screen("frmVadhTootReport"));
+            add(u"dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI", Full | PlusSnf,
+                report(QStringLiteral("frmReportCashBook"), r, QStringLiteral("V"),
+                       t(u"  dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI")));
             add(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-", Full | PlusSnf, screen("frmReportMilkPS"));
             add(u"saBaasadaMcaI yaadI", Full, screen("frmReportMembersList"));
             exit();

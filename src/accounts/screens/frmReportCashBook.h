@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/HandOver.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kovrel {
+
+// The milk-sale comparison statement of one buyer over a period: each sale with the buyer's measurement
+// and the society's own side by side.
+class frmReportCashBook : public Form, public TakesHandOver {
+    Q_OBJECT
+public:
+    explicit frmReportCashBook(QWidget* parent = nullptr);
+
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title;
+    }
+    void takeHandOver(const HandOver& h) override;
+
+    QLabel* lblFormTitle = nullptr;
+    MaskedEdit* MaskFromDate = nullptr;
+    MaskedEdit* MaskToDate = nullptr;
+    QComboBox* ComboAccountName = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLabel* lblmessage = nullptr;
+    QLabel* lblBack = nullptr;
+    QLabel* lblProgress = nullptr;
+    QLabel* lblPercent = nullptr;
+
+    void cmdPrint_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MaskFromDate_LostFocus();
+    void MaskToDate_GotFocus();
+    void MaskToDate_LostFocus();
+    void ComboAccountName_LostFocus();
+    void clearToDate();
+
+    QStringList m_buyers;
+    bool m_fromAccepted = false;
+    ui::Progress m_progress;
+};
+
+} // namespace kovrel

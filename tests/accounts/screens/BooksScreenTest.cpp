@@ -1,0 +1,198 @@
+#include "AccountsFixture.h"
+
+#include "accounts/screens/AccountsScreens.h"
+#include "accounts/screens/ReportDayBook.h"
+#include "core/screens/MainMenu.h"
+#include "core/screens/ScreenRegistry.h"
+#include "platform/reporting/ReportOutput.h"
+#include "support/Modal.h"
+
+#include <QTextDocument>
+
+namespace kovrel::test {
+namespace {
+
+struct ModeCase {
+    const char16_t* entry; // the menu's entry in the accounts reports list
+    const char* caption;
+    bool bankList;
+    bool stocks;
+    std::vector<const char*> shown; // texts the printed report holds
+};
+
+const ModeCase kModes[] = {
+    {u"Do bauk \u00B3raoja kId-\u00B4", "Day Book Report", false, false, {"Day Book Report", "01/04/2026", "1250.00"}},
+    {u"k^Sa bauk", "Cash Book Report", false, false, {"Cash Book Report", "1250.00"}},
+    {u"ba^nk bauk", "Bank Book Report", true, false, {"Bank Book Report", "-80.00"}},
+    {u"torIja p~k", "Trial Balance Report", false, false, {"Trial Balance Report", "1250.00"}},
+    {u"vyaaparI nafataoTa p~k", "Trading Account Report", false, true, {"Trading Account Report", "Gross Profit"}},
+    {u"inavvaL nafataoTa p~k", "Profit And Loss Report", false, true, {"Profit And Loss Report", "Net"}},
+    {u"taLoband", "Balance Sheet Report", false, true, {"Balance Sheet Report", "Assets"}},
+};
+
+class BooksScreenTest : public AccountsTest {
+protected:
+    void SetUp() override
+    {
+        AccountsTest::SetUp();
+        registerAccountsScreens();
+        addAccount(501, QStringLiteral("Other"), QStringLiteral("Current Assets"));
+        db().exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 1200 WHERE Ac_Code = 1"));
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        post(QDate(2026, 4, 1), 1, 1, 501, 50);
+        post(QDate(2026, 4, 1), 2, 501, 2, 80);
+        ReportOutput::setPreviewHook([this](QTextDocument& d) { m_printed.append(d.toPlainText()); });
+    }
+    void TearDown() override
+    {
+        ReportOutput::setPreviewHook({});
+        AccountsTest::TearDown();
+    }
+    void post(const QDate& date, qint64 number, qint64 dr, qint64 cr, double amount)
+    {
+        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                                 "OPR_CR_Code, OPR_Amount, OPR_VoucherType) VALUES (1, ?, ?, ?, ?, ?, 'jana-la')"),
+                  {number, date, dr, cr, amount});
+    }
+    // Opens the entry's screen as the menu does and hands it to the test while it is up.
+    void openFromMenu(const QString& entry, const std::function<void(ReportDayBook&)>& use)
+    {
+        const MenuAction a = MenuModel(MenuConditions()).action(MenuList::AccountReports, entry);
+        ASSERT_EQ(a.screen, QStringLiteral("ReportDayBook"));
+        onNextModal([&](QWidget* w) {
+            auto* f = static_cast<ReportDayBook*>(w);
+            settle();
+            use(*f);
+            if (f->isVisible())
+                drive::key(Qt::Key_Escape);
+        });
+        ASSERT_EQ(ScreenRegistry::openModal(a.screen, a.handOver), ScreenRegistry::Opened::Shown);
+    }
+    QStringList m_printed;
+};
+
+TEST_F(BooksScreenTest, EveryModeThroughTheMenu)
+{
+    for (const ModeCase& m : kModes) {
+        m_printed.clear();
+        bool closed = false;
+        openFromMenu(QString::fromUtf16(m.entry), [&](ReportDayBook& f) {
+            EXPECT_EQ(f.windowTitle(), QString::fromLatin1(m.caption));
+            EXPECT_EQ(f.ComboAccountName->isVisible(), m.bankList) << m.caption;
+            EXPECT_EQ(f.TxtClStockDudh->isVisible(), m.stocks) << m.caption;
+            // Entering the boxes offers the year's first and last days.
+            EXPECT_EQ(drive::focused(), f.MBFromDate);
+            settle();
+            drive::key(Qt::Key_Return);
+            EXPECT_EQ(drive::focused(), f.MBToDate);
+            EXPECT_EQ(f.MBFromDate->legacyText(), "01/04/2026");
+            EXPECT_EQ(f.MBToDate->legacyText(), "31/03/2027");
+            if (m.bankList)
+                f.ComboAccountName->setEditText(QStringLiteral("ba^nk"));
+            if (m.stocks)
+                drive::typeInto(f.TxtClStockDudh, QStringLiteral("1,000"));
+            drive::click(f.CmdReport);
+            settle();
+            // One report per click, in every mode.
+            EXPECT_EQ(m_printed.size(), 1) << m.caption;
+            drive::key(Qt::Key_Escape);
+            closed = !f.isVisible();
+        });
+        EXPECT_TRUE(closed) << m.caption;
+        ASSERT_EQ(m_printed.size(), 1) << m.caption;
+        for (const char* text : m.shown)
+            EXPECT_TRUE(m_printed.first().contains(QString::fromLatin1(text))) << m.caption << " " << text << "\n"
+                                                                               << m_printed.first().toStdString();
+        // The typed stock value counts in full.
+        if (m.stocks) {
+            EXPECT_TRUE(m_printed.first().contains(QStringLiteral("1000.00"))) << m_printed.first().toStdString();
+        }
+    }
+}
+
+TEST_F(BooksScreenTest, TheTrialBalanceByItsTwoBoxes)
+{
+    struct Case {
+        bool simple, group;
+        bool byGroup; // the printed list carries the group headings
+    };
+    // With neither box ticked the plain list prints, as with both.
+    const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, false}};
+    openFromMenu(QStringLiteral("torIja p~k"), [&](ReportDayBook& f) {
+        for (const Case& c : cases) {
+            m_printed.clear();
+            f.ChkSimple->setChecked(c.simple);
+            f.ChkGroup->setChecked(c.group);
+            drive::click(f.CmdReport);
+            settle();
+            ASSERT_EQ(m_printed.size(), 1);
+            EXPECT_EQ(m_printed.first().contains(QStringLiteral("Current Assets")), c.byGroup) << c.simple << c.group;
+            EXPECT_TRUE(m_printed.first().contains(QStringLiteral("Other"))) << c.simple << c.group;
+        }
+    });
+}
+
+TEST_F(BooksScreenTest, TheYearMessageAndStockBoxes)
+{
+    openFromMenu(QStringLiteral("taLoband"), [&](ReportDayBook& f) {
+        drive::typeInto(f.MBFromDate, QStringLiteral("05/06/2030"));
+        drive::key(Qt::Key_Tab);
+        settle();
+        EXPECT_FALSE(MessageService::shown().isEmpty());
+        EXPECT_EQ(drive::focused(), f.MBFromDate);
+        // Letters in a stock box become 0; a number stays as typed.
+        drive::typeInto(f.TxtOpStockDudh, QStringLiteral("abc"));
+        drive::typeInto(f.TxtOpStockKhadya, QStringLiteral("1250.50"));
+        drive::key(Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(f.TxtOpStockDudh->text(), "0");
+        EXPECT_EQ(f.TxtOpStockKhadya->text(), "1250.50");
+    });
+}
+
+TEST_F(BooksScreenTest, ExitLeavesAWrongDateUnchecked)
+{
+    bool closed = false;
+    openFromMenu(QStringLiteral("k^Sa bauk"), [&](ReportDayBook& f) {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        drive::typeInto(f.MBFromDate, QStringLiteral("05/06/2030"));
+        drive::click(f.CmdExit);
+        settle();
+        closed = !f.isVisible();
+        EXPECT_TRUE(MessageService::shown().isEmpty());
+    });
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(BooksScreenTest, TheBankBookNeedsAKnownBank)
+{
+    openFromMenu(QStringLiteral("ba^nk bauk"), [&](ReportDayBook& f) {
+        drive::click(f.CmdReport);
+        settle();
+        EXPECT_EQ(drive::focused(), f.ComboAccountName);
+        f.ComboAccountName->setEditText(QStringLiteral("kaoNatIhI"));
+        drive::click(f.CmdReport);
+        settle();
+        ASSERT_FALSE(MessageService::shown().isEmpty());
+        EXPECT_TRUE(MessageService::shown().last().text.contains(QStringLiteral("kaoNatIhI")));
+        EXPECT_TRUE(m_printed.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("DayBookReport")), 0);
+    });
+}
+
+TEST_F(BooksScreenTest, TheHeaderRowOfABankBook)
+{
+    openFromMenu(QStringLiteral("ba^nk bauk"), [&](ReportDayBook& f) {
+        f.MBFromDate->setLegacyText(QStringLiteral("01/04/2026"));
+        f.MBToDate->setLegacyText(QStringLiteral("30/04/2026"));
+        f.ComboAccountName->setEditText(QStringLiteral("ba^nk"));
+        drive::click(f.CmdReport);
+        settle();
+    });
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")),
+              QStringList{"1|01/04/2026|30/04/2026||||0|0|0|0|0|0|0|0|2|||0"});
+}
+
+} // namespace
+} // namespace kovrel::test
