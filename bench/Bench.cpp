@@ -208,7 +208,8 @@ std::string rowText(const Rows& r, size_t i)
 
 } // namespace
 
-void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money)
+void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money,
+              bool mayBeEmpty)
 {
     int faults = 0;
     const auto fault = [&](const std::string& what) {
@@ -233,7 +234,7 @@ void sameRows(const char* name, const Rows& routine, const Rows& bare, const std
         fault(std::to_string(routine.rows.size()) + " rows by the routine, " + std::to_string(bare.rows.size()) +
               " by the bare code; the first one over: " + rowText(longer, n));
     }
-    if (routine.rows.empty() && bare.rows.empty())
+    if (routine.rows.empty() && bare.rows.empty() && !mayBeEmpty)
         fault("neither side wrote a row");
     if (faults) {
         std::fprintf(stderr, "%s: the routine and the bare code disagree (%d faults)\n", name, faults);

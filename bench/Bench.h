@@ -68,8 +68,10 @@ struct Rows {
 Rows readRows(sqlite3* db, const char* table, const char* orderBy);
 // Both sides' rows compared one by one: the same number of rows, texts and whole numbers equal, the columns
 // named in money equal to the paisa, any other real equal to nine significant digits. The first rows that
-// differ are printed, and the benchmark ends with a failure.
-void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money = {});
+// differ are printed, and the benchmark ends with a failure; so does a table neither side wrote, unless
+// mayBeEmpty.
+void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money = {},
+              bool mayBeEmpty = false);
 
 // Runs both sides reps times, alternately, and records the median time of each (milliseconds). The
 // preparation of a side (a fresh database) runs before each of its runs and is not timed.

@@ -126,6 +126,8 @@ QVariantList pouringValues(int from, int to, const QDate& first, int days, const
 
 long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
+    if (days <= 0 || to < from)
+        return 0;
     Transaction t(db);
     const int rows = db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres));
     t.commit();
@@ -134,6 +136,8 @@ long long addPourings(Database& db, int from, int to, const QDate& first, int da
 
 long long addPourings(sqlite3* db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
+    if (days <= 0 || to < from)
+        return 0;
     sqlite3_stmt* s = nullptr;
     const QByteArray sql = pouringSql(int(centres.size())).toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
