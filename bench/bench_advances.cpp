@@ -136,6 +136,7 @@ int main(int argc, char** argv)
         bench::newDatabase(db, society);
         bench::addMembers(db, 1, bench::kMembers);
         const long long rows = bench::postJournal(db);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         const QString cashName = db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
         db.close();
         std::printf("%d members, %lld journal rows\n", bench::kMembers, rows);

@@ -147,6 +147,9 @@ int main(int argc, char** argv)
         Database& db = runtime().gConnection;
         bench::newDatabase(db, routinePath);
         generateQuarter(db);
+        // The rest of the year, at a centre the chart does not price, so that the file holds a year.
+        bench::addPourings(db, 1, bench::kMembers, kStart.addDays(kDays), bench::kYearDays - kDays,
+                           {QStringLiteral("navaI vaaDI")});
         db.close();
         QFile::copy(routinePath, barePath);
         QString error;

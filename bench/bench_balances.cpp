@@ -109,6 +109,7 @@ int main(int argc, char** argv)
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
         const long long rows = bench::postJournal(db);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
 
         QSet<qint64> codes;
         std::unordered_set<long long> bareCodes;

@@ -296,6 +296,7 @@ int main(int argc, char** argv)
         Database& db = runtime().gConnection;
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         runtime().gCompanyId = 1;
         for (int i = 1; i <= kItems; ++i)
             items::add(db, 1, {i, itemName(i), 40, 50, 100, 0});

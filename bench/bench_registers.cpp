@@ -127,6 +127,7 @@ int main(int argc, char** argv)
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
         const long long journal = bench::postJournal(db);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         const long long bills = postBills(db);
         std::printf("%d members, %lld bills, %lld journal rows\n", bench::kMembers, bills, journal);
         sqlite3* bare = bench::openBare(path);

@@ -67,6 +67,7 @@ int main(int argc, char** argv)
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
         long long rows = bench::postJournal(db);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         // Suppliers the society owes: creditor accounts with a year of purchases and payments.
         {
             Transaction t(db);
