@@ -242,6 +242,33 @@ void sameRows(const char* name, const Rows& routine, const Rows& bare, const std
     }
 }
 
+void sameDump(const char* name, const std::string& routine, const std::string& bare)
+{
+    if (routine == bare)
+        return;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t end = text.find('\n', at);
+            out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> a = lines(routine), b = lines(bare);
+    int shown = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) && shown < 5; ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+            ++shown;
+            std::fprintf(stderr, "%s: row %zu differs\n  routine %s\n  bare    %s\n", name, i + 1,
+                         i < a.size() ? a[i].c_str() : "(none)", i < b.size() ? b[i].c_str() : "(none)");
+        }
+    std::fprintf(stderr, "%s: the routine and the bare code disagree (%zu rows against %zu)\n", name, a.size(),
+                 b.size());
+    std::exit(1);
+}
+
 void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
           const std::function<void()>& prepareRoutine, const std::function<void()>& prepareBare)
 {

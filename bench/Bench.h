@@ -73,6 +73,10 @@ Rows readRows(sqlite3* db, const char* table, const char* orderBy);
 void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money = {},
               bool mayBeEmpty = false);
 
+// Two dumps (one row a line) compared: the first rows that differ are printed with their line numbers, and
+// the benchmark ends with a failure.
+void sameDump(const char* name, const std::string& routine, const std::string& bare);
+
 // Runs both sides reps times, alternately, and records the median time of each (milliseconds). The
 // preparation of a side (a fresh database) runs before each of its runs and is not timed.
 void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,

@@ -6,7 +6,9 @@
 #include "members/Members.h"
 #include "platform/db/SchemaLoader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -83,6 +85,36 @@ long long postJournal(Database& db)
     }
     t.commit();
     return rows;
+}
+
+long long yearSociety(Database& db, const QString& path, int members)
+{
+    const QString cacheFolder = qEnvironmentVariable("KOVREL_BENCH_CACHE");
+    const QString cached = cacheFolder.isEmpty() ? QString()
+                                                 : QDir(cacheFolder).filePath(QStringLiteral("Society%1.db").arg(members));
+    if (cached.isEmpty() || !QFileInfo::exists(cached)) {
+        const QString built = cached.isEmpty() ? path : cached + QStringLiteral(".part");
+        newDatabase(db, built);
+        addMembers(db, 1, members);
+        postJournal(db);
+        addPourings(db, 1, members, kYearStart, kYearDays);
+        if (cached.isEmpty())
+            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
+        db.close();
+        // Only a whole society is kept for the benches after.
+        if (!QFile::rename(built, cached))
+            throw DbError("cannot keep the society in the bench cache");
+    }
+    db.close();
+    QFile::remove(path);
+    if (!QFile::copy(cached, path))
+        throw DbError("cannot copy the society from the bench cache");
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString error;
+    if (!db.open(path, QStringLiteral("bench"), &error))
+        throw DbError(error.toStdString());
+    runtime().gCompanyId = 1;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
 }
 
 QString pouringSql(int centres)

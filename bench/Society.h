@@ -35,6 +35,11 @@ long long addPourings(kovrel::Database& db, int from, int to, const QDate& first
 // The same rows written over a bare connection.
 long long addPourings(sqlite3* db, int from, int to, const QDate& first, int days,
                       const QStringList& centres = {QStringLiteral("gaava")});
+// A new database at path, open on db, with members 1 to members, their year of journal and of pourings;
+// the number of journal rows. Where KOVREL_BENCH_CACHE names a folder (make bench sets one for its run),
+// the society is built there once and copied after.
+long long yearSociety(kovrel::Database& db, const QString& path, int members = kMembers);
+
 // The pouring generator's text, for either connection: values bound in the order of pouringValues.
 QString pouringSql(int centres);
 QVariantList pouringValues(int from, int to, const QDate& first, int days, const QStringList& centres);

@@ -171,6 +171,8 @@ int main(int argc, char** argv)
         std::printf("%d pourings re-priced\n", repriced);
         db.close();
         sqlite3* routineSide = bench::openBare(routinePath);
+        bench::sameDump("apply_rate_chart", bench::dumpTable(routineSide, "MilkCollections"),
+                        bench::dumpTable(bare, "MilkCollections"));
         bench::check("apply_rate_chart",
                      repriced == bareRepriced && repriced > 0 &&
                          bench::dumpTable(routineSide, "MilkCollections") == bench::dumpTable(bare, "MilkCollections"));

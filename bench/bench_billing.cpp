@@ -489,10 +489,7 @@ Society society(const QString& folder, int members)
 {
     Society s{QDir(folder).filePath(QStringLiteral("Society%1.db").arg(members)), 0};
     Database& db = runtime().gConnection;
-    bench::newDatabase(db, s.path);
-    bench::addMembers(db, 1, members);
-    s.journal = bench::postJournal(db);
-    bench::addPourings(db, 1, members, bench::kYearStart, bench::kYearDays);
+    s.journal = bench::yearSociety(db, s.path, members);
     addSettings(db, members);
     db.close();
     return s;

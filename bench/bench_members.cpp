@@ -329,6 +329,7 @@ int main(int argc, char** argv)
             bench::closeBare(a);
             bench::closeBare(b);
         }
+        bench::sameDump("member_add", logicRegister, bareRegister);
         bench::check("member_add", logicRegister == bareRegister && !logicRegister.empty(),
                      "(compare " + logicPath.toStdString() + " and " + barePath.toStdString() + ")");
 
