@@ -45,16 +45,18 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The benches and the program they start, without the tests. A bench whose two sides disagree, or that
-# prints no ratio, fails the run.
+# prints no ratio, fails the run. The society most benches share is built once a run, in a folder of its own.
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOVREL_SANITIZE=OFF -DKOVREL_BENCH=ON -DKOVREL_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	@failed=""; for b in build-bench/bin/bench_*; do \
+	@cache=$$(mktemp -d /dev/shm/kovrel-bench-cache-XXXXXX 2>/dev/null || mktemp -d); \
+	failed=""; for b in build-bench/bin/bench_*; do \
 	  [ -x "$$b" ] || continue; \
-	  out=$$("$$b") || failed="$$failed $$(basename $$b)"; \
+	  out=$$(KOVREL_BENCH_CACHE="$$cache" "$$b") || failed="$$failed $$(basename $$b)"; \
 	  printf '%s\n' "$$out"; \
 	  printf '%s\n' "$$out" | grep -q '^ratio ' || failed="$$failed $$(basename $$b)(no-ratio)"; \
 	done; \
+	rm -rf "$$cache"; \
 	if [ -n "$$failed" ]; then echo "Benches failed:$$failed"; exit 1; fi
 
 clean:

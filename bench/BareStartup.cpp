@@ -1,8 +1,19 @@
 // The bare side of the start-up benchmark: a plain Qt Widgets program that opens the same two
 // databases, reads the same rows and settings as start-up does, shows one window, prints what it
-// read in the same form as the program, and ends.
+// read in the same form as the program, and ends. With --same-windows it shows the windows the program
+// shows on its way to the main menu, in the same order, each left the way the timed program leaves it:
+// the start window (its Start button pressed once it shows), the caution window (Accept), the main menu
+// built with its lists and, from the menu, the date window; it ends when the date window shows.
 
 #include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -26,17 +37,133 @@ QSqlDatabase openFile(const QString& name, const QString& path)
     return db;
 }
 
+void printSeen(const QString& seen)
+{
+    std::printf("menu %s\n", seen.toUtf8().constData());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// A dialog whose button is pressed as soon as it shows.
+class Passed : public QDialog {
+public:
+    QPushButton* button = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, button, &QPushButton::click);
+    }
+};
+
+// The last window: what was read is printed once it shows.
+class DateWindow : public QDialog {
+public:
+    QString seen;
+
+protected:
+    void showEvent(QShowEvent*) override { printSeen(seen); }
+};
+
+void startWindow(const QString& backupFolder)
+{
+    Passed w;
+    w.setWindowTitle(QStringLiteral("About KovrelPlus"));
+    auto* layout = new QVBoxLayout(&w);
+    auto* title = new QLabel(QStringLiteral("KovrelPlus"), &w);
+    QFont big = title->font();
+    big.setPointSize(24);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    for (const QString& line : {QStringLiteral("Milk collection and accounts for co-operative societies"),
+                                QStringLiteral("Present automatic backup path:"), backupFolder,
+                                QStringLiteral("Version 5.0")})
+        layout->addWidget(new QLabel(line, &w));
+    auto* buttons = new QHBoxLayout;
+    w.button = new QPushButton(QStringLiteral("Start"), &w);
+    buttons->addWidget(w.button);
+    buttons->addWidget(new QPushButton(QStringLiteral("E&xit"), &w));
+    buttons->addWidget(new QPushButton(QStringLiteral("System &Backup"), &w));
+    layout->addLayout(buttons);
+    QObject::connect(w.button, &QPushButton::clicked, &w, &QDialog::accept);
+    w.button->setFocus();
+    w.exec();
+}
+
+void cautionWindow()
+{
+    Passed w;
+    w.setWindowTitle(QStringLiteral(" Caution !"));
+    auto* text = new QLabel(
+        QStringLiteral("It is necessary that You should take BACKUP of Company Data frequently on ReWritable CD "
+                       "(Recommended)\nWe have given the facility to take the backup on Hard Disk / Floppy and CD "
+                       "also ( with the help of CD Writer)\nWe (Developer) will not take any responsibility for the "
+                       "loss of data."),
+        &w);
+    text->setWordWrap(true);
+    w.button = new QPushButton(QStringLiteral("&Accept"), &w);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(w.button);
+    buttons->addWidget(new QPushButton(QStringLiteral("&Reject"), &w));
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(&w);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    w.setMinimumWidth(533);
+    QObject::connect(w.button, &QPushButton::clicked, &w, &QDialog::accept);
+    w.button->setFocus();
+    w.exec();
+}
+
+// The main menu: its title, date and lists; the date window opens from it as it is built.
+class MenuWindow : public QDialog {
+public:
+    MenuWindow(const QString& company, const QString& seen)
+    {
+        setWindowTitle(QStringLiteral("Main Menu"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(company, this));
+        layout->addWidget(new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), this));
+        auto* lists = new QHBoxLayout;
+        auto* main = new QListWidget(this);
+        const QStringList sections{QStringLiteral("Master"),       QStringLiteral("Account Voucher"),
+                                   QStringLiteral("Stock Voucher"), QStringLiteral("Account Report"),
+                                   QStringLiteral("Stock Report"),  QStringLiteral("Statistical Report"),
+                                   QStringLiteral("Utilities"),     QStringLiteral("Exit")};
+        main->addItems(sections);
+        lists->addWidget(main);
+        for (int s = 0; s < 7; ++s) {
+            auto* entries = new QListWidget(this);
+            for (int e = 0; e < 12; ++e)
+                entries->addItem(QStringLiteral("%1 %2").arg(sections[s]).arg(e + 1));
+            entries->hide();
+            lists->addWidget(entries);
+        }
+        layout->addLayout(lists);
+        main->setCurrentRow(0);
+        main->setFocus();
+        DateWindow date;
+        date.seen = seen;
+        date.setWindowTitle(QStringLiteral("Date"));
+        auto* dateLayout = new QHBoxLayout(&date);
+        dateLayout->addWidget(new QLabel(QStringLiteral("idnaaMk"), &date));
+        auto* box = new QLineEdit(&date);
+        box->setInputMask(QStringLiteral("99/99/9999;_"));
+        dateLayout->addWidget(box);
+        dateLayout->addWidget(new QPushButton(QStringLiteral("puZo"), &date));
+        date.exec();
+    }
+};
+
 class Shown : public QWidget {
 public:
     QString seen;
 
 protected:
-    void showEvent(QShowEvent*) override
-    {
-        std::printf("menu %s\n", seen.toUtf8().constData());
-        std::fflush(stdout);
-        std::_Exit(0);
-    }
+    void showEvent(QShowEvent*) override { printSeen(seen); }
 };
 
 } // namespace
@@ -95,8 +222,17 @@ int main(int argc, char** argv)
         tempServer = e.value(QStringLiteral("TempServerPath")).toString();
     }
 
+    const QString seen =
+        QStringLiteral("%1|%2|%3|%4|%5|%6").arg(companyId).arg(year).arg(rightsSum).arg(role, tempServer, ftp);
+    if (argc > 1 && QByteArray(argv[1]) == "--same-windows") {
+        QApplication::setQuitOnLastWindowClosed(false);
+        startWindow(home.filePath(QStringLiteral("Backup")));
+        cautionWindow();
+        MenuWindow menu(QStringLiteral("%1 %2").arg(companyId).arg(year), seen);
+        return 3; // the date window ends the program when it shows
+    }
     Shown window;
-    window.seen = QStringLiteral("%1|%2|%3|%4|%5|%6").arg(companyId).arg(year).arg(rightsSum).arg(role, tempServer, ftp);
+    window.seen = seen;
     window.resize(640, 480);
     window.show();
     return app.exec();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -140,6 +141,132 @@ std::string dumpTable(sqlite3* db, const char* table)
         out += '\n';
     }
     return out;
+}
+
+Rows readRows(sqlite3* db, const char* table, const char* orderBy)
+{
+    Rows r;
+    r.table = table;
+    Stmt s(db, (std::string("SELECT * FROM ") + table + " ORDER BY " + orderBy).c_str());
+    for (int c = 0; c < s.columns(); ++c)
+        r.columns.push_back(sqlite3_column_name(s.handle(), c));
+    while (s.step()) {
+        std::vector<Value> row;
+        for (int c = 0; c < s.columns(); ++c) {
+            Value v;
+            v.type = sqlite3_column_type(s.handle(), c);
+            if (v.type == SQLITE_INTEGER || v.type == SQLITE_FLOAT)
+                v.number = s.real(c);
+            if (v.type != SQLITE_NULL)
+                v.text = s.text(c);
+            row.push_back(std::move(v));
+        }
+        r.rows.push_back(std::move(row));
+    }
+    return r;
+}
+
+namespace {
+
+bool sameValue(const Value& a, const Value& b, bool money)
+{
+    const bool na = a.type == SQLITE_INTEGER || a.type == SQLITE_FLOAT;
+    const bool nb = b.type == SQLITE_INTEGER || b.type == SQLITE_FLOAT;
+    if (na != nb || (a.type == SQLITE_NULL) != (b.type == SQLITE_NULL))
+        return false;
+    if (!na)
+        return a.text == b.text;
+    if (money)
+        return std::llround(a.number * 100) == std::llround(b.number * 100);
+    if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
+        return a.text == b.text;
+    return std::abs(a.number - b.number) <= 1e-9 * std::max(1.0, std::max(std::abs(a.number), std::abs(b.number)));
+}
+
+std::string shown(const Value& v)
+{
+    if (v.type == SQLITE_NULL)
+        return "NULL";
+    if (v.type != SQLITE_TEXT)
+        return v.text;
+    std::string out(1, '\'');
+    out.append(v.text).push_back('\'');
+    return out;
+}
+
+std::string rowText(const Rows& r, size_t i)
+{
+    std::string out;
+    for (size_t c = 0; c < r.rows[i].size(); ++c)
+    {
+        if (c)
+            out.push_back('|');
+        out.append(shown(r.rows[i][c]));
+    }
+    return out;
+}
+
+} // namespace
+
+void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money,
+              bool mayBeEmpty)
+{
+    int faults = 0;
+    const auto fault = [&](const std::string& what) {
+        if (++faults <= 5)
+            std::fprintf(stderr, "%s: %s: %s\n", name, routine.table.c_str(), what.c_str());
+    };
+    if (routine.columns != bare.columns)
+        fault("the two sides read different columns");
+    const size_t n = std::min(routine.rows.size(), bare.rows.size());
+    for (size_t i = 0; i < n && routine.columns == bare.columns; ++i)
+        for (size_t c = 0; c < routine.columns.size(); ++c) {
+            const bool isMoney = std::find(money.begin(), money.end(), routine.columns[c]) != money.end();
+            if (!sameValue(routine.rows[i][c], bare.rows[i][c], isMoney)) {
+                fault("row " + std::to_string(i + 1) + " column " + routine.columns[c] + ": routine " +
+                      shown(routine.rows[i][c]) + ", bare " + shown(bare.rows[i][c]) + "\n  routine row " +
+                      rowText(routine, i) + "\n  bare row    " + rowText(bare, i));
+                break;
+            }
+        }
+    if (routine.rows.size() != bare.rows.size()) {
+        const Rows& longer = routine.rows.size() > bare.rows.size() ? routine : bare;
+        fault(std::to_string(routine.rows.size()) + " rows by the routine, " + std::to_string(bare.rows.size()) +
+              " by the bare code; the first one over: " + rowText(longer, n));
+    }
+    if (routine.rows.empty() && bare.rows.empty() && !mayBeEmpty)
+        fault("neither side wrote a row");
+    if (faults) {
+        std::fprintf(stderr, "%s: the routine and the bare code disagree (%d faults)\n", name, faults);
+        std::exit(1);
+    }
+}
+
+void sameDump(const char* name, const std::string& routine, const std::string& bare)
+{
+    if (routine == bare)
+        return;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t end = text.find('\n', at);
+            out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> a = lines(routine), b = lines(bare);
+    int shown = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) && shown < 5; ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
+            ++shown;
+            std::fprintf(stderr, "%s: row %zu differs\n  routine %s\n  bare    %s\n", name, i + 1,
+                         i < a.size() ? a[i].c_str() : "(none)", i < b.size() ? b[i].c_str() : "(none)");
+        }
+    std::fprintf(stderr, "%s: the routine and the bare code disagree (%zu rows against %zu)\n", name, a.size(),
+                 b.size());
+    std::exit(1);
 }
 
 void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,

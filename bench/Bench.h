@@ -43,6 +43,7 @@ public:
     std::string text(int c) const;
     bool null(int c) const { return sqlite3_column_type(m_s, c) == SQLITE_NULL; }
     int columns() const { return sqlite3_column_count(m_s); }
+    sqlite3_stmt* handle() const { return m_s; }
 
 private:
     sqlite3_stmt* m_s = nullptr;
@@ -50,6 +51,31 @@ private:
 
 // Every row of the table in rowid order, as one text: to compare what two databases hold.
 std::string dumpTable(sqlite3* db, const char* table);
+
+// One stored value as read back: its type, its number and its text.
+struct Value {
+    int type = SQLITE_NULL;
+    double number = 0;
+    std::string text;
+};
+// The rows of a table in a given order, with its column names, to compare one side's rows with the other's.
+struct Rows {
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+};
+// Every row of table ordered by orderBy (a column list), as one side left it.
+Rows readRows(sqlite3* db, const char* table, const char* orderBy);
+// Both sides' rows compared one by one: the same number of rows, texts and whole numbers equal, the columns
+// named in money equal to the paisa, any other real equal to nine significant digits. The first rows that
+// differ are printed, and the benchmark ends with a failure; so does a table neither side wrote, unless
+// mayBeEmpty.
+void sameRows(const char* name, const Rows& routine, const Rows& bare, const std::vector<std::string>& money = {},
+              bool mayBeEmpty = false);
+
+// Two dumps (one row a line) compared: the first rows that differ are printed with their line numbers, and
+// the benchmark ends with a failure.
+void sameDump(const char* name, const std::string& routine, const std::string& bare);
 
 // Runs both sides reps times, alternately, and records the median time of each (milliseconds). The
 // preparation of a side (a fresh database) runs before each of its runs and is not timed.

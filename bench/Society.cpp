@@ -1,11 +1,14 @@
 #include "Society.h"
 
+#include "collection/Words.h"
 #include "core/NewInstallation.h"
 #include "core/screens/RunTimeState.h"
 #include "members/Members.h"
 #include "platform/db/SchemaLoader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -81,6 +84,114 @@ long long postJournal(Database& db)
         }
     }
     t.commit();
+    return rows;
+}
+
+long long yearSociety(Database& db, const QString& path, int members)
+{
+    const QString cacheFolder = qEnvironmentVariable("KOVREL_BENCH_CACHE");
+    const QString cached = cacheFolder.isEmpty() ? QString()
+                                                 : QDir(cacheFolder).filePath(QStringLiteral("Society%1.db").arg(members));
+    if (cached.isEmpty() || !QFileInfo::exists(cached)) {
+        const QString built = cached.isEmpty() ? path : cached + QStringLiteral(".part");
+        newDatabase(db, built);
+        addMembers(db, 1, members);
+        postJournal(db);
+        addPourings(db, 1, members, kYearStart, kYearDays);
+        if (cached.isEmpty())
+            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
+        db.close();
+        // Only a whole society is kept for the benches after.
+        if (!QFile::rename(built, cached))
+            throw DbError("cannot keep the society in the bench cache");
+    }
+    db.close();
+    QFile::remove(path);
+    if (!QFile::copy(cached, path))
+        throw DbError("cannot copy the society from the bench cache");
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString error;
+    if (!db.open(path, QStringLiteral("bench"), &error))
+        throw DbError(error.toStdString());
+    runtime().gCompanyId = 1;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
+}
+
+QString pouringSql(int centres)
+{
+    QString names;
+    for (int i = 0; i < centres; ++i)
+        names += QStringLiteral("%1(%2, ?)").arg(i ? QStringLiteral(", ") : QString()).arg(i);
+    // h spreads the members, days and shifts; a cow's fat runs 3.5 to 5.0 and its SNF 8.0 to 9.0, a
+    // buffalo's 6.0 to 8.0 and 8.8 to 9.5; a cow gives 3 to 12 litres a shift, a buffalo 2 to 8.
+    return QStringLiteral(
+               "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i + 1 < ?), "
+               "s(k, word, clock) AS (VALUES (0, ?, '7.05'), (1, ?, '18.10')), "
+               "m(no) AS (SELECT ? UNION ALL SELECT no + 1 FROM m WHERE no < ?), "
+               "c(k, name) AS (VALUES %1), "
+               "p AS (SELECT d.i AS day, s.k AS shift, s.word, s.clock, m.no, m.no % 3 = 0 AS buff, "
+               "(m.no * 7919 + d.i * 104729 + s.k * 15485863) % 1000003 AS h FROM d CROSS JOIN s CROSS JOIN m), "
+               "q AS (SELECT p.*, CASE WHEN buff THEN 2 + h % 61 / 10.0 ELSE 3 + h % 91 / 10.0 END AS l, "
+               "CASE WHEN buff THEN 6 + h / 7 % 21 / 10.0 ELSE 3.5 + h / 7 % 16 / 10.0 END AS fat, "
+               "CASE WHEN buff THEN 8.8 + h / 11 % 8 / 10.0 ELSE 8 + h / 11 % 11 / 10.0 END AS snf FROM p), "
+               "r AS (SELECT q.*, round(CASE WHEN buff THEN 40 + (fat - 6) * 5 + (snf - 8.8) * 3 ELSE "
+               "25 + (fat - 3.5) * 4 + (snf - 8) * 2 END, 2) AS rate FROM q) "
+               "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+               "MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, "
+               "CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) "
+               "SELECT 1, date(?, '+' || day || ' days'), word, no, no, 'saBaasad ' || no, CASE WHEN buff THEN ? "
+               "ELSE ? END, round(l, 1), round(fat, 1), rate, round(round(l, 1) * rate, 2), 0, clock, "
+               "(SELECT name FROM c WHERE c.k = no % ?), round(4 * (snf - 0.21 * fat - 0.36), 1), round(snf, 1), "
+               "0, 0, round(l * 0.5, 2), round(l * 0.75, 2), 0, 0, 0, ? FROM r ORDER BY day, shift, no")
+        .arg(names);
+}
+
+QVariantList pouringValues(int from, int to, const QDate& first, int days, const QStringList& centres)
+{
+    QVariantList v{days, collection::Morning, collection::Evening, from, to};
+    for (const QString& c : centres)
+        v << c;
+    v << first.toString(Qt::ISODate) << collection::Buffalo << collection::Cow << int(centres.size())
+      << collection::EntryManual;
+    return v;
+}
+
+long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
+{
+    if (days <= 0 || to < from)
+        return 0;
+    Transaction t(db);
+    const int rows = db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres));
+    t.commit();
+    return rows;
+}
+
+long long addPourings(sqlite3* db, int from, int to, const QDate& first, int days, const QStringList& centres)
+{
+    if (days <= 0 || to < from)
+        return 0;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = pouringSql(int(centres.size())).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+        throw DbError(sqlite3_errmsg(db));
+    const QVariantList values = pouringValues(from, to, first, days, centres);
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i].typeId() == QMetaType::Int)
+            sqlite3_bind_int64(s, i + 1, values[i].toLongLong());
+        else {
+            const QByteArray text = values[i].toString().toUtf8();
+            sqlite3_bind_text(s, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_step(s);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(sqlite3_errmsg(db));
+    }
+    const long long rows = sqlite3_changes64(db);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return rows;
 }
 

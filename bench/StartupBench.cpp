@@ -1,9 +1,16 @@
 // Start-up to the main menu: the program (accepting its start and caution screens at once, see
-// KOVREL_TIMED_START) beside a bare Qt Widgets program that opens the same databases, reads the
-// same settings and shows one window, on a generated installation of 62 MB and of four times that.
-// Both print what they read, which must agree. Prints the medians and one ratio line per size.
+// KOVREL_TIMED_START) beside two bare Qt Widgets programs that open the same databases and read the same
+// settings: one shows one window, the other the same windows in the same order (start, caution, menu,
+// date), each passed the same way. Measured on a new installation and on one with a year's file (2,000
+// members, a year of pourings and journal, the shared generator). All print what they read, which must
+// agree. Prints `ratio startup_screen` (the program's first screen against the one window) and
+// `ratio startup_same_windows` (to the main menu against the same windows) for the year's file, and the
+// same with `_new` for the new installation.
+
+#include "Society.h"
 
 #include "core/Installation.h"
+#include "core/screens/RunTimeState.h"
 #include "core/NewInstallation.h"
 #include "core/PasswordFile.h"
 #include "platform/db/Database.h"
@@ -28,13 +35,16 @@ namespace {
 
 constexpr int kRuns = 9;
 
-// A new installation whose working database holds pourings up to the size asked for.
-void generate(const QString& folder, qint64 bytes)
+// A new installation; with a year, its working database holds members, a year of their pourings and
+// their journal.
+void generate(const QString& folder, bool year)
 {
     qputenv("KOVREL_HOME", QFile::encodeName(folder));
     QString error;
     if (!NewInstallation::create(&error))
         throw std::runtime_error(error.toStdString());
+    if (!year)
+        return;
     const auto password = readPasswordFile(paths::passwordFile(), &error);
     if (!password)
         throw std::runtime_error(error.toStdString());
@@ -42,21 +52,10 @@ void generate(const QString& folder, qint64 bytes)
     if (!db.open(paths::installedDatabase(), *password, &error))
         throw std::runtime_error(error.toStdString());
     db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    qint64 from = 0;
-    while (QFileInfo(paths::installedDatabase()).size() < bytes) {
-        Transaction t(db);
-        db.exec(QStringLiteral(
-                    "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ? + 9999) "
-                    "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
-                    "MemberName, Animal, Liters, Fat, Rate, Amount, City, SNF, CLR) "
-                    "SELECT 1, date('2026-04-01', '+' || (i % 250) || ' days'), CASE i % 2 WHEN 0 THEN 'sakaL' ELSE "
-                    "'saMQyaakaL' END, i, i % 2000 + 1, 'saBaasad ' || (i % 2000 + 1), CASE i % 3 WHEN 0 THEN 'mhOsa' "
-                    "ELSE 'gaaya' END, 2.5 + (i % 70) / 10.0, 3.5 + (i % 40) / 10.0, 28.5 + (i % 90) / 10.0, "
-                    "(2.5 + (i % 70) / 10.0) * (28.5 + (i % 90) / 10.0), 'gaava ' || (i % 17), 8.5, 28 FROM n"),
-                {from, from});
-        t.commit();
-        from += 10000;
-    }
+    runtime().gCompanyId = 1;
+    bench::addMembers(db, 1, bench::kMembers);
+    bench::postJournal(db);
+    bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
     db.close();
 }
 
@@ -98,7 +97,7 @@ private:
 
 QString g_display;
 
-Run launch(const QString& program, const QString& folder, int copiesExpected = -1)
+Run launch(const QString& program, const QString& folder, int copiesExpected = -1, const QStringList& arguments = {})
 {
     // Each start finds the display idle: one begun while the display server is still taking down
     // the last program's window waits for it (about 20 ms for the application object).
@@ -117,7 +116,7 @@ Run launch(const QString& program, const QString& folder, int copiesExpected = -
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
     timer.start();
-    p.start(program, {});
+    p.start(program, arguments);
     QByteArray out;
     Run run;
     while (!out.contains("menu ") || !out.endsWith('\n')) {
@@ -153,8 +152,8 @@ double median(std::vector<double> v)
 }
 
 struct Ratios {
-    double menu;
-    double screen;
+    double screen; // the first screen against one window
+    double same;   // the main menu against the same windows
 };
 
 Ratios measure(const char* name, const QString& folder)
@@ -162,33 +161,41 @@ Ratios measure(const char* name, const QString& folder)
     const QString bin = QCoreApplication::applicationDirPath();
     const QString program = QDir(bin).filePath(QStringLiteral("KovrelPlus"));
     const QString bare = QDir(bin).filePath(QStringLiteral("bare_startup"));
-    launch(program, folder, 2); // the page cache warmed for both
+    const QStringList same{QStringLiteral("--same-windows")};
+    launch(program, folder, 2); // the page cache warmed for all
     launch(bare, folder, 0);
-    std::vector<double> ours, theirs, ourScreen;
+    launch(bare, folder, 0, same);
+    std::vector<double> ours, ourScreen, one, windows;
     for (int i = 0; i < kRuns; ++i) {
-        // Which goes first alternates, so that neither side always follows the other.
-        Run a, b;
-        if (i % 2 == 0) {
-            a = launch(program, folder, 2);
-            b = launch(bare, folder, 0);
-        } else {
-            b = launch(bare, folder, 0);
-            a = launch(program, folder, 2);
-        }
-        if (a.seen != b.seen)
-            throw std::runtime_error(("start-up read " + a.seen + ", the bare program " + b.seen).toStdString());
+        // Which goes first turns, so that no side always follows another.
+        Run a, b, c;
+        for (int k = 0; k < 3; ++k)
+            switch ((i + k) % 3) {
+            case 0:
+                a = launch(program, folder, 2);
+                break;
+            case 1:
+                b = launch(bare, folder, 0);
+                break;
+            default:
+                c = launch(bare, folder, 0, same);
+            }
+        if (a.seen != b.seen || a.seen != c.seen)
+            throw std::runtime_error(("start-up read " + a.seen + ", the bare programs " + b.seen + " and " + c.seen)
+                                         .toStdString());
         ours.push_back(a.ms);
         ourScreen.push_back(a.screenMs);
-        theirs.push_back(b.ms);
+        one.push_back(b.ms);
+        windows.push_back(c.ms);
     }
-    const double mo = median(ours);
-    const double ms = median(ourScreen);
-    const double mb = median(theirs);
+    const double mo = median(ours), ms = median(ourScreen), m1 = median(one), mw = median(windows);
     std::printf("%s: database %.0f MB, %s; program to its start screen %.1f ms, to the main menu %.1f ms (the two "
-                "checked start copies made in the background); bare program to its window %.1f ms; what both read agreed\n",
-                name, double(QFileInfo(QDir(folder).filePath(QStringLiteral("FinalAccounts.db"))).size()) / 1e6,
-                g_display.isEmpty() ? "off screen" : "private X display", ms, mo, mb);
-    return {mo / mb, ms / mb};
+                "checked start copies made in the background); bare program to its one window %.1f ms, through the "
+                "same windows to the date window %.1f ms; what all read agreed\n",
+                name, double(QFileInfo(paths::installedDatabase()).size()) / 1e6,
+                g_display.isEmpty() ? "off screen" : "private X display", ms, mo, m1, mw);
+    std::fflush(stdout);
+    return {ms / m1, mo / mw};
 }
 
 } // namespace
@@ -203,18 +210,20 @@ int main(int argc, char** argv)
         QTemporaryDir base(QFileInfo(ram).isDir() && QFileInfo(ram).isWritable()
                                ? QDir(ram).filePath(QStringLiteral("kovrel-startup-XXXXXX"))
                                : QDir(QDir::tempPath()).filePath(QStringLiteral("kovrel-startup-XXXXXX")));
-        const QString small = QDir(base.path()).filePath(QStringLiteral("62MB"));
-        const QString large = QDir(base.path()).filePath(QStringLiteral("4x"));
-        generate(small, 62LL * 1000 * 1000);
-        generate(large, 4 * 62LL * 1000 * 1000);
+        const QString fresh = QDir(base.path()).filePath(QStringLiteral("new"));
+        const QString year = QDir(base.path()).filePath(QStringLiteral("year"));
+        generate(fresh, false);
+        generate(year, true);
         Display display;
         g_display = display.name();
-        const Ratios r1 = measure("startup", small);
-        const Ratios r4 = measure("startup_4x", large);
-        std::printf("ratio startup_screen %.2f\n", r1.screen);
-        std::printf("ratio startup_screen_4x %.2f\n", r4.screen);
-        std::printf("ratio startup %.2f\n", r1.menu);
-        std::printf("ratio startup_4x %.2f\n", r4.menu);
+        qputenv("KOVREL_HOME", QFile::encodeName(fresh));
+        const Ratios n = measure("startup_new", fresh);
+        qputenv("KOVREL_HOME", QFile::encodeName(year));
+        const Ratios y = measure("startup", year);
+        std::printf("ratio startup_screen %.2f\n", y.screen);
+        std::printf("ratio startup_screen_new %.2f\n", n.screen);
+        std::printf("ratio startup_same_windows %.2f\n", y.same);
+        std::printf("ratio startup_same_windows_new %.2f\n", n.same);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_startup: %s\n", e.what());
         return 1;

@@ -133,9 +133,7 @@ int main(int argc, char** argv)
         const QString routinePath = dir.filePath(QStringLiteral("Routine.db"));
         const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
         Database& db = runtime().gConnection;
-        bench::newDatabase(db, society);
-        bench::addMembers(db, 1, bench::kMembers);
-        const long long rows = bench::postJournal(db);
+        const long long rows = bench::yearSociety(db, society);
         const QString cashName = db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
         db.close();
         std::printf("%d members, %lld journal rows\n", bench::kMembers, rows);
@@ -168,7 +166,9 @@ int main(int argc, char** argv)
         bench::closeBare(bare);
         sqlite3* a = bench::openBare(routinePath);
         sqlite3* b = bench::openBare(barePath);
-        const bool same = outcome(a) == outcome(b);
+        const std::string routineRows = outcome(a), bareRows = outcome(b);
+        bench::sameDump("refund_to_all", routineRows, bareRows);
+        const bool same = routineRows == bareRows;
         bench::closeBare(a);
         bench::closeBare(b);
         bench::check("refund_to_all", same && written == bareWritten && written == bench::kMembers,

@@ -147,6 +147,9 @@ int main(int argc, char** argv)
         Database& db = runtime().gConnection;
         bench::newDatabase(db, routinePath);
         generateQuarter(db);
+        // The rest of the year, at a centre the chart does not price, so that the file holds a year.
+        bench::addPourings(db, 1, bench::kMembers, kStart.addDays(kDays), bench::kYearDays - kDays,
+                           {QStringLiteral("navaI vaaDI")});
         db.close();
         QFile::copy(routinePath, barePath);
         QString error;
@@ -168,6 +171,8 @@ int main(int argc, char** argv)
         std::printf("%d pourings re-priced\n", repriced);
         db.close();
         sqlite3* routineSide = bench::openBare(routinePath);
+        bench::sameDump("apply_rate_chart", bench::dumpTable(routineSide, "MilkCollections"),
+                        bench::dumpTable(bare, "MilkCollections"));
         bench::check("apply_rate_chart",
                      repriced == bareRepriced && repriced > 0 &&
                          bench::dumpTable(routineSide, "MilkCollections") == bench::dumpTable(bare, "MilkCollections"));

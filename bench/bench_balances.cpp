@@ -106,9 +106,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Balances.db"));
         Database& db = runtime().gConnection;
-        bench::newDatabase(db, path);
-        bench::addMembers(db, 1, bench::kMembers);
-        const long long rows = bench::postJournal(db);
+        const long long rows = bench::yearSociety(db, path);
 
         QSet<qint64> codes;
         std::unordered_set<long long> bareCodes;

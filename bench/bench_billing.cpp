@@ -1,8 +1,8 @@
-// The many-members bill run with postings over a society of 2,000 members (their settings, ten days of
-// pourings and a year's journal), beside bare SQLite code that makes the same reads and writes: per member
-// his row, the checks against saved bills, his accounts, settings, pourings and over-rates, his last bill
-// and balances, then one transaction with the bill's two rows and its postings; at the end the closing
-// balances of the accounts posted to.
+// The many-members bill run with postings over a society of 2,000 members and of 4,000 (their settings and
+// over-rates, a year of pourings and of journal), billing the ten days near the year's end, beside bare
+// SQLite code doing the same job as a careful engineer writes it (see bareRun). Every bill, deduction row,
+// posting and closing balance either side writes is compared. Prints `ratio bill_run <v>` and
+// `ratio bill_run_4000 <v>`.
 
 #include "Bench.h"
 #include "Society.h"
@@ -12,11 +12,13 @@
 #include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -26,8 +28,9 @@ using namespace kovrel;
 
 namespace {
 
-const QDate kFrom(2026, 4, 1);
-const QDate kTo(2026, 4, 10);
+// The last ten days of the year but five, with the year's pourings and journal behind them.
+const QDate kFrom = bench::kYearStart.addDays(350);
+const QDate kTo = kFrom.addDays(9);
 const std::string kPerLitre = "p`it ila.";
 
 std::string iso(const QDate& d)
@@ -35,8 +38,8 @@ std::string iso(const QDate& d)
     return d.toString(Qt::ISODate).toStdString();
 }
 
-// Settings, over-rates and the period's pourings of every member, written once into the society.
-void addPourings(Database& db)
+// Settings and over-rates of every member; the pourings are the shared year's.
+void addSettings(Database& db, int members)
 {
     Transaction t(db);
     db.execute(QStringLiteral("UPDATE MembersPersonalSetting SET CowThev = 0.5, CowDepoFatCondition = ?, BuffThev = 10, "
@@ -44,24 +47,10 @@ void addPourings(Database& db)
                               "Uchal3Installment = 300, Uchal4Installment = 50"),
                {QString::fromStdString(kPerLitre)});
     db.execute(QStringLiteral("UPDATE MembersMaster SET FixTransport = 'naahI'"));
-    for (int m = 1; m <= bench::kMembers; ++m) {
-        if (m % 2 == 0)
-            db.execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, 4.1, 0.25, 0)"), {m});
-        for (int d = 0; d < 10; ++d) {
-            const QDate day = kFrom.addDays(d);
-            const double liters = 5 + (m % 7) + d * 0.5;
-            const double fat = 4.0 + (d % 3) * 0.1;
-            db.execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                      "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
-                                      "(1, ?, 'sakaL', ?, ?, 'x', 'gaaya', ?, ?, 30, ?)"),
-                       {day, m, m, liters, fat, liters * 30.25});
-            if (m % 3 == 0)
-                db.execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                          "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
-                                          "(1, ?, 'saMQyaakaL', ?, ?, 'x', 'mhOsa', 4, 6.5, 45, 180.5)"),
-                           {day, m, m});
-        }
-    }
+    for (int m = 2; m <= members; m += 2)
+        for (const double fat : {4.1, 4.5, 7.0})
+            db.execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, 0.25, 0.5)"),
+                       {m, fat});
     t.commit();
 }
 
@@ -85,9 +74,13 @@ struct Words {
         const auto it = w.find(int(n));
         return n >= 1 && n <= 99 && it != w.end() ? it->second : std::string();
     }
-    // Whole rupees below one crore, as the program spells them.
+    // Whole rupees below one crore, as the program spells them: of the amount written to fifteen
+    // significant digits (82.99999999999999 is 83).
     std::string amount(double value) const
     {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15g", value);
+        value = std::strtod(text, nullptr);
         if (!(value >= 1))
             return {};
         const auto r = (long long)std::trunc(value);
@@ -110,45 +103,6 @@ struct Words {
     }
 };
 
-struct AccountRead {
-    double debits = 0, credits = 0, opening = 0;
-    bool found = false;
-    std::string nature;
-};
-
-AccountRead readAccount(bench::Stmt& q, long long code, const std::string& d1, const std::string& d2 = {})
-{
-    q.bind(1, code).bind(2, d1);
-    if (d2.empty())
-        q.bindNull(3);
-    else
-        q.bind(3, d2);
-    q.bindNull(4);
-    AccountRead a;
-    if (q.step()) {
-        a.debits = q.real(0);
-        a.credits = q.real(1);
-        a.found = q.integer(2) != 0;
-        if (a.found) {
-            a.opening = q.real(3);
-            a.nature = q.text(5);
-        }
-    }
-    q.reset();
-    return a;
-}
-
-const char* accountSql(const char* condition)
-{
-    static std::vector<std::string> keep;
-    keep.push_back(std::string("SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code") +
-                   condition + "), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code" +
-                   condition + "), a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, (SELECT g.Gr_CrDr FROM GroupMaster "
-                   "g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) "
-                   "k LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1");
-    return keep.back().c_str();
-}
-
 double paisa(double v)
 {
     const double r = numbers::roundHalfAway(v, 2);
@@ -164,104 +118,150 @@ struct Head {
     double pre = 0, plus = 0, minus = 0, curr = 0;
 };
 
-// The bare run: the same reads, the same rows, one commit per member and one for the balances.
-int bareRun(sqlite3* db)
+// The bare run as a careful engineer writes it: each member read, checked, priced and written in one
+// transaction; one statement for his accounts' names, one for his pourings with their over-rates, one per
+// account for its balance before and its movement in the period; the voucher number read once a bill and
+// counted on; at the end the closing balances of the accounts posted to, each read and stored once.
+int bareRun(sqlite3* db, int lastMember)
 {
     const Words words(db);
+    bench::Stmt begin(db, "BEGIN IMMEDIATE");
+    bench::Stmt commit(db, "COMMIT");
+    begin.run();
     bench::bareExec(db, "DELETE FROM VendorRemainingPayment");
     std::vector<long long> members;
     {
-        bench::Stmt q(db, "SELECT DISTINCT MemberNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo >= 1 AND "
-                          "MemberNo <= 2000 ORDER BY MemberNo");
+        bench::Stmt q(db, "SELECT DISTINCT MemberNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo BETWEEN 1 AND ? "
+                          "ORDER BY MemberNo");
+        q.bind(1, (long long)lastMember);
         while (q.step())
             members.push_back(q.integer(0));
     }
-    bench::Stmt member(db, "SELECT MemberNo, MemberName, Animal, City, Address, FixTransport, AccThevNo, "
-                           "AccDudhPurchaseNo, AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE "
-                           "CompanyId = 1 AND MemberNo = ? ORDER BY rowid LIMIT 1");
-    bench::Stmt overlap(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ? AND "
-                            "FromDate <= ? AND ToDate >= ?)");
-    bench::Stmt later(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ? AND FromDate > ?)");
-    bench::Stmt exists(db, "SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ? AND trim(COALESCE(Ac_Name, '')) "
-                           "<> '')");
+    commit.run();
+    bench::Stmt member(db, "SELECT MemberName, Animal, City, Address, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+                           "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? ORDER "
+                           "BY rowid LIMIT 1");
+    // A saved bill over the period or after it.
+    bench::Stmt billed(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ?1 AND "
+                           "((FromDate <= ?2 AND ToDate >= ?3) OR FromDate > ?2))");
+    bench::Stmt accounts(db, "SELECT Ac_Code, Ac_Name FROM AccountMaster WHERE Ac_Code IN (?, ?, ?, ?, ?) ORDER BY rowid");
     bench::Stmt settings(db, "SELECT CowThev, BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
                              "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
                              "CowDepoFatCondition, BuffDepoFatCondition FROM MembersPersonalSetting WHERE CompanyId = 1 "
                              "AND MemberNo = ? ORDER BY rowid LIMIT 1");
-    bench::Stmt pourings(db, "SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? "
-                             "AND CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionTime, "
-                             "CollectionNo");
-    bench::Stmt overRate(db, "SELECT CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND Fat = ? LIMIT 1");
+    bench::Stmt pourings(db, "SELECT p.Animal = ?4, p.Liters, p.Amount, (SELECT iif(p.Animal = ?4, o.CowRate, o.BuffRate) "
+                             "FROM OverRates o WHERE o.MemberNo = p.MemberNo AND o.Fat = p.Fat LIMIT 1) FROM "
+                             "MilkCollections p WHERE p.CompanyId = 1 AND p.MemberNo = ?1 AND p.CollectionDate BETWEEN ?2 "
+                             "AND ?3 ORDER BY p.CollectionDate, p.CollectionTime, p.CollectionNo");
     bench::Stmt lastBill(db, "SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = 1 AND MemberNo = ? "
                              "AND ToDate < ? ORDER BY FromDate DESC LIMIT 1");
-    bench::Stmt through(db, accountSql(" AND OPR_Date <= k.d1"));
-    bench::Stmt before(db, accountSql(" AND OPR_Date < k.d1"));
-    bench::Stmt moved(db, accountSql(" AND OPR_Date >= k.d1 AND OPR_Date <= k.d2"));
-    bench::Stmt number(db, "SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = 1");
+    // An account's opening and nature, and its debits and credits before the period, through its first day
+    // and within it.
+    bench::Stmt account(db, "SELECT a.found, a.Ac_Op_Bal, a.nature, d.before, d.through, d.moved, c.before, c.through, "
+                            "c.moved FROM (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, "
+                            "TOTAL(iif(OPR_Date <= ?2, OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, "
+                            "0)) AS moved FROM OtherPaymentReceipt WHERE OPR_DR_Code = ?1 AND OPR_Date <= ?3) d CROSS "
+                            "JOIN (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, TOTAL(iif(OPR_Date <= ?2, "
+                            "OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, 0)) AS moved FROM "
+                            "OtherPaymentReceipt WHERE OPR_CR_Code = ?1 AND OPR_Date <= ?3) c LEFT JOIN (SELECT 1 AS "
+                            "found, Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(Ac_Gr_Name) "
+                            "LIMIT 1) AS nature FROM AccountMaster WHERE Ac_Code = ?1 ORDER BY rowid LIMIT 1) a");
+    bench::Stmt number(db, "SELECT COALESCE(MAX(TranId), 0) + 1 FROM DudhBillTable WHERE CompanyId = 1");
     bench::Stmt bill(db, "INSERT INTO DudhBillTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt dropNave(db, "DELETE FROM DudhBillNaveTable WHERE CompanyId = 1 AND FromDate = ? AND ToDate = ? AND "
                              "PaymentDate = ? AND TranId = ? AND MemberNo = ?");
     bench::Stmt nave(db, "INSERT INTO DudhBillNaveTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    bench::Stmt name(db, "SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?");
     bench::Stmt next(db, "SELECT COALESCE(MAX(OPR_TransactionID), 0) + 1 FROM OtherPaymentReceipt WHERE OPR_Date = ?");
     bench::Stmt post(db, "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                          "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
                          "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
                          "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
                          "?, '', ?, ?, NULL)");
-    const std::string from = iso(kFrom), to = iso(kTo);
+    const std::string from = iso(kFrom), to = iso(kTo), cow = "gaaya";
     const std::string toText = kTo.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    const auto flag = [](bench::Stmt& s) {
-        const bool v = s.step() && s.integer(0) != 0;
-        s.reset();
-        return v;
+    struct Balance {
+        bool found = false;
+        double opening = 0, drBefore = 0, drThrough = 0, drMoved = 0, crBefore = 0, crThrough = 0, crMoved = 0;
+        std::string nature;
     };
-    const auto accountExists = [&](long long code) {
-        if (code <= 0)
-            return false;
-        exists.bind(1, code);
-        return flag(exists);
+    const auto balanceOf = [&](long long code) {
+        Balance b;
+        account.bind(1, code).bind(2, from).bind(3, to);
+        if (account.step()) {
+            b.found = !account.null(0);
+            if (b.found) {
+                b.opening = account.real(1);
+                b.nature = account.text(2);
+            }
+            b.drBefore = account.real(3);
+            b.drThrough = account.real(4);
+            b.drMoved = account.real(5);
+            b.crBefore = account.real(6);
+            b.crThrough = account.real(7);
+            b.crMoved = account.real(8);
+        }
+        account.reset();
+        return b;
     };
-    const auto nameOf = [&](long long code) {
-        std::string n;
-        if (code <= 0)
-            return n;
-        name.bind(1, code);
-        if (name.step())
-            n = name.text(0);
-        name.reset();
-        n.erase(0, n.find_first_not_of(' '));
-        n.erase(n.find_last_not_of(' ') + 1);
-        return n;
+    const auto closing = [](const std::string& nature, double o, double d, double c) {
+        const long long fo = fixed4(o), fd = fixed4(d), fc = fixed4(c);
+        return paisa(double(nature == "CR" ? fo - fd + fc : fo + fd - fc) / 10000.0);
     };
     std::set<long long> touched;
-    int billed = 0;
+    int done = 0;
     for (const long long m : members) {
+        begin.run();
+        // Every early way out ends the member's transaction, which has written nothing.
+        const auto skip = [&] { commit.run(); };
         member.bind(1, m);
         if (!member.step()) {
             member.reset();
+            skip();
             continue;
         }
-        const std::string memberName = member.text(1), animal = member.text(2), city = member.text(3),
-                          address = member.text(4);
-        const bool noAddress = member.null(4); // the program stores a missing address as it is
-        const long long thev = member.integer(6), supplier = member.integer(7), advance = member.integer(8),
-                        feed = member.integer(9), milkSale = member.integer(10);
+        const std::string memberName = member.text(0), animal = member.text(1), city = member.text(2),
+                          address = member.text(3);
+        const bool noAddress = member.null(3); // the program stores a missing address as it is
+        const long long thev = member.integer(4), supplier = member.integer(5), advance = member.integer(6),
+                        feed = member.integer(7), milkSale = member.integer(8);
         member.reset();
-        overlap.bind(1, m).bind(2, to).bind(3, from);
-        if (flag(overlap))
+        billed.bind(1, m).bind(2, to).bind(3, from);
+        const bool hasBill = billed.step() && billed.integer(0) != 0;
+        billed.reset();
+        if (hasBill) {
+            skip();
             continue;
-        later.bind(1, m).bind(2, to);
-        if (flag(later))
-            continue;
+        }
+        // His accounts: the first row's name of each, and whether any row of it has a name.
+        std::map<long long, std::pair<std::string, bool>> named;
+        accounts.bind(1, supplier).bind(2, thev).bind(3, feed).bind(4, advance).bind(5, milkSale);
+        while (accounts.step()) {
+            std::string n = accounts.text(1);
+            n.erase(0, n.find_first_not_of(' '));
+            n.erase(n.find_last_not_of(' ') + 1);
+            const bool blank = n.empty();
+            const auto [it, fresh] = named.try_emplace(accounts.integer(0), n, !blank);
+            if (!fresh)
+                it->second.second = it->second.second || !blank;
+        }
+        accounts.reset();
+        const auto nameOf = [&](long long code) {
+            const auto it = named.find(code);
+            return code > 0 && it != named.end() ? it->second.first : std::string();
+        };
+        const auto accountExists = [&](long long code) {
+            const auto it = named.find(code);
+            return code > 0 && it != named.end() && it->second.second;
+        };
         const bool hasThev = accountExists(thev);
         const bool hasAccount[7] = {true, accountExists(feed), accountExists(advance), accountExists(milkSale), true, true,
                                     true};
         settings.bind(1, m);
         if (!settings.step()) {
             settings.reset();
+            skip();
             continue;
         }
         const double cowThev = settings.real(0), buffThev = settings.real(1);
@@ -272,25 +272,23 @@ int bareRun(sqlite3* db)
         settings.reset();
         double cowL = 0, buffL = 0, cowA = 0, buffA = 0, cowT = 0, buffT = 0, cowOver = 0, buffOver = 0;
         int rows = 0;
-        pourings.bind(1, m).bind(2, from).bind(3, to);
+        pourings.bind(1, m).bind(2, from).bind(3, to).bind(4, cow);
         while (pourings.step()) {
             ++rows;
-            const bool cow = pourings.text(0) == "gaaya";
-            const double l = pourings.real(1), a = pourings.real(2), fat = pourings.real(3);
-            (cow ? cowL : buffL) += l;
-            (cow ? cowA : buffA) += a;
-            double rate = 0;
-            overRate.bind(1, m).bind(2, fat);
-            if (overRate.step())
-                rate = numbers::val(numbers::format(cow ? overRate.real(0) : overRate.real(1), 2));
-            overRate.reset();
-            double& total = cow ? cowOver : buffOver;
+            const bool isCow = pourings.integer(0) != 0;
+            const double l = pourings.real(1), a = pourings.real(2);
+            (isCow ? cowL : buffL) += l;
+            (isCow ? cowA : buffA) += a;
+            const double rate = pourings.null(3) ? 0 : numbers::val(numbers::format(pourings.real(3), 2));
+            double& total = isCow ? cowOver : buffOver;
             total += l * rate;
-            (cow ? cowT : buffT) = total;
+            (isCow ? cowT : buffT) = total;
         }
         pourings.reset();
-        if (rows == 0)
+        if (rows == 0) {
+            skip();
             continue;
+        }
         cowA = rupees(cowA);
         buffA = rupees(buffA);
         const double gross = cowA + buffA, ekunTransport = cowT + buffT;
@@ -305,22 +303,19 @@ int bareRun(sqlite3* db)
         }
         lastBill.reset();
         if (thev > 0) {
-            const AccountRead a = readAccount(through, thev, from);
-            const long long o = fixed4(a.opening), d = fixed4(a.debits), c = fixed4(a.credits);
-            preDepo = paisa(double(a.nature == "CR" ? o - d + c : o + d - c) / 10000.0);
+            const Balance b = balanceOf(thev);
+            preDepo = closing(b.nature, b.opening, b.drThrough, b.crThrough);
         }
         double periodCredit[3] = {0, 0, 0};
         const long long heads[3] = {feed, advance, milkSale};
         for (int i = 0; i < 3; ++i) {
             if (heads[i] <= 0)
                 continue;
-            const AccountRead a = readAccount(before, heads[i], from);
-            const long long o = fixed4(a.opening), d = fixed4(a.debits), c = fixed4(a.credits);
-            h[i + 1].pre = numbers::roundHalfEven(paisa(double(a.nature == "CR" ? o - d + c : o + d - c) / 10000.0), 2);
-            const AccountRead mv = readAccount(moved, heads[i], from, to);
-            h[i + 1].plus = paisa(mv.nature == "CR" ? -mv.debits + mv.credits : mv.debits - mv.credits);
-            if (mv.nature != "CR" && mv.credits > 0)
-                periodCredit[i] = mv.credits;
+            const Balance b = balanceOf(heads[i]);
+            h[i + 1].pre = numbers::roundHalfEven(closing(b.nature, b.opening, b.drBefore, b.crBefore), 2);
+            h[i + 1].plus = paisa(b.nature == "CR" ? -b.drMoved + b.crMoved : b.drMoved - b.crMoved);
+            if (b.nature != "CR" && b.crMoved > 0)
+                periodCredit[i] = b.crMoved;
         }
         const double previous = h[1].pre + h[2].pre + h[3].pre + h[4].pre + h[6].pre;
         // Automatic deductions.
@@ -367,20 +362,17 @@ int bareRun(sqlite3* db)
                 balance(k);
         }
         const double ekunNave = rupees(depo + h[0].minus + h[1].minus + h[2].minus + h[3].minus);
-        if (ekunJama < ekunNave)
+        if (ekunJama < ekunNave) {
+            skip();
             continue;
+        }
         const double grossBill = std::max(0.0, rupees(ekunJama - ekunNave));
         const double net = grossBill;
         double current = previous;
         for (int k : {1, 2, 3, 4, 6})
             current += h[k].plus - h[k].minus;
-        bench::bareExec(db, "BEGIN IMMEDIATE");
-        overlap.bind(1, m).bind(2, to).bind(3, from);
-        flag(overlap);
-        later.bind(1, m).bind(2, to);
-        flag(later);
         number.step();
-        const long long tranId = number.integer(0) + 1;
+        const long long tranId = number.integer(0);
         number.reset();
         const std::string inWords = net == 0 ? std::string() : words.amount(net) + " $pyao f@t";
         bill.bind(1, from).bind(2, to).bind(3, to).bind(4, tranId).bind(5, m).bind(6, memberName).bind(7, animal);
@@ -407,13 +399,13 @@ int bareRun(sqlite3* db)
         nave.run();
         const std::string sName = nameOf(supplier), tName = nameOf(thev), fName = nameOf(feed), aName = nameOf(advance),
                           mName = nameOf(milkSale);
+        next.bind(1, to);
+        next.step();
+        long long voucher = next.integer(0);
+        next.reset();
         const auto posting = [&](long long dr, const std::string& drName, long long cr, const std::string& crName,
                                  double amount, const char* narration, const char* type) {
-            next.bind(1, to);
-            next.step();
-            const long long n = next.integer(0);
-            next.reset();
-            post.bind(1, n).bind(2, to).bind(3, dr).bind(4, drName).bind(5, cr).bind(6, crName).bind(7, amount);
+            post.bind(1, voucher++).bind(2, to).bind(3, dr).bind(4, drName).bind(5, cr).bind(6, crName).bind(7, amount);
             post.bind(8, narration).bind(9, type).bind(10, tranId).bind(11, words.amount(amount)).bind(12, toText);
             post.bind(13, "]Qaar KrodI").run();
             touched.insert(dr);
@@ -432,48 +424,52 @@ int bareRun(sqlite3* db)
             posting(supplier, sName, advance, aName, h[2].minus, "A^Dvhansa ³baIla kpat´", "jana-la");
         if (h[3].minus > 0 && !mName.empty())
             posting(supplier, sName, milkSale, mName, h[3].minus, "dUQa ivaËI ³baIla kpat´", "jana-la");
-        bench::bareExec(db, "COMMIT");
-        ++billed;
+        commit.run();
+        ++done;
     }
-    bench::bareExec(db, "BEGIN IMMEDIATE");
+    // The closing balance of each account posted to, from its whole journal.
+    begin.run();
     {
-        bench::Stmt read(db, "SELECT a.Ac_Code, a.Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
+        bench::Stmt read(db, "SELECT a.Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
                              "trim(a.Ac_Gr_Name) LIMIT 1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE "
-                             "OPR_DR_Code = a.Ac_Code), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE "
-                             "OPR_CR_Code = a.Ac_Code) FROM AccountMaster a WHERE a.CompanyID = 1 ORDER BY a.rowid");
+                             "OPR_DR_Code = ?1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = "
+                             "?1) FROM AccountMaster a WHERE a.CompanyID = 1 AND a.Ac_Code = ?1 ORDER BY a.rowid LIMIT 1");
         bench::Stmt store(db, "UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
-        std::set<long long> done;
-        while (read.step()) {
-            const long long code = read.integer(0);
-            if (!touched.count(code) || code <= 0 || done.count(code))
+        for (const long long code : touched) {
+            if (code <= 0)
                 continue;
-            done.insert(code);
-            const std::string nature = read.text(2);
-            const double o = read.real(1), d = read.real(3), c = read.real(4);
-            const double b = paisa(nature == "CR" ? o - d + c : o + d - c);
-            store.bind(1, b >= 0 ? nature : (nature == "DR" ? std::string("CR") : std::string("DR"))).bind(2, b);
-            store.bind(3, code).run();
+            read.bind(1, code);
+            if (read.step()) {
+                const std::string nature = read.text(1);
+                const double o = read.real(0), d = read.real(2), c = read.real(3);
+                const double b = paisa(nature == "CR" ? o - d + c : o + d - c);
+                store.bind(1, b >= 0 ? nature : (nature == "DR" ? std::string("CR") : std::string("DR"))).bind(2, b);
+                store.bind(3, code).run();
+            }
+            read.reset();
         }
     }
-    bench::bareExec(db, "COMMIT");
-    return billed;
+    commit.run();
+    return done;
 }
 
-// What a run leaves: the bills, their deduction rows, the postings of the bill date and the balances.
-std::string outcome(sqlite3* db)
+// Every row a run writes: the bills, their deduction rows, the postings it made and the balances.
+void compare(sqlite3* routine, sqlite3* bare)
 {
-    std::string out = bench::dumpTable(db, "DudhBillTable") + bench::dumpTable(db, "DudhBillNaveTable");
-    bench::Stmt rows(db, "SELECT OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, "
-                         "printf('%.2f', OPR_Amount), OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_Inword, "
-                         "OPR_ChequeeDate, OPR_DocumentType FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY "
-                         "OPR_Date, OPR_TransactionID");
-    while (rows.step())
-        for (int c = 0; c < rows.columns(); ++c)
-            out += rows.text(c) + (c + 1 < rows.columns() ? "|" : "\n");
-    bench::Stmt accounts(db, "SELECT Ac_Code, printf('%.2f', Ac_Cl_Bal), Ac_Cl_CrDr FROM AccountMaster ORDER BY Ac_Code");
-    while (accounts.step())
-        out += accounts.text(0) + "|" + accounts.text(1) + "|" + accounts.text(2) + "\n";
-    return out;
+    const std::vector<std::string> money{"CowAmount", "BuffAmount", "GrossAmount", "CowTransport", "BuffTransport",
+                                         "GrossKharediAmount", "EkunJama", "CowDeposit", "BuffDeposit", "EkunNave",
+                                         "GrossBill", "NetBill", "PreviousBalance", "CurrentBalance", "OPR_Amount",
+                                         "Ac_Cl_Bal", "PreDepoBal", "DepositPlus", "CurrDepoBal"};
+    const struct {
+        const char* table;
+        const char* order;
+    } tables[] = {{"DudhBillTable", "MemberNo, rowid"},
+                  {"DudhBillNaveTable", "MemberNo, rowid"},
+                  {"OtherPaymentReceipt WHERE OPR_Purchase_ID > 0", "OPR_Date, OPR_TransactionID, rowid"},
+                  {"AccountMaster", "Ac_Code, rowid"}};
+    for (const auto& t : tables)
+        bench::sameRows("bill_run", bench::readRows(routine, t.table, t.order), bench::readRows(bare, t.table, t.order),
+                        money);
 }
 
 void copyFile(const QString& from, const QString& to)
@@ -483,6 +479,64 @@ void copyFile(const QString& from, const QString& to)
         throw DbError("cannot copy the society database");
 }
 
+struct Society {
+    QString path;
+    long long journal = 0;
+};
+
+// A society of members with a year of pourings and journal, written once.
+Society society(const QString& folder, int members)
+{
+    Society s{QDir(folder).filePath(QStringLiteral("Society%1.db").arg(members)), 0};
+    Database& db = runtime().gConnection;
+    s.journal = bench::yearSociety(db, s.path, members);
+    addSettings(db, members);
+    db.close();
+    return s;
+}
+
+void measure(const char* name, const QString& folder, int members)
+{
+    const Society year = society(folder, members);
+    const QString routinePath = QDir(folder).filePath(QStringLiteral("Routine.db"));
+    const QString barePath = QDir(folder).filePath(QStringLiteral("Bare.db"));
+    Database& db = runtime().gConnection;
+    sqlite3* bare = nullptr;
+    int billed = 0, bareBilled = 0;
+    bench::pair(
+        name, 3,
+        [&] {
+            billed =
+                billing::runBills(db, 1, kFrom, kTo, 1, members, billing::RunKind::WithPostings, {}).billed.size();
+        },
+        [&] { bareBilled = bareRun(bare, members); },
+        [&] {
+            db.close();
+            copyFile(year.path, routinePath);
+            QString error;
+            if (!db.open(routinePath, QStringLiteral("bench"), &error))
+                throw DbError(error.toStdString());
+            db.execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        },
+        [&] {
+            if (bare)
+                bench::closeBare(bare);
+            copyFile(year.path, barePath);
+            bare = bench::openBare(barePath);
+            bench::bareExec(bare, "PRAGMA synchronous=OFF");
+        });
+    db.close();
+    sqlite3* routineDb = bench::openBare(routinePath);
+    std::printf("%s: %d members, %lld journal rows, a year of pourings; %d bills by the run, %d by bare SQLite\n", name,
+                members, year.journal, billed, bareBilled);
+    bench::check(name, billed == bareBilled && billed > 0, "in the number of bills");
+    compare(routineDb, bare);
+    bench::closeBare(routineDb);
+    bench::closeBare(bare);
+    for (const QString& f : {year.path, routinePath, barePath})
+        QFile::remove(f);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -490,49 +544,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
-        const QString society = dir.filePath(QStringLiteral("Society.db"));
-        const QString routinePath = dir.filePath(QStringLiteral("Routine.db"));
-        const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
-        Database& db = runtime().gConnection;
-        bench::newDatabase(db, society);
-        bench::addMembers(db, 1, bench::kMembers);
-        const long long rows = bench::postJournal(db);
-        addPourings(db);
-        db.close();
-        std::printf("%d members, %lld journal rows\n", bench::kMembers, rows);
-
-        sqlite3* bare = nullptr;
-        int billed = 0, bareBilled = 0;
-        bench::pair(
-            "bill_run", 3,
-            [&] {
-                billed = billing::runBills(db, 1, kFrom, kTo, 1, bench::kMembers, billing::RunKind::WithPostings, {})
-                             .billed.size();
-            },
-            [&] { bareBilled = bareRun(bare); },
-            [&] {
-                db.close();
-                copyFile(society, routinePath);
-                QString error;
-                if (!db.open(routinePath, QStringLiteral("bench"), &error))
-                    throw DbError(error.toStdString());
-                db.execute(QStringLiteral("PRAGMA synchronous=OFF"));
-            },
-            [&] {
-                if (bare)
-                    bench::closeBare(bare);
-                copyFile(society, barePath);
-                bare = bench::openBare(barePath);
-                bench::bareExec(bare, "PRAGMA synchronous=OFF");
-            });
-        db.close();
-        sqlite3* routineDb = bench::openBare(routinePath);
-        const std::string a = outcome(routineDb), b = outcome(bare);
-        bench::closeBare(routineDb);
-        bench::closeBare(bare);
-        std::printf("%d bills by the run, %d by bare SQLite\n", billed, bareBilled);
-        bench::check("bill_run", billed == bareBilled && billed > 0 && a == b,
-                     a == b ? std::string() : "the stored bills, postings or balances differ");
+        measure("bill_run", dir.path(), bench::kMembers);
+        measure("bill_run_4000", dir.path(), 2 * bench::kMembers);
         bench::printRatios();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_billing: %s\n", e.what());

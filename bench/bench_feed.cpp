@@ -296,6 +296,7 @@ int main(int argc, char** argv)
         Database& db = runtime().gConnection;
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         runtime().gCompanyId = 1;
         for (int i = 1; i <= kItems; ++i)
             items::add(db, 1, {i, itemName(i), 40, 50, 100, 0});
@@ -319,6 +320,7 @@ int main(int argc, char** argv)
                 bareDump = dumpBills(bare);
             },
             [&] { clearBills(bare); }, [&] { clearBills(bare); });
+        bench::sameDump("feed_sale_bills", routineDump, bareDump);
         bench::check("feed_sale_bills", routineDump == bareDump && !routineDump.empty());
         clearBills(bare);
 
@@ -332,6 +334,7 @@ int main(int argc, char** argv)
                 routineStock = bench::dumpTable(bare, "KhadyaStockReport");
             },
             [&] { bareStockDump = bareStock(bare, asOn); });
+        bench::sameDump("feed_stock_report", routineStock, bareStockDump);
         bench::check("feed_stock_report", routineStock == bareStockDump && !routineStock.empty(), routineStock);
         std::printf("%d members, %d sale bills and %d purchase bills in the year\n", bench::kMembers,
                     db.scalar(QStringLiteral("SELECT COUNT(*) FROM OutwardMaster")).toInt(),

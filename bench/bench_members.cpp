@@ -329,6 +329,7 @@ int main(int argc, char** argv)
             bench::closeBare(a);
             bench::closeBare(b);
         }
+        bench::sameDump("member_add", logicRegister, bareRegister);
         bench::check("member_add", logicRegister == bareRegister && !logicRegister.empty(),
                      "(compare " + logicPath.toStdString() + " and " + barePath.toStdString() + ")");
 
@@ -337,6 +338,7 @@ int main(int argc, char** argv)
         if (!db.open(logicPath, QStringLiteral("bench"), &error))
             throw DbError(error.toStdString());
         const long long journalRows = bench::postJournal(db);
+        bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
         std::printf("%d members, %lld journal rows\n", bench::kMembers, journalRows);
         sqlite3* bare = bench::openBare(logicPath);
 

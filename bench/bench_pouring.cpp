@@ -1,8 +1,15 @@
-// One morning shift of 2,000 members saved through the pouring store into a database that already holds 90 days
-// of pourings (two shifts a day), beside bare SQLite C-API code doing the same reads and writes: the shift load,
-// then per pouring the expense row check, the duplicate test, the insert into both tables, the per-can lines, the
-// balance, the closing litres and the receipt row, each pouring one transaction. Both end with the same member
-// totals. Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` and `ratio pouring_shift_load <v>`.
+// One morning shift of every member saved through the pouring store into a database that already holds a year of
+// pourings (two shifts a day, the shared generator), beside bare SQLite C-API code doing the same reads and
+// writes: the shift load, then per pouring the expense row check, the duplicate test, the insert into both
+// tables, the per-can lines, the balance, the closing litres and the receipt row, each pouring one transaction.
+// Every row either side writes is compared (the shift's pourings, the working copy, the members, the receipt,
+// the expenses). Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` (2,000 members, a
+// year behind), `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the
+// program's own time per pouring: `ratio pouring_shift_flat_year <v>` (a year behind over none, 2,000 members)
+// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1.
+
+#include "Bench.h"
+#include "Society.h"
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
@@ -28,11 +35,12 @@ using namespace kovrel::collection;
 
 namespace {
 
-constexpr int kMembers = 2000;
-constexpr int kDays = 90;
 constexpr int kRepeats = 3;
-const QDate kFirstDay(2026, 4, 1);
-const QDate kShiftDay = kFirstDay.addDays(kDays);
+const QDate kFirstDay = bench::kYearStart;
+// The shift measured: its members and the days of history behind it.
+int kMembers = 2000;
+int kDays = bench::kYearDays;
+QDate kShiftDay = kFirstDay.addDays(kDays);
 
 double litresOf(int member, int day) { return 2 + (member * 7 + day * 3) % 90 / 10.0; }
 double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
@@ -60,27 +68,8 @@ void generate(const QString& path)
         member.addBindValue(m % 3 ? Cow : Buffalo);
         member.exec();
     }
-    QSqlQuery pouring(db.handle());
-    pouring.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, "
-                                   "City, CLR, SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, "
-                                   "BuffDep, ExtraAmount, EntryMode) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?, 0, '7.05', "
-                                   "'gaava', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Mannual')"));
-    for (int d = 0; d < kDays; ++d)
-        for (const QString& shift : {Morning, Evening})
-            for (int m = 1; m <= kMembers; ++m) {
-                pouring.addBindValue(kFirstDay.addDays(d).toString(Qt::ISODate));
-                pouring.addBindValue(shift);
-                pouring.addBindValue(m);
-                pouring.addBindValue(m);
-                pouring.addBindValue(QStringLiteral("saBaasad %1").arg(m));
-                pouring.addBindValue(m % 3 ? Cow : Buffalo);
-                pouring.addBindValue(litresOf(m, d));
-                pouring.addBindValue(fatOf(m));
-                pouring.addBindValue(litresOf(m, d) * 30);
-                pouring.exec();
-            }
     t.commit();
+    bench::addPourings(db, 1, kMembers, kFirstDay, kDays);
     db.close();
 }
 
@@ -350,23 +339,28 @@ Times bareSql(const QString& path)
     return t;
 }
 
-// What both sides must agree on: the shift's pourings, balances and closing litres.
-QString outcome(const QString& path)
+// Every row either side writes: the shift's pourings in both tables, the members' balances and litres, the
+// receipt and the expense rows.
+void compare(const QString& routinePath, const QString& barePath)
 {
-    Database& db = runtime().gConnection;
-    QString error;
-    if (!db.open(path, QStringLiteral("bench"), &error))
-        throw DbError(error.toStdString());
-    const QString shift =
-        db.scalar(QStringLiteral("SELECT COUNT(*) || '/' || printf('%.2f', TOTAL(Amount)) FROM MilkCollections WHERE "
-                                 "CollectionDate = ?"),
-                  {kShiftDay})
-            .toString();
-    const QString members = db.scalar(QStringLiteral("SELECT printf('%.2f/%.2f/%.2f', TOTAL(ClosingBalance), "
-                                                     "TOTAL(CowClosingLits), TOTAL(BuffClosingLits)) FROM MembersMaster"))
-                                .toString();
-    db.close();
-    return shift + QLatin1Char(' ') + members;
+    sqlite3* a = bench::openBare(routinePath);
+    sqlite3* b = bench::openBare(barePath);
+    const std::string shift = "MilkCollections WHERE CollectionDate = '" + kShiftDay.toString(Qt::ISODate).toStdString() + "'";
+    const struct {
+        std::string table;
+        const char* order;
+    } tables[] = {{shift, "CollectionTime, CollectionNo, rowid"},
+                  {"MilkCollectionsTemp", "CollectionDate, CollectionTime, CollectionNo, rowid"},
+                  {"MembersMaster", "CompanyId, MemberNo, rowid"},
+                  {"MilkReceipt", "rowid"},
+                  {"MilkCollectionsDetails", "CollectionDate, CollectionTime, CollectionNo, rowid"},
+                  {"DailyExpenses", "ExpDate, ExpShift, rowid"}};
+    for (const auto& t : tables)
+        bench::sameRows("pouring_shift_save", bench::readRows(a, t.table.c_str(), t.order),
+                        bench::readRows(b, t.table.c_str(), t.order), {"Amount", "ClosingBalance"},
+                        /*emptyIsFine=*/t.table == "MilkCollectionsDetails");
+    bench::closeBare(a);
+    bench::closeBare(b);
 }
 
 double median(std::vector<double> v)
@@ -377,6 +371,50 @@ double median(std::vector<double> v)
 
 } // namespace
 
+struct Measured {
+    double save = 0, load = 0, bareSave = 0, bareLoad = 0;
+};
+
+// The median of kRepeats shifts over copies of one seed of members and days.
+Measured measure(const QString& folder, int members, int days)
+{
+    kMembers = members;
+    kDays = days;
+    kShiftDay = kFirstDay.addDays(days);
+    const QString seed = QDir(folder).filePath(QStringLiteral("Seed.db"));
+    generate(seed);
+    std::vector<double> storeSave, storeLoad, bareSave, bareLoad;
+    for (int r = 0; r < kRepeats; ++r) {
+        const QString a = QDir(folder).filePath(QStringLiteral("Store%1.db").arg(r));
+        const QString b = QDir(folder).filePath(QStringLiteral("Bare%1.db").arg(r));
+        QFile::copy(seed, a);
+        QFile::copy(seed, b);
+        // Which side goes first alternates.
+        Times s, x;
+        if (r % 2 == 0) {
+            s = throughStore(a);
+            x = bareSql(b);
+        } else {
+            x = bareSql(b);
+            s = throughStore(a);
+        }
+        storeSave.push_back(s.save);
+        storeLoad.push_back(s.load);
+        bareSave.push_back(x.save);
+        bareLoad.push_back(x.load);
+        compare(a, b);
+        QFile::remove(a);
+        QFile::remove(b);
+    }
+    QFile::remove(seed);
+    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad)};
+    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring), bare %9.1f "
+                "ms; load through the store %7.1f ms, bare %7.1f ms; every row written agreed\n",
+                members, days, m.save, m.save / members, m.bareSave, m.load, m.bareLoad);
+    std::fflush(stdout);
+    return m;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -386,33 +424,15 @@ int main(int argc, char** argv)
                       : std::make_unique<QTemporaryDir>();
     QTemporaryDir& folder = *holder;
     try {
-        const QString seed = folder.filePath(QStringLiteral("Seed.db"));
-        generate(seed);
-        std::vector<double> storeSave, storeLoad, bareSave, bareLoad;
-        QString storeOutcome, bareOutcome;
-        for (int r = 0; r < kRepeats; ++r) {
-            const QString a = folder.filePath(QStringLiteral("Store%1.db").arg(r));
-            const QString b = folder.filePath(QStringLiteral("Bare%1.db").arg(r));
-            QFile::copy(seed, a);
-            QFile::copy(seed, b);
-            const Times s = throughStore(a);
-            const Times x = bareSql(b);
-            storeSave.push_back(s.save);
-            storeLoad.push_back(s.load);
-            bareSave.push_back(x.save);
-            bareLoad.push_back(x.load);
-            storeOutcome = outcome(a);
-            bareOutcome = outcome(b);
-            if (storeOutcome != bareOutcome)
-                throw DbError(("results differ: " + storeOutcome + " vs " + bareOutcome).toStdString());
-            QFile::remove(a);
-            QFile::remove(b);
-        }
-        std::printf("shift of %d pourings over %d days: %s\n", kMembers, kDays, qPrintable(storeOutcome));
-        std::printf("save through the store: %9.1f ms, bare: %9.1f ms\n", median(storeSave), median(bareSave));
-        std::printf("load through the store: %9.1f ms, bare: %9.1f ms\n", median(storeLoad), median(bareLoad));
-        std::printf("ratio pouring_shift_save %.2f\n", median(storeSave) / median(bareSave));
-        std::printf("ratio pouring_shift_load %.2f\n", median(storeLoad) / median(bareLoad));
+        const Measured year = measure(folder.path(), 2000, bench::kYearDays);
+        const Measured none = measure(folder.path(), 2000, 0);
+        const Measured small = measure(folder.path(), 1000, bench::kYearDays);
+        const Measured large = measure(folder.path(), 4000, bench::kYearDays);
+        std::printf("ratio pouring_shift_save %.2f\n", year.save / year.bareSave);
+        std::printf("ratio pouring_shift_save_4000 %.2f\n", large.save / large.bareSave);
+        std::printf("ratio pouring_shift_load %.2f\n", year.load / year.bareLoad);
+        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.save / 2000) / (none.save / 2000));
+        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.save / 4000) / (small.save / 1000));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pouring: %s\n", e.what());
         return 1;

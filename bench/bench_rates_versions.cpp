@@ -4,6 +4,8 @@
 // re-rating runs beside bare SQLite C-API code doing the same reads and writes on the same file;
 // both must leave the same rates and amounts. Prints the median times and `ratio <name> <value>`.
 
+#include "Society.h"
+
 #include "collection/Repricing.h"
 #include "core/NewInstallation.h"
 #include "core/screens/RunTimeState.h"
@@ -153,6 +155,9 @@ int main(int argc, char** argv)
                      QString::fromLatin1(NewInstallation::kDeliveredFolder), NewInstallation::kSchemaVersion);
         db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
         generate(db);
+        // The rest of the year, at a centre the chart does not price, so that the file holds a year.
+        bench::addPourings(db, 1, bench::kMembers, kQuarterStart.addDays(kDays), bench::kYearDays - kDays,
+                           {QStringLiteral("navaI vaaDI")});
     } catch (const DbError& e) {
         std::fprintf(stderr, "setting up the benchmark database failed: %s\n", e.what());
         return 1;

@@ -124,9 +124,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Registers.db"));
         Database& db = runtime().gConnection;
-        bench::newDatabase(db, path);
-        bench::addMembers(db, 1, bench::kMembers);
-        const long long journal = bench::postJournal(db);
+        const long long journal = bench::yearSociety(db, path);
         const long long bills = postBills(db);
         std::printf("%d members, %lld bills, %lld journal rows\n", bench::kMembers, bills, journal);
         sqlite3* bare = bench::openBare(path);
@@ -144,6 +142,7 @@ int main(int argc, char** argv)
                 bareRegister(bare);
                 bareRows = bench::dumpTable(bare, "DudhBillNaveTableTemp");
             });
+        bench::sameDump("advance_register", routineRows, bareRows);
         bench::check("advance_register", routineRows == bareRows && !routineRows.empty());
 
         bench::closeBare(bare);

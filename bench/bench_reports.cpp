@@ -1,8 +1,9 @@
 // A year of a society's pourings (2,000 members in four centres, two shifts a day) and three reports over it, each
-// beside bare SQLite C-API code doing the same reads and writes: the collection review of members 1 to 2000 over a
-// ten-day period (pourings, settings, over-rates, the running sums, the scratch rows), the purchase analysis of cow
-// milk over a month (centre by date by shift with the day's expenses) and the MIS-1 statement fill of a month. Both
-// sides end with the same totals. Disk syncs are off on both sides. Prints `ratio review_summary <v>`,
+// beside bare SQLite C-API code doing the same job: the collection review of members 1 to 2000 over a ten-day
+// period (pourings, settings, over-rates, the running sums, the scratch rows), the purchase analysis of cow milk
+// over a month (centre by date by shift with the day's expenses, one grouped INSERT ... SELECT) and the MIS-1
+// statement fill of a month (one INSERT ... SELECT). Every scratch row each side writes is compared. Disk syncs
+// are off on both sides. Prints `ratio review_summary <v>`,
 // `ratio purchase_analysis <v>` and `ratio mis1_fill <v>`.
 
 #include "collection/Words.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <map>
 #include "Bench.h"
+#include "Society.h"
 
 #include <sqlite3.h>
 #include <vector>
@@ -39,7 +41,6 @@ constexpr int kRepeats = 3;
 const QDate kFirstDay(2026, 4, 1);
 const char* const kCentres[] = {"pUva", "kond", "vaDgaava", "saaMgaola"};
 
-double litresOf(int m, int d) { return 2 + (m * 7 + d * 3) % 90 / 10.0; }
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 using bench::Stmt;
@@ -79,29 +80,18 @@ void generate(const QString& path)
             over.bind(1, (long long)m).bind(2, numbers::viaPlainText(3.5 + f / 10.0)).bind(3, 0.105 * (f % 7))
                 .bind(4, 0.2 * (f % 5)).run();
     }
-    Stmt pour(b, 
-        "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
-        "Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, "
-        "CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, 0, '7.05', ?, 28, ?, 0, 0, ?, ?, 0, 0, 0, 'Mannual')");
     Stmt expense(b, "INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2) VALUES (1, ?, ?, ?, 15)");
     for (int d = 0; d < kDays; ++d) {
         const std::string day = utf8(iso(kFirstDay.addDays(d)));
-        for (const QString& shift : {Morning, Evening}) {
+        for (const QString& shift : {Morning, Evening})
             expense.bind(1, day).bind(2, utf8(shift)).bind(3, 100.0 + d % 40).run();
-            for (int m = 1; m <= kMembers; ++m) {
-                const double l = litresOf(m, d);
-                const double fat = numbers::viaPlainText(3.5 + (m + d) % 10 * 0.3);
-                const double rate = 25 + fat;
-                pour.bind(1, day).bind(2, utf8(shift)).bind(3, (long long)m).bind(4, (long long)m)
-                    .bind(5, utf8(QStringLiteral("saBaasad %1").arg(m))).bind(6, utf8(m % 3 ? Cow : Buffalo))
-                    .bind(7, l).bind(8, fat).bind(9, rate).bind(10, l * rate).bind(11, kCentres[m % 4])
-                    .bind(12, 8 + (m % 10) / 10.0).bind(13, l * 0.5).bind(14, l * 0.75).run();
-            }
-        }
     }
     }
     bench::bareExec(b, "COMMIT");
+    QStringList centres;
+    for (const char* c : kCentres)
+        centres << QString::fromUtf8(c);
+    bench::addPourings(b, 1, kMembers, kFirstDay, kDays, centres);
     bench::closeBare(b);
 }
 
@@ -110,29 +100,21 @@ const QDate kReviewTo(2026, 11, 10);
 const QDate kMonthFrom(2026, 11, 1);
 const QDate kMonthTo(2026, 11, 30);
 
-// The program's side of each report, and a check figure.
-double programReview(Database& db)
+// The program's side of each report.
+void programReview(Database& db)
 {
-    const reports::ReviewResult r =
-        reports::computeReview(db, 1, {kReviewFrom, kReviewTo, 1, kMembers, BothAnimals});
-    return r.totals.netAmt + r.totals.totalLtr;
+    reports::computeReview(db, 1, {kReviewFrom, kReviewTo, 1, kMembers, BothAnimals});
 }
-double programPurchase(Database& db)
+void programPurchase(Database& db)
 {
     reports::BuildPurchaseAnalysis(db, 1, kMonthFrom, kMonthTo, Cow);
-    double sum = 0;
-    for (const reports::PurchaseLine& l : reports::centreTotals(db))
-        sum += l.netAmt + l.liters;
-    return sum;
 }
-double programMis(Database& db)
+void programMis(Database& db)
 {
     reports::FillMorningEveningByShift(db, 1, kMonthFrom, kMonthTo);
-    return db.scalar(QStringLiteral("SELECT TOTAL(LitersM) + TOTAL(AmountE) FROM MilkCollectionSNFReportMETable"))
-        .toDouble();
 }
 
-double bareReview(sqlite3* b)
+void bareReview(sqlite3* b)
 {
     Stmt read(b, "SELECT p.MemberNo, p.MemberName, p.Animal, p.Liters, p.Fat, p.Amount FROM MilkCollections p WHERE "
                  "+p.MemberNo BETWEEN ? AND ? AND p.CollectionDate BETWEEN ? AND ? ORDER BY p.MemberNo, p.rowid");
@@ -157,7 +139,6 @@ double bareReview(sqlite3* b)
     read.reset();
     auto r1 = [](double v) { return numbers::roundHalfAway(v, 1); };
     auto r2 = [](double v) { return numbers::roundHalfAway(v, 2); };
-    double check = 0;
     for (size_t i = 0; i < rows.size();) {
         const long long m = rows[i].member;
         double cowT = 0, buffT = 0, cowThev = 0, buffThev = 0;
@@ -201,94 +182,53 @@ double bareReview(sqlite3* b)
         for (int k = 0; k < 9; ++k)
             insert.bind(5 + k, values[k]);
         insert.run();
-        check += net + totalL;
     }
     bench::bareExec(b, "COMMIT");
-    return check;
 }
 
-double barePurchase(sqlite3* b)
+// One statement: the month's cow pourings summed by centre, date and shift, every date a centre poured on
+// given both shifts (a shift without milk all 0), centres in their list's order, each shift with its
+// day's expenses.
+void barePurchase(sqlite3* b)
 {
-    // Centre by date by shift, as the screen works it.
-    Stmt centres(b, "SELECT COALESCE(CityName, '') FROM CityMaster ORDER BY rowid");
-    Stmt days(b, "SELECT DISTINCT CollectionDate FROM MilkCollections WHERE CollectionDate BETWEEN ? AND ? AND "
-                 "City = ? AND Animal = ? ORDER BY CollectionDate");
-    Stmt shift(b, "SELECT TOTAL(Liters), TOTAL(Fat * Liters), TOTAL(SNF * Liters), TOTAL(Amount), "
-                  "TOTAL(CowCommission) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                  "City = ? AND Animal = ?");
-    Stmt expense(b, "SELECT Exp1 + Exp2 + Exp3 + Exp4 + Exp5 + Exp6 + Exp7 + Exp8 + Exp9 + Exp10 FROM "
-                    "DailyExpenses WHERE ExpDate = ? AND ExpShift = ? LIMIT 1");
-    Stmt insert(b, "INSERT INTO MilkPurchaseAnalysis VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const std::string cow = utf8(Cow);
+    Stmt fill(b, "WITH g AS (SELECT COALESCE(City, '') AS centre, CollectionDate AS day, CollectionTime AS shift, "
+                 "TOTAL(Liters) AS l, CASE WHEN COUNT(Fat) = COUNT(*) THEN TOTAL(Fat * Liters) ELSE 0 END AS fl, "
+                 "CASE WHEN COUNT(SNF) = COUNT(*) THEN TOTAL(SNF * Liters) ELSE 0 END AS sl, TOTAL(Amount) AS a, "
+                 "TOTAL(CowCommission) AS o FROM MilkCollections WHERE CollectionDate BETWEEN ?1 AND ?2 AND "
+                 "Animal = ?3 GROUP BY 1, 2, 3), "
+                 "e AS (SELECT ExpDate, ExpShift, Exp1 + Exp2 + Exp3 + Exp4 + Exp5 + Exp6 + Exp7 + Exp8 + Exp9 + "
+                 "Exp10 AS amount FROM DailyExpenses WHERE rowid IN (SELECT MIN(rowid) FROM DailyExpenses WHERE "
+                 "ExpDate BETWEEN ?1 AND ?2 GROUP BY ExpDate, ExpShift)), "
+                 "t AS (SELECT c.rowid AS ord, k.centre, k.day, s.ord AS sord, s.shift, COALESCE(g.l, 0) AS l, "
+                 "COALESCE(g.fl, 0) AS fl, COALESCE(g.sl, 0) AS sl, COALESCE(g.a, 0) AS a, COALESCE(g.o, 0) AS o, "
+                 "CASE WHEN g.l > 0 THEN COALESCE(e.amount, 0) ELSE 0 END AS x FROM CityMaster c "
+                 "JOIN (SELECT DISTINCT centre, day FROM g) k ON k.centre = COALESCE(c.CityName, '') "
+                 "CROSS JOIN (SELECT 1 AS ord, ?4 AS shift UNION ALL SELECT 2, ?5) s "
+                 "LEFT JOIN g ON g.centre = k.centre AND g.day = k.day AND g.shift = s.shift "
+                 "LEFT JOIN e ON e.ExpDate = k.day AND e.ExpShift = s.shift) "
+                 "INSERT INTO MilkPurchaseAnalysis SELECT 1, centre, day, shift, l, iif(l <> 0, fl / l, 0), "
+                 "iif(l <> 0, sl / l, 0), a, iif(l > 0, a / l, 0), o, iif(l > 0, a + o, 0), iif(l > 0, (a + o) / l, 0), "
+                 "x, iif(l > 0, a + o + x, 0), iif(l > 0, (a + o + x) / l, 0) FROM t ORDER BY ord, day, sord");
     bench::bareExec(b, "BEGIN");
     bench::bareExec(b, "DELETE FROM MilkPurchaseAnalysis");
-    std::map<std::string, std::pair<double, double>> totals; // centre: net, litres
-    while (centres.step()) {
-        const std::string c = centres.text(0);
-        days.bind(1, utf8(iso(kMonthFrom))).bind(2, utf8(iso(kMonthTo))).bind(3, c).bind(4, cow);
-        std::vector<std::string> dates;
-        while (days.step())
-            dates.push_back(days.text(0));
-        days.reset();
-        for (const std::string& d : dates)
-            for (const QString& shiftWord : {Morning, Evening}) {
-                const std::string s = utf8(shiftWord);
-                shift.bind(1, d).bind(2, s).bind(3, c).bind(4, cow).step();
-                const double l = shift.real(0), fl = shift.real(1), sl = shift.real(2), a = shift.real(3),
-                             o = shift.real(4);
-                shift.reset();
-                double e = 0;
-                if (l > 0) {
-                    if (expense.bind(1, d).bind(2, s).step())
-                        e = expense.real(0);
-                    expense.reset();
-                }
-                const double g = l > 0 ? a + o : 0, n = l > 0 ? g + e : 0;
-                const double values[] = {l,          l ? fl / l : 0, l ? sl / l : 0, a, l > 0 ? a / l : 0, o, g,
-                                         l > 0 ? g / l : 0, e,      n,              l > 0 ? n / l : 0};
-                insert.bind(1, c).bind(2, d).bind(3, s);
-                for (int k = 0; k < 11; ++k)
-                    insert.bind(4 + k, values[k]);
-                insert.run();
-                totals[c].first += n;
-                totals[c].second += l;
-            }
-    }
-    centres.reset();
+    fill.bind(1, utf8(iso(kMonthFrom))).bind(2, utf8(iso(kMonthTo))).bind(3, utf8(Cow)).bind(4, utf8(Morning));
+    fill.bind(5, utf8(Evening)).run();
     bench::bareExec(b, "COMMIT");
-    double sum = 0;
-    for (const auto& [c, t] : totals)
-        sum += t.first + t.second;
-    return sum;
 }
 
-double bareMis(sqlite3* b)
+// One statement: every pouring of the month, its figures on the morning or the evening half. The company
+// term is kept off the index so that the date range picks the rows.
+void bareMis(sqlite3* b)
 {
-    Stmt read(b, "SELECT City, CollectionDate, MemberNo, MemberName, Animal, CollectionTime, Liters, Fat, Rate, "
-                 "Amount, SNF FROM MilkCollections WHERE CompanyId = 1 AND CollectionDate BETWEEN ? AND ? ORDER BY "
-                 "rowid");
-    Stmt insert(b, "INSERT INTO MilkCollectionSNFReportMETable VALUES (1, ?, ' ', ?, ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?)");
-    const std::string morningWord = utf8(Morning);
+    Stmt fill(b, "INSERT INTO MilkCollectionSNFReportMETable SELECT 1, City, ' ', City, ' ', ' ', CollectionDate, "
+                 "MemberNo, MemberName, Animal, iif(m, Liters, 0), iif(m, Fat, 0), iif(m, Rate, 0), iif(m, Amount, 0), "
+                 "iif(m, 0, Liters), iif(m, 0, Fat), iif(m, 0, Rate), iif(m, 0, Amount), iif(m, SNF, 0), "
+                 "iif(m, 0, SNF) FROM (SELECT *, rowid AS ord, COALESCE(CollectionTime = ?1, 0) AS m FROM "
+                 "MilkCollections WHERE CollectionDate BETWEEN ?2 AND ?3 AND +CompanyId = 1) ORDER BY ord");
     bench::bareExec(b, "BEGIN");
     bench::bareExec(b, "DELETE FROM MilkCollectionSNFReportMETable");
-    read.bind(1, utf8(iso(kMonthFrom))).bind(2, utf8(iso(kMonthTo)));
-    double check = 0;
-    while (read.step()) {
-        const bool morning = read.text(5) == morningWord;
-        insert.bind(1, read.text(0)).bind(2, read.text(0)).bind(3, read.text(1)).bind(4, read.integer(2))
-            .bind(5, read.text(3)).bind(6, read.text(4));
-        const double v[] = {read.real(6), read.real(7), read.real(8), read.real(9)};
-        for (int k = 0; k < 4; ++k) {
-            insert.bind(7 + k, morning ? v[k] : 0.0);
-            insert.bind(11 + k, morning ? 0.0 : v[k]);
-        }
-        insert.bind(15, morning ? read.real(10) : 0.0).bind(16, morning ? 0.0 : read.real(10)).run();
-        check += morning ? v[0] : v[3];
-    }
-    read.reset();
+    fill.bind(1, utf8(Morning)).bind(2, utf8(iso(kMonthFrom))).bind(3, utf8(iso(kMonthTo))).run();
     bench::bareExec(b, "COMMIT");
-    return check;
 }
 
 } // namespace
@@ -309,17 +249,33 @@ int main(int argc, char** argv)
         bench::bareExec(bare, "PRAGMA synchronous=OFF");
         struct Pair {
             const char* name;
-            std::function<double(Database&)> program;
-            std::function<double(sqlite3*)> bare;
+            std::function<void(Database&)> program;
+            std::function<void(sqlite3*)> bare;
+            const char* table;
+            const char* order; // the report reads its rows in this order
+            std::vector<std::string> money;
         };
-        const Pair pairs[] = {{"review_summary", programReview, bareReview},
-                              {"purchase_analysis", programPurchase, barePurchase},
-                              {"mis1_fill", programMis, bareMis}};
+        const Pair pairs[] = {
+            {"review_summary", programReview, bareReview, "SankalanReport", "MemberNo, rowid",
+             {"CowAmt", "BuffAmt", "TotalAmt", "Thev", "Sankalan", "NetAmt"}},
+            {"purchase_analysis", programPurchase, barePurchase, "MilkPurchaseAnalysis", "rowid",
+             {"BasicAmt", "OverRateAmt", "GrossAmt", "DailyExp", "NetPurAmt"}},
+            {"mis1_fill", programMis, bareMis, "MilkCollectionSNFReportMETable", "rowid", {"AmountM", "AmountE"}}};
         for (const Pair& p : pairs) {
-            double ours = 0, theirs = 0;
-            bench::pair(p.name, kRepeats, [&] { ours = p.program(db); }, [&] { theirs = p.bare(bare); });
-            bench::check(p.name, std::abs(ours - theirs) <= 1e-6 * std::max(1.0, std::abs(ours)),
-                         std::to_string(ours) + " against " + std::to_string(theirs));
+            // Both sides write the same scratch table of one file: each side's rows are read as it left them.
+            bench::Rows ours, theirs;
+            bench::pair(
+                p.name, kRepeats,
+                [&] {
+                    p.program(db);
+                },
+                [&] { p.bare(bare); });
+            p.program(db);
+            ours = bench::readRows(bare, p.table, p.order);
+            p.bare(bare);
+            theirs = bench::readRows(bare, p.table, p.order);
+            std::printf("%s: %zu rows on each side compared\n", p.name, theirs.rows.size());
+            bench::sameRows(p.name, ours, theirs, p.money);
         }
         bench::closeBare(bare);
         db.close();

@@ -64,9 +64,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Sales.db"));
         Database& db = runtime().gConnection;
-        bench::newDatabase(db, path);
-        bench::addMembers(db, 1, bench::kMembers);
-        long long rows = bench::postJournal(db);
+        long long rows = bench::yearSociety(db, path);
         // Suppliers the society owes: creditor accounts with a year of purchases and payments.
         {
             Transaction t(db);
@@ -114,6 +112,7 @@ int main(int argc, char** argv)
             bareList(bare, l.base, l.second);
             other = bench::dumpTable(bare, "VendorRemainingPayment");
             std::printf("%s: %d accounts listed over %lld journal rows\n", l.name, listed, rows);
+            bench::sameDump(l.name, routine, other);
             bench::check(l.name, routine == other && listed > 0);
         }
         bench::closeBare(bare);

@@ -82,6 +82,8 @@ void generate(Database& db, const QString& path)
                 pouring.exec();
             }
     t.commit();
+    // The rest of the year after the chosen day's month.
+    bench::addPourings(db, 1, bench::kMembers, bench::kYearStart.addDays(kDays), bench::kYearDays - kDays);
 }
 
 std::string encode(const std::string& s)
