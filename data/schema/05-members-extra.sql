@@ -83,6 +83,8 @@ CREATE TABLE MilkPayments (
     PreviousAdvance REAL
 );
 CREATE INDEX MilkPayments_Member ON MilkPayments (CompanyId, MemberNo);
+-- The bonus tool reads a member range's payments of a period, whatever the company.
+CREATE INDEX MilkPayments_MemberNoFromDate ON MilkPayments (MemberNo, FromDate);
 
 -- The deduction lines of those payments (deposit lines carry "gaaya zova", "mhOsa zova" or "zova").
 CREATE TABLE MilkPaymentsDetails (

@@ -108,6 +108,15 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
     t.commit();
 }
 
+void writeHeadingNumbers(Database& db, int companyId, const QDate& from, const QDate& to, double num1, double num2)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
+    db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', ?, ?, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
+            {companyId, dates::dateText(from), dates::dateText(to), num1, num2});
+    t.commit();
+}
+
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo)
 {
     db.exec(QStringLiteral("UPDATE ReportDataTable SET NumField1 = ?, NumField2 = ?, NumField3 = ?, MemberNo = ?"),

@@ -59,6 +59,8 @@ Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDat
 
 // Empties ReportDataTable and writes its one heading row: the company, the period, then blanks.
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
+// The same heading row with two numbers (the bonus tool's rates per litre). One transaction.
+void writeHeadingNumbers(Database& db, int companyId, const QDate& from, const QDate& to, double num1, double num2);
 // Puts the member's feed, advance and milk-sale balances into the heading row.
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo);
 
