@@ -53,7 +53,11 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
             sums[i] += v;
             cells << cell(c.decimals == 0 ? QString::number(q.value(i).toLongLong()) : numbers::format(v, c.decimals), c);
         }
-        rows << QVariantMap{{QStringLiteral("cells"), cells}};
+        // Each cell also under its column's key, for the spreadsheet export.
+        QVariantMap row{{QStringLiteral("cells"), cells}};
+        for (int i = 0; i < cells.size(); ++i)
+            row.insert(QStringLiteral("c%1").arg(i), cells[i].toMap().value(QStringLiteral("v")));
+        rows << row;
     }
     data.setRows(ReportData::DefaultRows, rows);
     QVariantList totals;
@@ -147,7 +151,10 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
         columns = {number("No."), marathi("Name"), amount("Cash"), amount("Bank"), amount("Net bill")};
         break;
     }
-    return tableData(q, columns, QStringLiteral("Milk payment list"), period, societyName);
+    const QString titles[] = {QStringLiteral("Cash milk payment list"), QStringLiteral("Bank milk payment list"),
+                              QStringLiteral("RTGS milk payment list"), QStringLiteral("Cash and bank payment summary"),
+                              QStringLiteral("RTGS milk payment list with cheque date")};
+    return tableData(q, columns, titles[int(kind)], period, societyName);
 }
 
 ReportData bonusListData(Database& db, const QString& societyName)

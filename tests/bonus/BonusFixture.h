@@ -17,9 +17,12 @@ struct BankFields {
 };
 
 // The members, pourings, payment records, advances and bills the bonus runs and advices read, written as
-// their own writers would.
-class BonusFixture : public EngineTest {
+// their own writers would, over a fixture that gives db().
+template <class Base>
+class BonusData : public Base {
 protected:
+    using Base::db;
+
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
     qint64 count(const QString& table, const QString& where = QStringLiteral("1"), const QVariantList& p = {})
     {
@@ -68,5 +71,7 @@ protected:
                   {company, from, to, paid, no, name, net});
     }
 };
+
+using BonusFixture = BonusData<EngineTest>;
 
 } // namespace kovrel::test

@@ -1,0 +1,15 @@
+#include "bonus/screens/BonusScreens.h"
+
+#include "bonus/screens/frmBankRTGS.h"
+#include "bonus/screens/frmReportPaymentList.h"
+#include "core/screens/ScreenRegistry.h"
+
+namespace kovrel {
+
+void registerBonusScreens()
+{
+    registerScreen<frmBankRTGS>(QStringLiteral("frmBankRTGS"));
+    registerScreen<frmReportPaymentList>(QStringLiteral("frmReportPaymentList"));
+}
+
+} // namespace kovrel
