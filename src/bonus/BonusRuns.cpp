@@ -64,6 +64,27 @@ QHash<qint64, Litres> pouredLitres(Database& db, const Range& r)
 
 } // namespace
 
+void clearBonusRows(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM BonusPayments"));
+}
+
+std::pair<double, double> storedBonusRates(Database& db, int companyId)
+{
+    const auto v = db.values(QStringLiteral("SELECT CowBonusRate, BuffBonusRate FROM AutoSettings WHERE CompanyId = ? "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {companyId});
+    if (!v)
+        return {0, 0};
+    return {orZero(v->at(0)), orZero(v->at(1))};
+}
+
+qint64 largestMemberNo(Database& db)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster"));
+    return v.isNull() ? 1 : v.toLongLong();
+}
+
 RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
                       const QString& toNoText, const QString& milkType)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kovrel::bonus {
 
@@ -37,6 +38,15 @@ struct RangeCheck {
 };
 RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
                       const QString& toNoText, const QString& milkType);
+
+// Empties BonusPayments for every company, as the bonus screen does when it opens.
+void clearBonusRows(Database& db);
+
+// The company's bonus rates per litre (cow, buffalo); 0 where unset or without a settings row.
+std::pair<double, double> storedBonusRates(Database& db, int companyId);
+
+// The largest member number of the member list (any company), 1 without members.
+qint64 largestMemberNo(Database& db);
 
 // What a member's row shows on the progress panel while a run works.
 struct Progress {

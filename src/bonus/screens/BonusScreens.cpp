@@ -1,6 +1,7 @@
 #include "bonus/screens/BonusScreens.h"
 
 #include "bonus/screens/frmBankRTGS.h"
+#include "bonus/screens/frmBonusPayments.h"
 #include "bonus/screens/frmReportPaymentList.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -9,6 +10,7 @@ namespace kovrel {
 void registerBonusScreens()
 {
     registerScreen<frmBankRTGS>(QStringLiteral("frmBankRTGS"));
+    registerScreen<frmBonusPayments>(QStringLiteral("frmBonusPayments"));
     registerScreen<frmReportPaymentList>(QStringLiteral("frmReportPaymentList"));
 }
 
