@@ -2,6 +2,7 @@
 
 #include "bonus/screens/frmBankRTGS.h"
 #include "bonus/screens/frmBonusPayments.h"
+#include "bonus/screens/frmNewBonusTool.h"
 #include "bonus/screens/frmReportPaymentList.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -11,6 +12,8 @@ void registerBonusScreens()
 {
     registerScreen<frmBankRTGS>(QStringLiteral("frmBankRTGS"));
     registerScreen<frmBonusPayments>(QStringLiteral("frmBonusPayments"));
+    registerScreen<frmNewBonusTool>(QStringLiteral("frmNewBonusTool"));
+    registerScreen<frmNewBonusCollectionBased>(QStringLiteral("frmNewBonusCollectionBased"));
     registerScreen<frmReportPaymentList>(QStringLiteral("frmReportPaymentList"));
 }
 

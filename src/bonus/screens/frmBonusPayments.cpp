@@ -23,7 +23,6 @@ using namespace bonus;
 namespace {
 
 constexpr long kFieldColour = 12640511;
-const QString kWait = QStringLiteral("p`aosaosa caalaU Aaho .......qaaoDa vaoL qaaMbaa.......");
 
 bool isFocusChange(QEvent* event)
 {
@@ -96,29 +95,16 @@ frmBonusPayments::frmBonusPayments(QWidget* parent) : Form(parent)
     DataGrid1 = new BoundGrid(this);
     ui::place(DataGrid1, 120, 1200, 14700, 5000);
 
-    Frame1 = new QWidget(this);
-    ui::place(Frame1, 120, 6300, 14700, 3700);
-    auto* wait = ui::label(Frame1, kWait);
-    ui::place(wait, 120, 60, 9000, 400);
-    ProgressBar1 = new QProgressBar(Frame1);
-    ui::place(ProgressBar1, 120, 520, 14000, 300);
-    int y = 950;
-    const auto progressLabel = [&](const QString& caption, bool marathi) {
-        ui::place(ui::label(Frame1, caption), 120, y, 2400, 380);
-        auto* value = new QLabel(Frame1);
-        marathi ? useMarathiFont(value, 12) : useLatinFont(value, 11);
-        ui::place(value, 2600, y, 5000, 380);
-        y += 390;
-        return value;
-    };
-    lblMemberNo = progressLabel(QStringLiteral("maombar naMbar"), false);
-    lblMemberName = progressLabel(QStringLiteral("maombarcao naava"), true);
-    lblCowliters = progressLabel(QStringLiteral("gaaya ilaTsa-"), false);
-    lblBuffLiters = progressLabel(QStringLiteral("mhOsa ilaTsa-"), false);
-    lblCowBonus = progressLabel(QStringLiteral("gaaya baaonasa"), false);
-    lblBuffBonus = progressLabel(QStringLiteral("mhOsa baaonasa"), false);
-    lblTotalBonus = progressLabel(QStringLiteral("ekUNa baaonasa"), false);
-    Frame1->hide();
+    m_progress = ProgressPanel::build(this, 120, 6300, 14700);
+    Frame1 = m_progress.Frame1;
+    ProgressBar1 = m_progress.ProgressBar1;
+    lblMemberNo = m_progress.lblMemberNo;
+    lblMemberName = m_progress.lblMemberName;
+    lblCowliters = m_progress.lblCowliters;
+    lblBuffLiters = m_progress.lblBuffLiters;
+    lblCowBonus = m_progress.lblCowBonus;
+    lblBuffBonus = m_progress.lblBuffBonus;
+    lblTotalBonus = m_progress.lblTotalBonus;
 
     Frame2 = new QWidget(this);
     ui::place(Frame2, 120, 6300, 14700, 3700);
@@ -350,20 +336,6 @@ RunKey frmBonusPayments::keyOf(const MemberRun& run) const
             numbers::toSingle(run.cowRate), numbers::toSingle(run.buffRate)};
 }
 
-void frmBonusPayments::showProgress(const Progress& p)
-{
-    lblMemberNo->setText(QString::number(p.memberNo));
-    lblMemberName->setText(p.memberName);
-    lblCowliters->setText(numbers::formatPattern(p.cowLiters, QStringLiteral("#####0.000")));
-    lblBuffLiters->setText(numbers::formatPattern(p.buffLiters, QStringLiteral("#####0.000")));
-    lblCowBonus->setText(numbers::formatPattern(p.cowBonus, QStringLiteral("#####0.000")));
-    lblBuffBonus->setText(numbers::formatPattern(p.buffBonus, QStringLiteral("####0.000")));
-    lblTotalBonus->setText(numbers::formatPattern(p.totalBonus, QStringLiteral("####0.000")));
-    ProgressBar1->setValue(p.done);
-    // Painted at once: the run does not return to the event loop, so no key or click reaches the screen meanwhile.
-    Frame1->repaint();
-}
-
 void frmBonusPayments::CalBonusByMember()
 {
     const std::optional<MemberRun> run = runInputs();
@@ -372,15 +344,10 @@ void frmBonusPayments::CalBonusByMember()
     const RunKey key = keyOf(*run);
     if (key == m_lastRun)
         return;
-    for (QLabel* l : {lblMemberNo, lblMemberName, lblCowliters, lblBuffLiters, lblCowBonus, lblBuffBonus, lblTotalBonus})
-        l->clear();
     Frame2->hide();
-    Frame1->show();
-    ProgressBar1->setRange(0, int(qMin<qint64>(run->range.toNo - run->range.fromNo + 1, INT_MAX)));
-    ProgressBar1->setValue(0);
-    repaint();
+    m_progress.start(run->range.toNo - run->range.fromNo + 1);
     m_lastRun = key;
-    runByMember(runtime().gConnection, *run, [this](const Progress& p) { showProgress(p); });
+    runByMember(runtime().gConnection, *run, [this](const Progress& p) { m_progress.show(p); });
     DataGrid1->setQuery(runtime().gConnection, QStringLiteral("SELECT * FROM BonusPayments"));
     SetBonusGridHeadings();
     Frame1->hide();

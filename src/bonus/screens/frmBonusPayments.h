@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/BonusRuns.h"
+#include "bonus/screens/ProgressPanel.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -87,8 +88,8 @@ private:
     std::optional<bonus::MemberRun> runInputs();
     bonus::RunKey keyOf(const bonus::MemberRun& run) const;
     void printSlip(const QString& reportName);
-    void showProgress(const bonus::Progress& p);
 
+    ProgressPanel m_progress;
     bonus::RunKey m_lastRun;
     bool m_runDone = false;
     bool m_savePending = false;
