@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QSqlQuery>
-#include <map>
 
 namespace kovrel::bonus {
 
@@ -171,33 +170,25 @@ PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cow
     db.execute(QStringLiteral("DELETE FROM BonusPayments"));
     db.execute(QStringLiteral("DELETE FROM BonusPaymentsTemp"));
 
-    // The pourings in date and member order, folded into one account per member number and animal; the
-    // name is that of the first pouring.
+    // One account per member number and animal of the selected pourings, ascending number, cow first; its name
+    // is that of its first pouring in date order.
     struct Account {
+        qint64 no = 0;
+        QString animal;
         QString name;
         double litres = 0;
     };
-    std::map<std::pair<qint64, int>, Account> accounts;
+    QList<Account> accounts;
     const bool both = run.milkType == words::kBoth;
-    QSqlQuery q = both ? db.exec(QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters FROM MilkCollections "
-                                                "WHERE CollectionDate BETWEEN ? AND ? AND MemberNo BETWEEN ? AND ? "
-                                                "ORDER BY CollectionDate, MemberNo, rowid"),
-                                 {r.from, r.to, r.fromNo, r.toNo})
-                       : db.exec(QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters FROM MilkCollections "
-                                                "WHERE CollectionDate BETWEEN ? AND ? AND MemberNo BETWEEN ? AND ? "
-                                                "AND Animal = ? ORDER BY CollectionDate, MemberNo, rowid"),
-                                 {r.from, r.to, r.fromNo, r.toNo, run.milkType});
-    while (q.next()) {
-        const QString animal = q.value(2).toString();
-        // A pouring of no known animal has no rate and reaches no account row.
-        const int kind = animal == words::kCow ? 0 : animal == words::kBuffalo ? 1 : -1;
-        if (kind < 0)
-            continue;
-        auto [it, fresh] = accounts.try_emplace({q.value(0).toLongLong(), kind});
-        if (fresh)
-            it->second.name = q.value(1).toString();
-        it->second.litres += orZero(q.value(3));
-    }
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, Animal, MemberName, SUM(Liters), "
+                                         "MIN(CollectionDate || printf(' %020d', rowid)) FROM MilkCollections "
+                                         "WHERE MemberNo BETWEEN ? AND ? AND CollectionDate BETWEEN ? AND ? "
+                                         "AND Animal IN (?, ?) GROUP BY MemberNo, Animal "
+                                         "ORDER BY MemberNo, Animal = ?"),
+                          {r.fromNo, r.toNo, r.from, r.to, both || run.milkType == words::kCow ? words::kCow : QString(),
+                           both || run.milkType == words::kBuffalo ? words::kBuffalo : QString(), words::kBuffalo});
+    while (q.next())
+        accounts.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), orZero(q.value(3))});
 
     PeriodTotals totals;
     const auto sums = db.values(QStringLiteral("SELECT SUM(CASE WHEN Animal = ? THEN Liters END), "
@@ -220,13 +211,14 @@ PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cow
         "BuffBonusRate, SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, CurrentCowLiters, "
         "CurrentBuffLiters, TotalCowBonus, TotalBuffBonus, TotalBonus) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const float rates[2] = {single(run.cowRate), single(run.buffRate)};
+    const float cowRate = single(run.cowRate);
+    const float buffRate = single(run.buffRate);
     int serial = 0;
-    for (const auto& [key, account] : accounts) {
+    for (const Account& a : accounts) {
         ++serial;
+        const double rate = a.animal == words::kCow ? cowRate : buffRate;
         db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowRate, run.buffRate,
-                            serial, key.first, account.name, key.second == 0 ? words::kCow : words::kBuffalo,
-                            account.litres, double(rates[key.second]) * account.litres, d(totals.cowLiters),
+                            serial, a.no, a.name, a.animal, a.litres, rate * a.litres, d(totals.cowLiters),
                             d(totals.buffLiters), numbers::val(totals.cowBonusText), numbers::val(totals.buffBonusText),
                             numbers::val(totals.totalBonusText)});
     }
