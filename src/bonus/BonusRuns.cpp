@@ -180,13 +180,16 @@ PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cow
     };
     QList<Account> accounts;
     const bool both = run.milkType == words::kBoth;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, Animal, MemberName, SUM(Liters), "
-                                         "MIN(CollectionDate || printf(' %020d', rowid)) FROM MilkCollections "
+    const QString cow = both || run.milkType == words::kCow ? words::kCow : QString();
+    const QString buffalo = both || run.milkType == words::kBuffalo ? words::kBuffalo : QString();
+    QSqlQuery q = db.exec(QStringLiteral("SELECT g.MemberNo, g.Animal, (SELECT c.MemberName FROM MilkCollections c "
+                                         "WHERE c.MemberNo = g.MemberNo AND c.CollectionDate BETWEEN ? AND ? AND "
+                                         "c.Animal = g.Animal ORDER BY c.CollectionDate, c.rowid LIMIT 1), g.Litres "
+                                         "FROM (SELECT MemberNo, Animal, SUM(Liters) AS Litres FROM MilkCollections "
                                          "WHERE MemberNo BETWEEN ? AND ? AND CollectionDate BETWEEN ? AND ? "
-                                         "AND Animal IN (?, ?) GROUP BY MemberNo, Animal "
-                                         "ORDER BY MemberNo, Animal = ?"),
-                          {r.fromNo, r.toNo, r.from, r.to, both || run.milkType == words::kCow ? words::kCow : QString(),
-                           both || run.milkType == words::kBuffalo ? words::kBuffalo : QString(), words::kBuffalo});
+                                         "AND Animal IN (?, ?) GROUP BY MemberNo, Animal) g "
+                                         "ORDER BY g.MemberNo, g.Animal = ?"),
+                          {r.from, r.to, r.fromNo, r.toNo, r.from, r.to, cow, buffalo, words::kBuffalo});
     while (q.next())
         accounts.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), orZero(q.value(3))});
 
