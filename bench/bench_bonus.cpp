@@ -77,11 +77,6 @@ long long addYear(const QString& path)
     return rows;
 }
 
-float single(double v)
-{
-    return static_cast<float>(v);
-}
-
 struct Member {
     long long no;
     std::string name;
@@ -137,14 +132,14 @@ void bareMemberRun(sqlite3* db)
     long long serial = 0;
     for (const Member& m : members) {
         const auto l = litres[m.no];
-        const float cow = single(l.first), buff = single(l.second);
-        const float cowBonus = single(double(cow) * kCowRate), buffBonus = single(double(buff) * kBuffRate);
-        const float total = single(double(cowBonus) + double(buffBonus));
+        const double cow = l.first, buff = l.second;
+        const double cowBonus = cow * kCowRate, buffBonus = buff * kBuffRate;
+        const double total = cowBonus + buffBonus;
         const double advance = paid[m.name] - received[m.no];
         insert.bind(1, kFromText).bind(2, kToText).bind(3, (long long)bench::kMembers).bind(4, kCowRate).bind(5, kBuffRate);
-        insert.bind(6, ++serial).bind(7, m.no).bind(8, m.name).bind(9, double(cow)).bind(10, double(buff));
-        insert.bind(11, double(cow)).bind(12, double(buff)).bind(13, double(cowBonus)).bind(14, double(buffBonus));
-        insert.bind(15, double(total)).bind(16, advance).run();
+        insert.bind(6, ++serial).bind(7, m.no).bind(8, m.name).bind(9, cow).bind(10, buff);
+        insert.bind(11, cow).bind(12, buff).bind(13, cowBonus).bind(14, buffBonus);
+        insert.bind(15, total).bind(16, advance).run();
     }
     bench::bareExec(db, "COMMIT");
 }
@@ -164,9 +159,9 @@ void barePouringRun(sqlite3* db)
             buffSum = q.real(1);
         }
     }
-    const float cow = single(cowSum), buff = single(buffSum);
-    const QString cowBonus = numbers::formatPattern(kCowRate * double(cow), QStringLiteral("#####0.00"));
-    const QString buffBonus = numbers::formatPattern(kBuffRate * double(buff), QStringLiteral("####0.00"));
+    const double cow = cowSum, buff = buffSum;
+    const QString cowBonus = numbers::formatPattern(kCowRate * cow, QStringLiteral("#####0.00"));
+    const QString buffBonus = numbers::formatPattern(kBuffRate * buff, QStringLiteral("####0.00"));
     const QString total =
         numbers::formatPattern(numbers::val(cowBonus) + numbers::val(buffBonus), QStringLiteral("####0.00"));
     // The accounts and their rows written in one statement.
@@ -181,8 +176,8 @@ void barePouringRun(sqlite3* db)
                            "AND ?3 AND CollectionDate BETWEEN ?1 AND ?2 AND Animal IN (?6, ?7) GROUP BY MemberNo, Animal) g "
                            "ORDER BY MemberNo, Animal = ?7");
     insert.bind(1, kFromText).bind(2, kToText).bind(3, (long long)bench::kMembers).bind(4, kCowRate).bind(5, kBuffRate);
-    insert.bind(6, kCow).bind(7, kBuff).bind(8, double(single(kCowRate))).bind(9, double(single(kBuffRate)));
-    insert.bind(10, double(cow)).bind(11, double(buff)).bind(12, numbers::val(cowBonus));
+    insert.bind(6, kCow).bind(7, kBuff).bind(8, kCowRate).bind(9, kBuffRate);
+    insert.bind(10, cow).bind(11, buff).bind(12, numbers::val(cowBonus));
     insert.bind(13, numbers::val(buffBonus)).bind(14, numbers::val(total)).run();
     bench::bareExec(db, "INSERT INTO BonusPayments SELECT * FROM BonusPaymentsTemp");
     bench::bareExec(db, "COMMIT");
@@ -213,17 +208,17 @@ void bareFatBandRun(sqlite3* db)
     long long serial = 0;
     for (const Member& m : members) {
         const Bands b = bands[m.no];
-        const float c1 = single(b.c1), c2 = single(b.c2), b1 = single(b.b1), b2 = single(b.b2);
-        const double cb1 = money(double(c1) * 1.5), cb2 = money(double(c2) * 0.5);
-        const double bb1 = money(double(b1) * 2.5), bb2 = money(double(b2) * 0.75);
+        const double c1 = b.c1, c2 = b.c2, b1 = b.b1, b2 = b.b2;
+        const double cb1 = money(c1 * 1.5), cb2 = money(c2 * 0.5);
+        const double bb1 = money(b1 * 2.5), bb2 = money(b2 * 0.75);
         const double total = money(cb1 + cb2 + bb1 + bb2);
         ++serial;
         if (!(total > 0))
             continue;
         insert.bind(1, kFromText).bind(2, kToText).bind(3, (long long)bench::kMembers).bind(4, serial).bind(5, m.no);
-        insert.bind(6, m.name).bind(7, double(c1)).bind(8, double(c2)).bind(9, double(b1)).bind(10, double(b2));
-        insert.bind(11, numbers::roundHalfAway(single(double(c1) + double(c2)), 3));
-        insert.bind(12, numbers::roundHalfAway(single(double(b1) + double(b2)), 3));
+        insert.bind(6, m.name).bind(7, c1).bind(8, c2).bind(9, b1).bind(10, b2);
+        insert.bind(11, numbers::roundHalfAway((c1 + c2), 3));
+        insert.bind(12, numbers::roundHalfAway((b1 + b2), 3));
         insert.bind(13, cb1).bind(14, cb2).bind(15, money(cb1 + cb2)).bind(16, bb1).bind(17, bb2);
         insert.bind(18, money(bb1 + bb2)).bind(19, total).run();
     }

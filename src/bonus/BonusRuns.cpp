@@ -15,18 +15,6 @@ double orZero(const QVariant& v)
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-// A single-precision product or sum, as the runs carry their litres and bonuses.
-float single(double v)
-{
-    return numbers::toSingle(v);
-}
-
-// A single-precision value bound as the double it is.
-QVariant d(float v)
-{
-    return double(v);
-}
-
 struct Member {
     qint64 no = 0;
     QString name;
@@ -146,15 +134,15 @@ int runByMember(Database& db, const MemberRun& run, const ProgressFn& progress)
     int serial = 0;
     for (const Member& m : members) {
         const Litres l = litres.value(m.no);
-        const float cow = single(l.cow);
-        const float buff = single(l.buff);
+        const double cow = l.cow;
+        const double buff = l.buff;
         const double advance = run.advance ? paid.value(m.name) - received.value(m.no) : 0.0;
-        const float cowBonus = single(double(cow) * run.cowRate);
-        const float buffBonus = single(double(buff) * run.buffRate);
-        const float total = single(double(cowBonus) + double(buffBonus));
+        const double cowBonus = cow * run.cowRate;
+        const double buffBonus = buff * run.buffRate;
+        const double total = cowBonus + buffBonus;
         ++serial;
         db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowRate, run.buffRate,
-                            serial, m.no, m.name, d(cow), d(buff), d(cow), d(buff), d(cowBonus), d(buffBonus), d(total), advance});
+                            serial, m.no, m.name, cow, buff, cow, buff, cowBonus, buffBonus, total, advance});
         if (progress)
             progress({serial, m.no, m.name, cow, buff, cowBonus, buffBonus, total});
     }
@@ -198,14 +186,14 @@ PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cow
                                                "SUM(CASE WHEN Animal = ? THEN Liters END) FROM MilkCollections "
                                                "WHERE CollectionDate BETWEEN ? AND ? AND MemberNo BETWEEN ? AND ?"),
                                 {words::kCow, words::kBuffalo, r.from, r.to, r.fromNo, r.toNo});
-    totals.cowLiters = single(sums ? orZero(sums->at(0)) : 0);
-    totals.buffLiters = single(sums ? orZero(sums->at(1)) : 0);
+    totals.cowLiters = sums ? orZero(sums->at(0)) : 0;
+    totals.buffLiters = sums ? orZero(sums->at(1)) : 0;
     totals.cowLitersText = numbers::formatPattern(totals.cowLiters, QStringLiteral("#####0.000"));
     totals.buffLitersText = numbers::formatPattern(totals.buffLiters, QStringLiteral("#####0.000"));
     totals.cowBonusText =
-        numbers::formatPattern(numbers::val(cowRateText) * double(totals.cowLiters), QStringLiteral("#####0.00"));
+        numbers::formatPattern(numbers::val(cowRateText) * totals.cowLiters, QStringLiteral("#####0.00"));
     totals.buffBonusText =
-        numbers::formatPattern(numbers::val(buffRateText) * double(totals.buffLiters), QStringLiteral("####0.00"));
+        numbers::formatPattern(numbers::val(buffRateText) * totals.buffLiters, QStringLiteral("####0.00"));
     totals.totalBonusText = numbers::formatPattern(
         numbers::val(totals.cowBonusText) + numbers::val(totals.buffBonusText), QStringLiteral("####0.00"));
 
@@ -214,15 +202,13 @@ PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cow
         "BuffBonusRate, SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, CurrentCowLiters, "
         "CurrentBuffLiters, TotalCowBonus, TotalBuffBonus, TotalBonus) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const float cowRate = single(run.cowRate);
-    const float buffRate = single(run.buffRate);
     int serial = 0;
     for (const Account& a : accounts) {
         ++serial;
-        const double rate = a.animal == words::kCow ? cowRate : buffRate;
+        const double rate = a.animal == words::kCow ? run.cowRate : run.buffRate;
         db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowRate, run.buffRate,
-                            serial, a.no, a.name, a.animal, a.litres, rate * a.litres, d(totals.cowLiters),
-                            d(totals.buffLiters), numbers::val(totals.cowBonusText), numbers::val(totals.buffBonusText),
+                            serial, a.no, a.name, a.animal, a.litres, rate * a.litres, totals.cowLiters,
+                            totals.buffLiters, numbers::val(totals.cowBonusText), numbers::val(totals.buffBonusText),
                             numbers::val(totals.totalBonusText)});
     }
     db.execute(QStringLiteral("INSERT INTO BonusPayments SELECT * FROM BonusPaymentsTemp"));
@@ -256,9 +242,9 @@ EditorTotals editorTotals(const EditorRow& row, double cowRate, double buffRate)
         numbers::formatPattern(row.previousBuffLiters + row.currentBuffLiters, QStringLiteral("######0.000"));
     t.totalCowLiters =
         numbers::formatPattern(row.previousCowLiters + row.currentCowLiters, QStringLiteral("######0.000"));
-    t.cowBonus = single(numbers::roundHalfAway(numbers::val(t.totalCowLiters) * cowRate, 2));
-    t.buffBonus = single(numbers::roundHalfAway(numbers::val(t.totalBuffLiters) * buffRate, 2));
-    const double total = double(t.cowBonus) + double(t.buffBonus);
+    t.cowBonus = numbers::roundHalfAway(numbers::val(t.totalCowLiters) * cowRate, 2);
+    t.buffBonus = numbers::roundHalfAway(numbers::val(t.totalBuffLiters) * buffRate, 2);
+    const double total = t.cowBonus + t.buffBonus;
     t.totalBonus = numbers::formatPattern(total, QStringLiteral("#####0.00"));
     t.remainingBonus = numbers::formatPattern(numbers::val(t.totalBonus) - row.advance + row.previousThev,
                                               QStringLiteral("#####0.00"));
@@ -273,8 +259,8 @@ void saveEditorRow(Database& db, qint64 memberNo, const EditorRow& row, const Ed
                               "TotalBonus = ?, Advance = ?, RemainingBonus = ?, PreviousThev = ? WHERE MemberNo = ?"),
                {numbers::val(numbers::formatPattern(row.previousCowLiters, QStringLiteral("#####0.000"))),
                 numbers::val(numbers::formatPattern(row.previousBuffLiters, QStringLiteral("#####0.000"))),
-                numbers::val(totals.totalCowLiters), numbers::val(totals.totalBuffLiters), d(totals.cowBonus),
-                d(totals.buffBonus), numbers::val(totals.totalBonus), row.advance, numbers::val(totals.remainingBonus),
+                numbers::val(totals.totalCowLiters), numbers::val(totals.totalBuffLiters), totals.cowBonus,
+                totals.buffBonus, numbers::val(totals.totalBonus), row.advance, numbers::val(totals.remainingBonus),
                 row.previousThev, memberNo});
     t.commit();
 }
@@ -318,14 +304,14 @@ int runByPayments(Database& db, const PaymentRun& run, const ProgressFn& progres
     int serial = 0;
     for (const Member& m : members) {
         const Paid p = sums.value(m.no);
-        const float cow = single(p.cow);
-        const float buff = single(p.buff);
-        const float cowBonus = single(double(cow) * run.cowRate);
-        const float buffBonus = single(double(buff) * run.buffRate);
-        const float total = single(double(buffBonus) + double(cowBonus));
+        const double cow = p.cow;
+        const double buff = p.buff;
+        const double cowBonus = cow * run.cowRate;
+        const double buffBonus = buff * run.buffRate;
+        const double total = buffBonus + cowBonus;
         ++serial;
         db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowRate, run.buffRate,
-                            serial, m.no, m.name, d(cow), d(buff), d(cow), d(buff), d(cowBonus), d(buffBonus), d(total), run.stationery});
+                            serial, m.no, m.name, cow, buff, cow, buff, cowBonus, buffBonus, total, run.stationery});
         if (progress)
             progress({serial, m.no, m.name, cow, buff, cowBonus, buffBonus, total});
     }
@@ -397,21 +383,20 @@ int runByFatBands(Database& db, const FatBandRun& run, const ProgressFn& progres
     int written = 0;
     for (const Member& m : members) {
         const Bands b = bands.value(m.no);
-        const float cow1 = single(b.cow1), cow2 = single(b.cow2), buff1 = single(b.buff1), buff2 = single(b.buff2);
-        const double cowBonus1 = money(double(cow1) * run.cowRate1);
-        const double cowBonus2 = money(double(cow2) * run.cowRate2);
-        const double buffBonus1 = money(double(buff1) * run.buffRate1);
-        const double buffBonus2 = money(double(buff2) * run.buffRate2);
+        const double cowBonus1 = money(b.cow1 * run.cowRate1);
+        const double cowBonus2 = money(b.cow2 * run.cowRate2);
+        const double buffBonus1 = money(b.buff1 * run.buffRate1);
+        const double buffBonus2 = money(b.buff2 * run.buffRate2);
         const double total = money(cowBonus1 + cowBonus2 + buffBonus1 + buffBonus2);
-        const double cowLiters = numbers::roundHalfAway(single(double(cow1) + double(cow2)), 3);
-        const double buffLiters = numbers::roundHalfAway(single(double(buff1) + double(buff2)), 3);
+        const double cowLiters = numbers::roundHalfAway(b.cow1 + b.cow2, 3);
+        const double buffLiters = numbers::roundHalfAway(b.buff1 + b.buff2, 3);
         const double cowBonus = money(cowBonus1 + cowBonus2);
         const double buffBonus = money(buffBonus1 + buffBonus2);
         ++serial;
         if (total > 0) {
             db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowCond1, run.cowCond2,
                                 run.buffCond1, run.buffCond2, run.cowRate1, run.cowRate2, run.buffRate1, run.buffRate2,
-                                serial, m.no, m.name, d(cow1), d(cow2), d(buff1), d(buff2), cowLiters, buffLiters, cowBonus1,
+                                serial, m.no, m.name, b.cow1, b.cow2, b.buff1, b.buff2, cowLiters, buffLiters, cowBonus1,
                                 cowBonus2, cowBonus, buffBonus1, buffBonus2, buffBonus, total, 0.0, run.stationery,
                                 0.0});
             ++written;

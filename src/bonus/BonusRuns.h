@@ -69,8 +69,8 @@ struct RunKey {
     qint64 fromNo = 0;
     qint64 toNo = 0;
     QString milkType;
-    float cowRate = 0;
-    float buffRate = 0;
+    double cowRate = 0;
+    double buffRate = 0;
     bool operator==(const RunKey&) const = default;
 };
 
@@ -91,8 +91,8 @@ int runByMember(Database& db, const MemberRun& run, const ProgressFn& progress =
 
 // The period totals of the pouring-wise run, as the editor's boxes show them.
 struct PeriodTotals {
-    float cowLiters = 0;
-    float buffLiters = 0;
+    double cowLiters = 0;
+    double buffLiters = 0;
     QString cowLitersText;
     QString buffLitersText;
     QString cowBonusText;
@@ -124,8 +124,8 @@ std::optional<EditorRow> editorRow(Database& db, qint64 memberNo);
 struct EditorTotals {
     QString totalCowLiters;  // "######0.000"
     QString totalBuffLiters; // "######0.000"
-    float cowBonus = 0;      // rounded to 2 decimals, single precision
-    float buffBonus = 0;
+    double cowBonus = 0; // rounded to 2 decimals
+    double buffBonus = 0;
     QString totalBonus;     // "#####0.00"
     QString remainingBonus; // "#####0.00"
 };

@@ -173,14 +173,14 @@ TEST_F(BonusRunTest, PouringRunGroupsByAccountAndAnimal)
             got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                q.value(3).toString()}
                        .join(u'|');
-            const double rate = q.value(2).toString() == kCow ? double(1.7f) : double(2.9f);
+            const double rate = q.value(2).toString() == kCow ? 1.7 : 2.9;
             EXPECT_DOUBLE_EQ(q.value(5).toDouble(), rate * q.value(4).toDouble());
             // Two cow pourings of 1.111 are summed, not each charged and rounded.
             if (q.value(0).toInt() == 3 && q.value(2).toString() == kCow) {
                 EXPECT_NEAR(q.value(4).toDouble(), 2.222, 1e-12);
             }
-            EXPECT_FLOAT_EQ(q.value(6).toFloat(), 7.222f);
-            EXPECT_FLOAT_EQ(q.value(7).toFloat(), 2.333f);
+            EXPECT_NEAR(q.value(6).toDouble(), 7.222, 1e-12);
+            EXPECT_DOUBLE_EQ(q.value(7).toDouble(), 2.333);
             EXPECT_DOUBLE_EQ(q.value(8).toDouble(), 12.28);
             EXPECT_DOUBLE_EQ(q.value(9).toDouble(), 6.77);
             EXPECT_DOUBLE_EQ(q.value(10).toDouble(), 19.05);
@@ -212,7 +212,7 @@ TEST_F(BonusRunTest, EditorLoadsStoredValuesAndSavesEveryRowOfTheMember)
     six.advance = 4;
     const EditorTotals t = editorTotals(six, 1.25, 2);
     EXPECT_EQ(t.totalCowLiters, QStringLiteral("12.333"));
-    EXPECT_FLOAT_EQ(t.cowBonus, 15.42f); // 15.41625 rounded
+    EXPECT_DOUBLE_EQ(t.cowBonus, 15.42); // 15.41625 rounded
     EXPECT_EQ(t.totalBonus, QStringLiteral("15.42"));
     EXPECT_EQ(t.remainingBonus, QStringLiteral("26.42"));
     saveEditorRow(db(), 6, six, t);

@@ -332,8 +332,7 @@ std::optional<MemberRun> frmBonusPayments::runInputs()
 
 RunKey frmBonusPayments::keyOf(const MemberRun& run) const
 {
-    return {run.range.from, run.range.to, run.range.fromNo, run.range.toNo, run.milkType,
-            numbers::toSingle(run.cowRate), numbers::toSingle(run.buffRate)};
+    return {run.range.from, run.range.to, run.range.fromNo, run.range.toNo, run.milkType, run.cowRate, run.buffRate};
 }
 
 void frmBonusPayments::CalBonusByMember()
@@ -391,9 +390,8 @@ void frmBonusPayments::txtMemberNo_LostFocus()
     }
     // The member's own stored values, so those typed for the member before are not carried over.
     cmbMemberName->setEditText(row->memberName);
-    // The litres are single-precision values: shown as such.
-    txtCurrentCowLiters->setText(numbers::singleText(numbers::toSingle(row->currentCowLiters)));
-    txtCurrentBuffLiters->setText(numbers::singleText(numbers::toSingle(row->currentBuffLiters)));
+    txtCurrentCowLiters->setText(numbers::plainText(row->currentCowLiters));
+    txtCurrentBuffLiters->setText(numbers::plainText(row->currentBuffLiters));
     txtPreviousCowLiters->setText(numbers::formatPattern(row->previousCowLiters, QStringLiteral("#####0.000")));
     txtPreviousBuffLiters->setText(numbers::formatPattern(row->previousBuffLiters, QStringLiteral("#####0.000")));
     txtPreviousThev->setText(numbers::plainText(row->previousThev));
@@ -425,8 +423,8 @@ void frmBonusPayments::CalBonusRow()
     const EditorTotals t = editorTotals(row, boxNumber(txtCowBonusRate), boxNumber(txtBuffBonusRate));
     txtTotalBuffLiters->setText(t.totalBuffLiters);
     txtTotalcowLiters->setText(t.totalCowLiters);
-    txtTotalCowBonus->setText(numbers::singleText(t.cowBonus));
-    txtTotalBuffBonus->setText(numbers::singleText(t.buffBonus));
+    txtTotalCowBonus->setText(numbers::plainText(t.cowBonus));
+    txtTotalBuffBonus->setText(numbers::plainText(t.buffBonus));
     txtTotalBonus->setText(t.totalBonus);
     txtRemainingBonus->setText(t.remainingBonus);
     if (!m_savePending)
