@@ -67,8 +67,10 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
         any = any || c.total;
         totals << cell(c.total ? numbers::format(sums[i], c.decimals) : i == 0 ? QStringLiteral("Total") : QString(), c);
     }
-    if (any && !rows.isEmpty())
-        data.setParameter(QStringLiteral("totals"), totals);
+    if (any && !rows.isEmpty()) {
+        data.setParameter(QStringLiteral("hasTotals"), true);
+        data.setParameter(QStringLiteral("totalCells"), totals);
+    }
     return data;
 }
 

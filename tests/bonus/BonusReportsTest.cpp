@@ -40,18 +40,23 @@ TEST_F(BonusReportsTest, PaymentListsHoldTheBillsOfTheDate)
         QStringList members;
         int amountColumn;
         QStringList amounts;
+        QString total;
     } cases[] = {
-        {PaymentList::Cash, {"1", "2"}, 3, {"100.00", "200.00"}},
-        {PaymentList::Bank, {"1", "2"}, 5, {"100.00", "200.00"}},
-        {PaymentList::Rtgs, {"1"}, 7, {"100.00"}},
-        {PaymentList::Cheque, {"1", "2"}, 7, {"100.00", "200.00"}},
-        {PaymentList::Summary, {"1", "2"}, 2, {"0.00", "200.00"}},
+        {PaymentList::Cash, {"1", "2"}, 3, {"100.00", "200.00"}, "300.00"},
+        {PaymentList::Bank, {"1", "2"}, 5, {"100.00", "200.00"}, "300.00"},
+        {PaymentList::Rtgs, {"1"}, 7, {"100.00"}, "100.00"},
+        {PaymentList::Cheque, {"1", "2"}, 7, {"100.00", "200.00"}, "300.00"},
+        {PaymentList::Summary, {"1", "2"}, 2, {"0.00", "200.00"}, "200.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(paymentListFile(c.kind).toStdString());
         const ReportData data = paymentListData(db(), c.kind, paid, QStringLiteral("08/03/2024"), QStringLiteral("s"));
         EXPECT_EQ(cells(data, 0), c.members);
         EXPECT_EQ(cells(data, c.amountColumn), c.amounts);
+        // The totals line adds the column up.
+        const QVariantList totals = data.parameters.value(QStringLiteral("totalCells")).toList();
+        ASSERT_GT(totals.size(), c.amountColumn);
+        EXPECT_EQ(totals.at(c.amountColumn).toMap().value(QStringLiteral("v")).toString(), c.total);
     }
     EXPECT_TRUE(paymentListData(db(), PaymentList::Cash, QDate(), {}, {}).rows().isEmpty());
 }
