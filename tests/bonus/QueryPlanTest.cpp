@@ -5,6 +5,9 @@
 #include "bonus/BonusRuns.h"
 #include "support/QueryPlan.h"
 
+#include <QSqlDriver>
+#include <sqlite3.h>
+
 namespace kovrel::test {
 
 namespace {
@@ -78,6 +81,62 @@ TEST_F(BonusQueryPlanTest, AddedIndexesServeTheirReads)
         const QStringList other = readsNotBy(db(), hotPaths(), QString::fromLatin1(c.table), QString::fromLatin1(c.column));
         EXPECT_TRUE(other.isEmpty()) << other.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The virtual machine steps the connection runs while action runs.
+long long stepsOf(Database& db, const std::function<void()>& action)
+{
+    const QVariant h = db.handle().driver()->handle();
+    sqlite3* c = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData()) : nullptr;
+    long long steps = 0;
+    sqlite3_progress_handler(
+        c, 1,
+        [](void* n) {
+            ++*static_cast<long long*>(n);
+            return 0;
+        },
+        &steps);
+    action();
+    sqlite3_progress_handler(c, 0, nullptr, nullptr);
+    return steps;
+}
+
+// An advice is looked up, saved and deleted at the counter all year: its work stays the same with a year of
+// other members' bills and advices behind it.
+TEST_F(BonusQueryPlanTest, AnAdviceCostsTheSameLateInTheYear)
+{
+    member(7, QStringLiteral("rama"));
+    const auto advise = [this] {
+        const QDate end(2024, 2, 29);
+        adviceMember(db(), 7);
+        storedAdvice(db(), end, 7);
+        billNet(db(), end, 7);
+        Advice a;
+        a.companyId = 1;
+        a.toDate = end;
+        a.fromDate = QDate(2024, 2, 16);
+        a.memberNo = 7;
+        saveAdvice(db(), a);
+        deleteAdvice(db(), end, 7);
+    };
+    bill(QDate(2024, 2, 16), QDate(2024, 2, 29), QDate(2024, 2, 29), 7, QStringLiteral("rama"), 100);
+    QList<long long> steps;
+    for (int others : {10, 3000}) {
+        Transaction t(db());
+        for (int i = int(count(QStringLiteral("BankRTGSMaster"))); i < others; ++i) {
+            const QDate day = QDate(2023, 4, 1).addDays(i % 300);
+            bill(day, day, day, 100 + i, QStringLiteral("Anya"), 50);
+            Advice a;
+            a.companyId = 1;
+            a.toDate = day;
+            a.memberNo = 100 + i;
+            saveAdvice(db(), a);
+        }
+        t.commit();
+        steps << stepsOf(db(), advise);
+    }
+    ASSERT_GT(steps[0], 0);
+    EXPECT_LE(steps[1], steps[0] * 12 / 10) << steps[0] << " steps with 10 others, " << steps[1] << " with 3000";
 }
 
 } // namespace
