@@ -1,6 +1,7 @@
 #include "BonusScreenFixture.h"
 
 #include "bonus/screens/frmBankRTGS.h"
+#include "core/AmountInWords.h"
 #include "platform/ui/MessageService.h"
 
 #include <QSqlRecord>
@@ -34,6 +35,7 @@ protected:
         BankFields noBill = bank;
         member(9, QStringLiteral("naoo"), 1, noBill);
         bill(QDate(2024, 2, 16), QDate(2024, 2, 29), QDate(2024, 2, 29), 7, QStringLiteral("rama"), 1500);
+        db().exec(QStringLiteral("UPDATE RTGSSettings SET AccountNo = '55501', AccountName = 'saMsqaa'"));
         bill(QDate(2024, 2, 16), QDate(2024, 2, 29), QDate(2024, 2, 29), 10, QStringLiteral("dha"), 800);
     }
     frmBankRTGS& screen() { return open(m_screen); }
@@ -106,14 +108,13 @@ TEST_F(AdviceScreenTest, AnAdviceIsFilledSavedAndPrintedByKeys)
         key(Qt::Key_Return);
 
         ASSERT_EQ(count(QStringLiteral("BankRTGSMaster")), 1);
-        const auto row = db().record(QStringLiteral("SELECT * FROM BankRTGSMaster"));
-        ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(row->count(), 19);
-        EXPECT_EQ(row->value(QStringLiteral("ChequeNo")).toString(), QStringLiteral("000123"));
-        EXPECT_EQ(row->value(QStringLiteral("ToDate")).toString(), QStringLiteral("2024-02-29"));
-        EXPECT_EQ(row->value(QStringLiteral("PayTo")).toString(), QStringLiteral("rama paTIla"));
-        EXPECT_DOUBLE_EQ(row->value(QStringLiteral("Amount")).toDouble(), 1500);
-        EXPECT_FALSE(row->value(QStringLiteral("AmountInWord")).toString().isEmpty());
+        // The 19 values: company, advice number 0, the three dates, the society's account, the member's fields.
+        const QString words = AmountInWords(db(), QStringLiteral("1500"));
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_EQ(rowsOf(db(), QStringLiteral("BankRTGSMaster")),
+                  QStringList{QStringLiteral("1|0|2024-03-01|2024-02-16|2024-02-29|55501|saMsqaa|7|rama|9876543210|imarja|"
+                                             "jaIlha ba^nk|000111222|saaMgalaI|rama paTIla|IFSC0001|000123|1500|") +
+                              words});
         EXPECT_EQ(s.txtChequeNo->text(), QStringLiteral("124"));
         EXPECT_EQ(s.txtMemberNo->text(), QStringLiteral("0"));
         EXPECT_EQ(focused(), s.txtMemberNo);
