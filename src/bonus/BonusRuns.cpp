@@ -75,9 +75,17 @@ qint64 largestMemberNo(Database& db)
 RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
                       const QString& toNoText, const QString& milkType)
 {
+    if (milkType.isEmpty())
+        return {};
+    return checkRange(fromText, toText, fromNoText, toNoText);
+}
+
+RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
+                      const QString& toNoText)
+{
     RangeCheck out;
-    if (fromText.trimmed() == kBlankDate || toText.trimmed() == kBlankDate || milkType.isEmpty() ||
-        fromNoText.trimmed().isEmpty() || toNoText.trimmed().isEmpty())
+    if (fromText.trimmed() == kBlankDate || toText.trimmed() == kBlankDate || fromNoText.trimmed().isEmpty() ||
+        toNoText.trimmed().isEmpty())
         return out;
     Range r;
     r.from = dates::parseDateText(fromText);

@@ -38,6 +38,9 @@ struct RangeCheck {
 };
 RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
                       const QString& toNoText, const QString& milkType);
+// The same for the prints that take no milk type.
+RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,
+                      const QString& toNoText);
 
 // Empties BonusPayments for every company, as the bonus screen does when it opens.
 void clearBonusRows(Database& db);

@@ -459,8 +459,8 @@ void frmBonusPayments::cmdReport_Click()
 void frmBonusPayments::printSlip(const QString& reportName)
 {
     // The slips need the two dates and the member range only.
-    const RangeCheck c = checkRange(maskFromDate->legacyText(), maskToDate->legacyText(), txtFromAcNo->text(),
-                                    txtToAcNo->text(), QStringLiteral("-"));
+    const RangeCheck c =
+        checkRange(maskFromDate->legacyText(), maskToDate->legacyText(), txtFromAcNo->text(), txtToAcNo->text());
     if (!c.message.isEmpty())
         MessageService::plain(c.message, QString(), this);
     if (!c.range)

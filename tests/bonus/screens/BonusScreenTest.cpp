@@ -231,6 +231,32 @@ TEST_F(BonusPaymentsScreenTest, BadInputsAreToldAndChangeNothing)
     EXPECT_EQ(focused(), s.maskToDate);
 }
 
+// The slip and the register need only the dates and the range, no run: the period goes into the one
+// ReportDates row, the bills of the range are printed.
+TEST_F(BonusPaymentsScreenTest, SlipAndRegisterPrintWithoutARun)
+{
+    bill(QDate(2024, 1, 21), QDate(2024, 1, 31), QDate(2024, 1, 31), 2, QStringLiteral("daona"), 321.5);
+    bill(QDate(2024, 1, 21), QDate(2024, 1, 31), QDate(2024, 1, 31), 9, QStringLiteral("naU"), 999);
+    db().exec(QStringLiteral("INSERT INTO ReportDates (CompanyId, FromDate, ToDate) VALUES (2, 'a', 'b')"));
+    frmBonusPayments& s = open(m_screen);
+    keys(QStringLiteral("01022024"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("10022024"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    typeInto(s.txtToAcNo, QStringLiteral("5"));
+    for (QPushButton* b : {s.Command1, s.Command2}) {
+        click(b);
+        EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{"1|2024-02-01|2024-02-10"});
+        ASSERT_FALSE(previewed.isEmpty());
+        EXPECT_TRUE(previewed.last().contains(QStringLiteral("321.50")));
+        EXPECT_FALSE(previewed.last().contains(QStringLiteral("999.00")));
+        EXPECT_TRUE(previewed.last().contains(QStringLiteral("01/02/2024 - 10/02/2024")));
+    }
+    EXPECT_EQ(titles, (QStringList{"Deposit and bonus slip", "Deposit and bonus register"}));
+}
+
 } // namespace
 
 } // namespace kovrel::test
