@@ -143,8 +143,10 @@ frmBankRTGS::frmBankRTGS(QWidget* parent) : Form(parent)
     cmdCancel = ui::button(f, QStringLiteral("Cancel"), false);
     Command1 = ui::button(f, QStringLiteral("Command1"), false);
     txtJavakNo = field(f, 10, false);
+    QLabel* ourAccount = ui::label(f, QStringLiteral("Our Acc No"), false);
+    QLabel* accountName = ui::label(f, QStringLiteral("Name Of Acc"), false);
     for (QWidget* hidden : std::initializer_list<QWidget*>{txtFixAccNo, txtFixAccName, cmdEdit, cmdCancel, Command1,
-                                                           txtJavakNo})
+                                                           txtJavakNo, ourAccount, accountName})
         hidden->hide();
 
     const QList<QWidget*> order = {msFromDate, msToDate,    txtMemberNo, cmbMemberName, txtMobileNo, txtAccNo,
