@@ -85,6 +85,8 @@ CREATE TABLE MilkPayments (
 CREATE INDEX MilkPayments_Member ON MilkPayments (CompanyId, MemberNo);
 -- Applying a rate chart asks whether a payment reaches its date.
 CREATE INDEX MilkPayments_ToDate ON MilkPayments (CompanyId, ToDate);
+-- The bonus tool reads a member range's payments of a period, whatever the company.
+CREATE INDEX MilkPayments_MemberNoFromDate ON MilkPayments (MemberNo, FromDate);
 
 -- The deduction lines of those payments (deposit lines carry "gaaya zova", "mhOsa zova" or "zova").
 CREATE TABLE MilkPaymentsDetails (

@@ -127,3 +127,5 @@ CREATE INDEX MilkCollectionsTemp_No ON MilkCollectionsTemp (CollectionNo);
 CREATE INDEX MilkCollections_MemberLiters ON MilkCollections (CompanyId, MemberNo, Animal, Liters);
 -- Reports and prints of a period read the whole society's pourings of a few days.
 CREATE INDEX MilkCollections_CompanyDate ON MilkCollections (CompanyId, CollectionDate);
+-- The bonus runs sum a member range's litres by animal and fat over a period, whatever the company.
+CREATE INDEX MilkCollections_MemberNoCollectionDateAnimalFatLiters ON MilkCollections (MemberNo, CollectionDate, Animal, Fat, Liters);

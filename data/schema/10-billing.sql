@@ -42,6 +42,10 @@ CREATE INDEX DudhBillTable_Number ON DudhBillTable (CompanyId, TranId);
 CREATE INDEX DudhBillTable_ToDate ON DudhBillTable (CompanyId, ToDate);
 -- Printing reads the bills of a payment date.
 CREATE INDEX DudhBillTable_Payment ON DudhBillTable (CompanyId, PaymentDate, MemberNo);
+-- The payment lists and the transfer advices read the bills of a payment date, whatever the company.
+CREATE INDEX DudhBillTable_PaymentDateMemberNo ON DudhBillTable (PaymentDate, MemberNo);
+-- The deposit-and-bonus slips read a member range's bills, whatever the company.
+CREATE INDEX DudhBillTable_MemberNoPaymentDate ON DudhBillTable (MemberNo, PaymentDate);
 
 -- The deposit and the seven deduction heads of a bill, under the bill's key.
 CREATE TABLE DudhBillNaveTable (

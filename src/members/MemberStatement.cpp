@@ -125,6 +125,17 @@ void writeReportHeader(Database& db, const accountreports::ReportHeader& h)
     t.commit();
 }
 
+void writeHeadingNumbers(Database& db, int companyId, const QDate& from, const QDate& to, double num1, double num2)
+{
+    accountreports::ReportHeader h;
+    h.companyId = companyId;
+    h.from = from;
+    h.to = to;
+    h.numbers[0] = num1;
+    h.numbers[1] = num2;
+    writeReportHeader(db, h);
+}
+
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo)
 {
     db.exec(QStringLiteral("UPDATE ReportDataTable SET NumField1 = ?, NumField2 = ?, NumField3 = ?, MemberNo = ?"),

@@ -65,6 +65,8 @@ Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDat
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
 // Empties ReportDataTable and writes the header row a book or final account prints under.
 void writeReportHeader(Database& db, const accountreports::ReportHeader& header);
+// The same heading row with two numbers (the bonus tool's rates per litre). One transaction.
+void writeHeadingNumbers(Database& db, int companyId, const QDate& from, const QDate& to, double num1, double num2);
 // Puts the member's feed, advance and milk-sale balances into the heading row.
 void writeHeadingBalances(Database& db, double feed, double advance, double sale, qint64 memberNo);
 

@@ -254,6 +254,13 @@ void storePrintStatus(Database& db, int companyId, const QString& status)
     db.exec(QStringLiteral("UPDATE AutoSettings SET PrintStatus = ? WHERE CompanyId = ?"), {status, companyId});
 }
 
+void storeBonusRate(Database& db, int companyId, bool cow, double rate)
+{
+    db.execute(cow ? QStringLiteral("UPDATE AutoSettings SET CowBonusRate = ? WHERE CompanyId = ?")
+                   : QStringLiteral("UPDATE AutoSettings SET BuffBonusRate = ? WHERE CompanyId = ?"),
+               {rate, companyId});
+}
+
 void storeBackupFolder(Database& db, const QString& folder)
 {
     db.exec(QStringLiteral("UPDATE AutoSettings SET AutoBackup = ?"), {folder});

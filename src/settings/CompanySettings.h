@@ -104,6 +104,8 @@ LeaveCheck checkNumber(const QString& text, int decimals, double max = -1);
 
 // The receipt printer switch of the pouring screen, on the company's row.
 void storePrintStatus(Database& db, int companyId, const QString& status);
+// A bonus rate per litre of the bonus screen (cow or buffalo), on the company's row.
+void storeBonusRate(Database& db, int companyId, bool cow, double rate);
 // The start-up's repairs, on every row: the backup folder chosen, and the analyser of a row without one.
 void storeBackupFolder(Database& db, const QString& folder);
 void storeLactoScanner(Database& db, const QString& scanner);

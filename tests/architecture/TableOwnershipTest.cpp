@@ -35,6 +35,7 @@ const std::map<QString, QString> kSchemaOwners = {
     {"15-feed.sql", "feed"},
     {"16-sales.sql", "sales"},
     {"17-reports.sql", "reports"},
+    {"18-bonus.sql", "bonus"},
     {"19-account-reports.sql", "accounts"},
     {"24-statements.sql", "reports"},
     // The day's expenses are kept by the pouring screen until they have a folder of their own.

@@ -7,6 +7,7 @@
 #include "billing/screens/BillingScreens.h"
 #include "billing/screens/BillPrintingScreens.h"
 #include "billing/screens/RegisterScreens.h"
+#include "bonus/screens/BonusScreens.h"
 #include "collection/Cascades.h"
 #include "collection/screens/CollectionScreens.h"
 #include "company/screens/CompanyScreens.h"
@@ -41,6 +42,7 @@ void registerAllScreens()
     registerSettingsScreens();
     registerFeedScreens();
     registerAdvancesScreens();
+    registerBonusScreens();
     registerEngineHooks();
 }
 

@@ -223,6 +223,7 @@ const MenuTable& kovrelPlusMenu()
             add(kAdvancePaid, Full, cashPaymentVoucher(QStringLiteral("frmUchalPayment"), r));
             add(u"zova naavao", Full, cashPaymentVoucher(QStringLiteral("frmThevNave"), r));
             add(u"KaV naavao", Full, cashPaymentVoucher(QStringLiteral("frmKhadyNaveOnly"), r));
+            add(u"AarTIjaIsa pomaonT", Full, screen("frmBankRTGS"));
             exit();
         }
 
