@@ -268,8 +268,13 @@ ReportData balanceSheetData(Database& db, const Result& r, const QString& societ
     while (q.next()) {
         QList<QVariantMap>& headings = sides[q.value(2).toString()];
         const QString heading = q.value(3).toString();
-        if (headings.isEmpty() || headings.last().value(QStringLiteral("heading")) != heading)
-            headings.append({{QStringLiteral("heading"), heading}, {QStringLiteral("lines"), QVariantList()}});
+        if (headings.isEmpty() || headings.last().value(QStringLiteral("heading")) != heading) {
+            // The fixed headings are Marathi words; the others are group names, kept in English.
+            const bool marathi = heading == kClosingStock || heading == kNetProfit || heading == kNetLoss;
+            headings.append({{QStringLiteral("heading"), heading},
+                             {QStringLiteral("headingClass"), marathi ? QStringLiteral("mr") : QString()},
+                             {QStringLiteral("lines"), QVariantList()}});
+        }
         QVariantList lines = headings.last().value(QStringLiteral("lines")).toList();
         lines.append(line(q.value(0).toString(), q.value(1).toDouble()));
         headings.last()[QStringLiteral("lines")] = lines;

@@ -147,6 +147,13 @@ TEST_F(FinalAccountsTest, TradingProfitAndLossAndBalanceSheetAgree)
                                      bs.header.numbers[3]}),
               (std::array<double, 4>{1245, 1245, 0, 0}));
     EXPECT_EQ(trading(), QStringList());
+    // The fixed headings print in the display font, the group names (English) in plain type.
+    QStringList headings;
+    const ReportData data = balanceSheetData(db(), bs, QStringLiteral("Society"), QStringLiteral("Sheet"), kFrom, kTo);
+    for (const char* side : {"liabilities", "assets"})
+        for (const QVariantMap& h : data.rows(QString::fromLatin1(side)))
+            headings << h.value(QStringLiteral("heading")).toString() + u'|' + h.value(QStringLiteral("headingClass")).toString();
+    EXPECT_EQ(headings, (QStringList{"inavvaL nafa|mr", "Capital|", "AKorcaI iSallak|mr", "Cash|"}));
     // Every heading has its place, those left without lines too.
     EXPECT_EQ(rows(QStringLiteral("GroupSetting"), QStringLiteral("CompanyId, BaseGroup, Statement, Location, OrderNo")),
               (QStringList{"1|AKorcaI iSallak|Balance Sheet|Assets|1", "1|inavvaL nafa|Balance Sheet|Liabilities|2",
