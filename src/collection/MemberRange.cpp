@@ -82,4 +82,19 @@ RangeCells rangeCells(const QList<RangeRow>& rows)
     return c;
 }
 
+ShiftFigures shiftFigures(const QList<TotalsRow>& rows)
+{
+    double litres[2] = {};
+    double fatLitres[2] = {};
+    for (const TotalsRow& r : rows) {
+        const int animal = r.animal == Cow ? 0 : r.animal == Buffalo ? 1 : -1;
+        if (animal < 0)
+            continue;
+        litres[animal] += r.liters;
+        fatLitres[animal] += r.fat * r.liters;
+    }
+    auto average = [&](int a) { return litres[a] == 0 ? 0.0 : fatLitres[a] / litres[a]; };
+    return {litresText(litres[0]), litresText(litres[1]), fatText(average(0)), fatText(average(1))};
+}
+
 } // namespace kovrel::collection

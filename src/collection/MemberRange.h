@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/ShiftTotals.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -38,5 +39,12 @@ struct RangeCells {
 RangeCells rangeCells(const QList<RangeRow>& rows);
 // The cells as the screen starts and returns: "0.000" and "0.0".
 RangeCells emptyRangeCells();
+
+// The fat-only screen's shift figures: litres with three decimals, litre-weighted average fat with one; only
+// the exact animal words count.
+struct ShiftFigures {
+    QString cowLiters, buffLiters, cowFat, buffFat;
+};
+ShiftFigures shiftFigures(const QList<TotalsRow>& rows);
 
 } // namespace kovrel::collection
