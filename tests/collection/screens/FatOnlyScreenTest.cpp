@@ -3,6 +3,7 @@
 
 #include "collection/screens/frmMilkCollections.h"
 #include "core/screens/MainMenu.h"
+#include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
 #include "support/Drive.h"
 
@@ -50,6 +51,7 @@ protected:
         EXPECT_EQ(a.screen, "frmMilkCollections");
         screen = std::make_unique<frmMilkCollections>();
         showScreen(*screen);
+        focus();
         return *screen;
     }
     QWidget* focus()
@@ -348,6 +350,181 @@ TEST_F(FatOnlyScreenTest, F7ShowsTheMembersRangeAndItsStatement)
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.DataGridInwards->rows(), 1);
     EXPECT_EQ(f.lblCowLitM->text(), "0.000");
+}
+
+TEST_F(FatOnlyScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
+{
+    db().execute(QStringLiteral("DELETE FROM PortTable"));
+    const qsizetype before = shownTexts().size();
+    frmMilkCollections& f = open();
+    EXPECT_EQ(shownTexts().mid(before), QStringList{QStringLiteral("Check port setting")});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(focus(), f.maskDate);
+}
+
+struct DateCase {
+    const char* typed;
+    bool accepted;
+};
+
+// The date is left only with a real date whose month position holds at most 12.
+TEST_F(FatOnlyScreenTest, TheDateBoxTakesOnlyARealDate)
+{
+    const DateCase cases[] = {{"15062024", true}, {"31022024", false}, {"06152024", false}, {"", false}};
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmMilkCollections& f = open();
+        ASSERT_EQ(focus(), f.maskDate);
+        if (!*c.typed)
+            f.maskDate->clearDate();
+        else
+            drive::typeInto(f.maskDate, QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(focus() == f.txtTime, c.accepted);
+        EXPECT_EQ(focus() == f.maskDate, !c.accepted);
+        screen.reset();
+    }
+}
+
+// The shift loads its pourings newest first, numbered 0 never, and offers the number after the largest.
+TEST_F(FatOnlyScreenTest, TheShiftKeyLoadsTheShiftAndOffersTheNextNumber)
+{
+    PouringStore ps(db(), 1);
+    const PouringSettings s = readPouringSettings(db(), 1);
+    for (int no : {1, 3, 2}) {
+        Pouring p = pouring(no, 15, QStringLiteral("raama"), no, 4.5, 20);
+        p.shift = Evening;
+        ASSERT_EQ(ps.saveFatOnly(p, s), SaveOutcome::Saved);
+    }
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, 0, 16, 'mhOsa', 9, 6)"),
+                 {day, Evening});
+    frmMilkCollections& f = open();
+    enter();
+    ASSERT_EQ(focus(), f.txtTime);
+    EXPECT_EQ(f.lblFooter->text(), QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL"));
+    drive::keys(QStringLiteral("2"));
+    EXPECT_EQ(f.txtTime->text(), Evening);
+    enter();
+    ASSERT_EQ(focus(), f.txtCollectionNo);
+    EXPECT_EQ(f.txtCollectionNo->text(), "4");
+    ASSERT_EQ(f.DataGridInwards->rows(), 3);
+    EXPECT_EQ(f.DataGridInwards->text(0, 0), "3");
+    EXPECT_EQ(f.DataGridInwards->text(0, 5), "4.50");
+    EXPECT_EQ(f.lblTotalCowLiters->text(), "6.000");
+    EXPECT_EQ(f.lblTotalBuffLiters->text(), "0.000");
+    EXPECT_EQ(f.lblAvgBuffFat->text(), "0.0");
+    // Up and Down step the number; the pouring opens only when the box is left.
+    key(Qt::Key_Up);
+    EXPECT_EQ(f.txtCollectionNo->text(), "3");
+    EXPECT_FALSE(f.mEditMode);
+}
+
+// Enter on an empty member number leads to the name; the name found shows its number and the next Enter goes on.
+TEST_F(FatOnlyScreenTest, TheMemberIsFoundByHisNameToo)
+{
+    frmMilkCollections& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    enter();
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    f.ComboMemberName->hidePopup();
+    drive::typeInto(f.ComboMemberName, QStringLiteral("saama  "));
+    enter();
+    EXPECT_EQ(f.txtMemberNo->text(), "16");
+    EXPECT_EQ(f.txtAnimal->text(), Buffalo);
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    enter();
+    EXPECT_EQ(focus(), f.txtLiters);
+}
+
+TEST_F(FatOnlyScreenTest, TheSameMemberAndAnimalTwiceInAShiftIsADuplicate)
+{
+    setting(QStringLiteral("RepeatCollection"), No);
+    ASSERT_EQ(PouringStore(db(), 1).saveFatOnly(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 20),
+                                               readPouringSettings(db(), 1)),
+              SaveOutcome::Saved);
+    frmMilkCollections& f = open();
+    toFat();
+    enter(QStringLiteral("4.5"));
+    enter();
+    const qsizetype before = shownTexts().size();
+    enter();
+    EXPECT_TRUE(shownTexts().mid(before).contains(QStringLiteral("Duplicate Record")));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(f.txtMemberNo->text(), QString());
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+}
+
+TEST_F(FatOnlyScreenTest, WithoutAnOpenCompanyYearNothingIsSaved)
+{
+    frmMilkCollections& f = open();
+    toFat();
+    enter(QStringLiteral("4.5"));
+    enter();
+    runtime().gCompanyId = 0;
+    const qsizetype before = shownTexts().size();
+    drive::click(f.cmdGo);
+    settle();
+    EXPECT_TRUE(shownTexts().mid(before).contains(NoCompanyMessage));
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+}
+
+// F9 takes the member's lowest-numbered pouring of the shift, opens the search, and gives the shift back whole.
+TEST_F(FatOnlyScreenTest, F9FillsTheMembersFirstPouringAndOpensTheSearch)
+{
+    setting(QStringLiteral("RepeatCollection"), Yes);
+    PouringStore ps(db(), 1);
+    const PouringSettings s = readPouringSettings(db(), 1);
+    ASSERT_EQ(ps.saveFatOnly(pouring(5, 15, QStringLiteral("raama"), 7, 4.5, 20), s), SaveOutcome::Saved);
+    ASSERT_EQ(ps.saveFatOnly(pouring(3, 15, QStringLiteral("raama"), 6, 5.0, 62.5), s), SaveOutcome::Saved);
+    ASSERT_EQ(ps.saveFatOnly(pouring(1, 16, QStringLiteral("saama"), 2, 6.0, 30, Buffalo), s), SaveOutcome::Saved);
+    frmMilkCollections& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    drive::keys(QStringLiteral("15"));
+    ScreenRegistry::clearOpened();
+    // The search screen lives in another library: here it is only asked for by name.
+    key(Qt::Key_F9);
+    EXPECT_EQ(f.txtCollectionNo->text(), "3");
+    EXPECT_EQ(f.txtLiters->text(), "6.000");
+    EXPECT_EQ(f.txtFat->text(), "5.0");
+    EXPECT_EQ(f.txtRate->text(), "62.50");
+    EXPECT_EQ(runtime().gCallerMode, "MC");
+    EXPECT_TRUE(ScreenRegistry::opened().contains(QStringLiteral("frmSearchCollections")));
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 3);
+    EXPECT_EQ(f.DataGridInwards->rows(), 3);
+}
+
+// The range view refuses an empty or wrong date, and a to date before the from date.
+TEST_F(FatOnlyScreenTest, TheRangeDatesAreCheckedAndAnUnknownNumberEmptiesTheName)
+{
+    frmMilkCollections& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    key(Qt::Key_F7);
+    ASSERT_EQ(focus(), f.MaskFromDate);
+    enter();
+    EXPECT_EQ(focus(), f.MaskFromDate);
+    enter(QStringLiteral("05062026"));
+    ASSERT_EQ(focus(), f.MaskToDate);
+    enter(QStringLiteral("01062026"));
+    EXPECT_EQ(focus(), f.MaskToDate);
+    enter(QStringLiteral("06062026"));
+    ASSERT_EQ(focus(), f.txtAccountId);
+    enter(QStringLiteral("15"));
+    EXPECT_EQ(f.cmbAccountName->currentText(), "raama");
+    drive::typeInto(f.txtAccountId, QStringLiteral("99"));
+    enter();
+    EXPECT_EQ(f.cmbAccountName->currentText(), QString());
+    const qsizetype before = shownTexts().size();
+    drive::click(f.cmdGoOn);
+    settle();
+    EXPECT_TRUE(shownTexts().mid(before).contains(QStringLiteral("No Records")));
 }
 
 } // namespace
