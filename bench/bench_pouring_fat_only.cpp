@@ -5,6 +5,7 @@
 // every row they write the same. Prints `ratio pouring_shift_save_fat_only <v>`.
 
 #include "Bench.h"
+#include "Society.h"
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
@@ -235,9 +236,11 @@ std::string written(const QString& path)
         if (std::string(q).find('?') != std::string::npos)
             s.bind(1, utf8(kShiftDay.toString(Qt::ISODate)));
         while (s.step()) {
-            for (int c = 0; c < s.columns(); ++c)
-                out += (s.null(c) ? std::string("<null>") : s.text(c)) + '|';
-            out += '\n';
+            for (int c = 0; c < s.columns(); ++c) {
+                out.append(s.null(c) ? std::string("<null>") : s.text(c));
+                out.push_back('|');
+            }
+            out.push_back('\n');
         }
     }
     bench::closeBare(db);
@@ -265,8 +268,8 @@ int main(int argc, char** argv)
         bench::pair("pouring_shift_save_fat_only", kRepeats, [&] { throughStore(store); }, [&] { bareSql(bare); },
                     [&] { fresh(store); }, [&] { fresh(bare); });
         const std::string a = written(store), b = written(bare);
-        bench::check("pouring_shift_save_fat_only", a == b && !a.empty(),
-                     "(" + std::to_string(a.size()) + " and " + std::to_string(b.size()) + " characters of rows)");
+        const QString sizes = QStringLiteral("(%1 and %2 characters of rows)").arg(a.size()).arg(b.size());
+        bench::check("pouring_shift_save_fat_only", a == b && !a.empty(), sizes.toStdString());
         QDir(dir).removeRecursively();
         bench::printRatios();
     } catch (const std::exception& e) {
