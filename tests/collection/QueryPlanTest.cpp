@@ -1,5 +1,6 @@
 #include "CollectionFixture.h"
 
+#include "collection/MemberRange.h"
 #include "support/QueryPlan.h"
 
 #include <QSqlDriver>
@@ -30,6 +31,13 @@ TEST_F(CollectionQueryPlanTest, ShiftWorkReadsNoSavedPouringsInFull)
          working},
         {"pouring save", [&] { store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings); }, working},
         {"recall", [&] { store.recall(day, Morning, 1); }, working},
+        {"fat-only save and the member's first pouring",
+         [&] {
+             store.saveFatOnly(pouring(2, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
+             store.firstOfMember(day, Morning, 15);
+         },
+         working},
+        {"one member's range", [&] { memberRange(db(), 1, 15, day.addDays(-30), day); }, working},
         {"deletes",
          [&] {
              store.deleteOne(day, Morning, 1, settings);

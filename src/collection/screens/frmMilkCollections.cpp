@@ -3,6 +3,7 @@
 #include "collection/QualityRules.h"
 #include "collection/ShiftTotals.h"
 #include "collection/Words.h"
+#include "collection/WorkingCopies.h"
 #include "collection/screens/PouringDevices.h"
 #include "collection/screens/PouringShortcuts.h"
 #include "core/Clock.h"
@@ -352,7 +353,7 @@ void frmMilkCollections::Form_Load()
         lblAcYear->setText(r->value(1).toString());
     }
     m_devices->setUpPorts();
-    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
+    clearPouringsCopy(db);
     RefreshShiftGrid();
     RefreshRangeGrid();
     maskDate->setLegacyText(dates::dateText(rt.gAppDate.isValid() ? rt.gAppDate : Clock::today()));
