@@ -527,5 +527,51 @@ TEST_F(FatOnlyScreenTest, TheRangeDatesAreCheckedAndAnUnknownNumberEmptiesTheNam
     EXPECT_TRUE(shownTexts().mid(before).contains(QStringLiteral("No Records")));
 }
 
+struct RightCase {
+    const char* name;
+    Qt::Key key;
+    const char* screen;
+    int right;
+    bool opened;
+};
+
+// F3 and F6 open their screens behind the menu right the menu opens them with.
+TEST_F(FatOnlyScreenTest, F3AndF6PassTheirRights)
+{
+    const RightCase cases[] = {
+        {"members with the right", Qt::Key_F3, "frmMembers", 1, true},
+        {"members without", Qt::Key_F3, "frmMembers", 0, false},
+        {"cash payment with the right", Qt::Key_F6, "frmQuickVoucherCashP", 1, true},
+        {"cash payment without", Qt::Key_F6, "frmQuickVoucherCashP", 0, false},
+    };
+    for (const RightCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunTimeState& rt = runtime();
+        rt.gRightMaster = c.right;
+        rt.gAdminLoggedIn = QStringLiteral("NO");
+        frmMilkCollections& f = open();
+        ScreenRegistry::clearOpened();
+        key(c.key);
+        EXPECT_EQ(ScreenRegistry::opened().contains(QString::fromLatin1(c.screen)), c.opened);
+        EXPECT_TRUE(f.isVisible());
+        screen.reset();
+    }
+}
+
+// A receipt type the settings do not know prints the first layout.
+TEST_F(FatOnlyScreenTest, AnUnknownReceiptTypePrintsTheFirstLayout)
+{
+    setting(QStringLiteral("ReceiptType"), QStringLiteral("Tašp 99"));
+    frmMilkCollections& f = open();
+    toFat();
+    enter(QStringLiteral("4.5"));
+    enter();
+    enter();
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed.first().contains(QStringLiteral("200.00"))) << previewed.first().toStdString();
+    EXPECT_EQ(focus(), f.txtCollectionNo);
+}
+
 } // namespace
 } // namespace kovrel::test
