@@ -2,6 +2,7 @@
 #include "collection/FatCharts.h"
 
 #include "collection/screens/frmMilkCollections.h"
+#include "core/Installation.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
@@ -167,6 +168,7 @@ TEST_F(FatOnlyScreenTest, AFatAboveThirtyOrZeroIsRefusedAndTheFocusStays)
 
 struct RateCase {
     const char* name;
+    double cap; // the installation's cap; 0 leaves the default
     const char* fat;
     const char* typed; // empty: the chart's rate is kept
     const char* rate;
@@ -178,12 +180,15 @@ struct RateCase {
 TEST_F(FatOnlyScreenTest, ATypedRateIsCappedButTheChartsRateStands)
 {
     const RateCase cases[] = {
-        {"typed 60", "4.5", "60", "60.00", "600.00", false},
-        {"typed 61", "4.5", "61", "0.00", "0.00", true},
-        {"chart 62.5", "5", "", "62.50", "625.00", false},
+        {"typed 60", 0, "4.5", "60", "60.00", "600.00", false},
+        {"typed 61", 0, "4.5", "61", "0.00", "0.00", true},
+        {"chart 62.5", 0, "5", "", "62.50", "625.00", false},
+        {"typed 61 under a cap of 70", 70, "4.5", "61", "61.00", "610.00", false},
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.cap > 0)
+            settings::setValue(QStringLiteral("FatOnly/MaxRate"), c.cap);
         frmMilkCollections& f = open();
         toFat();
         enter(QString::fromLatin1(c.fat));
