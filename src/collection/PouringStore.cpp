@@ -50,6 +50,19 @@ const QString kEdit = QStringLiteral(
     " SET CompanyId = ?, MemberNo = ?, MemberName = ?, Animal = ?, Liters = ?, Fat = ?, CLR = ?, SNF = ?, "
     "Rate = ?, Amount = ?, ActualCollectionTime = ?, City = ?, CowCommission = ?, BuffCommission = ? "
     "WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+// The fat-only screen writes the first thirteen columns; the others take their defaults.
+const QString kFatOnlyColumns = QStringLiteral("CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+                                               "MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                                               "ActualCollectionTime");
+const QString kInsertFatOnlySaved =
+    QStringLiteral("INSERT INTO MilkCollections (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)").arg(kFatOnlyColumns);
+const QString kInsertFatOnlyWorking =
+    QStringLiteral("INSERT INTO MilkCollectionsTemp (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)").arg(kFatOnlyColumns);
+const QString kFatOnlyEdit = QStringLiteral(
+    " SET CompanyId = ?, MemberNo = ?, MemberName = ?, Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, "
+    "ActualCollectionTime = ? WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+const QString kFirstOfMember = withColumns("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                           "CollectionTime = ? AND MemberNo = ? ORDER BY CollectionNo, rowid LIMIT 1");
 const QString kUpdateSaved = QStringLiteral("UPDATE MilkCollections") + kEdit;
 const QString kUpdateWorking = QStringLiteral("UPDATE MilkCollectionsTemp") + kEdit;
 
@@ -142,6 +155,14 @@ std::optional<Pouring> PouringStore::find(const QString& table, const QDate& dat
     return pouringFrom(*r);
 }
 
+std::optional<Pouring> PouringStore::firstOfMember(const QDate& date, const QString& shift, qint64 memberNo)
+{
+    const auto r = m_db.record(kFirstOfMember, {date, shift, memberNo});
+    if (!r)
+        return std::nullopt;
+    return pouringFrom(*r);
+}
+
 std::optional<Pouring> PouringStore::recall(const QDate& date, const QString& shift, int number)
 {
     auto p = find(kWorking, date, shift, number);
@@ -203,6 +224,62 @@ void PouringStore::update(const QString& table, const Pouring& p)
     m_db.execute(table == kSaved ? kUpdateSaved : kUpdateWorking, {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate,
                        p.amount, p.time, p.city.trimmed(), p.cowCommission, p.buffCommission, p.date, p.shift,
                        p.number});
+}
+
+void PouringStore::insertFatOnly(const QString& table, const Pouring& p)
+{
+    m_db.execute(table == kSaved ? kInsertFatOnlySaved : kInsertFatOnlyWorking,
+                 {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
+                  p.amount, 0, p.time});
+}
+
+void PouringStore::updateFatOnly(const QString& table, const Pouring& p)
+{
+    m_db.execute((table == kSaved ? QStringLiteral("UPDATE MilkCollections") : QStringLiteral("UPDATE MilkCollectionsTemp")) +
+                     kFatOnlyEdit,
+                 {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount, p.time, p.date,
+                  p.shift, p.number});
+}
+
+SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& settings)
+{
+    if (m_company == 0)
+        return SaveOutcome::NoCompany;
+    // A mouse click on the save button gets past the boxes' checks; a pouring without these is no pouring.
+    if (in.memberNo == 0 || in.amount <= 0 || in.liters <= 0 || in.fat <= 0 || in.fat > 30 || in.rate <= 0 ||
+        in.number < 1 || in.number > kLargestPouringNo || !in.date.isValid())
+        return SaveOutcome::Incomplete;
+    Pouring p = in;
+    p.companyId = m_company;
+    p.tranId = 0;
+    if (settings.repeatCollection == No && isDuplicate(p))
+        return SaveOutcome::Duplicate;
+    const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
+    if (old && isPaid(old->memberNo, p.date))
+        return SaveOutcome::Paid;
+
+    Transaction t(m_db);
+    if (!old) {
+        insertFatOnly(kSaved, p);
+        insertFatOnly(kWorking, p);
+    } else {
+        updateFatOnly(kSaved, p);
+        updateFatOnly(kWorking, p);
+    }
+    if (settings.purchaseEntry == PurchaseAtCollection) {
+        if (old)
+            UpdateMemberBalance(old->memberNo, -old->amount);
+        UpdateMemberBalance(p.memberNo, p.amount);
+    }
+    UpdateMemberClosingLitres(p.memberNo);
+    if (old && old->memberNo != p.memberNo)
+        UpdateMemberClosingLitres(old->memberNo);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
+    Pouring receipt = p;
+    receipt.city.clear();
+    writeReceipt(receipt);
+    t.commit();
+    return old ? SaveOutcome::Edited : SaveOutcome::Saved;
 }
 
 SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& settings)

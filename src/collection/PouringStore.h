@@ -80,6 +80,8 @@ public:
     int nextNumber(const QDate& date, const QString& shift);
     // Rebuilds the working copy from the shift's saved pourings (none numbered 0).
     void loadShift(const QDate& date, const QString& shift);
+    // The member's lowest-numbered pouring of the shift in the working copy.
+    std::optional<Pouring> firstOfMember(const QDate& date, const QString& shift, qint64 memberNo);
     // The pouring of the working copy with the key; its per-can lines become the entry row's.
     std::optional<Pouring> recall(const QDate& date, const QString& shift, int number);
     // Empties the per-can lines of the entry row.
@@ -93,6 +95,10 @@ public:
     // Saves the pouring as new or as an edit of the one with its key. The expense row of the date and shift
     // is made first, on its own, once a member is shown, the date is in the year and the litres are not negative.
     SaveOutcome save(const Pouring& p, const PouringSettings& settings);
+    // The fat-only screen's save: the first 13 columns of the row (TranId 0), the rest left to their defaults; an
+    // edit rewrites only what that screen shows. No centre and no expense row. Incomplete unless member, litres
+    // above 0, fat above 0 up to 30, rate and amount above 0.
+    SaveOutcome saveFatOnly(const Pouring& p, const PouringSettings& settings);
     DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
     DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
     // Deletes the open company's pouring of the key when it is the member's; another company's pouring of the
@@ -116,6 +122,8 @@ public:
 private:
     std::optional<Pouring> find(const QString& table, const QDate& date, const QString& shift, int number);
     void insert(const QString& table, const Pouring& p);
+    void insertFatOnly(const QString& table, const Pouring& p);
+    void updateFatOnly(const QString& table, const Pouring& p);
     void update(const QString& table, const Pouring& p);
 
     Database& m_db;

@@ -324,4 +324,12 @@ void storePeriodBalances(Database& db, const QList<PeriodBalances>& rows)
                             b.feedTo, b.advanceTo, b.saleTo, b.memberNo});
 }
 
+void storeStatementBalance(Database& db, int companyId, const QDate& from, const QDate& to, double debits,
+                           double credits, double balance)
+{
+    db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
+    db.execute(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, ?, ?, ?, '', '', 0)"),
+               {companyId, from, to, debits, credits, balance});
+}
+
 } // namespace kovrel::memberstatement

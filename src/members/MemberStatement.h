@@ -81,6 +81,10 @@ struct PeriodBalances {
 };
 // ReportDataTable holds these rows only afterwards, in order; in the caller's transaction when there is one.
 void storePeriodBalances(Database& db, const QList<PeriodBalances>& rows);
+// The milk statement's balance line: the period, the account's debits with its opening, its credits and its
+// signed balance; every other value empty or 0.
+void storeStatementBalance(Database& db, int companyId, const QDate& from, const QDate& to, double debits,
+                           double credits, double balance);
 
 struct Row {
     QDate date;

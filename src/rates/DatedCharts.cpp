@@ -339,4 +339,35 @@ std::optional<QString> GetFatRate(Database& db, const QDate& date, double fat, c
     return numbers::formatPattern(rate, QStringLiteral("#########0.00"));
 }
 
+FatOnlyRate GetFatRate(Database& db, const QDate& date, double fat, const QString& animal)
+{
+    QString chosen;
+    QString oldest;
+    for (const StoredVersion& v : versions(db, fatOnly())) {
+        if (oldest.isEmpty())
+            oldest = v.table;
+        if (v.date <= date)
+            chosen = v.table;
+    }
+    if (chosen.isEmpty())
+        chosen = oldest;
+    FatOnlyRate out;
+    if (chosen.isEmpty() || !db.tableExists(chosen))
+        return out;
+    const QString fatText = charttext::shortestText(numbers::formatPattern(fat, QStringLiteral("#########0.0")));
+    const auto row = db.record(
+        QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE Fat = ? ORDER BY rowid LIMIT 1").arg(quoted(chosen)),
+        {fatText});
+    out.outcome = FatOnlyRate::Outcome::Rate;
+    if (!row)
+        return out;
+    if (animal == Cow)
+        out.rate = numbers::val(row->value(0).toString());
+    else if (animal == Buffalo)
+        out.rate = numbers::val(row->value(1).toString());
+    else
+        out.outcome = FatOnlyRate::Outcome::NoRate;
+    return out;
+}
+
 } // namespace kovrel::datedcharts

@@ -100,4 +100,13 @@ QString workingRateOf(const Kind& kind, bool cow);
 std::optional<QString> GetFatRate(Database& db, const QDate& date, double fat, const QString& animal,
                                   const QString& centre);
 
+// The fat-only rate by fat and animal alone, whatever the centre: the newest version dated on or before
+// the pouring (before them all: the oldest), the first row of the fat in table order.
+struct FatOnlyRate {
+    enum class Outcome { NoChart, Rate, NoRate } outcome = Outcome::NoChart;
+    double rate = 0; // 0 when the version has no row for the fat
+};
+// NoChart when there is no version or its table is missing; NoRate when the animal is neither word.
+FatOnlyRate GetFatRate(Database& db, const QDate& date, double fat, const QString& animal);
+
 } // namespace kovrel::datedcharts

@@ -1,5 +1,6 @@
 #include "CollectionFixture.h"
 
+#include "collection/MemberRange.h"
 #include "support/QueryPlan.h"
 
 #include <QSqlDriver>
@@ -30,6 +31,13 @@ TEST_F(CollectionQueryPlanTest, ShiftWorkReadsNoSavedPouringsInFull)
          working},
         {"pouring save", [&] { store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings); }, working},
         {"recall", [&] { store.recall(day, Morning, 1); }, working},
+        {"fat-only save and the member's first pouring",
+         [&] {
+             store.saveFatOnly(pouring(2, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
+             store.firstOfMember(day, Morning, 15);
+         },
+         working},
+        {"one member's range", [&] { memberRange(db(), 1, 15, day.addDays(-30), day); }, working},
         {"deletes",
          [&] {
              store.deleteOne(day, Morning, 1, settings);
@@ -132,26 +140,36 @@ TEST_F(CollectionQueryPlanTest, PouringSaveCostsTheSameInABigShift)
         int pourings;
         qint64 measuredMember;
     };
-    // The second shift comes with the first one's pourings behind it, and a member of each is new.
-    const Shift shifts[] = {{day, 10, 5001}, {day.addDays(1), 1000, 5002}};
-    QList<long long> steps;
-    for (const Shift& s : shifts) {
-        store.loadShift(s.date, Morning);
-        Transaction t(db());
-        for (int i = 1; i <= s.pourings; ++i) {
-            Pouring p = pouring(i, i, QStringLiteral("sabhaasad"), 5 + i % 7, 4.5, 30);
-            p.date = s.date;
-            ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+    struct Save {
+        const char* name;
+        SaveOutcome (PouringStore::*save)(const Pouring&, const PouringSettings&);
+        int laterDays; // each save works on shifts of its own
+    };
+    const Save saves[] = {{"pouring save", &PouringStore::save, 0}, {"fat-only save", &PouringStore::saveFatOnly, 10}};
+    for (const Save& sv : saves) {
+        SCOPED_TRACE(sv.name);
+        // The second shift comes with the first one's pourings behind it, and a member of each is new.
+        const Shift shifts[] = {{day.addDays(sv.laterDays), 10, 5001 + sv.laterDays},
+                                {day.addDays(sv.laterDays + 1), 1000, 5002 + sv.laterDays}};
+        QList<long long> steps;
+        for (const Shift& s : shifts) {
+            store.loadShift(s.date, Morning);
+            Transaction t(db());
+            for (int i = 1; i <= s.pourings; ++i) {
+                Pouring p = pouring(i, i, QStringLiteral("sabhaasad"), 5 + i % 7, 4.5, 30);
+                p.date = s.date;
+                ASSERT_EQ((store.*sv.save)(p, settings), SaveOutcome::Saved);
+            }
+            t.commit();
+            addMember(s.measuredMember, QStringLiteral("navaa"));
+            Pouring next = pouring(s.pourings + 1, s.measuredMember, QStringLiteral("navaa"), 7, 4.5, 30);
+            next.date = s.date;
+            steps << stepsOf(db(), [&] { EXPECT_EQ((store.*sv.save)(next, settings), SaveOutcome::Saved); });
+            ASSERT_EQ(count(QStringLiteral("MilkCollectionsTemp")), s.pourings + 1);
         }
-        t.commit();
-        addMember(s.measuredMember, QStringLiteral("navaa"));
-        Pouring next = pouring(s.pourings + 1, s.measuredMember, QStringLiteral("navaa"), 7, 4.5, 30);
-        next.date = s.date;
-        steps << stepsOf(db(), [&] { EXPECT_EQ(store.save(next, settings), SaveOutcome::Saved); });
-        ASSERT_EQ(count(QStringLiteral("MilkCollectionsTemp")), s.pourings + 1);
+        ASSERT_GT(steps[0], 0);
+        EXPECT_LE(steps[1], steps[0] * 12 / 10) << "pouring 11: " << steps[0] << " steps, pouring 1001: " << steps[1];
     }
-    ASSERT_GT(steps[0], 0);
-    EXPECT_LE(steps[1], steps[0] * 12 / 10) << "pouring 11: " << steps[0] << " steps, pouring 1001: " << steps[1];
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "collection/screens/frmCollectionFatSNFLtr.h"
 #include "collection/screens/frmCollectionSNF.h"
+#include "collection/screens/frmMilkCollections.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -10,6 +11,7 @@ void registerCollectionScreens()
 {
     registerScreen<frmCollectionSNF>(QStringLiteral("frmCollectionSNF"));
     registerScreen<frmCollectionFatSNFLtr>(QStringLiteral("frmCollectionFatSNFLtr"));
+    registerScreen<frmMilkCollections>(QStringLiteral("frmMilkCollections"));
 }
 
 } // namespace kovrel

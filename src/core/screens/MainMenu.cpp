@@ -207,6 +207,7 @@ const MenuTable& kovrelPlusMenu()
             const MenuRight r = MenuRight::StockVoucher;
             const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
             add(u"dUQa saMklana 1", Always, screen("frmCollectionSNF"));
+            add(u"dUQa saMklana", Full, screen("frmMilkCollections"));
             add(u"dUQa saMklana 2", Full | PlusSnf, screen("frmMemberwiseDataEntry"));
             add(u"dUQa saMklana 3", Full, screen("frmCardEntry"));
             add(u"dUQa saMklana 4", Full | PlusSnf, screen("frmCollectionFatSNFLtr"));

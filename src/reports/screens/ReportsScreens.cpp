@@ -6,6 +6,7 @@
 #include "reports/screens/frmMISMilkCollectionReport.h"
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
+#include "reports/screens/frmReportMilkPS.h"
 #include "reports/screens/frmSearchCollections.h"
 
 namespace kovrel {
@@ -18,6 +19,7 @@ void registerReportsScreens()
     registerScreen<frmDudhSankalanAdhava>(QStringLiteral("frmDudhSankalanAdhava"));
     registerScreen<frmReportMilkCollections>(QStringLiteral("frmReportMilkCollections"));
     registerScreen<frmMISMilkCollectionReport>(QStringLiteral("frmMISMilkCollectionReport"));
+    registerScreen<frmReportMilkPS>(QStringLiteral("frmReportMilkPS"));
 }
 
 } // namespace kovrel
