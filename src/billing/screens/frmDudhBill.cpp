@@ -104,11 +104,11 @@ frmDudhBill::frmDudhBill(PaymentFormat format, QWidget* parent) : Form(parent), 
         break;
     case PaymentFormat::Two:
         setObjectName(QStringLiteral("frmDudhBillFormat2"));
-        setCaption(QStringLiteral("Form1"));
+        setWindowTitle(QStringLiteral("Form1")); // English captions, not legacy text
         break;
     case PaymentFormat::Three:
         setObjectName(QStringLiteral("frmDudhBillFormat3"));
-        setCaption(QStringLiteral("Format 3"));
+        setWindowTitle(QStringLiteral("Format 3"));
         break;
     }
     buildLayout();
