@@ -7,6 +7,7 @@
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
 #include "reports/screens/frmSearchCollections.h"
+#include "reports/screens/frmVadhTootReport.h"
 
 namespace kovrel {
 
@@ -18,6 +19,7 @@ void registerReportsScreens()
     registerScreen<frmDudhSankalanAdhava>(QStringLiteral("frmDudhSankalanAdhava"));
     registerScreen<frmReportMilkCollections>(QStringLiteral("frmReportMilkCollections"));
     registerScreen<frmMISMilkCollectionReport>(QStringLiteral("frmMISMilkCollectionReport"));
+    registerScreen<frmVadhTootReport>(QStringLiteral("frmVadhTootReport"));
 }
 
 } // namespace kovrel
