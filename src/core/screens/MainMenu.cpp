@@ -258,6 +258,11 @@ const MenuTable& kovrelPlusMenu()
             reg(u"vaOyai@tk ]cala irpaoT-", Full, "UD", u" ]cala rijasTr irpaoT-");
             add(u"Kato ]tara", Full, screen("frmReportAccLedger"));
             add(u"vaaZ\u00C0tUT p~k", Full | PlusSnf, screen("frmVadhTootReport"));
+            add(u"dUQa KrodI irpaoT-", Full | PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MP"), t(u"  dUQa KrodI irpaoT-")));
+            add(u"dUQa iva\u00CBI irpaoT-", Full | PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MS"),
+                       t(u"  dUQa iva\u00CBI irpaoT-")));
             add(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-", Full | PlusSnf, screen("frmReportMilkPS"));
             add(u"saBaasadaMcaI yaadI", Full, screen("frmReportMembersList"));
             exit();

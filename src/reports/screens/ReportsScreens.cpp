@@ -6,6 +6,7 @@
 #include "reports/screens/frmMISMilkCollectionReport.h"
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
+#include "reports/screens/frmReportPurchaseSales.h"
 #include "reports/screens/frmSearchCollections.h"
 #include "reports/screens/frmVadhTootReport.h"
 
@@ -20,6 +21,7 @@ void registerReportsScreens()
     registerScreen<frmReportMilkCollections>(QStringLiteral("frmReportMilkCollections"));
     registerScreen<frmMISMilkCollectionReport>(QStringLiteral("frmMISMilkCollectionReport"));
     registerScreen<frmVadhTootReport>(QStringLiteral("frmVadhTootReport"));
+    registerScreen<frmReportPurchaseSales>(QStringLiteral("frmReportPurchaseSales"));
 }
 
 } // namespace kovrel
