@@ -16,3 +16,27 @@ CREATE TABLE MilkCollectionsME (
     SNFM REAL,
     SNFE REAL
 );
+
+-- The gain and loss statement: milk collected against milk sold, one row a date, shift and animal.
+-- The amount kind carries rupees in the litre columns and leaves OurLiters empty.
+CREATE TABLE VadhTootReport (
+    CompanyId INTEGER,
+    CollectionDate TEXT,
+    CollectionTime TEXT,
+    Animal TEXT,
+    LitersIn REAL,
+    LitersLocal REAL,
+    LitersSangh REAL,
+    LitersOut REAL,
+    OurLiters REAL
+);
+
+-- Scratch ledger lines of the daily purchase and sale summary: one row a day.
+CREATE TABLE LedgersMaster (
+    CompanyId INTEGER,
+    TranDate TEXT,
+    CAmount REAL,
+    DAmount REAL,
+    FromDate TEXT,
+    ToDate TEXT
+);

@@ -70,16 +70,28 @@ struct MemberBillSettings {
     QString buffVikasNidhiFatCondition;
 };
 
+// The bill formats: 1 the payment run's own, 2 and 3 its variants for edition "PS".
+//   2: qualifying transport litres by a litre threshold per pouring; previous balances unrounded; heads
+//      taken in the order 1, 4, 2, 3, with heads 4, 2 and 3 collecting what is owed when their instalment is 0.
+//   3: qualifying litres by fat; totals that also deduct head 7 and the previous difference.
+// Both: no round-up of transports or deposits, and head 7 saved as the bill shows it.
+enum class PaymentFormat { One = 1, Two = 2, Three = 3 };
+
+// The order a format takes heads 1 to 4 in: its rows, its run's steps and its automatic deductions.
+std::array<int, 4> headOrder(PaymentFormat format);
+
 // The switches of the screen's method frame.
 struct BillOptions {
-    bool roundUp = false;       // "Round up Calculation": transports and deposits to whole rupees
-    bool autoDeduction = true;  // "Auto Deduction": without it heads 2 to 4 deduct nothing
+    bool roundUp = false;       // "Round up Calculation": transports and deposits to whole rupees (format 1 only)
+    bool autoDeduction = true;  // "Auto Deduction": without it heads 2 to 4 deduct nothing (not format 2)
     bool multiRun = false;      // the many-members run with postings caps heads 2 to 4
+    PaymentFormat format = PaymentFormat::One; // the preparation gives it to the bill
 };
 
 // One member's bill for one period, every field of the screen and of the two bill rows.
 struct Bill {
     BillKey key;
+    PaymentFormat format = PaymentFormat::One;
     QString memberName;
     QString animal;
     QString address;

@@ -20,6 +20,13 @@ double toPaise(double value)
     return numbers::roundHalfEven(value, 2);
 }
 
+std::array<int, 4> headOrder(PaymentFormat format)
+{
+    if (format == PaymentFormat::Two)
+        return {1, 4, 2, 3};
+    return {1, 2, 3, 4};
+}
+
 namespace {
 
 const QString kMemberColumns = QStringLiteral(
@@ -48,15 +55,19 @@ bool isCow(const QString& animal)
     return animal == collection::Cow;
 }
 
-// Litres of the member's pourings of one side of the period with at least this fat.
-double litresFromFat(Database& db, int companyId, const Bill& bill, bool cow, double fat)
+// Litres of the member's pourings of one side of the period that qualify for transport: with at least
+// this fat, or in format 2 each pouring of at least this many litres.
+double qualifyingLitres(Database& db, int companyId, const Bill& bill, bool cow, double threshold)
 {
-    const QString sql = cow ? QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
-                                             "AND CollectionDate >= ? AND CollectionDate <= ? AND Animal = ? AND Fat >= ?")
-                            : QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
-                                             "AND CollectionDate >= ? AND CollectionDate <= ? AND COALESCE(Animal, '') <> ? "
-                                             "AND Fat >= ?");
-    return db.scalar(sql, {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate, collection::Cow, fat})
+    static const QString kCow = QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND "
+                                               "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                                               "Animal = ? AND ");
+    static const QString kBuff = QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND "
+                                                "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
+                                                "COALESCE(Animal, '') <> ? AND ");
+    const QString condition = bill.format == PaymentFormat::Two ? QStringLiteral("Liters >= ?") : QStringLiteral("Fat >= ?");
+    return db.scalar((cow ? kCow : kBuff) + condition,
+                     {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate, collection::Cow, threshold})
         .toDouble();
 }
 
@@ -66,7 +77,7 @@ double perLitreTransport(Database& db, int companyId, const Bill& bill, bool cow
     QString t = threshold.trimmed();
     if (t.isEmpty())
         t = QStringLiteral("0");
-    const double qualifying = t == QLatin1String("0") ? litres : litresFromFat(db, companyId, bill, cow, numbers::val(t));
+    const double qualifying = t == QLatin1String("0") ? litres : qualifyingLitres(db, companyId, bill, cow, numbers::val(t));
     const double amount = qualifying * perLitre;
     return roundUp ? toRupees(amount) : amount;
 }
@@ -89,7 +100,8 @@ void headFromAccount(Database& db, Bill& bill, int k, qint64 code, const QString
     if (code <= 0)
         return;
     const BalanceAndMovement b = AccountBalanceBeforeAndMovement(db, code, bill.key.fromDate, bill.key.toDate, kind);
-    bill.head(k).previous = toPaise(b.before.balance);
+    // Format 2 shows the balance as the ledger gives it; the others to the paisa.
+    bill.head(k).previous = bill.format == PaymentFormat::Two ? b.before.balance : toPaise(b.before.balance);
     const AccountBalance& moved = b.movement;
     bill.head(k).added = moved.balance;
     if (moved.nature != QLatin1String("CR") && moved.credits > 0)
@@ -101,6 +113,38 @@ void dropUnpostable(Bill& bill)
     for (int k = 2; k <= 4; ++k)
         if (!bill.hasHeadAccount[size_t(k - 1)])
             bill.head(k).deducted = 0;
+}
+
+// Transports and deposits go to whole rupees only on format 1's screen, which has the switch.
+bool roundsUp(const Bill& bill, const BillOptions& options)
+{
+    return options.roundUp && bill.format == PaymentFormat::One;
+}
+
+// Format 2's rule for heads 4, 2 and 3: the instalment while what is left covers it, and with no
+// instalment what the head owes, as far as the bill goes. A head that owes nothing, or is in credit,
+// takes 0: a negative deduction would post nothing and pay the credit out of the bill.
+double owedDeduction(double instalment, double left, double owed)
+{
+    if (left < instalment || left <= 0)
+        return 0;
+    if (instalment > 0)
+        return instalment;
+    if (owed <= 0)
+        return 0;
+    return owed > left ? left : owed;
+}
+
+// The total deductions, not rounded: the deposit and heads 1 to 4, and in format 3 head 7 and the
+// previous difference too.
+double deductionSum(const Bill& bill)
+{
+    double total = bill.depositPlus;
+    for (int k = 1; k <= 4; ++k)
+        total += bill.head(k).deducted;
+    if (bill.format == PaymentFormat::Three)
+        total += bill.head(7).deducted + bill.magilFarakNave;
+    return total;
 }
 
 } // namespace
@@ -203,7 +247,7 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
             rate = numbers::val(numbers::format(r.cow ? over->cowRate : over->buffRate, 2));
         double& total = r.cow ? cowOver : buffOver;
         total += r.liters * rate;
-        (r.cow ? bill.cowTransport : bill.buffTransport) = options.roundUp ? toRupees(total) : total;
+        (r.cow ? bill.cowTransport : bill.buffTransport) = roundsUp(bill, options) ? toRupees(total) : total;
     }
     bill.cowAmount = toRupees(bill.cowAmount);
     bill.buffAmount = toRupees(bill.buffAmount);
@@ -218,9 +262,9 @@ void CalCommissionTransport(Database& db, int companyId, Bill& bill, const Membe
     bill.cowCommission = bill.buffCommission = bill.ekunCommission = 0;
     if (fixTransport == kYes) {
         bill.cowTransport = perLitreTransport(db, companyId, bill, true, settings.cowVikasNidhiFatCondition,
-                                              bill.cowLiters, settings.cowTransportPerLtr, options.roundUp);
+                                              bill.cowLiters, settings.cowTransportPerLtr, roundsUp(bill, options));
         bill.buffTransport = perLitreTransport(db, companyId, bill, false, settings.buffVikasNidhiFatCondition,
-                                               bill.buffLiters, settings.buffTransportPerLtr, options.roundUp);
+                                               bill.buffLiters, settings.buffTransportPerLtr, roundsUp(bill, options));
     }
     bill.ekunTransport = bill.cowTransport + bill.buffTransport;
     bill.ekunCommission = bill.cowCommission + bill.buffCommission;
@@ -235,7 +279,7 @@ void CalAutoDeductions(Bill& bill, const MemberBillSettings& settings, const Bil
                                                                 : settings.cowThevPerLtr;
     bill.buffDeposit = settings.buffDepoFatCondition == kPerLitre ? bill.buffLiters * settings.buffThevPerLtr
                                                                   : settings.buffThevPerLtr;
-    if (options.roundUp) {
+    if (roundsUp(bill, options)) {
         bill.cowDeposit = toRupees(bill.cowDeposit);
         bill.buffDeposit = toRupees(bill.buffDeposit);
     }
@@ -244,12 +288,22 @@ void CalAutoDeductions(Bill& bill, const MemberBillSettings& settings, const Bil
     bill.depositPlus = bill.cowDeposit + bill.buffDeposit;
     bill.currDepoBal = bill.preDepoBal + bill.depositPlus;
     double left = bill.ekunJama - bill.depositPlus;
-    for (int k = 1; k <= kHeads; ++k) {
+    const bool owedRule = bill.format == PaymentFormat::Two;
+    const auto take = [&](int k) {
         const double instalment = settings.instalments[size_t(k - 1)];
-        const bool postable = bill.hasHeadAccount[size_t(k - 1)];
-        bill.head(k).deducted = postable && left >= instalment ? instalment : 0;
-        left -= bill.head(k).deducted;
-    }
+        Head& h = bill.head(k);
+        if (!bill.hasHeadAccount[size_t(k - 1)])
+            h.deducted = 0;
+        else if (owedRule && k >= 2 && k <= 4)
+            h.deducted = owedDeduction(instalment, left, h.previous + h.added);
+        else
+            h.deducted = left >= instalment ? instalment : 0;
+        left -= h.deducted;
+    };
+    for (const int k : headOrder(bill.format))
+        take(k);
+    for (int k = 5; k <= kHeads; ++k)
+        take(k);
     bill.reducingBill = left;
 }
 
@@ -279,7 +333,10 @@ void AllocateDeductions(Bill& bill, const BillOptions& options)
         const double wanted = h.deducted > 0 ? h.deducted : owed;
         h.deducted = std::max(0.0, std::min({wanted, owed, left}));
     };
-    for (int k = 2; k <= kHeads; ++k) {
+    // Format 2's run serves milk sold to the member before feed and advance.
+    const std::array<int, 6> order = bill.format == PaymentFormat::Two ? std::array<int, 6>{4, 2, 3, 5, 6, 7}
+                                                                    : std::array<int, 6>{2, 3, 4, 5, 6, 7};
+    for (const int k : order) {
         Head& h = bill.head(k);
         if (k >= 5 || options.multiRun)
             cap(h);
@@ -293,14 +350,12 @@ void AllocateDeductions(Bill& bill, const BillOptions& options)
 void CalTotalDeductions(Bill& bill, const BillOptions& options)
 {
     dropUnpostable(bill);
-    if (!options.autoDeduction)
+    if (!options.autoDeduction && bill.format != PaymentFormat::Two)
         for (int k = 2; k <= 4; ++k) {
             bill.head(k).deducted = 0;
             CalHeadBalance(bill, k);
         }
-    bill.ekunNave = bill.depositPlus;
-    for (int k = 1; k <= 4; ++k)
-        bill.ekunNave += bill.head(k).deducted;
+    bill.ekunNave = deductionSum(bill);
 }
 
 void DeductionLeft(Bill& bill, int k, const BillOptions& options)
@@ -312,10 +367,7 @@ void DeductionLeft(Bill& bill, int k, const BillOptions& options)
 
 bool CalBillTotals(Bill& bill)
 {
-    double deductions = bill.depositPlus;
-    for (int k = 1; k <= 4; ++k)
-        deductions += bill.head(k).deducted;
-    bill.ekunNave = toRupees(deductions);
+    bill.ekunNave = toRupees(deductionSum(bill));
     if (bill.ekunJama < bill.ekunNave)
         return false;
     bill.grossBill = std::max(0.0, toRupees(bill.ekunJama - bill.ekunNave));
@@ -338,6 +390,7 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
                            const QDate& from, const QDate& to, const BillOptions& options, Bill& bill)
 {
     bill = Bill{};
+    bill.format = options.format;
     bill.key = {companyId, from, to, to, 0, member.memberNo};
     bill.memberName = member.name;
     bill.animal = member.animal;

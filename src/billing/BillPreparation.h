@@ -37,19 +37,23 @@ std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId
 bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& options);
 
 // Gross amount, commissions (0), the per-litre transport under the member's "haoya" and the gross purchase.
+// Format 2 counts the pourings of at least the threshold's litres, the others those of at least its fat.
 void CalCommissionTransport(Database& db, int companyId, Bill& bill, const MemberBillSettings& settings,
                             const QString& fixTransport, const BillOptions& options);
 
-// The deposit and each head's instalment while what is left of the bill covers it.
+// The deposit and each head's instalment while what is left of the bill covers it, in the bill's format's
+// head order; format 2's heads 4, 2 and 3 without an instalment take what they owe as far as the bill goes.
 void CalAutoDeductions(Bill& bill, const MemberBillSettings& settings, const BillOptions& options);
 
-// What is left of the bill worked out again; heads 2 to 4 capped in the many-members run, 5 to 7 always:
+// What is left of the bill worked out again; heads 2 to 4 capped in the many-members run (format 2: 4, 2, 3),
+// 5 to 7 always:
 // a head that owes nothing takes 0, otherwise the least of its deduction (what it owes when the deduction
 // is not above 0), what it owes and what is left, never below 0. Each head's balance after the bill then
 // follows its deduction.
 void AllocateDeductions(Bill& bill, const BillOptions& options);
 
-// The "Auto Deduction" switch and the total deductions (deposit and heads 1 to 4, not rounded).
+// The "Auto Deduction" switch (none on format 2) and the total deductions, not rounded: deposit and heads 1
+// to 4, on format 3 with head 7 and the previous difference.
 void CalTotalDeductions(Bill& bill, const BillOptions& options);
 
 // A deduction field of head k left: its balance after the bill, the allocation and the total.
@@ -59,7 +63,7 @@ void DeductionLeft(Bill& bill, int k, const BillOptions& options);
 // when they owed nothing; the rest previous + added - deducted.
 void CalHeadBalance(Bill& bill, int k);
 
-// The totals: total deductions to the rupee; false (nothing else changed) when they exceed the credit;
+// The totals: total deductions (as CalTotalDeductions sums them) to the rupee; false (nothing else changed) when they exceed the credit;
 // else gross bill, discount 0, net bill and the member's current balance.
 bool CalBillTotals(Bill& bill);
 

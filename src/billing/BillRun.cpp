@@ -69,7 +69,7 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             told.append({member->name, Refusal::NoSupplierAccount});
             return;
         }
-        for (int k = 1; k <= 4; ++k)
+        for (const int k : headOrder(options.format))
             DeductionLeft(bill, k, options);
         const bool formed = CalBillTotals(bill);
         if (prepared == Prepared::Bill && !formed)

@@ -234,8 +234,9 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         << bill.buffDeposit << bill.magilFarakNave << bill.ekunNave << bill.grossBill << bill.discount << bill.netBill
         << bill.previousBalance << bill.currentBalance << bill.address << bill.city << words;
     db.execute(kInsertBill, row);
-    if (withPostings) {
-        // The period credits are recorded in head 7; the bill row above keeps its totals.
+    if (withPostings && bill.format == PaymentFormat::One) {
+        // The period credits are recorded in head 7; the bill row above keeps its totals. Formats 2 and
+        // 3 keep head 7 as the bill shows it (format 3 deducts it).
         Head& h7 = bill.head(7);
         if (bill.periodCrKhadya > 0)
             h7.added = bill.periodCrKhadya;

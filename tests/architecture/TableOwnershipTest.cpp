@@ -38,6 +38,7 @@ const std::map<QString, QString> kSchemaOwners = {
     {"18-bonus.sql", "bonus"},
     {"19-account-reports.sql", "accounts"},
     {"24-statements.sql", "reports"},
+    {"25-advances.sql", "advances"},
     // The day's expenses are kept by the pouring screen until they have a folder of their own.
     {"26-expenses.sql", "collection"},
     {"27-report-indexes.sql", "reports"},

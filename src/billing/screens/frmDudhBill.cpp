@@ -2,6 +2,7 @@
 
 #include "billing/BillPreparation.h"
 #include "billing/BillStore.h"
+#include "billing/PaymentFormats.h"
 #include "billing/PaymentPeriod.h"
 #include "billing/ReportLists.h"
 #include "core/DateText.h"
@@ -20,6 +21,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace kovrel {
 
@@ -91,10 +93,24 @@ MaskedEdit* dateBox(QWidget* parent)
 
 } // namespace
 
-frmDudhBill::frmDudhBill(QWidget* parent) : Form(parent)
+frmDudhBill::frmDudhBill(QWidget* parent) : frmDudhBill(PaymentFormat::One, parent) {}
+
+frmDudhBill::frmDudhBill(PaymentFormat format, QWidget* parent) : Form(parent), m_format(format)
 {
-    setObjectName(QStringLiteral("frmDudhBill"));
-    setCaption(QStringLiteral("    "));
+    switch (m_format) {
+    case PaymentFormat::One:
+        setObjectName(QStringLiteral("frmDudhBill"));
+        setCaption(QStringLiteral("    "));
+        break;
+    case PaymentFormat::Two:
+        setObjectName(QStringLiteral("frmDudhBillFormat2"));
+        setWindowTitle(QStringLiteral("Form1")); // English captions, not legacy text
+        break;
+    case PaymentFormat::Three:
+        setObjectName(QStringLiteral("frmDudhBillFormat3"));
+        setWindowTitle(QStringLiteral("Format 3"));
+        break;
+    }
     buildLayout();
 
     on(cmdNew, &QPushButton::clicked, &frmDudhBill::cmdNew_Click);
@@ -120,6 +136,9 @@ frmDudhBill::frmDudhBill(QWidget* parent) : Form(parent)
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod1, MaskDate1, lblPeriod2, MaskDate2, lblMNo1, txtMNoFrom,
                                                       lblMno2, txtMNoTo, lblMsgforMult, Command3, vkFrame1})
         w->hide();
+    // The formats offer neither button until the run kind is first left.
+    if (m_format != PaymentFormat::One)
+        Command1->hide();
     cmbDudhBillSingleOrMulti->setEnabled(true);
     setComboText(cmbDudhBillSingleOrMulti, kMany);
     frameOtherInfo->hide();
@@ -180,21 +199,41 @@ void frmDudhBill::buildLayout()
     txtGrossKharediAmount = box(this, true);
     txtMagilFarakJama = box(this);
     txtMagilFarakNave = box(this);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{txtCowCommission, txtBuffCommission, txtEkunCommission,
-                                                           txtGrossKharediAmount, txtMagilFarakJama, txtMagilFarakNave})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{txtCowCommission, txtBuffCommission, txtEkunCommission})
         hidden->hide();
 
     // Credits.
+    const bool three = m_format == PaymentFormat::Three;
     place(label(this, QStringLiteral("jamaa ")), 120, 1440, 1000);
     place(label(this, QStringLiteral("dUQa KrodI")), 120, 1900, 1400);
     txtGrossAmount = box(this, true);
     place(txtGrossAmount, 1560, 1900, 1300);
-    place(label(this, QStringLiteral("ekUNa vaahtUk")), 3000, 1900, 1300);
     txtEkunTransport = box(this, true);
-    place(txtEkunTransport, 4300, 1900, 1100);
-    place(label(this, QStringLiteral("ekUNa jamaa")), 5600, 1900, 1200);
     txtEkunJama = box(this, true);
-    place(txtEkunJama, 6840, 1900, 1500);
+    if (three) {
+        // Format 3 shows the gross purchase and the previous difference, each caption above its box.
+        const struct {
+            const char* text;
+            QLineEdit* field;
+            int left;
+        } line[] = {{"ekUNa vaahtUk", txtEkunTransport, 3000},
+                    {"ekUNa dUQa KrodI", txtGrossKharediAmount, 4440},
+                    {"maagaIla frk jamaa", txtMagilFarakJama, 5880},
+                    {"ekUNa jamaa", txtEkunJama, 7320}};
+        for (const auto& l : line) {
+            place(label(this, QString::fromLatin1(l.text)), l.left, 1480, 1400);
+            place(l.field, l.left, 1900, 1300);
+        }
+        place(label(this, QStringLiteral("maagaIla frk naavao")), 0, 6600, 3615);
+        place(txtMagilFarakNave, 3720, 6600, 1500);
+    } else {
+        place(label(this, QStringLiteral("ekUNa vaahtUk")), 3000, 1900, 1300);
+        place(txtEkunTransport, 4300, 1900, 1100);
+        place(label(this, QStringLiteral("ekUNa jamaa")), 5600, 1900, 1200);
+        place(txtEkunJama, 6840, 1900, 1500);
+        for (QWidget* hidden : std::initializer_list<QWidget*>{txtGrossKharediAmount, txtMagilFarakJama, txtMagilFarakNave})
+            hidden->hide();
+    }
     lblCowVasDudh = figure(this);
     place(lblCowVasDudh, 1560, 2400, 1300);
     lblBuffVasDudh = figure(this);
@@ -213,9 +252,24 @@ void frmDudhBill::buildLayout()
     const char* heads[] = {"maagaIla baakI", "caalaU ", "kpat", " iSallak"};
     for (int i = 0; i < 4; ++i)
         place(label(this, QString::fromLatin1(heads[i])), cols[i], 3480, 1150);
-    const QString rows[] = {QStringLiteral("ekUNa zova"), kHeadNames[0], kHeadNames[1], kHeadNames[2], kHeadNames[3]};
-    for (int r = 0; r < 5; ++r)
-        place(label(this, rows[r]), 120, 4080 + r * 480, 1400);
+    // Each head keeps its controls; format 2 moves head 4's row up after head 1's.
+    const auto rows = headOrder(m_format);
+    const auto rowTop = [&rows](int k) {
+        return 4560 + int(std::find(rows.begin(), rows.end(), k) - rows.begin()) * 480;
+    };
+    place(label(this, QStringLiteral("ekUNa zova")), 120, 4080, 1400);
+    place(label(this, kHeadNames[0]), 120, rowTop(1), 1400);
+    Label29 = label(this, three ? QStringLiteral("Do.A^Dvhansa") : kHeadNames[1]);
+    Label25 = label(this, three ? QStringLiteral("baIla A^Dvhansa") : kHeadNames[2]);
+    Label22 = label(this, three ? QStringLiteral("dUQa ivak`I À [tr") : kHeadNames[3]);
+    place(Label29, 120, rowTop(2), 1400);
+    place(Label25, 120, rowTop(3), 1400);
+    if (three) {
+        Label22->setWordWrap(true);
+        place(Label22, 120, rowTop(4), 1400, 600);
+    } else {
+        place(Label22, 120, rowTop(4), 1400);
+    }
     txtPreDepoBal = box(this);
     place(txtPreDepoBal, cols[0], 4080, 1150);
     txtDepositPlus = box(this);
@@ -228,7 +282,7 @@ void frmDudhBill::buildLayout()
         txtUchalMinus[size_t(k)] = box(this);
         lblCurrUchal[size_t(k)] = figure(this);
         if (k < 4) {
-            const int t = 4560 + k * 480;
+            const int t = rowTop(k + 1);
             place(txtPreUchal[size_t(k)], cols[0], t, 1150);
             place(lblUchalPlus[size_t(k)], cols[1], t, 1150);
             place(txtUchalMinus[size_t(k)], cols[2], t, 1150);
@@ -262,7 +316,10 @@ void frmDudhBill::buildLayout()
                   {"inavvaL baIla", &txtNetBill, true},
                   {"yaoNao baakI", &txtCurrentBalance, false}};
     top = 7080;
-    for (const auto& t : totals) {
+    // Format 3 has the total deductions above the gross bill.
+    const std::array<int, 5> totalRows = three ? std::array<int, 5>{1, 0, 2, 3, 4} : std::array<int, 5>{0, 1, 2, 3, 4};
+    for (const int i : totalRows) {
+        const auto& t = totals[i];
         place(label(this, QString::fromUtf8(t.text)), 0, top, 3615);
         *t.field = box(this, t.locked);
         place(*t.field, 3720, top, 1500);
@@ -324,12 +381,17 @@ void frmDudhBill::buildLayout()
     useMarathiFont(cmbDudhBillSingleOrMulti->lineEdit());
     place(cmbDudhBillSingleOrMulti, 240, 600, 1800, 360);
     chkAutoDeduction = new QCheckBox(QStringLiteral("Auto Deduction"), frameOneOrMultiple);
-    chkAutoDeduction->setChecked(true);
+    chkAutoDeduction->setChecked(m_format == PaymentFormat::One);
     useLatinFont(chkAutoDeduction);
     place(chkAutoDeduction, 2200, 600, 1900);
     chkRoundUp = new QCheckBox(QStringLiteral("Round up Calculation"), frameOneOrMultiple);
     useLatinFont(chkRoundUp);
     place(chkRoundUp, 4200, 600, 2500);
+    // Format 1's switches: format 3 keeps "Auto Deduction", format 2 neither.
+    if (m_format != PaymentFormat::One)
+        chkRoundUp->hide();
+    if (m_format == PaymentFormat::Two)
+        chkAutoDeduction->hide();
     Command1 = button(frameOneOrMultiple, QStringLiteral("puZo..."));
     place(Command1, 7000, 560, 1700, 450);
     lblPeriod1 = label(frameOneOrMultiple, QStringLiteral("kalaavaQaI"));
@@ -359,16 +421,25 @@ void frmDudhBill::buildLayout()
     lblMsgforMult = label(frameOneOrMultiple, QStringLiteral("..."));
     place(lblMsgforMult, 240, 4100, 8500);
 
-    // Keyboard order.
-    const QList<QWidget*> order = {cmbDudhBillSingleOrMulti, Command1, MaskDate1, MaskDate2, txtMNoFrom, txtMNoTo,
-                                   Command3, Command4, Command2, cmdNew, cmdDelete, MaskFromDate, MaskToDate,
-                                   MaskBillDate, txtBillNo, txtMemberNo, ComboMemberName, txtDepositPlus,
-                                   txtUchalMinus[0], txtUchalMinus[1], txtUchalMinus[2], txtUchalMinus[3],
-                                   txtGrossBill, txtEkunNave, txtDiscount, txtNetBill, txtCurrentBalance, cmdCancel,
-                                   cmdExit, txtCowTransport, txtBuffTransport, txtCowAmount, txtBuffAmount,
-                                   txtCowLiters, txtBuffLiters, txtCowDeposit, txtBuffDeposit, txtPreDepoBal,
-                                   txtPreUchal[0], txtPreUchal[1], txtPreUchal[2], txtPreUchal[3], txtGrossAmount,
-                                   txtEkunTransport, txtEkunJama};
+    // Keyboard order: the heads as their rows stand, then the totals as they stand.
+    QList<QWidget*> order = {cmbDudhBillSingleOrMulti, Command1, MaskDate1, MaskDate2, txtMNoFrom, txtMNoTo,
+                             Command3, Command4, Command2, cmdNew, cmdDelete, MaskFromDate, MaskToDate,
+                             MaskBillDate, txtBillNo, txtMemberNo, ComboMemberName, txtDepositPlus};
+    for (const int k : headOrder(m_format))
+        order << txtUchalMinus[size_t(k - 1)];
+    if (three)
+        order << txtMagilFarakNave << txtEkunNave << txtGrossBill;
+    else
+        order << txtGrossBill << txtEkunNave;
+    order << txtDiscount << txtNetBill << txtCurrentBalance << cmdCancel << cmdExit << txtCowTransport
+          << txtBuffTransport << txtCowAmount << txtBuffAmount << txtCowLiters << txtBuffLiters << txtCowDeposit
+          << txtBuffDeposit << txtPreDepoBal;
+    for (const int k : headOrder(m_format))
+        order << txtPreUchal[size_t(k - 1)];
+    order << txtGrossAmount << txtEkunTransport;
+    if (three)
+        order << txtGrossKharediAmount << txtMagilFarakJama;
+    order << txtEkunJama;
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order)
@@ -405,12 +476,22 @@ bool frmDudhBill::isDeleteMode() const
 
 BillOptions frmDudhBill::options() const
 {
-    return {chkRoundUp->isChecked(), chkAutoDeduction->isChecked(), MultiRunFlag == QLatin1String("Yes")};
+    BillOptions o;
+    o.format = m_format;
+    o.roundUp = m_format == PaymentFormat::One && chkRoundUp->isChecked();
+    // Format 3's box counts only under the installation's switch; format 2 has none.
+    if (m_format == PaymentFormat::Three)
+        o.autoDeduction = !format3AutoDeductionSwitch() || chkAutoDeduction->isChecked();
+    else
+        o.autoDeduction = m_format == PaymentFormat::Two || chkAutoDeduction->isChecked();
+    o.multiRun = MultiRunFlag == QLatin1String("Yes");
+    return o;
 }
 
 void frmDudhBill::ClearBill()
 {
     m_bill = Bill{};
+    m_bill.format = m_format;
     m_prepared = false;
     m_deleteKey.reset();
     txtBillNo->setText(QStringLiteral("0"));
@@ -635,7 +716,8 @@ void frmDudhBill::PrepareMemberBill()
     if (prepared != Prepared::Bill) {
         if (prepared == Prepared::NoSettings) {
             MessageService::plain(kNoSettingsMessage, {}, this);
-            MessageService::plain(kBlankMemberMessage, {}, this);
+            if (m_format == PaymentFormat::One)
+                MessageService::plain(kBlankMemberMessage, {}, this);
         }
         // The bill is cancelled; the member's balances are still shown.
         cmdCancel_Click();
@@ -761,8 +843,14 @@ void frmDudhBill::cmbDudhBillSingleOrMulti_LostFocus()
                                                       Command4, vkFrame1})
         w->setVisible(many);
     Command1->setVisible(!many);
-    if (!many)
+    if (!many) {
+        // On the formats "puZo..." was hidden when Enter left the box, so Enter went on past it to the
+        // exit button; it goes to "puZo..." as on format 1.
+        if (m_format != PaymentFormat::One && QApplication::focusWidget() == Command2 &&
+            QApplication::mouseButtons() == Qt::NoButton)
+            focusTo(Command1, Arrival::Quiet);
         return;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod1, lblPeriod2, lblMNo1, lblMno2})
         w->setEnabled(true);
     if (MaskDate1->isEnabled())
@@ -1047,7 +1135,8 @@ bool frmDudhBill::refuseNegative(QLineEdit* box, double kept)
 
 void frmDudhBill::enter(QWidget* w)
 {
-    if (w == txtMNoTo) {
+    // The formats leave the upper member number as typed.
+    if (w == txtMNoTo && m_format == PaymentFormat::One) {
         const qint64 largest = runtime()
                                    .gConnection
                                    .scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"),
@@ -1100,6 +1189,10 @@ void frmDudhBill::leave(QWidget* w)
         m_bill.currDepoBal = m_bill.preDepoBal + m_bill.depositPlus;
         CalTotalDeductions(m_bill, options());
         showBill();
+    } else if (w == txtMagilFarakJama) {
+        m_bill.magilFarakJama = val(txtMagilFarakJama);
+        m_bill.ekunJama = toRupees(m_bill.grossKharediAmount + m_bill.magilFarakJama);
+        txtEkunJama->setText(num(m_bill.ekunJama));
     } else if (w == txtMagilFarakNave) {
         formTotals(false);
     } else if (w == txtCurrentBalance) {

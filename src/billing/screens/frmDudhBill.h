@@ -18,7 +18,8 @@
 namespace kovrel {
 
 // The milk bill screen: one member's bill for a period prepared, saved with its postings and deleted,
-// or the bills of a range of members run at once.
+// or the bills of a range of members run at once. Formats 2 and 3 are this screen with their own layout
+// and their bills in their format.
 class frmDudhBill : public Form {
     Q_OBJECT
 public:
@@ -75,6 +76,10 @@ public:
     QLabel* lblUchal4RokhJama = nullptr;
     QLabel* lblReducingBill = nullptr;
     QLineEdit* txtMagilFarakNave = nullptr;
+    // Captions of the rows of heads 2, 3 and 4.
+    QLabel* Label29 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label22 = nullptr;
     // Totals.
     QLineEdit* txtGrossBill = nullptr;
     QLineEdit* txtEkunNave = nullptr;
@@ -140,7 +145,10 @@ public:
     void vkCommand1_Click();
     void cmbDudhBillSingleOrMulti_LostFocus();
 
+    billing::PaymentFormat format() const { return m_format; }
+
 protected:
+    frmDudhBill(billing::PaymentFormat format, QWidget* parent);
     bool Form_KeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -165,6 +173,7 @@ private:
     void runStopped(const billing::RunReport& report);
     bool refuseNegative(QLineEdit* box, double kept);
 
+    const billing::PaymentFormat m_format;
     billing::Bill m_bill;
     std::optional<billing::BillMember> m_member;
     bool m_prepared = false;

@@ -260,6 +260,11 @@ const MenuTable& kovrelPlusMenu()
             reg(u"vaOyai@tk ]cala irpaoT-", Full, "UD", u" ]cala rijasTr irpaoT-");
             add(u"Kato ]tara", Full, screen("frmReportAccLedger"));
             add(u"vaaZ\u00C0tUT p~k", Full | PlusSnf, screen("frmVadhTootReport"));
+            add(u"dUQa KrodI irpaoT-", Full | PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MP"), t(u"  dUQa KrodI irpaoT-")));
+            add(u"dUQa iva\u00CBI irpaoT-", Full | PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MS"),
+                       t(u"  dUQa iva\u00CBI irpaoT-")));
             add(u"dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI", Full | PlusSnf,
                 report(QStringLiteral("frmReportCashBook"), r, QStringLiteral("V"),
                        t(u"  dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI")));

@@ -7,7 +7,9 @@
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
 #include "reports/screens/frmReportMilkPS.h"
+#include "reports/screens/frmReportPurchaseSales.h"
 #include "reports/screens/frmSearchCollections.h"
+#include "reports/screens/frmVadhTootReport.h"
 
 namespace kovrel {
 
@@ -20,6 +22,8 @@ void registerReportsScreens()
     registerScreen<frmReportMilkCollections>(QStringLiteral("frmReportMilkCollections"));
     registerScreen<frmMISMilkCollectionReport>(QStringLiteral("frmMISMilkCollectionReport"));
     registerScreen<frmReportMilkPS>(QStringLiteral("frmReportMilkPS"));
+    registerScreen<frmVadhTootReport>(QStringLiteral("frmVadhTootReport"));
+    registerScreen<frmReportPurchaseSales>(QStringLiteral("frmReportPurchaseSales"));
 }
 
 } // namespace kovrel

@@ -216,7 +216,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 14, 16}, Case{"P", 9, 14, 16}, Case{"PSR", 9, 14, 16}, Case{"PS", 14, 19, 20}}) {
+    for (const Case& c : {Case{"", 9, 14, 16}, Case{"P", 9, 14, 16}, Case{"PSR", 9, 14, 16}, Case{"PS", 14, 19, 22}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
