@@ -22,6 +22,7 @@
 #include "sales/screens/SalesScreens.h"
 #include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
+#include "tools/screens/ToolsScreens.h"
 
 namespace kovrel {
 
@@ -41,6 +42,7 @@ void registerAllScreens()
     registerSettingsScreens();
     registerFeedScreens();
     registerAdvancesScreens();
+    registerToolsScreens();
     registerEngineHooks();
 }
 
