@@ -34,6 +34,10 @@ std::string cityOf(long long m)
 void makeOldDatabase(const QString& path)
 {
     QFile::remove(path);
+    {
+        QFile empty(path);
+        empty.open(QIODevice::WriteOnly);
+    }
     sqlite3* db = bench::openBare(path);
     bench::bareExec(db, "CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
                         "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "

@@ -230,6 +230,18 @@ TEST_F(MigrationTest, MembersComeWithFiveAccountsOnce)
               QStringLiteral("f^T nausaar"));
 }
 
+// The centres come over into the open company's list, whatever its id; other companies keep theirs.
+TEST_F(MigrationTest, CitiesGoToTheOpenCompany)
+{
+    db().execute(QStringLiteral("INSERT INTO CityMaster VALUES (1, 'jaunaa')"));
+    CompanyYear second = cy;
+    second.companyId = 2;
+    ASSERT_TRUE(importMembers(second, oldFile, QStringLiteral("NOSNF")).ok);
+    EXPECT_EQ(column(QStringLiteral("SELECT CompanyID, CityName FROM CityMaster ORDER BY rowid")),
+              (QStringList{"1|jaunaa", "2|saaMgalaI", "2|imarja"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM MembersMaster WHERE CompanyId = 2")).toInt(), 2);
+}
+
 // Without old members or an old settings row the cities still come over, and the user is told.
 TEST_F(MigrationTest, MemberImportSaysWhatTheOldDatabaseLacks)
 {
