@@ -29,6 +29,16 @@ const QStringList kChartColumns = {"FromDate", "ToDate", "RateGrp", "Fat", "Snf"
 
 } // namespace
 
+QStringList centres(const CompanyYear& cy)
+{
+    QStringList names;
+    QSqlQuery q = cy.db().exec(QStringLiteral("SELECT CityName FROM CityMaster WHERE CompanyId = ? ORDER BY CityName"),
+                               {cy.companyId});
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, const QString& centre)
 {
     OtherDatabase transfer;

@@ -13,6 +13,9 @@ inline constexpr const char* kMembersExported = "Members Master exported success
 inline constexpr const char* kNoCollection = "No collection found!";
 inline constexpr const char* kCollectionImported = "Collection imported successfully!";
 
+// The company's centres in name order.
+QStringList centres(const CompanyYear& cy);
+
 // The centre's members of the company go to the transfer file, replacing its members of that centre.
 ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, const QString& centre);
 

@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace kovrel {
@@ -116,12 +115,8 @@ frmSystemTools::frmSystemTools(QWidget* parent) : Form(parent)
     on(vkCommand4, &QPushButton::clicked, &frmSystemTools::vkCommand4_Click);
 
     // Load: the company's centres; outside edition "PS" only the first is proposed.
-    RunTimeState& rt = runtime();
-    QStringList centres;
-    QSqlQuery q = rt.gConnection.exec(
-        QStringLiteral("SELECT CityName FROM CityMaster WHERE CompanyId = ? ORDER BY CityName"), {rt.gCompanyId});
-    while (q.next())
-        centres << q.value(0).toString();
+    const RunTimeState& rt = runtime();
+    const QStringList centres = transfer::centres(currentCompanyYear());
     if (rt.gEditionCode.trimmed() == QLatin1String("PS"))
         ComboCity->addItems(centres);
     else if (!centres.isEmpty())
