@@ -13,7 +13,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -93,12 +96,48 @@ const char* const kGroups[5] = {"zova", "dUQa purvazodar", "A^Dvhansaosa \u00b3y
 const char* const kSuffixes[5] = {"\u00b3zova\u00b4", "\u00b3dUQa purvazodar\u00b4", "\u00b3A^Dvhansaosa\u00b4",
                                   "\u00b3KaV iva\u00cbI\u00b4", "\u00b3dUQa iva\u00cbI\u00b4"};
 
+// The previous edition's file is checked before anything is read from it, as the import requires: its
+// integrity and the columns read.
+sqlite3* openCheckedOld(const std::string& path, const std::vector<std::pair<const char*, std::vector<const char*>>>& needs)
+{
+    sqlite3* old = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the old database cannot be opened");
+    {
+        Stmt check(old, "PRAGMA integrity_check(5)");
+        if (!check.step() || check.text(0) != "ok")
+            throw std::runtime_error("the old database is damaged");
+    }
+    Stmt columns(old, "SELECT lower(name) FROM pragma_table_info(?)");
+    for (const auto& [table, wanted] : needs) {
+        std::vector<std::string> have;
+        columns.bind(1, table);
+        while (columns.step())
+            have.push_back(columns.text(0));
+        columns.reset();
+        for (const char* c : wanted) {
+            std::string lower(c);
+            for (char& ch : lower)
+                ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            if (std::find(have.begin(), have.end(), lower) == have.end())
+                throw std::runtime_error(std::string("the old database lacks ") + table + "." + c);
+        }
+    }
+    return old;
+}
+
 // The member import as a careful engineer writes it over the C API: the old rows read once, the
 // statements prepared once, everything in one transaction of the working database.
 void bareMemberImport(sqlite3* db, const std::string& oldPath)
 {
-    sqlite3* old = nullptr;
-    sqlite3_open_v2(oldPath.c_str(), &old, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* old = openCheckedOld(
+        oldPath, {{"CityMaster", {"CityName"}},
+                  {"AutoSettings", {"AutoLiters", "AutoFat", "PrintStatus", "MSRPrintStatus", "CanLimitBuff",
+                                    "CanLimitCow", "ReceiptType", "RepeatCollection", "PaymentDuration", "PurchaseEntry",
+                                    "UchalEntry", "DecimalPayment", "ThevKapatCow", "ThevKapatBuff", "SalesRateCow",
+                                    "SalesRateBuff", "SalesRateMix", "WeighScale", "FixedKapat"}},
+                  {"MembersMaster", {"MemberNo", "MemberName", "AccountId", "Address", "City", "Animal",
+                                     "PaymentType", "BankName", "BankAccountNo"}}});
     std::vector<std::string> cities;
     {
         Stmt read(old, "SELECT CityName FROM CityMaster ORDER BY rowid");
@@ -205,8 +244,11 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
 // known member inserted, in one transaction.
 void bareCollectionImport(sqlite3* db, const std::string& oldPath)
 {
-    sqlite3* old = nullptr;
-    sqlite3_open_v2(oldPath.c_str(), &old, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* old = openCheckedOld(
+        oldPath, {{"MilkCollections", {"CompanyId", "CollectionDate", "CollectionTime", "CollectionNo", "MemberNo",
+                                       "MemberName", "Animal", "Liters", "Fat", "Rate", "Amount", "TranId",
+                                       "ActualCollectionTime"}},
+                  {"MembersMaster", {"MemberNo", "City"}}});
     std::unordered_map<long long, std::string> cities;
     {
         Stmt read(old, "SELECT MemberNo, City FROM MembersMaster");
