@@ -1,8 +1,11 @@
 #include "tools/screens/BackupFolder.h"
 
 #include "core/Installation.h"
+#include "platform/files/InstallFolder.h"
 #include "platform/ui/MessageService.h"
 #include "tools/DatabaseCopies.h"
+
+#include <QDir>
 
 namespace kovrel {
 
@@ -12,8 +15,10 @@ QString& gBackupPath()
     return path;
 }
 
-QString fixedBackupFolder()
+QString fixedBackupFolder(bool previousEdition)
 {
+    if (previousEdition)
+        return QDir(previousEditionFolder()).filePath(QStringLiteral("Backup"));
     return paths::defaultBackupFolder();
 }
 

@@ -141,8 +141,8 @@ frmBackup::frmBackup(QWidget* parent) : Form(parent)
     on(cmdExit, &QPushButton::clicked, &frmBackup::cmdExit_Click);
 
     // Opening: the fixed folder, its copies and the proposed name.
-    QDir().mkpath(fixedBackupFolder());
-    setDir1Path(fixedBackupFolder());
+    QDir().mkpath(fixedBackupFolder(ver2));
+    setDir1Path(fixedBackupFolder(ver2));
     cmbBackupType->setFocus(Qt::OtherFocusReason);
 }
 

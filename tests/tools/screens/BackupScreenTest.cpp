@@ -164,17 +164,38 @@ TEST_F(BackupScreenTest, ApplicationBackup)
     EXPECT_TRUE(w.lblEntireFiles->text().startsWith(QStringLiteral("System Backup incomplete")));
 }
 
-// The previous edition's screen names its regular copy without a date and has no application backup.
+// The previous edition's screen works in that edition's backup folder, names its regular copy without a
+// date and has no application backup.
 TEST_F(BackupScreenTest, PreviousEditionVariant)
 {
+    const QString ver2 = path(QStringLiteral("Ver2Home"));
+    qputenv("KOVREL_VER2_HOME", QFile::encodeName(ver2));
     runtime().gVersionText = QStringLiteral("Ver 2.0");
     frmBackup w;
     showScreen(w);
     EXPECT_FALSE(w.Command1->isVisible());
     EXPECT_FALSE(w.Label4->isVisible());
     drive::keyIn(w.cmdBackup, Qt::Key_Return);
-    EXPECT_EQ(copies(backupFolder()), QStringList{QStringLiteral("FinalAccounts.db")});
+    EXPECT_EQ(copies(QDir(ver2).filePath(QStringLiteral("Backup"))), QStringList{QStringLiteral("FinalAccounts.db")});
     runtime().gVersionText.clear();
+    qunsetenv("KOVREL_VER2_HOME");
+}
+
+// The backup folder prompt's one step creates the folder and shows it in the backup screen.
+TEST_F(BackupScreenTest, FolderPromptCreatesAndShows)
+{
+    frmBackup backup;
+    showScreen(backup);
+    frmMyDialog prompt;
+    MessageService::queueText(QStringLiteral("Backup"));
+    prompt.CreateBackupFolder(&backup);
+    EXPECT_EQ(backup.dir1Path(), QDir(backupFolder()).filePath(QStringLiteral("Backup")));
+    EXPECT_EQ(gBackupPath(), backup.dir1Path());
+    MessageService::queueText(QStringLiteral("Backup"));
+    backup.setDir1Path(backupFolder());
+    prompt.CreateBackupFolder(&backup);
+    EXPECT_EQ(backup.dir1Path(), backupFolder());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("exists already")));
 }
 
 } // namespace
