@@ -111,15 +111,21 @@ TEST_F(DatabaseCopiesTest, GivesNoCopyWhereItCannot)
 // A folder that cannot be written gets a message and no file.
 TEST_F(DatabaseCopiesTest, UnwritableFolderGivesNoCopy)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder is writable for root";
-    const QString locked = folder(QStringLiteral("Locked"));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder without write permission, or, for root (who may write anywhere on disk), the process
+    // folder no one can create a file in.
+    const bool root = geteuid() == 0;
+    if (root && !QFileInfo(QStringLiteral("/proc/self")).isDir())
+        GTEST_SKIP() << "no folder is unwritable for root here";
+    const QString locked = root ? QStringLiteral("/proc") : folder(QStringLiteral("Locked"));
+    if (!root)
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const CopyResult refused = copyDatabaseInto(db().path(), locked, QStringLiteral("x.db"));
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!root)
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.message.contains(QStringLiteral("cannot be written")));
-    EXPECT_TRUE(filesIn(locked).isEmpty());
+    EXPECT_TRUE(refused.message.contains(QStringLiteral("cannot be written"))) << refused.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(locked).filePath(QStringLiteral("x.db"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(locked).filePath(QStringLiteral(".x.db.new"))));
 }
 
 // A new backup folder is one name directly inside the current folder, and a new one.
