@@ -216,6 +216,15 @@ void Cities::insert(Database& db, int companyId, const QString& name)
     t.commit();
 }
 
+void Cities::replaceCompanyCities(Database& db, int companyId, const QStringList& names)
+{
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM CityMaster WHERE CompanyID = ?"), {companyId});
+    for (const QString& name : names)
+        db.execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, name.trimmed()});
+    t.commit();
+}
+
 QStringList Cities::names(Database& db)
 {
     QStringList list;

@@ -94,6 +94,8 @@ public:
     // Adds the trimmed name to the company's list as it is, with no check, in one transaction.
     static void insert(Database& db, int companyId, const QString& name);
     static QStringList names(Database& db);
+    // The company's list becomes names, trimmed, in the order given; other companies' lists stay.
+    static void replaceCompanyCities(Database& db, int companyId, const QStringList& names);
 };
 
 } // namespace kovrel

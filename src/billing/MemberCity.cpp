@@ -27,4 +27,10 @@ void propagateMemberCity(Database& db)
     tr.commit();
 }
 
+void copyMemberCityToBills(Database& db, int companyId, qint64 memberNo, const QString& city)
+{
+    db.execute(QStringLiteral("UPDATE DudhBillTable SET City = ? WHERE CompanyId = ? AND MemberNo = ?"),
+               {city, companyId, memberNo});
+}
+
 } // namespace kovrel::billing

@@ -62,6 +62,19 @@ void setCustomerClosingLits(Database& db, int companyId, const QString& customer
                {cow, buff, companyId, customerName.trimmed()});
 }
 
+void insertMemberRow(Database& db, const QVariantList& columns)
+{
+    db.execute(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               columns);
+}
+
+void setMilkSaleAccount(Database& db, int companyId, qint64 memberNo, qint64 code)
+{
+    db.execute(QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = ? WHERE CompanyId = ? AND MemberNo = ?"),
+               {code, companyId, memberNo});
+}
+
 qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
                             qint64 memberNo)
 {

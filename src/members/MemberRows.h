@@ -26,6 +26,12 @@ void setCustomerClosingLits(Database& db, int companyId, const QString& customer
 // the code also goes to the kind's MembersMaster column of the member's row. Both writes are one
 // transaction: when either fails, nothing is written. Throws std::invalid_argument for a kind that is not one of the
 // six, and DbError when a statement fails or the codes have reached their limit.
+// A member taken over from another database: its whole row as given, the 39 columns in table order.
+void insertMemberRow(Database& db, const QVariantList& columns);
+
+// Points the member's milk-sale account column at code.
+void setMilkSaleAccount(Database& db, int companyId, qint64 memberNo, qint64 code);
+
 qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
                             qint64 memberNo);
 

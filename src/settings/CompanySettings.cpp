@@ -271,6 +271,78 @@ void storeLactoScanner(Database& db, const QString& scanner)
     db.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {scanner});
 }
 
+const QStringList& migratedColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("AutoLiters"),     QStringLiteral("AutoFat"),        QStringLiteral("PrintStatus"),
+        QStringLiteral("MSRPrintStatus"), QStringLiteral("CanLimitBuff"),   QStringLiteral("CanLimitCow"),
+        QStringLiteral("ReceiptType"),    QStringLiteral("RepeatCollection"), QStringLiteral("PaymentDuration"),
+        QStringLiteral("PurchaseEntry"),  QStringLiteral("UchalEntry"),     QStringLiteral("DecimalPayment"),
+        QStringLiteral("ThevKapatCow"),   QStringLiteral("ThevKapatBuff"),  QStringLiteral("SalesRateCow"),
+        QStringLiteral("SalesRateBuff"),  QStringLiteral("SalesRateMix"),   QStringLiteral("WeighScale"),
+        QStringLiteral("FixedKapat"),     QStringLiteral("ShowPreviousFat"), QStringLiteral("ShowCollectionDetails"),
+        QStringLiteral("CalOverRate"),    QStringLiteral("FixTransport")};
+    return columns;
+}
+
+void copyMigratedRow(Database& db, int companyId, const QVariantList& values)
+{
+    static const QString update = [] {
+        QStringList sets;
+        for (const QString& c : migratedColumns())
+            sets << c + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE AutoSettings SET ") + sets.join(QStringLiteral(", ")) +
+               QStringLiteral(" WHERE CompanyId = ?");
+    }();
+    static const QString insert = [] {
+        return QStringLiteral("INSERT INTO AutoSettings (CompanyId, ") + migratedColumns().join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(int(migratedColumns().size())) +
+               QStringLiteral(")");
+    }();
+    if (values.size() != migratedColumns().size())
+        throw DbError("the settings row to copy has the wrong number of values");
+    Transaction t(db);
+    if (db.execute(update, QVariantList(values) << companyId) == 0)
+        db.execute(insert, QVariantList{companyId} + values);
+    t.commit();
+}
+
+void setFatRateType(Database& db, int companyId, const QString& type)
+{
+    db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {type, companyId});
+}
+
+const QStringList& migratedPortColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("LComPortNo"), QStringLiteral("LSetting"),         QStringLiteral("LHandShaking"),
+        QStringLiteral("LReceiverCommand"), QStringLiteral("LTareCommand"), QStringLiteral("LCounter"),
+        QStringLiteral("FComPortNo"), QStringLiteral("FSetting"),         QStringLiteral("FHandShaking"),
+        QStringLiteral("FReceiverCommand"), QStringLiteral("FTareCommand"), QStringLiteral("FCounter")};
+    return columns;
+}
+
+void copyMigratedPort(Database& db, const QVariantList& values)
+{
+    static const QString update = [] {
+        QStringList sets;
+        for (const QString& c : migratedPortColumns())
+            sets << c + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE PortTable SET ") + sets.join(QStringLiteral(", "));
+    }();
+    static const QString insert = [] {
+        return QStringLiteral("INSERT INTO PortTable (") + migratedPortColumns().join(QStringLiteral(", ")) +
+               QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(int(migratedPortColumns().size()) - 1) +
+               QStringLiteral(")");
+    }();
+    if (values.size() != migratedPortColumns().size())
+        throw DbError("the port row to copy has the wrong number of values");
+    Transaction t(db);
+    if (db.execute(update, values) == 0)
+        db.execute(insert, values);
+    t.commit();
+}
+
 } // namespace CompanySettings
 
 } // namespace kovrel

@@ -110,6 +110,16 @@ void storeBonusRate(Database& db, int companyId, bool cow, double rate);
 void storeBackupFolder(Database& db, const QString& folder);
 void storeLactoScanner(Database& db, const QString& scanner);
 
+// The columns another edition's settings row carries, in the order copyMigratedRow takes them.
+const QStringList& migratedColumns();
+// Sets the migrated columns of the company's row (a new row when it has none); its other columns stay.
+void copyMigratedRow(Database& db, int companyId, const QVariantList& values);
+void setFatRateType(Database& db, int companyId, const QString& type);
+// The scale's and fat analyser's ports, in PortTable's first twelve columns' order, on the one port row
+// (a new row when there is none); the SNF analyser's port stays.
+const QStringList& migratedPortColumns();
+void copyMigratedPort(Database& db, const QVariantList& values);
+
 } // namespace CompanySettings
 
 } // namespace kovrel

@@ -119,6 +119,14 @@ void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
     db.execute(insert, {companyId, memberNo});
 }
 
+void writeImportedMemberDefaults(Database& db, int companyId, qint64 memberNo)
+{
+    deleteMemberSettings(db, memberNo);
+    db.execute(QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+                              "0, ?, ?, '', '')"),
+               {companyId, memberNo, depositbasis::PerLitre, depositbasis::PerLitre});
+}
+
 void deleteMemberSettings(Database& db, qint64 memberNo)
 {
     db.execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = ?"), {memberNo});

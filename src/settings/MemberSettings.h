@@ -82,6 +82,9 @@ void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo);
 // deleted).
 void deleteMemberSettings(Database& db, qint64 memberNo);
 
+// The settings row of a member taken over from the previous edition: zeros, deposits per litre.
+void writeImportedMemberDefaults(Database& db, int companyId, qint64 memberNo);
+
 // The row of every member of the company becomes the fields, in one transaction. Thresholds
 // and deposits that are not numbers become "0" and empty bases the per-litre word, in fields
 // too. The number of members processed, or nullopt (nothing written) when a statement failed.

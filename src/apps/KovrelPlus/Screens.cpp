@@ -23,6 +23,7 @@
 #include "sales/screens/SalesScreens.h"
 #include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
+#include "tools/screens/ToolsScreens.h"
 
 namespace kovrel {
 
@@ -43,6 +44,7 @@ void registerAllScreens()
     registerFeedScreens();
     registerAdvancesScreens();
     registerBonusScreens();
+    registerToolsScreens();
     registerEngineHooks();
 }
 

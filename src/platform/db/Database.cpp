@@ -128,6 +128,28 @@ bool Database::open(const QString& path, const QString& password, QString* error
     return true;
 }
 
+bool Database::openWithoutPassword(const QString& path, bool readOnly, QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        setError(error, QString::fromLatin1(kFileNotFound));
+        return false;
+    }
+    close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(path);
+    if (readOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        setError(error, db.lastError().text());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        return false;
+    }
+    m_path = path;
+    m_password.clear();
+    return true;
+}
+
 bool Database::checkPassword(const QString& password, QString* error)
 {
     std::optional<QSqlRecord> row;

@@ -45,6 +45,9 @@ public:
     // thread. The answer is kept, so an open() of the file with it afterwards (or meanwhile) does not
     // derive the key again: start-up runs the checks beside its other work.
     static bool checkPasswordOf(const QString& path, const QString& password);
+    // Opens another installation's or edition's file by path, without the password check (each sets its
+    // own); read-only when asked, so nothing can be written there by mistake.
+    bool openWithoutPassword(const QString& path, bool readOnly, QString* error = nullptr);
     // Creates a new, empty database file protected by the password. Fails when the file exists.
     bool create(const QString& path, const QString& password, QString* error = nullptr);
     void close();
