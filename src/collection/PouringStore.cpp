@@ -2,18 +2,15 @@
 
 #include "collection/Words.h"
 #include "core/DateText.h"
-#include "core/Numbers.h"
 #include "members/MemberRows.h"
 #include "settings/ReceiptLayouts.h"
 
-#include <QSet>
 #include <QSqlRecord>
+#include <map>
 
 namespace kovrel::collection {
 
 namespace {
-
-namespace n = numbers;
 
 const QString kSaved = QStringLiteral("MilkCollections");
 const QString kWorking = QStringLiteral("MilkCollectionsTemp");
@@ -70,6 +67,52 @@ QString trimmed(const QVariant& v)
 {
     return v.toString().trimmed();
 }
+
+// The saved pourings of a key, as the closing litres count them.
+const QString kKeyLitres = QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters FROM MilkCollections WHERE "
+                                          "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+
+// What a write gives to or takes from each member's closing litres, per animal, in hundredths. Moving
+// the stored figures keeps a save from summing the member's whole year; a member whose litres or
+// stored figures are finer than hundredths is recomputed from the pourings instead.
+class LitresMoves {
+public:
+    explicit LitresMoves(int company) : m_company(company) {}
+
+    void add(int companyId, qint64 memberNo, const QString& animal, double liters, int sign)
+    {
+        // Only the exact animal words count, as in the recompute.
+        const bool cow = animal == Cow;
+        if (companyId != m_company || (!cow && animal != Buffalo))
+            return;
+        Move& m = m_moves[memberNo];
+        const auto hundredths = members::litresInHundredths(liters);
+        if (!hundredths)
+            m.recompute = true;
+        else
+            (cow ? m.cow : m.buff) += sign * *hundredths;
+    }
+    void add(const QSqlRecord& r, int sign)
+    {
+        add(r.value(0).toInt(), r.value(1).toLongLong(), r.value(2).toString(), r.value(3).toDouble(), sign);
+    }
+
+    void apply(Database& db, PouringStore& store)
+    {
+        for (const auto& [member, m] : m_moves)
+            if (m.recompute || !members::moveClosingLits(db, m_company, member, m.cow, m.buff))
+                store.UpdateMemberClosingLitres(member);
+    }
+
+private:
+    struct Move {
+        qint64 cow = 0;
+        qint64 buff = 0;
+        bool recompute = false;
+    };
+    int m_company;
+    std::map<qint64, Move> m_moves;
+};
 
 } // namespace
 
@@ -311,10 +354,17 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
     Transaction t(m_db);
+    LitresMoves litres(m_company);
     if (!old) {
         insert(kSaved, p);
         insert(kWorking, p);
+        litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
     } else {
+        // The edit rewrites every saved row of the key as this pouring.
+        for (const QSqlRecord& r : m_db.records(kKeyLitres, {p.date, p.shift, p.number})) {
+            litres.add(r, -1);
+            litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
+        }
         update(kSaved, p);
         update(kWorking, p);
     }
@@ -327,9 +377,7 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
             UpdateMemberBalance(old->memberNo, -old->amount);
         UpdateMemberBalance(p.memberNo, p.amount);
     }
-    UpdateMemberClosingLitres(p.memberNo);
-    if (old && old->memberNo != p.memberNo)
-        UpdateMemberClosingLitres(old->memberNo);
+    litres.apply(m_db, *this);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     writeReceipt(p);
     t.commit();
@@ -347,6 +395,9 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
         return DeleteOutcome::Paid;
     const QVariantList key{date, shift, number};
     Transaction t(m_db);
+    LitresMoves litres(m_company);
+    for (const QSqlRecord& r : m_db.records(kKeyLitres, key))
+        litres.add(r, -1);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
                                 "CollectionNo = ?"),
                  key);
@@ -360,7 +411,7 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(stored->memberNo, -stored->amount);
-    UpdateMemberClosingLitres(stored->memberNo);
+    litres.apply(m_db, *this);
     t.commit();
     return DeleteOutcome::Deleted;
 }
@@ -378,6 +429,10 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     if (isPaid(memberNo, date))
         return DeleteOutcome::Paid;
     Transaction t(m_db);
+    LitresMoves litres(m_company);
+    for (const QSqlRecord& r : m_db.records(kKeyLitres, {date, shift, number}))
+        if (r.value(1).toLongLong() == memberNo)
+            litres.add(r, -1);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = ? AND CollectionDate = ? AND "
                                 "CollectionTime = ? AND CollectionNo = ? AND MemberNo = ?"),
                  key);
@@ -390,7 +445,7 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(memberNo, -amount.toDouble());
-    UpdateMemberClosingLitres(memberNo);
+    litres.apply(m_db, *this);
     t.commit();
     return DeleteOutcome::Deleted;
 }
@@ -398,8 +453,8 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
 DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings)
 {
     const QList<QSqlRecord> rows =
-        m_db.records(QStringLiteral("SELECT MemberNo, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
-                                    "CollectionTime = ?"),
+        m_db.records(QStringLiteral("SELECT MemberNo, Amount, CompanyId, Animal, Liters FROM MilkCollections WHERE "
+                                    "CollectionDate = ? AND CollectionTime = ?"),
                      {date, shift});
     for (const QSqlRecord& r : rows)
         if (isPaid(r.value(0).toLongLong(), date))
@@ -410,15 +465,14 @@ DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift,
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"), key);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ?"),
                  key);
-    QSet<qint64> members;
+    LitresMoves litres(m_company);
     for (const QSqlRecord& r : rows) {
         const qint64 member = r.value(0).toLongLong();
         if (settings.purchaseEntry == PurchaseAtCollection)
             UpdateMemberBalance(member, -r.value(1).toDouble());
-        members.insert(member);
+        litres.add(r.value(2).toInt(), member, r.value(3).toString(), r.value(4).toDouble(), -1);
     }
-    for (qint64 member : members)
-        UpdateMemberClosingLitres(member);
+    litres.apply(m_db, *this);
     t.commit();
     return rows.isEmpty() ? DeleteOutcome::NotFound : DeleteOutcome::Deleted;
 }
@@ -458,13 +512,8 @@ void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)
                     {m_company, memberNo, animal})
             .toDouble();
     };
-    // Litres are carried in single precision, as the member register shows them.
-    auto closing = [](double openingLits, double poured) {
-        const float total = n::toSingle(openingLits) + n::toSingle(poured);
-        return n::val(n::sevenDigitText(total));
-    };
-    const double cow = closing(opening ? opening->value(0).toDouble() : 0, sum(Cow));
-    const double buff = closing(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
+    const double cow = members::closingLitres(opening ? opening->value(0).toDouble() : 0, sum(Cow));
+    const double buff = members::closingLitres(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
     members::setClosingLits(m_db, m_company, memberNo, cow, buff);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace kovrel::members {
 
@@ -12,6 +13,20 @@ namespace kovrel::members {
 
 // Sets the member's closing litres of each animal.
 void setClosingLits(Database& db, int companyId, qint64 memberNo, double cow, double buff);
+
+// The closing litres stored for an animal: opening plus poured, each read into single precision and
+// added there, as the member register shows them.
+double closingLitres(double opening, double poured);
+
+// The litres in whole hundredths, the finest step the litres box writes; none when finer.
+std::optional<qint64> litresInHundredths(double litres);
+
+// Moves the member's closing litres of each animal by the litres given in hundredths (pourings added,
+// changed or taken away), to what closingLitres of the opening and every pouring stores. The stored
+// figures are rounded to single precision, so they carry the exact sum of the pourings only while they
+// are whole hundredths below 32,768 litres; for a member past that nothing is written and false comes
+// back, and the caller recomputes from the pourings. A member not in the company needs nothing.
+bool moveClosingLits(Database& db, int companyId, qint64 memberNo, qint64 cowHundredths, qint64 buffHundredths);
 
 // Adds amount to the member's closing balance (by number: two members may share a name); the side
 // becomes "C" above zero, "D" otherwise. Nothing happens for a member not in the company.

@@ -121,6 +121,135 @@ TEST_F(PouringStoreTest, ClosingLitresSumEveryDateOfTheAnimal)
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 7);
 }
 
+// Each save and delete leaves the closing litres a recompute of opening plus every pouring stores,
+// though it only moves them by the litres it touched.
+TEST_F(PouringStoreTest, ClosingLitresMoveToWhatTheRecomputeStores)
+{
+    using Store = PouringStore;
+    // A year of pourings (two shifts a day) of one member and animal, the last one of other litres,
+    // with the closing litres the year's saves left.
+    auto year = [this](qint64 member, const QString& animal, double liters, double last) {
+        db().execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 729) "
+            "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+            "MemberName, Animal, Liters, Fat, Rate, Amount, City) SELECT 1, date('2026-04-01', '+' || (i / 2) || "
+            "' days'), CASE i % 2 WHEN 0 THEN ? ELSE ? END, 500, ?, 'x', ?, CASE i WHEN 729 THEN ? ELSE ? END, 4.5, "
+            "30, 300, 'gaava' FROM n"),
+            {Morning, Evening, member, animal, last, liters});
+        store.UpdateMemberClosingLitres(member);
+    };
+    auto edit = [this](Pouring p, const std::function<void(Pouring&)>& change) {
+        ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+        change(p);
+        ASSERT_EQ(store.save(p, settings), SaveOutcome::Edited);
+    };
+    const Pouring cow15 = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
+    const Pouring buff16 = pouring(2, 16, QStringLiteral("saama"), 5, 6.5, 40, Buffalo);
+    struct Case {
+        const char* name;
+        std::function<void(Store&)> steps;
+        double cow15, buff15, cow16, buff16;
+    };
+    const Case cases[] = {
+        {"new pouring", [&](Store& s) { s.save(pouring(1, 15, QStringLiteral("raama"), 10.25, 4.5, 30), settings); },
+         110.75, 3, 0, 0},
+        {"edit of the litres", [&](Store&) { edit(cow15, [](Pouring& p) { p.liters = 12.35; }); }, 112.85, 3, 0, 0},
+        {"edit to another member",
+         [&](Store&) { edit(cow15, [](Pouring& p) { p.memberNo = 16; p.memberName = QStringLiteral("saama"); }); },
+         100.5, 3, 10, 0},
+        {"edit of the animal", [&](Store&) { edit(cow15, [](Pouring& p) { p.animal = Buffalo; }); }, 100.5, 13, 0, 0},
+        {"edit to another member and animal",
+         [&](Store&) { edit(cow15, [](Pouring& p) { p.memberNo = 16; p.animal = Buffalo; p.liters = 7.4; }); },
+         100.5, 3, 0, 7.4},
+        {"delete of one pouring",
+         [&](Store& s) {
+             s.save(cow15, settings);
+             s.save(pouring(2, 15, QStringLiteral("raama"), 4.5, 4.5, 30), settings);
+             ASSERT_EQ(s.deleteOne(day, Morning, 1, settings), DeleteOutcome::Deleted);
+         },
+         105, 3, 0, 0},
+        {"delete of the member's pouring",
+         [&](Store& s) {
+             s.save(cow15, settings);
+             s.save(buff16, settings);
+             ASSERT_EQ(s.deleteMembersPouring(day, Morning, 2, 16, settings), DeleteOutcome::Deleted);
+         },
+         110.5, 3, 0, 0},
+        {"delete of a shift",
+         [&](Store& s) {
+             s.save(cow15, settings);
+             s.save(buff16, settings);
+             Pouring evening = pouring(1, 15, QStringLiteral("raama"), 2, 4.5, 30);
+             evening.shift = Evening;
+             s.save(evening, settings);
+             s.loadShift(day, Morning);
+             ASSERT_EQ(s.deleteShift(day, Morning, settings), DeleteOutcome::Deleted);
+         },
+         102.5, 3, 0, 0},
+        // 100.5 + 8,091.56 in single precision is 8,192.061.
+        {"a year behind, then a pouring",
+         [&](Store& s) {
+             year(15, Cow, 11.07, 11.53);
+             s.save(cow15, settings);
+         },
+         8192.061, 3, 0, 0},
+        {"a year behind, a pouring and its delete",
+         [&](Store& s) {
+             year(15, Cow, 11.07, 11.53);
+             s.save(cow15, settings);
+             ASSERT_EQ(s.deleteOne(day, Morning, 1, settings), DeleteOutcome::Deleted);
+         },
+         8182.06, 3, 0, 0},
+        {"litres finer than hundredths",
+         [&](Store& s) {
+             s.save(pouring(1, 15, QStringLiteral("raama"), 10.125, 4.5, 30), settings);
+             s.save(pouring(2, 15, QStringLiteral("raama"), 100, 4.5, 30), settings);
+         },
+         210.625, 3, 0, 0},
+        // Past 100,000 litres seven digits keep one decimal: the stored 100,000.0 no longer holds the year.
+        {"a year past what seven digits hold",
+         [&](Store& s) {
+             year(16, Buffalo, 137, 127.04);
+             s.save(pouring(2, 16, QStringLiteral("saama"), 10.02, 6.5, 40, Buffalo), settings);
+         },
+         100.5, 3, 0, 100010.1},
+        {"an animal word that counts for neither",
+         [&](Store& s) {
+             Pouring p = cow15;
+             p.animal = QStringLiteral("gaaya ");
+             s.save(p, settings);
+         },
+         100.5, 3, 0, 0},
+    };
+    auto closing = [this](qint64 member, const char* column) {
+        // The column names come from this test only.
+        return value(QStringLiteral("SELECT %1 FROM MembersMaster WHERE MemberNo = ?").arg(QLatin1String(column)),
+                     {member})
+            .toDouble();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"MilkCollections", "MilkCollectionsTemp", "MilkCollectionsDetails"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        // The member rows hold the figures their last save left.
+        store.UpdateMemberClosingLitres(15);
+        store.UpdateMemberClosingLitres(16);
+        c.steps(store);
+        const double stored[] = {closing(15, "CowClosingLits"), closing(15, "BuffClosingLits"),
+                                 closing(16, "CowClosingLits"), closing(16, "BuffClosingLits")};
+        EXPECT_EQ(stored[0], c.cow15);
+        EXPECT_EQ(stored[1], c.buff15);
+        EXPECT_EQ(stored[2], c.cow16);
+        EXPECT_EQ(stored[3], c.buff16);
+        store.UpdateMemberClosingLitres(15);
+        store.UpdateMemberClosingLitres(16);
+        EXPECT_EQ(stored[0], closing(15, "CowClosingLits"));
+        EXPECT_EQ(stored[1], closing(15, "BuffClosingLits"));
+        EXPECT_EQ(stored[2], closing(16, "CowClosingLits"));
+        EXPECT_EQ(stored[3], closing(16, "BuffClosingLits"));
+    }
+}
+
 TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
 {
     struct Case {

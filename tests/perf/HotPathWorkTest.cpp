@@ -143,6 +143,23 @@ void addYearOfOthers(Database& db)
     t.commit();
 }
 
+// The year before this one of a society's member too: two shifts a day, his closing litres worked out
+// from them as the year's saves left them.
+void addYearOfMember(Database& db, qint64 member)
+{
+    addYearOfOthers(db);
+    Transaction t(db);
+    db.execute(QStringLiteral(
+        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), s(shift, animal, liters) AS "
+        "(VALUES (?, ?, 9.5), (?, ?, 5.25)) "
+        "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
+        "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || n || ' days'), shift, "
+        "?, ?, 'sabhaasad', animal, liters, 4.5, 32, liters * 32, 8.5, 28, 'gaava' FROM d, s"),
+        {Morning, Cow, Evening, Buffalo, member, member});
+    PouringStore(db, 1).UpdateMemberClosingLitres(member);
+    t.commit();
+}
+
 Pouring pouringOf(qint64 member, const QDate& date, int number)
 {
     Pouring p;
@@ -187,6 +204,17 @@ const HotPath kPaths[] = {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      })},
+    // The same save by a member whose own year is behind him: his closing litres move by the pouring.
+    {"pouring save by a member with a year behind",
+     [](Database& db) {
+         PouringStore(db, 1).UpdateMemberClosingLitres(1);
+         PouringStore(db, 1).loadShift(kShiftDay, Morning);
+     },
+     counted([](Database& db) {
+         const PouringSettings settings = readPouringSettings(db, 1);
+         EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
+     }),
+     [](Database& db) { addYearOfMember(db, 1); }},
     // The screen's refresh after a save: the shift's totals and its grid's query, read whole.
     {"pouring screen refresh", [](Database& db) { PouringStore(db, 1).loadShift(kFrom.addDays(4), Morning); },
      counted([](Database& db) {
