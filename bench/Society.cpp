@@ -156,12 +156,27 @@ QVariantList pouringValues(int from, int to, const QDate& first, int days, const
     return v;
 }
 
+namespace {
+
+// The members' closing litres as a year of saves leaves them: the opening and every pouring of the
+// animal, to the hundredth (a year's litres stay well inside what the stored figure holds exactly).
+const char* const kSettleClosingLitres =
+    "UPDATE MembersMaster SET "
+    "CowClosingLits = round(ifnull(CowOpeningLits, 0) + (SELECT TOTAL(Liters) FROM MilkCollections m WHERE "
+    "m.CompanyId = MembersMaster.CompanyId AND m.MemberNo = MembersMaster.MemberNo AND m.Animal = ?), 2), "
+    "BuffClosingLits = round(ifnull(BuffOpeningLits, 0) + (SELECT TOTAL(Liters) FROM MilkCollections m WHERE "
+    "m.CompanyId = MembersMaster.CompanyId AND m.MemberNo = MembersMaster.MemberNo AND m.Animal = ?), 2) "
+    "WHERE CompanyId = 1 AND MemberNo BETWEEN ? AND ?";
+
+} // namespace
+
 long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
     if (days <= 0 || to < from)
         return 0;
     Transaction t(db);
     const int rows = db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres));
+    db.execute(QString::fromLatin1(kSettleClosingLitres), {collection::Cow, collection::Buffalo, from, to});
     t.commit();
     return rows;
 }
@@ -191,6 +206,22 @@ long long addPourings(sqlite3* db, int from, int to, const QDate& first, int day
         throw DbError(sqlite3_errmsg(db));
     }
     const long long rows = sqlite3_changes64(db);
+    sqlite3_stmt* settle = nullptr;
+    if (sqlite3_prepare_v2(db, kSettleClosingLitres, -1, &settle, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(sqlite3_errmsg(db));
+    }
+    const QByteArray cow = collection::Cow.toUtf8(), buff = collection::Buffalo.toUtf8();
+    sqlite3_bind_text(settle, 1, cow.constData(), int(cow.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(settle, 2, buff.constData(), int(buff.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(settle, 3, from);
+    sqlite3_bind_int64(settle, 4, to);
+    const int settled = sqlite3_step(settle);
+    sqlite3_finalize(settle);
+    if (settled != SQLITE_DONE) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DbError(sqlite3_errmsg(db));
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return rows;
 }

@@ -29,7 +29,8 @@ long long postJournal(kovrel::Database& db);
 // Pourings of members from to to, both shifts of each of days days from first, numbered by member in
 // each shift: every third member pours buffalo milk, the others cow milk, with the litres, fat, SNF and
 // CLR of a village society's cans, the rate from fat and SNF and the amount to the paisa. Member m
-// belongs to centres[m % size]; his name is "saBaasad m". The number of rows.
+// belongs to centres[m % size]; his name is "saBaasad m". The members' closing litres are brought up to
+// date as a year of saves would leave them. The number of rows.
 long long addPourings(kovrel::Database& db, int from, int to, const QDate& first, int days,
                       const QStringList& centres = {QStringLiteral("gaava")});
 // The same rows written over a bare connection.
