@@ -3,15 +3,21 @@
 #include "platform/reporting/PrintSupport.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/reporting/SpreadsheetWriter.h"
+#include "platform/text/LegacyText.h"
+#include "platform/text/MarathiFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -54,8 +60,28 @@ bool isNumber(const QVariant& value)
     }
 }
 
-// Writes one cell; see SpreadsheetColumn for how values become numbers.
-int writeCell(XlsxBook& book, int row, int col, const QVariant& value, bool numeric, int format)
+// The texts of a row's cells that the row itself marks as Marathi ({"v": text, "cls": "mr"}).
+QSet<QString> markedMarathi(const QVariantMap& row)
+{
+    QSet<QString> texts;
+    for (const QVariant& value : row) {
+        if (value.typeId() != QMetaType::QVariantList)
+            continue;
+        for (const QVariant& item : value.toList()) {
+            const QVariantMap cell = item.toMap();
+            if (cell.value(QStringLiteral("cls")).toString() != QLatin1String("mr"))
+                continue;
+            for (auto it = cell.cbegin(); it != cell.cend(); ++it)
+                if (it.key() != QLatin1String("cls"))
+                    texts.insert(it.value().toString());
+        }
+    }
+    return texts;
+}
+
+// Writes one cell; see SpreadsheetColumn for how values become numbers. Marathi text goes out as
+// Unicode.
+int writeCell(XlsxBook& book, int row, int col, const QVariant& value, bool numeric, int format, bool marathi = false)
 {
     if (!value.isValid() || value.isNull())
         return book.writeBlank(row, col, format);
@@ -72,12 +98,96 @@ int writeCell(XlsxBook& book, int row, int col, const QVariant& value, bool nume
     }
     if (text.isEmpty())
         return book.writeBlank(row, col, format);
-    return book.writeString(row, col, text.toUtf8(), format);
+    return book.writeString(row, col, (marathi ? legacyToUnicode(text) : text).toUtf8(), format);
 }
 
 ReportResult xlsxFailure(const QString& path, const QString& reason)
 {
     return ReportResult::failure(QStringLiteral("The spreadsheet \"%1\" could not be written: %2").arg(path, reason));
+}
+
+// One line's piece of the Marathi text, where the page draws it.
+struct MarathiText
+{
+    QPointF baseline; // in document coordinates
+    qreal width = 0;  // of the shaped text
+    QString text;
+    QFont font;
+};
+
+// The Marathi runs of a laid-out document, line by line (see useUnicodeMarathi).
+QList<MarathiText> marathiTexts(QTextDocument& document)
+{
+    QList<MarathiText> texts;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QString family = unicodeMarathiFontFamily();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines)
+            continue;
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().fontFamilies().toStringList().contains(family))
+                continue;
+            const QString text = fragment.text();
+            int from = fragment.position() - block.position();
+            const int end = from + fragment.length();
+            while (from < end) {
+                const QTextLine line = lines->lineForTextPosition(from);
+                if (!line.isValid())
+                    break;
+                const int to = std::min(end, line.textStart() + line.textLength());
+                if (to <= from)
+                    break;
+                const qreal x = line.cursorToX(from);
+                const QString piece =
+                    text.mid(from - (fragment.position() - block.position()), to - from).trimmed();
+                if (!piece.isEmpty())
+                    texts.append({origin + QPointF(x, line.y() + line.ascent()), line.cursorToX(to) - x, piece,
+                                  fragment.charFormat().font()});
+                from = to;
+            }
+        }
+    }
+    return texts;
+}
+
+// Writes the Marathi text where its outlines are drawn, invisibly, each letter in its own glyph and
+// in the order it is read, so that a PDF's text (search, copy, screen readers) is the Unicode words.
+void drawMarathiText(QPainter& painter, const QList<MarathiText>& texts, const QRectF& page)
+{
+    if (texts.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(QColor(0, 0, 0, 0));
+    for (const MarathiText& text : texts) {
+        // Each line is written on the page its baseline falls on, and only there.
+        if (text.baseline.y() < page.top() || text.baseline.y() >= page.bottom())
+            continue;
+        const QRawFont font = QRawFont::fromFont(text.font);
+        if (!font.isValid())
+            continue;
+        const QList<quint32> glyphs = font.glyphIndexesForString(text.text);
+        QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+        qreal width = 0;
+        for (const QPointF& advance : advances)
+            width += advance.x();
+        // Squeezed into the width the shaped words take, so it stays in their column.
+        const qreal scale = width > 0 && text.width > 0 ? text.width / width : 1.0;
+        QList<QPointF> positions;
+        qreal x = 0;
+        for (const QPointF& advance : advances) {
+            positions.append(QPointF(x, 0));
+            x += advance.x() * scale;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(text.baseline, run);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -100,6 +210,7 @@ bool ReportOutput::paint(const QTextDocument& document, QPagedPaintDevice& devic
 
     // A copy, so a preview can be drawn again and again and the caller's document keeps its layout.
     std::unique_ptr<QTextDocument> copy(document.clone());
+    useUnicodeMarathi(*copy);
     copy->documentLayout()->setPaintDevice(&layoutDevice);
 
     QPainter painter;
@@ -114,6 +225,7 @@ bool ReportOutput::paint(const QTextDocument& document, QPagedPaintDevice& devic
     // Paper is white whatever the desktop's colours are.
     context.palette.setColor(QPalette::Text, Qt::black);
     const int pages = copy->pageCount();
+    const QList<MarathiText> marathi = marathiTexts(*copy);
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device.newPage())
             return false;
@@ -123,6 +235,7 @@ bool ReportOutput::paint(const QTextDocument& document, QPagedPaintDevice& devic
         context.clip = QRectF(QPointF(0, i * pageSize.height()), pageSize);
         painter.setClipRect(context.clip);
         copy->documentLayout()->draw(&painter, context);
+        drawMarathiText(painter, marathi, context.clip);
         painter.restore();
     }
     return painter.end();
@@ -155,7 +268,8 @@ ReportResult ReportOutput::printToPdf(const QTextDocument& document, const QStri
 }
 
 ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& rowsKey,
-                                      const QList<SpreadsheetColumn>& columns, const QString& path)
+                                      const QList<SpreadsheetColumn>& columns, const QString& path,
+                                      const QSet<QString>& marathiFields)
 {
     if (path.isEmpty())
         return ReportResult::failure(QStringLiteral("No file name was given for the spreadsheet."));
@@ -202,7 +316,8 @@ ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& row
     for (const QString& name : {ReportData::SocietyName, ReportData::Title, ReportData::Period}) {
         const QString text = data.parameter(name);
         if (!text.isEmpty())
-            keep(book->writeString(row++, 0, text.toUtf8(), bold));
+            keep(book->writeString(row++, 0, (marathiFields.contains(name) ? legacyToUnicode(text) : text).toUtf8(),
+                                   bold));
     }
     if (row > 0)
         ++row;
@@ -212,9 +327,11 @@ ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& row
     ++row;
 
     for (const QVariantMap& values : data.rowLists.value(rowsKey)) {
+        const QSet<QString> marked = markedMarathi(values);
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant value = values.value(columns[c].key);
-            keep(writeCell(*book, row, c, value, !columns[c].numberFormat.isEmpty(), formats[c]));
+            const bool marathi = marathiFields.contains(columns[c].key) || marked.contains(value.toString());
+            keep(writeCell(*book, row, c, value, !columns[c].numberFormat.isEmpty(), formats[c], marathi));
             widen(c, value);
         }
         ++row;
@@ -287,7 +404,11 @@ ReportResult ReportOutput::run(const ReportRequest& request, const ReportCatalog
         ReportEntry entry;
         if (ReportResult found = catalog.find(request.reportName, &entry); !found)
             return found;
-        return exportXlsx(request.data, request.rowsKey, request.columns, request.filePath);
+        // The layout tells which fields are stored Marathi.
+        QString layout;
+        if (ReportResult loaded = ReportRenderer::loadLayout(entry.layoutFile, &layout); !loaded)
+            return loaded;
+        return exportXlsx(request.data, request.rowsKey, request.columns, request.filePath, marathiFields(layout));
     }
 
     ReportRenderer renderer(catalog);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPageLayout>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -57,8 +58,11 @@ public:
 
     // Writes one row list as an .xlsx sheet: the society name, title and period lines, a header
     // row, the rows, and a totals row from data.totals for the columns that have a total.
+    // Stored Marathi goes out as Unicode Devanagari: the values named in marathiFields (the fields
+    // the report's layout shows as Marathi) and the cells a row marks with the class "mr".
     static ReportResult exportXlsx(const ReportData& data, const QString& rowsKey,
-                                   const QList<SpreadsheetColumn>& columns, const QString& path);
+                                   const QList<SpreadsheetColumn>& columns, const QString& path,
+                                   const QSet<QString>& marathiFields = {});
 
     // Opens the preview window modally (or hands the document to the preview hook). Fails only when
     // printing is not installed.

@@ -1,6 +1,9 @@
 #include "platform/reporting/ReportRenderer.h"
 
 #include <QFile>
+#include <QPen>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -112,6 +115,42 @@ QString reportStyleSheet()
     return QStringLiteral(".mr { font-family: \"%1\"; }\n").arg(marathiFontFamily());
 }
 
+void useUnicodeMarathi(QTextDocument& document)
+{
+    struct Run {
+        int position;
+        int length;
+        QString text;
+        QTextCharFormat format;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid()
+                && fragment.charFormat().fontFamilies().toStringList().contains(marathiFontFamily()))
+                runs.append({fragment.position(), fragment.length(), fragment.text(), fragment.charFormat()});
+        }
+    if (runs.isEmpty())
+        return;
+
+    loadUnicodeMarathiFont();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    // From the end, so the positions of the runs not yet rewritten still hold.
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        QTextCharFormat format = run->format;
+        format.setFontFamilies({unicodeMarathiFontFamily()});
+        // Drawn as outlines: a PDF maps a shaped conjunct to no text, so the text of these runs is
+        // written apart, letter by letter (see ReportOutput::paint).
+        format.setTextOutline(QPen(Qt::transparent, 0));
+        cursor.setPosition(run->position);
+        cursor.setPosition(run->position + run->length, QTextCursor::KeepAnchor);
+        cursor.insertText(legacyToUnicode(run->text), format);
+    }
+    cursor.endEditBlock();
+}
+
 ReportRenderer::ReportRenderer()
     : ReportRenderer(ReportCatalog::builtIn())
 {
@@ -189,6 +228,21 @@ ReportResult ReportRenderer::fill(const QString& layout, const ReportData& data,
 QString ReportRenderer::toPlainText() const
 {
     return m_document->toPlainText();
+}
+
+QSet<QString> marathiFields(const QString& layout)
+{
+    static const QRegularExpression element(QStringLiteral(R"(<(\w+)[^>]*\bclass\s*=\s*"mr"[^>]*>(.*?)</\1\s*>)"),
+                                            QRegularExpression::DotMatchesEverythingOption
+                                                | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral(R"(\{\{\{?\s*([\w.]+)\s*\}?\}\})"));
+    QSet<QString> fields;
+    for (auto it = element.globalMatch(layout); it.hasNext();) {
+        const QString inside = it.next().captured(2);
+        for (auto t = tag.globalMatch(inside); t.hasNext();)
+            fields.insert(t.next().captured(1));
+    }
+    return fields;
 }
 
 QList<QStringList> reportTableCells(const QTextDocument& document, int tableIndex)

@@ -5,6 +5,7 @@
 #include "platform/reportdata/ReportResult.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,12 @@ namespace kovrel {
 // The style sheet every report document starts from; it draws Marathi cells (class "mr" in a
 // layout) in the display font.
 QString reportStyleSheet();
+
+// What leaves the program carries Unicode: every run of the document drawn in the display font is
+// rewritten as Unicode Devanagari in the font the display font is made from, so the glyphs stay the
+// same and a PDF's text can be searched and copied. Used on the copy that is printed, never on the
+// rendered document, whose text stays as stored.
+void useUnicodeMarathi(QTextDocument& document);
 
 // Fills a report's Mustache layout with its data and builds the document to print. Every value is
 // HTML-escaped, so stored text can never add markup to a report.
@@ -55,6 +62,9 @@ private:
     QString m_html;
     std::unique_ptr<QTextDocument> m_document;
 };
+
+// The fields a layout shows as Marathi: the tags inside its elements of class "mr".
+QSet<QString> marathiFields(const QString& layout);
 
 // The cell texts of the tableIndex-th table of a document (in document order), row by row, each
 // cell's text trimmed. Empty when there is no such table.

@@ -14,6 +14,7 @@ constexpr char16_t kVirama = u'\u094D';
 constexpr char16_t kISign = u'\u093F';
 constexpr char16_t kAaSign = u'\u093E';
 constexpr char16_t kZwnj = u'\u200C';
+constexpr char16_t kZwj = u'\u200D';
 
 enum class Role {
     Half,       // a letter without its stem: the bar completes it, a letter after it joins it
@@ -117,6 +118,7 @@ public:
             }
             take(*it);
         }
+        keepHalfShape();
         flushISign();
         return m_out;
     }
@@ -220,8 +222,17 @@ private:
         }
     }
 
+    // A half form no letter joins is drawn as the half form, as the key draws it, not with a virama.
+    void keepHalfShape()
+    {
+        if (m_openHalf)
+            m_out.append(QChar(kZwj));
+        m_openHalf = false;
+    }
+
     void endCluster()
     {
+        keepHalfShape();
         flushISign();
         m_clusterStart = -1;
         m_clusterEnd = -1;

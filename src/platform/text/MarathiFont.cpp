@@ -23,6 +23,7 @@ namespace {
 
 const char* const kFontResource = ":/fonts/KovrelDeva.ttf";
 const char* const kKeyTableResource = ":/fonts/legacy-keys.tsv";
+const char* const kUnicodeFontResource = ":/fonts/Lohit-Marathi.ttf";
 
 QByteArray readResource(const char* path)
 {
@@ -40,32 +41,61 @@ QString marathiFontFamily()
     return QStringLiteral("Kovrel Deva");
 }
 
-bool loadMarathiFont()
-{
-    enum class State { NotTried, Loaded, Failed };
-    static QMutex mutex;
-    static State state = State::NotTried;
+namespace {
 
+enum class FontState { NotTried, Loaded, Failed };
+
+// Registers an embedded font once, checking it brings the family it is named by.
+bool loadFont(FontState* state, const QByteArray& data, const QString& family)
+{
+    static QMutex mutex;
     QMutexLocker lock(&mutex);
-    if (state != State::NotTried)
-        return state == State::Loaded;
+    if (*state != FontState::NotTried)
+        return *state == FontState::Loaded;
     // Without a GUI application there is no font database yet; try again later.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
 
-    state = State::Failed;
-    const QByteArray data = marathiFontData();
+    *state = FontState::Failed;
     if (data.isEmpty())
         return false;
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0)
         return false;
-    if (!QFontDatabase::applicationFontFamilies(id).contains(marathiFontFamily())) {
+    if (!QFontDatabase::applicationFontFamilies(id).contains(family)) {
         QFontDatabase::removeApplicationFont(id);
         return false;
     }
-    state = State::Loaded;
+    *state = FontState::Loaded;
     return true;
+}
+
+} // namespace
+
+bool loadMarathiFont()
+{
+    static FontState state = FontState::NotTried;
+    return loadFont(&state, marathiFontData(), marathiFontFamily());
+}
+
+bool loadUnicodeMarathiFont()
+{
+    static FontState state = FontState::NotTried;
+    static const QByteArray data = readResource(kUnicodeFontResource);
+    return loadFont(&state, data, unicodeMarathiFontFamily());
+}
+
+QString unicodeMarathiFontFamily()
+{
+    return QStringLiteral("Lohit Marathi");
+}
+
+QFont unicodeMarathiFont(qreal pointSize)
+{
+    loadUnicodeMarathiFont();
+    QFont font(unicodeMarathiFontFamily());
+    font.setPointSizeF(pointSize);
+    return font;
 }
 
 QFont marathiFont(qreal pointSize)

@@ -19,6 +19,13 @@ QString marathiFontFamily();
 // The display font for stored Marathi words (loads it on first use).
 QFont marathiFont(qreal pointSize = 12);
 
+// "Lohit Marathi", the Unicode font the display font is made from. Reports, PDFs and spreadsheets
+// carry stored Marathi converted to Unicode Devanagari (see LegacyText.h) and draw it in this font,
+// shaped as any Unicode text, so the glyphs on paper are the display font's.
+bool loadUnicodeMarathiFont();
+QString unicodeMarathiFontFamily();
+QFont unicodeMarathiFont(qreal pointSize = 12);
+
 // A plain sans-serif font for numbers, codes and English captions.
 QFont latinFont(qreal pointSize = 10);
 

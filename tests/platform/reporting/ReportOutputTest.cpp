@@ -5,6 +5,7 @@
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/text/LegacyText.h"
 #include "platform/text/MarathiFont.h"
+#include "rates/RateChartImport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -175,9 +177,12 @@ TEST_F(ReportOutputTest, PdfHoldsTheReportText)
     if (!havePdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     const QString text = pdfText(pdf);
-    for (const char* expected : {"Milk purchase register", "01/04/2024 to 10/04/2024", "Ramesh Patil", "1,412.50",
-                                 "Sita & Sons <Dairy>", "140.25", "24.75", "1,816.75"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    // Stored Marathi (the society name, "gaaya") is the PDF's text as Unicode Devanagari.
+    for (const char* expected : {"Milk purchase register", "01/04/2024 to 10/04/2024", "1,412.50", "140.25", "24.75",
+                                 "1,816.75", "श्रीराम दूध संस्था", "गाय"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    for (const char* legacy : {"EaIrama", "saMsqaa", "gaaya"})
+        EXPECT_FALSE(text.contains(legacy)) << legacy << "\n" << text.toStdString();
 }
 
 TEST_F(ReportOutputTest, PdfEmbedsTheMarathiFont)
@@ -195,9 +200,12 @@ TEST_F(ReportOutputTest, PdfEmbedsTheMarathiFont)
     QStringList names;
     for (auto it = fontName.globalMatch(QString::fromLatin1(bytes)); it.hasNext();)
         names.append(it.next().captured(1).replace("#20", ""));
-    const bool embedded = std::any_of(names.cbegin(), names.cend(),
-                                      [](const QString& name) { return name.contains("KovrelDeva"); });
-    EXPECT_TRUE(embedded) << names.join(' ').toStdString();
+    // The Marathi is drawn in the Unicode font; the display font's key glyphs stay on the screens.
+    const auto embeds = [&names](const char* font) {
+        return std::any_of(names.cbegin(), names.cend(), [font](const QString& name) { return name.contains(font); });
+    };
+    EXPECT_TRUE(embeds("Lohit-Marathi")) << names.join(' ').toStdString();
+    EXPECT_FALSE(embeds("KovrelDeva")) << names.join(' ').toStdString();
     // An embedded font carries its glyph program.
     EXPECT_TRUE(bytes.contains("/FontFile2"));
 }
@@ -208,7 +216,7 @@ TEST_F(ReportOutputTest, PdfOfManyRowsRunsOverPages)
     ReportData data = sampleData();
     QList<QVariantMap> rows;
     for (int i = 1; i <= 150; ++i)
-        rows.append(sampleRow(QString::number(i), QStringLiteral("Member %1").arg(i), "1.00", "33.00"));
+        rows.append(sampleRow(QString::number(i), QStringLiteral("saBaasad %1").arg(i), "1.00", "33.00"));
     data.setRows(ReportData::DefaultRows, rows);
     ReportRenderer renderer;
     ASSERT_TRUE(renderer.render(kSampleReport, data).ok);
@@ -221,9 +229,141 @@ TEST_F(ReportOutputTest, PdfOfManyRowsRunsOverPages)
     if (!havePdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains("Member 1 ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Member 150")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("सभासद 1 "))) << text.toStdString();
+    // Each name is written on its own page only.
+    EXPECT_EQ(text.count(QStringLiteral("सभासद 150")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("श्रीराम दूध संस्था")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains("1,816.75"));
+}
+
+// A half-page milk bill with one day line, one advance head and the amount in words.
+ReportData billData()
+{
+    ReportData data;
+    data.setParameter(ReportData::SocietyName, QStringLiteral("EaIrama dUQa saMsqaa"));
+    const QVariantList lines = {
+        QVariantMap{{"date", "01/04/2024"}, {"shift", "sakaL"}, {"LitersM", "5.50"}, {"FatM", "4.1"},
+                    {"RateM", "31.20"}, {"AmountM", "171.60"}, {"LitersE", "2.25"}, {"FatE", "6.8"},
+                    {"RateE", "47.50"}, {"AmountE", "106.88"}},
+        QVariantMap{{"date", "02/04/2024"}, {"shift", "saMQyaakaL"}, {"LitersM", "4.75"}, {"FatM", "4.0"},
+                    {"RateM", "30.80"}, {"AmountM", "146.30"}}};
+    const QVariantList heads = {QVariantMap{{"name", "]cala"}, {"PreUchal", "500.00"}, {"UchalPlus", "250.00"},
+                                            {"UchalMinus", "300.00"}, {"CurrUchal", "450.00"}}};
+    data.setRows(ReportData::DefaultRows,
+                 {QVariantMap{{"TranId", "17"}, {"FromDate", "01/04/2024"}, {"ToDate", "10/04/2024"},
+                              {"PaymentDate", "12/04/2024"}, {"MemberNo", "42"}, {"MemberName", "rmaoSa paTIla"},
+                              {"City", "sqaainak"}, {"lines", lines}, {"CowLiters", "10.25"}, {"CowAmount", "317.90"},
+                              {"BuffLiters", "2.25"}, {"BuffAmount", "106.88"}, {"GrossAmount", "424.78"},
+                              {"PreviousBalance", "1,015.00"}, {"EkunNave", "312.40"}, {"EkunJama", "424.78"},
+                              {"NetBill", "112.38"}, {"heads", heads}, {"RsInWords", "ek hjaar"},
+                              {"CurrentBalance", "1,127.38"}, {"lastBill", true}}});
+    return data;
+}
+
+// A bill's PDF text is the bill as before, word for word, apart from its Marathi, which is Unicode.
+TEST_F(ReportOutputTest, BillPdfChangesOnlyItsMarathi)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render("MilkPaymentsReport1HalfPageFormat1 Plus.rpt", billData()).ok);
+    const QString pdf = path("bill.pdf");
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf, renderer.entry().page).ok);
+    // The Latin type joins "ff" into one glyph, which the text gives back as a ligature.
+    const QString text = pdfText(pdf).normalized(QString::NormalizationForm_KC);
+
+    // Every word the bill shows outside its Marathi fields: captions, dates, quantities, amounts.
+    QStringList words;
+    for (QTextBlock block = renderer.document().begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().fontFamilies().toStringList().contains(marathiFontFamily()))
+                words << it.fragment().text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    ASSERT_TRUE(words.contains("171.60"));
+    for (const QString& word : words)
+        EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+
+    const struct
+    {
+        const char* legacy;
+        const char* unicode;
+    } marathi[] = {
+        {"EaIrama dUQa saMsqaa", "श्रीराम दूध संस्था"},
+        {"rmaoSa paTIla", "रमेश पाटील"},
+        {"sqaainak", "स्थानिक"},
+        {"sakaL", "सकाळ"},
+        {"saMQyaakaL", "संध्याकाळ"},
+        {"]cala", "उचल"},
+        {"ek hjaar", "एक हजार"},
+    };
+    for (const auto& m : marathi) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(m.unicode))) << m.unicode << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(m.legacy)) << m.legacy << "\n" << text.toStdString();
+    }
+}
+
+// An export carries the fields its layout shows as Marathi, and the cells a row marks as Marathi,
+// as Unicode text; everything else as before, numbers as numbers.
+TEST_F(ReportOutputTest, SpreadsheetCarriesMarathiAsUnicode)
+{
+    ReportData marked;
+    marked.setParameter(ReportData::SocietyName, QStringLiteral("EaIrama dUQa saMsqaa"));
+    marked.setParameter(ReportData::Title, QStringLiteral("RTGS list"));
+    const QVariantList cells = {QVariantMap{{"v", "12"}, {"cls", ""}}, QVariantMap{{"v", "rmaoSa paTIla"}, {"cls", "mr"}},
+                                QVariantMap{{"v", "1,200.00"}, {"cls", "n"}}};
+    marked.setRows(ReportData::DefaultRows,
+                   {QVariantMap{{"cells", cells}, {"c0", "12"}, {"c1", "rmaoSa paTIla"}, {"c2", "1,200.00"}}});
+
+    const struct
+    {
+        const char* report;
+        ReportData data;
+        QList<SpreadsheetColumn> columns;
+        QList<std::tuple<const char*, const char*, bool>> cells; // reference, text, a number
+    } cases[] = {
+        {"ReportSample.rpt",
+         sampleData(),
+         {{"No.", "code", ""}, {"Name", "name", ""}, {"Litres", "litres", "0.00"}, {"Amount", "amount", "#,##0.00"}},
+         {{"A1", "श्रीराम दूध संस्था", false},
+          {"A2", "Milk purchase register", false},
+          {"A5", "No.", false},
+          {"B7", "गाय", false},
+          {"A7", "2", false},
+          {"C7", "8", true},
+          {"D7", "264", true},
+          {"D9", "1816.75", true}}},
+        {"RtgsMilkPayment.rpt",
+         marked,
+         {{"No.", "c0", ""}, {"Name", "c1", ""}, {"Amount", "c2", ""}},
+         {{"A1", "श्रीराम दूध संस्था", false},
+          {"A2", "RTGS list", false},
+          {"A5", "12", false},
+          {"B5", "रमेश पाटील", false},
+          {"C5", "1,200.00", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        ReportRequest request;
+        request.reportName = c.report;
+        request.data = c.data;
+        request.destination = ReportDestination::Spreadsheet;
+        request.filePath = path(QStringLiteral("%1.xlsx").arg(c.report));
+        request.columns = c.columns;
+        const ReportResult result = ReportOutput::run(request);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+        // Read back as the program reads a workbook, and cell by cell for the kinds.
+        QString error;
+        const std::optional<rates::WorkbookSheet> sheet = rates::readWorkbook(request.filePath, &error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        const QMap<QString, Cell> kinds = readSheet(request.filePath);
+        for (const auto& [ref, text, number] : c.cells) {
+            const int column = ref[0] - 'A' + 1;
+            const int row = QByteArray(ref + 1).toInt();
+            ASSERT_EQ(rates::cellName(row, column), QLatin1String(ref));
+            EXPECT_EQ(sheet->cell(row, column), QString::fromUtf8(text)) << ref;
+            EXPECT_EQ(kinds.value(ref).number, number) << ref;
+        }
+    }
 }
 
 // A report whose catalog line names a roll page comes out on that page.
@@ -406,7 +546,7 @@ TEST_F(ReportOutputTest, RequestGoesToItsDestination)
     request.filePath = path("run.xlsx");
     request.columns = {{"Name", "name", ""}};
     ASSERT_TRUE(ReportOutput::run(request).ok);
-    EXPECT_EQ(readSheet(request.filePath).value("A6").text, "Ramesh Patil");
+    EXPECT_EQ(readSheet(request.filePath).value("A7").text, QStringLiteral("गाय"));
 
     EXPECT_EQ(previewed.size(), 1);
     EXPECT_EQ(printed.size(), 1);
