@@ -3,7 +3,6 @@
 #include "collection/Words.h"
 #include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "rates/OverRates.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -185,20 +184,28 @@ std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId
 
 bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& options)
 {
-    auto q = db.exec(QStringLiteral("SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = ? AND "
-                                    "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? "
-                                    "ORDER BY CollectionDate, CollectionTime, CollectionNo"),
-                     {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate});
+    // Each pouring with its over-rate row: the first row of the member's fat, in the order a look-up by
+    // member and fat reads them; only a number can equal a pouring's fat (a missing fat counts 0).
+    auto q = db.exec(QStringLiteral("SELECT p.Animal, p.Liters, p.Amount, o.rowid IS NOT NULL, o.CowRate, o.BuffRate "
+                                    "FROM MilkCollections p LEFT JOIN OverRates o ON o.rowid = (SELECT r.rowid FROM "
+                                    "OverRates r WHERE r.MemberNo = ? AND r.Fat = COALESCE(p.Fat, 0) AND "
+                                    "typeof(r.Fat) IN ('integer', 'real') ORDER BY r.rowid LIMIT 1) "
+                                    "WHERE p.CompanyId = ? AND p.MemberNo = ? AND p.CollectionDate >= ? AND "
+                                    "p.CollectionDate <= ? ORDER BY p.CollectionDate, p.CollectionTime, "
+                                    "p.CollectionNo"),
+                     {bill.key.memberNo, companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate});
     struct Row {
         bool cow;
-        double liters, amount, fat;
+        double liters, amount;
+        bool over;
+        double cowRate, buffRate;
     };
     QList<Row> rows;
     while (q.next())
-        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(),
+                        q.value(3).toBool(), q.value(4).toDouble(), q.value(5).toDouble()});
     if (rows.isEmpty())
         return false;
-    const rates::MemberOverRates overRates(db, bill.key.memberNo);
     bill.cowLiters = bill.buffLiters = bill.cowAmount = bill.buffAmount = 0;
     bill.cowTransport = bill.buffTransport = 0;
     double cowOver = 0, buffOver = 0;
@@ -206,8 +213,8 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
         (r.cow ? bill.cowLiters : bill.buffLiters) += r.liters;
         (r.cow ? bill.cowAmount : bill.buffAmount) += r.amount;
         double rate = 0;
-        if (const auto over = overRates.find(r.fat))
-            rate = numbers::val(numbers::format(r.cow ? over->cowRate : over->buffRate, 2));
+        if (r.over)
+            rate = numbers::val(numbers::format(r.cow ? r.cowRate : r.buffRate, 2));
         double& total = r.cow ? cowOver : buffOver;
         total += r.liters * rate;
         (r.cow ? bill.cowTransport : bill.buffTransport) = options.roundUp ? toRupees(total) : total;
