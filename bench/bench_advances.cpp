@@ -1,6 +1,8 @@
-// Refund To All over a society of 2,000 members on a year's journal, beside bare SQLite code that makes
-// the same reads and writes: the members and their deposit balances, then per member one transaction
-// with the next number of the date, the voucher row and the closing balances of its two accounts.
+// Refund To All over a society of 2,000 members on a year's journal, beside bare SQLite code doing the same
+// job as a careful engineer writes it: the members and their deposit balances, then per member one
+// transaction with the next number of the date, the voucher row and the closing balances of its two
+// accounts: the member's from his account's rows, the cash account's worked out from its history once
+// and moved by each voucher's amount after.
 
 #include "Bench.h"
 #include "Society.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,17 +40,24 @@ const char* kAccountSql = "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentRec
 struct Balance {
     double balance;
     std::string side;
+    std::string nature;
+    // Moved by a debit (amount above 0) or a credit (below 0) of the account.
+    void move(double debit)
+    {
+        balance = toPaisa(nature == "CR" ? balance - debit : balance + debit);
+        side = balance >= 0 ? nature : (nature == "DR" ? "CR" : "DR");
+    }
 };
 
 Balance bareBalance(bench::Stmt& read, long long code)
 {
     read.bind(1, code);
-    Balance b{0, {}};
+    Balance b{0, {}, {}};
     if (read.step()) {
-        const std::string nature = read.text(3);
+        b.nature = read.text(3);
         const double opening = read.real(2), debits = read.real(0), credits = read.real(1);
-        b.balance = toPaisa(nature == "CR" ? opening - debits + credits : opening + debits - credits);
-        b.side = b.balance >= 0 ? nature : (nature == "DR" ? "CR" : "DR");
+        b.balance = toPaisa(b.nature == "CR" ? opening - debits + credits : opening + debits - credits);
+        b.side = b.balance >= 0 ? b.nature : (b.nature == "DR" ? "CR" : "DR");
     }
     read.reset();
     return b;
@@ -81,6 +91,9 @@ int bareRefundAll(sqlite3* db, const std::string& cashName)
     bench::Stmt store(db, "UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
     const std::string date = kRefundDate.toString(Qt::ISODate).toStdString();
     const std::string payment = QStringLiteral("pomaoMT").toStdString();
+    // The cash account's balance is worked out once, from its history with the first voucher, and moved
+    // by each voucher after.
+    std::optional<Balance> cash;
     for (const Candidate& c : plan) {
         bench::bareExec(db, "BEGIN IMMEDIATE");
         next.bind(1, date);
@@ -89,10 +102,15 @@ int bareRefundAll(sqlite3* db, const std::string& cashName)
         next.reset();
         insert.bind(1, number).bind(2, date).bind(3, c.account).bind(4, c.name).bind(5, cashName).bind(6, c.amount);
         insert.bind(7, payment).bind(8, c.member).run();
-        for (const long long code : {c.account, 1LL}) {
-            const Balance b = bareBalance(read, code);
-            store.bind(1, b.side).bind(2, b.balance).bind(3, code).run();
-        }
+        // The member's account is worked out from its own few rows (a deposit per litre leaves parts of a
+        // paisa that the rounded refund does not clear); the cash is credited by the voucher's amount.
+        const Balance member = bareBalance(read, c.account);
+        if (cash)
+            cash->move(-c.amount);
+        else
+            cash = bareBalance(read, 1);
+        store.bind(1, member.side).bind(2, member.balance).bind(3, c.account).run();
+        store.bind(1, cash->side).bind(2, cash->balance).bind(3, 1LL).run();
         bench::bareExec(db, "COMMIT");
     }
     return int(plan.size());

@@ -2,17 +2,24 @@
 // over-rates, a year of pourings and of journal), billing the ten days near the year's end, beside bare
 // SQLite code doing the same job as a careful engineer writes it (see bareRun). Every bill, deduction row,
 // posting and closing balance either side writes is compared. Prints `ratio bill_run <v>` and
-// `ratio bill_run_4000 <v>`.
+// `ratio bill_run_4000 <v>`. Then one bill at a time, saved as the bill screen saves it, on the whole year's
+// journal and on a quarter of it: `ratio one_bill_save <v>` against bare code at the whole year (with
+// `ratio one_bill_save_quarter <v>` at the quarter) and `ratio one_bill_save_flat <v>`, the program's time a
+// bill at the whole year over its time at the quarter (flat is 1).
 
 #include "Bench.h"
 #include "Society.h"
 
+#include "accounts/AccountBalances.h"
+#include "billing/BillPreparation.h"
 #include "billing/BillRun.h"
+#include "billing/BillStore.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -122,13 +129,16 @@ struct Head {
 // transaction; one statement for his accounts' names, one for his pourings with their over-rates, one per
 // account for its balance before and its movement in the period; the voucher number read once a bill and
 // counted on; at the end the closing balances of the accounts posted to, each read and stored once.
-int bareRun(sqlite3* db, int lastMember)
+// With eachBill, every bill is saved on its own as the bill screen saves it: the accounts it posts to are
+// moved by its postings inside its transaction, one statement an account, and nothing is healed at the end.
+int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
 {
     const Words words(db);
     bench::Stmt begin(db, "BEGIN IMMEDIATE");
     bench::Stmt commit(db, "COMMIT");
     begin.run();
-    bench::bareExec(db, "DELETE FROM VendorRemainingPayment");
+    if (!eachBill)
+        bench::bareExec(db, "DELETE FROM VendorRemainingPayment");
     std::vector<long long> members;
     {
         bench::Stmt q(db, "SELECT DISTINCT MemberNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo BETWEEN 1 AND ? "
@@ -179,6 +189,12 @@ int bareRun(sqlite3* db, int lastMember)
                          "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
                          "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
                          "?, '', ?, ?, NULL)");
+    // An account moved by a bill's debits and credits in whole paise, from its first row's balance and nature.
+    bench::Stmt move(db, "UPDATE AccountMaster SET (Ac_Cl_CrDr, Ac_Cl_Bal) = (SELECT CASE WHEN p >= 0 THEN n WHEN n = "
+                         "'DR' THEN 'CR' ELSE 'DR' END, p / 100.0 FROM (SELECT n, CAST(round(COALESCE(b, 0) * 100) AS "
+                         "INTEGER) + iif(n = 'CR', ?3 - ?2, ?2 - ?3) AS p FROM (SELECT a.Ac_Cl_Bal AS b, (SELECT "
+                         "g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) AS n FROM "
+                         "AccountMaster a WHERE a.Ac_Code = ?1 LIMIT 1))) WHERE Ac_Code = ?1");
     const std::string from = iso(kFrom), to = iso(kTo), cow = "gaaya";
     const std::string toText = kTo.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     struct Balance {
@@ -403,6 +419,8 @@ int bareRun(sqlite3* db, int lastMember)
         next.step();
         long long voucher = next.integer(0);
         next.reset();
+        std::map<long long, std::pair<long long, long long>> moved; // debits and credits in paise
+        const auto paise = [](double v) { return std::llround(v * 100.0); };
         const auto posting = [&](long long dr, const std::string& drName, long long cr, const std::string& crName,
                                  double amount, const char* narration, const char* type) {
             post.bind(1, voucher++).bind(2, to).bind(3, dr).bind(4, drName).bind(5, cr).bind(6, crName).bind(7, amount);
@@ -410,6 +428,8 @@ int bareRun(sqlite3* db, int lastMember)
             post.bind(13, "]Qaar KrodI").run();
             touched.insert(dr);
             touched.insert(cr);
+            moved[dr].first += paise(amount);
+            moved[cr].second += paise(amount);
         };
         if (ekunJama > 0)
             posting(7, "dUQa KrodI", supplier, sName, ekunJama, "dUQa KrodI ³baIla´", "]Qaar KrodI");
@@ -424,9 +444,15 @@ int bareRun(sqlite3* db, int lastMember)
             posting(supplier, sName, advance, aName, h[2].minus, "A^Dvhansa ³baIla kpat´", "jana-la");
         if (h[3].minus > 0 && !mName.empty())
             posting(supplier, sName, milkSale, mName, h[3].minus, "dUQa ivaËI ³baIla kpat´", "jana-la");
+        if (eachBill)
+            for (const auto& [code, m] : moved)
+                if (code > 0)
+                    move.bind(1, code).bind(2, m.first).bind(3, m.second).run();
         commit.run();
         ++done;
     }
+    if (eachBill)
+        return done;
     // The closing balance of each account posted to, from its whole journal.
     begin.run();
     {
@@ -537,6 +563,108 @@ void measure(const char* name, const QString& folder, int members)
         QFile::remove(f);
 }
 
+// The bills of the one-bill measure: each saved on its own, as from the bill screen.
+constexpr int kOneBills = 200;
+
+// Members 1 to kOneBills billed one by one as the bill screen bills a member: read, checked, prepared, the
+// four deduction fields left, saved with his postings and the balances they move. The deductions are
+// capped as the run caps them, so the bare run's figures hold for either.
+void saveOneByOne(Database& db)
+{
+    billing::BillOptions options;
+    options.multiRun = true;
+    for (qint64 m = 1; m <= kOneBills; ++m) {
+        const auto member = billing::LoadBillMember(db, 1, m);
+        if (!member || billing::CheckNewBill(db, 1, m, kFrom, kTo) != billing::BillCheck::Ok)
+            continue;
+        billing::Bill bill;
+        if (billing::PrepareMemberBill(db, 1, *member, kFrom, kTo, options, bill) != billing::Prepared::Bill)
+            continue;
+        for (int k = 1; k <= 4; ++k)
+            billing::DeductionLeft(bill, k, options);
+        billing::saveBill(db, bill, *member, true);
+    }
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One bill saved on a society's whole year of journal and on one with its journal cut to a quarter (every
+// fourth row kept, the stored balances worked out again): the time a bill takes, against bare code at the
+// whole year, and the whole year's over the quarter's.
+void measureOneBill(const QString& folder)
+{
+    const Society year = society(folder, bench::kMembers);
+    const QString quarterPath = QDir(folder).filePath(QStringLiteral("Quarter.db"));
+    Database& db = runtime().gConnection;
+    long long quarterJournal = 0;
+    {
+        copyFile(year.path, quarterPath);
+        QString error;
+        if (!db.open(quarterPath, QStringLiteral("bench"), &error))
+            throw DbError(error.toStdString());
+        db.execute(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE rowid % 4 <> 0"));
+        QSet<qint64> codes;
+        auto q = db.exec(QStringLiteral("SELECT DISTINCT Ac_Code FROM AccountMaster WHERE CompanyID = 1"));
+        while (q.next())
+            codes.insert(q.value(0).toLongLong());
+        q.finish();
+        UpdateClosingBalances(db, 1, codes);
+        db.execute(QStringLiteral("VACUUM"));
+        quarterJournal = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
+        db.close();
+    }
+    const QString routinePath = QDir(folder).filePath(QStringLiteral("Routine.db"));
+    const QString barePath = QDir(folder).filePath(QStringLiteral("Bare.db"));
+    std::vector<double> times[2];
+    const QString sources[2] = {quarterPath, year.path};
+    const char* names[2] = {"one_bill_save_quarter", "one_bill_save"};
+    for (int size = 0; size < 2; ++size) {
+        sqlite3* bare = nullptr;
+        int bareBilled = 0;
+        bench::pair(
+            names[size], 3,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                saveOneByOne(db);
+                times[size].push_back(double(t.nsecsElapsed()) / 1e6);
+            },
+            [&] { bareBilled = bareRun(bare, kOneBills, true); },
+            [&] {
+                db.close();
+                copyFile(sources[size], routinePath);
+                QString error;
+                if (!db.open(routinePath, QStringLiteral("bench"), &error))
+                    throw DbError(error.toStdString());
+                db.execute(QStringLiteral("PRAGMA synchronous=OFF"));
+            },
+            [&] {
+                if (bare)
+                    bench::closeBare(bare);
+                copyFile(sources[size], barePath);
+                bare = bench::openBare(barePath);
+                bench::bareExec(bare, "PRAGMA synchronous=OFF");
+            });
+        const int billed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM DudhBillTable WHERE FromDate = ?"), {kFrom})
+                               .toInt();
+        db.close();
+        sqlite3* routineDb = bench::openBare(routinePath);
+        std::printf("%s: %lld journal rows; %d bills saved one by one, %d by bare SQLite\n", names[size],
+                    size ? year.journal : quarterJournal, billed, bareBilled);
+        bench::check(names[size], billed == bareBilled && billed > 0, "in the number of bills");
+        compare(routineDb, bare);
+        bench::closeBare(routineDb);
+        bench::closeBare(bare);
+    }
+    std::printf("ratio one_bill_save_flat %.2f\n", median(times[1]) / median(times[0]));
+    for (const QString& f : {year.path, quarterPath, routinePath, barePath})
+        QFile::remove(f);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -546,6 +674,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         measure("bill_run", dir.path(), bench::kMembers);
         measure("bill_run_4000", dir.path(), 2 * bench::kMembers);
+        measureOneBill(dir.path());
         bench::printRatios();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_billing: %s\n", e.what());

@@ -121,7 +121,8 @@ void bareReview(sqlite3* b)
     Stmt settings(b, "SELECT CowTransport, BuffTransport, CowThev, BuffThev FROM MembersPersonalSetting WHERE "
                      "CompanyId = 1 AND MemberNo = ? LIMIT 1");
     Stmt fix(b, "SELECT FixTransport FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? LIMIT 1");
-    Stmt over(b, "SELECT CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND Fat = ? LIMIT 1");
+    Stmt over(b, "SELECT MemberNo, Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo BETWEEN ? AND ? ORDER BY "
+                 "MemberNo, Fat, rowid");
     Stmt insert(b, "INSERT INTO SankalanReport VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const std::string cow = utf8(Cow), yes = utf8(Yes), from = utf8(iso(kReviewFrom)), to = utf8(iso(kReviewTo));
     bench::bareExec(b, "BEGIN");
@@ -137,6 +138,12 @@ void bareReview(sqlite3* b)
     while (read.step())
         rows.push_back({read.integer(0), read.text(1), read.text(2) == cow, read.real(3), read.real(4), read.real(5)});
     read.reset();
+    // The members' over-rates, read once: the first row of a member's fat counts.
+    std::map<std::pair<long long, double>, std::pair<double, double>> overRates;
+    over.bind(1, 1LL).bind(2, (long long)kMembers);
+    while (over.step())
+        overRates.try_emplace({over.integer(0), over.real(1)}, over.real(2), over.real(3));
+    over.reset();
     auto r1 = [](double v) { return numbers::roundHalfAway(v, 1); };
     auto r2 = [](double v) { return numbers::roundHalfAway(v, 2); };
     for (size_t i = 0; i < rows.size();) {
@@ -163,8 +170,8 @@ void bareReview(sqlite3* b)
                 buffA = r2(buffA + r.amount);
             }
             if (!fixed) {
-                const double rate = over.bind(1, m).bind(2, r.fat).step() ? over.real(r.cow ? 0 : 1) : 0;
-                over.reset();
+                const auto it = overRates.find({m, r.fat});
+                const double rate = it == overRates.end() ? 0 : (r.cow ? it->second.first : it->second.second);
                 (r.cow ? cowX : buffX) += r.liters * r2(rate);
             } else {
                 cowX = cowL * cowT;

@@ -214,33 +214,38 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
 
 void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
 {
-    // The row the full recompute reads its nature from; every row of the code is stored alike.
-    static const QString read = QStringLiteral(
-        "SELECT a.Ac_Cl_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) "
-        "FROM AccountMaster a WHERE a.Ac_Code = ? LIMIT 1");
+    // One statement an account: the first row of the code gives the stored balance and the nature
+    // the full recompute reads, and every row of the code is stored alike. Counted in whole paise, so
+    // the sum is exact and comes out as the journal's sum rounded to the paisa would.
+    static const QString move = QStringLiteral(
+        "UPDATE AccountMaster SET (Ac_Cl_CrDr, Ac_Cl_Bal) = (SELECT CASE WHEN p >= 0 THEN n WHEN n = 'DR' THEN 'CR' "
+        "ELSE 'DR' END, p / 100.0 FROM (SELECT n, CAST(round(COALESCE(b, 0) * 100) AS INTEGER) + CASE WHEN n = 'CR' "
+        "THEN ?3 - ?2 ELSE ?2 - ?3 END AS p FROM (SELECT a.Ac_Cl_Bal AS b, (SELECT g.Gr_CrDr FROM GroupMaster g "
+        "WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) AS n FROM AccountMaster a WHERE a.Ac_Code = ?1 LIMIT 1))) "
+        "WHERE Ac_Code = ?1");
     QList<qint64> codes = moves.keys();
     std::sort(codes.begin(), codes.end());
-    Transaction t(db);
+    // Inside the caller's transaction no savepoint is needed: a failure rolls the whole action back.
+    std::optional<Transaction> own;
+    if (!db.inTransaction())
+        own.emplace(db);
     for (const qint64 code : codes) {
-        const auto r = db.values(read, {code});
-        if (!r)
-            continue;
         const AccountMove& m = moves[code];
-        QString nature = r->at(1).toString();
-        double base = r->at(0).toDouble(), debits = m.debits, credits = m.credits;
-        if (!wholePaise(debits) || !wholePaise(credits)) {
-            // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
-            // differently from the journal's sum: such an account is worked out from its journal.
-            const Account a = readAccount(db, code);
-            nature = a.nature;
-            base = a.opening;
-            debits = a.debits;
-            credits = a.credits;
+        if (wholePaise(m.debits) && wholePaise(m.credits)) {
+            db.execute(move, {code, qint64(std::llround(m.debits * 100.0)), qint64(std::llround(m.credits * 100.0))});
+            continue;
         }
-        const AccountBalance b = balanceOf(nature, base, debits, credits, signedBalance(nature, base, debits, credits));
+        // The stored balance is rounded to the paisa, so a part of a paisa added to it would round
+        // differently from the journal's sum: such an account is worked out from its journal.
+        const Account a = readAccount(db, code);
+        if (!a.found)
+            continue;
+        const AccountBalance b =
+            balanceOf(a.nature, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
         db.execute(kStoreClosing, {b.side, b.balance, code});
     }
-    t.commit();
+    if (own)
+        own->commit();
 }
 
 AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit)

@@ -50,11 +50,11 @@ void insertRow(Database& db, const JournalRow& r)
                                                  "?, ?, ?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
                                                  "?, ?)")
                                       .arg(kColumns);
-    db.exec(insert,
-            {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
-             r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
-             storedChequeDate(r.chequeDate),
-             textOrNull(r.documentType), r.memberNo ? QVariant(*r.memberNo) : QVariant()});
+    db.execute(insert,
+               {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
+                r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
+                storedChequeDate(r.chequeDate), textOrNull(r.documentType),
+                r.memberNo ? QVariant(*r.memberNo) : QVariant()});
 }
 
 // Each account once, codes of 0 or less (no account) left out.

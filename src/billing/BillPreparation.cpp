@@ -3,9 +3,8 @@
 #include "collection/Words.h"
 #include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "rates/OverRates.h"
 
-#include <QSqlRecord>
+#include <QStringList>
 #include <algorithm>
 
 namespace kovrel::billing {
@@ -33,20 +32,20 @@ const QString kMemberColumns = QStringLiteral(
     "SELECT MemberNo, MemberName, Animal, City, Address, FixTransport, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
     "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? AND ");
 
-BillMember memberFrom(const QSqlRecord& r)
+BillMember memberFrom(const QVariantList& r)
 {
     BillMember m;
-    m.memberNo = r.value(0).toLongLong();
-    m.name = r.value(1).toString();
-    m.animal = r.value(2).toString();
-    m.city = r.value(3).toString();
-    m.address = r.value(4).toString();
-    m.fixTransport = r.value(5).toString();
-    m.thevAccount = r.value(6).toLongLong();
-    m.dudhPurchaseAccount = r.value(7).toLongLong();
-    m.advanceAccount = r.value(8).toLongLong();
-    m.khadyaSaleAccount = r.value(9).toLongLong();
-    m.dudhSaleAccount = r.value(10).toLongLong();
+    m.memberNo = r.at(0).toLongLong();
+    m.name = r.at(1).toString();
+    m.animal = r.at(2).toString();
+    m.city = r.at(3).toString();
+    m.address = r.at(4).toString();
+    m.fixTransport = r.at(5).toString();
+    m.thevAccount = r.at(6).toLongLong();
+    m.dudhPurchaseAccount = r.at(7).toLongLong();
+    m.advanceAccount = r.at(8).toLongLong();
+    m.khadyaSaleAccount = r.at(9).toLongLong();
+    m.dudhSaleAccount = r.at(10).toLongLong();
     return m;
 }
 
@@ -151,18 +150,23 @@ double deductionSum(const Bill& bill)
 
 BillAccounts::BillAccounts(Database& db, const BillMember& member)
 {
-    // In rowid order, so the first row of a code is the one a read by the code's index finds.
-    auto q = db.exec(QStringLiteral("SELECT Ac_Code, Ac_Name, trim(COALESCE(Ac_Name, '')) <> '' FROM AccountMaster "
-                                    "WHERE Ac_Code IN (?, ?, ?, ?, ?) ORDER BY rowid"),
-                     {member.thevAccount, member.khadyaSaleAccount, member.advanceAccount, member.dudhSaleAccount,
-                      member.dudhPurchaseAccount});
-    while (q.next()) {
-        const qint64 code = q.value(0).toLongLong();
-        if (!m_rows.contains(code))
-            m_rows.insert(code, Row{false, q.value(1).toString().trimmed()});
-        Row& row = m_rows[code];
-        row.named = row.named || q.value(2).toBool();
-    }
+    // One row for the five codes: of each, whether it has a row, the first row's name (the one a read
+    // by the code's index finds) and whether any row of it has a name.
+    static const QString read = [] {
+        QStringList parts;
+        for (int i = 1; i <= 5; ++i)
+            parts << QStringLiteral("EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ?%1), (SELECT Ac_Name FROM "
+                                    "AccountMaster WHERE Ac_Code = ?%1 ORDER BY rowid LIMIT 1), EXISTS (SELECT 1 FROM "
+                                    "AccountMaster WHERE Ac_Code = ?%1 AND trim(COALESCE(Ac_Name, '')) <> '')")
+                         .arg(i);
+        return QStringLiteral("SELECT ") + parts.join(QStringLiteral(", "));
+    }();
+    const qint64 codes[] = {member.thevAccount, member.khadyaSaleAccount, member.advanceAccount,
+                            member.dudhSaleAccount, member.dudhPurchaseAccount};
+    const auto r = db.values(read, {codes[0], codes[1], codes[2], codes[3], codes[4]});
+    for (int i = 0; i < 5; ++i)
+        if (r && r->at(3 * i).toBool() && !m_rows.contains(codes[i]))
+            m_rows.insert(codes[i], Row{r->at(3 * i + 2).toBool(), r->at(3 * i + 1).toString().trimmed()});
 }
 
 bool BillAccounts::exists(qint64 code) const
@@ -182,13 +186,15 @@ QString BillAccounts::name(qint64 code) const
 
 std::optional<BillMember> LoadBillMember(Database& db, int companyId, qint64 memberNo)
 {
-    const auto r = db.record(kMemberColumns + QStringLiteral("MemberNo = ? ORDER BY rowid LIMIT 1"), {companyId, memberNo});
+    static const QString byNumber = kMemberColumns + QStringLiteral("MemberNo = ? ORDER BY rowid LIMIT 1");
+    const auto r = db.values(byNumber, {companyId, memberNo});
     return r ? std::optional(memberFrom(*r)) : std::nullopt;
 }
 
 std::optional<BillMember> LoadBillMemberByName(Database& db, int companyId, const QString& name)
 {
-    const auto r = db.record(kMemberColumns + QStringLiteral("MemberName = ? ORDER BY rowid LIMIT 1"), {companyId, name});
+    static const QString byName = kMemberColumns + QStringLiteral("MemberName = ? ORDER BY rowid LIMIT 1");
+    const auto r = db.values(byName, {companyId, name});
     return r ? std::optional(memberFrom(*r)) : std::nullopt;
 }
 
@@ -222,20 +228,28 @@ std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId
 
 bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& options)
 {
-    auto q = db.exec(QStringLiteral("SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = ? AND "
-                                    "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? "
-                                    "ORDER BY CollectionDate, CollectionTime, CollectionNo"),
-                     {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate});
+    // Each pouring with its over-rate row: the first row of the member's fat, in the order a look-up by
+    // member and fat reads them; only a number can equal a pouring's fat (a missing fat counts 0).
+    auto q = db.exec(QStringLiteral("SELECT p.Animal, p.Liters, p.Amount, o.rowid IS NOT NULL, o.CowRate, o.BuffRate "
+                                    "FROM MilkCollections p LEFT JOIN OverRates o ON o.rowid = (SELECT r.rowid FROM "
+                                    "OverRates r WHERE r.MemberNo = ? AND r.Fat = COALESCE(p.Fat, 0) AND "
+                                    "typeof(r.Fat) IN ('integer', 'real') ORDER BY r.rowid LIMIT 1) "
+                                    "WHERE p.CompanyId = ? AND p.MemberNo = ? AND p.CollectionDate >= ? AND "
+                                    "p.CollectionDate <= ? ORDER BY p.CollectionDate, p.CollectionTime, "
+                                    "p.CollectionNo"),
+                     {bill.key.memberNo, companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate});
     struct Row {
         bool cow;
-        double liters, amount, fat;
+        double liters, amount;
+        bool over;
+        double cowRate, buffRate;
     };
     QList<Row> rows;
     while (q.next())
-        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(),
+                        q.value(3).toBool(), q.value(4).toDouble(), q.value(5).toDouble()});
     if (rows.isEmpty())
         return false;
-    const rates::MemberOverRates overRates(db, bill.key.memberNo);
     bill.cowLiters = bill.buffLiters = bill.cowAmount = bill.buffAmount = 0;
     bill.cowTransport = bill.buffTransport = 0;
     double cowOver = 0, buffOver = 0;
@@ -243,8 +257,8 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
         (r.cow ? bill.cowLiters : bill.buffLiters) += r.liters;
         (r.cow ? bill.cowAmount : bill.buffAmount) += r.amount;
         double rate = 0;
-        if (const auto over = overRates.find(r.fat))
-            rate = numbers::val(numbers::format(r.cow ? over->cowRate : over->buffRate, 2));
+        if (r.over)
+            rate = numbers::val(numbers::format(r.cow ? r.cowRate : r.buffRate, 2));
         double& total = r.cow ? cowOver : buffOver;
         total += r.liters * rate;
         (r.cow ? bill.cowTransport : bill.buffTransport) = roundsUp(bill, options) ? toRupees(total) : total;

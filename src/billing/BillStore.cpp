@@ -216,8 +216,12 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         return {SaveOutcome::NegativeDeduction, 0};
     if (!CalBillTotals(bill))
         return {SaveOutcome::NotFormed, 0};
-    Transaction t(db);
-    switch (CheckNewBill(db, k.companyId, k.memberNo, k.fromDate, k.toDate)) {
+    // Inside the caller's transaction no savepoint is needed: a failure rolls the whole member back.
+    std::optional<Transaction> t;
+    if (!db.inTransaction())
+        t.emplace(db);
+    // The run checked the member in its transaction just before; nothing between wrote his bills.
+    switch (runAccounts ? BillCheck::Ok : CheckNewBill(db, k.companyId, k.memberNo, k.fromDate, k.toDate)) {
     case BillCheck::Duplicate:
         return {SaveOutcome::Duplicate, 0};
     case BillCheck::BackDated:
@@ -261,7 +265,8 @@ SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool wit
         moveAccounts(db, moves, *runAccounts);
     else
         MoveClosingBalances(db, moves);
-    t.commit();
+    if (t)
+        t->commit();
     return {SaveOutcome::Saved, k.tranId};
 }
 

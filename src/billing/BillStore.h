@@ -65,7 +65,8 @@ bool hasNegativeDeduction(const Bill& bill);
 // rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
 // posted to, moved by the bill's postings (and for a run added to runAccounts for the run to heal
 // once at its end); no other account is touched. The member's accounts are read for the postings
-// unless given.
+// unless given. A run, which passes runAccounts, has checked the member for a bill of the period or
+// a later one inside its own transaction; saveBill checks him itself otherwise.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
                     QSet<qint64>* runAccounts = nullptr, const BillAccounts* accounts = nullptr);
 // The batch's save: the bill rows without postings.

@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <map>
 #include <vector>
 
 namespace kovrel::reports {
@@ -37,25 +38,30 @@ struct OverRateRow {
     double buff;
 };
 
-// The member's over-rates, read once for all the member's pourings; the first row of a fat counts, as in a
-// look-up by member and fat. A fat stored as text never equals a pouring's fat.
-std::vector<OverRateRow> overRatesOf(Database& db, qint64 member)
+// The over-rates of the members of the range, read once for all their pourings; of each member the first
+// row of a fat counts, as in a look-up by member and fat. A fat stored as text never equals a pouring's fat.
+using OverRates = std::map<std::pair<qint64, double>, OverRateRow>;
+
+OverRates overRatesOf(Database& db, qint64 fromNo, qint64 toNo)
 {
-    std::vector<OverRateRow> list;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND "
-                                         "typeof(Fat) IN ('integer', 'real') ORDER BY Fat, rowid"),
-                          {member});
-    while (q.next())
-        list.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()});
-    return list;
+    OverRates table;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo >= ? "
+                                         "AND MemberNo <= ? AND typeof(Fat) IN ('integer', 'real') ORDER BY MemberNo, "
+                                         "Fat, rowid"),
+                          {fromNo, toNo});
+    while (q.next()) {
+        const double fat = q.value(1).toDouble();
+        table.try_emplace({q.value(0).toLongLong(), fat}, OverRateRow{fat, q.value(2).toDouble(), q.value(3).toDouble()});
+    }
+    return table;
 }
 
-double overRateIn(const std::vector<OverRateRow>& list, double fat, const QString& animal)
+double overRateIn(const OverRates& table, qint64 member, double fat, const QString& animal)
 {
-    for (const OverRateRow& r : list)
-        if (r.fat == fat)
-            return animal.trimmed() == rates::kCow ? r.cow : r.buff;
-    return 0;
+    const auto it = table.find({member, fat});
+    if (it == table.end())
+        return 0;
+    return animal.trimmed() == rates::kCow ? it->second.cow : it->second.buff;
 }
 
 } // namespace
@@ -100,6 +106,8 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
                         read.value(3).toDouble(), read.value(4).toDouble(), read.value(5).toDouble()});
     read.finish();
 
+    const OverRates overRates = overRatesOf(db, q.fromNo, q.toNo);
+
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM SankalanReport"));
     size_t i = 0;
@@ -125,7 +133,6 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
                                                   "MemberNo = ? ORDER BY rowid LIMIT 1"),
                                    {companyId, member});
         rates.fixed = fix && fix->at(0).toString() == collection::Yes;
-        const std::vector<OverRateRow> overRates = rates.fixed ? std::vector<OverRateRow>{} : overRatesOf(db, member);
         double cowExtra = 0;
         double buffExtra = 0;
         for (; i < rows.size() && rows[i].member == member; ++i) {
@@ -140,7 +147,7 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
                 line.buffAmt = n::roundHalfAway(line.buffAmt + r.amount, 2);
             }
             if (!rates.fixed) {
-                const double over = n::roundHalfAway(overRateIn(overRates, r.fat, r.animal), 2);
+                const double over = n::roundHalfAway(overRateIn(overRates, member, r.fat, r.animal), 2);
                 (cow ? cowExtra : buffExtra) += liters * over;
                 (cow ? result.cowTransport : result.buffTransport) = cow ? cowExtra : buffExtra;
             } else {

@@ -334,6 +334,9 @@ TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
         {"parts of a paisa posted", "TestDr", 0, {3.4965}, {}, {3.4965}, {}, {}, {}, 6.99, "DR"},
         {"parts of a paisa taken off", "TestCr", 0, {}, {3.4965, 3.4965}, {}, {}, {}, {3.4965}, 3.5, "CR"},
         {"an account that does not exist", nullptr, 0, {10}, {}, {5}, {}, {}, {}, 0, ""},
+        // Without a group of the chart the account has no nature: it counts as a debit account.
+        {"no group, moved below zero", "NoSuchGroup", 0, {10}, {}, {}, {30}, {}, {}, -20, "DR"},
+        {"no group, moved up", "NoSuchGroup", 5, {}, {}, {12.5}, {}, {}, {}, 17.5, ""},
     };
     int number = 0;
     const auto journal = [&](qint64 code, const QList<double>& debits, const QList<double>& credits) {

@@ -329,11 +329,11 @@ TEST_F(BillRunRowsTest, AMemberOfTheRunCostsFewStatements)
     const long long eight = statementsStarted(db(), [&] {
         EXPECT_EQ(runBills(db(), 1, from, to, 5, 12, RunKind::WithPostings, {}).billed.size(), 8);
     });
-    // His reads (member, two bill checks, accounts, settings, pourings, over-rates, last bill, three
-    // balances), the save (two checks, number, words, three rows, one journal number and an insert per
-    // posting) and a read and an update per account moved, with their savepoints.
+    // His reads (member, two bill checks, accounts, settings, pourings with their over-rates, last bill, three
+    // balances), the save (number, three rows, one journal number and an insert per posting) and one
+    // update per account moved, inside his one transaction.
     const long long perMember = (eight - four) / 4;
-    EXPECT_LE(perMember, 49) << perMember << " statements a member";
+    EXPECT_LE(perMember, 35) << perMember << " statements a member";
 }
 
 } // namespace

@@ -252,5 +252,37 @@ TEST_F(BillSaveTest, Deletes)
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 0);
 }
 
+// A pouring's over-rate is the first row of the member's fat; a fat that is not a number, another
+// member's row or another fat never counts.
+TEST_F(BillSaveTest, OverRatesComeFromTheFirstRowOfThePouringsFat)
+{
+    const struct {
+        const char* what;
+        const char* rows; // OverRates rows of member 1 and of member 2, as SQL values
+        double transport; // 10 litres of cow milk at fat 4.5
+    } cases[] = {
+        {"no over-rate", "(2, 4.5, 9, 9)", 0},
+        {"the fat's rate", "(1, 4.5, 0.25, 0.75), (1, 4.4, 9, 9), (2, 4.5, 9, 9)", 2.5},
+        {"the first of two rows of the fat", "(1, 4.5, 0.3, 0), (1, 4.5, 0.6, 0)", 3},
+        {"a fat that is not a number never counts", "(1, '4.5 fat', 0.5, 0)", 0},
+        {"rounded to the paisa first", "(1, 4.5, 0.126, 0)", 1.3},
+    };
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM OverRates"));
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        // The rows are the test's own texts.
+        db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES %1")
+                         .arg(QLatin1String(c.rows)));
+        addPouring(1, from, collection::Morning, 1, collection::Cow, 4, 4.5, 30, 120);
+        addPouring(1, from.addDays(1), collection::Morning, 1, collection::Cow, 6, 4.5, 30, 180);
+        Bill bill;
+        bill.key = {1, from, to, to, 0, 1};
+        ASSERT_TRUE(SumPeriodMilk(db(), 1, bill, {})) << c.what;
+        EXPECT_NEAR(bill.cowTransport, c.transport, 1e-9) << c.what;
+        EXPECT_NEAR(bill.ekunTransport, c.transport, 1e-9) << c.what;
+        EXPECT_EQ(bill.cowLiters, 10) << c.what;
+    }
+}
+
 } // namespace
 } // namespace kovrel::test
