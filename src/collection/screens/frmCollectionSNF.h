@@ -2,6 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/ShiftTotals.h"
+#include "collection/screens/ShiftGrid.h"
 #include "core/HandOver.h"
 #include "core/screens/MainMenu.h"
 #include "platform/ui/BoundGrid.h"
@@ -218,10 +219,7 @@ private:
     collection::ShiftTotals m_totals;
     // A save adds its row to the grid and the sums alone while the grid lists the shift as last read; a search,
     // or a screen opened from here that may have rewritten the working copy, makes the next save read it all.
-    bool m_gridListsShift = false;
-    bool m_gridInStep = false;
-    collection::ShiftSums m_sums;
-    bool m_sumsRead = false;
+    collection::ShiftView m_shiftView;
     void showSavedPouring(const collection::Pouring& p);
     std::unique_ptr<collection::PouringDevices> m_devices;
 };

@@ -925,27 +925,6 @@ TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
     EXPECT_EQ(litres, litresPanel()) << "delete";
 }
 
-// Rows the statements on the working copy hand back while the action runs.
-int workingCopyRows(Database& db, const std::function<void()>& action)
-{
-    const QVariant h = db.handle().driver()->handle();
-    sqlite3* handle = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
-    if (!handle) {
-        ADD_FAILURE() << "not an SQLite connection";
-        return -1;
-    }
-    int rows = 0;
-    auto counter = [](unsigned, void* rows, void* statement, void*) {
-        if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).contains("MilkCollectionsTemp"))
-            ++*static_cast<int*>(rows);
-        return 0;
-    };
-    sqlite3_trace_v2(handle, SQLITE_TRACE_ROW, counter, &rows);
-    action();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return rows;
-}
-
 // A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
 TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
 {
