@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QSqlRecord>
 #include <QTimer>
+#include <utility>
 
 namespace kovrel {
 
@@ -339,6 +340,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         // As after any screen opened from here, the next save reads the shift again.
         m_shiftView.inStep = false;
         m_shiftView.sumsRead = false;
+        m_entryLinesEmpty = false;
         ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
     });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
@@ -689,9 +691,10 @@ MenuAction frmCollectionSNF::shortcutAction(int key)
 
 void frmCollectionSNF::runShortcut(int key)
 {
-    // The screen opened may have used the working copy for its own rows.
+    // The screen opened may have used the working copies for its own rows.
     m_shiftView.inStep = false;
     m_shiftView.sumsRead = false;
+    m_entryLinesEmpty = false;
     runPouringShortcut(this, key, runtime().gInstallRole != QLatin1String("SERVER"));
     if (key == Qt::Key_F3)
         FillMemberNames();
@@ -751,6 +754,7 @@ void frmCollectionSNF::txtCollectionNo_GotFocus()
 
 void frmCollectionSNF::txtCollectionNo_LostFocus()
 {
+    const bool linesEmpty = std::exchange(m_entryLinesEmpty, false);
     ShowPouringTime();
     if (SkipNextCheck == 1) {
         SkipNextCheck = 0;
@@ -774,7 +778,8 @@ void frmCollectionSNF::txtCollectionNo_LostFocus()
     if (!p) {
         txtCollectionNo->setText(QString::number(NextCollectionNo));
         EditingSaved = 0;
-        s.clearEntryLines();
+        if (!linesEmpty)
+            s.clearEntryLines();
         return;
     }
     EditingSaved = 1;
@@ -1164,7 +1169,9 @@ void frmCollectionSNF::cmdGo_Click()
         RefreshShiftGrid();
     if (rt.gAutoLiters == Yes)
         m_devices->TareScale();
-    ClearEntryLine();
+    // The save emptied the per-can lines.
+    clearEntryBoxes();
+    m_entryLinesEmpty = true;
     if (settings.showCollectionDetails == Yes) {
         CalShiftLitres();
         CalShiftAvg();
@@ -1234,6 +1241,13 @@ void frmCollectionSNF::Command6_Click()
 
 void frmCollectionSNF::ClearEntryLine()
 {
+    clearEntryBoxes();
+    store().clearEntryLines();
+    m_entryLinesEmpty = true;
+}
+
+void frmCollectionSNF::clearEntryBoxes()
+{
     for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate, txtAmount, txtCLR, txtSNF})
         e->clear();
     // A frame that came for this row must not fill the next one.
@@ -1245,7 +1259,6 @@ void frmCollectionSNF::ClearEntryLine()
     // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
     CowCommission = 0;
     BuffCommission = 0;
-    store().clearEntryLines();
 }
 
 void frmCollectionSNF::BindShiftGrid()
@@ -1369,6 +1382,7 @@ void frmCollectionSNF::cmdImportMembers_Click()
         return;
     }
     // The grid's model read the old file: every list and the shift are read again.
+    m_entryLinesEmpty = false;
     FillMemberNames();
     if (entryDate().isValid() && (shift() == Morning || shift() == Evening)) {
         store().loadShift(entryDate(), shift());

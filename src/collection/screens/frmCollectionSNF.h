@@ -140,6 +140,7 @@ public:
     // Named routines.
     void ShowPouringTime();
     void ClearEntryLine();
+    void clearEntryBoxes();
     void BindShiftGrid();
     void RefreshShiftGrid();
     void FormatShiftGrid();
@@ -220,6 +221,8 @@ private:
     // A save adds its row to the grid and the sums alone while the grid lists the shift as last read; a search,
     // or a screen opened from here that may have rewritten the working copy, makes the next save read it all.
     collection::ShiftView m_shiftView;
+    // The entry row's per-can lines are known empty (a save or a clear emptied them, no other screen ran since).
+    bool m_entryLinesEmpty = false;
     void showSavedPouring(const collection::Pouring& p);
     std::unique_ptr<collection::PouringDevices> m_devices;
 };

@@ -45,4 +45,29 @@ inline int workingCopyRows(Database& db, const std::function<void()>& action)
     return rows;
 }
 
+// Statements run while the action runs whose SQL begins with the text.
+inline int statementsRun(Database& db, const char* text, const std::function<void()>& action)
+{
+    const QVariant h = db.handle().driver()->handle();
+    sqlite3* handle = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "not an SQLite connection";
+        return -1;
+    }
+    struct Count {
+        QByteArray text;
+        int runs = 0;
+    } count{text};
+    auto counter = [](unsigned, void* count, void* statement, void*) {
+        auto* c = static_cast<Count*>(count);
+        if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith(c->text))
+            ++c->runs;
+        return 0;
+    };
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, counter, &count);
+    action();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return count.runs;
+}
+
 } // namespace kovrel::test

@@ -1,5 +1,6 @@
 #include "CollectionScreenFixture.h"
 
+#include "collection/LotLines.h"
 #include "collection/ShiftExchange.h"
 #include "collection/screens/frmCollectionSNF.h"
 #include "core/screens/ScreenRegistry.h"
@@ -948,6 +949,40 @@ TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
         EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
     }
     EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
+}
+
+// A pouring empties the entry row's per-can lines once, with its save; a recalled pouring's lines still go
+// when another number is typed.
+TEST_F(PouringScreenTest, EntryLinesAreEmptiedOnceAPouringAndARecalledPouringsLinesGo)
+{
+    LotLines(db(), 1).save({day, Morning, 1, 15, QStringLiteral("raama"), Cow, QString(), QStringLiteral("gaava")},
+                           {1, QString(), 10, 4.5, 0, 0});
+    ASSERT_EQ(PouringStore(db(), 1).save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), {}), SaveOutcome::Saved);
+    ASSERT_EQ(count(QStringLiteral("MilkCollectionsDetails")), 1);
+    frmCollectionSNF& f = open();
+    toNumber();
+    ASSERT_EQ(f.txtCollectionNo->text(), "2");
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    const int emptied = statementsRun(db(), "DELETE FROM MilkCollectionsDetailsTemp", [&] {
+        for (const char* litres : {"5", "6", "7"})
+            pour(QStringLiteral("16"), QString::fromLatin1(litres), QStringLiteral("6.5"));
+    });
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 5);
+    EXPECT_EQ(emptied, 3) << "three pourings";
+
+    // Pouring 1 recalled brings its can; a number not saved drops it.
+    enter(QStringLiteral("\b1"));
+    ASSERT_EQ(f.EditingSaved, 1);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 1);
+    // Back to the number box: leaving the member box sends the focus on to the litres first.
+    for (int i = 0; i < 2 && focus() != f.txtCollectionNo; ++i) {
+        f.txtCollectionNo->setFocus();
+        settle();
+    }
+    ASSERT_EQ(focus(), f.txtCollectionNo);
+    enter(QStringLiteral("\b9"));
+    EXPECT_EQ(f.EditingSaved, 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
 }
 
 } // namespace
