@@ -380,8 +380,9 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
     litres.apply(m_db, *this);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     writeReceipt(p);
-    t.commit();
+    // Emptied with the save rather than after it: one write to the file, not two.
     clearEntryLines();
+    t.commit();
     return old ? SaveOutcome::Edited : SaveOutcome::Saved;
 }
 

@@ -2,9 +2,11 @@
 
 #include "collection/Words.h"
 #include "core/Numbers.h"
+#include "core/YearNotice.h"
 #include "core/screens/RunTimeState.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageService.h"
 #include "settings/ReceiptLayouts.h"
 
@@ -74,6 +76,54 @@ void printPouringReceipt(QWidget* parent, const PouringSettings& settings, const
     if (!result)
         MessageService::plain(QStringLiteral("The receipt could not be printed; the pouring is saved. ") + result.error,
                               QString(), parent);
+}
+
+bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accountingYear, const SaveRefusalBoxes& b)
+{
+    Form* f = b.screen;
+    switch (outcome) {
+    case SaveOutcome::Saved:
+    case SaveOutcome::Edited:
+        return false;
+    case SaveOutcome::NoCompany:
+        MessageService::plain(NoCompanyMessage, QString(), f);
+        break;
+    case SaveOutcome::NoCentre:
+        MessageService::plain(NoCentreMessage, QString(), f);
+        b.memberNo->setEnabled(true);
+        f->focusTo(b.memberNo);
+        break;
+    case SaveOutcome::OutsideYear:
+        MessageService::inform(outOfYearMessage(accountingYear), f);
+        f->focusTo(b.date);
+        break;
+    case SaveOutcome::NegativeLitres:
+        MessageService::inform(NoLitersMessage, f);
+        f->focusTo(b.liters);
+        break;
+    case SaveOutcome::Incomplete:
+        b.frame->clear();
+        if (p.memberNo == 0)
+            MessageService::inform(NoMemberNoMessage, f);
+        else if (p.number < 1 || p.number > kLargestPouringNo)
+            MessageService::inform(NoPouringNoMessage, f);
+        else
+            MessageService::inform(NoAmountMessage, f);
+        f->focusTo(b.collectionNo);
+        break;
+    case SaveOutcome::Duplicate:
+        b.animal->setEnabled(true);
+        MessageService::plain(DuplicateMessage, QString(), f);
+        f->focusTo(b.collectionNo);
+        b.clearEntry();
+        break;
+    case SaveOutcome::Paid:
+        b.frame->clear();
+        MessageService::plain(PaidEditMessage, QString(), f);
+        f->focusTo(b.collectionNo);
+        break;
+    }
+    return true;
 }
 
 } // namespace kovrel::collection

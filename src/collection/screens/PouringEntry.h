@@ -3,8 +3,13 @@
 #include "collection/PouringStore.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+namespace kovrel {
+class Form;
+}
 
 namespace kovrel::collection {
 
@@ -25,5 +30,20 @@ bool collectionNoKey(QLineEdit* box, const QKeyEvent* e);
 // layout for an unknown type, or fixedFile when the installation fixes one), on the screen or the printer
 // as the company's print setting says. A failure is said; the pouring stays saved.
 void printPouringReceipt(QWidget* parent, const PouringSettings& settings, const QString& fixedFile = {});
+
+// The boxes a refused save points back to, and the screen's own way of emptying its entry row.
+struct SaveRefusalBoxes {
+    Form* screen = nullptr;
+    QWidget* date = nullptr;
+    QLineEdit* memberNo = nullptr;
+    QLineEdit* animal = nullptr;
+    QLineEdit* liters = nullptr;
+    QLineEdit* collectionNo = nullptr;
+    QLineEdit* frame = nullptr; // what the stream analyser last sent
+    std::function<void()> clearEntry;
+};
+// Says why the pouring was not saved and sends the focus to the box to mend. False, with nothing said, for a
+// pouring saved or edited.
+bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accountingYear, const SaveRefusalBoxes& boxes);
 
 } // namespace kovrel::collection

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QFont>
+#include <QSqlRecord>
 
 namespace kovrel::collection {
 
@@ -164,6 +165,35 @@ QString pickedCollectionNo(const BoundGrid* grid)
     // The number is the fourth column of every query the grid runs.
     const QString text = grid->text(i.row(), 3);
     return n::isNumeric(text) ? text : QString();
+}
+
+bool appendSavedPouring(BoundGrid* grid, Database& db, int companyId, const Pouring& saved, ShiftView& view)
+{
+    if (!view.listsShift || !view.inStep)
+        return false;
+    static const QString savedRow = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
+                                                   "CollectionTime = ? AND CollectionNo = ?")
+                                        .arg(kShiftGridColumns);
+    const QList<QSqlRecord> rows = db.records(savedRow, {saved.date, saved.shift, saved.number});
+    for (const QSqlRecord& r : rows) {
+        QVariantList values;
+        for (int c = 0; c < r.count(); ++c)
+            values << r.value(c);
+        grid->appendRow(values);
+        if (view.sumsRead && r.value(QStringLiteral("CompanyId")).toInt() == companyId)
+            addPouring(view.sums, {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
+                                   r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
+    }
+    return true;
+}
+
+const ShiftSums& heldSums(Database& db, int companyId, ShiftView& view)
+{
+    if (!view.sumsRead) {
+        view.sums = shiftSums(shiftRows(db, companyId));
+        view.sumsRead = true;
+    }
+    return view.sums;
 }
 
 } // namespace kovrel::collection

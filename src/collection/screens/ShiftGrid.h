@@ -1,5 +1,7 @@
 #pragma once
 
+#include "collection/PouringStore.h"
+#include "collection/ShiftTotals.h"
 #include "platform/ui/BoundGrid.h"
 
 #include <QPushButton>
@@ -32,5 +34,19 @@ void sizeShiftGrid(BoundGrid* grid, const QString& size);
 
 // The collection number of the picked row, empty when the row holds none.
 QString pickedCollectionNo(const BoundGrid* grid);
+
+// What a pouring screen knows of its grid and totals between saves, so a save adds its own row instead of
+// reading the shift again.
+struct ShiftView {
+    bool listsShift = false; // no search narrows the grid
+    bool inStep = false;     // the grid holds every row of the working copy
+    bool sumsRead = false;   // sums hold the company's rows of the working copy
+    ShiftSums sums;
+};
+// Adds the saved pouring's row of the working copy to the grid, and to the sums once they are read, where a
+// reload would show it. False, and nothing done, when the grid is out of step and the shift must be read again.
+bool appendSavedPouring(BoundGrid* grid, Database& db, int companyId, const Pouring& saved, ShiftView& view);
+// The sums, read from the working copy when they are not held.
+const ShiftSums& heldSums(Database& db, int companyId, ShiftView& view);
 
 } // namespace kovrel::collection

@@ -347,9 +347,13 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         reject();
     });
     on(Command5, &QPushButton::clicked, &frmCollectionFatSNFLtr::Command5_Click);
-    on(cmdAutoSetting, &QPushButton::clicked, [this] { runPouringShortcut(this, kSettingsButton, false); });
-    on(Command3, &QPushButton::clicked,
-       [this] { ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this); });
+    on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
+    on(Command3, &QPushButton::clicked, [this] {
+        // As after any screen opened from here, the next save reads the shift again.
+        m_shiftView.inStep = false;
+        m_shiftView.sumsRead = false;
+        ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
+    });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionFatSNFLtr::chkSkipSNF_Click);
     on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
     on(Check2, &QCheckBox::toggled, [this](bool shown) { Text1->setVisible(shown); });
@@ -547,7 +551,7 @@ bool frmCollectionFatSNFLtr::eventFilter(QObject* watched, QEvent* event)
             {&frmCollectionFatSNFLtr::Label20, Qt::Key_F11}};
         for (const auto& [legendLabel, key] : legends)
             if (watched == this->*legendLabel) {
-                runPouringShortcut(this, key, false);
+                runShortcut(key);
                 return true;
             }
         break;
@@ -658,7 +662,7 @@ bool frmCollectionFatSNFLtr::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     if (e->key() >= Qt::Key_F2 && e->key() <= Qt::Key_F12 && e->key() != Qt::Key_F7) {
-        runPouringShortcut(this, e->key(), false);
+        runShortcut(e->key());
         if (e->key() == Qt::Key_F3)
             FillMemberNames();
         return true;
@@ -1140,70 +1144,32 @@ Pouring frmCollectionFatSNFLtr::pouringOnScreen() const
 void frmCollectionFatSNFLtr::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    auto noCentre = [this] {
-        MessageService::plain(NoCentreMessage, QString(), this);
-        txtMemberNo->setEnabled(true);
-        focusTo(txtMemberNo);
-    };
+    const SaveRefusalBoxes boxes{this, maskDate, txtMemberNo, txtAnimal, txtLiters, txtCollectionNo, Text1,
+                                 [this] { ClearEntryFields(); }};
     if (lblCity->text().trimmed().isEmpty()) {
-        noCentre();
+        refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
         return;
     }
     if (rt.gCompanyId == 0) {
-        MessageService::plain(NoCompanyMessage, QString(), this);
+        refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
         return;
     }
     ShowCollectionTime();
     const Pouring p = pouringOnScreen();
     const PouringSettings s = settings();
     PouringStore ps = store();
-    switch (ps.save(p, s)) {
-    case SaveOutcome::NoCompany:
-        MessageService::plain(NoCompanyMessage, QString(), this);
+    const SaveOutcome outcome = ps.save(p, s);
+    if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
         return;
-    case SaveOutcome::NoCentre:
-        noCentre();
-        return;
-    case SaveOutcome::OutsideYear:
-        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
-        focusTo(maskDate);
-        return;
-    case SaveOutcome::NegativeLitres:
-        MessageService::inform(NoLitersMessage, this);
-        focusTo(txtLiters);
-        return;
-    case SaveOutcome::Incomplete:
-        Text1->clear();
-        if (p.memberNo == 0)
-            MessageService::inform(NoMemberNoMessage, this);
-        else if (p.number < 1 || p.number > kLargestPouringNo)
-            MessageService::inform(NoPouringNoMessage, this);
-        else
-            MessageService::inform(NoAmountMessage, this);
-        focusTo(txtCollectionNo);
-        return;
-    case SaveOutcome::Duplicate:
-        txtAnimal->setEnabled(true);
-        MessageService::plain(DuplicateMessage, QString(), this);
-        focusTo(txtCollectionNo);
-        ClearEntryFields();
-        return;
-    case SaveOutcome::Paid:
-        Text1->clear();
-        MessageService::plain(PaidEditMessage, QString(), this);
-        focusTo(txtCollectionNo);
-        return;
-    case SaveOutcome::Saved:
-    case SaveOutcome::Edited:
-        break;
-    }
     // Built while the boxes still show the saved pouring, and queued: the save never waits for the gateway.
     if (Check4->isChecked())
         sms::SendPouringSms(rt.gConnection, {maskDate->legacyText(), txtTime->text(), txtAnimal->text(),
                                              txtLiters->text(), txtFat->text(), txtSNF->text(), txtRate->text(),
                                              txtAmount->text(), lblMobileNo->text()});
     Text1->clear();
-    RefreshShiftGrid();
+    if (outcome != SaveOutcome::Saved ||
+        !appendSavedPouring(DataGridInwards, rt.gConnection, rt.gCompanyId, p, m_shiftView))
+        RefreshShiftGrid();
     if (rt.gAutoLiters == Yes)
         m_devices->pouring().TareScale();
     ClearEntryFields();
@@ -1230,6 +1196,14 @@ void frmCollectionFatSNFLtr::printReceipt(const PouringSettings& s)
 void frmCollectionFatSNFLtr::cmdPrinterOnOff_Click()
 {
     cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn);
+}
+
+void frmCollectionFatSNFLtr::runShortcut(int key)
+{
+    // The screen opened may have used the working copy for its own rows.
+    m_shiftView.inStep = false;
+    m_shiftView.sumsRead = false;
+    runPouringShortcut(this, key, false);
 }
 
 void frmCollectionFatSNFLtr::afterDelete()
@@ -1286,11 +1260,15 @@ void frmCollectionFatSNFLtr::ClearEntryFields()
 void frmCollectionFatSNFLtr::BindShiftGrid()
 {
     bindShiftGrid(DataGridInwards, runtime().gConnection);
+    m_shiftView.listsShift = true;
+    m_shiftView.inStep = true;
 }
 
 void frmCollectionFatSNFLtr::RefreshShiftGrid()
 {
     DataGridInwards->requery();
+    m_shiftView.inStep = true;
+    m_shiftView.sumsRead = false;
     FormatShiftGrid();
 }
 
@@ -1301,7 +1279,7 @@ void frmCollectionFatSNFLtr::FormatShiftGrid()
 
 void frmCollectionFatSNFLtr::ShowShiftLitres()
 {
-    collection::CalShiftLitres(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    collection::CalShiftLitres(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
     lblTotalCowLiters->setText(m_totals.cowLiters);
     lblTotalBuffLiters->setText(m_totals.buffLiters);
     lblTotalLtr->setText(m_totals.totalLiters);
@@ -1312,7 +1290,7 @@ void frmCollectionFatSNFLtr::ShowShiftAverages()
     m_totals.cowLiters = lblTotalCowLiters->text();
     m_totals.buffLiters = lblTotalBuffLiters->text();
     m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(shiftRows(runtime().gConnection, runtime().gCompanyId), m_totals);
+    collection::CalShiftAvg(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
     lblAvgCowFat->setText(m_totals.cowFat);
     lblAvgCowsnf->setText(m_totals.cowSnf);
     lblAvgBuffFat->setText(m_totals.buffFat);
@@ -1323,6 +1301,8 @@ void frmCollectionFatSNFLtr::ShowShiftAverages()
 void frmCollectionFatSNFLtr::sortBy(QPushButton* b, const QString& column)
 {
     sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
+    m_shiftView.listsShift = true;
+    m_shiftView.inStep = true;
     FormatShiftGrid();
 }
 
@@ -1330,6 +1310,7 @@ void frmCollectionFatSNFLtr::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
+    m_shiftView.listsShift = false;
     Database& db = runtime().gConnection;
     if (source == ComboMemberName) {
         searchShiftGrid(DataGridInwards, db, SearchBox::MemberName, ComboMemberName->currentText());

@@ -2,6 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/ShiftTotals.h"
+#include "collection/screens/ShiftGrid.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -206,6 +207,7 @@ private:
     void Command5_Click();
     void printReceipt(const collection::PouringSettings& settings);
     void afterDelete();
+    void runShortcut(int key);
     void emptyLotBoxes();
     collection::Pouring pouringOnScreen() const;
     collection::PouringStore store();
@@ -218,6 +220,7 @@ private:
     double FixFatBuff = 0;
     double FixSnfBuff = 0;
     collection::ShiftTotals m_totals;
+    collection::ShiftView m_shiftView;
     std::unique_ptr<collection::FatFirstDevices> m_devices;
 };
 

@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QSqlRecord>
 #include <QTimer>
+#include <utility>
 
 namespace kovrel {
 
@@ -337,8 +338,9 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
     on(Command3, &QPushButton::clicked, [this] {
         // As after any screen opened from here, the next save reads the shift again.
-        m_gridInStep = false;
-        m_sumsRead = false;
+        m_shiftView.inStep = false;
+        m_shiftView.sumsRead = false;
+        m_entryLinesEmpty = false;
         ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
     });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
@@ -689,9 +691,10 @@ MenuAction frmCollectionSNF::shortcutAction(int key)
 
 void frmCollectionSNF::runShortcut(int key)
 {
-    // The screen opened may have used the working copy for its own rows.
-    m_gridInStep = false;
-    m_sumsRead = false;
+    // The screen opened may have used the working copies for its own rows.
+    m_shiftView.inStep = false;
+    m_shiftView.sumsRead = false;
+    m_entryLinesEmpty = false;
     runPouringShortcut(this, key, runtime().gInstallRole != QLatin1String("SERVER"));
     if (key == Qt::Key_F3)
         FillMemberNames();
@@ -751,6 +754,7 @@ void frmCollectionSNF::txtCollectionNo_GotFocus()
 
 void frmCollectionSNF::txtCollectionNo_LostFocus()
 {
+    const bool linesEmpty = std::exchange(m_entryLinesEmpty, false);
     ShowPouringTime();
     if (SkipNextCheck == 1) {
         SkipNextCheck = 0;
@@ -774,7 +778,8 @@ void frmCollectionSNF::txtCollectionNo_LostFocus()
     if (!p) {
         txtCollectionNo->setText(QString::number(NextCollectionNo));
         EditingSaved = 0;
-        s.clearEntryLines();
+        if (!linesEmpty)
+            s.clearEntryLines();
         return;
     }
     EditingSaved = 1;
@@ -1134,17 +1139,14 @@ Pouring frmCollectionSNF::pouringOnScreen() const
 void frmCollectionSNF::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    auto noCentre = [this] {
-        MessageService::plain(NoCentreMessage, QString(), this);
-        txtMemberNo->setEnabled(true);
-        focusTo(txtMemberNo);
-    };
+    const SaveRefusalBoxes boxes{this, maskDate, txtMemberNo, txtAnimal, txtLiters, txtCollectionNo, Text1,
+                                 [this] { ClearEntryLine(); }};
     if (lblCity->text().trimmed().isEmpty()) {
-        noCentre();
+        refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
         return;
     }
     if (rt.gCompanyId == 0) {
-        MessageService::plain(NoCompanyMessage, QString(), this);
+        refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
         return;
     }
     ShowPouringTime();
@@ -1152,46 +1154,8 @@ void frmCollectionSNF::cmdGo_Click()
     const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
     PouringStore s = store();
     const SaveOutcome outcome = s.save(p, settings);
-    switch (outcome) {
-    case SaveOutcome::NoCompany:
-        MessageService::plain(NoCompanyMessage, QString(), this);
+    if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
         return;
-    case SaveOutcome::NoCentre:
-        noCentre();
-        return;
-    case SaveOutcome::OutsideYear:
-        MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
-        focusTo(maskDate);
-        return;
-    case SaveOutcome::NegativeLitres:
-        MessageService::inform(NoLitersMessage, this);
-        focusTo(txtLiters);
-        return;
-    case SaveOutcome::Incomplete:
-        Text1->clear();
-        if (p.memberNo == 0)
-            MessageService::inform(NoMemberNoMessage, this);
-        else if (p.number < 1 || p.number > kLargestPouringNo)
-            MessageService::inform(NoPouringNoMessage, this);
-        else
-            MessageService::inform(NoAmountMessage, this);
-        focusTo(txtCollectionNo);
-        return;
-    case SaveOutcome::Duplicate:
-        txtAnimal->setEnabled(true);
-        MessageService::plain(DuplicateMessage, QString(), this);
-        focusTo(txtCollectionNo);
-        ClearEntryLine();
-        return;
-    case SaveOutcome::Paid:
-        Text1->clear();
-        MessageService::plain(PaidEditMessage, QString(), this);
-        focusTo(txtCollectionNo);
-        return;
-    case SaveOutcome::Saved:
-    case SaveOutcome::Edited:
-        break;
-    }
     // The member's SMS is built while the boxes still show the saved pouring and queued: the save never
     // waits for the gateway, and the answer never touches the save.
     if (Check4->isChecked())
@@ -1205,7 +1169,9 @@ void frmCollectionSNF::cmdGo_Click()
         RefreshShiftGrid();
     if (rt.gAutoLiters == Yes)
         m_devices->TareScale();
-    ClearEntryLine();
+    // The save emptied the per-can lines.
+    clearEntryBoxes();
+    m_entryLinesEmpty = true;
     if (settings.showCollectionDetails == Yes) {
         CalShiftLitres();
         CalShiftAvg();
@@ -1220,24 +1186,8 @@ void frmCollectionSNF::cmdGo_Click()
 // Reads back only the saved row of the working copy: the grid and the sums take it as a reload would.
 void frmCollectionSNF::showSavedPouring(const Pouring& p)
 {
-    if (!m_gridListsShift || !m_gridInStep) {
+    if (!appendSavedPouring(DataGridInwards, runtime().gConnection, runtime().gCompanyId, p, m_shiftView))
         RefreshShiftGrid();
-        return;
-    }
-    RunTimeState& rt = runtime();
-    static const QString savedRow = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND "
-                                                   "CollectionTime = ? AND CollectionNo = ?")
-                                        .arg(kShiftGridColumns);
-    const QList<QSqlRecord> saved = rt.gConnection.records(savedRow, {p.date, p.shift, p.number});
-    for (const QSqlRecord& r : saved) {
-        QVariantList values;
-        for (int c = 0; c < r.count(); ++c)
-            values << r.value(c);
-        DataGridInwards->appendRow(values);
-        if (m_sumsRead && r.value(QStringLiteral("CompanyId")).toInt() == rt.gCompanyId)
-            addPouring(m_sums, {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
-                                r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
-    }
 }
 
 void frmCollectionSNF::printReceipt(const PouringSettings& settings)
@@ -1291,6 +1241,13 @@ void frmCollectionSNF::Command6_Click()
 
 void frmCollectionSNF::ClearEntryLine()
 {
+    clearEntryBoxes();
+    store().clearEntryLines();
+    m_entryLinesEmpty = true;
+}
+
+void frmCollectionSNF::clearEntryBoxes()
+{
     for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate, txtAmount, txtCLR, txtSNF})
         e->clear();
     // A frame that came for this row must not fill the next one.
@@ -1302,21 +1259,20 @@ void frmCollectionSNF::ClearEntryLine()
     // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
     CowCommission = 0;
     BuffCommission = 0;
-    store().clearEntryLines();
 }
 
 void frmCollectionSNF::BindShiftGrid()
 {
     bindShiftGrid(DataGridInwards, runtime().gConnection);
-    m_gridListsShift = true;
-    m_gridInStep = true;
+    m_shiftView.listsShift = true;
+    m_shiftView.inStep = true;
 }
 
 void frmCollectionSNF::RefreshShiftGrid()
 {
     DataGridInwards->requery();
-    m_gridInStep = true;
-    m_sumsRead = false;
+    m_shiftView.inStep = true;
+    m_shiftView.sumsRead = false;
     FormatShiftGrid();
 }
 
@@ -1327,11 +1283,7 @@ void frmCollectionSNF::FormatShiftGrid()
 
 void frmCollectionSNF::CalShiftLitres()
 {
-    if (!m_sumsRead) {
-        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
-        m_sumsRead = true;
-    }
-    collection::CalShiftLitres(m_sums, m_totals);
+    collection::CalShiftLitres(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
     lblTotalCowLiters->setText(m_totals.cowLiters);
     lblTotalBuffLiters->setText(m_totals.buffLiters);
     lblTotalLtr->setText(m_totals.totalLiters);
@@ -1342,11 +1294,7 @@ void frmCollectionSNF::CalShiftAvg()
     m_totals.cowLiters = lblTotalCowLiters->text();
     m_totals.buffLiters = lblTotalBuffLiters->text();
     m_totals.totalLiters = lblTotalLtr->text();
-    if (!m_sumsRead) {
-        m_sums = shiftSums(shiftRows(runtime().gConnection, runtime().gCompanyId));
-        m_sumsRead = true;
-    }
-    collection::CalShiftAvg(m_sums, m_totals);
+    collection::CalShiftAvg(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
     lblAvgCowFat->setText(m_totals.cowFat);
     lblAvgCowsnf->setText(m_totals.cowSnf);
     lblAvgBuffFat->setText(m_totals.buffFat);
@@ -1357,8 +1305,8 @@ void frmCollectionSNF::CalShiftAvg()
 void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
 {
     sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
-    m_gridListsShift = true;
-    m_gridInStep = true;
+    m_shiftView.listsShift = true;
+    m_shiftView.inStep = true;
     FormatShiftGrid();
 }
 
@@ -1366,7 +1314,7 @@ void frmCollectionSNF::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
-    m_gridListsShift = false;
+    m_shiftView.listsShift = false;
     if (source == ComboMemberName) {
         searchShiftGrid(DataGridInwards, runtime().gConnection, SearchBox::MemberName, ComboMemberName->currentText());
     } else {
@@ -1434,6 +1382,7 @@ void frmCollectionSNF::cmdImportMembers_Click()
         return;
     }
     // The grid's model read the old file: every list and the shift are read again.
+    m_entryLinesEmpty = false;
     FillMemberNames();
     if (entryDate().isValid() && (shift() == Morning || shift() == Evening)) {
         store().loadShift(entryDate(), shift());

@@ -2,6 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/ShiftTotals.h"
+#include "collection/screens/ShiftGrid.h"
 #include "core/HandOver.h"
 #include "core/screens/MainMenu.h"
 #include "platform/ui/BoundGrid.h"
@@ -139,6 +140,7 @@ public:
     // Named routines.
     void ShowPouringTime();
     void ClearEntryLine();
+    void clearEntryBoxes();
     void BindShiftGrid();
     void RefreshShiftGrid();
     void FormatShiftGrid();
@@ -218,10 +220,9 @@ private:
     collection::ShiftTotals m_totals;
     // A save adds its row to the grid and the sums alone while the grid lists the shift as last read; a search,
     // or a screen opened from here that may have rewritten the working copy, makes the next save read it all.
-    bool m_gridListsShift = false;
-    bool m_gridInStep = false;
-    collection::ShiftSums m_sums;
-    bool m_sumsRead = false;
+    collection::ShiftView m_shiftView;
+    // The entry row's per-can lines are known empty (a save or a clear emptied them, no other screen ran since).
+    bool m_entryLinesEmpty = false;
     void showSavedPouring(const collection::Pouring& p);
     std::unique_ptr<collection::PouringDevices> m_devices;
 };

@@ -98,16 +98,16 @@ protected:
         enter();
         enter(QString::fromLatin1(member));
     }
-    // One cow pouring of member 15 at fat 4.0 and SNF 8.2, from the number box to the save.
-    void pour(const char* litres, const char* member = "15")
+    // One pouring (by default a cow pouring of member 15 at fat 4.0 and SNF 8.2), from the number box to the save.
+    void pour(const char* litres, const char* member = "15", const char* fat = "4.0", const char* snf = "8.2")
     {
         ASSERT_EQ(focus(), screen->txtCollectionNo);
         enter();
         enter(QString::fromLatin1(member));
         ASSERT_EQ(focus(), screen->txtFat);
-        enter(QStringLiteral("4.0"));
+        enter(QString::fromLatin1(fat));
         ASSERT_EQ(focus(), screen->txtSNF);
-        enter(QStringLiteral("8.2"));
+        enter(QString::fromLatin1(snf));
         ASSERT_EQ(focus(), screen->txtLiters);
         enter(QString::fromLatin1(litres));
         ASSERT_EQ(focus(), screen->txtRate);
@@ -122,6 +122,23 @@ protected:
         while (q.next())
             out << q.value(0).toString();
         return out.join(u',');
+    }
+
+    // The date and shift chosen again by keys: the screen reads the shift afresh.
+    void reopenShift(const char* shiftKey = "1")
+    {
+        screen->maskDate->setFocus();
+        settle();
+        enter();
+        enter(QString::fromLatin1(shiftKey));
+    }
+    // Every cell of the grid as shown, and the totals panel.
+    QStringList gridCells() const { return screen->DataGridInwards->shownRows(); }
+    QStringList panel() const
+    {
+        return {screen->lblTotalCowLiters->text(), screen->lblTotalBuffLiters->text(), screen->lblTotalLtr->text(),
+                screen->lblAvgCowFat->text(),      screen->lblAvgCowsnf->text(),       screen->lblAvgBuffFat->text(),
+                screen->lblAvgBuffsnf->text(),     screen->lblTotalFat->text()};
     }
 
     std::unique_ptr<frmCollectionFatSNFLtr> screen;
@@ -810,6 +827,106 @@ TEST_F(FatFirstScreenTest, DeleteAllWithoutAShiftDeletesNothing)
     drive::click(f.Command6);
     settle();
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+}
+
+// Each save adds its row to the grid and its pouring to the totals: what shows is what the shift read again shows.
+TEST_F(FatFirstScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
+{
+    struct Pour {
+        const char* member;
+        const char* fat;
+        const char* snf;
+        const char* litres;
+    };
+    const struct {
+        const char* name;
+        bool sortByLitres; // the litres button clicked before the pourings
+        QList<Pour> pours;
+    } phases[] = {
+        {"newest first",
+         false,
+         {{"15", "4.0", "8.2", "10"},
+          {"16", "6.5", "9.0", "5"},
+          {"15", "5.0", "8.5", "7.25"},
+          {"16", "6.5", "9.0", "0.35"}}},
+        // Equal litres, the largest and the smallest.
+        {"litres upwards", true, {{"16", "6.5", "9.0", "5"}, {"15", "4.0", "8.2", "12.5"}, {"15", "5.0", "8.5", "0.3"}}},
+        {"litres downwards", true, {{"15", "5.0", "8.5", "7.25"}, {"16", "6.5", "9.0", "10"}}},
+    };
+    frmCollectionFatSNFLtr& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    int saved = 0;
+    for (const auto& phase : phases) {
+        if (phase.sortByLitres) {
+            drive::click(f.cmdLtrOrder);
+            f.txtCollectionNo->setFocus();
+            settle();
+        }
+        for (const Pour& p : phase.pours) {
+            pour(p.litres, p.member, p.fat, p.snf);
+            ASSERT_EQ(count(QStringLiteral("MilkCollections")), ++saved) << phase.name;
+        }
+        const QStringList cells = gridCells();
+        const QStringList totals = panel();
+        EXPECT_EQ(cells.size(), saved) << phase.name;
+        reopenShift();
+        EXPECT_EQ(cells, gridCells()) << phase.name;
+        EXPECT_EQ(totals, panel()) << phase.name;
+    }
+
+    // An edit: pouring 2 gets twelve litres.
+    enter(QStringLiteral("\b\b2"));
+    ASSERT_EQ(f.EditFlag, 1);
+    enter();
+    enter();
+    enter();
+    ASSERT_EQ(focus(), f.txtLiters);
+    enter(QStringLiteral("12"));
+    enter();
+    enter();
+    ASSERT_EQ(value(QStringLiteral("SELECT Liters FROM MilkCollections WHERE CollectionNo = 2")).toDouble(), 12);
+    QStringList cells = gridCells();
+    QStringList totals = panel();
+    reopenShift();
+    EXPECT_EQ(cells, gridCells()) << "edit";
+    EXPECT_EQ(totals, panel()) << "edit";
+
+    // A delete of pouring 3 moves the litres.
+    enter(QStringLiteral("\b\b3"));
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F10);
+    ASSERT_EQ(count(QStringLiteral("MilkCollections")), saved - 1);
+    cells = gridCells();
+    const QStringList litres = panel().mid(0, 3);
+    reopenShift();
+    EXPECT_EQ(cells, gridCells()) << "delete";
+    EXPECT_EQ(litres, panel().mid(0, 3)) << "delete";
+}
+
+// A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
+TEST_F(FatFirstScreenTest, ASaveReadsNoMoreOfALongerShift)
+{
+    const struct {
+        const char* shiftKey;
+        QString shift;
+        int before; // pourings of the shift saved earlier
+    } shifts[] = {{"1", Morning, 2}, {"2", Evening, 40}};
+    for (const auto& s : shifts)
+        for (int no = 1; no <= s.before; ++no) {
+            Pouring p = pouring(no, 16, QStringLiteral("saama"), 1 + no % 7, 6.5, 40, Buffalo);
+            p.shift = s.shift;
+            ASSERT_EQ(PouringStore(db(), 1).save(p, {}), SaveOutcome::Saved);
+        }
+    frmCollectionFatSNFLtr& f = open();
+    QList<int> rows;
+    for (const auto& s : shifts) {
+        reopenShift(s.shiftKey);
+        rows << workingCopyRows(db(), [&] { pour("10"); });
+        ASSERT_EQ(f.DataGridInwards->rows(), s.before + 1);
+        EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
+    }
+    EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
 }
 
 TEST_F(FatFirstScreenTest, TheMenusEntryOpensTheScreen)

@@ -1,5 +1,6 @@
 #include "CollectionScreenFixture.h"
 
+#include "collection/LotLines.h"
 #include "collection/ShiftExchange.h"
 #include "collection/screens/frmCollectionSNF.h"
 #include "core/screens/ScreenRegistry.h"
@@ -925,27 +926,6 @@ TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
     EXPECT_EQ(litres, litresPanel()) << "delete";
 }
 
-// Rows the statements on the working copy hand back while the action runs.
-int workingCopyRows(Database& db, const std::function<void()>& action)
-{
-    const QVariant h = db.handle().driver()->handle();
-    sqlite3* handle = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
-    if (!handle) {
-        ADD_FAILURE() << "not an SQLite connection";
-        return -1;
-    }
-    int rows = 0;
-    auto counter = [](unsigned, void* rows, void* statement, void*) {
-        if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).contains("MilkCollectionsTemp"))
-            ++*static_cast<int*>(rows);
-        return 0;
-    };
-    sqlite3_trace_v2(handle, SQLITE_TRACE_ROW, counter, &rows);
-    action();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return rows;
-}
-
 // A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
 TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
 {
@@ -969,6 +949,40 @@ TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
         EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
     }
     EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
+}
+
+// A pouring empties the entry row's per-can lines once, with its save; a recalled pouring's lines still go
+// when another number is typed.
+TEST_F(PouringScreenTest, EntryLinesAreEmptiedOnceAPouringAndARecalledPouringsLinesGo)
+{
+    LotLines(db(), 1).save({day, Morning, 1, 15, QStringLiteral("raama"), Cow, QString(), QStringLiteral("gaava")},
+                           {1, QString(), 10, 4.5, 0, 0});
+    ASSERT_EQ(PouringStore(db(), 1).save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), {}), SaveOutcome::Saved);
+    ASSERT_EQ(count(QStringLiteral("MilkCollectionsDetails")), 1);
+    frmCollectionSNF& f = open();
+    toNumber();
+    ASSERT_EQ(f.txtCollectionNo->text(), "2");
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    const int emptied = statementsRun(db(), "DELETE FROM MilkCollectionsDetailsTemp", [&] {
+        for (const char* litres : {"5", "6", "7"})
+            pour(QStringLiteral("16"), QString::fromLatin1(litres), QStringLiteral("6.5"));
+    });
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 5);
+    EXPECT_EQ(emptied, 3) << "three pourings";
+
+    // Pouring 1 recalled brings its can; a number not saved drops it.
+    enter(QStringLiteral("\b1"));
+    ASSERT_EQ(f.EditingSaved, 1);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 1);
+    // Back to the number box: leaving the member box sends the focus on to the litres first.
+    for (int i = 0; i < 2 && focus() != f.txtCollectionNo; ++i) {
+        f.txtCollectionNo->setFocus();
+        settle();
+    }
+    ASSERT_EQ(focus(), f.txtCollectionNo);
+    enter(QStringLiteral("\b9"));
+    EXPECT_EQ(f.EditingSaved, 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
 }
 
 } // namespace
