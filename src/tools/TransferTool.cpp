@@ -9,7 +9,8 @@
 #include "core/Numbers.h"
 #include "members/MemberRows.h"
 #include "tools/OtherDatabase.h"
-#include "tools/TransferFile.h"
+#include "members/StationCopy.h"
+#include "rates/StationCharts.h"
 
 #include <QSet>
 
@@ -43,13 +44,13 @@ ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, con
 {
     OtherDatabase transfer;
     if (const QString problem =
-            transfer.open(transferFile, false, {{QStringLiteral("MembersMaster"), transferfile::memberColumns()}}, kTransfer);
+            transfer.open(transferFile, false, {{QStringLiteral("MembersMaster"), members::stationcopy::memberColumns()}}, kTransfer);
         !problem.isEmpty())
         return refusal(problem);
     ToolResult r;
     try {
         const QList<QSqlRecord> members = cy.db().records(
-            QStringLiteral("SELECT ") + transferfile::memberColumns().join(QStringLiteral(", ")) +
+            QStringLiteral("SELECT ") + members::stationcopy::memberColumns().join(QStringLiteral(", ")) +
                 QStringLiteral(" FROM MembersMaster WHERE trim(City) = ? AND CompanyId = ? ORDER BY MemberNo"),
             {centre.trimmed(), cy.companyId});
         if (members.isEmpty()) {
@@ -65,7 +66,7 @@ ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, con
             row[0] = cy.companyId;
             rows << row;
         }
-        transferfile::replaceCentreMembers(transfer.db(), centre, rows);
+        members::stationcopy::replaceCentreMembers(transfer.db(), centre, rows);
         r.count = int(rows.size());
         r.messages << QString::fromLatin1(kMembersExported);
         r.ok = true;
@@ -222,7 +223,7 @@ ToolResult exportRateCharts(const CompanyYear& cy, const QString& transferFile, 
                 r.messages << QString::fromLatin1(charts[c].notFound);
                 continue;
             }
-            transferfile::replaceGroupChart(transfer.db(), QString::fromLatin1(charts[c].table), g, read[c]);
+            rates::stationcharts::replaceGroupChart(transfer.db(), QString::fromLatin1(charts[c].table), g, read[c]);
             r.counter = QString::number(read[c].size());
             if (progress)
                 progress(int(read[c].size()), int(read[c].size()), r.counter);

@@ -54,7 +54,6 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"core/NewInstallation.cpp", "*", "a new database's first rows and its cheque-date conversion"},
     {"company/CompanyYears.cpp", "*", "the new year resets its own copy of the whole file"},
-    {"tools/TransferFile.cpp", "*", "a station's transfer file is another database, whose tables the tool keeps"},
 };
 
 // Writes whose table name is put in at run time, with the tables the code puts there (read from the code).
