@@ -38,8 +38,8 @@ const std::map<QString, QString> kSchemaOwners = {
     {"18-bonus.sql", "bonus"},
     {"19-account-reports.sql", "accounts"},
     {"24-statements.sql", "reports"},
-    // The day's expenses are kept by the pouring screen until they have a folder of their own.
-    {"26-expenses.sql", "collection"},
+    {"25-advances.sql", "advances"},
+    {"26-expenses.sql", "expenses"},
     {"27-report-indexes.sql", "reports"},
 };
 
@@ -69,8 +69,7 @@ const Resolved kResolved[] = {
      {"AavakMaster", "JavakMaster", "InwardDetails", "OutwardDetails", "InwardDetailsTemp", "OutwardDetailsTemp"}},
     {"feed/OlderEntries.cpp", {"AavakMaster", "JavakMaster"}},
     {"members/Members.cpp",
-     {"MembersMaster", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
-      "MilkPaymentsDetails"}},
+     {"MembersMaster", "MilkPayments"}},
     // The charts and their dated copies, made at run time.
     {"rates/DatedCharts.cpp", {"FatRates", "FatSnfRates", "NewFatSnfRates"}},
     {"rates/OverRateCharts.cpp", {"OverRateCow", "OverRateBuff"}},

@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/screens/AccountsScreens.h"
+#include "advances/Cascades.h"
 #include "advances/screens/AdvancesScreens.h"
 #include "billing/Cascades.h"
 #include "billing/MemberCity.h"
@@ -61,6 +62,7 @@ void registerAllCascades()
     billing::registerCascades();
     feed::registerCascades();
     sales::registerCascades();
+    advances::registerCascades();
 }
 
 } // namespace kovrel
