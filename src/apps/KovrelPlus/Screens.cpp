@@ -15,6 +15,7 @@
 #include "core/screens/CoreScreens.h"
 #include "feed/Cascades.h"
 #include "core/screens/EngineHooks.h"
+#include "expenses/screens/ExpensesScreens.h"
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
@@ -44,6 +45,7 @@ void registerAllScreens()
     registerFeedScreens();
     registerAdvancesScreens();
     registerBonusScreens();
+    registerExpensesScreens();
     registerEngineHooks();
 }
 

@@ -1,0 +1,13 @@
+#include "expenses/screens/ExpensesScreens.h"
+
+#include "core/screens/ScreenRegistry.h"
+#include "expenses/screens/frmExpensesMaster.h"
+
+namespace kovrel {
+
+void registerExpensesScreens()
+{
+    registerScreen<frmExpensesMaster>(QStringLiteral("frmExpensesMaster"));
+}
+
+} // namespace kovrel
