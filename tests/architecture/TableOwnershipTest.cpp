@@ -61,6 +61,7 @@ struct Resolved {
     QStringList tables;
 };
 const Resolved kResolved[] = {
+    {"advances/DeductionRates.cpp", {"InstallmentTable", "InstallmentTable1"}},
     {"billing/PreviousRegisters.cpp", {"MilkPaymentsTemp", "MilkPaymentsRegister", "KapatSummary"}},
     {"company/CompanyRecords.cpp", {"CompanyMaster", "CompanySelected"}},
     {"feed/FeedBills.cpp",
