@@ -1,6 +1,7 @@
 #include "advances/screens/AdvancesScreens.h"
 
 #include "advances/screens/MemberVoucherForm.h"
+#include "advances/screens/frmThevDate.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -11,6 +12,7 @@ void registerAdvancesScreens()
     registerScreen<frmUchalReceipt>(QStringLiteral("frmUchalReceipt"));
     registerScreen<frmThevNave>(QStringLiteral("frmThevNave"));
     registerScreen<frmKhadyNaveOnly>(QStringLiteral("frmKhadyNaveOnly"));
+    registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
 }
 
 } // namespace kovrel
