@@ -1,6 +1,7 @@
 #include "advances/screens/AdvancesScreens.h"
 
 #include "advances/screens/MemberVoucherForm.h"
+#include "advances/screens/frmInstallment.h"
 #include "advances/screens/frmThevDate.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -13,6 +14,8 @@ void registerAdvancesScreens()
     registerScreen<frmThevNave>(QStringLiteral("frmThevNave"));
     registerScreen<frmKhadyNaveOnly>(QStringLiteral("frmKhadyNaveOnly"));
     registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
+    registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
+    registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
 }
 
 } // namespace kovrel
