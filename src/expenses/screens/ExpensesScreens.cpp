@@ -1,6 +1,7 @@
 #include "expenses/screens/ExpensesScreens.h"
 
 #include "core/screens/ScreenRegistry.h"
+#include "expenses/screens/frmDailyExpensesNew.h"
 #include "expenses/screens/frmExpensesMaster.h"
 
 namespace kovrel {
@@ -8,6 +9,7 @@ namespace kovrel {
 void registerExpensesScreens()
 {
     registerScreen<frmExpensesMaster>(QStringLiteral("frmExpensesMaster"));
+    registerScreen<frmDailyExpensesNew>(QStringLiteral("frmDailyExpensesNew"));
 }
 
 } // namespace kovrel
