@@ -15,3 +15,22 @@ CREATE TABLE DailyExpenses (
     Exp10 REAL DEFAULT 0
 );
 CREATE INDEX DailyExpenses_Shift ON DailyExpenses (CompanyId, ExpShift, ExpDate);
+
+-- The centre's expense heads. Codes and names are unique over the whole table, whatever company wrote them.
+CREATE TABLE ExpensesMaster (
+    CompanyId INTEGER,
+    ExpCode INTEGER,
+    ExpName TEXT
+);
+CREATE INDEX ExpensesMaster_Code ON ExpensesMaster (ExpCode);
+
+-- The centre's expenses a line at a time; line numbers run over the whole table.
+CREATE TABLE DailyExpensesMaster (
+    CompanyId INTEGER,
+    DExpDate TEXT,
+    DExpNo INTEGER,
+    DExpShift TEXT,
+    DExpName TEXT,
+    DExpAmount REAL
+);
+CREATE INDEX DailyExpensesMaster_No ON DailyExpensesMaster (DExpNo);

@@ -2,6 +2,8 @@
 
 #include "collection/Words.h"
 #include "core/DateText.h"
+#include "core/Numbers.h"
+#include "expenses/ShiftExpenses.h"
 #include "members/MemberRows.h"
 #include "settings/ReceiptLayouts.h"
 
@@ -480,25 +482,7 @@ DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift,
 
 void PouringStore::CreateShiftExpenses(const QDate& date, const QString& shift)
 {
-    Transaction t(m_db);
-    const bool exists =
-        m_db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DailyExpenses WHERE CompanyId = ? AND ExpShift = ? AND "
-                                   "ExpDate = ?)"),
-                    {m_company, shift, date})
-            .toBool();
-    if (exists)
-        return;
-    QVariantList values{m_company, date, shift};
-    const auto earlier = m_db.record(
-        QStringLiteral("SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM DailyExpenses WHERE "
-                       "CompanyId = ? AND ExpShift = ? AND ExpDate < ? ORDER BY ExpDate DESC LIMIT 1"),
-        {m_company, shift, date});
-    for (int i = 0; i < 10; ++i)
-        values.append(earlier ? earlier->value(i).toDouble() : 0.0);
-    m_db.execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, Exp5, "
-                                "Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                 values);
-    t.commit();
+    expenses::addShiftSheetForPouring(m_db, m_company, date, shift);
 }
 
 void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)

@@ -72,6 +72,11 @@ CompanyRow CompanyRow::fromRecord(const QSqlRecord& r)
     return c;
 }
 
+void setSelectedPeriod(Database& db, const QDate& from, const QDate& to)
+{
+    db.execute(QStringLiteral("UPDATE CompanySelected SET FromDate = ?, ToDate = ?"), {from, to});
+}
+
 void insertCompanyRow(Database& db, const QString& table, const CompanyRow& row)
 {
     db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")

@@ -40,6 +40,9 @@ QList<CompanyRow> CopyCompanyToScratch(Database& working);
 // from the carried row of its company, and the rows of companyId take the year's dates and text.
 void RefreshCompanyRecords(Database& target, const QList<CompanyRow>& carried, qint64 companyId, int firstYear);
 
+// The open company-year's from and to dates in its CompanySelected row (the table holds that one row).
+void setSelectedPeriod(Database& db, const QDate& from, const QDate& to);
+
 // Writes the 14 columns into table (CompanyMaster or CompanySelected).
 void insertCompanyRow(Database& db, const QString& table, const CompanyRow& row);
 

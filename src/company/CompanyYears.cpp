@@ -556,7 +556,7 @@ const QStringList& resetTables()
         "OtherPaymentReceipt", "OutwardDetails", "OutwardMaster", "PackSalesBooking", "TransactionsDetails",
         "TransactionsMaster", "TransactionsMasterOld", "UchalMaster", "AccountsMaster", "CustomersMaster",
         "ExpensesMaster", "FatSnfRateEnglishBuff", "FatSnfRateEnglishCow", "InstallmentTable", "NarrationMaster",
-        "NewFatSnfRates", "OverRateBuff", "OverRateCow", "OverRates", "PartyPackSaleRate", "UchalTypes",
+        "NewFatSnfRates", "OverRateBuff", "OverRateCow", "OverRates", "PartyPackSaleRate",
         "VendorMaster", "AccountReport", "AdvanceTemp", "BalanceSheetReport", "CustomerRemainingPayment",
         "DayBookReport", "DudhBillCollectionDetails", "DudhBillNaveTableTemp", "FatSnfRateEnglishCowTemp",
         "InwardDetailsTemp", "KapatDetails", "KapatSummary", "KhadyaStockReport", "LedgersMaster",

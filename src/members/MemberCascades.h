@@ -21,6 +21,7 @@ struct MemberChange {
 struct MemberRemoval {
     int companyId = 0;
     qint64 memberNo = 0;
+    QString name; // trimmed: the older journal names the member by it
 };
 
 // A customer's row as it was rewritten.

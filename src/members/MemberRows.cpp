@@ -125,6 +125,21 @@ void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double am
                {balance, balance > 0 ? QStringLiteral("C") : QStringLiteral("D"), companyId, memberNo});
 }
 
+void moveMemberAdvance(Database& db, int companyId, qint64 memberNo, double amount)
+{
+    const auto r = db.record(QStringLiteral("SELECT ClosingBalance, ClosingUchal FROM MembersMaster WHERE CompanyId = ? "
+                                            "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                             {companyId, memberNo});
+    if (!r)
+        return;
+    const auto paisa = [](double v) { return numbers::roundHalfAway(v, 2); };
+    const double balance = paisa(paisa(r->value(0).toDouble()) - amount);
+    const double uchal = paisa(paisa(r->value(1).toDouble()) + amount);
+    db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ?, ClosingUchal = ? WHERE CompanyId = ? AND "
+                              "MemberNo = ?"),
+               {balance, uchal, companyId, memberNo});
+}
+
 void setCustomerClosingLits(Database& db, int companyId, const QString& customerName, double cow, double buff)
 {
     db.execute(QStringLiteral("UPDATE CustomersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = ? "

@@ -32,6 +32,10 @@ bool moveClosingLits(Database& db, int companyId, qint64 memberNo, qint64 cowHun
 // becomes "C" above zero, "D" otherwise. Nothing happens for a member not in the company.
 void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double amount);
 
+// An advance given to the member (a negative amount takes one back): the closing balance goes down by it and the
+// outstanding advance up, each read and written rounded to the paisa. Nothing happens for a member not in the company.
+void moveMemberAdvance(Database& db, int companyId, qint64 memberNo, double amount);
+
 // Sets the closing litres of each animal of the company's customers of that name (blanks at either
 // end do not count).
 void setCustomerClosingLits(Database& db, int companyId, const QString& customerName, double cow, double buff);

@@ -310,10 +310,6 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         // Copies kept by name go from the stored name to the new one; those kept by number follow the number.
         if (!previous.isEmpty()) {
             db.exec(QStringLiteral("UPDATE MilkPayments SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
-            db.exec(QStringLiteral("UPDATE TransactionsMaster SET DAccountName = ? WHERE trim(DAccountName) = ?"),
-                    {name, previous});
-            db.exec(QStringLiteral("UPDATE TransactionsMaster SET CAccountName = ? WHERE trim(CAccountName) = ?"),
-                    {name, previous});
         }
         memberChanged().run(db, MemberChange{companyId, n, previous, name, city});
 
@@ -353,12 +349,8 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         const QVariantList key = {companyId, shownMemberNo};
         for (const char* table : {"MembersMaster", "MilkPayments"})
             db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
-        memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo});
-        db.exec(QStringLiteral("DELETE FROM TransactionsMaster WHERE CompanyId = ? AND (trim(DAccountName) = ? OR "
-                               "trim(CAccountName) = ?)"),
-                {companyId, name, name});
-        for (const char* table : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
-            db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
+        memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo, name});
+        db.exec(QStringLiteral("DELETE FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ?"), key);
         MemberSettings::deleteMemberSettings(db, shownMemberNo);
         // Only the member's own vouchers: those whose member side is one of his accounts.
         Journal::deleteMemberVouchers(db, companyId, ownAccounts);

@@ -39,8 +39,7 @@ const std::map<QString, QString> kSchemaOwners = {
     {"19-account-reports.sql", "accounts"},
     {"24-statements.sql", "reports"},
     {"25-advances.sql", "advances"},
-    // The day's expenses are kept by the pouring screen until they have a folder of their own.
-    {"26-expenses.sql", "collection"},
+    {"26-expenses.sql", "expenses"},
     {"27-report-indexes.sql", "reports"},
 };
 
@@ -62,6 +61,7 @@ struct Resolved {
     QStringList tables;
 };
 const Resolved kResolved[] = {
+    {"advances/DeductionRates.cpp", {"InstallmentTable", "InstallmentTable1"}},
     {"billing/PreviousRegisters.cpp", {"MilkPaymentsTemp", "MilkPaymentsRegister", "KapatSummary"}},
     {"company/CompanyRecords.cpp", {"CompanyMaster", "CompanySelected"}},
     {"feed/FeedBills.cpp",
@@ -70,8 +70,7 @@ const Resolved kResolved[] = {
      {"AavakMaster", "JavakMaster", "InwardDetails", "OutwardDetails", "InwardDetailsTemp", "OutwardDetailsTemp"}},
     {"feed/OlderEntries.cpp", {"AavakMaster", "JavakMaster"}},
     {"members/Members.cpp",
-     {"MembersMaster", "MilkPayments", "TransactionsDetails", "AdvanceReceipt",
-      "MilkPaymentsDetails"}},
+     {"MembersMaster", "MilkPayments"}},
     // The charts and their dated copies, made at run time.
     {"rates/DatedCharts.cpp", {"FatRates", "FatSnfRates", "NewFatSnfRates"}},
     {"rates/OverRateCharts.cpp", {"OverRateCow", "OverRateBuff"}},

@@ -269,6 +269,8 @@ TEST_F(PreviousRegisterTest, NoPaymentOfThePeriodTouchesNothing)
 // by kind for every payment (also one with nothing to show), with the carried-forward dues added.
 TEST_F(PreviousRegisterTest, PaymentRegister)
 {
+    // The test's own kinds in place of those a new database comes with.
+    db().execute(QStringLiteral("DELETE FROM UchalTypes"));
     db().execute(QStringLiteral("INSERT INTO UchalTypes VALUES (1, ']cala', 1), (1, 'KaV ', 0), (1, '[tr', 1), "
                                 "(1, 'baiyaaNao', 1)"));
     addPayment(1, 500, 80, 20, 10);

@@ -1,6 +1,8 @@
 #include "advances/screens/AdvancesScreens.h"
 
 #include "advances/screens/MemberVoucherForm.h"
+#include "advances/screens/frmInstallment.h"
+#include "advances/screens/frmThevDate.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -11,6 +13,9 @@ void registerAdvancesScreens()
     registerScreen<frmUchalReceipt>(QStringLiteral("frmUchalReceipt"));
     registerScreen<frmThevNave>(QStringLiteral("frmThevNave"));
     registerScreen<frmKhadyNaveOnly>(QStringLiteral("frmKhadyNaveOnly"));
+    registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
+    registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
+    registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
 }
 
 } // namespace kovrel

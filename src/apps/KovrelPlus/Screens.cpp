@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/screens/AccountsScreens.h"
+#include "advances/Cascades.h"
 #include "advances/screens/AdvancesScreens.h"
 #include "billing/Cascades.h"
 #include "billing/MemberCity.h"
@@ -14,6 +15,7 @@
 #include "core/screens/CoreScreens.h"
 #include "feed/Cascades.h"
 #include "core/screens/EngineHooks.h"
+#include "expenses/screens/ExpensesScreens.h"
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
@@ -45,6 +47,7 @@ void registerAllScreens()
     registerAdvancesScreens();
     registerBonusScreens();
     registerToolsScreens();
+    registerExpensesScreens();
     registerEngineHooks();
 }
 
@@ -63,6 +66,7 @@ void registerAllCascades()
     billing::registerCascades();
     feed::registerCascades();
     sales::registerCascades();
+    advances::registerCascades();
 }
 
 } // namespace kovrel

@@ -199,6 +199,8 @@ const MenuTable& kovrelPlusMenu()
             add(u"dUQa p^kIMga roT", PlusSnf, screen("frmMemberPackRate"));
             add(u"maoMbar saoTIMga", Always, screen("frmPersonalSetting"));
             add(u"KaV maasTr", Always, screen("frmKhadyaMaster"));
+            add(u"saMklana Kca-acao maasTr", Full, screen("frmExpensesMaster"));
+            add(u"saMklana Kca- naaoMd", Full, screen("frmDailyExpenses"));
             exit();
         }
 
@@ -225,6 +227,9 @@ const MenuTable& kovrelPlusMenu()
             add(u"zova naavao", Full, cashPaymentVoucher(QStringLiteral("frmThevNave"), r));
             add(u"KaV naavao", Full, cashPaymentVoucher(QStringLiteral("frmKhadyNaveOnly"), r));
             add(u"AarTIjaIsa pomaonT", Full, screen("frmBankRTGS"));
+            add(u"saMklana Kca- naaoMd", Full, screen("frmDailyExpensesNew"));
+            add(u"]cala kpat zrvaa", Full, screen("frmInstallment"));
+            add(u"zova kpat zrvaa", Full, screen("frmDepositInstallment"));
             exit();
         }
 

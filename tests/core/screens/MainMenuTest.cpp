@@ -216,7 +216,7 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 9, 14, 16}, Case{"P", 9, 14, 16}, Case{"PSR", 9, 14, 16}, Case{"PS", 14, 19, 22}}) {
+    for (const Case& c : {Case{"", 11, 17, 16}, Case{"P", 11, 17, 16}, Case{"PSR", 11, 17, 16}, Case{"PS", 16, 22, 22}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -622,7 +622,7 @@ TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
     // The milk transactions list is rebuilt even when refused.
     choose(t(u"dUQa vyavahar"));
     EXPECT_FALSE(menu.ListSVouchers->isVisible());
-    EXPECT_EQ(menu.ListSVouchers->count(), 14);
+    EXPECT_EQ(menu.ListSVouchers->count(), 17);
     // Function keys, the subtitle and the company button.
     for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
         key(k);

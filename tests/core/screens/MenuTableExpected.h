@@ -32,14 +32,18 @@ list 1
   5 'f^T dr badla' kind=3 right=1 screen=frmFatSnfRateToolNew
   6 'maoMbar saoTIMga' kind=3 right=1 screen=frmPersonalSetting
   7 'KaV maasTr' kind=3 right=1 screen=frmKhadyaMaster
-  8 'baahor' kind=5 right=0
-  9 'f^T dr badla2' kind=3 right=1 screen=FrmFlexGrid
-  10 'f^T dr badla3' kind=0 right=0
-  11 'Aaovhr roT' kind=3 right=1 screen=frmOverRateAsFat
-  12 'saMGa dr p~k' kind=3 right=1 screen=frmSanghDarPatrak
-  13 'dUQa p^kIMga roT' kind=3 right=1 screen=frmMemberPackRate
-  [0 1 2 3 4 5 6 7 8] -/Nte4Y -/Nte4N -/Nte1Y -/Nte1N -/Ntn4Y -/Ntn4N -/Ntn1Y -/Ntn1N -/Nts4Y -/Nts4N -/Nts1Y -/Nts1N -/NTe4Y -/NTe4N -/NTe1Y -/NTe1N -/NTn4Y -/NTn4N -/NTn1Y -/NTn1N -/NTs4Y -/NTs4N -/NTs1Y -/NTs1N -/Yte4Y -/Yte4N -/Yte1Y -/Yte1N -/Ytn4Y -/Ytn4N -/Ytn1Y -/Ytn1N -/Yts4Y -/Yts4N -/Yts1Y -/Yts1N -/YTe4Y -/YTe4N -/YTe1Y -/YTe1N -/YTn4Y -/YTn4N -/YTn1Y -/YTn1N -/YTs4Y -/YTs4N -/YTs1Y -/YTs1N P/Nte4Y P/Nte4N P/Nte1Y P/Nte1N P/Ntn4Y P/Ntn4N P/Ntn1Y P/Ntn1N P/Nts4Y P/Nts4N P/Nts1Y P/Nts1N P/NTe4Y P/NTe4N P/NTe1Y P/NTe1N P/NTn4Y P/NTn4N P/NTn1Y P/NTn1N P/NTs4Y P/NTs4N P/NTs1Y P/NTs1N P/Yte4Y P/Yte4N P/Yte1Y P/Yte1N P/Ytn4Y P/Ytn4N P/Ytn1Y P/Ytn1N P/Yts4Y P/Yts4N P/Yts1Y P/Yts1N P/YTe4Y P/YTe4N P/YTe1Y P/YTe1N P/YTn4Y P/YTn4N P/YTn1Y P/YTn1N P/YTs4Y P/YTs4N P/YTs1Y P/YTs1N PR/Nte4Y PR/Nte4N PR/Nte1Y PR/Nte1N PR/Ntn4Y PR/Ntn4N PR/Ntn1Y PR/Ntn1N PR/Nts4Y PR/Nts4N PR/Nts1Y PR/Nts1N PR/NTe4Y PR/NTe4N PR/NTe1Y PR/NTe1N PR/NTn4Y PR/NTn4N PR/NTn1Y PR/NTn1N PR/NTs4Y PR/NTs4N PR/NTs1Y PR/NTs1N PR/Yte4Y PR/Yte4N PR/Yte1Y PR/Yte1N PR/Ytn4Y PR/Ytn4N PR/Ytn1Y PR/Ytn1N PR/Yts4Y PR/Yts4N PR/Yts1Y PR/Yts1N PR/YTe4Y PR/YTe4N PR/YTe1Y PR/YTe1N PR/YTn4Y PR/YTn4N PR/YTn1Y PR/YTn1N PR/YTs4Y PR/YTs4N PR/YTs1Y PR/YTs1N PSR/Nte4Y PSR/Nte4N PSR/Nte1Y PSR/Nte1N PSR/Ntn4Y PSR/Ntn4N PSR/Ntn1Y PSR/Ntn1N PSR/Nts4Y PSR/Nts4N PSR/Nts1Y PSR/Nts1N PSR/NTe4Y PSR/NTe4N PSR/NTe1Y PSR/NTe1N PSR/NTn4Y PSR/NTn4N PSR/NTn1Y PSR/NTn1N PSR/NTs4Y PSR/NTs4N PSR/NTs1Y PSR/NTs1N PSR/Yte4Y PSR/Yte4N PSR/Yte1Y PSR/Yte1N PSR/Ytn4Y PSR/Ytn4N PSR/Ytn1Y PSR/Ytn1N PSR/Yts4Y PSR/Yts4N PSR/Yts1Y PSR/Yts1N PSR/YTe4Y PSR/YTe4N PSR/YTe1Y PSR/YTe1N PSR/YTn4Y PSR/YTn4N PSR/YTn1Y PSR/YTn1N PSR/YTs4Y PSR/YTs4N PSR/YTs1Y PSR/YTs1N
-  [0 1 2 3 4 5 9 10 11 12 13 6 7 8] PS/Nte4Y PS/Nte4N PS/Nte1Y PS/Nte1N PS/Ntn4Y PS/Ntn4N PS/Ntn1Y PS/Ntn1N PS/Nts4Y PS/Nts4N PS/Nts1Y PS/Nts1N PS/NTe4Y PS/NTe4N PS/NTe1Y PS/NTe1N PS/NTn4Y PS/NTn4N PS/NTn1Y PS/NTn1N PS/NTs4Y PS/NTs4N PS/NTs1Y PS/NTs1N PS/Yte4Y PS/Yte4N PS/Yte1Y PS/Yte1N PS/Ytn4Y PS/Ytn4N PS/Ytn1Y PS/Ytn1N PS/Yts4Y PS/Yts4N PS/Yts1Y PS/Yts1N PS/YTe4Y PS/YTe4N PS/YTe1Y PS/YTe1N PS/YTn4Y PS/YTn4N PS/YTn1Y PS/YTn1N PS/YTs4Y PS/YTs4N PS/YTs1Y PS/YTs1N
+  8 'saMklana Kca-acao maasTr' kind=3 right=1 screen=frmExpensesMaster
+  9 'saMklana Kca- naaoMd' kind=3 right=1 screen=frmDailyExpenses
+  10 'baahor' kind=5 right=0
+  11 'f^T dr badla2' kind=3 right=1 screen=FrmFlexGrid
+  12 'f^T dr badla3' kind=0 right=0
+  13 'Aaovhr roT' kind=3 right=1 screen=frmOverRateAsFat
+  14 'saMGa dr p~k' kind=3 right=1 screen=frmSanghDarPatrak
+  15 'dUQa p^kIMga roT' kind=3 right=1 screen=frmMemberPackRate
+  [0 1 2 3 4 5 6 7 8 9 10] -/Nte4Y -/Nte4N -/Nte1Y -/Nte1N -/Ntn4Y -/Ntn4N -/Ntn1Y -/Ntn1N -/Nts4Y -/Nts4N -/Nts1Y -/Nts1N -/NTe4Y -/NTe4N -/NTe1Y -/NTe1N -/NTn4Y -/NTn4N -/NTn1Y -/NTn1N -/NTs4Y -/NTs4N -/NTs1Y -/NTs1N P/Nte4Y P/Nte4N P/Nte1Y P/Nte1N P/Ntn4Y P/Ntn4N P/Ntn1Y P/Ntn1N P/Nts4Y P/Nts4N P/Nts1Y P/Nts1N P/NTe4Y P/NTe4N P/NTe1Y P/NTe1N P/NTn4Y P/NTn4N P/NTn1Y P/NTn1N P/NTs4Y P/NTs4N P/NTs1Y P/NTs1N PR/Nte4Y PR/Nte4N PR/Nte1Y PR/Nte1N PR/Ntn4Y PR/Ntn4N PR/Ntn1Y PR/Ntn1N PR/Nts4Y PR/Nts4N PR/Nts1Y PR/Nts1N PR/NTe4Y PR/NTe4N PR/NTe1Y PR/NTe1N PR/NTn4Y PR/NTn4N PR/NTn1Y PR/NTn1N PR/NTs4Y PR/NTs4N PR/NTs1Y PR/NTs1N PSR/Nte4Y PSR/Nte4N PSR/Nte1Y PSR/Nte1N PSR/Ntn4Y PSR/Ntn4N PSR/Ntn1Y PSR/Ntn1N PSR/Nts4Y PSR/Nts4N PSR/Nts1Y PSR/Nts1N PSR/NTe4Y PSR/NTe4N PSR/NTe1Y PSR/NTe1N PSR/NTn4Y PSR/NTn4N PSR/NTn1Y PSR/NTn1N PSR/NTs4Y PSR/NTs4N PSR/NTs1Y PSR/NTs1N
+  [0 1 2 3 4 5 6 7 10] -/Yte4Y -/Yte4N -/Yte1Y -/Yte1N -/Ytn4Y -/Ytn4N -/Ytn1Y -/Ytn1N -/Yts4Y -/Yts4N -/Yts1Y -/Yts1N -/YTe4Y -/YTe4N -/YTe1Y -/YTe1N -/YTn4Y -/YTn4N -/YTn1Y -/YTn1N -/YTs4Y -/YTs4N -/YTs1Y -/YTs1N P/Yte4Y P/Yte4N P/Yte1Y P/Yte1N P/Ytn4Y P/Ytn4N P/Ytn1Y P/Ytn1N P/Yts4Y P/Yts4N P/Yts1Y P/Yts1N P/YTe4Y P/YTe4N P/YTe1Y P/YTe1N P/YTn4Y P/YTn4N P/YTn1Y P/YTn1N P/YTs4Y P/YTs4N P/YTs1Y P/YTs1N PR/Yte4Y PR/Yte4N PR/Yte1Y PR/Yte1N PR/Ytn4Y PR/Ytn4N PR/Ytn1Y PR/Ytn1N PR/Yts4Y PR/Yts4N PR/Yts1Y PR/Yts1N PR/YTe4Y PR/YTe4N PR/YTe1Y PR/YTe1N PR/YTn4Y PR/YTn4N PR/YTn1Y PR/YTn1N PR/YTs4Y PR/YTs4N PR/YTs1Y PR/YTs1N PSR/Yte4Y PSR/Yte4N PSR/Yte1Y PSR/Yte1N PSR/Ytn4Y PSR/Ytn4N PSR/Ytn1Y PSR/Ytn1N PSR/Yts4Y PSR/Yts4N PSR/Yts1Y PSR/Yts1N PSR/YTe4Y PSR/YTe4N PSR/YTe1Y PSR/YTe1N PSR/YTn4Y PSR/YTn4N PSR/YTn1Y PSR/YTn1N PSR/YTs4Y PSR/YTs4N PSR/YTs1Y PSR/YTs1N
+  [0 1 2 3 4 5 11 12 13 14 15 6 7 8 9 10] PS/Nte4Y PS/Nte4N PS/Nte1Y PS/Nte1N PS/Ntn4Y PS/Ntn4N PS/Ntn1Y PS/Ntn1N PS/Nts4Y PS/Nts4N PS/Nts1Y PS/Nts1N PS/NTe4Y PS/NTe4N PS/NTe1Y PS/NTe1N PS/NTn4Y PS/NTn4N PS/NTn1Y PS/NTn1N PS/NTs4Y PS/NTs4N PS/NTs1Y PS/NTs1N
+  [0 1 2 3 4 5 11 12 13 14 15 6 7 10] PS/Yte4Y PS/Yte4N PS/Yte1Y PS/Yte1N PS/Ytn4Y PS/Ytn4N PS/Ytn1Y PS/Ytn1N PS/Yts4Y PS/Yts4N PS/Yts1Y PS/Yts1N PS/YTe4Y PS/YTe4N PS/YTe1Y PS/YTe1N PS/YTn4Y PS/YTn4N PS/YTn1Y PS/YTn1N PS/YTs4Y PS/YTs4N PS/YTs1Y PS/YTs1N
 list 2
   0 'dUQa saMklana 1' kind=3 right=3 screen=frmCollectionSNF
   1 'dUQa saMklana' kind=3 right=3 screen=frmMilkCollections
@@ -54,18 +58,21 @@ list 2
   10 'zova naavao' kind=3 right=3 screen=frmThevNave kind''Cash Payment' mode'Directly' type- caption'' title-
   11 'KaV naavao' kind=3 right=3 screen=frmKhadyNaveOnly kind''Cash Payment' mode'Directly' type- caption'' title-
   12 'AarTIjaIsa pomaonT' kind=3 right=3 screen=frmBankRTGS
-  13 'baahor' kind=5 right=0
-  14 'dUQa vaahtUk Kca-' kind=0 right=0
-  15 'dUQa saMklana 2' kind=3 right=3 screen=frmMemberwiseDataEntry
-  16 'dUQa saMklana 4' kind=3 right=3 screen=frmCollectionFatSNFLtr
-  17 'dUQa pomaonT 2' kind=3 right=3 screen=frmDudhBillFormat2
-  18 'dUQa pomaonT 3' kind=3 right=3 screen=frmDudhBillFormat3
-  19 'dUQa iva\u00cbI' kind=3 right=3 screen=frmMilkSales
-  [0 1 2 3 4 5 6 7 8 9 10 11 12 13] -/Nte4Y -/Nte4N -/Nte1Y -/Nte1N -/Ntn4Y -/Ntn4N -/Ntn1Y -/Ntn1N -/Nts4Y -/Nts4N -/Nts1Y -/Nts1N P/Nte4Y P/Nte4N P/Nte1Y P/Nte1N P/Ntn4Y P/Ntn4N P/Ntn1Y P/Ntn1N P/Nts4Y P/Nts4N P/Nts1Y P/Nts1N PR/Nte4Y PR/Nte4N PR/Nte1Y PR/Nte1N PR/Ntn4Y PR/Ntn4N PR/Ntn1Y PR/Ntn1N PR/Nts4Y PR/Nts4N PR/Nts1Y PR/Nts1N PSR/Nte4Y PSR/Nte4N PSR/Nte1Y PSR/Nte1N PSR/Ntn4Y PSR/Ntn4N PSR/Ntn1Y PSR/Ntn1N PSR/Nts4Y PSR/Nts4N PSR/Nts1Y PSR/Nts1N
-  [0 1 2 3 4 5 14 6 7 8 9 10 11 12 13] -/NTe4Y -/NTe4N -/NTe1Y -/NTe1N -/NTn4Y -/NTn4N -/NTn1Y -/NTn1N -/NTs4Y -/NTs4N -/NTs1Y -/NTs1N P/NTe4Y P/NTe4N P/NTe1Y P/NTe1N P/NTn4Y P/NTn4N P/NTn1Y P/NTn1N P/NTs4Y P/NTs4N P/NTs1Y P/NTs1N PR/NTe4Y PR/NTe4N PR/NTe1Y PR/NTe1N PR/NTn4Y PR/NTn4N PR/NTn1Y PR/NTn1N PR/NTs4Y PR/NTs4N PR/NTs1Y PR/NTs1N PSR/NTe4Y PSR/NTe4N PSR/NTe1Y PSR/NTe1N PSR/NTn4Y PSR/NTn4N PSR/NTn1Y PSR/NTn1N PSR/NTs4Y PSR/NTs4N PSR/NTs1Y PSR/NTs1N
-  [0 13] -/Yte4Y -/Yte4N -/Yte1Y -/Yte1N -/Ytn4Y -/Ytn4N -/Ytn1Y -/Ytn1N -/Yts4Y -/Yts4N -/Yts1Y -/Yts1N -/YTe4Y -/YTe4N -/YTe1Y -/YTe1N -/YTn4Y -/YTn4N -/YTn1Y -/YTn1N -/YTs4Y -/YTs4N -/YTs1Y -/YTs1N P/Yte4Y P/Yte4N P/Yte1Y P/Yte1N P/Ytn4Y P/Ytn4N P/Ytn1Y P/Ytn1N P/Yts4Y P/Yts4N P/Yts1Y P/Yts1N P/YTe4Y P/YTe4N P/YTe1Y P/YTe1N P/YTn4Y P/YTn4N P/YTn1Y P/YTn1N P/YTs4Y P/YTs4N P/YTs1Y P/YTs1N PS/Yte4Y PS/Yte4N PS/Yte1Y PS/Yte1N PS/Ytn4Y PS/Ytn4N PS/Ytn1Y PS/Ytn1N PS/Yts4Y PS/Yts4N PS/Yts1Y PS/Yts1N PS/YTe4Y PS/YTe4N PS/YTe1Y PS/YTe1N PS/YTn4Y PS/YTn4N PS/YTn1Y PS/YTn1N PS/YTs4Y PS/YTs4N PS/YTs1Y PS/YTs1N PR/Yte4Y PR/Yte4N PR/Yte1Y PR/Yte1N PR/Ytn4Y PR/Ytn4N PR/Ytn1Y PR/Ytn1N PR/Yts4Y PR/Yts4N PR/Yts1Y PR/Yts1N PR/YTe4Y PR/YTe4N PR/YTe1Y PR/YTe1N PR/YTn4Y PR/YTn4N PR/YTn1Y PR/YTn1N PR/YTs4Y PR/YTs4N PR/YTs1Y PR/YTs1N PSR/Yte4Y PSR/Yte4N PSR/Yte1Y PSR/Yte1N PSR/Ytn4Y PSR/Ytn4N PSR/Ytn1Y PSR/Ytn1N PSR/Yts4Y PSR/Yts4N PSR/Yts1Y PSR/Yts1N PSR/YTe4Y PSR/YTe4N PSR/YTe1Y PSR/YTe1N PSR/YTn4Y PSR/YTn4N PSR/YTn1Y PSR/YTn1N PSR/YTs4Y PSR/YTs4N PSR/YTs1Y PSR/YTs1N
-  [0 1 15 2 16 3 4 5 17 18 19 6 7 8 9 10 11 12 13] PS/Nte4Y PS/Nte4N PS/Nte1Y PS/Nte1N PS/Ntn4Y PS/Ntn4N PS/Ntn1Y PS/Ntn1N PS/Nts4Y PS/Nts4N PS/Nts1Y PS/Nts1N
-  [0 1 15 2 16 3 4 5 17 18 19 14 6 7 8 9 10 11 12 13] PS/NTe4Y PS/NTe4N PS/NTe1Y PS/NTe1N PS/NTn4Y PS/NTn4N PS/NTn1Y PS/NTn1N PS/NTs4Y PS/NTs4N PS/NTs1Y PS/NTs1N
+  13 'saMklana Kca- naaoMd' kind=3 right=3 screen=frmDailyExpensesNew
+  14 ']cala kpat zrvaa' kind=3 right=3 screen=frmInstallment
+  15 'zova kpat zrvaa' kind=3 right=3 screen=frmDepositInstallment
+  16 'baahor' kind=5 right=0
+  17 'dUQa vaahtUk Kca-' kind=0 right=0
+  18 'dUQa saMklana 2' kind=3 right=3 screen=frmMemberwiseDataEntry
+  19 'dUQa saMklana 4' kind=3 right=3 screen=frmCollectionFatSNFLtr
+  20 'dUQa pomaonT 2' kind=3 right=3 screen=frmDudhBillFormat2
+  21 'dUQa pomaonT 3' kind=3 right=3 screen=frmDudhBillFormat3
+  22 'dUQa iva\u00cbI' kind=3 right=3 screen=frmMilkSales
+  [0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16] -/Nte4Y -/Nte4N -/Nte1Y -/Nte1N -/Ntn4Y -/Ntn4N -/Ntn1Y -/Ntn1N -/Nts4Y -/Nts4N -/Nts1Y -/Nts1N P/Nte4Y P/Nte4N P/Nte1Y P/Nte1N P/Ntn4Y P/Ntn4N P/Ntn1Y P/Ntn1N P/Nts4Y P/Nts4N P/Nts1Y P/Nts1N PR/Nte4Y PR/Nte4N PR/Nte1Y PR/Nte1N PR/Ntn4Y PR/Ntn4N PR/Ntn1Y PR/Ntn1N PR/Nts4Y PR/Nts4N PR/Nts1Y PR/Nts1N PSR/Nte4Y PSR/Nte4N PSR/Nte1Y PSR/Nte1N PSR/Ntn4Y PSR/Ntn4N PSR/Ntn1Y PSR/Ntn1N PSR/Nts4Y PSR/Nts4N PSR/Nts1Y PSR/Nts1N
+  [0 1 2 3 4 5 17 6 7 8 9 10 11 12 13 14 15 16] -/NTe4Y -/NTe4N -/NTe1Y -/NTe1N -/NTn4Y -/NTn4N -/NTn1Y -/NTn1N -/NTs4Y -/NTs4N -/NTs1Y -/NTs1N P/NTe4Y P/NTe4N P/NTe1Y P/NTe1N P/NTn4Y P/NTn4N P/NTn1Y P/NTn1N P/NTs4Y P/NTs4N P/NTs1Y P/NTs1N PR/NTe4Y PR/NTe4N PR/NTe1Y PR/NTe1N PR/NTn4Y PR/NTn4N PR/NTn1Y PR/NTn1N PR/NTs4Y PR/NTs4N PR/NTs1Y PR/NTs1N PSR/NTe4Y PSR/NTe4N PSR/NTe1Y PSR/NTe1N PSR/NTn4Y PSR/NTn4N PSR/NTn1Y PSR/NTn1N PSR/NTs4Y PSR/NTs4N PSR/NTs1Y PSR/NTs1N
+  [0 16] -/Yte4Y -/Yte4N -/Yte1Y -/Yte1N -/Ytn4Y -/Ytn4N -/Ytn1Y -/Ytn1N -/Yts4Y -/Yts4N -/Yts1Y -/Yts1N -/YTe4Y -/YTe4N -/YTe1Y -/YTe1N -/YTn4Y -/YTn4N -/YTn1Y -/YTn1N -/YTs4Y -/YTs4N -/YTs1Y -/YTs1N P/Yte4Y P/Yte4N P/Yte1Y P/Yte1N P/Ytn4Y P/Ytn4N P/Ytn1Y P/Ytn1N P/Yts4Y P/Yts4N P/Yts1Y P/Yts1N P/YTe4Y P/YTe4N P/YTe1Y P/YTe1N P/YTn4Y P/YTn4N P/YTn1Y P/YTn1N P/YTs4Y P/YTs4N P/YTs1Y P/YTs1N PS/Yte4Y PS/Yte4N PS/Yte1Y PS/Yte1N PS/Ytn4Y PS/Ytn4N PS/Ytn1Y PS/Ytn1N PS/Yts4Y PS/Yts4N PS/Yts1Y PS/Yts1N PS/YTe4Y PS/YTe4N PS/YTe1Y PS/YTe1N PS/YTn4Y PS/YTn4N PS/YTn1Y PS/YTn1N PS/YTs4Y PS/YTs4N PS/YTs1Y PS/YTs1N PR/Yte4Y PR/Yte4N PR/Yte1Y PR/Yte1N PR/Ytn4Y PR/Ytn4N PR/Ytn1Y PR/Ytn1N PR/Yts4Y PR/Yts4N PR/Yts1Y PR/Yts1N PR/YTe4Y PR/YTe4N PR/YTe1Y PR/YTe1N PR/YTn4Y PR/YTn4N PR/YTn1Y PR/YTn1N PR/YTs4Y PR/YTs4N PR/YTs1Y PR/YTs1N PSR/Yte4Y PSR/Yte4N PSR/Yte1Y PSR/Yte1N PSR/Ytn4Y PSR/Ytn4N PSR/Ytn1Y PSR/Ytn1N PSR/Yts4Y PSR/Yts4N PSR/Yts1Y PSR/Yts1N PSR/YTe4Y PSR/YTe4N PSR/YTe1Y PSR/YTe1N PSR/YTn4Y PSR/YTn4N PSR/YTn1Y PSR/YTn1N PSR/YTs4Y PSR/YTs4N PSR/YTs1Y PSR/YTs1N
+  [0 1 18 2 19 3 4 5 20 21 22 6 7 8 9 10 11 12 13 14 15 16] PS/Nte4Y PS/Nte4N PS/Nte1Y PS/Nte1N PS/Ntn4Y PS/Ntn4N PS/Ntn1Y PS/Ntn1N PS/Nts4Y PS/Nts4N PS/Nts1Y PS/Nts1N
+  [0 1 18 2 19 3 4 5 20 21 22 17 6 7 8 9 10 11 12 13 14 15 16] PS/NTe4Y PS/NTe4N PS/NTe1Y PS/NTe1N PS/NTn4Y PS/NTn4N PS/NTn1Y PS/NTn1N PS/NTs4Y PS/NTs4N PS/NTs1Y PS/NTs1N
 list 3
   0 'dUQa saMklana irpaoT-' kind=3 right=5 screen=frmReportMilkCollections kind'- mode- type'dUQa saMklana irpaoT-' caption'' title- emptyType
   1 'DolaI irpaoT-' kind=3 right=5 screen=frmReportMilkCollections kind'- mode- type'DolaI irpaoT-' caption'' title- emptyType

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advances/Cascades.h"
 #include "billing/Cascades.h"
 #include "collection/Cascades.h"
 #include "core/screens/RunTimeState.h"
@@ -36,6 +37,7 @@ protected:
         billing::registerCascades();
         feed::registerCascades();
         sales::registerCascades();
+        advances::registerCascades();
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });

@@ -1,0 +1,191 @@
+#include "advances/OlderVouchers.h"
+
+#include "core/Numbers.h"
+#include "members/MemberRows.h"
+#include "platform/db/Database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <limits>
+
+namespace kovrel::advances {
+
+namespace {
+
+double paisa(double v)
+{
+    return numbers::roundHalfAway(v, 2);
+}
+
+struct Stored {
+    double amount = 0;
+    qint64 memberNo = 0;
+    QString memberName;
+};
+
+// The member a stored voucher was written for: its first line's, else the company's member of its header name.
+qint64 memberOfVoucher(Database& db, int companyId, const QDate& date, int voucherNo, const QString& name)
+{
+    const QVariant line = db.scalar(QStringLiteral("SELECT MemberNo FROM TransactionsDetails WHERE CompanyId = ? AND "
+                                                   "TranDate = ? AND TranId = ? ORDER BY rowid LIMIT 1"),
+                                    {companyId, date, voucherNo});
+    if (!line.isNull())
+        return line.toLongLong();
+    return db
+        .scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ? AND trim(MemberName) = ? "
+                               "ORDER BY MemberNo LIMIT 1"),
+                {companyId, name.trimmed()})
+        .toLongLong();
+}
+
+std::optional<Stored> stored(Database& db, int companyId, const QDate& date, int voucherNo)
+{
+    const auto r = db.record(QStringLiteral("SELECT Amount, DAccountName FROM TransactionsMaster WHERE CompanyId = ? AND "
+                                            "TranDate = ? AND TranId = ? ORDER BY rowid LIMIT 1"),
+                             {companyId, date, voucherNo});
+    if (!r)
+        return std::nullopt;
+    Stored s;
+    s.amount = paisa(r->value(0).toDouble());
+    s.memberName = r->value(1).toString().trimmed();
+    s.memberNo = memberOfVoucher(db, companyId, date, voucherNo, s.memberName);
+    return s;
+}
+
+// The working lines become the voucher's lines, carrying its company, date, number and member.
+void copyWorkingLines(Database& db, int companyId, const AdvanceVoucher& v)
+{
+    db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                              "Amount) SELECT ?, ?, ?, ?, AdvanceType, Amount FROM TransactionsDetailsTemp ORDER BY rowid"),
+               {companyId, v.date, v.voucherNo, v.memberNo});
+}
+
+void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
+{
+    db.execute(QStringLiteral("DELETE FROM TransactionsDetails WHERE CompanyId = ? AND TranDate = ? AND TranId = ?"),
+               {companyId, date, voucherNo});
+}
+
+} // namespace
+
+QStringList FillAdvanceTypes(Database& db)
+{
+    const QString entry =
+        db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed();
+    if (entry == QLatin1String("Sales"))
+        return {kAdvanceMark};
+    return {kAdvanceMark, QStringLiteral("KaV"), QStringLiteral("ikraNaa maalaÀroSana"), QStringLiteral("[tr")};
+}
+
+int nextVoucherNo(Database& db, int companyId, const QDate& date)
+{
+    const qint64 largest =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(TranId), 0) FROM TransactionsMaster WHERE CompanyId = ? AND "
+                                 "TranDate = ?"),
+                  {companyId, date})
+            .toLongLong();
+    // Numbers are 32-bit.
+    return int(std::clamp<qint64>(largest + 1, 1, std::numeric_limits<int>::max()));
+}
+
+QList<VoucherLine> workingLines(Database& db)
+{
+    QList<VoucherLine> lines;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT AdvanceType, Amount FROM TransactionsDetailsTemp ORDER BY rowid"));
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toDouble()});
+    return lines;
+}
+
+void clearWorkingLines(Database& db)
+{
+    db.execute(QStringLiteral("DELETE FROM TransactionsDetailsTemp"));
+}
+
+void putWorkingLine(Database& db, int companyId, const QDate& date, int voucherNo, qint64 memberNo,
+                    const QString& advanceType, double amount)
+{
+    Transaction t(db);
+    const int changed = db.execute(QStringLiteral("UPDATE TransactionsDetailsTemp SET Amount = ? WHERE AdvanceType = ?"),
+                                   {amount, advanceType});
+    if (changed == 0)
+        db.execute(QStringLiteral("INSERT INTO TransactionsDetailsTemp (CompanyId, TranDate, TranId, MemberNo, "
+                                  "AdvanceType, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {companyId, date, voucherNo, memberNo, advanceType, amount});
+    t.commit();
+}
+
+double TotalVoucherLines(Database& db)
+{
+    return paisa(db.scalar(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM TransactionsDetailsTemp")).toDouble());
+}
+
+VoucherOutcome SaveAdvanceGiven(Database& db, int companyId, const AdvanceVoucher& v)
+{
+    if (v.voucherNo <= 0)
+        return VoucherOutcome::NumberNotValid;
+    Transaction t(db);
+    const double amount = TotalVoucherLines(db);
+    db.execute(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, DAccountName, "
+                              "CAccountName, Amount, BillNo, Narration) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {companyId, v.date, v.voucherNo, kPaymentType, v.memberName, kCashAccount, amount, kAdvanceMark,
+                kAdvanceGivenNarration});
+    copyWorkingLines(db, companyId, v);
+    members::moveMemberAdvance(db, companyId, v.memberNo, amount);
+    clearWorkingLines(db);
+    t.commit();
+    return VoucherOutcome::Done;
+}
+
+VoucherOutcome DeleteAdvanceGiven(Database& db, int companyId, const QDate& date, int voucherNo)
+{
+    Transaction t(db);
+    const auto s = stored(db, companyId, date, voucherNo);
+    if (!s)
+        return VoucherOutcome::NotFound;
+    db.execute(QStringLiteral("DELETE FROM TransactionsMaster WHERE CompanyId = ? AND TranDate = ? AND TranId = ?"),
+               {companyId, date, voucherNo});
+    deleteLines(db, companyId, date, voucherNo);
+    members::moveMemberAdvance(db, companyId, s->memberNo, -s->amount);
+    clearWorkingLines(db);
+    t.commit();
+    return VoucherOutcome::Done;
+}
+
+VoucherOutcome ModifyAdvanceGiven(Database& db, int companyId, const AdvanceVoucher& v)
+{
+    Transaction t(db);
+    const auto s = stored(db, companyId, v.date, v.voucherNo);
+    if (!s)
+        return VoucherOutcome::NotFound;
+    const double amount = TotalVoucherLines(db);
+    db.execute(QStringLiteral("UPDATE TransactionsMaster SET TranType = ?, DAccountName = ?, CAccountName = ?, "
+                              "Amount = ? WHERE CompanyId = ? AND TranDate = ? AND TranId = ?"),
+               {kPaymentType, v.memberName, kCashAccount, amount, companyId, v.date, v.voucherNo});
+    deleteLines(db, companyId, v.date, v.voucherNo);
+    copyWorkingLines(db, companyId, v);
+    members::moveMemberAdvance(db, companyId, s->memberNo, -s->amount);
+    members::moveMemberAdvance(db, companyId, v.memberNo, amount);
+    clearWorkingLines(db);
+    t.commit();
+    return VoucherOutcome::Done;
+}
+
+std::optional<AdvanceVoucher> LoadAdvanceGiven(Database& db, int companyId, const QDate& date, int voucherNo)
+{
+    Transaction t(db);
+    const auto s = stored(db, companyId, date, voucherNo);
+    if (!s)
+        return std::nullopt;
+    clearWorkingLines(db);
+    db.execute(QStringLiteral("INSERT INTO TransactionsDetailsTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                              "Amount) SELECT CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount FROM "
+                              "TransactionsDetails WHERE CompanyId = ? AND TranDate = ? AND TranId = ? ORDER BY rowid"),
+               {companyId, date, voucherNo});
+    t.commit();
+    return AdvanceVoucher{date, voucherNo, s->memberNo, s->memberName, s->amount};
+}
+
+} // namespace kovrel::advances

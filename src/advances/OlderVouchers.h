@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+namespace kovrel {
+class Database;
+}
+
+namespace kovrel::advances {
+
+// Advances given in the older journal: a header in TransactionsMaster naming the member by name, one line per
+// advance type in TransactionsDetails, the lines of the voucher on the screen in TransactionsDetailsTemp.
+inline const QString kPaymentType = QStringLiteral("pomaonT");
+inline const QString kCashAccount = QStringLiteral("raoK");
+inline const QString kAdvanceMark = QStringLiteral("]cala");
+inline const QString kAdvanceGivenNarration = QStringLiteral("]cala idlaI.");
+
+// The advance types offered: the advance alone when members' credit sales count as advances ("Sales").
+QStringList FillAdvanceTypes(Database& db);
+
+// The number a new voucher of the date takes: after the date's largest of any type, else 1.
+int nextVoucherNo(Database& db, int companyId, const QDate& date);
+
+// One line of the voucher on the screen.
+struct VoucherLine {
+    QString advanceType;
+    double amount = 0;
+};
+
+// The working lines, in the order they were entered.
+QList<VoucherLine> workingLines(Database& db);
+// Empties the working lines.
+void clearWorkingLines(Database& db);
+// Enters a line: a type already present has its amount replaced.
+void putWorkingLine(Database& db, int companyId, const QDate& date, int voucherNo, qint64 memberNo,
+                    const QString& advanceType, double amount);
+// The sum of the working lines, to the paisa.
+double TotalVoucherLines(Database& db);
+
+// The voucher as the screen shows it.
+struct AdvanceVoucher {
+    QDate date;
+    int voucherNo = 0;
+    qint64 memberNo = 0;
+    QString memberName;
+    double amount = 0;
+};
+
+enum class VoucherOutcome {
+    Done,
+    NumberNotValid, // not a whole number above 0
+    NotFound,       // no such voucher of the company
+};
+
+// Stores a new voucher from the working lines: header, lines, the member's balances, and empties the
+// working lines, in one transaction. The header's amount is the lines' total.
+VoucherOutcome SaveAdvanceGiven(Database& db, int companyId, const AdvanceVoucher& v);
+
+// Deletes a stored voucher with its lines and takes its stored amount back off its member, in one
+// transaction; the working lines are emptied.
+VoucherOutcome DeleteAdvanceGiven(Database& db, int companyId, const QDate& date, int voucherNo);
+
+// Replaces a stored voucher's member, amount and lines by the working lines, in one transaction: the stored
+// amount comes off the member it was stored for, the new total goes on the member given.
+VoucherOutcome ModifyAdvanceGiven(Database& db, int companyId, const AdvanceVoucher& v);
+
+// A stored voucher of the company, its lines copied into the working lines. Its member is the member of its
+// first line; a voucher without lines shows the company's member its header names.
+std::optional<AdvanceVoucher> LoadAdvanceGiven(Database& db, int companyId, const QDate& date, int voucherNo);
+
+} // namespace kovrel::advances

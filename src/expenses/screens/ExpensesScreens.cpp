@@ -1,0 +1,15 @@
+#include "expenses/screens/ExpensesScreens.h"
+
+#include "core/screens/ScreenRegistry.h"
+#include "expenses/screens/frmDailyExpensesNew.h"
+#include "expenses/screens/frmExpensesMaster.h"
+
+namespace kovrel {
+
+void registerExpensesScreens()
+{
+    registerScreen<frmExpensesMaster>(QStringLiteral("frmExpensesMaster"));
+    registerScreen<frmDailyExpensesNew>(QStringLiteral("frmDailyExpensesNew"));
+}
+
+} // namespace kovrel

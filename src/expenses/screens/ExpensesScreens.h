@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kovrel {
+
+// Registers the expense screens by their form names.
+void registerExpensesScreens();
+
+} // namespace kovrel
