@@ -160,6 +160,26 @@ TEST_F(PeriodEntryScreenTest, FixedValuesFillTheRowsAndTypingReplacesThem)
     EXPECT_EQ(f.MSFlexGrid1->col(), 0);
 }
 
+// Loading a member writes every label: no mobile number empties it, and the fixed degrees of the member before
+// do not stay.
+TEST_F(PeriodEntryScreenTest, LoadingAMemberRewritesEveryLabel)
+{
+    db().execute(QStringLiteral("UPDATE MembersMaster SET Address = '' WHERE MemberNo = 15"));
+    frmMemberwiseDataEntry& f = open("dUQa saMklana 2");
+    choose("20042026", "20042026", "16");
+    EXPECT_EQ(f.lblMobileNo->text(), "9876543210");
+    EXPECT_EQ(f.lblBuffFixCLR->text(), "29.1");
+    f.txtMemberNo->setFocus();
+    settle();
+    type("\b\b15");
+    key(Qt::Key_Return);
+    EXPECT_EQ(f.ComboMemberName->currentText(), "raama");
+    EXPECT_EQ(f.lblMobileNo->text(), "");
+    EXPECT_EQ(f.lblBuffFixCLR->text(), "");
+    EXPECT_EQ(f.lblBuffFixFat->text(), "0");
+    EXPECT_TRUE(f.txtAnimal->isEnabled());
+}
+
 // Copy, paste, cut and Delete work on the value cells; the date column takes none of them.
 TEST_F(PeriodEntryScreenTest, ClipboardKeysAndDeleteSpareTheDates)
 {
