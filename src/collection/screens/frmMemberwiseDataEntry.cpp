@@ -81,9 +81,9 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
     txtAnimal = box(this, 10, true);
     txtAnimal->setReadOnly(true);
     Command1 = ui::button(this, QStringLiteral("OK"), false);
-    place(maskDate, 120, 400, 1400);
-    place(MaskEdBox1, 1560, 400, 1400);
-    place(txtTime, 3000, 400, 1400);
+    place(maskDate, 120, 400, 1480);
+    place(MaskEdBox1, 1640, 400, 1480);
+    place(txtTime, 3160, 400, 1300);
     place(txtMemberNo, 4500, 400, 900);
     place(ComboMemberName, 5440, 400, 2900);
     place(txtAnimal, 8400, 400, 1200);
@@ -96,6 +96,7 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    useLatinFont(MSFlexGrid1, 11);
     place(MSFlexGrid1, 120, 1300, 6800, 7000);
 
     // The member's fixed values, cow and buffalo side by side.
@@ -171,8 +172,15 @@ void frmMemberwiseDataEntry::SetGridCaptions()
     if (m_grid == PeriodGrid::Memberwise)
         heads.append(QStringLiteral("iDga`I"));
     heads.append(QStringLiteral("esaenaef"));
+    // The heads are Marathi; the dates and figures below them keep the grid's Latin font.
+    QLabel probe;
+    useMarathiFont(&probe, 11);
+    QFont marathi = probe.font();
+    marathi.setBold(true);
     for (int c = 0; c < heads.size(); ++c) {
         MSFlexGrid1->setTextMatrix(0, c, heads[c]);
+        if (QTableWidgetItem* head = MSFlexGrid1->item(0, c))
+            head->setFont(marathi);
         MSFlexGrid1->setColumnWidth(c, twips(c == 0 ? 1500 : 1000));
     }
 }
