@@ -327,6 +327,30 @@ SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& 
     return old ? SaveOutcome::Edited : SaveOutcome::Saved;
 }
 
+SaveOutcome PouringStore::saveAtCentre(const Pouring& in, const PouringSettings& settings)
+{
+    const QString centre = in.city.trimmed();
+    if (centre.isEmpty())
+        return SaveOutcome::NoCentre;
+    Transaction t(m_db);
+    const SaveOutcome outcome = saveFatOnly(in, settings);
+    if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Edited)
+        return outcome;
+    const QVariantList key{centre, in.date, in.shift, in.number};
+    m_db.execute(QStringLiteral("UPDATE MilkCollections SET City = ? WHERE CollectionDate = ? AND CollectionTime = ? "
+                                "AND CollectionNo = ?"),
+                 key);
+    m_db.execute(QStringLiteral("UPDATE MilkCollectionsTemp SET City = ? WHERE CollectionDate = ? AND "
+                                "CollectionTime = ? AND CollectionNo = ?"),
+                 key);
+    Pouring receipt = in;
+    receipt.companyId = m_company;
+    receipt.city = centre;
+    writeReceipt(receipt);
+    t.commit();
+    return outcome;
+}
+
 SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& settings)
 {
     if (m_company == 0)

@@ -99,6 +99,9 @@ public:
     // edit rewrites only what that screen shows. No centre and no expense row. Incomplete unless member, litres
     // above 0, fat above 0 up to 30, rate and amount above 0.
     SaveOutcome saveFatOnly(const Pouring& p, const PouringSettings& settings);
+    // The centre screen's save: the fat-only save with the member's centre (trimmed) in the pouring, its working
+    // copy and its receipt row. NoCentre before any other check when the centre is empty.
+    SaveOutcome saveAtCentre(const Pouring& p, const PouringSettings& settings);
     DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
     DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
     // Deletes the open company's pouring of the key when it is the member's; another company's pouring of the

@@ -1,6 +1,7 @@
 #include "CollectionFixture.h"
 
 #include "collection/MemberRange.h"
+#include "collection/PeriodEntry.h"
 #include "support/QueryPlan.h"
 
 #include <QSqlDriver>
@@ -35,6 +36,27 @@ TEST_F(CollectionQueryPlanTest, ShiftWorkReadsNoSavedPouringsInFull)
          [&] {
              store.saveFatOnly(pouring(2, 15, QStringLiteral("raama"), 10, 4.5, 30), settings);
              store.firstOfMember(day, Morning, 15);
+         },
+         working},
+        {"centre save", [&] {
+             Pouring p = pouring(3, 15, QStringLiteral("raama"), 10, 4.5, 30);
+             store.saveAtCentre(p, settings);
+         }, working},
+        {"period save",
+         [&] {
+             PeriodSaveInput in;
+             in.shift = Morning;
+             in.first = in.last = in.builtFirst = in.builtLast = day;
+             in.memberNo = QStringLiteral("15");
+             in.memberName = QStringLiteral("raama");
+             in.animal = Cow;
+             in.centre = QStringLiteral("gaava");
+             in.rows = {QStringList{periodDateText(day), QStringLiteral("5"), QStringLiteral("4.5"),
+                                    QStringLiteral("28"), QStringLiteral("8.3")}};
+             db().execute(QStringLiteral("INSERT INTO FatSnfRateEnglishCow (FromDate, ToDate, RateGrp, Fat, Snf, Rate) "
+                                         "VALUES (?, ?, 'gaava', 4.5, 8.3, 30)"),
+                          {day, day});
+             SavePeriodPourings(db(), 1, in);
          },
          working},
         {"one member's range", [&] { memberRange(db(), 1, 15, day.addDays(-30), day); }, working},

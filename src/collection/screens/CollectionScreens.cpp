@@ -2,6 +2,7 @@
 
 #include "collection/screens/frmCollectionFatSNFLtr.h"
 #include "collection/screens/frmCollectionSNF.h"
+#include "collection/screens/frmMemberwiseDataEntry.h"
 #include "collection/screens/frmMilkCollections.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -12,6 +13,8 @@ void registerCollectionScreens()
     registerScreen<frmCollectionSNF>(QStringLiteral("frmCollectionSNF"));
     registerScreen<frmCollectionFatSNFLtr>(QStringLiteral("frmCollectionFatSNFLtr"));
     registerScreen<frmMilkCollections>(QStringLiteral("frmMilkCollections"));
+    registerScreen<frmMemberwiseDataEntry>(QStringLiteral("frmMemberwiseDataEntry"));
+    registerScreen<frmCardEntry>(QStringLiteral("frmCardEntry"));
 }
 
 } // namespace kovrel
