@@ -356,3 +356,18 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
 }
 
 } // namespace kovrel::exchange
+
+namespace kovrel::exchange {
+
+QDate lastRecordDate(const QByteArray& bytes)
+{
+    const CollectionFile file = readCollectionFile(bytes);
+    return file.records.isEmpty() ? QDate() : file.records.last().date;
+}
+
+QDate latestCollectionDate(Database& db)
+{
+    return dates::fromIsoDate(db.scalar(QStringLiteral("SELECT MAX(CollectionDate) FROM MilkCollections")).toString());
+}
+
+} // namespace kovrel::exchange

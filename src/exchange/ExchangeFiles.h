@@ -111,3 +111,12 @@ int previousEditionCompany(Database& db);
 double clrOf(double snf, double fat);
 
 } // namespace kovrel::exchange
+
+namespace kovrel::exchange {
+
+// The date of the file's last record; invalid when it has none or is refused.
+QDate lastRecordDate(const QByteArray& bytes);
+// The latest CollectionDate of MilkCollections; invalid when there is none.
+QDate latestCollectionDate(Database& db);
+
+} // namespace kovrel::exchange

@@ -24,6 +24,7 @@
 #include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
 #include "tools/screens/ToolsScreens.h"
+#include "exchange/screens/ExchangeScreens.h"
 
 namespace kovrel {
 
@@ -45,6 +46,7 @@ void registerAllScreens()
     registerAdvancesScreens();
     registerBonusScreens();
     registerToolsScreens();
+    registerExchangeScreens();
     registerEngineHooks();
 }
 

@@ -1,8 +1,8 @@
 #include "FtpPeer.h"
 
-#include "platform/ftp/FtpClient.h"
+#include "platform/ftp/FtpSession.h"
 
-#include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <ostream>
 
@@ -16,15 +16,27 @@ namespace {
 
 using namespace ftp;
 
-// Waits for the client's one answer to an operation.
-std::pair<bool, QString> outcome(FtpClient& c, const std::function<void()>& operation)
+// A session of the loaded module.
+std::unique_ptr<FtpSession> session()
 {
-    QSignalSpy spy(&c, &FtpClient::finished);
+    auto s = newFtpSession();
+    EXPECT_TRUE(s) << "the FTP module is missing";
+    return s;
+}
+
+// Waits for the session's one answer to an operation.
+std::pair<bool, QString> outcome(FtpSession& c, const std::function<void()>& operation)
+{
+    int answers = 0;
+    std::pair<bool, QString> got{false, QStringLiteral("<no answer>")};
+    c.setHandlers([&](bool ok, const QString& m) { ++answers, got = {ok, m}; }, nullptr);
     operation();
-    if (!spy.wait(20000))
-        return {false, QStringLiteral("<no answer>")};
-    EXPECT_EQ(spy.count(), 1);
-    return {spy.first().at(0).toBool(), spy.first().at(1).toString()};
+    EXPECT_FALSE(answers) << "answered inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 20000));
+    QTest::qWait(20); // nothing more comes
+    EXPECT_EQ(answers, 1);
+    c.setHandlers(nullptr, nullptr);
+    return got;
 }
 
 TEST(FtpListing, LinesGiveFoldersAndFiles)
@@ -102,7 +114,8 @@ protected:
     }
 
     FtpPeer peer;
-    FtpClient client;
+    std::unique_ptr<FtpSession> owned = session();
+    FtpSession& client = *owned;
     QTemporaryDir local;
 };
 
@@ -250,7 +263,8 @@ private:
 TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlash)
 {
     ScriptedServer server(false);
-    FtpClient client;
+    auto owned = session();
+    FtpSession& client = *owned;
     const auto r = outcome(client, [&] {
         client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"), 10, {}});
     });
@@ -270,7 +284,8 @@ TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
     old.write("old");
     old.close();
     ScriptedServer server(true);
-    FtpClient client;
+    auto owned = session();
+    FtpSession& client = *owned;
     ASSERT_TRUE(outcome(client, [&] {
                     client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"),
                                             QStringLiteral("p"), 10, QStringLiteral("/")});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ftp/FtpSession.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -13,60 +15,32 @@ class QTcpSocket;
 
 namespace kovrel::ftp {
 
-// One line of a folder listing.
-struct ListingEntry {
-    QString name;   // trimmed; for a link, the part before "->"
-    QString key;    // the folder's path + "/" + the name as listed
-    bool folder = false;
-    qint64 sizeCode = 0; // KB (half to even) from 1024 bytes on, else minus the byte count
-};
-
-// The listing lines of a folder at path, in the order given.
-QList<ListingEntry> parseListing(const QByteArray& bytes, const QString& path);
-
-// The two last numbers of a passive-mode reply give the data port; -1 when there are none.
-int passivePort(const QString& reply);
-
-// The device numbers of the folders named "mobile" + N (N above 0), in order.
-QList<int> deviceNumbers(const QList<ListingEntry>& entries);
-
-struct Endpoint {
-    QString host;
-    quint16 port = 21;
-    QString user;
-    QString password;
-    int timeoutSeconds = 15;
-    QString root; // the server's root folder when set; else what "PWD" answers, else "/"
-};
-
 // A plain FTP client over QTcpSocket, as the app's server speaks it: passive, binary, one step at a
 // time. Each operation ends with finished(); a failure names the step and the reply code, never the
 // password. Every step waits at most the timeout.
-class FtpClient : public QObject {
+class FtpClient final : public QObject, public FtpSession {
     Q_OBJECT
 public:
-    explicit FtpClient(QObject* parent = nullptr);
+    FtpClient();
     ~FtpClient() override;
 
+    void setHandlers(Done done, Progress progress) override;
+
     // Greeting, login, root, then the root folder's listing.
-    void connectToServer(const Endpoint& endpoint);
+    void connectToServer(const Endpoint& endpoint) override;
     // Changes into the folder and lists it.
-    void openFolder(const QString& path);
+    void openFolder(const QString& path) override;
     // The remote file into localPath; the old local file stays unless the whole transfer ended well.
-    void download(const QString& remoteName, const QString& localPath);
+    void download(const QString& remoteName, const QString& localPath) override;
     // bytes into the current folder as remoteName; nothing is sent when bytes is empty.
-    void upload(const QString& remoteName, const QByteArray& bytes);
-    void abort();
+    void upload(const QString& remoteName, const QByteArray& bytes) override;
+    void abort() override;
 
-    bool busy() const { return !m_steps.isEmpty(); }
-    QString root() const { return m_root; }
+    bool busy() const override { return !m_steps.isEmpty(); }
+    QString root() const override { return m_root; }
     QString currentFolder() const { return m_folder; }
-    QList<ListingEntry> listing() const { return m_listing; }
-    QString replyLog() const { return m_log; }
-
-signals:
-    void finished(bool ok, const QString& message);
-    void progress(qint64 bytes);
+    QList<ListingEntry> listing() const override { return m_listing; }
+    QString replyLog() const override { return m_log; }
 
 private:
     enum class Kind { Greeting, User, Pass, Site, Type, Pwd, Cwd, Pasv, Transfer };
@@ -85,6 +59,8 @@ private:
     void onTimeout();
     void fail(const QString& message);
     void succeed();
+    void finish(bool ok, const QString& message);
+    void later(bool ok, const QString& message);
     void closeData();
     void transferMaybeDone();
     QString pathOf(const QString& folder) const;
@@ -107,6 +83,8 @@ private:
     QByteArray m_received;
     QByteArray m_upload;
     QString m_localPath;
+    Done m_doneHandler;
+    Progress m_progressHandler;
     bool m_preliminary = false;
     bool m_complete = false;
     bool m_dataClosed = false;
