@@ -1,4 +1,4 @@
-#include "FtpPeer.h"
+#include "support/FtpPeer.h"
 
 #include "platform/ftp/FtpSession.h"
 
