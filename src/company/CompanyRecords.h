@@ -40,6 +40,9 @@ QList<CompanyRow> CopyCompanyToScratch(Database& working);
 // from the carried row of its company, and the rows of companyId take the year's dates and text.
 void RefreshCompanyRecords(Database& target, const QList<CompanyRow>& carried, qint64 companyId, int firstYear);
 
+// The network folder of the exchange with the mobile app, kept in CSTNo of every company row.
+void setNetworkFolder(Database& db, const QString& folder);
+
 // Writes the 14 columns into table (CompanyMaster or CompanySelected).
 void insertCompanyRow(Database& db, const QString& table, const CompanyRow& row);
 
