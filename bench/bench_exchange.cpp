@@ -173,7 +173,7 @@ int main(int argc, char** argv)
         const QString base = dir.filePath(QStringLiteral("Base.db"));
         bench::newDatabase(db, base);
         bench::addMembers(db, 1, bench::kMembers);
-        const int company = selectedCompanyYear(db).companyId;
+        const int company = 1; // the society's members are company 1's
         db.close();
         const QByteArray bytes = collectionFile();
         const QString logicPath = dir.filePath(QStringLiteral("Logic.db"));

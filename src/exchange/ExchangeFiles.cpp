@@ -337,7 +337,10 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
         if (request.format == AppFormat::Plus5) {
             p.clr = clrOf(r.snf, r.fat);
             p.snf = r.snf;
+            // No village is an empty City, as the counter screens store it, never a missing one.
             p.city = request.village.trimmed();
+            if (p.city.isNull())
+                p.city = QStringLiteral("");
             p.entryMode = QStringLiteral("Mannual");
             collection::insertImportedPouring(db, p);
         } else {

@@ -129,6 +129,8 @@ TEST_F(CollectionImportTest, ARangeTakesEveryDayAndBothShifts)
     EXPECT_EQ(r.taken, 2);
     EXPECT_EQ(r.passedOver, 2);
     EXPECT_EQ(r.added, (QStringList{"11/12/2026 1", "12/12/2026 1"}));
+    // Without a village the City is empty, not missing.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM MilkCollections WHERE City = ''")).toInt(), 2);
 }
 
 // The older formats go into the previous edition's file, under the company it has selected.
