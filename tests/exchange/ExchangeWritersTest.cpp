@@ -1,4 +1,6 @@
 #include "ExchangeFixture.h"
+#include "core/Installation.h"
+#include "exchange/ExchangeSettings.h"
 
 namespace kovrel::test {
 namespace {
@@ -128,6 +130,26 @@ TEST_F(ExchangeTest, FilesAreRewrittenInAFolderMadeWhenMissing)
     QFile f(QDir(sub).filePath(QStringLiteral("member.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().isEmpty());
+}
+
+} // namespace
+} // namespace kovrel::test
+
+namespace kovrel::test {
+namespace {
+
+// The settings file holds the exchange server's password: only its owner may read it, however it was
+// written first.
+TEST_F(ExchangeTest, TheSettingsFileIsReadableByItsOwnerOnly)
+{
+    const QString file = paths::settingsFile();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                    QFileDevice::ReadGroup);
+    settings::setValue(QString::fromLatin1(exchange::kFtpPassword), QStringLiteral("pw"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(file) & others, QFileDevice::Permissions()) << int(QFile::permissions(file));
+    EXPECT_EQ(exchange::ftpPassword(), QStringLiteral("pw"));
 }
 
 } // namespace
