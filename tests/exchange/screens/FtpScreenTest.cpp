@@ -1,12 +1,16 @@
 #include "core/Installation.h"
+#include "core/screens/MainMenu.h"
 #include "core/screens/RunTimeState.h"
+#include "core/screens/ScreenRegistry.h"
 #include "exchange/ExchangeFiles.h"
 #include "exchange/ExchangeSettings.h"
+#include "exchange/screens/ExchangeScreens.h"
 #include "exchange/screens/FTP.h"
 #include "platform/ui/MessageService.h"
 #include "support/Drive.h"
 #include "support/FtpPeer.h"
 #include "support/Installation.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 
 #include <QDir>
@@ -170,6 +174,35 @@ TEST_F(FtpScreenTest, AMissingPhoneFolderIsTold)
     drive::click(screen->Command6);
     EXPECT_TRUE(shownSoon(QStringLiteral("Folder /mobile3: the server answered 550.")))
         << messages().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace kovrel::test
+
+namespace kovrel::test {
+namespace {
+
+// The main menu's server entry is listed once a server path is set, and it opens this screen by name;
+// the import-export tool is reached by name only.
+TEST_F(FtpScreenTest, TheMenusServerEntryOpensTheScreen)
+{
+    registerExchangeScreens();
+    runtime().gTempServerPath = QStringLiteral("C:\\Server");
+    const MenuModel menu(MenuConditions::fromRunTime());
+    const QString entry = QString::fromUtf16(u"kaovaraola savh-r");
+    const QStringList entries = menu.entries(MenuList::Main);
+    ASSERT_TRUE(entries.contains(entry)) << entries.join(u'|').toStdString();
+    const MenuAction a = menu.action(MenuList::Main, entry, int(entries.indexOf(entry)));
+    EXPECT_EQ(a.kind, MenuAction::OpenScreen);
+    EXPECT_EQ(a.screen, QStringLiteral("FTP"));
+    QString opened;
+    onNextModal([&](QWidget* w) {
+        opened = w->windowTitle();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_TRUE(ScreenRegistry::openModal(a.screen));
+    EXPECT_EQ(opened, QStringLiteral("Kovrel Server"));
+    EXPECT_TRUE(ScreenRegistry::has(QStringLiteral("frmIOTool")));
 }
 
 } // namespace
