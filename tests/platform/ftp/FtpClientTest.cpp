@@ -199,7 +199,8 @@ TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
 // early or never.
 class ScriptedServer : public QObject {
 public:
-    explicit ScriptedServer(bool dropTransfer) : m_drop(dropTransfer)
+    enum class Retr { Complete, Dropped, Held };
+    explicit ScriptedServer(Retr retr) : m_retr(retr)
     {
         m_command.listen(QHostAddress::LocalHost, 0);
         m_data.listen(QHostAddress::LocalHost, 0);
@@ -238,8 +239,10 @@ private:
                                   .toLatin1());
             else if (verb == QStringLiteral("LIST"))
                 transfer("drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile4\r\n", true);
+            else if (verb == QStringLiteral("RETR") && m_retr == Retr::Held)
+                hold("12/12/2026,sak");
             else if (verb == QStringLiteral("RETR"))
-                transfer("12/12/2026,sak", !m_drop);
+                transfer("12/12/2026,sak", m_retr == Retr::Complete);
         }
     }
     void transfer(const QByteArray& bytes, bool complete)
@@ -254,7 +257,17 @@ private:
         }
         m_peer->write(complete ? "226 Transfer complete.\r\n" : "426 Connection closed; transfer aborted.\r\n");
     }
-    bool m_drop;
+    // Starts the transfer and never ends it.
+    void hold(const QByteArray& bytes)
+    {
+        QTcpSocket* d = m_data.nextPendingConnection();
+        if (!d && m_data.waitForNewConnection(5000))
+            d = m_data.nextPendingConnection();
+        m_peer->write("150 Opening data connection.\r\n");
+        if (d)
+            d->write(bytes);
+    }
+    Retr m_retr;
     QTcpServer m_command;
     QTcpServer m_data;
     QTcpSocket* m_peer = nullptr;
@@ -262,7 +275,7 @@ private:
 
 TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlash)
 {
-    ScriptedServer server(false);
+    ScriptedServer server(ScriptedServer::Retr::Complete);
     auto owned = session();
     FtpSession& client = *owned;
     const auto r = outcome(client, [&] {
@@ -283,7 +296,7 @@ TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    ScriptedServer server(true);
+    ScriptedServer server(ScriptedServer::Retr::Dropped);
     auto owned = session();
     FtpSession& client = *owned;
     ASSERT_TRUE(outcome(client, [&] {
@@ -293,6 +306,38 @@ TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
     const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Download: the server answered 426."));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+// Esc during a download: the transfer stops, nothing is written, and the next use connects afresh.
+TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
+{
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("collection.txt"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ScriptedServer server(ScriptedServer::Retr::Held);
+    auto owned = session();
+    FtpSession& client = *owned;
+    ASSERT_TRUE(outcome(client, [&] {
+                    client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"),
+                                            QStringLiteral("p"), 10, QStringLiteral("/")});
+                }).first);
+    int answers = 0;
+    QString message;
+    client.setHandlers([&](bool, const QString& m) { ++answers, message = m; },
+                       [&](qint64) { if (client.busy()) client.abort(); });
+    client.download(QStringLiteral("collection.txt"), target);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 20000));
+    EXPECT_EQ(message, QStringLiteral("Download: stopped; the local files are as they were."));
+    EXPECT_FALSE(client.busy());
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) || QTest::qWaitFor([&] {
+        return server.commands.contains(QStringLiteral("ABOR"));
+    }, 5000));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
