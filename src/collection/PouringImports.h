@@ -13,6 +13,10 @@ namespace kovrel::collection {
 // Inserts the pouring with all its columns.
 void insertImportedPouring(Database& db, const Pouring& p);
 
+// Inserts the pouring into the previous edition's table, which lacks City, EntryMode and the
+// transport columns; CLR and SNF only when withSnf.
+void insertPreviousEditionPouring(Database& db, const Pouring& p, bool withSnf);
+
 // Deletes the company's pourings dated from..to; the number deleted.
 int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to);
 

@@ -220,4 +220,9 @@ bool CompanyDirectory::AddDirectoryYear(qint64 companyId, int firstYear)
     return true;
 }
 
+void setNetworkFolder(Database& db, const QString& folder)
+{
+    db.execute(QStringLiteral("UPDATE CompanyMaster SET CSTNo = ?"), {folder});
+}
+
 } // namespace kovrel

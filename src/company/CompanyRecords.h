@@ -42,6 +42,8 @@ void RefreshCompanyRecords(Database& target, const QList<CompanyRow>& carried, q
 
 // The open company-year's from and to dates in its CompanySelected row (the table holds that one row).
 void setSelectedPeriod(Database& db, const QDate& from, const QDate& to);
+// The network folder of the exchange with the mobile app, kept in CSTNo of every company row.
+void setNetworkFolder(Database& db, const QString& folder);
 
 // Writes the 14 columns into table (CompanyMaster or CompanySelected).
 void insertCompanyRow(Database& db, const QString& table, const CompanyRow& row);

@@ -104,6 +104,13 @@ QString snfKey(int companyId)
     return QStringLiteral("Company%1/SnfMode").arg(companyId);
 }
 
+// The file holds passwords (the exchange server's account among them): only its owner may read it.
+void keepPrivate(const QString& file)
+{
+    if (QFile::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 QVariant value(const QString& key)
@@ -114,8 +121,12 @@ QVariant value(const QString& key)
 
 void setValue(const QString& key, const QVariant& v)
 {
-    QSettings s(paths::settingsFile(), QSettings::IniFormat);
-    s.setValue(key, v);
+    {
+        QSettings s(paths::settingsFile(), QSettings::IniFormat);
+        s.setValue(key, v);
+        s.sync();
+    }
+    keepPrivate(paths::settingsFile());
 }
 
 QString snfMode(int companyId)
@@ -136,13 +147,17 @@ void writeDefaults()
 
 void writeDefaults(const QString& file)
 {
-    QSettings s(file, QSettings::IniFormat);
-    for (const char* key : {kInstallRole, kSmsSwitch, kSmsGreeting, kSocietyName, kShowTransportThresholds,
-                            kExtraInfoPassword, kCalculator, kStartWithClrEntry, kStartWithClrFromSnf}) {
-        const QString k = QString::fromLatin1(key);
-        if (!s.contains(k))
-            s.setValue(k, defaultOf(k));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        for (const char* key : {kInstallRole, kSmsSwitch, kSmsGreeting, kSocietyName, kShowTransportThresholds,
+                                kExtraInfoPassword, kCalculator, kStartWithClrEntry, kStartWithClrFromSnf}) {
+            const QString k = QString::fromLatin1(key);
+            if (!s.contains(k))
+                s.setValue(k, defaultOf(k));
+        }
+        s.sync();
     }
+    keepPrivate(file);
 }
 
 } // namespace settings

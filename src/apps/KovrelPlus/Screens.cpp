@@ -26,6 +26,7 @@
 #include "settings/CompanySettings.h"
 #include "settings/screens/SettingsScreens.h"
 #include "tools/screens/ToolsScreens.h"
+#include "exchange/screens/ExchangeScreens.h"
 
 namespace kovrel {
 
@@ -48,6 +49,7 @@ void registerAllScreens()
     registerBonusScreens();
     registerToolsScreens();
     registerExpensesScreens();
+    registerExchangeScreens();
     registerEngineHooks();
 }
 

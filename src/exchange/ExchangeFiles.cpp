@@ -1,0 +1,376 @@
+#include "exchange/ExchangeFiles.h"
+
+#include "collection/PouringImports.h"
+#include "core/DateText.h"
+#include "core/Numbers.h"
+#include "platform/text/Windows1252.h"
+
+#include <QDir>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSqlRecord>
+
+namespace kovrel::exchange {
+
+namespace {
+
+const QString kCow = QStringLiteral("gaaya");
+const QString kBuff = QStringLiteral("mhOsa");
+const QString kMorning = QStringLiteral("sakaL");
+const QString kEvening = QStringLiteral("saMQyaakaL");
+const QByteArray kLineEnd("\r\n");
+
+// A comma or a line break inside a value would split it for the app.
+QString fieldText(const QString& value)
+{
+    QString v = value;
+    for (QChar& c : v)
+        if (c == u',' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return v;
+}
+
+QByteArray line(const QStringList& fields, bool trailingComma)
+{
+    QString text = fields.join(u',');
+    if (trailingComma)
+        text += u',';
+    return toWindows1252(text) + kLineEnd;
+}
+
+QString num(const QVariant& v)
+{
+    return numberText(v.toDouble());
+}
+
+} // namespace
+
+AppFormat appFormatOf(const QString& text)
+{
+    if (text == QStringLiteral("Kovrel Ver1 SNF"))
+        return AppFormat::Ver1Snf;
+    if (text == QStringLiteral("KovrelPlus 5"))
+        return AppFormat::Plus5;
+    return AppFormat::Ver1;
+}
+
+QStringList appFormatTexts()
+{
+    return {QStringLiteral("Kovrel Ver1 / 2"), QStringLiteral("Kovrel Ver1 SNF"), QStringLiteral("KovrelPlus 5")};
+}
+
+QString memberFileName() { return QStringLiteral("member.txt"); }
+QString cowRateFileName() { return QStringLiteral("crate.txt"); }
+QString buffRateFileName() { return QStringLiteral("brate.txt"); }
+QString fatChartFileName() { return QStringLiteral("0.796Ox7Oy32h09.y0_"); }
+QString collectionFileName() { return QStringLiteral("collection.txt"); }
+
+QString numberText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QByteArray memberLines(Database& db, AppFormat format, const MemberChoice& choice)
+{
+    QString sql = QStringLiteral("SELECT MemberNo, MemberName, Animal, Address, City FROM MembersMaster "
+                                 "WHERE MemberNo BETWEEN 1 AND 32767");
+    QVariantList params;
+    if (choice.companyId > 0) {
+        sql += QStringLiteral(" AND CompanyId = ?");
+        params << choice.companyId;
+    }
+    if (choice.fromNo > 0 || choice.toNo > 0) {
+        sql += QStringLiteral(" AND MemberNo BETWEEN ? AND ?");
+        params << choice.fromNo << choice.toNo;
+    }
+    if (!choice.village.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND trim(City) = ?");
+        params << choice.village.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY MemberNo");
+    QByteArray out;
+    for (const QSqlRecord& r : db.records(sql, params)) {
+        const QVariant address = r.value(3);
+        const QString addressText =
+            address.isNull() || address.toString().trimmed().isEmpty() ? QStringLiteral("NA") : address.toString();
+        QStringList fields{QString::number(r.value(0).toLongLong()), fieldText(r.value(1).toString().trimmed()),
+                           fieldText(r.value(2).toString()), fieldText(addressText)};
+        if (format == AppFormat::Plus5) {
+            const QVariant city = r.value(4);
+            fields << (city.isNull() ? QStringLiteral("NA") : fieldText(city.toString()));
+            out += line(fields, false);
+        } else {
+            out += line(fields, true);
+        }
+    }
+    return out;
+}
+
+QString rateFileNameOf(const QString& animal)
+{
+    return animal.trimmed() == kCow ? cowRateFileName() : buffRateFileName();
+}
+
+QByteArray rateLines(Database& db, const QString& animal, const QString& village, bool* found)
+{
+    const QString table = animal.trimmed() == kCow ? QStringLiteral("FatSnfRateEnglishCow")
+                                                   : QStringLiteral("FatSnfRateEnglishBuff");
+    QString sql = QStringLiteral("SELECT ToDate, Fat, Snf, Rate, RateGrp FROM %1").arg(table);
+    QVariantList params;
+    if (!village.trimmed().isEmpty()) {
+        sql += QStringLiteral(" WHERE RateGrp = ?");
+        params << village.trimmed();
+    }
+    sql += QStringLiteral(" ORDER BY ToDate DESC, RateGrp");
+    const QList<QSqlRecord> rows = db.records(sql, params);
+    if (found)
+        *found = !rows.isEmpty();
+    QByteArray out;
+    if (rows.isEmpty())
+        return out;
+    const QString newest = rows.first().value(0).toString();
+    for (const QSqlRecord& r : rows) {
+        if (r.value(0).toString() != newest)
+            continue;
+        out += line({num(r.value(1)), num(r.value(2)), numberText(numbers::roundHalfEven(r.value(3).toDouble(), 2)),
+                     fieldText(r.value(4).toString())},
+                    false);
+    }
+    return out;
+}
+
+QByteArray fatChartLines(Database& db, AppFormat format)
+{
+    const bool withSnf = format == AppFormat::Ver1Snf;
+    const QString sql = withSnf ? QStringLiteral("SELECT Fat, Snf, CowRate, BuffRate FROM FatRates")
+                                : QStringLiteral("SELECT Fat, CowRate, BuffRate FROM FatRates");
+    QByteArray out;
+    for (const QSqlRecord& r : db.records(sql)) {
+        QStringList fields;
+        for (int i = 0; i < r.count(); ++i)
+            fields << num(r.value(i));
+        out += line(fields, true);
+    }
+    return out;
+}
+
+QString writeExchangeFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(file.fileName()));
+    return {};
+}
+
+QStringList collectionFields(const QString& text)
+{
+    QStringList fields;
+    int i = 0;
+    const int n = int(text.size());
+    while (true) {
+        while (i < n && text[i] == u' ')
+            ++i;
+        QString field;
+        if (i < n && text[i] == u'"') {
+            const int close = int(text.indexOf(u'"', i + 1));
+            field = text.mid(i + 1, close < 0 ? -1 : close - i - 1);
+            i = close < 0 ? n : close + 1;
+            const int comma = int(text.indexOf(u',', i));
+            i = comma < 0 ? n : comma;
+        } else {
+            const int comma = int(text.indexOf(u',', i));
+            field = text.mid(i, comma < 0 ? -1 : comma - i);
+            i = comma < 0 ? n : comma;
+        }
+        fields << field;
+        if (i >= n)
+            break;
+        ++i; // the comma
+    }
+    return fields;
+}
+
+CollectionFile readCollectionFile(const QByteArray& bytes)
+{
+    CollectionFile file;
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the file's last line end
+    auto refuse = [&file](int lineNo, const QString& why) {
+        file.records.clear();
+        file.refusal = QStringLiteral("collection.txt, line %1: %2").arg(lineNo).arg(why);
+        return file;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        if (raw.trimmed().isEmpty()) {
+            if (i == lines.size() - 1)
+                break; // an empty last line ends the file
+            return refuse(lineNo, QStringLiteral("the line is empty."));
+        }
+        const QStringList f = collectionFields(fromWindows1252(raw));
+        if (f.size() != 11)
+            return refuse(lineNo, QStringLiteral("it holds %1 fields; 11 are needed.").arg(f.size()));
+        CollectionRecord r;
+        r.line = lineNo;
+        r.date = dates::parseDateText(f[0]);
+        if (!r.date.isValid()) {
+            if (file.firstDateText.isEmpty())
+                file.firstDateText = f[0];
+            r.date = dates::parseDateText(f[0].trimmed().right(10));
+        }
+        if (!r.date.isValid())
+            return refuse(lineNo, QStringLiteral("the date field is not a date."));
+        r.shift = f[1].trimmed();
+        if (r.shift == QStringLiteral("saKaL"))
+            r.shift = kMorning;
+        if (r.shift != kMorning && r.shift != kEvening)
+            return refuse(lineNo, QStringLiteral("the shift field is not a shift."));
+        const auto member = numbers::code(f[3]);
+        if (!member)
+            return refuse(lineNo, QStringLiteral("the member number field is not a member number."));
+        r.memberNo = *member;
+        r.memberName = f[4].trimmed().isEmpty() ? QStringLiteral("... not found ...") : f[4];
+        if (f[5].trimmed() != kCow && f[5].trimmed() != kBuff)
+            return refuse(lineNo, QStringLiteral("the animal field is not an animal."));
+        r.animal = f[5];
+        struct NumberField {
+            int index;
+            const char* name;
+            double* into;
+        };
+        const NumberField numbersOf[] = {{6, "litres", &r.liters}, {7, "fat", &r.fat},  {8, "rate", &r.rate},
+                                         {9, "amount", &r.amount}, {10, "SNF", &r.snf}};
+        for (const NumberField& nf : numbersOf) {
+            const QString& t = f[nf.index];
+            // No negatives: a phone never sends one, and a sign would only hide a typing slip.
+            if (!numbers::isAmount(t) || numbers::val(t) < 0)
+                return refuse(lineNo, QStringLiteral("the %1 field is not a number.").arg(QLatin1String(nf.name)));
+            *nf.into = numbers::val(t);
+        }
+        if (r.liters <= 0)
+            return refuse(lineNo, QStringLiteral("the litres field is not above 0."));
+        file.records << r;
+    }
+    return file;
+}
+
+double clrOf(double snf, double fat)
+{
+    return numbers::roundHalfAway(4 * (snf - 0.21 * fat - 0.36), 1);
+}
+
+int previousEditionCompany(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT CompanyId FROM CompanySelected LIMIT 1")).toInt();
+}
+
+ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes)
+{
+    ImportResult result;
+    const CollectionFile file = readCollectionFile(bytes);
+    if (!file.refusal.isEmpty()) {
+        result.refusal = file.refusal;
+        return result;
+    }
+    QHash<qint64, bool> members;
+    for (const CollectionRecord& r : file.records) {
+        auto known = members.find(r.memberNo);
+        if (known == members.end())
+            known = members.insert(r.memberNo,
+                                   db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MembersMaster WHERE "
+                                                            "CompanyId = ? AND MemberNo = ?)"),
+                                             {request.companyId, r.memberNo})
+                                       .toBool());
+        if (!*known) {
+            result.refusal = QStringLiteral("collection.txt, line %1: member %2 is not a member of this company.")
+                                 .arg(r.line)
+                                 .arg(r.memberNo);
+            return result;
+        }
+    }
+    QHash<QString, int> lastNumbers;
+    Transaction t(db);
+    for (const CollectionRecord& r : file.records) {
+        if (r.date < request.from || r.date > request.to ||
+            (!request.shifts.isEmpty() && !request.shifts.contains(r.shift))) {
+            ++result.passedOver;
+            continue;
+        }
+        const bool duplicate =
+            db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? AND "
+                                     "CollectionTime = ? AND MemberNo = ? AND trim(Animal) = ?)"),
+                      {r.date, r.shift, r.memberNo, r.animal.trimmed()})
+                .toBool();
+        if (duplicate) {
+            ++result.duplicates;
+            continue;
+        }
+        const QString key = dates::isoDate(r.date) + u' ' + r.shift;
+        auto last = lastNumbers.find(key);
+        if (last == lastNumbers.end())
+            last = lastNumbers.insert(key, db.scalar(QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollections "
+                                                                    "WHERE CollectionDate = ? AND CollectionTime = ?"),
+                                                     {r.date, r.shift})
+                                               .toInt());
+        collection::Pouring p;
+        p.companyId = request.companyId;
+        p.date = r.date;
+        p.shift = r.shift;
+        p.number = ++*last;
+        p.memberNo = r.memberNo;
+        p.memberName = r.memberName;
+        p.animal = r.animal;
+        p.liters = r.liters;
+        p.fat = r.fat;
+        p.rate = r.rate;
+        p.amount = r.amount;
+        p.time = QStringLiteral("NA");
+        if (request.format == AppFormat::Plus5) {
+            p.clr = clrOf(r.snf, r.fat);
+            p.snf = r.snf;
+            // No village is an empty City, as the counter screens store it, never a missing one.
+            p.city = request.village.trimmed();
+            if (p.city.isNull())
+                p.city = QStringLiteral("");
+            p.entryMode = QStringLiteral("Mannual");
+            collection::insertImportedPouring(db, p);
+        } else {
+            const bool withSnf = request.format == AppFormat::Ver1Snf;
+            if (withSnf) {
+                p.clr = clrOf(r.snf, r.fat);
+                p.snf = r.snf;
+            }
+            collection::insertPreviousEditionPouring(db, p, withSnf);
+        }
+        ++result.taken;
+        result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
+    }
+    t.commit();
+    return result;
+}
+
+} // namespace kovrel::exchange
+
+namespace kovrel::exchange {
+
+QDate lastRecordDate(const QByteArray& bytes)
+{
+    const CollectionFile file = readCollectionFile(bytes);
+    return file.records.isEmpty() ? QDate() : file.records.last().date;
+}
+
+QDate latestCollectionDate(Database& db)
+{
+    return dates::fromIsoDate(db.scalar(QStringLiteral("SELECT MAX(CollectionDate) FROM MilkCollections")).toString());
+}
+
+} // namespace kovrel::exchange

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kovrel {
+
+void registerExchangeScreens();
+
+} // namespace kovrel

@@ -1,0 +1,375 @@
+#include "exchange/screens/FTP.h"
+
+#include "core/DateText.h"
+#include "core/screens/RunTimeState.h"
+#include "core/screens/SharedRoutines.h"
+#include "exchange/ExchangeSettings.h"
+#include "platform/text/MarathiFont.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace kovrel {
+
+using namespace exchange;
+
+namespace {
+
+const QString kMorning = QStringLiteral("sakaL");
+const QString kEvening = QStringLiteral("saMQyaakaL");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+FTP::FTP(QWidget* parent) : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Kovrel Server"));
+    Command1 = ui::button(this, QStringLiteral("kaovarola savh-r knao@T kra"));
+    Label1 = ui::label(this, QStringLiteral("saoMTr iDvha[-sa inavaDa"));
+    cmbDevice = new QComboBox(this);
+    Label2 = ui::label(this, QStringLiteral("saoMTr inavaDa (garja Asalyaasa)"));
+    cmbcity = new QComboBox(this);
+    cmbcity->setFont(marathiFont());
+    lblCity = ui::label(this, {});
+    lblCity->hide();
+    Command6 = ui::button(this, QStringLiteral("maoMbasa- AplaaoD kra"));
+    Command8 = ui::button(this, QStringLiteral("gaaya dr AplaaoD kra"));
+    Command7 = ui::button(this, QStringLiteral("mhOsa dr AplaaoD kra"));
+    Frame1 = new QGroupBox(QStringLiteral(" saMklana Da]nalaaoD krNao"), this);
+    Frame1->setFont(marathiFont());
+    Label3 = ui::label(Frame1, QStringLiteral("saMklana idnaaMk"));
+    maskDate = new MaskedEdit(Frame1);
+    Label4 = ui::label(Frame1, QStringLiteral("AaiNa  vaoL"));
+    txtTime = ui::box(Frame1, 10, true);
+    vkCommand1 = ui::button(Frame1, QStringLiteral("cao saMklana [mpaoT- kra"));
+    Label5 = ui::label(Frame1, QStringLiteral("ikMvaa"));
+    Label6 = ui::label(Frame1, QStringLiteral("idnaaMk"));
+    MaskEdBox1 = new MaskedEdit(Frame1);
+    vkCommand2 = ui::button(Frame1, QStringLiteral("pya-Mtcao saMklana [mpaoT- kra"));
+    StatusBar1 = ui::label(this, {}, false);
+    for (QPushButton* b : {Command1, Command6, Command8, Command7, vkCommand1, vkCommand2})
+        b->setAutoDefault(false);
+
+    auto* top = new QGridLayout;
+    top->addWidget(Command1, 0, 0, 1, 2);
+    top->addWidget(Label1, 1, 0);
+    top->addWidget(cmbDevice, 1, 1);
+    top->addWidget(Label2, 2, 0);
+    top->addWidget(cmbcity, 2, 1);
+    top->addWidget(lblCity, 2, 2);
+    top->addWidget(Command6, 3, 0);
+    top->addWidget(Command8, 3, 1);
+    top->addWidget(Command7, 3, 2);
+    auto* frame = new QGridLayout(Frame1);
+    frame->addWidget(Label3, 0, 0);
+    frame->addWidget(maskDate, 0, 1);
+    frame->addWidget(Label4, 1, 0);
+    frame->addWidget(txtTime, 1, 1);
+    frame->addWidget(vkCommand1, 2, 0, 1, 2);
+    frame->addWidget(Label5, 3, 0, 1, 2);
+    frame->addWidget(Label6, 4, 0);
+    frame->addWidget(MaskEdBox1, 4, 1);
+    frame->addWidget(vkCommand2, 5, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Frame1);
+    layout->addWidget(StatusBar1);
+    setMinimumWidth(twips(7000));
+
+    QWidget* order[] = {Command1, cmbDevice, cmbcity, Command6, Command8, Command7,
+                        maskDate, txtTime,   vkCommand1, MaskEdBox1, vkCommand2};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    watch(txtTime);
+    watch(cmbDevice);
+    watch(cmbcity);
+    on(Command1, &QPushButton::clicked, &FTP::Command1_Click);
+    on(cmbDevice, &QComboBox::activated, &FTP::cmbDevice_Click);
+    on(Command6, &QPushButton::clicked, &FTP::Command6_Click);
+    on(Command8, &QPushButton::clicked, &FTP::Command8_Click);
+    on(Command7, &QPushButton::clicked, &FTP::Command7_Click);
+    on(vkCommand1, &QPushButton::clicked, &FTP::vkCommand1_Click);
+    on(vkCommand2, &QPushButton::clicked, &FTP::vkCommand2_Click);
+    m_session = ftp::newFtpSession();
+    if (m_session)
+        m_session->setHandlers(
+            [this](bool ok, const QString& message) { guarded([&] { onFinished(ok, message); }); },
+            [this](qint64 bytes) { guarded([&] { status(QStringLiteral("%1 Bytes received.").arg(bytes)); }); });
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void FTP::status(const QString& text)
+{
+    StatusBar1->setText(text);
+}
+
+void FTP::run(const std::function<void()>& operation, Then then)
+{
+    if (!m_session) {
+        MessageService::plain(QStringLiteral("The FTP module is missing; nothing was sent or received."), {}, this);
+        return;
+    }
+    if (m_session->busy()) {
+        MessageService::plain(QStringLiteral("A transfer is running; wait for it or press Esc."), {}, this);
+        return;
+    }
+    m_then = std::move(then);
+    operation();
+}
+
+void FTP::onFinished(bool ok, const QString& message)
+{
+    Then then = std::move(m_then);
+    m_then = nullptr;
+    if (then)
+        then(ok, message);
+    else if (!ok)
+        MessageService::plain(message, {}, this);
+}
+
+bool FTP::Form_KeyDown(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && m_session && m_session->busy()) {
+        m_session->abort();
+        return true;
+    }
+    return Form::Form_KeyDown(e);
+}
+
+bool FTP::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtTime && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->text() == QStringLiteral("1") || k->text() == QStringLiteral("2")) {
+            txtTime->setText(k->text() == QStringLiteral("1") ? kMorning : kEvening);
+            return true;
+        }
+        const int key = k->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+            key == Qt::Key_Escape || (k->modifiers() & Qt::AltModifier))
+            return Form::eventFilter(watched, event);
+        return true; // the shift box holds one of the two words only
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == txtTime)
+            focusLeft([this] {
+                if (!dates::parseDateText(maskDate->legacyText()).isValid() && maskDate->isEnabled())
+                    focusTo(maskDate);
+            });
+        else if (watched == cmbDevice)
+            focusLeft([this] { cmbDevice_LostFocus(); });
+        else if (watched == cmbcity)
+            focusLeft([this] { cmbcity_LostFocus(); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void FTP::Command1_Click()
+{
+    cmbDevice->clear();
+    ftp::Endpoint e{ftpHost(), quint16(ftpPort()), ftpUser(), ftpPassword(), timeoutSeconds(),
+                    runtime().gFtpServerFolder.trimmed()};
+    status(QStringLiteral("Connecting..."));
+    run([this, e] { m_session->connectToServer(e); },
+        [this](bool ok, const QString& message) {
+            status(message);
+            if (!ok) {
+                MessageService::plain(message, {}, this);
+                return;
+            }
+            for (int n : ftp::deviceNumbers(m_session->listing()))
+                cmbDevice->addItem(QString::number(n));
+            MessageService::plain(QStringLiteral("Server is connected"), {}, this);
+        });
+}
+
+int FTP::deviceNumber() const
+{
+    bool ok = false;
+    const int n = cmbDevice->currentText().trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+void FTP::inDeviceFolder(const std::function<void()>& next)
+{
+    const int n = deviceNumber();
+    if (n <= 0)
+        return;
+    QString root = m_session->root();
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    const QString folder = root + QStringLiteral("mobile") + QString::number(n);
+    run([this, folder] { m_session->openFolder(folder); },
+        [this, next](bool ok, const QString& message) {
+            if (!ok) {
+                status(message);
+                MessageService::plain(message, {}, this);
+                return;
+            }
+            next();
+        });
+}
+
+QString FTP::localCollectionFile() const
+{
+    return QDir(exchangeFolder()).filePath(collectionFileName());
+}
+
+void FTP::downloadThen(const std::function<void()>& next)
+{
+    inDeviceFolder([this, next] {
+        status(QStringLiteral("Please wait .... downloading data"));
+        const QString target = localCollectionFile();
+        run([this, target] { m_session->download(collectionFileName(), target); },
+            [this, next](bool ok, const QString& message) {
+                status(message);
+                if (!ok) {
+                    MessageService::plain(message, {}, this);
+                    return;
+                }
+                if (next)
+                    next();
+            });
+    });
+}
+
+void FTP::cmbDevice_Click()
+{
+    downloadThen(nullptr);
+}
+
+void FTP::cmbDevice_LostFocus()
+{
+    lblCity->clear();
+    lblCity->show();
+    cmbcity->clear();
+    FillComboDistinct(cmbcity, QStringLiteral("CityMaster"), QStringLiteral("CityName"),
+                      QStringLiteral("ORDER BY CityName"));
+}
+
+void FTP::cmbcity_LostFocus()
+{
+    lblCity->setText(cmbcity->currentText().trimmed());
+    const QDate last = lastRecordDate(readAll(localCollectionFile()));
+    if (last.isValid())
+        MaskEdBox1->setLegacyText(dates::dateText(last));
+}
+
+void FTP::uploadFile(const QString& name, const QByteArray& bytes)
+{
+    if (const QString problem = writeExchangeFile(exchangeFolder(), name, bytes); !problem.isEmpty()) {
+        MessageService::plain(problem, {}, this);
+        return;
+    }
+    inDeviceFolder([this, name, bytes] {
+        run([this, name, bytes] { m_session->upload(name, bytes); },
+            [this](bool, const QString& message) {
+                status(message);
+                MessageService::plain(message, {}, this);
+            });
+    });
+}
+
+void FTP::Command6_Click()
+{
+    if (deviceNumber() <= 0)
+        return;
+    status(QStringLiteral("Fetching Members data..."));
+    uploadFile(memberFileName(), memberLines(runtime().gConnection, AppFormat::Plus5, {currentCompanyYear().companyId, 0, 0, {}}));
+}
+
+void FTP::Command8_Click()
+{
+    if (deviceNumber() <= 0)
+        return;
+    bool found = false;
+    const QByteArray bytes = rateLines(runtime().gConnection, QStringLiteral("gaaya"), {}, &found);
+    if (!found) {
+        MessageService::plain(QStringLiteral("Rate chart not found"), {}, this);
+        return;
+    }
+    status(QStringLiteral("Cow Rate Chart exported successfully. "));
+    uploadFile(cowRateFileName(), bytes);
+}
+
+void FTP::Command7_Click()
+{
+    if (deviceNumber() <= 0)
+        return;
+    bool found = false;
+    const QByteArray bytes = rateLines(runtime().gConnection, QStringLiteral("mhOsa"), {}, &found);
+    if (!found) {
+        MessageService::plain(QStringLiteral("Rate chart not found"), {}, this);
+        return;
+    }
+    status(QStringLiteral("Buff Rate Chart exported successfully. "));
+    uploadFile(buffRateFileName(), bytes);
+}
+
+void FTP::importRange(const QDate& from, const QDate& to, const QStringList& shifts, bool range)
+{
+    downloadThen([this, from, to, shifts, range] {
+        const CompanyYear cy = currentCompanyYear();
+        if (!cy.isOpen()) {
+            MessageService::plain(QStringLiteral("No company-year is open: nothing was imported."), {}, this);
+            return;
+        }
+        status(QStringLiteral("Importing Records... "));
+        const ImportResult r = importCollections(cy.db(), {AppFormat::Plus5, cy.companyId, from, to, shifts,
+                                                           lblCity->text().trimmed()},
+                                                 readAll(localCollectionFile()));
+        if (!r.refusal.isEmpty()) {
+            status(r.refusal);
+            MessageService::plain(r.refusal, {}, this);
+            return;
+        }
+        if (!r.added.isEmpty())
+            status(QStringLiteral("Importing Records... %1").arg(r.added.last()));
+        const QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
+        MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +
+                                  QStringLiteral("\n") + counts,
+                              {}, this);
+        status(range ? QStringLiteral("Procedure completed!") : counts);
+    });
+}
+
+void FTP::vkCommand1_Click()
+{
+    const QDate day = dates::parseDateText(maskDate->legacyText());
+    const QString shift = txtTime->text().trimmed();
+    if (!day.isValid() || shift.isEmpty()) {
+        focusTo(day.isValid() ? static_cast<QWidget*>(txtTime) : maskDate);
+        return;
+    }
+    importRange(day, day, {shift}, false);
+}
+
+void FTP::vkCommand2_Click()
+{
+    const QDate last = dates::parseDateText(MaskEdBox1->legacyText());
+    if (!last.isValid()) {
+        MessageService::plain(QStringLiteral("There is no any collection record to import. Sorry!"), {}, this);
+        return;
+    }
+    QDate first = latestCollectionDate(runtime().gConnection);
+    if (!first.isValid())
+        first = last;
+    if (!MessageService::plainAsk(QStringLiteral("Start now ?"), {}, this))
+        return;
+    status(QStringLiteral("Starting now...."));
+    importRange(first, last, {kMorning, kEvening}, true);
+}
+
+} // namespace kovrel

@@ -1,0 +1,347 @@
+#include "support/FtpPeer.h"
+
+#include "platform/ftp/FtpSession.h"
+
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace kovrel::test {
+namespace {
+
+using namespace ftp;
+
+// A session of the loaded module.
+std::unique_ptr<FtpSession> session()
+{
+    auto s = newFtpSession();
+    EXPECT_TRUE(s) << "the FTP module is missing";
+    return s;
+}
+
+// Waits for the session's one answer to an operation.
+std::pair<bool, QString> outcome(FtpSession& c, const std::function<void()>& operation)
+{
+    int answers = 0;
+    std::pair<bool, QString> got{false, QStringLiteral("<no answer>")};
+    c.setHandlers([&](bool ok, const QString& m) { ++answers, got = {ok, m}; }, nullptr);
+    operation();
+    EXPECT_FALSE(answers) << "answered inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 20000));
+    QTest::qWait(20); // nothing more comes
+    EXPECT_EQ(answers, 1);
+    c.setHandlers(nullptr, nullptr);
+    return got;
+}
+
+TEST(FtpListing, LinesGiveFoldersAndFiles)
+{
+    const QByteArray listing("drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile1\r\n"
+                             "drwxr-xr-x   2 owner group        4096 Dec 27 12:00 .\r\n"
+                             "drwxr-xr-x   2 owner group        4096 Dec 27 12:00 ..\r\n"
+                             "lrwxrwxrwx   1 owner group           9 Dec 27 12:00 data -> /srv/data\r\n"
+                             "-rw-r--r--   1 owner group         500 Dec 27 12:00 small.txt\r\n"
+                             "-rw-r--r--   1 owner group        1536 Dec 27 12:00 mid.txt\r\n"
+                             "-rw-r--r--   1 owner group        2560 Dec 27 12:00 even.txt\r\n"
+                             "12-27-26  12:00PM       <DIR>          mobile2\r\n"
+                             "short line\r\n"
+                             "drwxr-xr-x   2 owner group        4096 Dec 27 12:00 nolineend");
+    const QList<ListingEntry> e = parseListing(listing, QStringLiteral("/"));
+    ASSERT_EQ(e.size(), 6);
+    const struct {
+        const char* name;
+        const char* key;
+        bool folder;
+        qint64 size;
+    } expected[] = {{"mobile1", "//mobile1", true, 0},   {"data", "//data -> /srv/data", true, 0},
+                    {"small.txt", "//small.txt", false, -500}, {"mid.txt", "//mid.txt", false, 2},
+                    {"even.txt", "//even.txt", false, 2},  {"mobile2", "//mobile2", true, 0}};
+    for (int i = 0; i < e.size(); ++i) {
+        EXPECT_EQ(e[i].name, QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(e[i].key, QString::fromLatin1(expected[i].key)) << i;
+        EXPECT_EQ(e[i].folder, expected[i].folder) << i;
+        EXPECT_EQ(e[i].sizeCode, expected[i].size) << i;
+    }
+    EXPECT_EQ(deviceNumbers(e), (QList<int>{1, 2}));
+}
+
+TEST(FtpPassive, TheLastTwoNumbersGiveThePort)
+{
+    const struct {
+        const char* reply;
+        int port;
+    } cases[] = {{"227 Entering Passive Mode (10,0,0,9,195,80).", 50000},
+                 {"227 Entering Passive Mode (127,0,0,1,4,1)", 1025},
+                 {"227 Entering Passive Mode", -1},
+                 {"227 Entering Passive Mode (1,2,3,4,300,1)", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(passivePort(QString::fromLatin1(c.reply)), c.port) << c.reply;
+}
+
+TEST(FtpDevices, OnlyMobileFoldersWithANumberAboveZero)
+{
+    QList<ListingEntry> e;
+    for (const char* n : {"mobile3", "mobile0", "mobile", "mobileX", "mobile07", "other", "mobile1"})
+        e << ListingEntry{QString::fromLatin1(n), {}, true, 0};
+    e << ListingEntry{QStringLiteral("mobile5"), {}, false, 0};
+    EXPECT_EQ(deviceNumbers(e), (QList<int>{1, 3}));
+}
+
+class FtpServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        peer.mkdir(QStringLiteral("mobile1"));
+        peer.mkdir(QStringLiteral("mobile2"));
+        peer.put(QStringLiteral("readme.txt"), "x");
+        peer.put(QStringLiteral("mobile1/collection.txt"), "12/12/2026,sakaL\r\n");
+        ASSERT_TRUE(peer.start()) << "pyftpdlib did not start";
+    }
+    Endpoint endpoint(const char* password = FtpPeer::kPassword)
+    {
+        return {QStringLiteral("127.0.0.1"), peer.port(), QString::fromLatin1(FtpPeer::kUser),
+                QString::fromLatin1(password), 10, {}};
+    }
+    void connectOk()
+    {
+        const auto r = outcome(client, [&] { client.connectToServer(endpoint()); });
+        ASSERT_TRUE(r.first) << r.second.toStdString();
+    }
+
+    FtpPeer peer;
+    std::unique_ptr<FtpSession> owned = session();
+    FtpSession& client = *owned;
+    QTemporaryDir local;
+};
+
+TEST_F(FtpServerTest, ConnectListsTheDevices)
+{
+    connectOk();
+    EXPECT_EQ(client.root(), QStringLiteral("/"));
+    EXPECT_EQ(deviceNumbers(client.listing()), (QList<int>{1, 2}));
+}
+
+TEST_F(FtpServerTest, AWrongPasswordIsRefusedAndNeverShown)
+{
+    const auto r = outcome(client, [&] { client.connectToServer(endpoint("wrong-pw")); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Login: the server answered 530."));
+    EXPECT_FALSE(client.replyLog().contains(QStringLiteral("wrong-pw")));
+}
+
+TEST_F(FtpServerTest, UploadsLandInTheDeviceFolderAsSent)
+{
+    connectOk();
+    ASSERT_TRUE(outcome(client, [&] { client.openFolder(QStringLiteral("/mobile2")); }).first);
+    const QByteArray bytes("1,iva\xCBI,gaaya,NA,NA\r\n2,b,mhOsa,NA,\r\n");
+    const auto r = outcome(client, [&] { client.upload(QStringLiteral("member.txt"), bytes); });
+    EXPECT_TRUE(r.first) << r.second.toStdString();
+    EXPECT_EQ(r.second, QStringLiteral("Upload process completed"));
+    EXPECT_EQ(peer.get(QStringLiteral("mobile2/member.txt")), bytes);
+    EXPECT_EQ(peer.get(QStringLiteral("mobile1/member.txt")), QByteArray("<missing>"));
+}
+
+TEST_F(FtpServerTest, AnEmptyFileIsNotSent)
+{
+    connectOk();
+    const auto r = outcome(client, [&] { client.upload(QStringLiteral("crate.txt"), {}); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Upload: crate.txt is empty; nothing was sent."));
+    EXPECT_EQ(peer.get(QStringLiteral("crate.txt")), QByteArray("<missing>"));
+}
+
+TEST_F(FtpServerTest, ADownloadReplacesTheLocalFile)
+{
+    const QString target = local.filePath(QStringLiteral("collection.txt"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    connectOk();
+    ASSERT_TRUE(outcome(client, [&] { client.openFolder(QStringLiteral("/mobile1")); }).first);
+    const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
+    EXPECT_TRUE(r.first) << r.second.toStdString();
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("12/12/2026,sakaL\r\n"));
+}
+
+// Each refusal names its step and code and leaves the local file as it was.
+TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
+{
+    const QString target = local.filePath(QStringLiteral("collection.txt"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    connectOk();
+    auto r = outcome(client, [&] { client.openFolder(QStringLiteral("/mobile9")); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Folder /mobile9: the server answered 550."));
+    ASSERT_TRUE(outcome(client, [&] { client.openFolder(QStringLiteral("/mobile2")); }).first);
+    r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Download: the server answered 550."));
+    r = outcome(client, [&] { client.download(QStringLiteral("../mobile1/collection.txt"), target); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Download: the file name is not allowed."));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+// A server played from a script: it names a wrong address in its passive reply and ends the transfer
+// early or never.
+class ScriptedServer : public QObject {
+public:
+    enum class Retr { Complete, Dropped, Held };
+    explicit ScriptedServer(Retr retr) : m_retr(retr)
+    {
+        m_command.listen(QHostAddress::LocalHost, 0);
+        m_data.listen(QHostAddress::LocalHost, 0);
+        connect(&m_command, &QTcpServer::newConnection, this, [this] {
+            m_peer = m_command.nextPendingConnection();
+            m_peer->write("220-Welcome\r\n220 ready\r\n");
+            connect(m_peer, &QTcpSocket::readyRead, this, [this] { answer(); });
+        });
+    }
+    quint16 port() const { return m_command.serverPort(); }
+    QStringList commands;
+
+private:
+    void answer()
+    {
+        while (m_peer->canReadLine()) {
+            const QString line = QString::fromLatin1(m_peer->readLine()).trimmed();
+            commands << line;
+            const QString verb = line.section(u' ', 0, 0).toUpper();
+            if (verb == QStringLiteral("USER"))
+                m_peer->write("331 Password please.\r\n");
+            else if (verb == QStringLiteral("PASS"))
+                m_peer->write("230-Hello\r\n 230 is not the end\r\n230 Logged in.\r\n");
+            else if (verb == QStringLiteral("SITE"))
+                m_peer->write("500 Unknown command.\r\n");
+            else if (verb == QStringLiteral("TYPE"))
+                m_peer->write("200 Type set.\r\n");
+            else if (verb == QStringLiteral("PWD"))
+                m_peer->write("257 no quoted folder here\r\n");
+            else if (verb == QStringLiteral("CWD"))
+                m_peer->write("250 OK.\r\n");
+            else if (verb == QStringLiteral("PASV"))
+                m_peer->write(QStringLiteral("227 Entering Passive Mode (10,9,8,7,%1,%2).\r\n")
+                                  .arg(m_data.serverPort() / 256)
+                                  .arg(m_data.serverPort() % 256)
+                                  .toLatin1());
+            else if (verb == QStringLiteral("LIST"))
+                transfer("drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile4\r\n", true);
+            else if (verb == QStringLiteral("RETR") && m_retr == Retr::Held)
+                hold("12/12/2026,sak");
+            else if (verb == QStringLiteral("RETR"))
+                transfer("12/12/2026,sak", m_retr == Retr::Complete);
+        }
+    }
+    void transfer(const QByteArray& bytes, bool complete)
+    {
+        QTcpSocket* d = m_data.nextPendingConnection();
+        if (!d && m_data.waitForNewConnection(5000))
+            d = m_data.nextPendingConnection();
+        m_peer->write("150 Opening data connection.\r\n");
+        if (d) {
+            d->write(bytes);
+            d->disconnectFromHost();
+        }
+        m_peer->write(complete ? "226 Transfer complete.\r\n" : "426 Connection closed; transfer aborted.\r\n");
+    }
+    // Starts the transfer and never ends it.
+    void hold(const QByteArray& bytes)
+    {
+        QTcpSocket* d = m_data.nextPendingConnection();
+        if (!d && m_data.waitForNewConnection(5000))
+            d = m_data.nextPendingConnection();
+        m_peer->write("150 Opening data connection.\r\n");
+        if (d)
+            d->write(bytes);
+    }
+    Retr m_retr;
+    QTcpServer m_command;
+    QTcpServer m_data;
+    QTcpSocket* m_peer = nullptr;
+};
+
+TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlash)
+{
+    ScriptedServer server(ScriptedServer::Retr::Complete);
+    auto owned = session();
+    FtpSession& client = *owned;
+    const auto r = outcome(client, [&] {
+        client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"), 10, {}});
+    });
+    EXPECT_TRUE(r.first) << r.second.toStdString();
+    EXPECT_EQ(client.root(), QStringLiteral("/"));
+    EXPECT_EQ(server.commands, (QStringList{"User u", "Pass p", "SITE DIRSTYLE", "Type L 8", "PWD", "PWD", "CWD /",
+                                            "PASV", "LIST -a"}));
+    EXPECT_EQ(deviceNumbers(client.listing()), QList<int>{4});
+}
+
+TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
+{
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("collection.txt"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ScriptedServer server(ScriptedServer::Retr::Dropped);
+    auto owned = session();
+    FtpSession& client = *owned;
+    ASSERT_TRUE(outcome(client, [&] {
+                    client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"),
+                                            QStringLiteral("p"), 10, QStringLiteral("/")});
+                }).first);
+    const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Download: the server answered 426."));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+// Esc during a download: the transfer stops, nothing is written, and the next use connects afresh.
+TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
+{
+    QTemporaryDir local;
+    const QString target = local.filePath(QStringLiteral("collection.txt"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ScriptedServer server(ScriptedServer::Retr::Held);
+    auto owned = session();
+    FtpSession& client = *owned;
+    ASSERT_TRUE(outcome(client, [&] {
+                    client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"),
+                                            QStringLiteral("p"), 10, QStringLiteral("/")});
+                }).first);
+    int answers = 0;
+    QString message;
+    client.setHandlers([&](bool, const QString& m) { ++answers, message = m; },
+                       [&](qint64) { if (client.busy()) client.abort(); });
+    client.download(QStringLiteral("collection.txt"), target);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 20000));
+    EXPECT_EQ(message, QStringLiteral("Download: stopped; the local files are as they were."));
+    EXPECT_FALSE(client.busy());
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) || QTest::qWaitFor([&] {
+        return server.commands.contains(QStringLiteral("ABOR"));
+    }, 5000));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+} // namespace
+} // namespace kovrel::test
