@@ -357,14 +357,23 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::NoCompany;
     if (in.city.trimmed().isEmpty())
         return SaveOutcome::NoCentre;
-    if (!isInYear(in.date))
-        return SaveOutcome::OutsideYear;
-    // The litres box takes no minus key, but a pasted text gets past it.
-    if (in.liters < 0)
-        return SaveOutcome::NegativeLitres;
-    CreateShiftExpenses(in.date, in.shift);
+    {
+        // The year check reads under the expense row's transaction: each read on its own would take and
+        // drop the file lock. The expense row is still committed on its own, whatever the save does next.
+        Transaction expense(m_db);
+        if (!isInYear(in.date))
+            return SaveOutcome::OutsideYear;
+        // The litres box takes no minus key, but a pasted text gets past it.
+        if (in.liters < 0)
+            return SaveOutcome::NegativeLitres;
+        CreateShiftExpenses(in.date, in.shift);
+        expense.commit();
+    }
+    // The checks below read in the save's own transaction, for the same reason.
+    Transaction t(m_db);
     if (in.memberNo == 0 || in.amount == 0 || in.number < 1 || in.number > kLargestPouringNo) {
         clearEntryLines();
+        t.commit();
         return SaveOutcome::Incomplete;
     }
     Pouring p = in;
@@ -372,6 +381,7 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
     p.city = in.city.trimmed();
     if (settings.repeatCollection == No && isDuplicate(p)) {
         clearEntryLines();
+        t.commit();
         return SaveOutcome::Duplicate;
     }
     const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
@@ -379,7 +389,6 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::Paid;
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
-    Transaction t(m_db);
     LitresMoves litres(m_company);
     if (!old) {
         insert(kSaved, p);

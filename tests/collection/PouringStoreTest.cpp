@@ -4,6 +4,10 @@
 #include "core/NewInstallation.h"
 #include "core/Numbers.h"
 
+#include <QSqlDriver>
+#include <functional>
+#include <sqlite3.h>
+
 namespace kovrel::test {
 namespace {
 
@@ -279,6 +283,60 @@ TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
         EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0) << c.name;
         EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0) << c.name;
         EXPECT_EQ(count(QStringLiteral("DailyExpenses")), c.expenseRows) << c.name;
+    }
+}
+
+// Statements the action runs outside any transaction, BEGIN aside: each takes and drops the file lock.
+int statementsOutsideTransactions(Database& db, const std::function<void()>& action)
+{
+    const QVariant h = db.handle().driver()->handle();
+    sqlite3* handle = qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "not an SQLite connection";
+        return -1;
+    }
+    struct Count {
+        sqlite3* db;
+        int runs = 0;
+    } count{handle};
+    auto counter = [](unsigned, void* count, void* statement, void*) {
+        auto* c = static_cast<Count*>(count);
+        if (sqlite3_get_autocommit(c->db) && !QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith("BEGIN"))
+            ++c->runs;
+        return 0;
+    };
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, counter, &count);
+    action();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return count.runs;
+}
+
+// A save's checks read inside its transactions, whatever the outcome.
+TEST_F(PouringStoreTest, SaveReadsOnlyInsideItsTransactions)
+{
+    struct Case {
+        const char* name;
+        int number;
+        qint64 member;
+        QString animal;
+        std::function<void(Pouring&)> change;
+        SaveOutcome want;
+    };
+    const Case cases[] = {
+        {"new", 2, 16, Buffalo, [](Pouring&) {}, SaveOutcome::Saved},
+        {"edit", 1, 15, Cow, [](Pouring& p) { p.liters = 12; }, SaveOutcome::Edited},
+        {"duplicate", 3, 15, Cow, [](Pouring&) {}, SaveOutcome::Duplicate},
+        {"incomplete", 3, 16, Buffalo, [](Pouring& p) { p.amount = 0; }, SaveOutcome::Incomplete},
+        {"outside the year", 3, 16, Buffalo, [](Pouring& p) { p.date = QDate(2027, 4, 1); }, SaveOutcome::OutsideYear},
+    };
+    settings.repeatCollection = No;
+    ASSERT_EQ(store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Saved);
+    for (const Case& c : cases) {
+        Pouring p = pouring(c.number, c.member, QStringLiteral("naava"), 10, 4.5, 30, c.animal);
+        c.change(p);
+        SaveOutcome got{};
+        EXPECT_EQ(statementsOutsideTransactions(db(), [&] { got = store.save(p, settings); }), 0) << c.name;
+        EXPECT_EQ(got, c.want) << c.name;
     }
 }
 

@@ -470,7 +470,8 @@ void frmCollectionSNF::Form_Load()
     }
     lblCompanyName->setText(rt.gSocietyName);
     BindShiftGrid();
-    const PouringSettings s = readPouringSettings(db, rt.gCompanyId);
+    settingsChanged();
+    const PouringSettings& s = pouringSettings();
     const bool snfPricing = s.fatRateType == FatAndSnfPricing;
     for (QLineEdit* e : {txtCLR, txtSNF}) {
         e->setReadOnly(!snfPricing);
@@ -696,6 +697,8 @@ void frmCollectionSNF::runShortcut(int key)
     m_shiftView.sumsRead = false;
     m_entryLinesEmpty = false;
     runPouringShortcut(this, key, runtime().gInstallRole != QLatin1String("SERVER"));
+    // The settings screen is one of those a key opens.
+    settingsChanged();
     if (key == Qt::Key_F3)
         FillMemberNames();
 }
@@ -730,7 +733,7 @@ void frmCollectionSNF::txtTime_LostFocus()
         chkSkipSNF->setChecked(true);
     s.loadShift(entryDate(), shift());
     RefreshShiftGrid();
-    if (readPouringSettings(runtime().gConnection, runtime().gCompanyId).showCollectionDetails == Yes) {
+    if (pouringSettings().showCollectionDetails == Yes) {
         CalShiftLitres();
         CalShiftAvg();
     }
@@ -989,7 +992,7 @@ void frmCollectionSNF::GetFatSnfRate()
 void frmCollectionSNF::snfLeaveSteps()
 {
     RunTimeState& rt = runtime();
-    const PouringSettings s = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings& s = pouringSettings();
     SnfLeaveInput in;
     in.clr = txtCLR->text();
     in.snf = txtSNF->text();
@@ -1006,8 +1009,7 @@ void frmCollectionSNF::snfLeaveSteps()
 
 void frmCollectionSNF::txtCLR_LostFocus()
 {
-    RunTimeState& rt = runtime();
-    const PouringSettings s = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings& s = pouringSettings();
     const ClrLeave out = leaveClr(txtCLR->text(), txtSNF->text(), number(txtFat), s.fatRateType == FatAndSnfPricing);
     txtCLR->setText(out.clr);
     txtSNF->setText(out.snf);
@@ -1028,7 +1030,7 @@ void frmCollectionSNF::txtFat_LostFocus()
         focusTo(txtAnimal);
         return;
     }
-    const PouringSettings s = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings& s = pouringSettings();
     if (s.calOverRate == Yes)
         GetMemberOverRate();
     const bool skip = chkSkipSNF->isChecked();
@@ -1151,7 +1153,7 @@ void frmCollectionSNF::cmdGo_Click()
     }
     ShowPouringTime();
     const Pouring p = pouringOnScreen();
-    const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings settings = pouringSettings();
     PouringStore s = store();
     const SaveOutcome outcome = s.save(p, settings);
     if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
@@ -1183,6 +1185,20 @@ void frmCollectionSNF::cmdGo_Click()
     focusTo(txtCollectionNo);
 }
 
+const PouringSettings& frmCollectionSNF::pouringSettings()
+{
+    RunTimeState& rt = runtime();
+    // Kept while this connection has written nothing since: the box handlers of one pouring share one read,
+    // and a save (or any write) makes the next pouring read them afresh.
+    const qint64 changes = rt.gConnection.changesMade();
+    if (!m_settings || m_settingsCompany != rt.gCompanyId || m_settingsChanges != changes) {
+        m_settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
+        m_settingsCompany = rt.gCompanyId;
+        m_settingsChanges = changes;
+    }
+    return *m_settings;
+}
+
 // Reads back only the saved row of the working copy: the grid and the sums take it as a reload would.
 void frmCollectionSNF::showSavedPouring(const Pouring& p)
 {
@@ -1201,6 +1217,7 @@ void frmCollectionSNF::cmdPrinterOnOff_Click()
 {
     const bool on = cmdPrinterOnOff->text() != kPrinterOn;
     CompanySettings::storePrintStatus(runtime().gConnection, runtime().gCompanyId, on ? Yes : No);
+    settingsChanged();
     cmdPrinterOnOff->setText(on ? kPrinterOn : kPrinterOff);
 }
 
@@ -1217,8 +1234,7 @@ void frmCollectionSNF::afterDelete()
 void frmCollectionSNF::Command7_Click()
 {
     SkipNextCheck = 1;
-    RunTimeState& rt = runtime();
-    const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings settings = pouringSettings();
     if (store().deleteOne(entryDate(), shift(), int(number(txtCollectionNo)), settings) == DeleteOutcome::Paid) {
         MessageService::plain(PaidDeleteMessage, QString(), this);
         return;
@@ -1230,8 +1246,7 @@ void frmCollectionSNF::Command6_Click()
 {
     if (!MessageService::plainAsk(DeleteAllQuestion, QString(), this))
         return;
-    RunTimeState& rt = runtime();
-    const PouringSettings settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
+    const PouringSettings settings = pouringSettings();
     if (store().deleteShift(entryDate(), shift(), settings) == DeleteOutcome::Paid) {
         MessageService::plain(PaidDeleteMessage, QString(), this);
         return;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kovrel {
 
@@ -209,6 +210,9 @@ private:
     void runShortcut(int key);
     collection::Pouring pouringOnScreen() const;
     collection::PouringStore store();
+    // The company's pouring settings, read once and again after anything that can change them.
+    const collection::PouringSettings& pouringSettings();
+    void settingsChanged() { m_settings.reset(); }
 
     QList<QWidget*> m_row;
     bool m_loading = true;
@@ -224,6 +228,9 @@ private:
     // The entry row's per-can lines are known empty (a save or a clear emptied them, no other screen ran since).
     bool m_entryLinesEmpty = false;
     void showSavedPouring(const collection::Pouring& p);
+    std::optional<collection::PouringSettings> m_settings;
+    int m_settingsCompany = 0;
+    qint64 m_settingsChanges = 0;
     std::unique_ptr<collection::PouringDevices> m_devices;
 };
 

@@ -78,6 +78,11 @@ Database::~Database()
     close();
 }
 
+qint64 Database::changesMade() const
+{
+    return m_sqlite ? qint64(sqlite3_total_changes64(m_sqlite)) : 0;
+}
+
 QSqlDatabase Database::handle() const
 {
     return QSqlDatabase::database(m_name, false);

@@ -84,6 +84,9 @@ public:
 
     static QVariant bindable(const QVariant& value);
 
+    // Rows this connection has written since it opened: unchanged means nothing it wrote since.
+    qint64 changesMade() const;
+
     // The statements kept for this connection (for tests).
     int keptStatements() const { return int(m_statements.size() + m_direct.size()); }
     // While set, every SQL text run is added to the list once (for the query-plan checks); nullptr stops it.

@@ -985,5 +985,24 @@ TEST_F(PouringScreenTest, EntryLinesAreEmptiedOnceAPouringAndARecalledPouringsLi
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
 }
 
+// The box handlers of a pouring share one read of the settings; a setting changed between pourings is still
+// seen by the next.
+TEST_F(PouringScreenTest, SettingsAreReadAtMostOnceAPouring)
+{
+    open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    const int reads = statementsRun(db(), "SELECT RepeatCollection", [&] {
+        for (const char* litres : {"5", "6", "7"})
+            pour(QStringLiteral("16"), QString::fromLatin1(litres), QStringLiteral("6.5"));
+    });
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 4);
+    EXPECT_LE(reads, 3) << "three pourings";
+    setting(QStringLiteral("RepeatCollection"), No);
+    pour(QStringLiteral("16"), QStringLiteral("8"), QStringLiteral("6.5"));
+    EXPECT_EQ(shownTexts(), QStringList{DuplicateMessage});
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 4);
+}
+
 } // namespace
 } // namespace kovrel::test
