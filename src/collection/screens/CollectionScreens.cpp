@@ -2,6 +2,7 @@
 
 #include "collection/screens/frmCollectionFatSNFLtr.h"
 #include "collection/screens/frmCollectionSNF.h"
+#include "collection/screens/frmDailyCollection.h"
 #include "collection/screens/frmMemberwiseDataEntry.h"
 #include "collection/screens/frmMilkCollections.h"
 #include "core/screens/ScreenRegistry.h"
@@ -15,6 +16,7 @@ void registerCollectionScreens()
     registerScreen<frmMilkCollections>(QStringLiteral("frmMilkCollections"));
     registerScreen<frmMemberwiseDataEntry>(QStringLiteral("frmMemberwiseDataEntry"));
     registerScreen<frmCardEntry>(QStringLiteral("frmCardEntry"));
+    registerScreen<frmDailyCollection>(QStringLiteral("frmDailyCollection"));
 }
 
 } // namespace kovrel
