@@ -431,9 +431,6 @@ const QString kDailyKey = QStringLiteral(
     " WHERE CompanyId = ? AND CollectionNo = ? AND CollectionDate = ? AND MemberNo = ? AND CollectionTime = ? AND "
     "Animal = ?");
 
-// Rows of this company are scratch rows of other runs, never pourings.
-constexpr int kScratchCompany = 999;
-
 bool completeDaily(const Pouring& p)
 {
     return p.memberNo > 0 && p.date.isValid() && (p.shift == Morning || p.shift == Evening) && p.number >= 1 &&
@@ -504,7 +501,8 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
 void PouringStore::deleteScratchPourings()
 {
     Transaction t(m_db);
-    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = ?"), {kScratchCompany});
+    // Company 999 holds scratch rows of other runs, never pourings.
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = 999"));
     t.commit();
 }
 
