@@ -582,6 +582,11 @@ void frmDailyCollection::SetGridColumns()
         DataGrid1->setColumnAlignment(c, (words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
     DataGrid1->setColumnFormatter(0, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
+    // The date is what a pick is made by: it is never cut short.
+    const int dateWidth = DataGrid1->columnWidth(0);
+    DataGrid1->resizeColumnToContents(0);
+    if (DataGrid1->columnWidth(0) < dateWidth)
+        DataGrid1->setColumnWidth(0, dateWidth);
 }
 
 void frmDailyCollection::DataGrid1_Click(const QModelIndex& index)

@@ -256,6 +256,12 @@ TEST_F(DailyCollectionScreenTest, ASaveBeforeTheBoxesWereFilledWritesNothing)
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
     EXPECT_EQ(focus(), f.MasKCollectionDate);
     EXPECT_EQ(f.cmdAdd->text(), "&saovh");
+    // Esc leaves in any mode, without a question, dropping what was typed.
+    const qsizetype told = shownTexts().size();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(shownTexts().size(), told);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
 }
 
 // F5 shows the member's pourings of the open company (scratch rows gone); a click takes one, leaving the number
