@@ -427,9 +427,10 @@ namespace {
 const QString kInsertDaily = QStringLiteral(
     "INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, Animal, CollectionDate, CollectionTime, "
     "CollectionNo, Liters, Fat, Rate, Amount) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+// Blanks stored after the animal word (other writers leave them) make no other pouring.
 const QString kDailyKey = QStringLiteral(
     " WHERE CompanyId = ? AND CollectionNo = ? AND CollectionDate = ? AND MemberNo = ? AND CollectionTime = ? AND "
-    "Animal = ?");
+    "trim(Animal) = ?");
 
 bool completeDaily(const Pouring& p)
 {

@@ -275,6 +275,10 @@ TEST_F(DailyCollectionTest, AChangeTakesTheOpenCompanysPouringOutsideAPaidPeriod
     EXPECT_DOUBLE_EQ(closingCow(), 108);
     EXPECT_DOUBLE_EQ(balance(15), 200);
 
+    // A stored animal word with blanks after it is the same pouring.
+    db().execute(QStringLiteral("UPDATE MilkCollections SET Animal = 'gaaya ' WHERE CompanyId = 1"));
+    EXPECT_EQ(store.changeDaily(daily(4, 8, 5, 25), settings), ChangeOutcome::Changed);
+
     // The key as the boxes show it: another animal or shift finds nothing.
     EXPECT_EQ(store.changeDaily(daily(4, 9, 5, 25, Buffalo), settings), ChangeOutcome::NotFound);
     EXPECT_EQ(store.changeDaily(daily(4, 9, 5, 25, Cow, Evening), settings), ChangeOutcome::NotFound);
