@@ -64,6 +64,7 @@ frmMilkCollections::Look frmCollectionGate::gateLook()
 frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateLook(), parent)
 {
     setObjectName(QStringLiteral("frmCollectionGate"));
+    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
 
     lblCompanyName = label(this, QStringLiteral("saMsqaocao naaMva"));
     useMarathiFont(lblCompanyName, 16);
@@ -91,6 +92,13 @@ frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateL
 
     chkSerachMode->setFocusPolicy(Qt::ClickFocus);
     Command1->setFocusPolicy(Qt::ClickFocus);
+    // The previous edition has no centre and shows none.
+    lblMobileNo->setVisible(!m_previousEdition);
+    lblCity->setVisible(!m_previousEdition);
+    // There the buttons start with the ascending arrow, so the first press of each sorts descending.
+    if (m_previousEdition)
+        for (QPushButton* b : {cmdLtrOrder, cmdFatOrder, cmdRateOrder, cmdAmtOrder})
+            b->setText(kSortUp);
 
     const std::pair<QPushButton*, const char*> sorts[] = {
         {cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"}, {cmdRateOrder, "Rate"}, {cmdAmtOrder, "Amount"}};
@@ -286,6 +294,8 @@ void frmCollectionGate::filterBy(QWidget* source)
 
 void frmCollectionGate::DataGridInwards_DblClick()
 {
+    if (m_previousEdition)
+        return;
     const QString text = pickedCollectionNo(DataGridInwards);
     if (text.isEmpty())
         return;
@@ -302,6 +312,8 @@ QString frmCollectionGate::centre() const
 
 void frmCollectionGate::memberFound(const members::MemberRow& m)
 {
+    if (m_previousEdition)
+        return;
     lblMobileNo->setText(m.address);
     lblCity->setText(m.city);
 }
@@ -322,13 +334,15 @@ void frmCollectionGate::ShowShiftLitres()
 
 datedcharts::FatOnlyRate frmCollectionGate::fatRate(double fat)
 {
+    if (m_previousEdition)
+        return frmMilkCollections::fatRate(fat);
     return centreFatRate(runtime().gConnection, entryDate(), fat, txtAnimal->text(), centre());
 }
 
 void frmCollectionGate::cmdGo_Click()
 {
     // The centre is asked for before anything else is looked at.
-    if (centre().isEmpty()) {
+    if (!m_previousEdition && centre().isEmpty()) {
         MessageService::plain(NoCentreMessage, kProgramCaption, this);
         txtMemberNo->setEnabled(true);
         focusTo(txtMemberNo);
@@ -339,6 +353,8 @@ void frmCollectionGate::cmdGo_Click()
 
 SaveOutcome frmCollectionGate::savePouring(PouringStore& store, Pouring& p, const PouringSettings& settings)
 {
+    if (m_previousEdition)
+        return frmMilkCollections::savePouring(store, p, settings);
     p.city = centre();
     return store.saveAtCentre(p, settings);
 }
@@ -351,7 +367,8 @@ bool frmCollectionGate::Form_KeyDown(QKeyEvent* e)
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(QStringLiteral("frmVouchers"), this);
+            ScreenRegistry::openModal(m_previousEdition ? QStringLiteral("frmUchalVouchers") : QStringLiteral("frmVouchers"),
+                                      this);
         return true;
     }
     return frmMilkCollections::Form_KeyDown(e);

@@ -9,7 +9,8 @@ namespace kovrel {
 
 // The fat-only pouring entry screen for a society whose members pour at several centres: each pouring priced
 // from the rows of the member's centre and stored with it, the shift's pourings sorted by litres, fat, rate or
-// amount, or narrowed while typing.
+// amount, or narrowed while typing. The previous edition's variant has no centre: priced and saved as the
+// fat-only screen.
 class frmCollectionGate : public frmMilkCollections {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ private:
     void filterBy(QWidget* source);
     void DataGridInwards_DblClick();
     QString centre() const;
+
+    bool m_previousEdition = false;
 };
 
 } // namespace kovrel

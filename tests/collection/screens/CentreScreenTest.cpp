@@ -446,12 +446,14 @@ struct VoucherCase {
     const char* asked; // the screen F6 asks for; none: nothing is asked for
 };
 
-// F6 opens the member's vouchers behind the voucher right. F7 opens nothing.
+// F6 opens the member's vouchers behind the voucher right; the previous edition's variant opens its older
+// advance vouchers instead. F7 opens nothing.
 TEST_F(CentreScreenTest, F6OpensTheVouchersOfTheEdition)
 {
     const VoucherCase cases[] = {
         {"this edition", "Ver 4.5", 1, "frmVouchers"},
         {"without the right", "Ver 4.5", 0, nullptr},
+        {"the previous edition", "Ver 2.0", 1, "frmUchalVouchers"},
     };
     for (const VoucherCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,6 +472,52 @@ TEST_F(CentreScreenTest, F6OpensTheVouchersOfTheEdition)
         EXPECT_TRUE(f.isVisible());
         screen.reset();
     }
+}
+
+// The previous edition's variant: no centre shown, priced by fat alone, saved without a centre; its sort buttons
+// start with the up arrow, so the first press sorts down; a double-click does nothing.
+TEST_F(CentreScreenTest, ThePreviousEditionHasNoCentre)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    stored(1, 15, QStringLiteral("raama"), 5, 4.5, 20);
+    stored(2, 16, QStringLiteral("saama"), 2, 6, 44, Buffalo);
+    frmCollectionGate& f = open();
+    EXPECT_FALSE(f.lblCity->isVisible());
+    EXPECT_FALSE(f.lblMobileNo->isVisible());
+    for (QPushButton* b : {f.cmdLtrOrder, f.cmdFatOrder, f.cmdRateOrder, f.cmdAmtOrder})
+        EXPECT_EQ(b->text(), kSortUp);
+    toShift();
+    drive::click(f.cmdLtrOrder);
+    EXPECT_EQ(f.cmdLtrOrder->text(), kSortDown);
+    EXPECT_EQ(listed(), (QList<int>{1, 2}));
+
+    f.txtCollectionNo->setFocus();
+    settle();
+    drive::typeInto(f.txtCollectionNo, QStringLiteral("3"));
+    enter();
+    enter(QStringLiteral("18"));
+    EXPECT_EQ(f.lblCity->text(), QString());
+    EXPECT_EQ(f.lblMobileNo->text(), QString());
+    enter(QStringLiteral("10.5"));
+    EXPECT_EQ(f.txtLiters->text(), "10.50");
+    enter(QStringLiteral("4.5"));
+    // The fat's first row in the chart, whatever its centre.
+    EXPECT_EQ(f.txtRate->text(), "24.00");
+    enter();
+    enter();
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(City, '<null>') || '|' || Liters FROM MilkCollections WHERE "
+                                   "CollectionNo = 3"))
+                  .toString(),
+              "<null>|10.5");
+    EXPECT_EQ(value(QStringLiteral("SELECT ifnull(City, '<null>') FROM MilkReceipt")).toString(), "<null>");
+    EXPECT_EQ(f.lblTotalCowLiters->text(), "15.50");
+
+    BoundGrid* g = f.DataGridInwards;
+    const QRect cell = g->visualRect(g->model()->index(0, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    EXPECT_EQ(f.txtCollectionNo->text(), "4");
 }
 
 } // namespace
