@@ -115,7 +115,6 @@ frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateL
     guarded([this] {
         lblCompanyName->setText(runtime().gSocietyName);
         BindCollectionGrids();
-        ShowShiftLitres();
     });
 }
 

@@ -5,13 +5,12 @@
 #include "collection/screens/ShiftGrid.h"
 #include "collection/screens/frmCollectionGate.h"
 #include "core/screens/ScreenRegistry.h"
-#include "platform/reporting/ReportOutput.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "support/Drive.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTextDocument>
 
 namespace kovrel::test {
 namespace {
@@ -140,6 +139,8 @@ TEST_F(CentreScreenTest, EachMemberIsPricedAndStoredByHisCentre)
 {
     frmCollectionGate& f = open();
     EXPECT_EQ(f.lblCompanyName->text(), runtime().gSocietyName);
+    for (QLabel* l : {f.lblTotalCowLiters, f.lblAvgCowFat, f.lblTotalBuffLiters, f.lblAvgBuffFat})
+        EXPECT_EQ(l->text(), "0");
     toShift();
     enter();
     enter(QStringLiteral("15"));
@@ -181,6 +182,33 @@ TEST_F(CentreScreenTest, EachMemberIsPricedAndStoredByHisCentre)
     EXPECT_EQ(f.lblTotalCowLiters->text(), "15.75");
     EXPECT_EQ(f.lblTotalBuffLiters->text(), "0.00");
     EXPECT_EQ(f.DataGridInwards->rows(), 2);
+}
+
+// The boxes left turn white and the save button its own pale yellow; the member number's hints show while it has
+// the focus, without the range view's; the exit button closes the screen.
+TEST_F(CentreScreenTest, LeftBoxesTurnWhiteAndTheExitCloses)
+{
+    frmCollectionGate& f = open();
+    toShift();
+    enter();
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    EXPECT_TRUE(f.lblF9->isVisible());
+    EXPECT_FALSE(f.lblF7->isVisible());
+    EXPECT_FALSE(f.lblMilk->isVisible());
+    enter(QStringLiteral("15"));
+    enter(QStringLiteral("10"));
+    enter(QStringLiteral("4.5"));
+    enter();
+    ASSERT_EQ(focus(), f.cmdGo);
+    EXPECT_FALSE(f.lblF9->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.maskDate, f.txtTime, f.txtCollectionNo, f.txtMemberNo,
+                                                      f.txtLiters, f.txtFat, f.txtRate})
+        EXPECT_EQ(backColour(w), vbColour(16777215)) << w->objectName().toStdString();
+    drive::click(f.txtCollectionNo);
+    EXPECT_EQ(backColour(f.cmdGo), vbColour(12648447));
+    drive::click(f.Command1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
 }
 
 // A member without a mobile number, found right after one who has it, empties the label.
