@@ -295,6 +295,23 @@ TEST_F(CentreScreenTest, AResavedPouringTakesTheMembersNewCentre)
     EXPECT_EQ(value(QStringLiteral("SELECT Rate FROM MilkCollections")).toDouble(), 24);
 }
 
+// F10 on an opened pouring deletes it; the totals read again keep two decimals.
+TEST_F(CentreScreenTest, F10DeletesThePouringAndTheTotalsKeepTwoDecimals)
+{
+    stored(1, 15, QStringLiteral("raama"), 12.5, 4.5, 20);
+    stored(2, 19, QStringLiteral("sada"), 3.25, 4.5, 20);
+    frmCollectionGate& f = open();
+    toShift();
+    EXPECT_EQ(f.lblTotalCowLiters->text(), "15.75");
+    enter(QStringLiteral("2"));
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F10);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_EQ(listed(), (QList<int>{1}));
+    EXPECT_EQ(f.lblTotalCowLiters->text(), "12.50");
+    EXPECT_EQ(f.txtCollectionNo->text(), "2");
+}
+
 // Refused litres show two decimals too, and the focus stays.
 TEST_F(CentreScreenTest, LitresOfZeroAreRefusedWithTwoDecimals)
 {
