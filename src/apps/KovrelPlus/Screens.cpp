@@ -27,8 +27,47 @@
 #include "settings/screens/SettingsScreens.h"
 #include "tools/screens/ToolsScreens.h"
 #include "exchange/screens/ExchangeScreens.h"
+#include "core/screens/StartUp.h"
+#include "platform/ui/DesktopSession.h"
+
+#include "rates/RateChartImport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace kovrel {
+
+bool runHiddenMode(int argc, char** argv, int* exitCode)
+{
+    if (argc != 3 || std::strcmp(argv[1], rates::kXlsCellsArgument) != 0)
+        return false;
+    QCoreApplication app(argc, argv);
+    QFile out;
+    *exitCode = out.open(stdout, QIODevice::WriteOnly) ? rates::writeXlsCells(QString::fromLocal8Bit(argv[2]), out) : 1;
+    return true;
+}
+
+void prepareProgram(const QString& applicationName, const QString& version)
+{
+    skipSessionBusAutolaunch();
+#ifdef Q_OS_UNIX
+    // Everything the program writes (databases, journals, copies, settings) is for its owner only.
+    umask(077);
+#endif
+    // The names come first: they place the installation folder, which is locked and whose database
+    // passwords are checked while the application object and the screens are being set up.
+    QApplication::setOrganizationName(QStringLiteral("KovrelPlus"));
+    QApplication::setApplicationName(applicationName);
+    QApplication::setApplicationVersion(version);
+    startup::beginInBackground();
+}
 
 void registerAllScreens()
 {
