@@ -71,8 +71,11 @@ double sheetTotal(const std::array<double, kSheetHeads>& heads)
 
 int nextSheetNo(Database& db, int companyId)
 {
-    const qint64 largest =
-        db.scalar(QStringLiteral("SELECT MAX(TranId) FROM UchalMaster WHERE CompanyId = ?"), {companyId}).toLongLong();
+    // One seek at the end of the company's numbers in the (CompanyId, TranId) index.
+    const qint64 largest = db.scalar(QStringLiteral("SELECT MAX(TranId) FROM UchalMaster WHERE CompanyId = ? AND "
+                                                    "TranId IS NOT NULL"),
+                                     {companyId})
+                               .toLongLong();
     return int(std::clamp<qint64>(largest + 1, 1, std::numeric_limits<int>::max()));
 }
 
