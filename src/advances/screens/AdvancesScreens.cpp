@@ -3,6 +3,8 @@
 #include "advances/screens/MemberVoucherForm.h"
 #include "advances/screens/frmInstallment.h"
 #include "advances/screens/frmThevDate.h"
+#include "advances/screens/frmUchalEntryForm.h"
+#include "advances/screens/frmUchalSelection.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -16,6 +18,8 @@ void registerAdvancesScreens()
     registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
     registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
     registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
+    registerScreen<frmUchalEntryForm>(QStringLiteral("frmUchalEntryForm"));
+    registerScreen<frmUchalSelection>(QStringLiteral("frmUchalSelection"));
 }
 
 } // namespace kovrel

@@ -2,6 +2,7 @@
 
 #include "accounts/screens/AccountsScreens.h"
 #include "advances/Cascades.h"
+#include "advances/DeductionSheets.h"
 #include "advances/screens/AdvancesScreens.h"
 #include "billing/Cascades.h"
 #include "billing/MemberCity.h"
@@ -14,6 +15,7 @@
 #include "company/screens/CompanyScreens.h"
 #include "core/screens/CoreScreens.h"
 #include "feed/Cascades.h"
+#include "feed/FeedStock.h"
 #include "core/screens/EngineHooks.h"
 #include "expenses/screens/ExpensesScreens.h"
 #include "feed/screens/FeedScreens.h"
@@ -108,6 +110,8 @@ void registerAllCascades()
     feed::registerCascades();
     sales::registerCascades();
     advances::registerCascades();
+    // A deduction sheet's feed line moves the item's stock, which the feed area keeps.
+    advances::registerFeedStock([](Database& db, const QString& item) { UpdateFeedClosingStock(db, item); });
 }
 
 } // namespace kovrel

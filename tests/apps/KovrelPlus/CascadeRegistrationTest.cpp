@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountCascades.h"
+#include "advances/DeductionSheets.h"
 #include "members/MemberCascades.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,14 @@ TEST(ProgramCascades, EveryAreaThatKeepsACopyIsRegistered)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.has(QString::fromLatin1(c.key))) << c.list << ": " << c.key;
+}
+
+// A deduction sheet cannot be saved or deleted without the feed stock routine the program hands over.
+TEST(ProgramCascades, TheSheetsGetTheFeedStockRoutine)
+{
+    advances::registerFeedStock({});
+    registerAllCascades();
+    EXPECT_TRUE(advances::feedStockRegistered());
 }
 
 } // namespace
