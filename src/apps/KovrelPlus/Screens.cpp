@@ -19,6 +19,7 @@
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
+#include "previous-edition/Cascades.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "sales/Cascades.h"
@@ -69,6 +70,7 @@ void registerAllCascades()
     feed::registerCascades();
     sales::registerCascades();
     advances::registerCascades();
+    previous::registerCascades();
 }
 
 } // namespace kovrel
