@@ -1,6 +1,7 @@
 #include "previous-edition/Payment.h"
 
 #include "advances/PaymentRecoveries.h"
+#include "billing/PaymentPeriod.h"
 #include "collection/WorkingCopies.h"
 #include "core/Numbers.h"
 #include "members/MemberRows.h"
@@ -441,6 +442,34 @@ bool DeletePayment(Database& db, int companyId, qint64 billNo, const QDate& from
                {companyId, memberNo, billDate});
     t.commit();
     return true;
+}
+
+std::optional<QDate> acceptedDate(const QString& text)
+{
+    const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid() || text.mid(3, 2).toInt() > 12)
+        return std::nullopt;
+    return d;
+}
+
+bool startsPaymentPeriod(const QDate& from, const QString& durationWord)
+{
+    using namespace billing::duration;
+    const int day = from.day();
+    if (durationWord == kTenDays)
+        return day == 1 || day == 11 || day == 21;
+    if (durationWord == kFifteenDays)
+        return day == 1 || day == 16;
+    if (durationWord == kOneMonth)
+        return day == 1;
+    return true;
+}
+
+bool installmentByList(Database& db, int companyId)
+{
+    return db.scalar(QStringLiteral("SELECT CostCenter FROM CompanySelected WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+                     {companyId})
+               .toInt() != 0;
 }
 
 std::optional<QString> memberName(Database& db, int companyId, qint64 memberNo)

@@ -188,6 +188,15 @@ enum class ClosingMode { Add, Del };
 void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMode mode, double net,
                          double cowDeposit, double buffDeposit, double advance);
 
+// A date box's text as a date: valid in dd/MM/yyyy order, its month digits at most 12.
+std::optional<QDate> acceptedDate(const QString& text);
+// Whether the day may start a payment period of the duration word: ten days on the 1st, 11th and 21st,
+// fifteen days on the 1st and 16th, a month on the 1st, one and seven days on any day; an unknown word on any.
+bool startsPaymentPeriod(const QDate& from, const QString& durationWord);
+
+// Whether the company-year's advance-by-list option is ticked.
+bool installmentByList(Database& db, int companyId);
+
 // A member's name in the company, or none.
 std::optional<QString> memberName(Database& db, int companyId, qint64 memberNo);
 

@@ -20,6 +20,7 @@
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
 #include "previous-edition/Cascades.h"
+#include "previous-edition/screens/PreviousEditionScreens.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "sales/Cascades.h"
@@ -37,6 +38,7 @@ void registerAllScreens()
     registerAccountsScreens();
     registerBillingScreens();
     registerBillPrintingScreens();
+    registerPreviousEditionScreens();
     registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
