@@ -4,14 +4,19 @@
 #include "previous-edition/Payment.h"
 
 #include <QDate>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QVariant>
 
 namespace kovrel::test {
 
 // A society of the older payment model: members, pourings, advances and the payment settings written as
-// their own screens would, over a new installation (company 1).
-class PaymentTest : public EngineTest {
+// their own screens would, over a fixture that gives db() on a new installation (company 1).
+template <class Base>
+class PaymentData : public Base {
 protected:
+    using Base::db;
+
     static QDate day(int d, int m = 12) { return QDate(2026, m, d); }
 
     QVariant value(const QString& sql, const QVariantList& p = {}) { return db().scalar(sql, p); }
@@ -90,5 +95,7 @@ protected:
         return out;
     }
 };
+
+using PaymentTest = PaymentData<EngineTest>;
 
 } // namespace kovrel::test

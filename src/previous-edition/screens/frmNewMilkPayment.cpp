@@ -272,6 +272,7 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     ClearControls();
     for (QPushButton* b : {CmdNew, cmdModify, CmdDelete, CmdCancel, cmdExit})
         b->setEnabled(false);
+    m_ready = true;
     cmbPaymentType->setFocus();
 }
 
@@ -410,7 +411,7 @@ bool frmNewMilkPayment::Form_KeyDown(QKeyEvent* e)
 bool frmNewMilkPayment::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this)
+    if (!m_ready || !w || w->window() != this)
         return Form::eventFilter(watched, event);
     if (w == ComboMemberName->lineEdit())
         w = ComboMemberName;
