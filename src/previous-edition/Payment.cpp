@@ -192,9 +192,18 @@ NetFigures CalNetPayment(double advance, double due, double milk, double cowDepo
     return f;
 }
 
-NetFigures CalTotalKapat(const Payment& p)
+NetFigures CalTotalKapat(const Payment& p, bool previousEdition)
 {
-    return CalNetPayment(p.advanceDue, p.advanceDue, p.milkAmount, p.cowDeposit, p.buffDeposit);
+    if (!previousEdition)
+        return CalNetPayment(p.advanceDue, p.advanceDue, p.milkAmount, p.cowDeposit, p.buffDeposit);
+    const double advance =
+        wholeRupees(boundAdvance(p.advanceDue, p.advanceDue, p.milkAmount, p.cowDeposit, p.buffDeposit));
+    return CalNetPayment(advance, p.advanceDue, p.milkAmount, p.cowDeposit, p.buffDeposit);
+}
+
+double wholeRupees(double advance)
+{
+    return std::trunc(rupees(advance));
 }
 
 void writeAdvanceTemp(Database& db, int companyId, qint64 memberNo, const QDate& billDate,
@@ -249,7 +258,12 @@ Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSet
         p.animal = words::kBoth;
     p.milkAmount = rupees(p.cowAmount + p.buffAmount);
 
-    if (r.depositByList) {
+    if (r.previousEdition) {
+        // The previous edition has no deposit by list and always shows both products.
+        p.depositApplied = true;
+        p.cowDeposit = rupees(s.thevKapatCow * p.cowLitres);
+        p.buffDeposit = rupees(s.thevKapatBuff * p.buffLitres);
+    } else if (r.depositByList) {
         const auto rates = db.record(QStringLiteral("SELECT CowDKapat, BuffDKapat FROM InstallmentTable1 WHERE "
                                                     "MemberNo = ? ORDER BY rowid LIMIT 1"),
                                      {r.memberNo});
@@ -272,7 +286,7 @@ Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSet
     p.previousAdvance = a.previousAdvance;
     p.fixedKapat = a.fixedKapat;
     p.advanceDue = a.advanceDue;
-    const NetFigures f = CalTotalKapat(p);
+    const NetFigures f = CalTotalKapat(p, r.previousEdition);
     p.advance = f.advance;
     p.totalKapat = f.totalKapat;
     p.totalPayment = f.totalPayment;

@@ -50,6 +50,7 @@ struct PaymentRequest {
     QDate billDate;
     bool depositByList = false; // deposit per litre from the member's InstallmentTable1 row
     bool installmentCap = false; // the advance due capped by the member's InstallmentTable row
+    bool previousEdition = false; // the previous edition: deposits always by the settings, the advance in whole rupees
 };
 
 // One line of the deduction list, in the order the list keeps.
@@ -120,8 +121,11 @@ struct NetFigures {
 };
 NetFigures CalNetPayment(double advance, double due, double milk, double cowDeposit, double buffDeposit);
 
-// The same with the advance the list gives: the due.
-NetFigures CalTotalKapat(const Payment& p);
+// The same with the advance the list gives: the due (in the previous edition its whole rupees).
+NetFigures CalTotalKapat(const Payment& p, bool previousEdition = false);
+
+// The whole rupees of an advance, as the previous edition deducts it.
+double wholeRupees(double advance);
 
 // The member's period worked out, the deduction list left in AdvanceTemp and the pourings in the working
 // copy; a member without milk is listed in ShortMemberList. Runs in the caller's transaction when there is

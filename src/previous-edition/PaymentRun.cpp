@@ -18,8 +18,8 @@ RunResult runPayments(Database& db, const RunRequest& r, const RunProgress& prog
             Transaction t(db);
             const auto name = memberName(db, r.companyId, n);
             if (name) {
-                const PaymentRequest pr{r.companyId, n, *name, r.from, r.to, r.billDate, r.depositByList,
-                                        r.installmentCap};
+                const PaymentRequest pr{r.companyId, n,       *name, r.from, r.to, r.billDate, r.depositByList,
+                                        r.installmentCap, r.previousEdition};
                 const Payment p = CalMemberPayment(db, pr, settings);
                 Refusal refusal = p.refusal;
                 if (refusal == Refusal::None)

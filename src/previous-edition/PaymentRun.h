@@ -20,6 +20,7 @@ struct RunRequest {
     bool depositByList = false;
     bool installmentCap = false;
     double extraRsPerLtr = 0; // the screen's extra rupees per litre; it takes part in no amount
+    bool previousEdition = false;
 };
 
 struct RunResult {

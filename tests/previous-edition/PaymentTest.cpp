@@ -173,6 +173,33 @@ TEST_F(HandWorkedPayment, InstallmentCapAndDepositsByList)
     EXPECT_DOUBLE_EQ(none.cowDeposit + none.buffDeposit, 0);
 }
 
+// The previous edition: deposits by the settings whatever the option, both products shown even at a rate of 0,
+// and the advance in whole rupees; this edition keeps the list's rates and the paise.
+TEST_F(HandWorkedPayment, PreviousEditionRules)
+{
+    settings(0, 0.75, 10.5, QStringLiteral("PayIt"));
+    db().exec(QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, CowDKapat, BuffDKapat) VALUES (5, 1, 2)"));
+    PaymentRequest r = request(5);
+    r.depositByList = true;
+    struct Case {
+        bool previousEdition;
+        double cow, buff, due, advance, payment;
+    } cases[] = {
+        {true, 0, 24.38, 1510.5, 1510, 1278.12},
+        {false, 45, 65, 1510.5, 1510.5, 1192},
+    };
+    for (const Case& c : cases) {
+        r.previousEdition = c.previousEdition;
+        const Payment p = CalMemberPayment(db(), r, readPaymentSettings(db()));
+        EXPECT_TRUE(p.depositApplied);
+        EXPECT_DOUBLE_EQ(p.cowDeposit, c.cow) << c.previousEdition;
+        EXPECT_DOUBLE_EQ(p.buffDeposit, c.buff) << c.previousEdition;
+        EXPECT_DOUBLE_EQ(p.advanceDue, c.due) << c.previousEdition;
+        EXPECT_DOUBLE_EQ(p.advance, c.advance) << c.previousEdition;
+        EXPECT_DOUBLE_EQ(p.totalPayment, c.payment) << c.previousEdition;
+    }
+}
+
 // The period's repayments come off the list even when the bill date lies after the period.
 TEST_F(HandWorkedPayment, RepaymentsApplyWhateverTheBillDate)
 {

@@ -71,6 +71,12 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     chkInstallment1 = new QCheckBox(QStringLiteral("yaadInausaar zova kpat "), this);
     useMarathiFont(chkInstallment1);
     place(chkInstallment1, 9450, 90, 2400);
+    // The previous edition has no deposit by list.
+    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    if (m_previousEdition) {
+        chkInstallment->setText(QStringLiteral("yaadInausaar kpat "));
+        chkInstallment1->hide();
+    }
 
     // The one-member page, beneath the range page.
     const int top = 600;
@@ -292,6 +298,7 @@ pe::PaymentRequest frmNewMilkPayment::request() const
     r.billDate = pe::acceptedDate(MaskBillDate->legacyText()).value_or(QDate());
     r.depositByList = chkInstallment1->isChecked();
     r.installmentCap = chkInstallment->isChecked();
+    r.previousEdition = m_previousEdition;
     return r;
 }
 
@@ -642,7 +649,8 @@ void frmNewMilkPayment::txtUchal_LostFocus()
     }
     const double bounded = pe::boundAdvance(typed, due, val(txtTotalMilkPurchaseAmount), val(txtCowDepositkapat),
                                             val(txtBuffDep0sitKapat));
-    txtUchal->setText(money(bounded));
+    // The previous edition deducts whole rupees.
+    txtUchal->setText(money(m_previousEdition ? pe::wholeRupees(bounded) : bounded));
     if (bounded != typed)
         focusTo(txtUchal, Arrival::Quiet);
 }
@@ -812,6 +820,7 @@ void frmNewMilkPayment::runRange()
     r.lastMember = numbers::wholeNumber(txtToAc->text());
     r.depositByList = chkInstallment1->isChecked();
     r.installmentCap = chkInstallment->isChecked();
+    r.previousEdition = m_previousEdition;
     r.extraRsPerLtr = numbers::val(runtime().gExtraRsPerLtr);
     reports::clearAbsentMembers(db);
     refreshMemberGrid();

@@ -229,6 +229,20 @@ TEST_F(PaymentScreenTest, RunFromTheScreenShowsItsProgressAndTotals)
         << MessageService::shown().last().text.toStdString();
 }
 
+// The previous edition's form: no deposit by list, the list option's own caption, whole rupees of advance.
+TEST_F(PaymentScreenTest, PreviousEditionForm)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmNewMilkPayment s;
+    showScreen(s);
+    EXPECT_FALSE(s.chkInstallment1->isVisible());
+    EXPECT_EQ(s.chkInstallment->text(), QStringLiteral("yaadInausaar kpat "));
+    newPayment(s, QStringLiteral("5"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("1510.00"));
+    drive::enter(s.txtUchal, QStringLiteral("123.45"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("123.00"));
+}
+
 // F5 shows the extra rupees per litre and keeps them for the run; no setting changes.
 TEST_F(PaymentScreenTest, F5KeepsTheExtraRupeesWithoutWritingTheSettings)
 {
