@@ -384,6 +384,11 @@ void frmNewMilkPayment::FillCollectionGrid()
                         {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("duQa"),
                             QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"), QStringLiteral("r@kma")});
+    // Day, month and two-digit year apart by the byte C0, as the legacy layout draws it.
+    DataGrid1->setColumnFormatter(0, [](const QVariant& v) {
+        return QDate::fromString(v.toString(), Qt::ISODate).toString(QString::fromUtf16(u"dd\u00C0MM\u00C0yy"));
+    });
+    DataGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     DataGrid1->setColumnMarathi(1, true);
     DataGrid1->setColumnMarathi(2, true);
     DataGrid1->setColumnFormatter(3, [](const QVariant& v) { return numbers::format(v.toDouble(), 3); });

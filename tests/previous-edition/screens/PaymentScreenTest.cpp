@@ -113,6 +113,8 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
         EXPECT_EQ(s.txtBuffDep0sitKapat->text(), c.buff);
         EXPECT_EQ(s.lblUchalAmount->text(), c.due);
         EXPECT_EQ(s.DataGridUchals->rows(), 4);
+        ASSERT_EQ(s.DataGrid1->rows(), 20);
+        EXPECT_EQ(s.DataGrid1->text(0, 0), QString::fromUtf16(u"01\u00C012\u00C026"));
         if (!c.typedAdvance.isEmpty())
             drive::enter(s.txtUchal, c.typedAdvance);
         EXPECT_EQ(s.lblKapat->text(), c.kapat);
@@ -241,6 +243,28 @@ TEST_F(PaymentScreenTest, PreviousEditionForm)
     EXPECT_EQ(s.txtUchal->text(), QStringLiteral("1510.00"));
     drive::enter(s.txtUchal, QStringLiteral("123.45"));
     EXPECT_EQ(s.txtUchal->text(), QStringLiteral("123.00"));
+}
+
+// A member whose payment fails stops the run with a message naming him; the buttons open again.
+TEST_F(PaymentScreenTest, AFailingMemberStopsTheRunAndSaysWho)
+{
+    member(2, QStringLiteral("maombar 2"));
+    pourings(2, day(1), day(10), 2, 0);
+    db().exec(QStringLiteral("CREATE TRIGGER fail_five BEFORE INSERT ON MilkPayments WHEN NEW.MemberNo = 5 BEGIN "
+                             "SELECT RAISE(ABORT, 'disk full'); END"));
+    frmNewMilkPayment s;
+    showScreen(s);
+    choose(s, QStringLiteral("Anaok maombasa-"));
+    drive::enter(QStringLiteral("01122026"));
+    drive::key(Qt::Key_Return);
+    drive::enter(s.txtFromAc, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(count(QStringLiteral("MilkPayments")), 1);
+    ASSERT_FALSE(MessageService::shown().isEmpty());
+    EXPECT_TRUE(MessageService::shown().last().text.contains(QStringLiteral("member 5")));
+    EXPECT_TRUE(s.cmdCalculate->isEnabled());
+    EXPECT_TRUE(s.Command2->isEnabled());
 }
 
 // F5 shows the extra rupees per litre and keeps them for the run; no setting changes.
