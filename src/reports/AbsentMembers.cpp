@@ -21,6 +21,13 @@ bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QSt
     return true;
 }
 
+void addMemberWithoutMilk(Database& db, int companyId, qint64 memberNo, const QString& name)
+{
+    db.execute(QStringLiteral("INSERT INTO ShortMemberList (CompanyId, MemberNo, MemberName) VALUES (?, ?, ?)"),
+               {companyId, memberNo, name});
+    db.execute(QStringLiteral("DELETE FROM ShortMemberList WHERE CompanyId = 0"));
+}
+
 void clearAbsentMembers(Database& db)
 {
     db.execute(QStringLiteral("DELETE FROM ShortMemberList"));

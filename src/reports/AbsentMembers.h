@@ -12,6 +12,9 @@ namespace kovrel::reports {
 // pouring), under the open company. One transaction. False, with nothing written, while no company is open.
 bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QString& shift, const QString& animal);
 
+// Lists a member without milk in a payment period (the older payment), then drops the scratch company 0's rows.
+void addMemberWithoutMilk(Database& db, int companyId, qint64 memberNo, const QString& name);
+
 // Empties ShortMemberList, as the screen does when it opens.
 void clearAbsentMembers(Database& db);
 

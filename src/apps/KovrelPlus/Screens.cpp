@@ -21,6 +21,8 @@
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
+#include "previous-edition/Cascades.h"
+#include "previous-edition/screens/PreviousEditionScreens.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "sales/Cascades.h"
@@ -77,6 +79,7 @@ void registerAllScreens()
     registerAccountsScreens();
     registerBillingScreens();
     registerBillPrintingScreens();
+    registerPreviousEditionScreens();
     registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
@@ -110,6 +113,7 @@ void registerAllCascades()
     feed::registerCascades();
     sales::registerCascades();
     advances::registerCascades();
+    previous::registerCascades();
     // A deduction sheet's feed line moves the item's stock, which the feed area keeps.
     advances::registerFeedStock([](Database& db, const QString& item) { UpdateFeedClosingStock(db, item); });
 }

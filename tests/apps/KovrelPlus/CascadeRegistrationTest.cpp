@@ -24,6 +24,8 @@ TEST(ProgramCascades, EveryAreaThatKeepsACopyIsRegistered)
         {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "billing"},
         {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "feed"},
         {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "collection"},
+        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "previous-edition"},
+        {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "previous-edition"},
         {"customer changed", [](const QString& k) { return members::customerChanged().has(k); }, "sales"},
         {"customer deleted", [](const QString& k) { return members::customerDeleted().has(k); }, "sales"},
         {"account changed", [](const QString& k) { return accounts::accountChanged().has(k); }, "feed"},
