@@ -679,12 +679,17 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     if (k == Qt::Key_F6) {
-        // The quick cash payment, behind the right the menu opens it with.
-        const Admission admission = MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master);
+        // The quick cash payment, behind the right the menu opens it with; the previous edition opens its
+        // older advance voucher there, behind the milk transactions' right as its menu does.
+        const bool previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+        const Admission admission = MenuModel(MenuConditions::fromRunTime())
+                                        .admit(previousEdition ? MenuRight::StockVoucher : MenuRight::Master);
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(QStringLiteral("frmQuickVoucherCashP"), this);
+            ScreenRegistry::openModal(previousEdition ? QStringLiteral("frmUchalVouchers")
+                                                      : QStringLiteral("frmQuickVoucherCashP"),
+                                      this);
         return true;
     }
     return false;

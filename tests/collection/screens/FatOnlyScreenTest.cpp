@@ -563,6 +563,35 @@ TEST_F(FatOnlyScreenTest, F3AndF6PassTheirRights)
     }
 }
 
+// The previous edition's F6 opens its older advance voucher, behind the milk transactions' right.
+TEST_F(FatOnlyScreenTest, PreviousEditionF6OpensTheOlderAdvanceVoucher)
+{
+    struct Case {
+        const char* name;
+        int stockVoucher;
+        int master;
+        bool opened;
+    } cases[] = {
+        {"with the right", 1, 0, true},
+        {"without", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunTimeState& rt = runtime();
+        rt.gVersionText = QStringLiteral("Ver 2.0");
+        rt.gRightStockVoucher = c.stockVoucher;
+        rt.gRightMaster = c.master;
+        rt.gAdminLoggedIn = QStringLiteral("NO");
+        frmMilkCollections& f = open();
+        ScreenRegistry::clearOpened();
+        key(Qt::Key_F6);
+        EXPECT_EQ(ScreenRegistry::opened().contains(QStringLiteral("frmUchalVouchers")), c.opened);
+        EXPECT_FALSE(ScreenRegistry::opened().contains(QStringLiteral("frmQuickVoucherCashP")));
+        EXPECT_TRUE(f.isVisible());
+        screen.reset();
+    }
+}
+
 // A receipt type the settings do not know prints the first layout.
 TEST_F(FatOnlyScreenTest, AnUnknownReceiptTypePrintsTheFirstLayout)
 {
