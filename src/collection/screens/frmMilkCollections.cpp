@@ -1187,9 +1187,11 @@ void frmMilkCollections::Command1_Click()
     req.to = to;
     req.name = cmbAccountName->currentText();
     req.kind = reports::StatementKind::Collections;
+    req.previousEdition = rt.gVersionText == QLatin1String("Ver 2.0");
     const reports::StatementResult result = reports::MilkStatement(rt.gConnection, req);
     if (result.noRecords)
-        MessageService::plain(reports::kStatementNoRecords, reports::kStatementTitle, this);
+        MessageService::plain(req.previousEdition ? reports::kOlderStatementNoRecords : reports::kStatementNoRecords,
+                              reports::kStatementTitle, this);
     ReportRequest r;
     r.reportName = reports::kStatementReport;
     r.data = reports::statementData(rt.gConnection, req, rt.gSocietyName);

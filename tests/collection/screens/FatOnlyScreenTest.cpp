@@ -357,6 +357,46 @@ TEST_F(FatOnlyScreenTest, F7ShowsTheMembersRangeAndItsStatement)
     EXPECT_EQ(f.lblCowLitM->text(), "0.000");
 }
 
+// The previous edition's member statement from the view carries no balance line and says an empty period
+// in its own words.
+TEST_F(FatOnlyScreenTest, PreviousEditionStatementHasNoBalance)
+{
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
+                                "(1, '2026-06-01', ?, 3, 15, 'raama', 'gaaya', 10, 4, 20, 200)"),
+                 {Morning});
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmMilkCollections& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F7);
+    ASSERT_EQ(focus(), f.MaskFromDate);
+    struct Case {
+        const char* from;
+        const char* told;
+    } cases[] = {{"01062026", nullptr}, {"02062026", "No Records"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        previewed.clear();
+        const qsizetype before = shownTexts().size();
+        f.MaskFromDate->setFocus();
+        enter(QString::fromLatin1(c.from));
+        enter(QString::fromLatin1(c.from));
+        enter(QStringLiteral("15"));
+        drive::click(f.Command1);
+        settle();
+        if (!c.told) {
+            EXPECT_EQ(count(QStringLiteral("MilkCollectionsME")), 1);
+        }
+        EXPECT_EQ(count(QStringLiteral("ReportDataTable")), 0);
+        EXPECT_EQ(shownTexts().mid(before), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+        ASSERT_EQ(previewed.size(), 1);
+        EXPECT_FALSE(previewed.first().contains(QStringLiteral("Balance"))) << previewed.first().toStdString();
+    }
+}
+
 TEST_F(FatOnlyScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
 {
     db().execute(QStringLiteral("DELETE FROM PortTable"));
