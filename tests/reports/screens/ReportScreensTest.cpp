@@ -415,6 +415,40 @@ TEST_F(ReportScreensTest, CollectionReportByShiftAnimalAndRoute)
     EXPECT_EQ(previewed.size(), 2);
 }
 
+// The previous edition's dialog is the collection report's alone: its own title whatever the entry, no SMS,
+// route or summary boxes, no date filled in, the copied rows kept as they are and its own report file.
+TEST_F(ReportScreensTest, PreviousEditionCollectionReport)
+{
+    addMember(1, QStringLiteral("A"), QStringLiteral("pUva"));
+    pour({day, Morning, 1, 1, Cow, 5});
+    pour({day, Evening, 1, 1, Buffalo, 6, 7, 50});
+    RunTimeState& rt = runtime();
+    rt.gVersionText = QStringLiteral("Ver 2.0");
+    rt.gSmsSwitch = QStringLiteral("ON");
+    rt.gReportType = DailyReportTitle;
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_EQ(s.Label1->text(), QStringLiteral(" dUQa saMklana irpaoT-"));
+    EXPECT_TRUE(s.FrameTime->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{s.Check1, s.Check2, s.Command1, s.Command2, s.cmbDataMode})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(s.MaskUserDate->legacyText(), QStringLiteral("__/__/____"));
+    // A wrong date is told and stays in its box, not replaced by today.
+    drive::enter(QStringLiteral("3102"));
+    EXPECT_EQ(shownTexts(), QStringList{InvalidDateMessage});
+    EXPECT_EQ(focus(), s.MaskUserDate);
+    EXPECT_EQ(s.MaskUserDate->legacyText(), QStringLiteral("31/02/____"));
+    s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
+    s.OptionEvening->setChecked(true);
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), OlderCollectionReportFile);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ActualCollectionTime) FROM MilkCollectionsTemp")).toString(),
+              QStringLiteral("7.00"));
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("300.00"))) << previewed[0].toStdString();
+    EXPECT_FALSE(previewed[0].contains(QStringLiteral("Route"))) << previewed[0].toStdString();
+}
+
 TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)
 {
     const char* insert = "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Name, "
