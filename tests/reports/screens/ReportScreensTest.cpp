@@ -113,6 +113,34 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     EXPECT_FALSE(s.cmdGo->isEnabled());
 }
 
+// The previous edition's list shows number, milk, litres, fat, rate and amount: no degree and no SNF.
+TEST_F(ReportScreensTest, PreviousEditionSearchHasNoDegreeOrSnf)
+{
+    addMember(7, QStringLiteral("raama"));
+    pour({day, Morning, 9, 7, Buffalo, 6.25, 7.2, 45});
+    struct Case {
+        const char* version;
+        int columns;
+        int rateColumn;
+    } cases[] = {{"Ver 2.0", 6, 4}, {"", 8, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        runtime().gVersionText = QString::fromLatin1(c.version);
+        auto& s = open<frmSearchCollections>();
+        drive::key(Qt::Key_Return);
+        drive::keys(QStringLiteral("1"));
+        drive::key(Qt::Key_Return);
+        drive::enter(QStringLiteral("7"));
+        drive::key(Qt::Key_Return);
+        ASSERT_EQ(s.DataGridInwards->rows(), 1);
+        EXPECT_EQ(s.DataGridInwards->columns(), c.columns);
+        EXPECT_EQ(s.DataGridInwards->text(0, 3), QStringLiteral("7.20"));
+        EXPECT_EQ(s.DataGridInwards->text(0, c.rateColumn), QStringLiteral("45.00"));
+        EXPECT_EQ(s.DataGridInwards->text(0, c.rateColumn + 1), QStringLiteral("281.25"));
+        screen.reset();
+    }
+}
+
 TEST(ReprintLayoutTest, ReceiptTypeChoosesTheLayout)
 {
     struct Case {
