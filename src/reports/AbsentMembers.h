@@ -12,6 +12,10 @@ namespace kovrel::reports {
 // pouring), under the open company. One transaction. False, with nothing written, while no company is open.
 bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QString& shift, const QString& animal);
 
+// The same for the previous edition, which has no animal: a pouring of either animal on the day before is
+// listed when the member has no pouring of the shift on the date.
+bool fillAbsentMembersAnyAnimal(Database& db, int companyId, const QDate& date, const QString& shift);
+
 // Empties ShortMemberList, as the screen does when it opens.
 void clearAbsentMembers(Database& db);
 

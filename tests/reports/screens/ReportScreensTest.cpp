@@ -182,6 +182,27 @@ TEST_F(ReportScreensTest, AbsentListFromTheKeyboard)
     EXPECT_EQ(focus(), s.MaskDate);
 }
 
+// The previous edition has no animal box: a pouring of either animal counts as present, and yesterday's
+// pourings of both animals are listed.
+TEST_F(ReportScreensTest, PreviousEditionAbsentListHasNoAnimal)
+{
+    pour({day.addDays(-1), Morning, 1, 4, Cow, 5});
+    pour({day.addDays(-1), Morning, 2, 5, Buffalo, 5});
+    pour({day.addDays(-1), Morning, 3, 6, Cow, 5});
+    pour({day, Morning, 1, 6, Buffalo, 5}); // another animal today still counts
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    auto& s = open<frmAbsenseMemberCollection>();
+    EXPECT_FALSE(s.txtAnimal->isVisible());
+    EXPECT_FALSE(s.lblAnimal->isVisible());
+    s.MaskDate->clearDate();
+    drive::enter(QStringLiteral("05062026"));
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(focus(), s.Command1);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(s.DataGridMembers->shownRows(), (QStringList{QStringLiteral("4|maombar 4"), QStringLiteral("5|maombar 5")}));
+}
+
 TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
 {
     db().execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'A'), (1, 'ba')"));
