@@ -314,7 +314,10 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
     host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
-    m_devices = std::make_unique<PouringDevices>(devices::Family::FatOnly, std::move(host), this);
+    m_devices = std::make_unique<PouringDevices>(runtime().gVersionText == QLatin1String("Ver 2.0")
+                                                     ? devices::Family::PreviousFatOnly
+                                                     : devices::Family::FatOnly,
+                                                 std::move(host), this);
 
     guarded([this] { Form_Load(); });
     m_loading = false;

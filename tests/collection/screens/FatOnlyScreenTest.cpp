@@ -1,6 +1,7 @@
 #include "CollectionScreenFixture.h"
 #include "collection/FatCharts.h"
 
+#include "collection/screens/PouringDevices.h"
 #include "collection/screens/frmMilkCollections.h"
 #include "core/Installation.h"
 #include "core/screens/MainMenu.h"
@@ -601,6 +602,15 @@ TEST_F(FatOnlyScreenTest, F3AndF6PassTheirRights)
         EXPECT_TRUE(f.isVisible());
         screen.reset();
     }
+}
+
+// The previous edition's screen reads the devices its edition knows (no two-fat scale).
+TEST_F(FatOnlyScreenTest, PreviousEditionReadsItsOwnScales)
+{
+    EXPECT_EQ(open().devices().family(), devices::Family::FatOnly);
+    screen.reset();
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    EXPECT_EQ(open().devices().family(), devices::Family::PreviousFatOnly);
 }
 
 // The previous edition's F6 opens its older advance voucher, behind the milk transactions' right.
