@@ -281,7 +281,10 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
     host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
-    m_devices = std::make_unique<PouringDevices>(devices::Family::FatOnly, std::move(host), this);
+    m_devices = std::make_unique<PouringDevices>(runtime().gVersionText == QLatin1String("Ver 2.0")
+                                                     ? devices::Family::PreviousFatOnly
+                                                     : devices::Family::FatOnly,
+                                                 std::move(host), this);
 
     guarded([this] { Form_Load(); });
     m_loading = false;
@@ -707,12 +710,17 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     if (k == Qt::Key_F6) {
-        // The quick cash payment, behind the right the menu opens it with.
-        const Admission admission = MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master);
+        // The quick cash payment, behind the right the menu opens it with; the previous edition opens its
+        // older advance voucher there, behind the milk transactions' right as its menu does.
+        const bool previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+        const Admission admission = MenuModel(MenuConditions::fromRunTime())
+                                        .admit(previousEdition ? MenuRight::StockVoucher : MenuRight::Master);
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(QStringLiteral("frmQuickVoucherCashP"), this);
+            ScreenRegistry::openModal(previousEdition ? QStringLiteral("frmUchalVouchers")
+                                                      : QStringLiteral("frmQuickVoucherCashP"),
+                                      this);
         return true;
     }
     return false;
@@ -1225,9 +1233,11 @@ void frmMilkCollections::Command1_Click()
     req.to = to;
     req.name = cmbAccountName->currentText();
     req.kind = reports::StatementKind::Collections;
+    req.previousEdition = rt.gVersionText == QLatin1String("Ver 2.0");
     const reports::StatementResult result = reports::MilkStatement(rt.gConnection, req);
     if (result.noRecords)
-        MessageService::plain(reports::kStatementNoRecords, reports::kStatementTitle, this);
+        MessageService::plain(req.previousEdition ? reports::kOlderStatementNoRecords : reports::kStatementNoRecords,
+                              reports::kStatementTitle, this);
     ReportRequest r;
     r.reportName = reports::kStatementReport;
     r.data = reports::statementData(rt.gConnection, req, rt.gSocietyName);

@@ -1,5 +1,6 @@
 #include "reports/screens/frmReportPurchaseSales.h"
 
+#include "accounts/MilkSaleComparison.h"
 #include "core/DateText.h"
 #include "core/YearNotice.h"
 #include "core/screens/RunTimeState.h"
@@ -21,6 +22,10 @@ using namespace reports;
 
 namespace {
 constexpr long kLeftColour = 13485236;
+bool previousEdition()
+{
+    return runtime().gVersionText == QLatin1String("Ver 2.0");
+}
 } // namespace
 
 frmReportPurchaseSales::frmReportPurchaseSales(QWidget* parent) : ReportScreen(parent)
@@ -83,6 +88,20 @@ void frmReportPurchaseSales::takeHandOver(const HandOver& h)
 void frmReportPurchaseSales::enter(QWidget* c)
 {
     const RunTimeState& rt = runtime();
+    if (previousEdition()) {
+        // No year bounds: the From box keeps what was typed, the To box offers the older vouchers' latest date.
+        if (c == MaskToDate) {
+            const QDate latest = accountreports::latestOlderVoucherDate(runtime().gConnection, rt.gCompanyId);
+            MaskToDate->setLegacyText(latest.isValid() ? dates::dateText(latest) : MaskFromDate->legacyText());
+        } else if (c != MaskFromDate || !dates::parseDateText(MaskFromDate->legacyText()).isValid()) {
+            return;
+        }
+        QTimer::singleShot(0, c, [c] {
+            if (c->hasFocus())
+                SelectAllText(c);
+        });
+        return;
+    }
     if (c == MaskFromDate && rt.gFromDate.isValid())
         MaskFromDate->setLegacyText(dates::dateText(rt.gFromDate));
     else if (c == MaskToDate && !rt.gToDate.isEmpty())
@@ -98,7 +117,18 @@ void frmReportPurchaseSales::enter(QWidget* c)
 void frmReportPurchaseSales::leave(QWidget* c)
 {
     // Leaving for the exit button checks nothing; the To date is not checked on leaving.
-    if (c != MaskFromDate || QApplication::focusWidget() == cmdExit)
+    if (QApplication::focusWidget() == cmdExit)
+        return;
+    if (previousEdition()) {
+        // Either box only has to hold a date, in any year.
+        if (auto* box = c == MaskFromDate ? MaskFromDate : c == MaskToDate ? MaskToDate : nullptr;
+            box && !dates::parseDateText(box->legacyText()).isValid()) {
+            box->clearDate();
+            focusBack(box);
+        }
+        return;
+    }
+    if (c != MaskFromDate)
         return;
     const RunTimeState& rt = runtime();
     const QDate from = dates::parseDateText(MaskFromDate->legacyText());
@@ -144,6 +174,9 @@ void frmReportPurchaseSales::cmdPrint_Click()
     if (!summary)
         return;
     const bool feed = *summary == Summary::FeedPurchase || *summary == Summary::FeedSale;
+    // The previous edition has no feed reports.
+    if (feed && previousEdition())
+        return;
     if (!feed && !toDateHeld())
         return;
     const QDate from = dates::parseDateText(MaskFromDate->legacyText());

@@ -23,6 +23,10 @@ using namespace reports;
 namespace {
 constexpr long kLeftColour = 13485236;
 const QString kTitle = QStringLiteral("vaaZ\u00C0tUT p~k");
+bool previousEdition()
+{
+    return runtime().gVersionText == QLatin1String("Ver 2.0");
+}
 } // namespace
 
 frmVadhTootReport::frmVadhTootReport(QWidget* parent) : ReportScreen(parent)
@@ -81,6 +85,11 @@ frmVadhTootReport::frmVadhTootReport(QWidget* parent) : ReportScreen(parent)
                         vbColour(kFocusColour));
     on(cmdPrint, &QPushButton::clicked, &frmVadhTootReport::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { close(); });
+    if (previousEdition()) {
+        // The previous edition has no combined statement.
+        OptionEkatra->hide();
+        OptionEkatra->setEnabled(false);
+    }
     MaskFromDate->setFocus();
 }
 
@@ -88,6 +97,16 @@ void frmVadhTootReport::enter(QWidget* c)
 {
     // Each entry offers the accounting year's bound again.
     const RunTimeState& rt = runtime();
+    if (previousEdition()) {
+        // The boxes keep what was typed; a date is selected for typing over.
+        if ((c == MaskFromDate || c == MaskToDate) &&
+            dates::parseDateText(static_cast<MaskedEdit*>(c)->legacyText()).isValid())
+            QTimer::singleShot(0, c, [c] {
+                if (c->hasFocus())
+                    SelectAllText(c);
+            });
+        return;
+    }
     if (c == MaskFromDate && rt.gFromDate.isValid())
         MaskFromDate->setLegacyText(dates::dateText(rt.gFromDate));
     else if (c == MaskToDate && !rt.gToDate.isEmpty())
@@ -104,9 +123,13 @@ void frmVadhTootReport::leave(QWidget* c)
 {
     if (c == MaskFromDate) {
         if (!dates::parseDateText(MaskFromDate->legacyText()).isValid()) {
+            if (previousEdition())
+                MaskFromDate->clearDate();
             focusBack(MaskFromDate);
             return;
         }
+        if (previousEdition())
+            return;
         // Only the From date must lie in the open accounting year.
         const RunTimeState& rt = runtime();
         const QDate from = dates::parseDateText(MaskFromDate->legacyText());
@@ -117,6 +140,8 @@ void frmVadhTootReport::leave(QWidget* c)
     } else if (c == MaskToDate) {
         const QDate from = dates::parseDateText(MaskFromDate->legacyText());
         const QDate to = dates::parseDateText(MaskToDate->legacyText());
+        if (!to.isValid() && previousEdition())
+            MaskToDate->clearDate();
         if (!to.isValid() || (from.isValid() && to < from))
             focusBack(MaskToDate);
     }
