@@ -80,7 +80,7 @@ frmReportCashBook::frmReportCashBook(QWidget* parent) : Form(parent)
     on(cmdPrint, &QPushButton::clicked, &frmReportCashBook::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
 
-    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
     // The buyers, with the progress display while the list fills; the first is chosen.
     guarded([this] {
         RunTimeState& rt = runtime();

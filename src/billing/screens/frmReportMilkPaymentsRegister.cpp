@@ -184,7 +184,7 @@ void frmReportMilkPaymentsRegister::Form_Load()
 {
     using namespace regtype;
     m_type = runtime().gReportType;
-    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
     if (m_previousEdition) {
         PreviousEditionLoad();
         return;

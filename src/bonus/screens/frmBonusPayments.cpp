@@ -163,7 +163,7 @@ frmBonusPayments::frmBonusPayments(QWidget* parent) : Form(parent)
     on(cmdReport, &QPushButton::clicked, &frmBonusPayments::cmdReport_Click);
     on(Command1, &QPushButton::clicked, &frmBonusPayments::Command1_Click);
     on(Command2, &QPushButton::clicked, &frmBonusPayments::Command2_Click);
-    if (runtime().gVersionText == QLatin1String("Ver 2.0")) {
+    if (previousEditionForms()) {
         // The previous edition prints the bonus list only: no slip and no register.
         for (QPushButton* b : {Command1, Command2}) {
             b->hide();

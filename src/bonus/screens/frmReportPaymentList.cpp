@@ -21,10 +21,6 @@ namespace {
 
 constexpr long kButtonColour = 13485236;
 
-bool previousEdition()
-{
-    return runtime().gVersionText == QLatin1String("Ver 2.0");
-}
 
 QRadioButton* option(QWidget* parent, const QString& text, bool marathi)
 {
@@ -65,7 +61,7 @@ frmReportPaymentList::frmReportPaymentList(QWidget* parent) : Form(parent)
     Option4->hide();
     Option5->hide();
     Option1->setChecked(true);
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         // The previous edition lists its older payments by cash or bank only, bank first.
         Option3->hide();
         Option6->hide();
@@ -109,7 +105,7 @@ void frmReportPaymentList::cmdReport_Click()
     if (!paid.isValid())
         return;
     RunTimeState& rt = runtime();
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         ReportRequest r;
         r.reportName = paymentListFile(Option2->isChecked() ? PaymentList::Bank : PaymentList::Cash);
         r.data = previousPaymentListData(rt.gConnection, Option2->isChecked(), paid, rt.gSocietyName);

@@ -64,7 +64,7 @@ frmMilkCollections::Look frmCollectionGate::gateLook()
 frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateLook(), parent)
 {
     setObjectName(QStringLiteral("frmCollectionGate"));
-    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
 
     lblCompanyName = label(this, QStringLiteral("saMsqaocao naaMva"));
     useMarathiFont(lblCompanyName, 16);

@@ -281,7 +281,7 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
     host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
-    m_devices = std::make_unique<PouringDevices>(runtime().gVersionText == QLatin1String("Ver 2.0")
+    m_devices = std::make_unique<PouringDevices>(previousEditionForms()
                                                      ? devices::Family::PreviousFatOnly
                                                      : devices::Family::FatOnly,
                                                  std::move(host), this);
@@ -712,7 +712,7 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
     if (k == Qt::Key_F6) {
         // The quick cash payment, behind the right the menu opens it with; the previous edition opens its
         // older advance voucher there, behind the milk transactions' right as its menu does.
-        const bool previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+        const bool previousEdition = previousEditionForms();
         const Admission admission = MenuModel(MenuConditions::fromRunTime())
                                         .admit(previousEdition ? MenuRight::StockVoucher : MenuRight::Master);
         if (!admission.notice.isEmpty())
@@ -1233,7 +1233,7 @@ void frmMilkCollections::Command1_Click()
     req.to = to;
     req.name = cmbAccountName->currentText();
     req.kind = reports::StatementKind::Collections;
-    req.previousEdition = rt.gVersionText == QLatin1String("Ver 2.0");
+    req.previousEdition = previousEditionForms();
     const reports::StatementResult result = reports::MilkStatement(rt.gConnection, req);
     if (result.noRecords)
         MessageService::plain(req.previousEdition ? reports::kOlderStatementNoRecords : reports::kStatementNoRecords,

@@ -72,7 +72,7 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     useMarathiFont(chkInstallment1);
     place(chkInstallment1, 9450, 90, 2400);
     // The previous edition has no deposit by list.
-    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
     if (m_previousEdition) {
         chkInstallment->setText(QStringLiteral("yaadInausaar kpat "));
         chkInstallment1->hide();

@@ -55,7 +55,7 @@ frmAbsenseMemberCollection::frmAbsenseMemberCollection(QWidget* parent) : Report
     setTabOrder(Command1, DataGridMembers);
     setFocusColours(txtTime, vbColour(13221807), vbColour(kFocusColour));
     on(Command1, &QPushButton::clicked, &frmAbsenseMemberCollection::Command1_Click);
-    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
     if (m_previousEdition) {
         // The previous edition lists by shift alone.
         lblAnimal->hide();

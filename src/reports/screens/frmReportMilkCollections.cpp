@@ -27,7 +27,7 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
 {
     setObjectName(QStringLiteral("frmReportMilkCollections"));
     RunTimeState& rt = runtime();
-    m_previousEdition = rt.gVersionText == QLatin1String("Ver 2.0");
+    m_previousEdition = previousEditionForms();
     // The previous edition's dialog is the collection report's alone, under its own title.
     m_title = m_previousEdition ? QStringLiteral(" dUQa saMklana irpaoT-") : rt.gReportType;
     setCaption(m_title.isEmpty() ? QStringLiteral(" dUQa saMklana irpaoT-") : m_title);

@@ -26,10 +26,6 @@ namespace {
 const QString kNameCaption = QStringLiteral("maoMbar naM. va naava");
 const QString kSaleGroup = QStringLiteral("dUQa iva\u00CBI \u00B3yaoNao\u00B4");
 
-bool previousEdition()
-{
-    return runtime().gVersionText == QLatin1String("Ver 2.0");
-}
 
 QDate dateOf(const MaskedEdit* box)
 {
@@ -90,7 +86,7 @@ frmReportMilkPS::frmReportMilkPS(QWidget* parent) : ReportScreen(parent)
     main->addLayout(grid);
     main->addLayout(buttons);
 
-    m_previousEdition = previousEdition();
+    m_previousEdition = previousEditionForms();
     if (m_previousEdition) {
         // The previous edition goes by the name alone, and no kind is chosen at open.
         lblAccountName->setText(QStringLiteral("AkaOnTcao naaMva"));

@@ -22,10 +22,6 @@ using namespace reports;
 
 namespace {
 constexpr long kLeftColour = 13485236;
-bool previousEdition()
-{
-    return runtime().gVersionText == QLatin1String("Ver 2.0");
-}
 } // namespace
 
 frmReportPurchaseSales::frmReportPurchaseSales(QWidget* parent) : ReportScreen(parent)
@@ -88,7 +84,7 @@ void frmReportPurchaseSales::takeHandOver(const HandOver& h)
 void frmReportPurchaseSales::enter(QWidget* c)
 {
     const RunTimeState& rt = runtime();
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         // No year bounds: the From box keeps what was typed, the To box offers the older vouchers' latest date.
         if (c == MaskToDate) {
             const QDate latest = accountreports::latestOlderVoucherDate(runtime().gConnection, rt.gCompanyId);
@@ -119,7 +115,7 @@ void frmReportPurchaseSales::leave(QWidget* c)
     // Leaving for the exit button checks nothing; the To date is not checked on leaving.
     if (QApplication::focusWidget() == cmdExit)
         return;
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         // Either box only has to hold a date, in any year.
         if (auto* box = c == MaskFromDate ? MaskFromDate : c == MaskToDate ? MaskToDate : nullptr;
             box && !dates::parseDateText(box->legacyText()).isValid()) {
@@ -175,7 +171,7 @@ void frmReportPurchaseSales::cmdPrint_Click()
         return;
     const bool feed = *summary == Summary::FeedPurchase || *summary == Summary::FeedSale;
     // The previous edition has no feed reports.
-    if (feed && previousEdition())
+    if (feed && previousEditionForms())
         return;
     if (!feed && !toDateHeld())
         return;

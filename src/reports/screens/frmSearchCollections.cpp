@@ -215,7 +215,7 @@ void frmSearchCollections::ComboMemberName_LostFocus()
     m_shift = txtTime->text();
     m_member = member->number;
     // The previous edition's grid has no degree and no SNF column.
-    const bool older = runtime().gVersionText == QLatin1String("Ver 2.0");
+    const bool older = previousEditionForms();
     DataGridInwards->setQuery(
         db,
         older ? QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, Rate, Amount FROM MilkCollections WHERE "

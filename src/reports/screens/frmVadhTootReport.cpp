@@ -23,10 +23,6 @@ using namespace reports;
 namespace {
 constexpr long kLeftColour = 13485236;
 const QString kTitle = QStringLiteral("vaaZ\u00C0tUT p~k");
-bool previousEdition()
-{
-    return runtime().gVersionText == QLatin1String("Ver 2.0");
-}
 } // namespace
 
 frmVadhTootReport::frmVadhTootReport(QWidget* parent) : ReportScreen(parent)
@@ -85,7 +81,7 @@ frmVadhTootReport::frmVadhTootReport(QWidget* parent) : ReportScreen(parent)
                         vbColour(kFocusColour));
     on(cmdPrint, &QPushButton::clicked, &frmVadhTootReport::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { close(); });
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         // The previous edition has no combined statement.
         OptionEkatra->hide();
         OptionEkatra->setEnabled(false);
@@ -97,7 +93,7 @@ void frmVadhTootReport::enter(QWidget* c)
 {
     // Each entry offers the accounting year's bound again.
     const RunTimeState& rt = runtime();
-    if (previousEdition()) {
+    if (previousEditionForms()) {
         // The boxes keep what was typed; a date is selected for typing over.
         if ((c == MaskFromDate || c == MaskToDate) &&
             dates::parseDateText(static_cast<MaskedEdit*>(c)->legacyText()).isValid())
@@ -123,12 +119,12 @@ void frmVadhTootReport::leave(QWidget* c)
 {
     if (c == MaskFromDate) {
         if (!dates::parseDateText(MaskFromDate->legacyText()).isValid()) {
-            if (previousEdition())
+            if (previousEditionForms())
                 MaskFromDate->clearDate();
             focusBack(MaskFromDate);
             return;
         }
-        if (previousEdition())
+        if (previousEditionForms())
             return;
         // Only the From date must lie in the open accounting year.
         const RunTimeState& rt = runtime();
@@ -140,7 +136,7 @@ void frmVadhTootReport::leave(QWidget* c)
     } else if (c == MaskToDate) {
         const QDate from = dates::parseDateText(MaskFromDate->legacyText());
         const QDate to = dates::parseDateText(MaskToDate->legacyText());
-        if (!to.isValid() && previousEdition())
+        if (!to.isValid() && previousEditionForms())
             MaskToDate->clearDate();
         if (!to.isValid() || (from.isValid() && to < from))
             focusBack(MaskToDate);
