@@ -574,6 +574,7 @@ void frmDailyCollection::SetGridColumns()
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("saMklana k`M"),
                             QStringLiteral("dUQa p`kar"), QStringLiteral("ilaTsa-"), QStringLiteral("f^T"),
                             QStringLiteral("dr"), QStringLiteral("r@kma")});
+    DataGrid1->setHeadingFonts(QList<bool>(8, true));
     const int widths[] = {1000, 1000, 800, 1000, 1000, 1000, 800, 800};
     for (int c = 0; c < 8; ++c) {
         DataGrid1->setColumnWidthTwips(c, widths[c]);

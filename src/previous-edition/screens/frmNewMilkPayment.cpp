@@ -259,6 +259,7 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     reports::clearAbsentMembers(db);
     DataGridUchals->setQuery(db, QStringLiteral("SELECT AdvanceType, Amount FROM AdvanceTemp ORDER BY TranId, TranDate"));
     DataGridUchals->setHeadings({QStringLiteral("]cala"), QStringLiteral("r@kma")});
+    DataGridUchals->setHeadingFonts({true, true});
     DataGridUchals->setColumnWidthTwips(0, 1600);
     DataGridUchals->setColumnWidthTwips(1, 1400);
     DataGridUchals->setColumnMarathi(0, true);
@@ -267,6 +268,7 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
                                                  "FROM MilkPayments WHERE CompanyId = 0 ORDER BY MemberNo DESC"));
     DataGridMembers->setQuery(db, QStringLiteral("SELECT MemberNo, MemberName FROM ShortMemberList ORDER BY MemberNo DESC"));
     DataGridMembers->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava")});
+    DataGridMembers->setHeadingFonts({true, true});
     DataGridMembers->setColumnMarathi(1, true);
     chkInstallment->setChecked(pe::installmentByList(db, runtime().gCompanyId));
     cmbPaymentType->addItems({kOneMember, kSeveral});
@@ -384,6 +386,7 @@ void frmNewMilkPayment::FillCollectionGrid()
                         {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("duQa"),
                             QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"), QStringLiteral("r@kma")});
+    DataGrid1->setHeadingFonts(QList<bool>(7, true));
     // Day, month and two-digit year apart by the byte C0, as the legacy layout draws it.
     DataGrid1->setColumnFormatter(0, [](const QVariant& v) {
         return QDate::fromString(v.toString(), Qt::ISODate).toString(QString::fromUtf16(u"dd\u00C0MM\u00C0yy"));
@@ -855,6 +858,7 @@ void frmNewMilkPayment::runRange()
     DataGridPayment->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"),
                                   QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"), QStringLiteral("r@kma"),
                                   QStringLiteral("kpat"), QStringLiteral("inavvaL r@kma")});
+    DataGridPayment->setHeadingFonts(QList<bool>(7, true));
     DataGridPayment->setColumnMarathi(1, true);
     DataGridPayment->setColumnMarathi(2, true);
     DataGridPayment->setColumnFormatter(3, [](const QVariant& v) { return numbers::format(v.toDouble(), 3); });
