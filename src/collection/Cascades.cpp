@@ -12,6 +12,8 @@ void registerCascades()
         if (!c.previousName.isEmpty())
             db.exec(QStringLiteral("UPDATE MilkCollections SET MemberName = ? WHERE trim(MemberName) = ?"),
                     {c.name, c.previousName});
+    });
+    memberChanged().add(QStringLiteral("collection-centre"), [](Database& db, const MemberChange& c) {
         db.exec(QStringLiteral("UPDATE MilkCollections SET City = ? WHERE MemberNo = ?"), {c.city, c.memberNo});
     });
     memberDeleted().add(QStringLiteral("collection"), [](Database& db, const MemberRemoval& r) {

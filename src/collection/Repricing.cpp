@@ -60,4 +60,16 @@ void reRateFromWorkingRows(Database& db, const datedcharts::Kind& kind, int comp
     t.commit();
 }
 
+void reRateFromWholeChart(Database& db, int companyId, const QDate& date)
+{
+    const QString update = QStringLiteral("UPDATE MilkCollections SET Rate = (%1) WHERE CompanyId = ? AND Animal = ? "
+                                          "AND CollectionDate >= ? AND EXISTS (%1)");
+    Transaction t(db);
+    db.exec(update.arg(datedcharts::wholechart::workingRateOf(true)), {companyId, datedcharts::Cow, date});
+    db.exec(update.arg(datedcharts::wholechart::workingRateOf(false)), {companyId, datedcharts::Buffalo, date});
+    db.exec(QStringLiteral("UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = ? AND CollectionDate >= ?"),
+            {companyId, date});
+    t.commit();
+}
+
 } // namespace kovrel::collection

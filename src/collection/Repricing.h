@@ -26,4 +26,8 @@ overratecharts::Applied applyOverRateChart(Database& db, const QString& table, i
 void reRateFromWorkingRows(Database& db, const datedcharts::Kind& kind, int companyId, const QString& centre,
                            const QDate& date);
 
+// The same from the previous edition's one chart of the whole society: every pouring from the date,
+// whatever its centre. One transaction.
+void reRateFromWholeChart(Database& db, int companyId, const QDate& date);
+
 } // namespace kovrel::collection

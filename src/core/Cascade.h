@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <algorithm>
+#include <iterator>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -49,6 +51,16 @@ public:
     {
         for (const auto& entry : m_steps)
             entry.second(db, change);
+    }
+
+    // Runs only the steps under the given keys, in the order they were added.
+    template <class Keys>
+    void runOnly(Database& db, const Change& change, const Keys& keys) const
+    {
+        for (const auto& entry : m_steps) {
+            if (std::find(std::begin(keys), std::end(keys), entry.first) != std::end(keys))
+                entry.second(db, change);
+        }
     }
 
 private:

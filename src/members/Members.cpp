@@ -355,6 +355,129 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
     return {};
 }
 
+namespace previousedition {
+
+namespace {
+
+// The areas whose copies of a member's name follow a rename in the older register.
+const QString kNameCopies[] = {QStringLiteral("collection"), QStringLiteral("previous-edition"),
+                               QStringLiteral("advances")};
+
+} // namespace
+
+Field firstMissingField(const MemberEntry& e)
+{
+    if (e.memberNo == 0)
+        return Field::MemberNo;
+    if (e.memberName.trimmed().isEmpty())
+        return Field::MemberName;
+    if (e.animal.trimmed().isEmpty())
+        return Field::Animal;
+    if (e.paymentType.trimmed().isEmpty())
+        return Field::PaymentType;
+    return Field::None;
+}
+
+Result addMember(Database& db, int companyId, const MemberEntry& e)
+{
+    if (const Field f = previousedition::firstMissingField(e); f != Field::None)
+        return {Outcome::Missing, f, {}};
+    if (e.memberNo < 1 || e.memberNo > numbers::kLargestCode)
+        return {Outcome::Failed, Field::MemberNo, numbers::codeLimitMessage("A member number")};
+    const QString name = e.memberName.trimmed();
+    try {
+        Transaction t(db);
+        if (numberTaken(db, e.memberNo))
+            return {Outcome::NumberTaken, Field::MemberNo, {}};
+        if (nameTaken(db, name))
+            return {Outcome::NameTaken, Field::MemberName, {}};
+        const auto balance = membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText,
+                                                             e.openingWord);
+        const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
+        const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
+        db.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, AccountId, Address, City, "
+                               "Animal, PaymentType, BankName, BankAccountNo, OpeningBalance, OpeningDorC, "
+                               "ClosingBalance, ClosingDorC, CowOpeningThev, CowClosingThev, BuffOpeningThev, "
+                               "BuffClosingThev, OpeningUchal, ClosingUchal, CowOpeningLits, CowClosingLits, "
+                               "BuffOpeningLits, BuffClosingLits) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {companyId, e.memberNo, name, 0, e.address, e.city.trimmed(), e.animal, e.paymentType,
+                 e.bankName.trimmed(), e.bankAccountNo, balance.openingBalance, balance.openingSide,
+                 balance.closingBalance, balance.closingSide, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, cow.opening, cow.closing,
+                 buff.opening, buff.closing});
+        t.commit();
+    } catch (const DbError& ex) {
+        return failed(ex);
+    }
+    return {};
+}
+
+Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 shownMemberNo, const QString& oldName)
+{
+    if (shownMemberNo <= 0 || e.memberNo != shownMemberNo)
+        return {Outcome::NotShown, Field::MemberNo, {}};
+    if (const Field f = previousedition::firstMissingField(e); f != Field::None)
+        return {Outcome::Missing, f, {}};
+    const QString name = e.memberName.trimmed();
+    const QString city = e.city.trimmed();
+    const qint64 n = e.memberNo;
+    try {
+        Transaction t(db);
+        if (!findMemberRecord(db, By::Number(n), Company::Open(companyId), Order::RowId))
+            return {Outcome::NotShown, Field::MemberNo, {}};
+        if (nameTakenByOther(db, name, n))
+            return {Outcome::NameTaken, Field::MemberName, {}};
+        const auto balance = membertotals::CalClosingBalance(db, companyId, n, e.openingBalanceText, e.openingWord);
+        const auto cowLits =
+            membertotals::CalMemberLits(e.cowOpeningLits, e.storedCowOpeningLits, e.storedCowClosingLits);
+        const auto buffLits =
+            membertotals::CalMemberLits(e.buffOpeningLits, e.storedBuffOpeningLits, e.storedBuffClosingLits);
+        const auto cowThev = membertotals::CalClosingThev(db, companyId, n, QStringLiteral("Cow"), e.cowOpeningThev);
+        const auto buffThev = membertotals::CalClosingThev(db, companyId, n, QStringLiteral("Buff"), e.buffOpeningThev);
+        const auto uchal = membertotals::CalClosingUchal(db, companyId, n, e.openingUchal);
+        db.exec(QStringLiteral("UPDATE MembersMaster SET MemberName = ?, Address = ?, City = ?, Animal = ?, "
+                               "PaymentType = ?, BankName = ?, BankAccountNo = ?, OpeningBalance = ?, OpeningDorC = ?, "
+                               "ClosingBalance = ?, ClosingDorC = ?, CowOpeningThev = ?, CowClosingThev = ?, "
+                               "BuffOpeningThev = ?, BuffClosingThev = ?, OpeningUchal = ?, ClosingUchal = ?, "
+                               "CowOpeningLits = ?, CowClosingLits = ?, BuffOpeningLits = ?, BuffClosingLits = ? "
+                               "WHERE CompanyId = ? AND MemberNo = ?"),
+                {name, e.address, city, e.animal, e.paymentType, e.bankName.trimmed(), e.bankAccountNo,
+                 balance.openingBalance, balance.openingSide, balance.closingBalance, balance.closingSide,
+                 cowThev.opening, cowThev.closing, buffThev.opening, buffThev.closing, uchal.opening, uchal.closing,
+                 cowLits.opening, cowLits.closing, buffLits.opening, buffLits.closing, companyId, n});
+        memberChanged().runOnly(db, MemberChange{companyId, n, oldName.trimmed(), name, city}, kNameCopies);
+        t.commit();
+    } catch (const DbError& ex) {
+        return failed(ex);
+    }
+    return {};
+}
+
+Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QString& shownName)
+{
+    const QString name = shownName.trimmed();
+    if (shownMemberNo <= 0 || name.isEmpty())
+        return {Outcome::NotShown, Field::MemberNo, {}};
+    try {
+        Transaction t(db);
+        const QVariant stored = db.scalar(
+            QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+            {companyId, shownMemberNo});
+        if (stored.isNull() || stored.toString().trimmed() != name)
+            return {Outcome::NotShown, Field::MemberNo, {}};
+        db.exec(QStringLiteral("DELETE FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+                {companyId, shownMemberNo});
+        memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo, name});
+        MemberSettings::deleteMemberSettings(db, shownMemberNo);
+        t.commit();
+    } catch (const DbError& ex) {
+        return failed(ex);
+    }
+    return {};
+}
+
+} // namespace previousedition
+
 bool cityExists(Database& db, int companyId, const QString& name)
 {
     return db.record(QStringLiteral("SELECT 1 FROM CityMaster WHERE CompanyID = ? AND trim(CityName) = ? LIMIT 1"),

@@ -104,6 +104,30 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& entry, qint6
 // accounts, bills and feed bills stay.
 Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QString& shownName);
 
+// The previous edition's register keeps members in the same table but knows only its first 24
+// columns (CompanyId to BuffClosingLits): no member type, fixed transport, branch, pay-to, RTGS,
+// IFSC or fixed fat and SNF, no ledger accounts and no per-member settings of its own.
+namespace previousedition {
+
+// Its saves look, after the number, only at the name, the animal and the payment type.
+Field firstMissingField(const MemberEntry& e);
+
+// The row with its first 24 columns; no accounts, no settings row.
+Result addMember(Database& db, int companyId, const MemberEntry& entry);
+
+// Rewrites the older columns of the row, from MemberName to BuffClosingLits, and carries the name
+// into the pourings, the older-model payments and the older journal. No accounts are made or
+// renamed, and no centre, bill or feed bill copy follows.
+Result modifyMember(Database& db, int companyId, const MemberEntry& entry, qint64 shownMemberNo,
+                    const QString& oldName);
+
+// Deletes the member with his pourings, older-model payments and advances. His member-voucher
+// journal rows stay, as the older edition never wrote any against him; his settings row goes, so a
+// later member given the same number does not take it over.
+Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QString& shownName);
+
+} // namespace previousedition
+
 // Centres and banks of the company's lists.
 bool cityExists(Database& db, int companyId, const QString& name);
 void addCity(Database& db, int companyId, const QString& name);

@@ -370,4 +370,112 @@ FatOnlyRate GetFatRate(Database& db, const QDate& date, double fat, const QStrin
     return out;
 }
 
+namespace wholechart {
+
+void saveVersion(Database& db, const QDate& date)
+{
+    if (!date.isValid())
+        throw DbError("A chart version needs a date.");
+    const Kind& kind = fatOnly();
+    Transaction t(db);
+    QString table;
+    if (const auto v = versionOn(db, kind, date)) {
+        if (v->table.isEmpty())
+            throw DbError("The chart of that date is kept under a name that is not a chart's.");
+        table = v->table;
+    } else {
+        table = charttext::versionTableName(kind.prefix, date);
+        if (!charttext::isVersionTableName(table))
+            throw DbError("Not a chart version name: " + table.toStdString());
+        if (db.record(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(kind.dates, kind.fileColumn), {table}))
+            throw DbError("Another chart version already uses the table " + table.toStdString());
+        // The same layout as every other version, so every reader finds its columns.
+        db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT)")
+                    .arg(quoted(table)));
+        db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (City, Fat)")
+                    .arg(quoted(table + QStringLiteral("_Cell")), quoted(table)));
+        db.exec(QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES (?, ?)").arg(kind.dates, kind.fileColumn),
+                {date, table});
+    }
+    db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+    const QString insert = QStringLiteral("INSERT INTO %1 (City, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)").arg(quoted(table));
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT City, Fat, CowRate, BuffRate FROM FatRates ORDER BY rowid")))
+        db.exec(insert, {r.value(0), charttext::versionText(r.value(1).toDouble(), 1),
+                         charttext::versionText(r.value(2).toDouble(), 2),
+                         charttext::versionText(r.value(3).toDouble(), 2)});
+    t.commit();
+}
+
+bool loadVersion(Database& db, const QString& tableText)
+{
+    const QString table = checkedTable(fatOnly(), tableText);
+    if (!db.tableExists(table))
+        return false;
+    Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM FatRates"));
+    db.exec(QStringLiteral("INSERT INTO FatRates (City, Fat, CowRate, BuffRate) SELECT City, CAST(Fat AS REAL), "
+                           "CAST(CowRate AS REAL), CAST(BuffRate AS REAL) FROM %1 ORDER BY rowid")
+                .arg(quoted(table)));
+    db.exec(QStringLiteral("DELETE FROM FatRates WHERE Fat = 0"));
+    t.commit();
+    return true;
+}
+
+bool loadVersionOn(Database& db, const QDate& date)
+{
+    const auto v = versionOn(db, fatOnly(), date);
+    return v && loadVersion(db, v->table);
+}
+
+void discardEdit(Database& db)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("DELETE FROM FatRates"));
+    t.commit();
+}
+
+void saveFatRow(Database& db, double fat, double cowRate, double buffRate)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE FatRates SET CowRate = ?, BuffRate = ? WHERE Fat = ?"), {cowRate, buffRate, fat});
+    db.exec(QStringLiteral("DELETE FROM FatRates WHERE Fat = 0"));
+    t.commit();
+}
+
+void generateFromPerFatRates(Database& db, double perFatCow, double perFatBuff)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("UPDATE FatRates SET CowRate = Fat * ?, BuffRate = Fat * ?"), {perFatCow, perFatBuff});
+    db.exec(QStringLiteral("DELETE FROM FatRates WHERE Fat = 0"));
+    perfatrates::store(db, perFatCow, perFatBuff);
+    t.commit();
+}
+
+std::optional<std::pair<double, double>> fatRow(Database& db, double fat)
+{
+    const auto row =
+        db.record(QStringLiteral("SELECT CowRate, BuffRate FROM FatRates WHERE Fat = ? ORDER BY rowid LIMIT 1"), {fat});
+    if (!row)
+        return std::nullopt;
+    return std::pair{row->value(0).toDouble(), row->value(1).toDouble()};
+}
+
+bool hasPouringsFrom(Database& db, int companyId, const QDate& date)
+{
+    return db
+        .record(QStringLiteral("SELECT 1 FROM MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? LIMIT 1"),
+                {companyId, date})
+        .has_value();
+}
+
+QString workingRateOf(bool cow)
+{
+    return QStringLiteral("SELECT w.%1 FROM FatRates w WHERE w.Fat = MilkCollections.Fat AND w.%1 > 0 "
+                          "ORDER BY w.rowid DESC LIMIT 1")
+        .arg(cow ? QStringLiteral("CowRate") : QStringLiteral("BuffRate"));
+}
+
+} // namespace wholechart
+
 } // namespace kovrel::datedcharts

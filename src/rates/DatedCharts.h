@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace kovrel::datedcharts {
 
@@ -108,5 +109,31 @@ struct FatOnlyRate {
 };
 // NoChart when there is no version or its table is missing; NoRate when the animal is neither word.
 FatOnlyRate GetFatRate(Database& db, const QDate& date, double fat, const QString& animal);
+
+// The previous edition's fat-only chart: one chart for the whole society, without centre or animal.
+// Every operation works on all rows of FatRates where the centre's chart works on one centre's.
+namespace wholechart {
+
+// Writes every working row into the version of the date (made when the date has none); a re-save
+// replaces all of that version's rows. Stored as saveVersion stores them. One transaction.
+void saveVersion(Database& db, const QDate& date);
+// Replaces the whole working chart by the rows of the version held in table, then drops rows of fat 0.
+// False (and nothing changed) when the table is not there.
+bool loadVersion(Database& db, const QString& table);
+bool loadVersionOn(Database& db, const QDate& date);
+// Throws the whole working chart away (the versions stay).
+void discardEdit(Database& db);
+// Both rates of the rows of that fat; a fat the chart has no row for is not stored. Rows of fat 0 go.
+// One transaction.
+void saveFatRow(Database& db, double fat, double cowRate, double buffRate);
+// Both rates of every row as fat times the per-fat rate; rows of fat 0 go; the per-fat rates are kept.
+void generateFromPerFatRates(Database& db, double perFatCow, double perFatBuff);
+// The working row of the fat: its cow and buffalo rates.
+std::optional<std::pair<double, double>> fatRow(Database& db, double fat);
+bool hasPouringsFrom(Database& db, int companyId, const QDate& date);
+// As workingRateOf, over every working row, with nothing to bind.
+QString workingRateOf(bool cow);
+
+} // namespace wholechart
 
 } // namespace kovrel::datedcharts

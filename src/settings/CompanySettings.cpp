@@ -154,6 +154,32 @@ bool complete(const CompanySettingsFields& f)
     return true;
 }
 
+namespace {
+
+// The company's row takes the columns named (fixed names, never from input); a company without a
+// row gets a new one, and a stored row's other columns keep their values.
+template <std::size_t N>
+void writeCompanyRow(Database& db, int companyId, const char* const (&columns)[N], const QVariantList& values)
+{
+    const bool exists =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = ?"), {companyId}).toInt() > 0;
+    QStringList names;
+    for (const char* c : columns)
+        names.append(QString::fromLatin1(c));
+    QVariantList params = values;
+    if (exists) {
+        db.exec(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = ?").arg(names.join(QStringLiteral(" = ?, "))),
+                params << companyId);
+    } else {
+        params.prepend(companyId);
+        db.exec(QStringLiteral("INSERT INTO AutoSettings (CompanyId, %1) VALUES (?%2)")
+                    .arg(names.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(names.size())),
+                params);
+    }
+}
+
+} // namespace
+
 SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QString& weighScale,
                 const QString& backupFolder, QString* error)
 {
@@ -201,23 +227,7 @@ SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QSt
 
     try {
         Transaction t(db);
-        const bool exists =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = ?"), {companyId}).toInt() > 0;
-        QStringList names;
-        for (const char* c : columns)
-            names.append(QString::fromLatin1(c));
-        QVariantList params = values;
-        if (exists) {
-            // Updated in place, so the row's other columns keep their values.
-            db.exec(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = ?")
-                        .arg(names.join(QStringLiteral(" = ?, "))),
-                    params << companyId);
-        } else {
-            params.prepend(companyId);
-            db.exec(QStringLiteral("INSERT INTO AutoSettings (CompanyId, %1) VALUES (?%2)")
-                        .arg(names.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(names.size())),
-                    params);
-        }
+        writeCompanyRow(db, companyId, columns, values);
         db.exec(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"),
                 {f.FatRateType, companyId});
         db.exec(QStringLiteral("UPDATE PortTable SET LectComPortNo = ?, LectSetting = ?"),
@@ -231,6 +241,60 @@ SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QSt
 
     return SaveResult::Saved;
 }
+
+namespace previousedition {
+
+bool complete(const CompanySettingsFields& f)
+{
+    for (const QString* t :
+         {&f.AutoFat, &f.AutoLiters, &f.PrintStatus, &f.ReceiptType, &f.PaymentDuration, &f.ThevKapatCow, &f.ThevKapatBuff})
+        if (t->isEmpty())
+            return false;
+    return true;
+}
+
+SaveResult save(Database& db, int companyId, const CompanySettingsFields& f, const QString& weighScale, QString* error)
+{
+    using namespace settingwords;
+    if (!complete(f))
+        return SaveResult::Incomplete;
+    static const char* const columns[] = {"AutoLiters",      "AutoFat",       "PrintStatus",    "MSRPrintStatus",
+                                          "CanLimitBuff",    "CanLimitCow",   "ReceiptType",    "RepeatCollection",
+                                          "PaymentDuration", "PurchaseEntry", "UchalEntry",     "DecimalPayment",
+                                          "ThevKapatCow",    "ThevKapatBuff", "SalesRateCow",   "SalesRateBuff",
+                                          "SalesRateMix",    "WeighScale"};
+    const QVariantList values = {f.AutoLiters,
+                                 f.AutoFat,
+                                 f.PrintStatus,
+                                 f.MSRPrintStatus,
+                                 numbers::val(f.CanLimitBuff),
+                                 numbers::val(f.CanLimitCow),
+                                 f.ReceiptType,
+                                 word(f.RepeatCollection, Yes, No),
+                                 f.PaymentDuration,
+                                 word(f.PurchaseEntry, Collection, Payment),
+                                 word(f.UchalEntry, Sales, Uchal),
+                                 f.DecimalPayment.value_or(QString()),
+                                 numbers::val(f.ThevKapatCow),
+                                 numbers::val(f.ThevKapatBuff),
+                                 numbers::val(f.SalesRateCow),
+                                 numbers::val(f.SalesRateBuff),
+                                 numbers::val(f.SalesRateMix),
+                                 weighScale};
+    try {
+        Transaction t(db);
+        writeCompanyRow(db, companyId, columns, values);
+        db.exec(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {f.FatRateType, companyId});
+        t.commit();
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
+
+} // namespace previousedition
 
 LeaveCheck checkChoice(const QString& text, const QStringList& words)
 {

@@ -91,6 +91,17 @@ enum class SaveResult { Incomplete, Saved, Failed };
 SaveResult save(Database& db, int companyId, CompanySettingsFields& fields, const QString& weighScale,
                 const QString& backupFolder, QString* error = nullptr);
 
+// The previous edition's settings: the same screen without the previous fat, collection details,
+// over-rate, fixed transport and fixed deduction fields, the analyser port and the fixed files.
+namespace previousedition {
+// The seven fields without which nothing is saved.
+bool complete(const CompanySettingsFields& fields);
+// One transaction: the company's row, columns CompanyId to WeighScale (a new row when it has none,
+// its other columns left as they were), and its FatRateType. No port row is written.
+SaveResult save(Database& db, int companyId, const CompanySettingsFields& fields, const QString& weighScale,
+                QString* error = nullptr);
+} // namespace previousedition
+
 // Checks on leaving a field: the text the field is to show, and whether it keeps the focus.
 struct LeaveCheck
 {

@@ -238,9 +238,11 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     g->addWidget(lblFixSnf, row, 0);
     g->addWidget(txtFixSnfCow, row, 1);
     g->addWidget(txtFixSnfBuff, row++, 2);
-    g->addWidget(marathiCaption(QStringLiteral("p`kar")), row, 0);
+    QLabel* lblMemberType = marathiCaption(QStringLiteral("p`kar"));
+    QLabel* lblFixTransport = marathiCaption(QStringLiteral("isqar vaahtuk "));
+    g->addWidget(lblMemberType, row, 0);
     g->addWidget(cmbMemberType, row, 1, 1, 2);
-    g->addWidget(marathiCaption(QStringLiteral("isqar vaahtuk ")), row, 3);
+    g->addWidget(lblFixTransport, row, 3);
     g->addWidget(cmbFixTransport, row++, 4, 1, 2);
     // Kept and written with the member, never shown.
     for (QLineEdit* hidden : {txtCowOpeningThev, txtBuffOpeningThev, txtCowClosingThev, txtBuffClosingThev,
@@ -259,8 +261,20 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     main->addWidget(lblGuide);
     main->addLayout(buttons);
 
+    m_previousEdition = previousEditionForms();
     m_bankGroup = {lblBankName, ComboBankName, lblBankAccountNo, txtBankAccountNo, lblBranchName, cmbBranchName,
                    lblPayTo,    cmbPayTo,      lblRtgs,          txtRTGS,          lblIfscCode,   txtIFSC};
+    if (m_previousEdition) {
+        // The older register has none of these fields: they stay hidden and out of the way.
+        const QList<QWidget*> absent = {lblMemberType, cmbMemberType, lblFixTransport, cmbFixTransport,
+                                        lblBranchName, cmbBranchName, lblPayTo,        cmbPayTo,
+                                        lblRtgs,       txtRTGS,       lblIfscCode,     txtIFSC,
+                                        lblFixSnf,     txtFixSnfCow,  txtFixSnfBuff,   Command1};
+        for (QWidget* w : absent) {
+            w->hide();
+            m_bankGroup.removeAll(w);
+        }
+    }
     m_memberFields = {txtMemberNo,     ComboMemberName,  TxtAddress,        ComboCity,         txtAnimal,
                       txtPaymentType,  ComboBankName,    txtBankAccountNo,  txtOpeningBalance, txtOpeningDorC,
                       txtCowOpeningLits, txtBuffOpeningLits, txtOpeningUchal, txtClosingUchal, txtCowOpeningThev,
@@ -585,6 +599,21 @@ QWidget* frmMembers::fieldOf(members::Field f) const
     return nullptr;
 }
 
+members::Field frmMembers::firstMissingField(const members::MemberEntry& e) const
+{
+    return m_previousEdition ? members::previousedition::firstMissingField(e) : members::firstMissingField(e);
+}
+
+// An unknown fixed-transport word is saved as "yes"; the older register has no such field.
+void frmMembers::applyFixTransportRule()
+{
+    if (m_previousEdition)
+        return;
+    const QString transport = cmbFixTransport->currentText();
+    if (transport != members::Yes && transport != members::No)
+        cmbFixTransport->setEditText(members::Yes);
+}
+
 void frmMembers::focusIfEnabled(QWidget* w)
 {
     if (w && w->isEnabled() && w->isVisibleTo(this))
@@ -635,15 +664,14 @@ void frmMembers::cmdAdd_Click()
         sendFocus(txtMemberNo);
         return;
     }
-    const QString transport = cmbFixTransport->currentText();
-    if (transport != members::Yes && transport != members::No)
-        cmbFixTransport->setEditText(members::Yes);
+    applyFixTransportRule();
     const members::MemberEntry e = entry();
-    if (const auto missing = members::firstMissingField(e); missing != members::Field::None) {
+    if (const auto missing = firstMissingField(e); missing != members::Field::None) {
         focusIfEnabled(fieldOf(missing));
         return;
     }
-    const members::Result r = members::addMember(rt.gConnection, rt.gCompanyId, e);
+    const members::Result r = m_previousEdition ? members::previousedition::addMember(rt.gConnection, rt.gCompanyId, e)
+                                                : members::addMember(rt.gConnection, rt.gCompanyId, e);
     if (r.outcome == members::Outcome::NumberTaken) {
         MessageService::inform(kNumberExists, this);
         focusIfEnabled(txtMemberNo);
@@ -678,11 +706,9 @@ void frmMembers::cmdMod_Click()
         focusIfEnabled(txtMemberNo);
         return;
     }
-    const QString transport = cmbFixTransport->currentText();
-    if (transport != members::Yes && transport != members::No)
-        cmbFixTransport->setEditText(members::Yes);
+    applyFixTransportRule();
     const members::MemberEntry e = entry();
-    if (const auto missing = members::firstMissingField(e); missing != members::Field::None) {
+    if (const auto missing = firstMissingField(e); missing != members::Field::None) {
         focusIfEnabled(fieldOf(missing));
         return;
     }
@@ -692,8 +718,11 @@ void frmMembers::cmdMod_Click()
         return;
     }
     if (MessageService::ask(kAskModify, this)) {
-        const members::Result r = members::modifyMember(rt.gConnection, rt.gCompanyId, e, m_shownMemberNo,
-                                                        mOldMemberName);
+        const members::Result r =
+            m_previousEdition
+                ? members::previousedition::modifyMember(rt.gConnection, rt.gCompanyId, e, m_shownMemberNo,
+                                                         mOldMemberName)
+                : members::modifyMember(rt.gConnection, rt.gCompanyId, e, m_shownMemberNo, mOldMemberName);
         if (r.outcome == members::Outcome::NameTaken) {
             MessageService::inform(kNameExists, this);
             focusIfEnabled(ComboMemberName);
@@ -737,8 +766,11 @@ void frmMembers::cmdDel_Click()
         return;
     }
     if (MessageService::ask(kAskDelete, this)) {
+        const QString shownName = ComboMemberName->currentText();
         const members::Result r =
-            members::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, ComboMemberName->currentText());
+            m_previousEdition
+                ? members::previousedition::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, shownName)
+                : members::deleteMember(rt.gConnection, rt.gCompanyId, m_shownMemberNo, shownName);
         if (!r && r.outcome == members::Outcome::Failed) {
             MessageService::plain(QStringLiteral("The member was not deleted; nothing was changed."), {}, this);
             return;

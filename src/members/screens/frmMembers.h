@@ -103,6 +103,8 @@ private:
     bool inDelete() const;
     members::MemberEntry entry() const;
     QWidget* fieldOf(members::Field f) const;
+    members::Field firstMissingField(const members::MemberEntry& e) const;
+    void applyFixTransportRule();
     void focusIfEnabled(QWidget* w);
     void sendFocus(QWidget* w);
     void showBankGroup(bool shown);
@@ -140,6 +142,7 @@ private:
     bool m_redirecting = false;
     bool m_closing = false;
     bool m_ready = false;
+    bool m_previousEdition = false;
 };
 
 } // namespace kovrel

@@ -182,11 +182,22 @@ void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, co
                        QStringLiteral("WHERE CompanyId = ? ORDER BY CityName"), {rt.gCompanyId});
     if (ComboCity->count() > 0)
         ComboCity->setCurrentIndex(-1);
+    if (m_wholeChart) {
+        // One chart for the whole society: no centre, no animal.
+        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(ComboCity),
+                           static_cast<QWidget*>(Label6), static_cast<QWidget*>(ComboAnimal)})
+            w->hide();
+    }
     showWholeChart();
     FormatChartGrid();
     lblEsc->hide();
     lblExit->hide();
-    focusOrder.first()->setFocus();
+    for (QWidget* w : focusOrder) {
+        if (!w->isHidden()) {
+            w->setFocus();
+            break;
+        }
+    }
 }
 
 QString DatedChartForm::centre() const
@@ -299,7 +310,7 @@ void DatedChartForm::clearEntryBoxes()
 void DatedChartForm::StartChartEdit()
 {
     // The chart belongs to a centre: without one there is nothing to change.
-    if (centre().isEmpty()) {
+    if (!m_wholeChart && centre().isEmpty()) {
         ComboCity->setEnabled(true);
         ComboCity->setFocus(Qt::OtherFocusReason);
         return;
@@ -362,7 +373,12 @@ void DatedChartForm::MaskDate_LostFocus()
     mVersionTable = c.table;
     m_acceptedDate = c.date;
     if (m_newest.isValid())
-        guarded([&] { datedcharts::loadVersionOn(db(), m_kind, centre(), m_newest); });
+        guarded([&] {
+            if (m_wholeChart)
+                datedcharts::wholechart::loadVersionOn(db(), m_newest);
+            else
+                datedcharts::loadVersionOn(db(), m_kind, centre(), m_newest);
+        });
     showWholeChart();
     FormatChartGrid();
     ShowBoxesByAnimal();
@@ -374,6 +390,9 @@ void DatedChartForm::MaskDate_LostFocus()
 
 void DatedChartForm::ShowBoxesByAnimal()
 {
+    // The one chart takes both rates at once.
+    if (m_wholeChart)
+        return;
     const bool cow = isCow();
     for (QWidget* w : {static_cast<QWidget*>(lblCow), static_cast<QWidget*>(txtCowRate),
                        static_cast<QWidget*>(txtCowIncrement)})
@@ -390,7 +409,12 @@ void DatedChartForm::DataGridBuffRates_GotFocus()
     if (mGridLoaded == 0) {
         mGridLoaded = 1;
         if (mVersionExists == 1) {
-            guarded([&] { datedcharts::loadVersion(db(), m_kind, centre(), mVersionTable); });
+            guarded([&] {
+                if (m_wholeChart)
+                    datedcharts::wholechart::loadVersion(db(), mVersionTable);
+                else
+                    datedcharts::loadVersion(db(), m_kind, centre(), mVersionTable);
+            });
             showWholeChart();
             FormatChartGrid();
         }
@@ -430,6 +454,13 @@ void DatedChartForm::ShowFatRowRates(const QString& fatText)
     const double fat = numbers::val(fatText);
     if (fat < 1 || fat > 30)
         return;
+    if (m_wholeChart) {
+        if (const auto rates = datedcharts::wholechart::fatRow(db(), fat)) {
+            txtCowRate->setText(numbers::format(rates->first, 2));
+            txtBuffRate->setText(numbers::format(rates->second, 2));
+        }
+        return;
+    }
     const auto row = db().record(
         QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1").arg(m_kind.work),
         {centre(), fat});
@@ -447,6 +478,19 @@ void DatedChartForm::txtFat_LostFocus()
         mSkipCheck = 1;
     if (mSkipCheck == 1) {
         mSkipCheck = 0;
+        return;
+    }
+    if (m_wholeChart) {
+        // A fat the one chart has no row for cannot be stored: the box says so with 0.
+        const auto rates = numbers::isNumeric(txtFat->text())
+                               ? datedcharts::wholechart::fatRow(db(), numbers::val(txtFat->text()))
+                               : std::nullopt;
+        if (!rates) {
+            txtFat->setText(QStringLiteral("0"));
+            return;
+        }
+        txtCowRate->setText(numbers::plainText(rates->first));
+        txtBuffRate->setText(numbers::plainText(rates->second));
         return;
     }
     if (!numbers::isNumeric(txtFat->text()))
@@ -467,7 +511,7 @@ void DatedChartForm::rateBox_LostFocus(QLineEdit* box)
 
 void DatedChartForm::cmdGo_Click()
 {
-    if (!datedcharts::isAnimal(animal())) {
+    if (!m_wholeChart && !datedcharts::isAnimal(animal())) {
         MessageService::plain(kNoMilkType, {}, this);
         return;
     }
@@ -484,8 +528,12 @@ void DatedChartForm::cmdFatdar_Click()
 {
     cmdFatdar->setEnabled(false);
     guarded([&] {
-        datedcharts::generateFromPerFatRates(db(), m_kind, centre(), numbers::val(txtBasicCowRate->text()),
-                                             numbers::val(txtBasicBuffRate->text()));
+        const double cow = numbers::val(txtBasicCowRate->text());
+        const double buff = numbers::val(txtBasicBuffRate->text());
+        if (m_wholeChart)
+            datedcharts::wholechart::generateFromPerFatRates(db(), cow, buff);
+        else
+            datedcharts::generateFromPerFatRates(db(), m_kind, centre(), cow, buff);
     });
     showWholeChart();
     FormatChartGrid();
@@ -503,7 +551,12 @@ void DatedChartForm::Save()
         return;
     }
     const QDate date = m_acceptedDate;
-    if (!guarded([&] { datedcharts::saveVersion(db(), m_kind, centre(), date); }))
+    if (!guarded([&] {
+            if (m_wholeChart)
+                datedcharts::wholechart::saveVersion(db(), date);
+            else
+                datedcharts::saveVersion(db(), m_kind, centre(), date);
+        }))
         return;
     ReRateCollections(date);
     SetIdleButtons();
@@ -515,7 +568,8 @@ void DatedChartForm::Save()
 void DatedChartForm::ReRateCollections(const QDate& date)
 {
     const int company = runtime().gCompanyId;
-    if (!datedcharts::hasPouringsFrom(db(), company, centre(), date))
+    if (m_wholeChart ? !datedcharts::wholechart::hasPouringsFrom(db(), company, date)
+                     : !datedcharts::hasPouringsFrom(db(), company, centre(), date))
         return;
     if (!MessageService::ask(datedcharts::kReRateQuestion, this))
         return;
@@ -523,7 +577,12 @@ void DatedChartForm::ReRateCollections(const QDate& date)
         MessageService::inform(rates::kPaidPeriodMessage, this);
         return;
     }
-    guarded([&] { collection::reRateFromWorkingRows(db(), m_kind, company, centre(), date); });
+    guarded([&] {
+        if (m_wholeChart)
+            collection::reRateFromWholeChart(db(), company, date);
+        else
+            collection::reRateFromWorkingRows(db(), m_kind, company, centre(), date);
+    });
 }
 
 void DatedChartForm::cmdCancel_Click()
@@ -535,7 +594,12 @@ void DatedChartForm::DiscardChartEdit()
 {
     mSkipCheck = 1;
     cmdCancel->setEnabled(false);
-    guarded([&] { datedcharts::discardEdit(db(), m_kind, centre()); });
+    guarded([&] {
+        if (m_wholeChart)
+            datedcharts::wholechart::discardEdit(db());
+        else
+            datedcharts::discardEdit(db(), m_kind, centre());
+    });
     DataGridBuffRates->hide();
     SetIdleButtons();
     ClearVersionDates();

@@ -103,6 +103,8 @@ protected:
 
     const datedcharts::Kind& m_kind;
     QDate m_newest;
+    // The previous edition's one chart of the whole society, set before build().
+    bool m_wholeChart = false;
 
 private:
     void ComboCity_LostFocus();

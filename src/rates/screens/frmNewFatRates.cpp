@@ -9,6 +9,7 @@ namespace kovrel {
 frmNewFatRates::frmNewFatRates(QWidget* parent) : DatedChartForm(datedcharts::fatOnly(), parent)
 {
     setCaption(QStringLiteral(" f^T dr badla"));
+    m_wholeChart = previousEditionForms();
     build({}, nullptr,
           {ComboCity, ComboAnimal, cmdAdd, maskOldDate, MaskDate, txtFat, txtBuffRate, txtCowRate, cmdGo,
            txtBuffIncrement, txtCowIncrement, txtBasicBuffRate, cmdFatdar, txtBasicCowRate, Command1, cmdCancel,
@@ -18,6 +19,11 @@ frmNewFatRates::frmNewFatRates(QWidget* parent) : DatedChartForm(datedcharts::fa
 void frmNewFatRates::showWholeChart()
 {
     m_entryView = false;
+    if (m_wholeChart) {
+        DataGridBuffRates->setQuery(runtime().gConnection,
+                                    QStringLiteral("SELECT Fat, BuffRate, CowRate FROM FatRates ORDER BY Fat"));
+        return;
+    }
     DataGridBuffRates->setQuery(runtime().gConnection,
                                 QStringLiteral("SELECT Fat, BuffRate, CowRate FROM FatRates WHERE City = ? ORDER BY Fat"),
                                 {centre()});
@@ -25,6 +31,11 @@ void frmNewFatRates::showWholeChart()
 
 void frmNewFatRates::showEntryView()
 {
+    if (m_wholeChart) {
+        showWholeChart();
+        FormatChartGrid();
+        return;
+    }
     m_entryView = true;
     DataGridBuffRates->setQuery(runtime().gConnection,
                                 QStringLiteral("SELECT Fat, %1 FROM FatRates WHERE City = ? ORDER BY Fat")
@@ -39,10 +50,12 @@ void frmNewFatRates::FormatChartGrid()
     const bool cowSecond = m_entryView && isCow();
     QStringList headings{QStringLiteral("    f^T    "),
                          cowSecond ? QStringLiteral("    gaaya    ") : QStringLiteral("    mhOsa   ")};
-    if (!m_entryView)
+    if (m_wholeChart)
+        headings << QStringLiteral("    gaaya    ");
+    else if (!m_entryView)
         headings << QStringLiteral("CowRate");
     DataGridBuffRates->setHeadings(headings);
-    DataGridBuffRates->setHeadingFonts({true, true, false}); // "CowRate" is English
+    DataGridBuffRates->setHeadingFonts({true, true, m_wholeChart}); // "CowRate" is English
     DataGridBuffRates->setColumnFormatter(0, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     for (int c = 1; c < 3; ++c)
         DataGridBuffRates->setColumnFormatter(c, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });
@@ -62,9 +75,21 @@ void frmNewFatRates::storeEntry()
         txtFat->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool cow = isCow();
     const double cowRate = numbers::val(txtCowRate->text());
     const double buffRate = numbers::val(txtBuffRate->text());
+    if (m_wholeChart) {
+        // Both rates of the row of that fat; the next row proposes a tenth more fat and both rates raised.
+        if (!guarded([&] { datedcharts::wholechart::saveFatRow(runtime().gConnection, fat, cowRate, buffRate); }))
+            return;
+        showEntryView();
+        txtFat->setText(numbers::plainText(fat + 0.1));
+        txtBuffRate->setText(numbers::plainText(buffRate + numbers::val(txtBuffIncrement->text())));
+        txtCowRate->setText(numbers::plainText(cowRate + numbers::val(txtCowIncrement->text())));
+        if (txtBuffRate->isEnabled())
+            txtBuffRate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool cow = isCow();
     if (!guarded([&] {
             datedcharts::saveFatRow(runtime().gConnection, centre(), animal(), fat, cow ? cowRate : buffRate);
         }))

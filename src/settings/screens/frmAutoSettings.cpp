@@ -89,6 +89,7 @@ void setText(QWidget* w, const QString& text)
 
 frmAutoSettings::frmAutoSettings(QWidget* parent) : Form(parent)
 {
+    m_previousEdition = previousEditionForms();
     buildScreen();
     buildRules();
     m_ready = true;
@@ -151,15 +152,19 @@ void frmAutoSettings::buildScreen()
     g0->addWidget(marathiCaption(QStringLiteral("pavatI p`kar inavaDa")), row, 0);
     g0->addWidget(ComboReceipt, row, 1);
     g0->addWidget(cmdReceipt, row++, 2);
-    g0->addWidget(marathiCaption(QStringLiteral("maagaIla saMklanaacaI f^T daKvaayacaI ka\u00C6")), row, 0);
+    auto* prevFatCaption = marathiCaption(QStringLiteral("maagaIla saMklanaacaI f^T daKvaayacaI ka\u00C6"));
+    auto* collDetailsCaption = marathiCaption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6"));
+    g0->addWidget(prevFatCaption, row, 0);
     g0->addWidget(cmbPrevFat, row++, 1);
-    g0->addWidget(marathiCaption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6")), row, 0);
+    g0->addWidget(collDetailsCaption, row, 0);
     g0->addWidget(cmbCollDetails, row++, 1);
     g0->addWidget(CheckRepeatCol, row++, 0, 1, 3);
     g0->addWidget(CheckOverRate, row++, 0, 1, 3);
-    g0->addWidget(marathiCaption(QStringLiteral("isqar vaahtuk ")), row, 0);
+    auto* fixTransportCaption = marathiCaption(QStringLiteral("isqar vaahtuk "));
+    auto* receiptFileCaption = new QLabel(QStringLiteral("Select Receipt File"));
+    g0->addWidget(fixTransportCaption, row, 0);
     g0->addWidget(cmbFixTransport, row++, 1);
-    g0->addWidget(new QLabel(QStringLiteral("Select Receipt File")), row, 0);
+    g0->addWidget(receiptFileCaption, row, 0);
     g0->addWidget(File2, row++, 1, 1, 2);
     g0->addWidget(txtFixedReceiptFile, row, 1);
     g0->addWidget(Command3, row++, 2);
@@ -175,10 +180,12 @@ void frmAutoSettings::buildScreen()
     g0->addWidget(rateTypeCaption, row, 0);
     g0->addWidget(cmbFatRateType, row++, 1);
     for (QWidget* w : {static_cast<QWidget*>(limitCaption), static_cast<QWidget*>(cowCaption),
-                       static_cast<QWidget*>(buffCaption), static_cast<QWidget*>(rateTypeCaption),
-                       static_cast<QWidget*>(txtCowLimit), static_cast<QWidget*>(txtBuffLimit),
-                       static_cast<QWidget*>(cmbFatRateType)})
+                       static_cast<QWidget*>(buffCaption), static_cast<QWidget*>(txtCowLimit),
+                       static_cast<QWidget*>(txtBuffLimit)})
         w->hide();
+    // The older screen shows the rate type and offers both words.
+    rateTypeCaption->setVisible(m_previousEdition);
+    cmbFatRateType->setVisible(m_previousEdition);
 
     // Tab 1: payment
     ComboPaymentDuration = choiceField(receipts::paymentDurations());
@@ -221,11 +228,13 @@ void frmAutoSettings::buildScreen()
     g1->addWidget(marathiCaption(QStringLiteral("dUQa pomaoMT pOSaat yaot Asalyaasa ")), row++, 0, 1, 3);
     for (QRadioButton* o : {OptionAddThev, OptionPayable, OptionPayIt, OptionDiscount})
         g1->addWidget(o, row++, 1, 1, 2);
-    g1->addWidget(marathiCaption(QStringLiteral("isqar kpat")), row, 0);
+    auto* fixedKapatCaption = marathiCaption(QStringLiteral("isqar kpat"));
+    g1->addWidget(fixedKapatCaption, row, 0);
     g1->addWidget(txtFixedKapat, row++, 1);
     g1->addWidget(CheckSNU, row++, 0, 1, 3);
     g1->addWidget(CheckCNP, row++, 0, 1, 3);
-    g1->addWidget(new QLabel(QStringLiteral("Select Bill File")), row, 0);
+    auto* billFileCaption = new QLabel(QStringLiteral("Select Bill File"));
+    g1->addWidget(billFileCaption, row, 0);
     g1->addWidget(File1, row++, 1, 1, 2);
     g1->addWidget(txtFixedBillFile, row, 1);
     g1->addWidget(Command2, row++, 2);
@@ -252,6 +261,13 @@ void frmAutoSettings::buildScreen()
     g2->addWidget(marathiCaption(QStringLiteral("iva\u00CBI pavatI\u00C0ip`MT")), row, 0);
     g2->addWidget(ComboMSRPrintStatus, row++, 1);
     g2->addWidget(Frame1, row++, 0, 1, 2);
+    const QList<QWidget*> saleFields = [tab2, this] {
+        QList<QWidget*> out;
+        for (QWidget* w : tab2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != Frame1)
+                out.append(w);
+        return out;
+    }();
 
     // Tab 3: analyser
     cmbLactoScannerManufacturer = choiceField(lactoScanners());
@@ -283,6 +299,26 @@ void frmAutoSettings::buildScreen()
     SSTab->addTab(tab2, QStringLiteral("dUQa iva\u00CBI"));
     SSTab->addTab(tab3, QStringLiteral("la^@Taosk^nar saoTIMga"));
     useMarathiFont(SSTab->tabBar());
+    if (m_previousEdition) {
+        // Three tabs; the milk-sale tab only for the edition that sells milk.
+        for (QWidget* w : {static_cast<QWidget*>(prevFatCaption), static_cast<QWidget*>(cmbPrevFat),
+                           static_cast<QWidget*>(collDetailsCaption), static_cast<QWidget*>(cmbCollDetails),
+                           static_cast<QWidget*>(CheckOverRate), static_cast<QWidget*>(fixTransportCaption),
+                           static_cast<QWidget*>(cmbFixTransport), static_cast<QWidget*>(receiptFileCaption),
+                           static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile),
+                           static_cast<QWidget*>(Command3), static_cast<QWidget*>(fixedKapatCaption),
+                           static_cast<QWidget*>(txtFixedKapat), static_cast<QWidget*>(billFileCaption),
+                           static_cast<QWidget*>(File1), static_cast<QWidget*>(txtFixedBillFile),
+                           static_cast<QWidget*>(Command2)})
+            w->hide();
+        SSTab->setTabVisible(3, false);
+        const bool sells = runtime().gEditionCode == QLatin1String("PS");
+        if (!sells) {
+            SSTab->setTabText(2, QStringLiteral(" "));
+            for (QWidget* w : saleFields)
+                w->hide();
+        }
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdSave);
@@ -518,8 +554,10 @@ void frmAutoSettings::CmdSave_Click()
     CompanySettingsFields f = readFields();
     QString error;
     const auto result =
-        CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale,
-                               paths::storedBackupFolder(rt.gBackupFolder), &error);
+        m_previousEdition
+            ? CompanySettings::previousedition::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale, &error)
+            : CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale,
+                                    paths::storedBackupFolder(rt.gBackupFolder), &error);
     if (result == CompanySettings::SaveResult::Incomplete)
         return;
     txtFixedKapat->setText(f.FixedKapat);
@@ -531,7 +569,8 @@ void frmAutoSettings::CmdSave_Click()
     rt.gAutoLiters = f.AutoLiters;
     rt.gAutoFat = f.AutoFat;
     rt.gPaymentDuration = f.PaymentDuration;
-    rt.gFixTransport = f.FixTransport;
+    if (!m_previousEdition)
+        rt.gFixTransport = f.FixTransport;
     MessageService::plain(kSaved, {}, this);
 }
 

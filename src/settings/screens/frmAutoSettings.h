@@ -123,6 +123,7 @@ private:
     QHash<QWidget*, Rule> m_rules;
     QList<QWidget*> m_numberFields;
     bool m_ready = false;
+    bool m_previousEdition = false;
 };
 
 } // namespace kovrel
