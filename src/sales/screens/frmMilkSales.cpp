@@ -348,6 +348,13 @@ QDate frmMilkSales::saleDate() const
 bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
+    // The older form deletes from the customer name, whose list is open while it has the focus.
+    if (m_older && w && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10 &&
+        (w == ComboCustName->view() || ComboCustName->view()->isAncestorOf(w))) {
+        ComboCustName->hidePopup();
+        deleteSale();
+        return true;
+    }
     if (m_loading || !w || w->window() != this)
         return Form::eventFilter(watched, event);
     // A combo's line edit stands for the combo.
