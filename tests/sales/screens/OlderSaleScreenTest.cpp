@@ -1,5 +1,6 @@
 #include "SalesScreenFixture.h"
 
+#include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "sales/screens/frmMilkSales.h"
 #include "support/Modal.h"
@@ -8,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QTextDocument>
 
 namespace kovrel::test {
 namespace {
@@ -33,6 +35,8 @@ protected:
     }
     void TearDown() override
     {
+        ReportOutput::setPreviewHook({});
+        ReportOutput::setPrinterHook({});
         screen.reset();
         runtime().gVersionText = m_version;
         SalesScreenTest::TearDown();
@@ -237,6 +241,22 @@ TEST_F(OlderSaleScreenTest, ABlankCustomerIsNamedAndF10DeletesFromTheNameBox)
     enter();
     EXPECT_EQ(shownTexts().last(), NoCustomerMessage);
     EXPECT_EQ(focus(), f.ComboCustName);
+}
+
+// Save and print sends the receipt to the printer, not to a window.
+TEST_F(OlderSaleScreenTest, TheSaveAndPrintSettingPrintsTheReceipt)
+{
+    QStringList previewed, printed;
+    ReportOutput::setPreviewHook([&](QTextDocument& d) { previewed.append(d.toPlainText()); });
+    ReportOutput::setPrinterHook([&](QTextDocument& d) { printed.append(d.toPlainText()); });
+    setting(QStringLiteral("MSRPrintStatus"), ReceiptPrint);
+    open();
+    toNumber();
+    sell(CashCustomer, "2", QStringLiteral("3"));
+    EXPECT_TRUE(previewed.isEmpty());
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed.first().contains(QStringLiteral("135.00"))) << printed.first().toStdString();
+    EXPECT_EQ(count(QStringLiteral("MilkSalesReceipt")), 1);
 }
 
 } // namespace
