@@ -241,6 +241,12 @@ TEST_F(OlderSaleScreenTest, ABlankCustomerIsNamedAndF10DeletesFromTheNameBox)
     enter();
     EXPECT_EQ(shownTexts().last(), NoCustomerMessage);
     EXPECT_EQ(focus(), f.ComboCustName);
+    // Esc closes the open list, then leaves from the blank box without another message.
+    const qsizetype shown = shownTexts().size();
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(shownTexts().size(), shown);
 }
 
 // Save and print sends the receipt to the printer, not to a window.
