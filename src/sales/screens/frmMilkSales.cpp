@@ -905,7 +905,6 @@ void frmMilkSales::SetSaleGridColumns()
         {"CustomerNo", "ga`ahk \u00CB.", 1100, -1, false},
         {"CustomerName", "ga`ahkacao naava", 3500, -1, true},
         {"SalesType", "iva\u00CBI p`kar", 1400, -1, true},
-        {"SalesType", "ga`ahk p`kar", 1400, -1, true}, // the older form's caption
         {"Animal", "dUQa", 900, -1, true},
         {"Liters", "ilaTsa-", 1400, 3, false},
         {"Fat", "f^T", 1200, 1, false},
@@ -921,16 +920,13 @@ void frmMilkSales::SetSaleGridColumns()
         const QString name = g->columnName(c);
         headings << name;
         marathiHeadings << false;
-        bool laidOut = false;
         for (const Layout& l : layout) {
-            if (name != QLatin1String(l.column) || laidOut)
+            if (name != QLatin1String(l.column))
                 continue;
-            // The sale type has a caption for each form: the first for the main one, the second for the older.
-            if (name == QLatin1String("SalesType") && m_older && QByteArray(l.caption) != "ga`ahk p`kar")
-                continue;
-            laidOut = true;
-            if (l.caption) {
-                headings.last() = QString::fromUtf8(l.caption);
+            // The older form's sale type is the customer's type.
+            const char* caption = m_older && name == QLatin1String("SalesType") ? "ga`ahk p`kar" : l.caption;
+            if (caption) {
+                headings.last() = QString::fromUtf8(caption);
                 marathiHeadings.last() = true;
             }
             g->setColumnWidthTwips(c, l.width);
