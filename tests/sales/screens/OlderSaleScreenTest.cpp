@@ -249,6 +249,33 @@ TEST_F(OlderSaleScreenTest, ABlankCustomerIsNamedAndF10DeletesFromTheNameBox)
     EXPECT_EQ(shownTexts().size(), shown);
 }
 
+// The older form checks a rate even before litres are typed; the main form waits for the litres.
+TEST_F(OlderSaleScreenTest, TheRateIsCheckedWithoutLitresInTheOlderFormOnly)
+{
+    struct Case {
+        const char* version;
+        const char* left; // the rate box after 70 is typed and left
+        bool sentBack;
+    };
+    const Case cases[] = {{"Ver 2.0", "0.00", true}, {"Ver 4.5", "70", false}};
+    for (const Case& c : cases) {
+        runtime().gVersionText = QString::fromLatin1(c.version);
+        frmMilkSales& f = open();
+        f.chkMembersMilkSale->setChecked(false);
+        toNumber();
+        enter(); // to the buyer: the name in the older form, the account number in the main one
+        if (focus() == f.ComboCustName)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("paTIla"));
+        f.txtRate->setFocus(Qt::MouseFocusReason);
+        settle();
+        f.txtRate->clear();
+        enter(QStringLiteral("70"));
+        EXPECT_EQ(f.txtRate->text(), c.left) << c.version;
+        EXPECT_EQ(focus() == f.txtRate, c.sentBack) << c.version;
+        screen.reset();
+    }
+}
+
 // Save and print sends the receipt to the printer, not to a window.
 TEST_F(OlderSaleScreenTest, TheSaveAndPrintSettingPrintsTheReceipt)
 {
