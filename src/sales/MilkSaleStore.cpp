@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "members/MemberLookup.h"
+#include "members/Customers.h"
 #include "members/MemberRows.h"
 #include "sales/SaleWords.h"
 
@@ -94,13 +95,13 @@ void MilkSaleStore::clearWorkingCopy()
     m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
 }
 
-void MilkSaleStore::refillWorkingCopy(const QDate& date, const QString& shift)
+void MilkSaleStore::refillWorkingCopy(const QDate& date, const QString& shift, bool ascending)
 {
     Transaction t(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
     m_db.execute(QStringLiteral("INSERT INTO MilkSalesTemp SELECT %1 FROM MilkSales WHERE CompanyId = ? AND "
-                                "SalesDate = ? AND SalesTime = ? AND CompanyId <> 0 ORDER BY SalesNo DESC")
-                     .arg(kColumns),
+                                "SalesDate = ? AND SalesTime = ? AND CompanyId <> 0 ORDER BY SalesNo %2")
+                     .arg(kColumns, ascending ? QStringLiteral("ASC") : QStringLiteral("DESC")),
                  {m_companyId, date, shift});
     t.commit();
 }
@@ -346,17 +347,20 @@ bool MilkSaleStore::remove(const QDate& date, const QString& shift, qint64 numbe
     return true;
 }
 
-SaleTotals MilkSaleStore::totals(const QDate& date, const QString& shift)
+SaleTotals MilkSaleStore::totals(const QDate& date, const QString& shift, TotalsBy by)
 {
     SaleTotals totals;
     // Amounts are summed in whole ten-thousandths, as fixed-point currency adds them.
     qint64 amounts[4] = {0, 0, 0, 0};
     double litres[4] = {0, 0, 0, 0};
-    for (const QSqlRecord& r : m_db.records(QStringLiteral("SELECT Animal, Liters, Amount, SaleType1 FROM MilkSales "
-                                                           "WHERE CompanyId = ? AND SalesDate = ? AND SalesTime = ?"),
+    for (const QSqlRecord& r : m_db.records(QStringLiteral("SELECT Animal, Liters, Amount, SaleType1, SalesType FROM "
+                                                           "MilkSales WHERE CompanyId = ? AND SalesDate = ? AND "
+                                                           "SalesTime = ?"),
                                             {m_companyId, date, shift.trimmed()})) {
         const bool cow = r.value(0).toString().trimmed() == Cow;
-        const bool isUnion = r.value(3).toString().trimmed() == UnionSale;
+        const QString type = r.value(4).toString().trimmed();
+        const bool isUnion = by == TotalsBy::UnionBox ? r.value(3).toString().trimmed() == UnionSale
+                                                      : type != CashCustomer && type != LocalSale;
         const int i = (isUnion ? 2 : 0) + (cow ? 0 : 1);
         litres[i] += r.value(1).toDouble();
         amounts[i] += qint64(n::roundHalfAway(r.value(2).toDouble() * 10000.0, 0));
@@ -370,6 +374,93 @@ SaleTotals MilkSaleStore::totals(const QDate& date, const QString& shift)
     totals.unionCowAmount = double(amounts[2]) / 10000.0;
     totals.unionBuffAmount = double(amounts[3]) / 10000.0;
     return totals;
+}
+
+QString olderRefusal(const MilkSale& s)
+{
+    if (s.customerName.trimmed().isEmpty())
+        return NoCustomerMessage;
+    if (s.number <= 0)
+        return NoNumberMessage;
+    if (s.animal.trimmed() != Cow && s.animal.trimmed() != Buffalo)
+        return NoAnimalMessage;
+    if (s.liters <= 0)
+        return NoLitersMessage;
+    if (!(s.rate > 0 && s.rate <= 60))
+        return NoRateMessage;
+    return {};
+}
+
+QStringList MilkSaleStore::olderCustomerNames()
+{
+    QStringList names{CashCustomer};
+    for (const QSqlRecord& r :
+         m_db.records(QStringLiteral("SELECT CustomerName FROM CustomersMaster ORDER BY rowid")))
+        names.append(r.value(0).toString());
+    return names;
+}
+
+SaveResult MilkSaleStore::saveOlder(MilkSale s)
+{
+    if (m_companyId <= 0)
+        throw DbError(NoCompanyMessage.toStdString());
+    if (const QString refused = olderRefusal(s); !refused.isEmpty())
+        throw DbError("The sale is not complete; nothing was saved.");
+    s.customerName = s.customerName.trimmed();
+    s.customerNo = 0;
+    s.salesType.clear();
+    if (const auto c = customers::findByName(m_db, s.customerName)) {
+        s.customerNo = c->value(QStringLiteral("CustomerNo")).toLongLong();
+        s.salesType = c->value(QStringLiteral("CustomerType")).toString();
+    }
+    // The cash customer's sales stay "raoK" when changed too, so they keep counting as local sales.
+    if (s.isCashCustomer())
+        s.salesType = CashCustomer;
+    s.companyId = m_companyId;
+    s.shift = s.shift.trimmed();
+    s.ourAmount = n::roundHalfAway(s.ourRate * s.ourLiters, 2);
+
+    Transaction t(m_db);
+    const auto before = load(s.date, s.shift, s.number);
+    const bool changed = before.has_value();
+    const QVariantList values{m_companyId, s.salesType, s.customerNo, s.customerName, s.animal, s.liters,
+                              s.fat,       s.rate,      s.amount,     s.ourLiters,    s.snf,    s.ourFat,
+                              s.ourRate,   s.ourAmount};
+    const QVariantList key{s.date, s.shift, s.number};
+    if (changed) {
+        m_db.execute(QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
+                                    "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "
+                                    "OurFat = ?, OurRate = ?, OurAmount = ?, SaleType1 = NULL, SNF1 = NULL "
+                                    "WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+                     values + key);
+    } else {
+        QVariantList row{m_companyId, s.date, s.shift, s.salesType, s.number};
+        row += values.mid(2);
+        m_db.execute(QStringLiteral("INSERT INTO MilkSales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                    "NULL, NULL)")
+                         .arg(kColumns),
+                     row);
+    }
+    copyToWorkingCopy(s.date, s.shift, s.number);
+    if (changed || !s.isCashCustomer())
+        recountClosingLitres(s.customerName);
+    if (changed && before->customerName.trimmed() != s.customerName)
+        recountClosingLitres(before->customerName);
+    t.commit();
+    return {changed, 0};
+}
+
+bool MilkSaleStore::removeOlder(const QDate& date, const QString& shift, qint64 number)
+{
+    Transaction t(m_db);
+    const auto sale = load(date, shift, number);
+    const QVariantList key{date, shift, number};
+    m_db.execute(QStringLiteral("DELETE FROM MilkSales WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
+    if (sale)
+        recountClosingLitres(sale->customerName);
+    t.commit();
+    return sale.has_value();
 }
 
 void MilkSaleStore::recountClosingLitres(const QString& customerName)

@@ -59,6 +59,15 @@ struct SaleTotals {
 QString litresTotalText(double v);
 QString amountTotalText(double v);
 
+// How a shift's sales fall into local and union sales: by the union box's word (SaleType1), or, in
+// the previous edition's form, by the sale type its customer carries (SalesType: "raoK" and
+// "sqaainak ivaËI" are local, every other word union).
+enum class TotalsBy { UnionBox, SaleType };
+
+// What keeps a sale of the previous edition's form from being stored, as the message to show: a
+// customer name, a number, an animal, litres and a rate above 0 and at most 60.
+QString olderRefusal(const MilkSale& sale);
+
 // What a save did.
 struct SaveResult {
     bool changed = false; // a stored sale was changed (else a new one stored)
@@ -75,8 +84,9 @@ public:
     qint64 nextNumber(const QDate& date, const QString& shift);
     // The working copy holds nothing (the screen starts with it empty).
     void clearWorkingCopy();
-    // The working copy holds the company's sales of the date and shift.
-    void refillWorkingCopy(const QDate& date, const QString& shift);
+    // The working copy holds the company's sales of the date and shift, newest first or, for the
+    // previous edition's form, in ascending number.
+    void refillWorkingCopy(const QDate& date, const QString& shift, bool ascending = false);
     std::optional<MilkSale> load(const QDate& date, const QString& shift, qint64 number);
 
     // Buyers: accounts of the milk-sale group, by code or by name; the group's names in name order.
@@ -100,7 +110,19 @@ public:
     // and its customer's litres. False when no sale has that key.
     bool remove(const QDate& date, const QString& shift, qint64 number);
 
-    SaleTotals totals(const QDate& date, const QString& shift);
+    SaleTotals totals(const QDate& date, const QString& shift, TotalsBy by = TotalsBy::UnionBox);
+
+    // The previous edition's form. Its buyers are "raoK" (cash) and the customer register's names in
+    // the register's order.
+    QStringList olderCustomerNames();
+    // Stores a new sale or changes the stored one, taking the customer's number and sale type from
+    // the register by name (0 and empty when the name is not there; "raoK" for the cash customer);
+    // without the union word and the buyer's SNF, without a posting; the society's readings as
+    // entered. Closing litres as for any sale. Throws DbError when refused; nothing is kept.
+    SaveResult saveOlder(MilkSale sale);
+    // Deletes the sale and its working row and recounts its customer's litres; nothing is posted in
+    // this form, so no posting or balance is touched. False when no sale has that key.
+    bool removeOlder(const QDate& date, const QString& shift, qint64 number);
     // Opening litres plus the customer's sales of each animal, to two decimals, into CustomersMaster.
     void recountClosingLitres(const QString& customerName);
 

@@ -1,6 +1,7 @@
 #include "sales/SaleRates.h"
 
 #include "core/Numbers.h"
+#include "rates/DatedCharts.h"
 #include "rates/UnionChart.h"
 #include "sales/SaleWords.h"
 
@@ -36,6 +37,20 @@ std::optional<double> ourRate(Database& db, const QString& animal, double fat, d
 bool accepted(double rate)
 {
     return rate > 0 && rate <= 100;
+}
+
+bool acceptedOlder(double rate)
+{
+    return rate > 0 && rate <= 60;
+}
+
+std::optional<double> olderOurRate(Database& db, const QDate& date, const QString& animal, double fat)
+{
+    if (animal != Cow && animal != Buffalo)
+        return std::nullopt;
+    // The chart in force on the sale's date, not merely the newest one: a sale entered late keeps its day's rate.
+    const datedcharts::FatOnlyRate r = datedcharts::GetFatRate(db, date, fat, animal);
+    return r.outcome == datedcharts::FatOnlyRate::Outcome::Rate ? r.rate : 0.0;
 }
 
 QString amountText(double liters, double rate)

@@ -20,8 +20,13 @@ double unionRate(Database& db, const QString& animal, double fat, double snf);
 // The society's rate from the same chart: unset for an animal that is neither word, 0 for a pair the
 // chart does not hold.
 std::optional<double> ourRate(Database& db, const QString& animal, double fat, double snf);
-// A rate may be above 0 and at most 100.
+// A rate may be above 0 and at most 100; in the previous edition's form at most 60.
 bool accepted(double rate);
+bool acceptedOlder(double rate);
+// The previous edition's society rate from the dated fat-only charts: the version dated on or before
+// the sale (before them all: the oldest), its row of the fat to one decimal; 0 when there is no chart
+// or no row; unset for an animal that is neither word.
+std::optional<double> olderOurRate(Database& db, const QDate& date, const QString& animal, double fat);
 // Litres times rate to the paisa, half away from zero ("#####0.00").
 QString amountText(double liters, double rate);
 

@@ -28,6 +28,18 @@ TEST_F(SalesQueryPlanTest, SaleWorkReadsNoSalesOrJournalInFull)
          },
          working},
         {"delete", [&] { s.remove(day, Morning, 1); }, working},
+        {"previous edition's save, change, totals and delete",
+         [&] {
+             MilkSale older = sale(2, 0, 10, 30, QString());
+             older.customerName = QStringLiteral("paTIla");
+             s.saveOlder(older);
+             older.liters = 12;
+             s.saveOlder(older);
+             s.totals(day, Morning, TotalsBy::SaleType);
+             s.refillWorkingCopy(day, Morning, true);
+             s.removeOlder(day, Morning, 2);
+         },
+         working},
         {"debtors list",
          [&] {
              partyBalances(db(), PartyList::Debtors, day, QStringLiteral("Sundry Debtors"),

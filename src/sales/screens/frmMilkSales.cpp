@@ -38,6 +38,8 @@ const QString kReceiptReport = QStringLiteral("MilkSalesReceiptZorveni.rpt");
 const QString kGridSql = QStringLiteral("SELECT CompanyId, SalesNo, SalesDate, SalesTime, CustomerNo, CustomerName, "
                                         "SalesType, Animal, Liters, Fat, SNF1, Rate, Amount FROM MilkSalesTemp "
                                         "ORDER BY SalesNo DESC");
+const QString kOlderGridSql = QStringLiteral("SELECT SalesNo, SalesType, CustomerNo, CustomerName, Animal, Liters, Fat, "
+                                             "Rate, Amount FROM MilkSalesTemp ORDER BY SalesNo");
 constexpr long kNormalColour = 13221807;
 constexpr long kPaleColour = 13485236;
 constexpr long kWhite = 16777215;
@@ -81,6 +83,7 @@ double number(const QLineEdit* e)
 frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmMilkSales"));
+    m_older = previousEditionForms();
     setCaption(QStringLiteral(" dUQa iva\u00CBI"));
     setFixedSize(twips(13800), twips(10200));
 
@@ -103,21 +106,30 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
     place(txtTime, 3300, 700, 1500, 380);
     chkMembersMilkSale = new QCheckBox(QStringLiteral("]%padk dUQa iva\u00CBI"), this);
     useMarathiFont(chkMembersMilkSale, 11);
-    chkMembersMilkSale->setChecked(true);
+    chkMembersMilkSale->setChecked(!m_older);
     place(chkMembersMilkSale, 9000, 700, 2300, 380);
     chkSanghSale = new QCheckBox(QStringLiteral("saMGa iva\u00CBI"), this);
     useMarathiFont(chkSanghSale, 11);
     place(chkSanghSale, 11400, 700, 1800, 380);
 
     // The member row over the entry row.
-    place(label(this, QStringLiteral("maombar naMbar")), 840, 1250, 1400, 360);
+    QLabel* memberNoCaption = label(this, QStringLiteral("maombar naMbar"));
+    place(memberNoCaption, 840, 1250, 1400, 360);
     txtMemberNo = box(this, 10);
     txtMemberNo->setText(QStringLiteral("0"));
     place(txtMemberNo, 2250, 1250, 900, 380);
-    place(label(this, QStringLiteral("maombar  naava")), 3300, 1250, 1400, 360);
+    QLabel* memberNameCaption = label(this, QStringLiteral("maombar  naava"));
+    place(memberNameCaption, 3300, 1250, 1400, 360);
     cmbMember = list(this);
     setComboText(cmbMember, QStringLiteral("Combo1"));
     place(cmbMember, 4700, 1250, 3600, 380);
+    if (m_older) {
+        // Every sale of this form is typed as a customer name and an animal.
+        for (QWidget* w : {static_cast<QWidget*>(chkMembersMilkSale), static_cast<QWidget*>(chkSanghSale),
+                           static_cast<QWidget*>(memberNoCaption), static_cast<QWidget*>(txtMemberNo),
+                           static_cast<QWidget*>(memberNameCaption), static_cast<QWidget*>(cmbMember)})
+            w->hide();
+    }
 
     // The entry row, each box under its caption.
     txtSalesNo = box(this, 9);
@@ -148,11 +160,28 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
         {txtFat, "f^T", 8140, 650},                      {txtSnf1, "esa ena ef", 8810, 900},
         {txtRate, "dr", 9730, 850},                      {txtAmount, "r@kma", 10600, 1300},
     };
-    for (const Column& c : columns) {
-        place(label(this, QString::fromUtf8(c.caption)), c.left, 1750, c.width, 340);
-        place(c.box, c.left, 2100, c.width, 400);
+    const Column olderColumns[] = {
+        {txtSalesNo, "iva\u00CBI \u00CB.", 120, 700},      {ComboCustName, "g`aahkacao naMava", 840, 3100},
+        {txtAnimal, "dUQa", 3960, 800},                    {txtLiters, "ilaTsa-", 4780, 1000},
+        {txtFat, "f^T", 5800, 650},                        {txtRate, "dr", 6470, 850},
+        {txtAmount, "r@kma", 7340, 1300},
+    };
+    if (m_older) {
+        for (const Column& c : olderColumns) {
+            place(label(this, QString::fromUtf8(c.caption)), c.left, 1750, c.width, 340);
+            place(c.box, c.left, 2100, c.width, 400);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(TxtAccNo), static_cast<QWidget*>(txtCustomerType),
+                           static_cast<QWidget*>(txtSnf1)})
+            w->hide();
+        place(cmdGo, 8660, 2100, 600, 400);
+    } else {
+        for (const Column& c : columns) {
+            place(label(this, QString::fromUtf8(c.caption)), c.left, 1750, c.width, 340);
+            place(c.box, c.left, 2100, c.width, 400);
+        }
+        place(cmdGo, 11920, 2100, 600, 400);
     }
-    place(cmdGo, 11920, 2100, 600, 400);
 
     // The society's readings, shown by F9 in the litres box.
     FrameOurLiters = new QWidget(this);
@@ -292,7 +321,7 @@ void frmMilkSales::Form_Load()
 {
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
-    DataGridInwards->setQuery(db, kGridSql);
+    DataGridInwards->setQuery(db, m_older ? kOlderGridSql : kGridSql);
     if (const auto c = db.values(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid "
                                                 "LIMIT 1"))) {
         lblCompanyTitle->setText((*c)[0].toString());
@@ -319,6 +348,13 @@ QDate frmMilkSales::saleDate() const
 bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
+    // The older form deletes from the customer name, whose list is open while it has the focus.
+    if (m_older && w && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10 &&
+        (w == ComboCustName->view() || ComboCustName->view()->isAncestorOf(w))) {
+        ComboCustName->hidePopup();
+        deleteSale();
+        return true;
+    }
     if (m_loading || !w || w->window() != this)
         return Form::eventFilter(watched, event);
     // A combo's line edit stands for the combo.
@@ -385,7 +421,7 @@ bool frmMilkSales::Form_KeyDown(QKeyEvent* e)
         focusTo(txtOurLiters);
         return true;
     case Qt::Key_F10:
-        if (f != TxtAccNo)
+        if (f != (m_older ? static_cast<QWidget*>(ComboCustName) : static_cast<QWidget*>(TxtAccNo)))
             return false;
         deleteSale();
         return true;
@@ -455,6 +491,10 @@ void frmMilkSales::enter(QWidget* w)
         lblDelete->show();
     } else if (w == ComboCustName) {
         m_blankCustomer = false;
+        if (m_older) {
+            lblF10->show();
+            lblDelete->show();
+        }
         dropOpenAndSelect(ComboCustName);
     } else if (w == txtCustomerType) {
         select(txtCustomerType);
@@ -554,7 +594,7 @@ void frmMilkSales::loadShift()
     MilkSaleStore s = store();
     NextSalesNo = s.nextNumber(date, shift());
     txtSalesNo->setText(QString::number(NextSalesNo));
-    s.refillWorkingCopy(date, shift());
+    s.refillWorkingCopy(date, shift(), m_older);
     m_loadedDate = date;
     m_loadedShift = shift();
     RefreshSaleGrid();
@@ -601,7 +641,9 @@ void frmMilkSales::txtSalesNo_LostFocus()
         }
         showSale(n::wholeNumber(text), true);
     }
-    if (!chkMembersMilkSale->isChecked()) {
+    if (m_older) {
+        focusTo(ComboCustName);
+    } else if (!chkMembersMilkSale->isChecked()) {
         txtMemberNo->setText(QStringLiteral("0"));
         setComboText(cmbMember, QString());
         focusTo(TxtAccNo);
@@ -720,10 +762,17 @@ void frmMilkSales::ComboCustName_LostFocus()
     if (name.trimmed().isEmpty()) {
         m_blankCustomer = true;
         setComboText(ComboCustName, QString());
+        if (m_older) {
+            MessageService::inform(NoCustomerMessage, this);
+            focusTo(ComboCustName);
+            return;
+        }
         if (focusWidget() != TxtAccNo)
             focusTo(ComboCustName);
         return;
     }
+    if (m_older)
+        return;
     // The name look-up keeps to the milk-sale accounts, as the number look-up does.
     if (const auto a = store().saleAccountByName(name))
         TxtAccNo->setText(QString::number(a->code));
@@ -748,6 +797,10 @@ void frmMilkSales::txtLiters_LostFocus()
     }
     if (!m_noLiters)
         cmdGo->setEnabled(true);
+    if (m_older) {
+        focusTo(txtFat);
+        return;
+    }
     focusTo(chkMembersMilkSale->isChecked() || chkSanghSale->isChecked() ? static_cast<QWidget*>(txtFat)
                                                                          : static_cast<QWidget*>(txtRate));
 }
@@ -763,10 +816,11 @@ void frmMilkSales::txtRate_GotFocus()
 
 void frmMilkSales::txtRate_LostFocus()
 {
-    if (number(txtLiters) == 0 || txtRate->text().trimmed().isEmpty())
+    if (txtRate->text().trimmed().isEmpty() || (!m_older && number(txtLiters) == 0))
         return;
     if (!m_blankCustomer && !m_skipOnce) {
-        if (!SaleRates::accepted(number(txtRate))) {
+        const double rate = number(txtRate);
+        if (m_older ? !SaleRates::acceptedOlder(rate) : !SaleRates::accepted(rate)) {
             txtRate->setText(QStringLiteral("0.00"));
             // Sent back, not entered: entering would propose the settings rate over the refusal.
             focusTo(txtRate, Arrival::Quiet);
@@ -783,7 +837,9 @@ void frmMilkSales::txtRate_LostFocus()
 void frmMilkSales::txtSNF_LostFocus()
 {
     txtSNF->setText(n::format(number(txtSNF), 3));
-    GetOurRate();
+    // The older form prices the society's milk from the fat-only charts when the calculate box is ticked.
+    if (!m_older)
+        GetOurRate();
     m_skipOnce = true;
     FrameOurLiters->hide();
     focusTo(txtLiters);
@@ -814,6 +870,11 @@ void frmMilkSales::CalOurLitersFat()
                                            txtAnimal->text().trimmed());
     txtOurLiters->setText(n::format(r.liters, 3));
     txtOurFat->setText(r.liters > 0 ? n::format(r.fat, 1) : QStringLiteral("0"));
+    if (m_older) {
+        if (const auto rate =
+                SaleRates::olderOurRate(runtime().gConnection, saleDate(), txtAnimal->text().trimmed(), number(txtOurFat)))
+            txtOurRate->setText(n::format(*rate, 2));
+    }
     focusTo(txtOurFat);
 }
 
@@ -862,8 +923,10 @@ void frmMilkSales::SetSaleGridColumns()
         for (const Layout& l : layout) {
             if (name != QLatin1String(l.column))
                 continue;
-            if (l.caption) {
-                headings.last() = QString::fromUtf8(l.caption);
+            // The older form's sale type is the customer's type.
+            const char* caption = m_older && name == QLatin1String("SalesType") ? "ga`ahk p`kar" : l.caption;
+            if (caption) {
+                headings.last() = QString::fromUtf8(caption);
                 marathiHeadings.last() = true;
             }
             g->setColumnWidthTwips(c, l.width);
@@ -889,7 +952,7 @@ void frmMilkSales::RefreshSaleGrid()
 void frmMilkSales::FillSaleAccountList()
 {
     ComboCustName->clear();
-    ComboCustName->addItems(store().saleAccountNames());
+    ComboCustName->addItems(m_older ? store().olderCustomerNames() : store().saleAccountNames());
     setComboText(ComboCustName, QString());
 }
 
@@ -904,7 +967,9 @@ void frmMilkSales::FillMemberNames()
 void frmMilkSales::ShowShiftSaleTotals()
 {
     const QDate date = saleDate();
-    const SaleTotals t = date.isValid() ? store().totals(date, shift()) : SaleTotals{};
+    const SaleTotals t = date.isValid()
+                             ? store().totals(date, shift(), m_older ? TotalsBy::SaleType : TotalsBy::UnionBox)
+                             : SaleTotals{};
     lblRokhCowSaleLiter->setText(litresTotalText(t.localCowLiters));
     lblRokhCowSaleAmt->setText(amountTotalText(t.localCowAmount));
     lblRokhBuffSaleLiter->setText(litresTotalText(t.localBuffLiters));
@@ -933,8 +998,10 @@ MilkSale frmMilkSales::saleOnScreen() const
     s.snf = number(txtSNF);
     s.ourFat = number(txtOurFat);
     s.ourRate = number(txtOurRate);
-    s.snf1 = n::val(txtSnf1->text());
-    s.union_ = chkSanghSale->isChecked();
+    if (!m_older) {
+        s.snf1 = n::val(txtSnf1->text());
+        s.union_ = chkSanghSale->isChecked();
+    }
     return s;
 }
 
@@ -966,6 +1033,23 @@ void frmMilkSales::cmdGo_Click()
         sale.amount = n::val(txtAmount->text());
     }
     MilkSaleStore s = store();
+    if (m_older) {
+        if (sale.number == 0)
+            return;
+        if (const QString refused = olderRefusal(sale); !refused.isEmpty()) {
+            MessageService::inform(refused, this);
+            QWidget* back = refused == NoCustomerMessage ? static_cast<QWidget*>(ComboCustName)
+                            : refused == NoNumberMessage ? static_cast<QWidget*>(txtSalesNo)
+                            : refused == NoAnimalMessage ? static_cast<QWidget*>(txtAnimal)
+                            : refused == NoLitersMessage ? static_cast<QWidget*>(txtLiters)
+                                                         : static_cast<QWidget*>(txtRate);
+            focusTo(back);
+            return;
+        }
+        s.saveOlder(sale);
+        afterSave(s, date, sale.shift, sale.number);
+        return;
+    }
     if (const QString refused = s.refusal(sale); !refused.isEmpty()) {
         MessageService::inform(refused, this);
         QWidget* back = refused == NoCustomerMessage  ? static_cast<QWidget*>(TxtAccNo)
@@ -985,11 +1069,14 @@ void frmMilkSales::cmdGo_Click()
     if (number(txtSNF) == 0)
         txtSNF->setText(txtSnf1->text());
     s.save(sale);
+    afterSave(s, date, sale.shift, sale.number);
+}
 
+void frmMilkSales::afterSave(MilkSaleStore& s, const QDate& date, const QString& shift, qint64 saved)
+{
     RefreshSaleGrid();
-    NextSalesNo = s.nextNumber(date, sale.shift);
+    NextSalesNo = s.nextNumber(date, shift);
     focusTo(txtSalesNo);
-    const qint64 saved = sale.number;
     ClearSaleFields();
     txtSalesNo->setText(QString::number(NextSalesNo));
     txtAnimal->setEnabled(true);
@@ -1024,7 +1111,10 @@ void frmMilkSales::deleteSale()
     if (!MessageService::ask(DeleteQuestion, this))
         return;
     MilkSaleStore s = store();
-    s.remove(date, shift(), no);
+    if (m_older)
+        s.removeOlder(date, shift(), no);
+    else
+        s.remove(date, shift(), no);
     RefreshSaleGrid();
     ShowShiftSaleTotals();
     ClearSaleFields();

@@ -100,6 +100,8 @@ private:
     void deleteSale();
     void step(int by);
     void printReceipt(qint64 number);
+    // The screen after a stored sale: grid, next number, cleared row, receipt, totals.
+    void afterSave(sales::MilkSaleStore& s, const QDate& date, const QString& shift, qint64 saved);
     sales::MilkSale saleOnScreen() const;
 
     // The next number, working copy, grid and totals of the date and shift on the screen.
@@ -117,6 +119,8 @@ private:
     void txtRate_LostFocus();
     void txtSNF_LostFocus();
 
+    // The previous edition's smaller form: buyers by customer name only, no postings.
+    bool m_older = false;
     // The date and shift the number, grid and totals were loaded for.
     QDate m_loadedDate;
     QString m_loadedShift;
