@@ -291,9 +291,47 @@ ReportData previousBillData(Database& db, int companyId, const QString& societyN
     const QStringList kinds = {QStringLiteral("Other"),   QStringLiteral("Uchal"),       QStringLiteral("Khadya"),
                                QStringLiteral("Kirana"),  QStringLiteral("PrevThev"),    QStringLiteral("CurrentThev"),
                                QStringLiteral("BalThev")};
+    // Each scratch table is read once, its rows kept by member, so a society's bills read in one pass.
+    QHash<qint64, QVariantMap> summaries;
+    for (const QSqlRecord& k : db.records(QStringLiteral("SELECT MemberNo, Other, Uchal, Khadya, Kirana, PrevThev, "
+                                                         "CurrentThev, BalThev FROM KapatSummary WHERE CompanyId = ? "
+                                                         "ORDER BY rowid"),
+                                          {companyId})) {
+        const qint64 member = k.value(0).toLongLong();
+        if (summaries.contains(member))
+            continue;
+        QVariantMap m;
+        for (int i = 0; i < kinds.size(); ++i)
+            m.insert(kinds[i], money(k.value(1 + i)));
+        summaries.insert(member, m);
+    }
+    QHash<qint64, QVariantList> dayLines;
+    for (const QSqlRecord& l :
+         db.records(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, "
+                                   "RateE, AmountE FROM MilkCollectionsME WHERE CompanyId = ? ORDER BY MemberNo, Animal, "
+                                   "CollectionDate, rowid"),
+                    {companyId})) {
+        QVariantMap line;
+        line.insert(QStringLiteral("date"), dates::dateText(dates::fromIsoDate(l.value(1).toString())));
+        line.insert(QStringLiteral("animal"), l.value(2).toString());
+        const char* const sides[] = {"LitersM", "FatM", "RateM", "AmountM", "LitersE", "FatE", "RateE", "AmountE"};
+        for (int i = 0; i < 8; ++i)
+            line.insert(QLatin1String(sides[i]), figure(l.value(3 + i), i % 4 == 0 ? 3 : i % 4 == 1 ? 1 : 2));
+        dayLines[l.value(0).toLongLong()].append(line);
+    }
+    QHash<qint64, QVariantList> details;
+    for (const QSqlRecord& k : db.records(QStringLiteral("SELECT MemberNo, Label1, Value1 FROM KapatDetails WHERE "
+                                                         "CompanyId = ? AND Label1 <> '' ORDER BY MemberNo, "
+                                                         "CollectionDate, rowid"),
+                                          {companyId})) {
+        QVariantMap detail;
+        detail.insert(QStringLiteral("label"), k.value(1).toString());
+        detail.insert(QStringLiteral("value"), money(k.value(2)));
+        details[k.value(0).toLongLong()].append(detail);
+    }
     for (const QSqlRecord& r : db.records(
              QStringLiteral("SELECT * FROM MilkPaymentsTemp WHERE CompanyId = ? ORDER BY MemberNo, rowid"), {companyId})) {
-        QVariantMap bill;
+        QVariantMap bill = summaries.value(r.value(QStringLiteral("MemberNo")).toLongLong());
         const qint64 member = r.value(QStringLiteral("MemberNo")).toLongLong();
         bill.insert(QStringLiteral("MemberNo"), member);
         bill.insert(QStringLiteral("TranId"), r.value(QStringLiteral("TranId")).toLongLong());
@@ -304,39 +342,8 @@ ReportData previousBillData(Database& db, int companyId, const QString& societyN
         for (const QString& a : amounts)
             bill.insert(a, a.startsWith(QLatin1String("Liters")) ? numbers::format(r.value(a).toDouble(), 3)
                                                                  : money(r.value(a)));
-        if (const auto k = db.record(QStringLiteral("SELECT Other, Uchal, Khadya, Kirana, PrevThev, CurrentThev, BalThev "
-                                                    "FROM KapatSummary WHERE CompanyId = ? AND MemberNo = ? ORDER BY "
-                                                    "rowid LIMIT 1"),
-                                     {companyId, member})) {
-            for (int i = 0; i < kinds.size(); ++i)
-                bill.insert(kinds[i], money(k->value(i)));
-        }
-        QVariantList lines;
-        for (const QSqlRecord& l : db.records(
-                 QStringLiteral("SELECT CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, RateE, "
-                                "AmountE FROM MilkCollectionsME WHERE CompanyId = ? AND MemberNo = ? ORDER BY Animal, "
-                                "CollectionDate, rowid"),
-                 {companyId, member})) {
-            QVariantMap line;
-            line.insert(QStringLiteral("date"), dates::dateText(dates::fromIsoDate(l.value(0).toString())));
-            line.insert(QStringLiteral("animal"), l.value(1).toString());
-            const char* const sides[] = {"LitersM", "FatM", "RateM", "AmountM", "LitersE", "FatE", "RateE", "AmountE"};
-            for (int i = 0; i < 8; ++i)
-                line.insert(QLatin1String(sides[i]), figure(l.value(2 + i), i % 4 == 0 ? 3 : i % 4 == 1 ? 1 : 2));
-            lines.append(line);
-        }
-        bill.insert(QStringLiteral("lines"), lines);
-        QVariantList details;
-        for (const QSqlRecord& k : db.records(QStringLiteral("SELECT Label1, Value1 FROM KapatDetails WHERE CompanyId = ? "
-                                                             "AND MemberNo = ? AND Label1 <> '' ORDER BY CollectionDate, "
-                                                             "rowid"),
-                                              {companyId, member})) {
-            QVariantMap detail;
-            detail.insert(QStringLiteral("label"), k.value(0).toString());
-            detail.insert(QStringLiteral("value"), money(k.value(1)));
-            details.append(detail);
-        }
-        bill.insert(QStringLiteral("details"), details);
+        bill.insert(QStringLiteral("lines"), dayLines.value(member));
+        bill.insert(QStringLiteral("details"), details.value(member));
         bills.append(bill);
     }
     // Each bill starts a sheet; the last one leaves no blank sheet after it.

@@ -1,6 +1,7 @@
 #include "PreviousBillFixture.h"
 
 #include "engine/Rows.h"
+#include "support/QueryPlan.h"
 
 namespace kovrel::test {
 
@@ -191,6 +192,24 @@ TEST_F(PreviousBillTest, ProgressAndOneTransaction)
     EXPECT_THROW(runPreviousModelBills(db(), input(), failing), DbError);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("KapatSummary")), kept);
     EXPECT_EQ(count(QStringLiteral("MilkPaymentsTemp")), 2);
+}
+
+// The run and the bills it shows find the payments, their lines and their deposits through indexes; only
+// the scratch tables it fills for the report, and the few advance kinds once, are read whole.
+TEST_F(PreviousBillTest, TheRunReadsNoDataTableInFull)
+{
+    handWorkedPayments();
+    const QSet<QString> scratch{QStringLiteral("MilkPaymentsTemp"), QStringLiteral("MilkCollectionsTemp"),
+                                QStringLiteral("MilkCollectionsME"), QStringLiteral("KapatSummary"),
+                                QStringLiteral("KapatDetails"), QStringLiteral("UchalTypes")};
+    const QList<HotPath> paths = {{"older bills",
+                                   [&] {
+                                       run(input());
+                                       previousBillData(db(), 1, QString());
+                                   },
+                                   scratch}};
+    const QStringList scans = fullScansOf(db(), paths);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace kovrel::test
