@@ -121,24 +121,25 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     Command5->hide();
 
     Frame1 = new QWidget(this);
-    place(Frame1, 240, 4050, 6600, 350);
+    place(Frame1, 240, 3950, 6600, 520);
     lblmessage = new QLabel(Frame1);
     useLatinFont(lblmessage);
     lblmessage->setAlignment(Qt::AlignCenter);
-    place(lblmessage, 0, 0, 6600, 300);
+    place(lblmessage, 0, 260, 6600, 260);
+    // The bar grows over its grey track, the share done in white over both.
     lblBack = new QLabel(Frame1);
     lblBack->setAutoFillBackground(true);
     setBackColour(lblBack, vbColour(12632256));
-    place(lblBack, 600, 0, kBarWidth, 300);
+    place(lblBack, (6600 - kBarWidth) / 2, 0, kBarWidth, 250);
     lblProgress = new QLabel(Frame1);
     lblProgress->setAutoFillBackground(true);
     setBackColour(lblProgress, vbColour(8388608));
-    place(lblProgress, 600, 0, 1, 300);
-    lblPercent = new QLabel(lblBack);
+    place(lblProgress, (6600 - kBarWidth) / 2, 0, 1, 250);
+    lblPercent = new QLabel(Frame1);
     useLatinFont(lblPercent);
     lblPercent->setAlignment(Qt::AlignCenter);
     lblPercent->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-    place(lblPercent, 0, 0, kBarWidth, 300);
+    place(lblPercent, (6600 - kBarWidth) / 2, 0, kBarWidth, 250);
     for (QWidget* w : {lblBack, lblProgress, lblPercent})
         w->hide();
 
