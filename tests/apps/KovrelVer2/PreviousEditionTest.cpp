@@ -337,7 +337,7 @@ TEST_F(PreviousEditionTest, EveryEntryOpensItsScreenOrNothingWhileItIsNotBuilt)
         {transactions, u"dUQa saMklana 3", none, "frmDailyCollection"},
         {transactions, u"]cala naaoMd", none, kNotBuilt}, // frmUchalVouchers
         {transactions, u"kpat zrvaa", none, "frmInstallment"},
-        {transactions, u"dUQa pomaonT", none, kNotBuilt}, // frmNewMilkPayment
+        {transactions, u"dUQa pomaonT", none, "frmNewMilkPayment"},
         {transactions, u"dUQa iva\u00CBI", none, "frmMilkSales"},
         {transactions, u"dUQa vaahtUk Kca-", none, nullptr}, // does nothing
         {reports, u"dUQa saMklana irpaoT-", none, "frmReportMilkCollections"},
