@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace kovrel::billing {
 
@@ -292,6 +293,50 @@ ReportData previousRegisterData(Database& db, const PreviousRegisterInput& in)
         d.setTotal(it.key(), money(it.value()));
     if (in.type != regtype::kDeposit && in.type != regtype::kAdvance)
         d.setParameter(QStringLiteral("paymentRegister"), QStringLiteral("1"));
+    return d;
+}
+
+ReportData previousPersonalAdvanceData(Database& db, const RegisterRange& r, const QString& memberName)
+{
+    ReportData d;
+    d.setParameter(QStringLiteral("fromDate"), dates::dateText(r.from));
+    d.setParameter(QStringLiteral("toDate"), dates::dateText(r.to));
+    d.setParameter(ReportData::Period, dates::dateText(r.from) + QStringLiteral(" - ") + dates::dateText(r.to));
+    d.setParameter(QStringLiteral("memberNo"), QString::number(r.firstMember));
+    d.setParameter(QStringLiteral("memberName"), memberName);
+    double balance = 0;
+    double given = 0, received = 0;
+    QList<QVariantMap> rows;
+    const QString opening = QStringLiteral("OpeningBalance");
+    for (const QSqlRecord& row :
+         db.records(QStringLiteral("SELECT TranDate, TranId, AdvanceType, Amount FROM AdvanceTemp WHERE CompanyId = ? AND "
+                                   "MemberNo = ? ORDER BY TranDate, rowid"),
+                    {r.companyId, r.firstMember})) {
+        const double amount = row.value(3).toDouble();
+        balance += amount;
+        if (row.value(2).toString() == opening) {
+            d.setParameter(QStringLiteral("opening"), money(amount));
+            continue;
+        }
+        QVariantMap line;
+        line.insert(QStringLiteral("date"), dates::dateText(dates::fromIsoDate(row.value(0).toString())));
+        line.insert(QStringLiteral("tranId"), row.value(1).toLongLong());
+        if (amount < 0) {
+            received -= amount;
+            line.insert(QStringLiteral("receivedAs"), row.value(2).toString());
+            line.insert(QStringLiteral("received"), money(-amount));
+        } else {
+            given += amount;
+            line.insert(QStringLiteral("kind"), row.value(2).toString());
+            line.insert(QStringLiteral("given"), money(amount));
+        }
+        line.insert(QStringLiteral("balance"), money(balance));
+        rows.append(line);
+    }
+    d.setRows(ReportData::DefaultRows, rows);
+    d.setTotal(QStringLiteral("given"), money(given));
+    d.setTotal(QStringLiteral("received"), money(received));
+    d.setTotal(QStringLiteral("balance"), money(balance));
     return d;
 }
 

@@ -40,4 +40,10 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
                                                 const std::function<void(int done, int total)>& progress = {});
 ReportData previousRegisterData(Database& db, const PreviousRegisterInput& in);
 
+// The previous edition's personal advance statement, from the member's rows the payment logic left in
+// AdvanceTemp: the opening balance, then each advance given and each amount received (stored with its
+// sign turned) with the balance after it.
+inline const QString kPreviousPersonalAdvanceReport = QStringLiteral("PersonalUchalReport.rpt");
+ReportData previousPersonalAdvanceData(Database& db, const RegisterRange& r, const QString& memberName);
+
 } // namespace kovrel::billing

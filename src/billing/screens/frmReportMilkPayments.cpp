@@ -1,6 +1,8 @@
 #include "billing/screens/frmReportMilkPayments.h"
 
 #include "billing/BillPrinting.h"
+#include "billing/PreviousBills.h"
+#include "billing/PreviousRegisters.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "reports/PreviousBillLines.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -26,6 +29,7 @@ namespace {
 const QString kSummaryType = QStringLiteral("vaOyai@tk baIla samarI");
 constexpr long kLeftColour = 13485236;
 constexpr long kNumberLeftColour = 13221807;
+constexpr int kBarWidth = 4215;
 
 using ui::button;
 using ui::place;
@@ -65,7 +69,9 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmReportMilkPayments"));
     setFixedSize(twips(7200), twips(5400));
-    m_summary = runtime().gReportType == kSummaryType;
+    m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    // The previous edition has no summary mode, whatever the menu left in the report type.
+    m_summary = !m_previousEdition && runtime().gReportType == kSummaryType;
     setCaption(QStringLiteral(" dUQa pomaonT irpaoT-"));
 
     Label1 = label(this, QStringLiteral(" dUQa pomaonT irpaoT-"), 16);
@@ -115,36 +121,71 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     Command5->hide();
 
     Frame1 = new QWidget(this);
-    place(Frame1, 240, 4050, 6600, 350);
+    place(Frame1, 240, 3950, 6600, 520);
     lblmessage = new QLabel(Frame1);
     useLatinFont(lblmessage);
     lblmessage->setAlignment(Qt::AlignCenter);
-    place(lblmessage, 0, 0, 6600, 300);
+    place(lblmessage, 0, 260, 6600, 260);
+    // The bar grows over its grey track, the share done in white over both.
+    lblBack = new QLabel(Frame1);
+    lblBack->setAutoFillBackground(true);
+    setBackColour(lblBack, vbColour(12632256));
+    place(lblBack, (6600 - kBarWidth) / 2, 0, kBarWidth, 250);
+    lblProgress = new QLabel(Frame1);
+    lblProgress->setAutoFillBackground(true);
+    setBackColour(lblProgress, vbColour(8388608));
+    place(lblProgress, (6600 - kBarWidth) / 2, 0, 1, 250);
+    lblPercent = new QLabel(Frame1);
+    useLatinFont(lblPercent);
+    lblPercent->setAlignment(Qt::AlignCenter);
+    lblPercent->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    place(lblPercent, (6600 - kBarWidth) / 2, 0, kBarWidth, 250);
+    for (QWidget* w : {lblBack, lblProgress, lblPercent})
+        w->hide();
 
     Command1 = button(this, QStringLiteral("irpaoT-"));
     place(Command1, 2100, 4500, 1500, 450);
+    CmdReport = button(this, QStringLiteral("i&rpaoT-"));
+    place(CmdReport, 2100, 4500, 1500, 450);
     cmdExit = button(this, QStringLiteral("&baahor"));
     place(cmdExit, 3800, 4500, 1500, 450);
 
-    const QList<QWidget*> order = {MaskUserDate, MaskEdBox1, txtFromNo, txtToNo, Command3,
-                                   cmbNamuna,    Command1,   cmdExit,   Command5};
+    const QList<QWidget*> order = {MaskUserDate, MaskEdBox1, txtFromNo, txtToNo,  Command3,
+                                   cmbNamuna,    Command1,   CmdReport, cmdExit, Command5};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     const QColor focus = vbColour(kFocusColour);
     setFocusColours(MaskUserDate, vbColour(kLeftColour), focus);
     setFocusColours(cmdExit, vbColour(kLeftColour), focus);
+    setFocusColours(CmdReport, vbColour(kLeftColour), focus);
     setFocusColours(txtFromNo, vbColour(kNumberLeftColour), focus);
     setFocusColours(txtToNo, vbColour(kNumberLeftColour), focus);
 
     on(Command1, &QPushButton::clicked, &frmReportMilkPayments::Command1_Click);
     on(Command3, &QPushButton::clicked, &frmReportMilkPayments::Command3_Click);
     on(Command5, &QPushButton::clicked, &frmReportMilkPayments::Command5_Click);
+    on(CmdReport, &QPushButton::clicked, &frmReportMilkPayments::CmdReport_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
 
-    // With a fixed bill file in the settings the bills print through it.
-    if (!runtime().gFixedBillFile.trimmed().isEmpty())
-        cmbNamuna->setEditText(billformat::kFixed);
+    if (m_previousEdition) {
+        PreviousEditionLoad();
+    } else {
+        CmdReport->hide();
+        CmdReport->setEnabled(false);
+        // With a fixed bill file in the settings the bills print through it.
+        if (!runtime().gFixedBillFile.trimmed().isEmpty())
+            cmbNamuna->setEditText(billformat::kFixed);
+    }
     MaskUserDate->setFocus();
+}
+
+// The previous edition prints only the bills of its older payment tables: no format, no second date.
+void frmReportMilkPayments::PreviousEditionLoad()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{MaskEdBox1, lblNamuna, cmbNamuna, Command1, Command3, Command5}) {
+        w->hide();
+        w->setEnabled(false);
+    }
 }
 
 bool frmReportMilkPayments::Form_KeyDown(QKeyEvent* e)
@@ -312,6 +353,61 @@ void frmReportMilkPayments::Command1_Click()
     }
     MaskEdBox1->setLegacyText(dates::dateText(*start));
     printReport(format.reportFile, billReportData(db, print, *start, format.periodSelection, rt.gSocietyName));
+}
+
+void frmReportMilkPayments::showProgress(int done, int total)
+{
+    const int width = total > 0 ? kBarWidth * done / total : kBarWidth;
+    lblProgress->setFixedWidth(twips(qMax(1, width)));
+    lblPercent->setText(QString::number(total > 0 ? done * 100 / total : 100) + QStringLiteral(" %"));
+}
+
+void frmReportMilkPayments::CmdReport_Click()
+{
+    RunTimeState& rt = runtime();
+    PreviousBillInput in;
+    in.companyId = rt.gCompanyId;
+    in.paymentDate = dates::parseDateText(MaskUserDate->legacyText());
+    in.firstMember = numberOf(txtFromNo);
+    in.lastMember = numberOf(txtToNo);
+    in.yearFrom = rt.gYearFrom;
+    in.durationWord = rt.gPaymentDuration;
+    bool shown = false;
+    const auto progress = [&](int done, int total) {
+        if (!shown) {
+            lblProgress->setFixedWidth(twips(1));
+            for (QWidget* w : {lblBack, lblProgress, lblPercent})
+                w->show();
+            lblmessage->setText(QStringLiteral("Generating the Report"));
+            shown = true;
+        }
+        showProgress(done, total);
+        // Painted at once: the run does not return to the event loop until it ends.
+        Frame1->repaint();
+    };
+    Database& db = rt.gConnection;
+    const PreviousBillResult result = runPreviousModelBills(db, in, reports::storePreviousBillLines, progress);
+    for (QWidget* w : {lblBack, lblProgress, lblPercent})
+        w->hide();
+    lblmessage->clear();
+    if (!result.paymentDateKnown) {
+        MessageService::plain(kInvalidPaymentDate, QString(), this);
+        if (MaskUserDate->isEnabled())
+            MaskUserDate->setFocus(Qt::OtherFocusReason);
+    }
+    if (!result.found) {
+        MessageService::plain(kNoRecordsMessage, kNoRecordsTitle, this);
+        return;
+    }
+    // A duration that names no bill file prints with the one last used here.
+    const QString file = result.report.isEmpty() ? m_lastOlderFile : result.report;
+    if (file.isEmpty()) {
+        MessageService::plain(QStringLiteral("The bills could not be printed: the payment duration names no bill file."),
+                              QString(), this);
+        return;
+    }
+    m_lastOlderFile = file;
+    printReport(file, previousBillData(db, rt.gCompanyId, rt.gSocietyName));
 }
 
 void frmReportMilkPayments::printSummary(const QString& reportName)

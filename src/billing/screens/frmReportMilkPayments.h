@@ -38,14 +38,21 @@ public:
     QPushButton* Command5 = nullptr;
     QWidget* Frame1 = nullptr;
     QLabel* lblmessage = nullptr;
+    QLabel* lblBack = nullptr;
+    QLabel* lblProgress = nullptr;
+    QLabel* lblPercent = nullptr;
     QPushButton* Command1 = nullptr;
+    // The previous edition's bills of its older payment tables; shown there only.
+    QPushButton* CmdReport = nullptr;
     QPushButton* cmdExit = nullptr;
 
     bool summaryMode() const { return m_summary; }
+    bool previousEdition() const { return m_previousEdition; }
 
     void Command1_Click();
     void Command3_Click();
     void Command5_Click();
+    void CmdReport_Click();
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
@@ -62,12 +69,17 @@ private:
     bool showMember(QLineEdit* box, QLabel* name);
     void printSummary(const QString& reportName);
     void printReport(const QString& reportName, const ReportData& data);
+    void PreviousEditionLoad();
+    void showProgress(int done, int total);
 
     bool m_summary = false;
+    bool m_previousEdition = false;
     qint16 m_dateRejected = 0;
     qint16 m_fromRejected = 0;
     // The bill file last printed in this opening: a format text that names none prints with it.
     QString m_lastFile;
+    // The same for the older payments' bills, whose file follows the payment duration.
+    QString m_lastOlderFile;
 };
 
 } // namespace kovrel

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "previous-edition/AdvanceStatement.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -671,6 +672,13 @@ void frmReportMilkPaymentsRegister::PrintPersonalAdvanceStatement()
         return;
     Database& db = runtime().gConnection;
     const RegisterRange r = range();
+    if (m_previousEdition) {
+        // The previous edition states the member's advances from its older advance tables.
+        previous::fillPersonalAdvanceStatement(db, r.companyId, r.firstMember, r.from, r.to);
+        showReport(kPreviousPersonalAdvanceReport,
+                   previousPersonalAdvanceData(db, r, memberNameInCompany(db, r.companyId, r.firstMember).value_or(QString())));
+        return;
+    }
     preparePersonalAdvanceStatement(db, r);
     showReport(kPersonalAdvanceReport, personalAdvanceData(db, r));
 }

@@ -254,6 +254,57 @@ TEST_F(RegisterScreenTest, Dispatch)
     EXPECT_EQ(shownTexts().value(0), QStringLiteral("No members found!"));
 }
 
+// The previous edition's personal statement, by keys: the member's advances from its older advance tables,
+// the opening balance (given less received before the period, deposits aside), then what was given and
+// received in the period with the balance after each.
+TEST_F(RegisterScreenTest, PreviousEditionPersonalAdvanceStatement)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    const struct {
+        const char* table;
+        int company;
+        qint64 member;
+        const char* date;
+        int tranId;
+        const char* type;
+        double amount;
+    } lines[] = {{"TransactionsDetails", 1, 2, "2026-01-10", 3, "]cala", 500},
+                 {"TransactionsDetails", 1, 2, "2026-01-12", 4, "gaaya zova", 50}, // a deposit, not an advance
+                 {"TransactionsDetails", 1, 2, "2026-02-05", 7, "KaV", 120},
+                 {"TransactionsDetails", 1, 2, "2026-03-02", 9, "]cala", 70},   // after the period
+                 {"TransactionsDetails", 1, 1, "2026-02-06", 8, "]cala", 999},  // another member
+                 {"TransactionsDetails", 2, 2, "2026-02-06", 8, "]cala", 888},  // another company
+                 {"AdvanceReceipt", 1, 2, "2026-01-31", 5, "Uchal Kapat", 200},
+                 {"AdvanceReceipt", 1, 2, "2026-02-20", 8, "Uchal Receipt", 100}};
+    for (const auto& l : lines)
+        db().execute(QStringLiteral("INSERT INTO %1 (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) VALUES "
+                                    "(?, ?, ?, ?, ?, ?)")
+                         .arg(QLatin1String(l.table)),
+                     {l.company, QString::fromLatin1(l.date), l.tranId, l.member, QString::fromLatin1(l.type), l.amount});
+    db().execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, 5, '[tr', 1)"));
+
+    auto s = open(QStringLiteral("UD"), QStringLiteral(" ]cala rijasTr irpaoT-"));
+    keys(QStringLiteral("01022026"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("28022026"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->txtFromNo);
+    keys(QStringLiteral("2"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->CmdReport);
+    key(Qt::Key_Return);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("AdvanceTemp")),
+              (QStringList{"1|1940-01-01|0|2|OpeningBalance|300", "1|2026-02-05|7|2|KaV|120",
+                           "1|2026-02-20|8|2|Uchal Receipt|-100"}));
+    ASSERT_EQ(previews.size(), 1) << shownTexts().join(u'|').toStdString();
+    for (const char* shown : {"01/02/2026 - 28/02/2026", "300.00", "05/02/2026",
+                              "120.00", "420.00", "Uchal Receipt", "100.00", "320.00"})
+        EXPECT_TRUE(previews[0].contains(QString::fromLatin1(shown))) << shown << "\n" << previews[0].toStdString();
+    EXPECT_FALSE(previews[0].contains(QStringLiteral("999")));
+    EXPECT_FALSE(previews[0].contains(QStringLiteral("888")));
+    EXPECT_FALSE(previews[0].contains(QStringLiteral("570")));
+}
+
 // "Direct to Excel" writes the register to MyFile.xlsx in the installation folder and says so.
 TEST_F(RegisterScreenTest, BillRegisterToSpreadsheet)
 {
