@@ -140,11 +140,19 @@ void PouringDevices::ReadAnalyserFat()
         rt.gWeighScale == QLatin1String(devices::kElectroFw))
         return;
 
-    const auto settingsRow = rt.gConnection.record(
-        QStringLiteral("SELECT ShowPreviousFat, AutoFat FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
-        {rt.gCompanyId});
-    const QString showPrevious = settingsRow ? settingsRow->value(0).toString().trimmed() : QString();
-    const QString storedAutoFat = settingsRow ? settingsRow->value(1).toString().trimmed() : QString();
+    // Entered on every pouring: the settings are read again only after a write of their table.
+    const qint64 mark = rt.gConnection.writesTo(QStringLiteral("AutoSettings"));
+    if (m_fatSettings.company != rt.gCompanyId || m_fatSettings.mark != mark) {
+        const auto settingsRow = rt.gConnection.record(
+            QStringLiteral("SELECT ShowPreviousFat, AutoFat FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+            {rt.gCompanyId});
+        m_fatSettings.showPrevious = settingsRow ? settingsRow->value(0).toString().trimmed() : QString();
+        m_fatSettings.autoFat = settingsRow ? settingsRow->value(1).toString().trimmed() : QString();
+        m_fatSettings.company = rt.gCompanyId;
+        m_fatSettings.mark = mark;
+    }
+    const QString& showPrevious = m_fatSettings.showPrevious;
+    const QString& storedAutoFat = m_fatSettings.autoFat;
     const bool newPouring = !m_host.editingSaved || m_host.editingSaved() == 0;
     if (storedAutoFat == settingwords::No && newPouring && (!reference || showPrevious == settingwords::Yes)) {
         const auto previous = devices::DeviceReaders::previousFat(

@@ -77,6 +77,13 @@ private:
     devices::Family m_family;
     PouringHost m_host;
     devices::DeviceReaders m_readers;
+    // The fat box's two settings, read again once the settings' table has been written.
+    struct FatSettings {
+        int company = 0;
+        qint64 mark = -1;
+        QString showPrevious;
+        QString autoFat;
+    } m_fatSettings;
 };
 
 } // namespace kovrel::collection

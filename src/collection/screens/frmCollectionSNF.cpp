@@ -86,6 +86,13 @@ double number(const QLineEdit* e)
     return n::val(e->text());
 }
 
+// A box given the text it already shows is left alone: setting it again lays the text out anew for nothing.
+void showText(QLineEdit* e, const QString& text)
+{
+    if (e->text() != text)
+        e->setText(text);
+}
+
 } // namespace
 
 void frmCollectionSNF::setColourPicker(std::function<QColor(const QColor&)> picker)
@@ -779,7 +786,7 @@ void frmCollectionSNF::txtCollectionNo_LostFocus()
     PouringStore s = store();
     const auto p = s.recall(entryDate(), shift(), int(n::val(text)));
     if (!p) {
-        txtCollectionNo->setText(QString::number(NextCollectionNo));
+        showText(txtCollectionNo, QString::number(NextCollectionNo));
         EditingSaved = 0;
         if (!linesEmpty)
             s.clearEntryLines();
@@ -829,7 +836,7 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
 
 void frmCollectionSNF::takeUpMember(const members::MemberRow& m)
 {
-    setComboText(ComboMemberName, m.name);
+    showMemberName(m.name);
     const QString animal = m.animal.trimmed();
     if (animal == BothAnimals) {
         txtAnimal->setEnabled(true);
@@ -853,13 +860,32 @@ void frmCollectionSNF::prefill()
     if (runtime().gAutoFat == Yes || number(txtAmount) > 0)
         return;
     const bool cow = txtAnimal->text().trimmed() == Cow;
-    txtFat->setText(n::plainText(cow ? FixFatCow : FixFatBuff));
-    txtSNF->setText(n::plainText(cow ? FixSnfCow : FixSnfBuff));
+    showText(txtFat, n::plainText(cow ? FixFatCow : FixFatBuff));
+    showText(txtSNF, n::plainText(cow ? FixSnfCow : FixSnfBuff));
 }
 
 void frmCollectionSNF::FillMemberNames()
 {
     fillMemberNames(ComboMemberName, runtime().gConnection);
+    m_nameRows.clear();
+    for (int i = ComboMemberName->count() - 1; i >= 0; --i)
+        m_nameRows.insert(ComboMemberName->itemText(i), i);
+}
+
+// The list's row of the name is taken at once, as the list takes it itself when the focus passes it (by a search
+// through every name); a name the list lacks stands as it is.
+void frmCollectionSNF::showMemberName(const QString& name)
+{
+    const auto it = m_nameRows.constFind(name);
+    if (name.isEmpty() || it == m_nameRows.constEnd() || *it >= ComboMemberName->count() ||
+        ComboMemberName->itemText(*it) != name) {
+        setComboText(ComboMemberName, name);
+        return;
+    }
+    if (ComboMemberName->currentIndex() != *it)
+        ComboMemberName->setCurrentIndex(*it);
+    if (ComboMemberName->currentText() != name)
+        ComboMemberName->setEditText(name);
 }
 
 void frmCollectionSNF::ComboMemberName_GotFocus()
@@ -948,7 +974,7 @@ void frmCollectionSNF::txtLiters_LostFocus()
             focusTo(txtLiters);
             return;
         }
-        txtLiters->setText(n::format(number(txtLiters), 2));
+        showText(txtLiters, n::format(number(txtLiters), 2));
     } else {
         SkipNextCheck = 0;
     }
@@ -986,7 +1012,7 @@ void frmCollectionSNF::GetFatSnfRate()
 {
     const double rate = rates::GetFatSnfRate(runtime().gConnection, txtAnimal->text(), lblCity->text().trimmed(),
                                              entryDate(), number(txtFat), number(txtSNF));
-    txtRate->setText(rate == 0 ? QStringLiteral("0") : n::format(rate, 2));
+    showText(txtRate, rate == 0 ? QStringLiteral("0") : n::format(rate, 2));
 }
 
 void frmCollectionSNF::snfLeaveSteps()
@@ -1002,8 +1028,8 @@ void frmCollectionSNF::snfLeaveSteps()
     in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
     in.fixSnf = fixedSnfFor(txtAnimal->text(), FixSnfCow, FixSnfBuff);
     const SnfLeave out = leaveSnf(in);
-    txtCLR->setText(out.clr);
-    txtSNF->setText(out.snf);
+    showText(txtCLR, out.clr);
+    showText(txtSNF, out.snf);
     GetFatSnfRate();
 }
 
@@ -1076,8 +1102,8 @@ void frmCollectionSNF::txtFat_LostFocus()
         if (!skip)
             return;
     }
-    txtCLR->setText(QStringLiteral("0"));
-    txtSNF->setText(QStringLiteral("0"));
+    showText(txtCLR, QStringLiteral("0"));
+    showText(txtSNF, QStringLiteral("0"));
     snfLeaveSteps();
     focusTo(txtRate);
 }
@@ -1090,11 +1116,11 @@ void frmCollectionSNF::txtRate_LostFocus()
             focusTo(txtRate);
             return;
         }
-        txtRate->setText(n::format(number(txtRate), 2));
+        showText(txtRate, n::format(number(txtRate), 2));
     } else {
         SkipNextCheck = 0;
     }
-    txtAmount->setText(amountText(number(txtRate), number(txtLiters)));
+    showText(txtAmount, amountText(number(txtRate), number(txtLiters)));
 }
 
 void frmCollectionSNF::chkSkipSNF_Click()
@@ -1179,7 +1205,7 @@ void frmCollectionSNF::cmdGo_Click()
         CalShiftAvg();
     }
     NextCollectionNo = s.nextNumber(p.date, p.shift);
-    txtCollectionNo->setText(QString::number(NextCollectionNo));
+    showText(txtCollectionNo, QString::number(NextCollectionNo));
     txtAnimal->setEnabled(true);
     printReceipt(settings);
     focusTo(txtCollectionNo);
@@ -1188,9 +1214,9 @@ void frmCollectionSNF::cmdGo_Click()
 const PouringSettings& frmCollectionSNF::pouringSettings()
 {
     RunTimeState& rt = runtime();
-    // Kept while this connection has written nothing since: the box handlers of one pouring share one read,
-    // and a save (or any write) makes the next pouring read them afresh.
-    const qint64 changes = rt.gConnection.changesMade();
+    // Kept while nothing has written the settings' table since: a pouring's save leaves them as they were, and
+    // a write of the settings (from here or a screen opened from here) makes the next read take them afresh.
+    const qint64 changes = rt.gConnection.writesTo(QStringLiteral("AutoSettings"));
     if (!m_settings || m_settingsCompany != rt.gCompanyId || m_settingsChanges != changes) {
         m_settings = readPouringSettings(rt.gConnection, rt.gCompanyId);
         m_settingsCompany = rt.gCompanyId;
@@ -1263,13 +1289,18 @@ void frmCollectionSNF::ClearEntryLine()
 
 void frmCollectionSNF::clearEntryBoxes()
 {
+    // Boxes already empty are left alone: clearing one lays its text out again for nothing.
     for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate, txtAmount, txtCLR, txtSNF})
-        e->clear();
+        if (!e->text().isEmpty())
+            e->clear();
     // A frame that came for this row must not fill the next one.
-    Text1->clear();
-    setComboText(ComboMemberName, QString());
-    lblMobileNo->clear();
-    lblCity->clear();
+    if (!Text1->text().isEmpty())
+        Text1->clear();
+    if (ComboMemberName->currentIndex() != -1 || !ComboMemberName->currentText().isEmpty())
+        setComboText(ComboMemberName, QString());
+    for (QLabel* l : {lblMobileNo, lblCity})
+        if (!l->text().isEmpty())
+            l->clear();
     EditingSaved = 0;
     // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
     CowCommission = 0;

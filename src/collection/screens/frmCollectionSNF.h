@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +198,7 @@ private:
     // Entering the fat box does nothing at all: the cow's fat comes from the analyser stream.
     bool fatFromStream() const;
     void takeUpMember(const members::MemberRow& member);
+    void showMemberName(const QString& name);
     void prefill();
     void chkSkipSNF_Click();
     void sortBy(QPushButton* button, const QString& column);
@@ -232,6 +234,8 @@ private:
     int m_settingsCompany = 0;
     qint64 m_settingsChanges = 0;
     std::unique_ptr<collection::PouringDevices> m_devices;
+    // The first row of each name in the member list, as it was last filled.
+    QHash<QString, int> m_nameRows;
 };
 
 } // namespace kovrel

@@ -11,9 +11,11 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QTime>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <unordered_map>
@@ -69,6 +71,17 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// One count for every connection, so that a mark taken before a connection closed never matches one taken
+// after it opened again.
+std::atomic<qint64> g_writeMarks{0};
+
+// Values that do not fit the statement's parameters one for one. The driver's query takes some such lists
+// (a numbered parameter used more than once), so the reads that came through it go that way again.
+class ParameterCountMismatch : public DbError {
+public:
+    using DbError::DbError;
+};
+
 } // namespace
 
 Database::Database(QString connectionName) : m_name(std::move(connectionName)) {}
@@ -81,6 +94,46 @@ Database::~Database()
 qint64 Database::changesMade() const
 {
     return m_sqlite ? qint64(sqlite3_total_changes64(m_sqlite)) : 0;
+}
+
+qint64 Database::writesTo(const QString& table) const
+{
+    const auto it = m_writes.find(table.toLower());
+    return it == m_writes.end() ? m_openedAt : std::max(it->second, m_openedAt);
+}
+
+void Database::noteWrites(const QStringList& tables)
+{
+    for (const QString& t : tables)
+        m_writes[t] = ++g_writeMarks;
+}
+
+int Database::authorize(void* self, int action, const char* first, const char*, const char*, const char*)
+{
+    if ((action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE) || !first)
+        return SQLITE_OK;
+    auto* db = static_cast<Database*>(self);
+    const QString table = QString::fromUtf8(first).toLower();
+    if (db->m_preparing) {
+        if (!db->m_preparing->contains(table))
+            db->m_preparing->append(table);
+    } else {
+        // Prepared past the kept statements (or prepared again by SQLite itself): counted now.
+        db->noteWrites({table});
+    }
+    return SQLITE_OK;
+}
+
+void Database::attachAuthorizer()
+{
+    m_openedAt = ++g_writeMarks;
+    m_writes.clear();
+    const QVariant h = handle().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return;
+    m_sqlite = *static_cast<sqlite3* const*>(h.constData());
+    if (m_sqlite)
+        sqlite3_set_authorizer(m_sqlite, &Database::authorize, this);
 }
 
 QSqlDatabase Database::handle() const
@@ -104,6 +157,7 @@ bool Database::openConnection(const QString& path, QString* error)
         QSqlDatabase::removeDatabase(m_name);
         return false;
     }
+    attachAuthorizer();
     try {
         // A closed database is then one self-contained file, safe to copy.
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -150,6 +204,7 @@ bool Database::openWithoutPassword(const QString& path, bool readOnly, QString* 
         QSqlDatabase::removeDatabase(m_name);
         return false;
     }
+    attachAuthorizer();
     m_path = path;
     m_password.clear();
     return true;
@@ -243,9 +298,12 @@ bool Database::create(const QString& path, const QString& password, QString* err
 void Database::dropStatements()
 {
     m_statements.clear();
-    for (auto& [text, s] : m_direct)
-        sqlite3_finalize(s);
+    m_queryWrites.clear();
+    for (auto& [text, kept] : m_direct)
+        sqlite3_finalize(kept.statement);
     m_direct.clear();
+    if (m_sqlite)
+        sqlite3_set_authorizer(m_sqlite, nullptr, nullptr);
     m_sqlite = nullptr;
 }
 
@@ -279,7 +337,11 @@ QVariant Database::bindable(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::QDate: {
         const QDate d = value.toDate();
-        return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+        if (!d.isValid())
+            return QVariant();
+        // The ISO form is the same text for four-digit years, without reading a pattern each time.
+        return QVariant(d.year() >= 1000 && d.year() <= 9999 ? d.toString(Qt::ISODate)
+                                                              : d.toString(QStringLiteral("yyyy-MM-dd")));
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
@@ -309,10 +371,20 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params)
     if (it == m_statements.end()) {
         auto q = std::make_unique<QSqlQuery>(handle());
         q->setForwardOnly(true);
-        if (!q->prepare(sql))
+        QStringList writes;
+        m_preparing = &writes;
+        const bool prepared = q->prepare(sql);
+        m_preparing = nullptr;
+        if (!prepared)
             fail(*q, sql);
         it = m_statements.emplace(sql, std::move(q)).first;
+        if (writes.isEmpty())
+            m_queryWrites.erase(sql);
+        else
+            m_queryWrites[sql] = writes;
     }
+    if (const auto w = m_queryWrites.find(sql); w != m_queryWrites.end())
+        noteWrites(w->second);
     QSqlQuery& q = *it->second;
     for (qsizetype i = 0; i < params.size(); ++i)
         q.bindValue(int(i), bindable(params[i]));
@@ -338,18 +410,12 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
     return QSqlQuery();
 }
 
-sqlite3_stmt* Database::direct(const QString& sql, const QVariantList& params)
+Database::Kept* Database::direct(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
         throw DbError("The database is not open.");
-    if (!m_sqlite) {
-        const QVariant h = handle().driver()->handle();
-        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-            return nullptr;
-        m_sqlite = *static_cast<sqlite3* const*>(h.constData());
-        if (!m_sqlite)
-            return nullptr;
-    }
+    if (!m_sqlite)
+        return nullptr;
     if (m_trace && !m_trace->contains(sql))
         m_trace->append(sql);
     const auto error = [this, &sql]() {
@@ -358,17 +424,21 @@ sqlite3_stmt* Database::direct(const QString& sql, const QVariantList& params)
     };
     auto it = m_direct.find(sql);
     if (it == m_direct.end()) {
-        sqlite3_stmt* s = nullptr;
+        Kept kept;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &s, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(s);
+        m_preparing = &kept.writes;
+        const int rc = sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &kept.statement, nullptr);
+        m_preparing = nullptr;
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(kept.statement);
             throw error();
         }
-        it = m_direct.emplace(sql, s).first;
+        it = m_direct.emplace(sql, std::move(kept)).first;
     }
-    sqlite3_stmt* s = it->second;
+    Kept& kept = it->second;
+    sqlite3_stmt* s = kept.statement;
     if (sqlite3_bind_parameter_count(s) != params.size())
-        throw DbError(("Parameter count mismatch [" + sql + "]").toStdString());
+        throw ParameterCountMismatch(("Parameter count mismatch [" + sql + "]").toStdString());
     // Bound as the driver binds them, so the same value is stored the same way on either path.
     for (int i = 0; i < int(params.size()); ++i) {
         const QVariant v = bindable(params[i]);
@@ -406,7 +476,8 @@ sqlite3_stmt* Database::direct(const QString& sql, const QVariantList& params)
             throw error();
         }
     }
-    return s;
+    noteWrites(kept.writes);
+    return &kept;
 }
 
 namespace {
@@ -433,13 +504,14 @@ QVariant columnValue(sqlite3_stmt* s, int c)
 
 int Database::execute(const QString& sql, const QVariantList& params)
 {
-    sqlite3_stmt* s = direct(sql, params);
-    if (!s) {
+    Kept* kept = direct(sql, params);
+    if (!kept) {
         QSqlQuery& q = run(sql, params);
         const int changed = q.numRowsAffected();
         q.finish();
         return changed;
     }
+    sqlite3_stmt* s = kept->statement;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
@@ -454,13 +526,14 @@ int Database::execute(const QString& sql, const QVariantList& params)
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
-    sqlite3_stmt* s = direct(sql, params);
-    if (!s) {
+    Kept* kept = direct(sql, params);
+    if (!kept) {
         QSqlQuery& q = run(sql, params);
         const QVariant v = q.next() ? q.value(0) : QVariant();
         q.finish();
         return v;
     }
+    sqlite3_stmt* s = kept->statement;
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
@@ -474,8 +547,8 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 std::optional<QVariantList> Database::values(const QString& sql, const QVariantList& params)
 {
-    sqlite3_stmt* s = direct(sql, params);
-    if (!s) {
+    Kept* kept = direct(sql, params);
+    if (!kept) {
         const auto r = record(sql, params);
         if (!r)
             return std::nullopt;
@@ -484,6 +557,7 @@ std::optional<QVariantList> Database::values(const QString& sql, const QVariantL
             out.append(r->value(i));
         return out;
     }
+    sqlite3_stmt* s = kept->statement;
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
@@ -502,23 +576,107 @@ std::optional<QVariantList> Database::values(const QString& sql, const QVariantL
     return out;
 }
 
+namespace {
+
+// The type the driver gives a field of the declared column type.
+QMetaType declaredType(const char* declared)
+{
+    if (!declared)
+        return QMetaType::fromType<QString>();
+    QString t = QString::fromLatin1(declared).toLower().trimmed();
+    if (const qsizetype paren = t.indexOf(QLatin1Char('(')); paren >= 0)
+        t = t.left(paren).trimmed();
+    if (t == QLatin1String("integer") || t == QLatin1String("int"))
+        return QMetaType::fromType<int>();
+    if (t == QLatin1String("double") || t == QLatin1String("real") || t == QLatin1String("float"))
+        return QMetaType::fromType<double>();
+    if (t.startsWith(QLatin1String("blob")))
+        return QMetaType::fromType<QByteArray>();
+    if (t == QLatin1String("boolean") || t == QLatin1String("bool"))
+        return QMetaType::fromType<bool>();
+    return QMetaType::fromType<QString>();
+}
+
+} // namespace
+
+QSqlRecord Database::rowOf(Kept& kept)
+{
+    sqlite3_stmt* s = kept.statement;
+    const int n = sqlite3_column_count(s);
+    // A change of the schema makes SQLite prepare the statement again, perhaps with other columns.
+    const int preparations = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (kept.columnsOf != preparations || kept.columns.count() != n) {
+        // Named as the driver names them: quotes dropped, a table's prefix too.
+        QSqlRecord columns;
+        for (int c = 0; c < n; ++c) {
+            QString name = QString(static_cast<const QChar*>(sqlite3_column_name16(s, c))).remove(QLatin1Char('"'));
+            name = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+            columns.append(QSqlField(name, declaredType(sqlite3_column_decltype(s, c))));
+        }
+        kept.columns = columns;
+        kept.columnsOf = preparations;
+    }
+    QSqlRecord row = kept.columns;
+    for (int c = 0; c < n; ++c)
+        row.setValue(c, columnValue(s, c));
+    return row;
+}
+
 std::optional<QSqlRecord> Database::record(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery& q = run(sql, params);
+    Kept* kept = nullptr;
+    try {
+        kept = direct(sql, params);
+    } catch (const ParameterCountMismatch&) {
+    }
+    if (!kept) {
+        QSqlQuery& q = run(sql, params);
+        std::optional<QSqlRecord> row;
+        if (q.next())
+            row = q.record();
+        q.finish();
+        return row;
+    }
+    sqlite3_stmt* s = kept->statement;
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
     std::optional<QSqlRecord> row;
-    if (q.next())
-        row = q.record();
-    q.finish();
+    if (rc == SQLITE_ROW)
+        row = rowOf(*kept);
+    sqlite3_reset(s);
     return row;
 }
 
 QList<QSqlRecord> Database::records(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery& q = run(sql, params);
+    Kept* kept = nullptr;
+    try {
+        kept = direct(sql, params);
+    } catch (const ParameterCountMismatch&) {
+    }
+    if (!kept) {
+        QSqlQuery& q = run(sql, params);
+        QList<QSqlRecord> rows;
+        while (q.next())
+            rows.append(q.record());
+        q.finish();
+        return rows;
+    }
+    sqlite3_stmt* s = kept->statement;
     QList<QSqlRecord> rows;
-    while (q.next())
-        rows.append(q.record());
-    q.finish();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        rows.append(rowOf(*kept));
+    if (rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
+    sqlite3_reset(s);
     return rows;
 }
 

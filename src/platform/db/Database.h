@@ -86,6 +86,11 @@ public:
 
     // Rows this connection has written since it opened: unchanged means nothing it wrote since.
     qint64 changesMade() const;
+    // A mark that moves on whenever a statement run on this connection may have written the table (its own
+    // writes or those of its triggers), and when the connection opens; unchanged means the table is as it was
+    // read. A statement prepared past this class on the connection counts when it is prepared. For caches of
+    // rows that rarely change (settings) read on every step of a screen.
+    qint64 writesTo(const QString& table) const;
 
     // The statements kept for this connection (for tests).
     int keptStatements() const { return int(m_statements.size() + m_direct.size()); }
@@ -100,9 +105,21 @@ private:
     bool checkPassword(const QString& password, QString* error);
     // The kept statement of the text, prepared on first use, with the values bound and run.
     QSqlQuery& run(const QString& sql, const QVariantList& params);
-    // The same for the statements whose rows are not handed on (execute, scalar): kept straight in
-    // SQLite, bound as the driver binds, without a record per call. Null when the driver is not SQLite.
-    sqlite3_stmt* direct(const QString& sql, const QVariantList& params);
+    // The same for the statements whose rows are not handed on as a cursor (execute, scalar, values, record,
+    // records): kept straight in SQLite, bound as the driver binds. Null when the driver is not SQLite.
+    struct Kept {
+        sqlite3_stmt* statement = nullptr;
+        QSqlRecord columns; // the result's field names, read again when SQLite prepares the statement anew
+        int columnsOf = -1; // the count of SQLite's preparations they were read at
+        QStringList writes; // the tables it may write, lower case
+    };
+    Kept* direct(const QString& sql, const QVariantList& params);
+    // The current row of a kept statement as the driver's record holds it.
+    QSqlRecord rowOf(Kept& kept);
+    void attachAuthorizer();
+    static int authorize(void* self, int action, const char* first, const char* second, const char* database,
+                         const char* trigger);
+    void noteWrites(const QStringList& tables);
     void dropStatements();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
@@ -110,7 +127,13 @@ private:
         size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
-    std::unordered_map<QString, sqlite3_stmt*, TextHash> m_direct;
+    std::unordered_map<QString, Kept, TextHash> m_direct;
+    // The tables each statement kept as a query may write, by its text.
+    std::unordered_map<QString, QStringList, TextHash> m_queryWrites;
+    // While a statement is prepared here, the tables it may write are gathered into this list.
+    QStringList* m_preparing = nullptr;
+    std::unordered_map<QString, qint64, TextHash> m_writes;
+    qint64 m_openedAt = 0;
     sqlite3* m_sqlite = nullptr;
     QStringList* m_trace = nullptr;
     QString m_name;

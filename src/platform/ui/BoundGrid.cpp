@@ -90,7 +90,17 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        const QString key = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+        const QVariant heading = model() ? model()->headerData(logicalIndex, orientation()) : QVariant();
+        // Row numbers are kept by their number: no text is made for each of the rows asked about.
+        if (heading.typeId() == QMetaType::Int) {
+            const int number = heading.toInt();
+            if (const auto it = m_numberSizes.constFind(number); it != m_numberSizes.constEnd())
+                return *it;
+            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+            m_numberSizes.insert(number, size);
+            return size;
+        }
+        const QString key = heading.toString();
         if (const auto it = m_sizes.constFind(key); it != m_sizes.constEnd())
             return *it;
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -100,23 +110,29 @@ protected:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            m_sizes.clear();
+            clearSizes();
         return QHeaderView::event(e);
     }
     void setModel(QAbstractItemModel* model) override
     {
-        m_sizes.clear();
+        clearSizes();
         if (this->model())
             disconnect(this->model(), nullptr, this, nullptr);
         QHeaderView::setModel(model);
         if (model) {
-            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_sizes.clear(); });
-            connect(model, &QAbstractItemModel::modelReset, this, [this] { m_sizes.clear(); });
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { clearSizes(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { clearSizes(); });
         }
     }
 
 private:
+    void clearSizes()
+    {
+        m_sizes.clear();
+        m_numberSizes.clear();
+    }
     mutable QHash<QString, QSize> m_sizes;
+    mutable QHash<int, QSize> m_numberSizes;
 };
 
 // SQLite's order of values of the BINARY collation: no value, then numbers by value, then text by its bytes,

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QVariant>
 
 #include <cmath>
@@ -25,11 +26,30 @@ int twips(int t)
 // The colour goes into the palette role the widget paints its face with. A style sheet would do the
 // same but re-polishes the widget (and its children) on every change, which the focus colours of
 // the entry screens make on each move between boxes.
+namespace {
+
+// The back colour each widget was given, kept beside the widgets rather than as a property of theirs: a
+// property change is an event of its own, and the focus colours change on every move between boxes.
+QHash<const QWidget*, QColor>& givenColours()
+{
+    static QHash<const QWidget*, QColor> colours;
+    return colours;
+}
+
+} // namespace
+
 void setBackColour(QWidget* w, const QColor& c)
 {
     if (!w)
         return;
-    w->setProperty("kovrelBackColour", c);
+    auto& given = givenColours();
+    auto it = given.find(w);
+    if (it == given.end()) {
+        QObject::connect(w, &QObject::destroyed, [w] { givenColours().remove(w); });
+        given.insert(w, c);
+    } else {
+        *it = c;
+    }
     QPalette p = w->palette();
     if (qobject_cast<QAbstractButton*>(w) ||
         (qobject_cast<QComboBox*>(w) && !static_cast<QComboBox*>(w)->isEditable())) {
@@ -47,8 +67,7 @@ void setBackColour(QWidget* w, const QColor& c)
 
 QColor backColour(const QWidget* w)
 {
-    const QVariant v = w ? w->property("kovrelBackColour") : QVariant();
-    return v.isValid() ? v.value<QColor>() : QColor();
+    return givenColours().value(w);
 }
 
 namespace {

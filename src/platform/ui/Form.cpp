@@ -126,12 +126,19 @@ protected:
             if (auto* label = qobject_cast<QLabel*>(watched); label && m_form->isAncestorOf(label) && paintElided(label))
                 return true;
         }
-        bool handled = false;
-        const bool ok = m_form->guarded([&] { handled = m_form->eventFilter(watched, event); });
+        // Every event of the program passes here: the call is held in one place so that the guard's
+        // function takes it without a copy on the heap.
+        struct Call {
+            Form* form;
+            QObject* watched;
+            QEvent* event;
+            bool handled = false;
+        } call{m_form, watched, event};
+        const bool ok = m_form->guarded([&call] { call.handled = call.form->eventFilter(call.watched, call.event); });
         // A key whose handler failed goes no further; a focus change has happened all the same.
         if (!ok && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
             return true;
-        return handled;
+        return call.handled;
     }
 
 private:
@@ -215,6 +222,17 @@ void Form::setFocusColours(QWidget* w, const QColor& normal, const QColor& focus
     connect(w, &QObject::destroyed, this, [this, w] { m_colours.remove(w); });
 }
 
+void Form::showFocusColour(QWidget* w, bool focused)
+{
+    const auto it = w ? m_colours.constFind(w) : m_colours.constEnd();
+    if (it == m_colours.constEnd())
+        return;
+    // A palette change reaches the control and its children: only a change of colour makes one.
+    const QColor& colour = focused ? it->focused : it->normal;
+    if (backColour(w) != colour)
+        setBackColour(w, colour);
+}
+
 void Form::moveToNext()
 {
     focusNextChild();
@@ -232,13 +250,23 @@ void Form::focusTo(QWidget* w, Arrival arrival)
     m_redirect = w;
     m_arrival = arrival;
     QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(w)] {
-        if (!target || m_redirect != target)
+        if (!target) {
+            // Gone before it was reached: the box the focus stayed in shows it.
+            if (QWidget* f = focusWidget(); !m_redirect && f && f->hasFocus())
+                showFocusColour(f, true);
+            return;
+        }
+        if (m_redirect != target)
             return;
         if (!target->hasFocus() && target->isEnabled() && target->isVisible())
             target->setFocus(Qt::OtherFocusReason);
         // Landed, or could not: either way the controls take their focus changes as usual again.
-        if (m_redirect == target)
+        if (m_redirect == target) {
             m_redirect = nullptr;
+            // A box the focus stayed in after all shows it.
+            if (QWidget* f = focusWidget(); f && f->hasFocus())
+                showFocusColour(f, true);
+        }
     });
 }
 
@@ -310,12 +338,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::FocusIn:
-        if (auto it = m_colours.find(w); it != m_colours.end())
-            setBackColour(w, it->focused);
+        // A box the focus only passes on its way to a redirect's target is never seen with it.
+        if (!m_redirect || m_redirect == w)
+            showFocusColour(w, true);
         break;
     case QEvent::FocusOut:
-        if (auto it = m_colours.find(w); it != m_colours.end())
-            setBackColour(w, it->normal);
+        showFocusColour(w, false);
         break;
     default:
         break;

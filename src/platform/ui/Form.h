@@ -159,6 +159,8 @@ private:
         using type = C;
     };
     void handlerFailed(const std::exception* e);
+    // The control's focus colours as it takes or loses the focus.
+    void showFocusColour(QWidget* w, bool focused);
     bool handleKey(QKeyEvent* e);
     bool isPropagated(QWidget* w, const QKeyEvent* e);
     struct LastKey {

@@ -1004,5 +1004,42 @@ TEST_F(PouringScreenTest, SettingsAreReadAtMostOnceAPouring)
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 4);
 }
 
+// The fat box's settings written while the screen is open count from the next pouring on: the member's fat of
+// the day before is offered once "ShowPreviousFat" is switched on, and no more once it is switched off again.
+TEST_F(PouringScreenTest, TheFatBoxFollowsItsSettingWrittenWhileTheScreenIsOpen)
+{
+    setting(QStringLiteral("ShowPreviousFat"), No);
+    setting(QStringLiteral("AutoFat"), No);
+    setting(QStringLiteral("RepeatCollection"), Yes);
+    Pouring before = pouring(1, 15, QStringLiteral("raama"), 10, 4.7, 30);
+    before.date = day.addDays(-1);
+    ASSERT_EQ(PouringStore(db(), 1).save(before, {}), SaveOutcome::Saved);
+    open();
+    toNumber();
+    // One pouring of the member, its fat box checked on the way.
+    auto pourOffered = [&](bool offered, const char* when) {
+        ASSERT_EQ(focus(), screen->txtCollectionNo);
+        enter();
+        enter(QStringLiteral("15"));
+        ASSERT_EQ(focus(), screen->txtLiters);
+        enter(QStringLiteral("10"));
+        ASSERT_EQ(focus(), screen->txtFat);
+        EXPECT_EQ(screen->txtFat->text() == QLatin1String("4.7"), offered) << when;
+        screen->txtFat->selectAll();
+        enter(QStringLiteral("4.5"));
+        ASSERT_EQ(focus(), screen->txtRate);
+        enter();
+        ASSERT_EQ(focus(), screen->cmdGo);
+        enter();
+    };
+    pourOffered(false, "switched off");
+    setting(QStringLiteral("ShowPreviousFat"), Yes);
+    pourOffered(true, "switched on");
+    pourOffered(true, "still on");
+    setting(QStringLiteral("ShowPreviousFat"), No);
+    pourOffered(false, "switched off again");
+    EXPECT_EQ(count(QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate = ?"), {day}), 4);
+}
+
 } // namespace
 } // namespace kovrel::test

@@ -6,8 +6,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kovrel;
@@ -292,6 +295,141 @@ TEST_F(DatabaseTest, ReopenUsesTheSameFileAndPassword)
     // Closed, the file stands alone: no journal beside it.
     db.close();
     EXPECT_FALSE(QFile::exists(path("a.db-journal")));
+}
+
+// A row read through the kept statements is the record the driver itself gives: the same field names and the
+// same values of the same types.
+TEST_F(DatabaseTest, RecordsReadAsTheDriverReadsThem)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (n INTEGER, r REAL, s TEXT, b BLOB, d DATE, plain)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (1, 2.5, 'x', x'0102', '2024-03-05', 7)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (NULL, NULL, NULL, NULL, NULL, 'y')"));
+    const char* const texts[] = {
+        "SELECT * FROM t ORDER BY rowid",
+        "SELECT t.n, t.s AS \"quoted\", r * 2 AS twice, plain, NULL AS missing FROM t ORDER BY rowid",
+        "SELECT count(*), max(r), group_concat(s) FROM t",
+        "SELECT s FROM t WHERE n = 99",
+    };
+    for (const char* text : texts) {
+        const QString sql = QString::fromLatin1(text);
+        QSqlQuery driver(db.handle());
+        ASSERT_TRUE(driver.exec(sql)) << text << " " << qPrintable(driver.lastError().text());
+        QList<QSqlRecord> expected;
+        while (driver.next())
+            expected.append(driver.record());
+        driver.finish();
+        for (int round = 0; round < 2; ++round) { // prepared, then kept
+            const QList<QSqlRecord> rows = db.records(sql);
+            ASSERT_EQ(rows.size(), expected.size()) << text;
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                ASSERT_EQ(rows[i].count(), expected[i].count()) << text;
+                for (int c = 0; c < rows[i].count(); ++c) {
+                    EXPECT_EQ(rows[i].fieldName(c), expected[i].fieldName(c)) << text << " column " << c;
+                    EXPECT_EQ(rows[i].value(c), expected[i].value(c)) << text << " column " << c;
+                    EXPECT_EQ(rows[i].value(c).metaType(), expected[i].value(c).metaType()) << text << " column " << c;
+                    EXPECT_EQ(rows[i].isNull(c), expected[i].isNull(c)) << text << " column " << c;
+                }
+            }
+            const auto first = db.record(sql);
+            ASSERT_EQ(first.has_value(), !expected.isEmpty()) << text;
+            if (first) {
+                EXPECT_EQ(*first, rows.first()) << text;
+            }
+        }
+    }
+    // By name, whatever the case, as the screens read them.
+    const auto row = db.record(QStringLiteral("SELECT t.n, r AS Rate FROM t WHERE n = ?"), {1});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(QStringLiteral("N")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(row->value(QStringLiteral("rate")).toDouble(), 2.5);
+    // A column added or renamed meanwhile is read by the kept statement under its new name.
+    db.exec(QStringLiteral("ALTER TABLE t ADD COLUMN later TEXT DEFAULT 'z'"));
+    const auto widened = db.record(QStringLiteral("SELECT * FROM t ORDER BY rowid"));
+    ASSERT_TRUE(widened);
+    ASSERT_EQ(widened->count(), 7);
+    EXPECT_EQ(widened->fieldName(6), QStringLiteral("later"));
+    EXPECT_EQ(widened->value(QStringLiteral("later")).toString(), QStringLiteral("z"));
+    db.exec(QStringLiteral("ALTER TABLE t RENAME COLUMN plain TO renamed"));
+    const auto renamed = db.record(QStringLiteral("SELECT * FROM t ORDER BY rowid"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->fieldName(5), QStringLiteral("renamed"));
+    EXPECT_EQ(renamed->value(QStringLiteral("renamed")).toInt(), 7);
+    // A numbered parameter used twice, given a value for each use as the query-plan checks give them, reads
+    // as the driver reads it.
+    const QString numbered = QStringLiteral("SELECT ?1 + 0 AS a, ?1 * 2 AS b, ?2 AS c");
+    const QVariantList values{3, 3, 5};
+    QSqlQuery driver(db.handle());
+    ASSERT_TRUE(driver.prepare(numbered));
+    for (int i = 0; i < int(values.size()); ++i)
+        driver.bindValue(i, values[i]);
+    ASSERT_TRUE(driver.exec()) << qPrintable(driver.lastError().text());
+    ASSERT_TRUE(driver.next());
+    const QSqlRecord expected = driver.record();
+    driver.finish();
+    const QList<QSqlRecord> read = db.records(numbered, values);
+    ASSERT_EQ(read.size(), 1);
+    for (int c = 0; c < expected.count(); ++c)
+        EXPECT_EQ(read[0].value(c), expected.value(c)) << c;
+    // A failing read throws, and the statement is ready for the next.
+    EXPECT_THROW(db.records(QStringLiteral("SELECT abs(?) FROM t"), {QStringLiteral("x"), 2}), DbError);
+    EXPECT_EQ(db.records(QStringLiteral("SELECT abs(?) FROM t"), {-3}).size(), 2);
+}
+
+// A cache of a table's rows is dropped when the mark of the table moves: every way a statement of this
+// connection can write the table moves it, and reads or writes of other tables do not.
+TEST_F(DatabaseTest, TheWriteMarkOfATableMovesWithEveryWriteOfIt)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE Settings (v INTEGER)"));
+    db.exec(QStringLiteral("CREATE TABLE other (v INTEGER)"));
+    db.exec(QStringLiteral("CREATE TABLE log (v INTEGER)"));
+    db.exec(QStringLiteral("CREATE TRIGGER logged AFTER INSERT ON log BEGIN UPDATE Settings SET v = NEW.v; END"));
+    db.execute(QStringLiteral("INSERT INTO Settings VALUES (1)"));
+    db.execute(QStringLiteral("UPDATE Settings SET v = ?"), {2}); // prepared and kept before the mark is taken
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a kept update run again", [&] { db.execute(QStringLiteral("UPDATE Settings SET v = ?"), {3}); }, true},
+        {"an insert through the driver's query", [&] { db.exec(QStringLiteral("INSERT INTO Settings VALUES (4)")); }, true},
+        {"a delete of every row", [&] { db.execute(QStringLiteral("DELETE FROM Settings")); }, true},
+        {"a trigger's write", [&] { db.execute(QStringLiteral("INSERT INTO log VALUES (5)")); }, true},
+        {"a statement of its own on the connection",
+         [&] {
+             QSqlQuery q(db.handle());
+             ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Settings VALUES (6)")));
+         },
+         true},
+        {"a write read back with its rows",
+         [&] { db.records(QStringLiteral("INSERT INTO Settings VALUES (7) RETURNING v")); }, true},
+        {"a reopening", [&] { ASSERT_TRUE(db.reopen()); }, true},
+        {"reads of it", [&] {
+             db.scalar(QStringLiteral("SELECT count(*) FROM Settings"));
+             db.record(QStringLiteral("SELECT v FROM Settings"));
+             db.records(QStringLiteral("SELECT v FROM Settings"));
+             db.exec(QStringLiteral("SELECT v FROM Settings")).finish();
+         }, false},
+        {"writes of another table", [&] {
+             db.execute(QStringLiteral("INSERT INTO other VALUES (1)"));
+             db.exec(QStringLiteral("DELETE FROM other"));
+         }, false},
+        {"a transaction around nothing of it", [&] {
+             Transaction t(db);
+             db.execute(QStringLiteral("UPDATE other SET v = 2"));
+             t.commit();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        const qint64 before = db.writesTo(QStringLiteral("Settings"));
+        c.action();
+        const qint64 after = db.writesTo(QStringLiteral("Settings"));
+        EXPECT_EQ(after != before, c.moves) << c.what;
+        // The name is the table's, in any case.
+        EXPECT_EQ(db.writesTo(QStringLiteral("SETTINGS")), after) << c.what;
+    }
 }
 
 TEST(SchemaScript, SplitsStatementsKeepingQuotedTextAndDroppingComments)

@@ -1,3 +1,4 @@
+#include "platform/ui/Colours.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageService.h"
 
@@ -117,6 +118,23 @@ TEST_P(FocusRedirectTest, TheFocusLandsWhereTheLastUsableRedirectSends)
     ASSERT_NE(to, from);
     EXPECT_EQ(form->log, (QStringList{QStringLiteral("leave ") + from->objectName(),
                                       QStringLiteral("enter ") + to->objectName()}));
+}
+
+// Whatever the redirect does, the box left with the focus shows the focus colour and every other box its own.
+TEST_P(FocusRedirectTest, OnlyTheBoxWithTheFocusShowsTheFocusColour)
+{
+    const QColor normal(Qt::white);
+    const QColor focused = vbColour(kFocusColour);
+    for (QLineEdit* e : form->boxes)
+        form->setFocusColours(e, normal, focused);
+    form->onLeavingA = GetParam().onLeavingA;
+    QTest::keyClick(form->box('a'), Qt::Key_Tab);
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    for (QLineEdit* e : form->boxes)
+        if (e) {
+            EXPECT_EQ(backColour(e), e->hasFocus() ? focused : normal) << qPrintable(e->objectName());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
