@@ -71,13 +71,54 @@ void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
 
 } // namespace
 
+bool creditSalesAreAdvances(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed() ==
+           QLatin1String("Sales");
+}
+
 QStringList FillAdvanceTypes(Database& db)
 {
-    const QString entry =
-        db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed();
-    if (entry == QLatin1String("Sales"))
+    if (creditSalesAreAdvances(db))
         return {kAdvanceMark};
     return {kAdvanceMark, QStringLiteral("KaV"), QStringLiteral("ikraNaa maalaÀroSana"), QStringLiteral("[tr")};
+}
+
+bool isAdvanceType(Database& db, const QString& type)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM UchalTypes WHERE trim(UchalType) = ? LIMIT 1"), {type.trimmed()})
+        .isValid();
+}
+
+QList<VoucherMember> voucherMembers(Database& db, int companyId)
+{
+    QList<VoucherMember> list;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? ORDER BY "
+                                         "MemberName, MemberNo"),
+                          {companyId});
+    while (q.next())
+        list.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return list;
+}
+
+std::optional<QString> memberNameOf(Database& db, int companyId, qint64 memberNo)
+{
+    const auto r = db.record(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {companyId, memberNo});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+std::optional<qint64> memberNoOf(Database& db, int companyId, const QString& name)
+{
+    const QVariant no = db.scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ? AND "
+                                                 "trim(MemberName) = ? ORDER BY rowid LIMIT 1"),
+                                  {companyId, name.trimmed()});
+    if (!no.isValid())
+        return std::nullopt;
+    return no.toLongLong();
 }
 
 int nextVoucherNo(Database& db, int companyId, const QDate& date)

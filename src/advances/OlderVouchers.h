@@ -20,8 +20,24 @@ inline const QString kCashAccount = QStringLiteral("raoK");
 inline const QString kAdvanceMark = QStringLiteral("]cala");
 inline const QString kAdvanceGivenNarration = QStringLiteral("]cala idlaI.");
 
-// The advance types offered: the advance alone when members' credit sales count as advances ("Sales").
+// Members' credit sales count as advances at payment time (the setting "Sales"): every line is an advance.
+bool creditSalesAreAdvances(Database& db);
+// The advance types offered: the advance alone when members' credit sales count as advances.
 QStringList FillAdvanceTypes(Database& db);
+// A type of the advance-type list (of any company), blanks at either end not counted.
+bool isAdvanceType(Database& db, const QString& type);
+
+// The open company's members a voucher is given to.
+struct VoucherMember {
+    qint64 memberNo = 0;
+    QString name;
+};
+// By name.
+QList<VoucherMember> voucherMembers(Database& db, int companyId);
+// The member of the number; its name as stored.
+std::optional<QString> memberNameOf(Database& db, int companyId, qint64 memberNo);
+// The first member whose name is the name given, blanks at either end not counted.
+std::optional<qint64> memberNoOf(Database& db, int companyId, const QString& name);
 
 // The number a new voucher of the date takes: after the date's largest of any type, else 1.
 int nextVoucherNo(Database& db, int companyId, const QDate& date);

@@ -2,7 +2,9 @@
 
 #include "advances/screens/MemberVoucherForm.h"
 #include "advances/screens/frmInstallment.h"
+#include "advances/screens/frmSelectInwards.h"
 #include "advances/screens/frmThevDate.h"
+#include "advances/screens/frmUchalVouchers.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -16,6 +18,9 @@ void registerAdvancesScreens()
     registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
     registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
     registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
+    // Opened by name only: no entry of this program's menu leads to them.
+    registerScreen<frmUchalVouchers>(QStringLiteral("frmUchalVouchers"));
+    registerScreen<frmSelectInwards>(QStringLiteral("frmSelectInwards"));
 }
 
 } // namespace kovrel
