@@ -278,6 +278,30 @@ TEST_F(OlderVoucherScreenTest, SaveWithoutANumberAndCancel)
     EXPECT_EQ(balances(1), QStringLiteral("1000.0/50.0"));
 }
 
+// An impossible date is emptied and shut, and the focus moves on; leaving the member number goes back to it.
+// Cancel forgets the refused date: the next voucher's member number goes on to the name.
+TEST_F(OlderVoucherScreenTest, ImpossibleDateAndCancel)
+{
+    openVouchers([&](frmUchalVouchers& s) {
+        begin(s, s.cmdAdd);
+        drive::enter(s.MaskTranDate, QStringLiteral("31022026"));
+        EXPECT_TRUE(s.MaskTranDate->isBlank());
+        EXPECT_FALSE(s.MaskTranDate->isEnabled());
+        ASSERT_EQ(drive::focused(), s.txtMemberNo);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.MaskTranDate);
+        EXPECT_TRUE(s.MaskTranDate->isEnabled());
+        drive::enter(s.MaskTranDate, QStringLiteral("31022026"));
+        drive::click(s.CmdCancel);
+        EXPECT_TRUE(atRest(s));
+        drive::key(Qt::Key_Return); // New again
+        drive::enter(s.MaskTranDate, QStringLiteral("19122026"));
+        EXPECT_EQ(s.txtTranNo->text(), QStringLiteral("1"));
+        drive::enter(s.txtMemberNo, QStringLiteral("1"));
+        EXPECT_EQ(drive::focused(), s.ComboMemberName);
+    });
+}
+
 // Delete through the pick list: the voucher is shown, the Tab from the date lands on Cancel, F4 reaches Delete,
 // and a yes deletes it and restores the balances.
 TEST_F(OlderVoucherScreenTest, DeleteThroughThePickList)
@@ -388,10 +412,11 @@ TEST_F(OlderVoucherScreenTest, PickListWithoutAVoucherReturnsToRest)
         bool pick;       // Enter on the list; else Esc
         bool goneBefore; // the voucher is deleted by another writer before the pick
         const char* message;
+        bool remove; // Delete, else Modify
     } cases[] = {
-        {"no vouchers", false, false, false, "Records Not Available"},
-        {"Esc on the list", true, false, false, nullptr},
-        {"voucher gone", true, true, true, "roka^D- ]plabQa naahI"},
+        {"no vouchers", false, false, false, "Records Not Available", false},
+        {"Esc on the list", true, false, false, nullptr, false},
+        {"voucher gone", true, true, true, "roka^D- ]plabQa naahI", true},
     };
     for (const Case& c : cases) {
         db().exec(QStringLiteral("DELETE FROM TransactionsMaster"));
@@ -415,11 +440,11 @@ TEST_F(OlderVoucherScreenTest, PickListWithoutAVoucherReturnsToRest)
                         drive::key(Qt::Key_Escape);
                     }
                 });
-            begin(s, s.cmdMod);
+            begin(s, c.remove ? s.cmdDel : s.cmdMod);
             QTest::qWait(100);
             settle();
             EXPECT_TRUE(atRest(s)) << c.name;
-            EXPECT_TRUE(s.cmdMod->isEnabled()) << c.name;
+            EXPECT_TRUE(s.cmdMod->isEnabled() && s.cmdDel->isEnabled()) << c.name;
             const QStringList texts = shownTexts().mid(before);
             if (c.message)
                 EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << c.name << texts.join('|').toStdString();
