@@ -14,7 +14,8 @@ class Database;
 namespace kovrel::advances {
 
 // Advances given in the older journal: a header in TransactionsMaster naming the member by name, one line per
-// advance type in TransactionsDetails, the lines of the voucher on the screen in TransactionsDetailsTemp.
+// advance type in TransactionsDetails. The lines of the voucher on the screen stay with the screen (WorkingLines)
+// until the store: TransactionsDetailsTemp stays in the schema, emptied by a new year, but nothing writes it.
 inline const QString kPaymentType = QStringLiteral("pomaonT");
 inline const QString kCashAccount = QStringLiteral("raoK");
 inline const QString kAdvanceMark = QStringLiteral("]cala");
