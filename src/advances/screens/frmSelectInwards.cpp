@@ -31,12 +31,12 @@ frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmSelectInwards"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    setFixedSize(twips(7800), twips(6600));
-    setStyleSheet(QStringLiteral("frmSelectInwards { background-color: %1; }").arg(vbColour(kBackColour).name()));
+    setFixedSize(twips(11800), twips(6600));
+    setBackColour(this, vbColour(kBackColour));
 
     lblFormTitle = new QLabel(this);
     lblFormTitle->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(vbColour(7301201).name()));
-    ui::place(lblFormTitle, 0, 0, 7800, 400);
+    ui::place(lblFormTitle, 0, 0, 11800, 400);
     txtNo = ui::box(this, 10);
     ui::place(txtNo, 240, 600, 1200);
     MaskDate = new MaskedEdit(this);
@@ -46,7 +46,7 @@ frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
     useMarathiFont(lblInwardNo, 12);
     lblInwardNo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInwardNo->setFrameShape(QFrame::Box);
-    ui::place(lblInwardNo, 120, 1020, 7560, 4800);
+    ui::place(lblInwardNo, 120, 1020, 11560, 4800);
     ListViewInwards = new QTreeWidget(this);
     ListViewInwards->setColumnCount(7);
     ListViewInwards->setHeaderLabels({QStringLiteral("[navaD- naMbar"), QStringLiteral("idnaaMk"),
@@ -67,10 +67,10 @@ frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     ListViewInwards->setPalette(p);
     setBackColour(ListViewInwards, vbColour(kListColour));
-    ui::place(ListViewInwards, 120, 1380, 7560, 4440);
+    ui::place(ListViewInwards, 120, 1380, 11560, 4440);
     cmdExit = ui::button(this, QStringLiteral("&baahor"));
     cmdExit->setAutoDefault(false);
-    ui::place(cmdExit, 6240, 5940, 1440, 480);
+    ui::place(cmdExit, 10240, 5940, 1440, 480);
 
     setTabOrder(txtNo, MaskDate);
     setTabOrder(MaskDate, ListViewInwards);

@@ -72,7 +72,7 @@ frmUchalVouchers::frmUchalVouchers(QWidget* parent) : Form(parent), m_modes({}, 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setCaption(kTitle);
     setFixedSize(twips(9600), twips(7800));
-    setStyleSheet(QStringLiteral("frmUchalVouchers { background-color: %1; }").arg(vbColour(kBackColour).name()));
+    setBackColour(this, vbColour(kBackColour));
 
     lblFormTitle = ui::label(this, kTitle, true, 16);
     lblFormTitle->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(vbColour(7301201).name()));
@@ -255,7 +255,7 @@ void frmUchalVouchers::RefreshVoucherLinesGrid()
     for (int c = 0; c < 2; ++c)
         DataGridUchals->setColumnWidth(c, twips(1500));
     // The amounts are figures: a Latin font.
-    for (int r = 0; r <= lines.size(); ++r)
+    for (int r = 1; r <= lines.size(); ++r)
         DataGridUchals->item(r, 1)->setFont(txtAmount->font());
 }
 
