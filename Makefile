@@ -13,7 +13,7 @@ DEBS = cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-s
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build release run test bench clean
+.PHONY: deps configure build release run run-ver2 test bench clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -40,6 +40,10 @@ release: deps
 
 run: release
 	$(RUN_DIR)/bin/KovrelPlus
+
+# The previous edition, from the same Release build, on its own folder ($KOVREL_VER2_HOME).
+run-ver2: release
+	$(RUN_DIR)/bin/KovrelVer2
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -28,3 +28,5 @@ CREATE TABLE UchalMaster (
 CREATE INDEX UchalMaster_Date ON UchalMaster (TranDate);
 -- Scratch sheets (company 0) are cleared before the statement prints.
 CREATE INDEX UchalMaster_Company ON UchalMaster (CompanyId);
+-- A sheet is found, numbered and deleted by its company and number.
+CREATE INDEX UchalMaster_Sheet ON UchalMaster (CompanyId, TranId);

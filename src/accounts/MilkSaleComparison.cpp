@@ -20,6 +20,25 @@ QStringList buyerNames(Database& db, int companyId)
     return names;
 }
 
+QStringList customerNames(Database& db)
+{
+    QStringList names;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT CustomerName FROM CustomersMaster ORDER BY rowid"));
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
+}
+
+QStringList customerNames(Database& db, int companyId)
+{
+    QStringList names;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY rowid"), {companyId});
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
+}
+
 bool isBuyer(const QStringList& buyers, const QString& name)
 {
     const QString n = name.trimmed();

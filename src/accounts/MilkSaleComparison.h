@@ -14,6 +14,9 @@ inline const QString kMilkSaleReceivable = QStringLiteral("dUQa iva\u00CBI \u00B
 
 // The buyers: the company's accounts of the milk-sale group, as the table gives them.
 QStringList buyerNames(Database& db, int companyId);
+// The previous edition's buyers: the customers' names, of every company or of one, as the table gives them.
+QStringList customerNames(Database& db);
+QStringList customerNames(Database& db, int companyId);
 // Whether the name (blanks around it ignored) is one of them.
 bool isBuyer(const QStringList& buyers, const QString& name);
 // The latest date of the older voucher table of the company; none when it has no row.

@@ -552,6 +552,38 @@ bool fillBalanceStatement(Database& db, const BalanceStatement& st, const Regist
     return true;
 }
 
+bool fillPreviousBalanceStatement(Database& db, const BalanceStatement& st, const RegisterRange& r,
+                                  const QDate& yearFrom)
+{
+    const QList<StatementMember> members = membersOfRange(db, r);
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister"));
+    if (members.isEmpty()) {
+        t.commit();
+        return false;
+    }
+    const bool deposit = st.type == regtype::kDepositStatement;
+    const QString deposits = QStringLiteral(
+        "SELECT COALESCE(SUM(COALESCE(ThevKapatCow, 0) + COALESCE(ThevKapatBuff, 0)), 0) FROM MilkPayments "
+        "WHERE CompanyId = ? AND MemberNo = ? AND PaymentDate >= ? AND PaymentDate <= ?");
+    const QString given = QStringLiteral(
+        "SELECT COALESCE(SUM(Amount), 0) FROM TransactionsDetails WHERE CompanyId = ? AND MemberNo = ? AND "
+        "TranDate <= ? AND COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
+    const QString received = QStringLiteral(
+        "SELECT COALESCE(SUM(Amount), 0) FROM AdvanceReceipt WHERE CompanyId = ? AND MemberNo = ? AND TranDate <= ?");
+    for (const StatementMember& m : members) {
+        const double b =
+            deposit ? db.scalar(deposits, {r.companyId, m.no, yearFrom, r.from}).toDouble()
+                    : db.scalar(given, {r.companyId, m.no, r.from, QStringLiteral("gaaya zova"), QStringLiteral("mhOsa zova")})
+                              .toDouble() -
+                          db.scalar(received, {r.companyId, m.no, r.from}).toDouble();
+        db.execute(kInsertStatementRow, {r.companyId, r.from, r.from, r.from, m.no, m.name, 0.0, b, b, 0.0});
+    }
+    db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister WHERE CurrentBalance = 0"));
+    t.commit();
+    return true;
+}
+
 bool fillTotalDuesList(Database& db, const RegisterRange& r)
 {
     const QList<StatementMember> members = membersOfRange(db, r);

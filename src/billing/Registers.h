@@ -125,6 +125,12 @@ inline const QString kPersonalAdvanceReport = QStringLiteral("PersonalUchal.rpt"
 // One balance per member of the range on the as-of date into MilkPaymentsRegister, the zero balances
 // dropped. False (and the table emptied) when the range holds no member. One transaction.
 bool fillBalanceStatement(Database& db, const BalanceStatement& st, const RegisterRange& r);
+// The previous edition's deposit and advance statements, from the older payment model in the same rows: the
+// cow and buffalo deposit deducted in the member's payments paid from the year's start to the as-of date, or
+// the advances given (deposit lines aside) less those received up to that date; the members with nothing
+// dropped. False (and the table emptied) when the range holds no member. One transaction.
+bool fillPreviousBalanceStatement(Database& db, const BalanceStatement& st, const RegisterRange& r,
+                                  const QDate& yearFrom);
 // The four balances of every member of the range side by side; none dropped.
 bool fillTotalDuesList(Database& db, const RegisterRange& r);
 ReportData balanceStatementData(Database& db);

@@ -159,6 +159,24 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
     return tableData(q, columns, titles[int(kind)], period, societyName);
 }
 
+ReportData previousPaymentListData(Database& db, bool bank, const QDate& paymentDate, const QString& societyName)
+{
+    QSqlQuery q =
+        bank ? db.exec(QStringLiteral("SELECT p.MemberNo, p.MemberName, m.BankName, m.BankAccountNo, p.NetAmount "
+                                      "FROM MilkPayments p LEFT JOIN MembersMaster m ON m.rowid = (SELECT rowid FROM "
+                                      "MembersMaster WHERE MemberNo = p.MemberNo ORDER BY rowid LIMIT 1) "
+                                      "WHERE p.PaymentDate = ? ORDER BY p.MemberNo, p.rowid"),
+                       {paymentDate})
+             : db.exec(QStringLiteral("SELECT MemberNo, MemberName, Liters, NetAmount FROM MilkPayments "
+                                      "WHERE PaymentDate = ? ORDER BY MemberNo, rowid"),
+                       {paymentDate});
+    const QList<Column> columns =
+        bank ? QList<Column>{number("No."), marathi("Name"), marathi("Bank"), text("Account"), amount("Net amount")}
+             : QList<Column>{number("No."), marathi("Name"), amount("Litres", 3), amount("Net amount"), text("Signature")};
+    return tableData(q, columns, bank ? QStringLiteral("Bank milk payment list") : QStringLiteral("Cash milk payment list"),
+                     QStringLiteral("Payment date ") + dates::dateText(paymentDate), societyName);
+}
+
 ReportData bonusListData(Database& db, const QString& societyName)
 {
     QSqlQuery q = db.exec(QStringLiteral(

@@ -40,6 +40,10 @@ QString paymentListFile(PaymentList kind);
 ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentDate, const QString& chequeDate,
                            const QString& societyName);
 
+// The previous edition's cash or bank list: the payments of the older table model (MilkPayments) paid on
+// the date, by member number, with any company; the bank list with the member's bank name and account.
+ReportData previousPaymentListData(Database& db, bool bank, const QDate& paymentDate, const QString& societyName);
+
 // The rows of BonusPayments (serial numbers above 0) in their order.
 ReportData bonusListData(Database& db, const QString& societyName);
 

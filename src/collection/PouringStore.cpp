@@ -421,6 +421,92 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
     return old ? SaveOutcome::Edited : SaveOutcome::Saved;
 }
 
+namespace {
+
+// The daily screen's row: eleven columns in its own order; the others keep the table's defaults.
+const QString kInsertDaily = QStringLiteral(
+    "INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, Animal, CollectionDate, CollectionTime, "
+    "CollectionNo, Liters, Fat, Rate, Amount) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+// Blanks stored after the animal word (other writers leave them) make no other pouring.
+const QString kDailyKey = QStringLiteral(
+    " WHERE CompanyId = ? AND CollectionNo = ? AND CollectionDate = ? AND MemberNo = ? AND CollectionTime = ? AND "
+    "trim(Animal) = ?");
+
+bool completeDaily(const Pouring& p)
+{
+    return p.memberNo > 0 && p.date.isValid() && (p.shift == Morning || p.shift == Evening) && p.number >= 1 &&
+           p.number <= kLargestPouringNo && (p.animal == Cow || p.animal == Buffalo) && p.liters > 0 && p.fat > 0 &&
+           p.fat <= 30 && p.rate > 0 && p.amount > 0;
+}
+
+} // namespace
+
+SaveOutcome PouringStore::saveDaily(const Pouring& in, const PouringSettings& settings)
+{
+    if (m_company == 0)
+        return SaveOutcome::NoCompany;
+    Pouring p = in;
+    p.companyId = m_company;
+    p.animal = in.animal.trimmed();
+    if (!completeDaily(p))
+        return SaveOutcome::Incomplete;
+    Transaction t(m_db);
+    const bool taken =
+        m_db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
+                                   "AND CollectionDate = ? AND CollectionTime = ? AND trim(Animal) = ?)"),
+                    {m_company, p.memberNo, p.date, p.shift, p.animal})
+            .toBool();
+    if (taken)
+        return SaveOutcome::Duplicate;
+    m_db.execute(kInsertDaily, {m_company, p.memberNo, p.memberName, p.animal, p.date, p.shift, p.number, p.liters,
+                                p.fat, p.rate, p.amount});
+    if (settings.purchaseEntry == PurchaseAtCollection)
+        UpdateMemberBalance(p.memberNo, p.amount);
+    LitresMoves litres(m_company);
+    litres.add(m_company, p.memberNo, p.animal, p.liters, 1);
+    litres.apply(m_db, *this);
+    t.commit();
+    return SaveOutcome::Saved;
+}
+
+ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings& settings)
+{
+    Pouring p = in;
+    p.animal = in.animal.trimmed();
+    if (m_company == 0 || !completeDaily(p))
+        return ChangeOutcome::Incomplete;
+    const QVariantList key{m_company, p.number, p.date, p.memberNo, p.shift, p.animal};
+    Transaction t(m_db);
+    const QList<QSqlRecord> rows = m_db.records(
+        QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters, Amount FROM MilkCollections") + kDailyKey, key);
+    if (rows.isEmpty())
+        return ChangeOutcome::NotFound;
+    if (isPaid(p.memberNo, p.date))
+        return ChangeOutcome::Paid;
+    LitresMoves litres(m_company);
+    double oldAmount = 0;
+    for (const QSqlRecord& r : rows) {
+        litres.add(r, -1);
+        litres.add(m_company, p.memberNo, p.animal, p.liters, 1);
+        oldAmount += r.value(4).toDouble();
+    }
+    m_db.execute(QStringLiteral("UPDATE MilkCollections SET Liters = ?, Fat = ?, Rate = ?, Amount = ?") + kDailyKey,
+                 QVariantList{p.liters, p.fat, p.rate, p.amount} + key);
+    if (settings.purchaseEntry == PurchaseAtCollection)
+        UpdateMemberBalance(p.memberNo, p.amount * rows.size() - oldAmount);
+    litres.apply(m_db, *this);
+    t.commit();
+    return ChangeOutcome::Changed;
+}
+
+void PouringStore::deleteScratchPourings()
+{
+    Transaction t(m_db);
+    // Company 999 holds scratch rows of other runs, never pourings.
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = 999"));
+    t.commit();
+}
+
 DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, int number,
                                       const PouringSettings& settings)
 {

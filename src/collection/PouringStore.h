@@ -63,6 +63,13 @@ enum class SaveOutcome {
     Paid,       // an edit of a pouring a milk payment covers
 };
 
+enum class ChangeOutcome {
+    Changed,
+    NotFound,   // no pouring of the open company has that key
+    Paid,       // a milk payment covers the pouring
+    Incomplete, // a figure the pouring needs is missing: nothing written
+};
+
 enum class DeleteOutcome {
     Deleted,
     NotFound, // nothing of that key was saved
@@ -102,6 +109,17 @@ public:
     // The centre screen's save: the fat-only save with the member's centre (trimmed) in the pouring, its working
     // copy and its receipt row. NoCentre before any other check when the centre is empty.
     SaveOutcome saveAtCentre(const Pouring& p, const PouringSettings& settings);
+    // The daily screen's save: eleven columns of a new pouring of the open company, the rest left to the table;
+    // no working copy, receipt or expense row. Duplicate when the member already has a pouring of the animal in
+    // the date's shift; Incomplete unless member, date, shift, number, animal, litres, fat up to 30, rate and
+    // amount hold values.
+    SaveOutcome saveDaily(const Pouring& p, const PouringSettings& settings);
+    // The daily screen's change: litres, fat, rate and amount of the open company's pouring with the key, member
+    // and animal of p.
+    ChangeOutcome changeDaily(const Pouring& p, const PouringSettings& settings);
+    // Drops the scratch rows some runs leave among the pourings.
+    void deleteScratchPourings();
+
     DeleteOutcome deleteOne(const QDate& date, const QString& shift, int number, const PouringSettings& settings);
     DeleteOutcome deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings);
     // Deletes the open company's pouring of the key when it is the member's; another company's pouring of the

@@ -43,4 +43,17 @@ QString amountText(double rate, double liters)
     return numbers::format(numbers::viaPlainText(rate * liters), 2);
 }
 
+datedcharts::FatOnlyRate centreFatRate(Database& db, const QDate& date, double fat, const QString& animal,
+                                       const QString& centre)
+{
+    using O = datedcharts::FatOnlyRate::Outcome;
+    // Whether there is a chart at all, and the animal, decide as on the fat-only screen.
+    datedcharts::FatOnlyRate r = datedcharts::GetFatRate(db, date, fat, animal);
+    if (r.outcome != O::Rate)
+        return r;
+    const std::optional<QString> text = datedcharts::GetFatRate(db, date, fat, animal, centre);
+    r.rate = text ? numbers::val(*text) : 0;
+    return r;
+}
+
 } // namespace kovrel::collection

@@ -36,6 +36,14 @@ void copyPouringsOfMembers(Database& db, bool older, int companyId, const QDate&
         db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections") + pourings, values);
 }
 
+void refillMemberPouringsCopy(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to)
+{
+    db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CompanyId = ?"), {companyId});
+    db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CompanyId = ? AND "
+                              "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ?"),
+               {companyId, memberNo, from, to});
+}
+
 void copyPouringsOfDay(Database& db, const QDate& date, const std::optional<QString>& shift,
                        const std::optional<QString>& animal)
 {

@@ -34,6 +34,9 @@ void copyPouringsOfDay(Database& db, const QDate& date, const std::optional<QStr
 void markCopyRoutes(Database& db, const QString& noRoute);
 void clearCopyRoutes(Database& db);
 
+// The older payment's copy: the company's rows of the copy give way to the member's pourings of the period.
+void refillMemberPouringsCopy(Database& db, int companyId, qint64 memberNo, const QDate& from, const QDate& to);
+
 // Drops the copy's rows of the scratch company 0.
 void dropScratchCopyRows(Database& db);
 

@@ -45,6 +45,11 @@ void createDirectoryTables(Database& db)
 
 } // namespace
 
+void setInstallmentByList(Database& db, bool ticked)
+{
+    db.execute(QStringLiteral("UPDATE CompanySelected SET CostCenter = ?"), {ticked ? 1 : 0});
+}
+
 QVariantList CompanyRow::values() const
 {
     return {CompanyId, CompanyName, Address, City, PhoneNo, FromDate, ToDate, AccountingYear, BSTNo, CSTNo,

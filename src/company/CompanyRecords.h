@@ -9,6 +9,10 @@
 
 namespace kovrel {
 
+// The older payment's advance-by-list option, kept in the open company-year's CostCenter (the file holds
+// that one row).
+void setInstallmentByList(Database& db, bool ticked);
+
 // One CompanyMaster row: the 14 columns in their stored order. Copies write a missing text as empty
 // and a missing RepeatMemo as "N".
 struct CompanyRow {

@@ -215,7 +215,7 @@ bool needed()
     return s == State::Fresh || s == State::HalfMade;
 }
 
-bool create(QString* error)
+bool create(QString* error, bool withExtraSettings)
 {
     const QString folder = installationFolder();
     if (!QFileInfo(folder).isDir())
@@ -280,7 +280,7 @@ bool create(QString* error)
     // 5: the extra settings database; one that opens is kept.
     if (!reached(5))
         return stop(5);
-    const bool newExtra = !usableExtraInfo(paths::extraInfoDatabase());
+    const bool newExtra = withExtraSettings && !usableExtraInfo(paths::extraInfoDatabase());
     const QString builtExtra = build.filePath(QStringLiteral("ExtraInfo.db"));
     if (newExtra) {
         if (!buildExtraInfo(builtExtra, error))

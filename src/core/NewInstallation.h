@@ -31,7 +31,8 @@ bool needed();
 // Builds the whole installation in a temporary folder inside the installation folder and moves it into
 // place, the working database last. A half-made one is finished: a password file that yields a password
 // and an extra settings database that opens are kept.
-bool create(QString* error);
+// The previous edition's installation has no extra settings database (withExtraSettings false).
+bool create(QString* error, bool withExtraSettings = true);
 
 // A company-year database made by an earlier version gets the tables and indexes added since,
 // with the rows a new database comes with in those tables, and then the changes of stored rows

@@ -54,6 +54,9 @@ const QList<Row>& fatOnlyTable()
 
 const Row* find(Family family, const QString& brand)
 {
+    // The previous edition knows no two-fat scale.
+    if (family == Family::PreviousFatOnly && brand == QLatin1String("ELECTRO2F"))
+        return nullptr;
     for (const Row& r : family == Family::Reference ? referenceTable() : fatOnlyTable())
         if (brand == QLatin1String(r.brand))
             return &r;

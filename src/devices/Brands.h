@@ -27,8 +27,8 @@ enum class Reader {
 };
 
 // The pouring entry screens: the reference screens carry every brand, the two fat-only screens an
-// older subset of their own.
-enum class Family { Reference, FatOnly };
+// older subset of their own, and the previous edition's fat-only screens that subset without "ELECTRO2F".
+enum class Family { Reference, FatOnly, PreviousFatOnly };
 
 // The readers entering the litres box runs, in order (none for a brand not in the family's table).
 QList<Reader> litresReaders(Family family, const QString& brand);

@@ -112,6 +112,14 @@ bool moveClosingLits(Database& db, int companyId, qint64 memberNo, qint64 cowHun
     return true;
 }
 
+void setOlderPaymentFigures(Database& db, int companyId, qint64 memberNo, double closingBalance, double cowThev,
+                            double buffThev, double closingUchal)
+{
+    db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = ?, CowClosingThev = ?, BuffClosingThev = ?, "
+                              "ClosingUchal = ? WHERE CompanyId = ? AND MemberNo = ?"),
+               {closingBalance, cowThev, buffThev, closingUchal, companyId, memberNo});
+}
+
 void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double amount)
 {
     const auto r = db.record(

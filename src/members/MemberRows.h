@@ -11,6 +11,11 @@ namespace kovrel::members {
 // The columns of a member's or customer's row that other areas keep up to date: the litres and
 // balance a saved pouring moves, the litres a sale moves, the codes of the member's accounts.
 
+// The four running figures the older payment moves: closing balance, cow and buffalo deposit, outstanding
+// advance. Nothing happens for a member not in the company.
+void setOlderPaymentFigures(Database& db, int companyId, qint64 memberNo, double closingBalance, double cowThev,
+                            double buffThev, double closingUchal);
+
 // Sets the member's closing litres of each animal.
 void setClosingLits(Database& db, int companyId, qint64 memberNo, double cow, double buff);
 

@@ -307,10 +307,6 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                  companyId,
                  n});
 
-        // Copies kept by name go from the stored name to the new one; those kept by number follow the number.
-        if (!previous.isEmpty()) {
-            db.exec(QStringLiteral("UPDATE MilkPayments SET MemberName = ? WHERE trim(MemberName) = ?"), {name, previous});
-        }
         memberChanged().run(db, MemberChange{companyId, n, previous, name, city});
 
         const std::pair<const char*, qint64> accounts[] = {
@@ -347,10 +343,8 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         for (int i = 1; i <= 5; ++i)
             ownAccounts.append(row->value(i).toLongLong());
         const QVariantList key = {companyId, shownMemberNo};
-        for (const char* table : {"MembersMaster", "MilkPayments"})
-            db.exec(QStringLiteral("DELETE FROM %1 WHERE CompanyId = ? AND MemberNo = ?").arg(QLatin1String(table)), key);
+        db.exec(QStringLiteral("DELETE FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"), key);
         memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo, name});
-        db.exec(QStringLiteral("DELETE FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ?"), key);
         MemberSettings::deleteMemberSettings(db, shownMemberNo);
         // Only the member's own vouchers: those whose member side is one of his accounts.
         Journal::deleteMemberVouchers(db, companyId, ownAccounts);

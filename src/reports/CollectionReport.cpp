@@ -53,7 +53,9 @@ QString fillCollectionReport(Database& db, int companyId, const CollectionReport
         collection::copyPouringsOfDay(db, request.date, anyShift ? std::nullopt : std::optional<QString>(shift),
                                       anyAnimal ? std::nullopt : std::optional<QString>(request.animal));
     QString report = CollectionReportFile;
-    if (request.routeWise) {
+    if (request.previousEdition) {
+        report = OlderCollectionReportFile;
+    } else if (request.routeWise) {
         if (!db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MembersMaster)")).toBool())
             return {};
         // Pourings of unknown members keep what they hold.

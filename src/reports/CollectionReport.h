@@ -15,6 +15,7 @@ inline const QString DailyReportFile = QStringLiteral("DailyAdvanceKhadyaNew.rpt
 inline const QString AdvanceStatementFile = QStringLiteral("PersonalUchal.rpt");
 inline const QString CollectionReportFile = QStringLiteral("MilkCollectionsReportRoutewise.rpt");
 inline const QString CollectionSummaryFile = QStringLiteral("MilkCollectionsSummaryReportRoutewise.rpt");
+inline const QString OlderCollectionReportFile = QStringLiteral("MilkCollectionsReport.rpt");
 
 enum class ShiftChoice { Morning, Evening, Both };
 
@@ -24,6 +25,8 @@ struct CollectionReportRequest {
     QString animal; // as typed: empty or "daonhI" is both animals
     bool routeWise = false;
     bool summary = false;
+    // The previous edition's report: no routes, the copied rows kept as they are.
+    bool previousEdition = false;
 };
 
 // Copies the pourings of the date, shift and animal into MilkCollectionsTemp (emptied first) and gives each the

@@ -34,6 +34,15 @@ QString key(const QString& animal, const QString& shift)
 
 } // namespace
 
+QStringList olderStatementBuyers(Database& db, int companyId)
+{
+    QStringList names{QStringLiteral("raoK")};
+    for (const QSqlRecord& r : db.records(
+             QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY CustomerName"), {companyId}))
+        names << r.value(0).toString();
+    return names;
+}
+
 qint64 salesAccountOf(Database& db, const QString& name)
 {
     return db
@@ -45,18 +54,21 @@ qint64 salesAccountOf(Database& db, const QString& name)
 StatementResult MilkStatement(Database& db, const StatementRequest& r)
 {
     StatementResult out;
-    const bool collections = r.kind == StatementKind::Collections;
+    bool collections = r.kind == StatementKind::Collections;
     qint64 account = r.salesAccount;
     if (collections) {
         const auto m = db.record(QStringLiteral("SELECT MemberNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
                                                 "AND trim(MemberName) = ? ORDER BY rowid LIMIT 1"),
                                  {r.companyId, r.name.trimmed()});
-        if (!m) {
+        if (m) {
+            out.memberNo = m->value(0).toLongLong();
+            account = m->value(1).toLongLong();
+        } else if (r.previousEdition) {
+            collections = false;
+        } else {
             out.noRecords = true;
             return out;
         }
-        out.memberNo = m->value(0).toLongLong();
-        account = m->value(1).toLongLong();
     }
     const QString repeat =
         db.scalar(QStringLiteral("SELECT RepeatCollection FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
@@ -71,6 +83,11 @@ StatementResult MilkStatement(Database& db, const StatementRequest& r)
                                          "Amount, SNF FROM MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? "
                                          "AND CollectionDate <= ? AND trim(MemberName) = ? ORDER BY CollectionNo, rowid"),
                           {r.companyId, r.from, r.to, r.name.trimmed()});
+    } else if (r.previousEdition) {
+        rows = db.records(QStringLiteral("SELECT SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, Rate, Amount, SNF "
+                                         "FROM MilkSales WHERE CompanyId = ? AND SalesDate >= ? AND SalesDate <= ? AND "
+                                         "trim(CustomerName) = ? ORDER BY SalesNo, rowid"),
+                          {r.companyId, r.from, r.to, r.name.trimmed()});
     } else {
         // An account that never bought is told so; one whose sales lie outside the period gets no lines.
         if (!db.record(QStringLiteral("SELECT 1 FROM MilkSales WHERE CustomerNo = ? LIMIT 1"), {account})) {
@@ -82,7 +99,7 @@ StatementResult MilkStatement(Database& db, const StatementRequest& r)
                                          "SalesDate <= ? ORDER BY SalesNo, rowid"),
                           {account, r.companyId, r.from, r.to});
     }
-    if (collections && rows.isEmpty()) {
+    if ((collections || r.previousEdition) && rows.isEmpty()) {
         out.noRecords = true;
         return out;
     }
@@ -116,22 +133,31 @@ StatementResult MilkStatement(Database& db, const StatementRequest& r)
                         continue;
                     break;
                 }
-                const QString word = i < evenings.size() ? e.animal : m.animal;
+                QString word = i < evenings.size() ? e.animal : m.animal;
+                QVariant snfM = m.snf, snfE = e.snf;
+                if (r.previousEdition) {
+                    // The animal of the pass; the SNF on sale lines only, and none on further pairs.
+                    word = animal;
+                    if (collections)
+                        snfM = snfE = i == 0 ? QVariant(0.0) : QVariant();
+                }
                 db.execute(insert, {r.companyId, d, out.memberNo, r.name, word, m.liters, m.fat, m.rate, m.amount,
-                                    e.liters, e.fat, e.rate, e.amount, m.snf, e.snf});
+                                    e.liters, e.fat, e.rate, e.amount, snfM, snfE});
                 ++out.lines;
             }
         }
     }
-    double debits = 0, credits = 0, balance = 0;
-    if (account != 0) {
-        const AccountBalance b = AccountBalanceAsOf(db, account, r.to, std::nullopt);
-        debits = b.opening + b.debits;
-        credits = b.credits;
-        balance = b.balance;
-    }
     billing::writeReportDates(db, r.companyId, r.from, r.to);
-    memberstatement::storeStatementBalance(db, r.companyId, r.from, r.to, debits, credits, balance);
+    if (!r.previousEdition) {
+        double debits = 0, credits = 0, balance = 0;
+        if (account != 0) {
+            const AccountBalance b = AccountBalanceAsOf(db, account, r.to, std::nullopt);
+            debits = b.opening + b.debits;
+            credits = b.credits;
+            balance = b.balance;
+        }
+        memberstatement::storeStatementBalance(db, r.companyId, r.from, r.to, debits, credits, balance);
+    }
     db.execute(QStringLiteral("DELETE FROM MilkCollectionsME WHERE CompanyId = 0"));
     t.commit();
     return out;
@@ -160,6 +186,10 @@ ReportData statementData(Database& db, const StatementRequest& r, const QString&
         lines.append(m);
     }
     d.setRows(ReportData::DefaultRows, lines);
+    // The previous edition's statement has no balance line.
+    if (r.previousEdition)
+        return d;
+    d.setParameter(QStringLiteral("hasBalance"), true);
     if (const auto b = db.record(QStringLiteral("SELECT NumField7, NumField8, NumField9 FROM ReportDataTable LIMIT 1"))) {
         d.setTotal(QStringLiteral("debits"), n::format(b->value(0).toDouble(), 2));
         d.setTotal(QStringLiteral("credits"), n::format(b->value(1).toDouble(), 2));

@@ -13,6 +13,7 @@ namespace kovrel::reports {
 inline const QString kStatementReport = QStringLiteral("MilkPSReport.rpt");
 inline const QString kStatementNoRecords = QStringLiteral("Records not Present for this Report");
 inline const QString kStatementTitle = QStringLiteral("Milk Report");
+inline const QString kOlderStatementNoRecords = QStringLiteral("No Records");
 
 enum class StatementKind { Collections, Sales };
 
@@ -23,6 +24,9 @@ struct StatementRequest {
     QString name;            // the member's or the account's name, as chosen
     StatementKind kind = StatementKind::Collections;
     qint64 salesAccount = 0; // the sale statement's account code
+    // The previous edition's statement: a name no member of the company bears is a buyer's, whose sales
+    // of the company in the period are taken by name; the SNF only on sale lines; no balance line.
+    bool previousEdition = false;
 };
 
 struct StatementResult {
@@ -37,6 +41,9 @@ StatementResult MilkStatement(Database& db, const StatementRequest& request);
 
 // The statement as the layout shows it, from what MilkStatement wrote.
 ReportData statementData(Database& db, const StatementRequest& request, const QString& societyName);
+
+// The previous edition's buyers: "raoK" (cash) and the company's customers by name.
+QStringList olderStatementBuyers(Database& db, int companyId);
 
 // The milk-sale account of the name, the lowest code where names repeat; 0 when none.
 qint64 salesAccountOf(Database& db, const QString& name);

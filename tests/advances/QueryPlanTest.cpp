@@ -1,10 +1,12 @@
 #include "AdvancesFixture.h"
 
+#include "advances/DeductionSheets.h"
 #include "advances/MemberVoucher.h"
 #include "advances/OlderVouchers.h"
 #include "advances/RefundRun.h"
 #include "advances/VoucherPickList.h"
 #include "advances/VoucherPrint.h"
+#include "feed/FeedStock.h"
 #include "support/QueryPlan.h"
 
 namespace kovrel::test {
@@ -77,6 +79,20 @@ protected:
                  refunds::run(db(), refunds::plan(db(), 1), s);
              },
              {QStringLiteral("MembersMaster"), QStringLiteral("AccountMaster")}},
+            {"a deduction sheet's save, load and delete",
+             [this] {
+                 advances::registerFeedStock([](Database& d, const QString& item) { UpdateFeedClosingStock(d, item); });
+                 advances::DeductionSheet s;
+                 s.date = QDate(2026, 12, 19);
+                 s.memberNo = 1;
+                 s.feedItem = QStringLiteral("paoMD");
+                 const int n = advances::saveSheet(db(), 1, s).sheetNo;
+                 advances::loadSheet(db(), 1, n);
+                 advances::deleteSheet(db(), 1, n);
+                 advances::registerFeedStock({});
+             },
+             // The feed stock finds its item by the name with blanks around it removed; the item list is short.
+             {QStringLiteral("KhadyaMaster")}},
         };
     }
 };

@@ -41,6 +41,7 @@ const std::map<QString, QString> kSchemaOwners = {
     {"25-advances.sql", "advances"},
     {"26-expenses.sql", "expenses"},
     {"27-report-indexes.sql", "reports"},
+    {"28-previous-payment.sql", "previous-edition"},
 };
 
 struct Allowed {
@@ -69,8 +70,6 @@ const Resolved kResolved[] = {
     {"feed/FeedItems.cpp",
      {"AavakMaster", "JavakMaster", "InwardDetails", "OutwardDetails", "InwardDetailsTemp", "OutwardDetailsTemp"}},
     {"feed/OlderEntries.cpp", {"AavakMaster", "JavakMaster"}},
-    {"members/Members.cpp",
-     {"MembersMaster", "MilkPayments"}},
     // The charts and their dated copies, made at run time.
     {"rates/DatedCharts.cpp", {"FatRates", "FatSnfRates", "NewFatSnfRates"}},
     {"rates/OverRateCharts.cpp", {"OverRateCow", "OverRateBuff"}},

@@ -293,6 +293,42 @@ TEST_F(PreviousRegisterTest, PaymentRegister)
               (QStringList{"1|1|0|42|15|0|<null>|<null>|<null>", "1|2|0|0|0|0|<null>|<null>|<null>"}));
 }
 
+// The previous edition's balance statements: the deposit deducted in payments paid from the year's start
+// to the date, and the advances given (deposit lines aside) less received up to the date; members with
+// nothing dropped.
+TEST_F(PreviousRegisterTest, PreviousEditionBalanceStatements)
+{
+    addMember(1, QStringLiteral("a"), 0);
+    addMember(2, QStringLiteral("b"), 0);
+    addMember(3, QStringLiteral("c"), 0);
+    addPayment(1, 500, 0, 30, 0);
+    addPayment(1, 500, 0, 7, 0, QDate(2025, 3, 31)); // before the year
+    addPayment(1, 500, 0, 11, 0, QDate(2026, 2, 10)); // after the date
+    db().execute(QStringLiteral("UPDATE MilkPayments SET ThevKapatBuff = 4 WHERE PaymentDate = '2026-01-31'"));
+    addLine(QStringLiteral("TransactionsDetails"), 2, QDate(2026, 1, 5), QStringLiteral("]cala"), 200);
+    addLine(QStringLiteral("TransactionsDetails"), 2, QDate(2026, 1, 5), QStringLiteral("gaaya zova"), 50);
+    addLine(QStringLiteral("TransactionsDetails"), 2, QDate(2026, 2, 5), QStringLiteral("]cala"), 60);
+    addLine(QStringLiteral("AdvanceReceipt"), 2, QDate(2026, 1, 31), QStringLiteral("Uchal Kapat"), 75);
+    addLine(QStringLiteral("TransactionsDetails"), 3, QDate(2026, 1, 5), QStringLiteral("]cala"), 40);
+    addLine(QStringLiteral("AdvanceReceipt"), 3, QDate(2026, 1, 6), QStringLiteral("Uchal Kapat"), 40);
+    const RegisterRange r = range(kTo, kTo, 1, 5);
+    struct Case {
+        const QString type;
+        QStringList rows; // member|balance
+    } cases[] = {{regtype::kDepositStatement, {"1|34"}}, {regtype::kAdvanceStatement, {"2|125"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        ASSERT_TRUE(fillPreviousBalanceStatement(db(), *balanceStatementOf(c.type), r, QDate(2025, 4, 1)));
+        QStringList rows;
+        for (const QString& row : rowsOf(db(), QStringLiteral("MilkPaymentsRegister")))
+            rows << row.section(u'|', 5, 5) + u'|' + row.section(u'|', 15, 15);
+        EXPECT_EQ(rows, c.rows);
+    }
+    EXPECT_FALSE(fillPreviousBalanceStatement(db(), *balanceStatementOf(regtype::kDepositStatement),
+                                              range(kTo, kTo, 7, 9), QDate(2025, 4, 1)));
+    EXPECT_EQ(count(QStringLiteral("MilkPaymentsRegister")), 0);
+}
+
 // The deposit register counts the opening deposits and earlier deposit lines since the year's start;
 // the advance register the advances before the period less every receipt before it.
 TEST_F(PreviousRegisterTest, DepositAndAdvanceRegisters)

@@ -1,4 +1,7 @@
 #include "CollectionFixture.h"
+#include "FatCharts.h"
+
+#include "collection/Pricing.h"
 
 namespace kovrel::test {
 namespace {
@@ -59,6 +62,40 @@ TEST_F(CentrePouringTest, TheCentreIsStoredWithThePouringItsCopyAndItsReceipt)
     // A refused save leaves the centre as it was.
     EXPECT_EQ(store.saveAtCentre(atCentre(2, 0, QStringLiteral("pur")), settings), SaveOutcome::Incomplete);
     EXPECT_EQ(cities(), (QStringList{"gaava", "gaava", "gaava"}));
+}
+
+struct CentreRateCase {
+    const char* name;
+    const char* centre;
+    const char* animal;
+    QDate date;
+    datedcharts::FatOnlyRate::Outcome outcome;
+    double rate;
+};
+
+// The centre's own rows price the pouring, from its newest version on or before the date; a centre no version
+// holds gets 0, and no chart at all is told apart from that.
+TEST_F(CentrePouringTest, TheCentresRowsPriceThePouring)
+{
+    using O = datedcharts::FatOnlyRate::Outcome;
+    EXPECT_EQ(centreFatRate(db(), day, 4.5, Cow, QStringLiteral("pur")).outcome, O::NoChart);
+    addFatVersion(db(), QDate(2026, 4, 1), {{"Sahr", "4.5", "24", "34"}, {"pur", "4.5", "20", "30"}});
+    addFatVersion(db(), QDate(2026, 6, 1), {{"Sahr", "4.5", "25", "35"}});
+    const CentreRateCase cases[] = {
+        {"cow of the centre", "pur", "gaaya", day, O::Rate, 20},
+        {"buffalo of the centre, blanks around it", " pur ", "mhOsa", day, O::Rate, 30},
+        {"the other centre's newest version", "Sahr", "gaaya", day, O::Rate, 25},
+        {"the other centre before it", "Sahr", "gaaya", QDate(2026, 5, 1), O::Rate, 24},
+        {"a centre no version holds", "gaava", "gaaya", day, O::Rate, 0},
+        {"no centre", "", "gaaya", day, O::Rate, 0},
+        {"neither animal", "pur", "daonhI", day, O::NoRate, 0},
+    };
+    for (const CentreRateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = centreFatRate(db(), c.date, 4.5, QString::fromLatin1(c.animal), QString::fromLatin1(c.centre));
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_DOUBLE_EQ(r.rate, c.rate);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/EngineTest.h"
 #include "engine/WorkCounter.h"
 #include "members/Members.h"
+#include "previous-edition/PaymentRun.h"
 #include "reports/CollectionReview.h"
 #include "reports/MisStatements.h"
 #include "sms/BulkCollectionSms.h"
@@ -193,6 +194,22 @@ void pourShift(Database& db, int first, int last)
     t.commit();
 }
 
+// A year of the older model's payments of members who are not among the society's, every ten days with
+// their deduction lines, besides the year of other rows.
+void addYearOfOlderPayments(Database& db)
+{
+    addYearOfOthers(db);
+    Transaction t(db);
+    db.execute(QStringLiteral(
+        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 10 FROM d WHERE n < 360), m(no) AS (SELECT 101 UNION ALL "
+        "SELECT no + 1 FROM m WHERE no < 104) INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+        "MemberNo, MemberName, NetAmount) SELECT 1, date('2025-04-01', '+' || n || ' days'), date('2025-04-01', '+' || "
+        "(n + 9) || ' days'), date('2025-04-01', '+' || (n + 9) || ' days'), no - 100, no, 'gaolaa', 900 FROM d, m"));
+    db.execute(QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                              "Amount) SELECT CompanyId, PaymentDate, 0, MemberNo, 'gaaya zova', 25 FROM MilkPayments"));
+    t.commit();
+}
+
 billing::RegisterRange society()
 {
     return {1, kFrom, kTo, 1, kLastMember};
@@ -255,6 +272,12 @@ const HotPath kPaths[] = {
          s.cashName = QStringLiteral("raoK ³k^Sa´");
          EXPECT_EQ(refunds::run(db, refunds::plan(db, 1), s).written, kMembers);
      })},
+    // The older model's payment of the society's members for the period, one transaction a member.
+    {"older payment run", {}, counted([](Database& db) {
+         const previous::RunResult r = previous::runPayments(db, {1, kFrom, kTo, kTo, 1, kMembers, false, false, 0});
+         EXPECT_EQ(r.saved, kMembers);
+     }),
+     addYearOfOlderPayments},
     {"bill day lines", {}, counted([](Database& db) {
          billing::BuildBillDayLinesForRange(db, 1, kFrom, kTo, 1, kLastMember);
      })},
@@ -411,6 +434,8 @@ const Reliance kReliances[] = {
     {"OtherPaymentReceipt_Cr", "one bill saved"},
     {"OtherPaymentReceipt_Cr", "payment run"},
     {"OtherPaymentReceipt_Cr", "refund run"},
+    // The bill date's next number among the year's payments.
+    {"MilkPayments_CompanyIdPaymentDate", "older payment run"},
     // Either index led by the date finds the date's numbers, so both go.
     {"OtherPaymentReceipt_Voucher,OtherPaymentReceipt_Purchase", "one bill saved"},
     {"OtherPaymentReceipt_Voucher,OtherPaymentReceipt_Purchase", "payment run"},

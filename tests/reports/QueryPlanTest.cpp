@@ -35,6 +35,8 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
     withMembers.insert(QStringLiteral("MembersMaster"));
     const QList<HotPath> paths = {
         {"absent members", [&] { fillAbsentMembers(db(), 1, d, collection::Morning, collection::Cow); }, scratch},
+        {"absent members of either animal", [&] { fillAbsentMembersAnyAnimal(db(), 1, d, collection::Morning); },
+         scratch},
         {"purchase analysis",
          [&] {
              BuildPurchaseAnalysis(db(), 1, d, d, collection::Cow);

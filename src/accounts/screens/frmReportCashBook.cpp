@@ -80,10 +80,20 @@ frmReportCashBook::frmReportCashBook(QWidget* parent) : Form(parent)
     on(cmdPrint, &QPushButton::clicked, &frmReportCashBook::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
 
+    m_previousEdition = previousEditionForms();
     // The buyers, with the progress display while the list fills; the first is chosen.
     guarded([this] {
         RunTimeState& rt = runtime();
+        if (m_previousEdition) {
+            // The previous edition's buyers are the customers, listed without progress and none chosen.
+            m_buyers = customerNames(rt.gConnection);
+            m_accepted = customerNames(rt.gConnection, rt.gCompanyId);
+            ComboAccountName->addItems(m_buyers);
+            ComboAccountName->setEditText(QString());
+            return;
+        }
         m_buyers = buyerNames(rt.gConnection, rt.gCompanyId);
+        m_accepted = m_buyers;
         for (qsizetype i = 0; i < m_buyers.size(); ++i) {
             if (i == 0)
                 m_progress.show(QStringLiteral("Generating the Report"));
@@ -138,6 +148,15 @@ bool frmReportCashBook::eventFilter(QObject* watched, QEvent* event)
 
 void frmReportCashBook::MaskFromDate_LostFocus()
 {
+    if (m_previousEdition) {
+        // Only a date is asked for, in any year.
+        m_fromAccepted = dates::parseDateText(MaskFromDate->legacyText()).isValid();
+        if (!m_fromAccepted) {
+            MaskFromDate->clearDate();
+            focusTo(MaskFromDate);
+        }
+        return;
+    }
     qint16 rejected = 0;
     CheckDateInYear(MaskFromDate, rejected);
     m_fromAccepted = rejected == 0;
@@ -154,6 +173,15 @@ void frmReportCashBook::MaskToDate_GotFocus()
 
 void frmReportCashBook::MaskToDate_LostFocus()
 {
+    if (m_previousEdition) {
+        if (!dates::parseDateText(MaskToDate->legacyText()).isValid()) {
+            clearToDate();
+            return;
+        }
+        if (m_fromAccepted && dates::parseDateText(MaskFromDate->legacyText()).isValid())
+            cmdPrint->setEnabled(true);
+        return;
+    }
     if (m_fromAccepted)
         cmdPrint->setEnabled(true);
 }
@@ -171,7 +199,7 @@ void frmReportCashBook::ComboAccountName_LostFocus()
         return;
     }
     const QString name = ComboAccountName->currentText();
-    if (!m_buyers.isEmpty() && (name.trimmed().isEmpty() || !isBuyer(m_buyers, name)))
+    if (!m_buyers.isEmpty() && (name.trimmed().isEmpty() || !isBuyer(m_accepted, name)))
         focusTo(ComboAccountName);
 }
 

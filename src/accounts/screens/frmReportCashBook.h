@@ -49,6 +49,10 @@ private:
     void clearToDate();
 
     QStringList m_buyers;
+    // The names the account box accepts; the previous edition lists every company's customers but accepts
+    // only the open company's.
+    QStringList m_accepted;
+    bool m_previousEdition = false;
     bool m_fromAccepted = false;
     ui::Progress m_progress;
 };

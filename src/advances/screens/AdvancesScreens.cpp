@@ -4,6 +4,8 @@
 #include "advances/screens/frmInstallment.h"
 #include "advances/screens/frmSelectInwards.h"
 #include "advances/screens/frmThevDate.h"
+#include "advances/screens/frmUchalEntryForm.h"
+#include "advances/screens/frmUchalSelection.h"
 #include "advances/screens/frmUchalVouchers.h"
 #include "core/screens/ScreenRegistry.h"
 
@@ -18,9 +20,11 @@ void registerAdvancesScreens()
     registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
     registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
     registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
-    // Opened by name only: no entry of this program's menu leads to them.
+    // Opened by name: the previous edition's menu and centre screens lead to the vouchers, no entry of this menu.
     registerScreen<frmUchalVouchers>(QStringLiteral("frmUchalVouchers"));
     registerScreen<frmSelectInwards>(QStringLiteral("frmSelectInwards"));
+    registerScreen<frmUchalEntryForm>(QStringLiteral("frmUchalEntryForm"));
+    registerScreen<frmUchalSelection>(QStringLiteral("frmUchalSelection"));
 }
 
 } // namespace kovrel

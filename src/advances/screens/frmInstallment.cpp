@@ -36,7 +36,7 @@ QString shown(const QVariant& v, int column)
 
 DeductionRateForm::DeductionRateForm(RateGrid grid, QWidget* parent) : Form(parent), m_grid(grid)
 {
-    const bool previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
+    const bool previousEdition = previousEditionForms();
     const bool advance = grid == RateGrid::Advance;
     const QString title = advance ? (previousEdition ? QStringLiteral(" kpatIcaa fa^ma-")
                                                      : QStringLiteral(" ]cala kpatIcaa fa^ma-"))

@@ -2,6 +2,7 @@
 
 #include "accounts/screens/AccountsScreens.h"
 #include "advances/Cascades.h"
+#include "advances/DeductionSheets.h"
 #include "advances/screens/AdvancesScreens.h"
 #include "billing/Cascades.h"
 #include "billing/MemberCity.h"
@@ -14,11 +15,14 @@
 #include "company/screens/CompanyScreens.h"
 #include "core/screens/CoreScreens.h"
 #include "feed/Cascades.h"
+#include "feed/FeedStock.h"
 #include "core/screens/EngineHooks.h"
 #include "expenses/screens/ExpensesScreens.h"
 #include "feed/screens/FeedScreens.h"
 #include "members/MemberCascades.h"
 #include "members/screens/MembersScreens.h"
+#include "previous-edition/Cascades.h"
+#include "previous-edition/screens/PreviousEditionScreens.h"
 #include "rates/screens/RatesScreens.h"
 #include "reports/screens/ReportsScreens.h"
 #include "sales/Cascades.h"
@@ -27,8 +31,47 @@
 #include "settings/screens/SettingsScreens.h"
 #include "tools/screens/ToolsScreens.h"
 #include "exchange/screens/ExchangeScreens.h"
+#include "core/screens/StartUp.h"
+#include "platform/ui/DesktopSession.h"
+
+#include "rates/RateChartImport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace kovrel {
+
+bool runHiddenMode(int argc, char** argv, int* exitCode)
+{
+    if (argc != 3 || std::strcmp(argv[1], rates::kXlsCellsArgument) != 0)
+        return false;
+    QCoreApplication app(argc, argv);
+    QFile out;
+    *exitCode = out.open(stdout, QIODevice::WriteOnly) ? rates::writeXlsCells(QString::fromLocal8Bit(argv[2]), out) : 1;
+    return true;
+}
+
+void prepareProgram(const QString& applicationName, const QString& version)
+{
+    skipSessionBusAutolaunch();
+#ifdef Q_OS_UNIX
+    // Everything the program writes (databases, journals, copies, settings) is for its owner only.
+    umask(077);
+#endif
+    // The names come first: they place the installation folder, which is locked and whose database
+    // passwords are checked while the application object and the screens are being set up.
+    QApplication::setOrganizationName(QStringLiteral("KovrelPlus"));
+    QApplication::setApplicationName(applicationName);
+    QApplication::setApplicationVersion(version);
+    startup::beginInBackground();
+}
 
 void registerAllScreens()
 {
@@ -36,6 +79,7 @@ void registerAllScreens()
     registerAccountsScreens();
     registerBillingScreens();
     registerBillPrintingScreens();
+    registerPreviousEditionScreens();
     registerBillRegisterScreens();
     registerCollectionScreens();
     registerCompanyScreens();
@@ -69,6 +113,9 @@ void registerAllCascades()
     feed::registerCascades();
     sales::registerCascades();
     advances::registerCascades();
+    previous::registerCascades();
+    // A deduction sheet's feed line moves the item's stock, which the feed area keeps.
+    advances::registerFeedStock([](Database& db, const QString& item) { UpdateFeedClosingStock(db, item); });
 }
 
 } // namespace kovrel

@@ -184,6 +184,11 @@ void frmReportMilkPaymentsRegister::Form_Load()
 {
     using namespace regtype;
     m_type = runtime().gReportType;
+    m_previousEdition = previousEditionForms();
+    if (m_previousEdition) {
+        PreviousEditionLoad();
+        return;
+    }
     const QString& t = m_type;
     Combo1->setVisible(t == kBillRegister);
     if (t == kFeedStatement || t == kAdvanceStatement) {
@@ -227,6 +232,43 @@ void frmReportMilkPaymentsRegister::Form_Load()
     showFrameCaption();
 }
 
+// The previous edition's screen is plainer: its title label in place of the frame's caption, "from" and
+// "to" labels, no format list, check boxes, combined button or current/closed choice; it knows the
+// payment register (with its page options), the two balance statements and the personal statement.
+void frmReportMilkPaymentsRegister::PreviousEditionLoad()
+{
+    using namespace regtype;
+    const QString& t = m_type;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Check1, Check2, Command1, OptionChalu, OptionBand,
+                                                      OptionBoth}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    LabelDate->setText(QStringLiteral("pasaUna"));
+    lblFromDate->setText(QStringLiteral("pya-nt"));
+    lblFromNo->setText(QStringLiteral("pya-nt"));
+    useMarathiFont(Label1, 14);
+    place(Label1, 240, 60, 7000, 400);
+    Label1->show();
+    if (t == kBillRegister) {
+        OptionPT->show();
+        OptionLS->show();
+    }
+    if (t == kAdvanceStatement || t == kDepositStatement) {
+        m_ownTitle = t == kDepositStatement ? QStringLiteral("zova yaadI") : QStringLiteral("]cala yaadI");
+        LabelDate->setText(QStringLiteral("idnaaMk"));
+        lblFromDate->setText(QStringLiteral("AKor"));
+        MaskToDate->hide();
+    }
+    if (t == kPersonalAdvance) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txtToNo, lblToMember, lblFromNo, lblFromMember, lblmessage,
+                                                          lblProgress, lblPercent})
+            w->hide();
+        MaskToDate->setEnabled(true);
+    }
+    showFrameCaption();
+}
+
 void frmReportMilkPaymentsRegister::takeHandOver(const HandOver& h)
 {
     m_handedTitle = h.title.value_or(QString());
@@ -237,7 +279,7 @@ void frmReportMilkPaymentsRegister::showFrameCaption()
 {
     const QString title = m_ownTitle.isEmpty() ? m_handedTitle : m_ownTitle;
     Label1->setText(title);
-    vkFrame1->setTitle(title);
+    vkFrame1->setTitle(m_previousEdition ? QString() : title);
     setCaption(title);
 }
 
@@ -480,6 +522,16 @@ void frmReportMilkPaymentsRegister::showReport(const QString& reportName, Report
 
 void frmReportMilkPaymentsRegister::CmdReport_Click()
 {
+    if (m_previousEdition) {
+        // Every type but these three is a register of the older payment tables.
+        if (m_type == regtype::kPersonalAdvance)
+            PrintPersonalAdvanceStatement();
+        else if (m_type == regtype::kAdvanceStatement || m_type == regtype::kDepositStatement)
+            PrintBalanceStatement(*balanceStatementOf(m_type));
+        else
+            PrintPreviousModelRegister();
+        return;
+    }
     switch (registerKindOf(m_type)) {
     case RegisterKind::BillRegister:
         PrintBillRegister();
@@ -592,7 +644,9 @@ void frmReportMilkPaymentsRegister::PrintBalanceStatement(const BalanceStatement
     if (!needDate(MaskFromDate) || !needFirstMember())
         return;
     Database& db = runtime().gConnection;
-    if (!fillBalanceStatement(db, st, range())) {
+    const bool filled = m_previousEdition ? fillPreviousBalanceStatement(db, st, range(), runtime().gYearFrom)
+                                          : fillBalanceStatement(db, st, range());
+    if (!filled) {
         MessageService::plain(kNoMembersMessage, QString(), this);
         return;
     }

@@ -100,6 +100,7 @@ private:
     void PrintPeriodicalBillSummary();
     void PrintCollectionStatistics();
     void PrintPreviousModelRegister();
+    void PreviousEditionLoad();
 
     billing::RegisterRange range() const;
     // Puts the focus back on a box, when it can take it, after the move under way.
@@ -113,6 +114,7 @@ private:
 
     QString m_type;
     QString m_ownTitle;
+    bool m_previousEdition = false;
     QString m_handedTitle;
     bool m_startRefused = false;
     bool m_refocus = false;

@@ -163,6 +163,13 @@ frmBonusPayments::frmBonusPayments(QWidget* parent) : Form(parent)
     on(cmdReport, &QPushButton::clicked, &frmBonusPayments::cmdReport_Click);
     on(Command1, &QPushButton::clicked, &frmBonusPayments::Command1_Click);
     on(Command2, &QPushButton::clicked, &frmBonusPayments::Command2_Click);
+    if (previousEditionForms()) {
+        // The previous edition prints the bonus list only: no slip and no register.
+        for (QPushButton* b : {Command1, Command2}) {
+            b->hide();
+            b->setEnabled(false);
+        }
+    }
     on(txtCowBonusRate, &QLineEdit::textChanged, [this] { rateChanged(txtCowBonusRate, true); });
     on(txtBuffBonusRate, &QLineEdit::textChanged, [this] { rateChanged(txtBuffBonusRate, false); });
     for (QLineEdit* e : {txtAdvance, txtPreviousCowLiters, txtPreviousBuffLiters, txtPreviousThev})

@@ -21,6 +21,7 @@ namespace {
 
 constexpr long kButtonColour = 13485236;
 
+
 QRadioButton* option(QWidget* parent, const QString& text, bool marathi)
 {
     auto* o = new QRadioButton(text, parent);
@@ -60,6 +61,12 @@ frmReportPaymentList::frmReportPaymentList(QWidget* parent) : Form(parent)
     Option4->hide();
     Option5->hide();
     Option1->setChecked(true);
+    if (previousEditionForms()) {
+        // The previous edition lists its older payments by cash or bank only, bank first.
+        Option3->hide();
+        Option6->hide();
+        Option2->setChecked(true);
+    }
     Label3 = ui::label(this, QStringLiteral("caok idnaaMk"));
     ui::place(Label3, 240, 2700, 1500, 380);
     mbChequedate = new MaskedEdit(this);
@@ -98,6 +105,17 @@ void frmReportPaymentList::cmdReport_Click()
     if (!paid.isValid())
         return;
     RunTimeState& rt = runtime();
+    if (previousEditionForms()) {
+        ReportRequest r;
+        r.reportName = paymentListFile(Option2->isChecked() ? PaymentList::Bank : PaymentList::Cash);
+        r.data = previousPaymentListData(rt.gConnection, Option2->isChecked(), paid, rt.gSocietyName);
+        r.parent = this;
+        const ReportResult result = ReportOutput::run(r);
+        if (!result)
+            MessageService::plain(QStringLiteral("The list %1 could not be made. ").arg(r.reportName) + result.error,
+                                  QString(), this);
+        return;
+    }
     PaymentList kind = PaymentList::Cash;
     if (Option2->isChecked())
         kind = PaymentList::Bank;

@@ -47,6 +47,7 @@ public:
     PouringDevices(devices::Family family, PouringHost host, QObject* parent = nullptr);
 
     devices::DeviceReaders& readers() { return m_readers; }
+    devices::Family family() const { return m_family; }
 
     // The screen's load: its copy of the port settings ("Check port setting" when there are none) and
     // the stream analyser's port.

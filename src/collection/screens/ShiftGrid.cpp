@@ -18,10 +18,61 @@ const QString kShiftAllColumns = QStringLiteral(
     "ActualCollectionTime,City,CLR,SNF,CowTransport,BuffTransport,CowCommission,BuffCommission,CowDep,BuffDep,"
     "ExtraAmount,EntryMode");
 
+const QString kSortUp = QStringLiteral("\u2191");
+const QString kSortDown = QStringLiteral("\u2193");
+
 namespace {
 
-const QString kUp = QStringLiteral("\u2191");
-const QString kDown = QStringLiteral("\u2193");
+// Which columns a search reads when the caller names none: those the screens have always shown for it.
+enum class Columns { ByBox, Given };
+
+void search(BoundGrid* grid, Database& db, SearchBox box, const QString& text, Columns which, const QString& given)
+{
+    const QString all = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC");
+    const QString t = text.trimmed();
+    const QString& every = which == Columns::Given ? given : kShiftAllColumns;
+    const QString& shown = which == Columns::Given ? given : kShiftGridColumns;
+    auto numeric = [&](const char* column) {
+        if (!n::isNumeric(t)) {
+            grid->setQuery(db, all.arg(every));
+            return;
+        }
+        grid->setQuery(db,
+                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE %2 = ? ORDER BY CollectionNo DESC")
+                           .arg(every, QString::fromLatin1(column)),
+                       {n::val(t)});
+    };
+    switch (box) {
+    case SearchBox::MemberNo:
+        numeric("MemberNo");
+        break;
+    case SearchBox::Liters:
+        numeric("Liters");
+        break;
+    case SearchBox::Fat:
+        numeric("Fat");
+        break;
+    case SearchBox::Rate:
+        numeric("Rate");
+        break;
+    case SearchBox::Animal:
+        grid->setQuery(db,
+                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY CollectionNo DESC")
+                           .arg(every),
+                       {t});
+        break;
+    case SearchBox::MemberName:
+        if (t.isEmpty())
+            grid->setQuery(db, all.arg(shown));
+        else
+            grid->setQuery(db,
+                           QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE substr(MemberName, 1, ?) = ? "
+                                          "ORDER BY CollectionNo DESC")
+                               .arg(shown),
+                           {t.size(), t});
+        break;
+    }
+}
 
 } // namespace
 
@@ -83,58 +134,27 @@ void formatShiftGrid(BoundGrid* g, bool skipSnf)
 
 void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* b, const QString& column)
 {
-    const bool descending = b->text() == kUp;
+    sortShiftGrid(grid, db, b, column, kShiftGridColumns);
+}
+
+void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* b, const QString& column, const QString& columns)
+{
+    const bool descending = b->text() == kSortUp;
     // Equal values stand by number, as they came, so that a saved row has one place in the list.
-    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(kShiftGridColumns), {},
+    grid->setQuery(db, QStringLiteral("SELECT %1 FROM MilkCollectionsTemp").arg(columns), {},
                    {{column, descending ? Qt::DescendingOrder : Qt::AscendingOrder},
                     {QStringLiteral("CollectionNo"), Qt::AscendingOrder}});
-    b->setText(descending ? kDown : kUp);
+    b->setText(descending ? kSortDown : kSortUp);
 }
 
 void searchShiftGrid(BoundGrid* grid, Database& db, SearchBox box, const QString& text)
 {
-    const QString all = QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC");
-    const QString t = text.trimmed();
-    auto numeric = [&](const char* column) {
-        if (!n::isNumeric(t)) {
-            grid->setQuery(db, all.arg(kShiftAllColumns));
-            return;
-        }
-        grid->setQuery(db,
-                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE %2 = ? ORDER BY CollectionNo DESC")
-                           .arg(kShiftAllColumns, QString::fromLatin1(column)),
-                       {n::val(t)});
-    };
-    switch (box) {
-    case SearchBox::MemberNo:
-        numeric("MemberNo");
-        break;
-    case SearchBox::Liters:
-        numeric("Liters");
-        break;
-    case SearchBox::Fat:
-        numeric("Fat");
-        break;
-    case SearchBox::Rate:
-        numeric("Rate");
-        break;
-    case SearchBox::Animal:
-        grid->setQuery(db,
-                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY CollectionNo DESC")
-                           .arg(kShiftAllColumns),
-                       {t});
-        break;
-    case SearchBox::MemberName:
-        if (t.isEmpty())
-            grid->setQuery(db, all.arg(kShiftGridColumns));
-        else
-            grid->setQuery(db,
-                           QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE substr(MemberName, 1, ?) = ? "
-                                          "ORDER BY CollectionNo DESC")
-                               .arg(kShiftGridColumns),
-                           {t.size(), t});
-        break;
-    }
+    search(grid, db, box, text, Columns::ByBox, {});
+}
+
+void searchShiftGrid(BoundGrid* grid, Database& db, SearchBox box, const QString& text, const QString& columns)
+{
+    search(grid, db, box, text, Columns::Given, columns);
 }
 
 void sizeShiftGrid(BoundGrid* grid, const QString& t)

@@ -15,6 +15,9 @@ namespace kovrel::collection {
 // The sixteen columns the grid shows by default, and every column of the working copy.
 extern const QString kShiftGridColumns;
 extern const QString kShiftAllColumns;
+// The captions of a sort button that sorted ascending and descending.
+extern const QString kSortUp;
+extern const QString kSortDown;
 
 // The grid over every pouring of the working copy, newest first.
 void bindShiftGrid(BoundGrid* grid, Database& db);
@@ -23,11 +26,15 @@ void formatShiftGrid(BoundGrid* grid, bool skipSnf);
 // First click sorts ascending (an up arrow on the button), the next descending, and so on. The column
 // comes from the screen's own table of buttons, never from input.
 void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* button, const QString& column);
+// The same over the columns given, for a grid that shows every column of the working copy.
+void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* button, const QString& column, const QString& columns);
 
 // Which box a search follows.
 enum class SearchBox { MemberNo, MemberName, Animal, Liters, Fat, Rate };
 // Narrows the grid to the pourings that match the box's text.
 void searchShiftGrid(BoundGrid* grid, Database& db, SearchBox box, const QString& text);
+// The same over the columns given, whatever the box.
+void searchShiftGrid(BoundGrid* grid, Database& db, SearchBox box, const QString& text, const QString& columns);
 
 // The cell size the size list names; other texts leave it as it is.
 void sizeShiftGrid(BoundGrid* grid, const QString& size);

@@ -94,7 +94,11 @@ double frmMilkCollections::maxTypedRate()
     return ok && cap > 0 ? cap : 60;
 }
 
-frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
+frmMilkCollections::frmMilkCollections(QWidget* parent) : frmMilkCollections(Look(), parent)
+{
+}
+
+frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form(parent), m_look(look)
 {
     setObjectName(QStringLiteral("frmMilkCollections"));
     setCaption(QStringLiteral(" dUQa saMklana"));
@@ -102,14 +106,10 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
 
     lblFormTitle = label(this, QStringLiteral(" dUQa saMklana"));
     useMarathiFont(lblFormTitle, 18);
-    place(lblFormTitle, 120, 60, 4000, 500);
     lblCompanyTitle = label(this, QString());
     useMarathiFont(lblCompanyTitle, 16);
-    place(lblCompanyTitle, 4200, 60, 7000, 500);
     lblAcYear = label(this, QString(), false);
-    place(lblAcYear, 11300, 60, 1500, 500);
 
-    // The entry row, each box under its caption.
     maskDate = new MaskedEdit(this);
     useLatinFont(maskDate, 12);
     txtTime = box(this, 10, true);
@@ -129,72 +129,39 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
     txtAmount = box(this, 13);
     txtAmount->setEnabled(false);
     cmdGo = button(this, QStringLiteral(" >"), false);
-    struct Column {
-        QWidget* w;
-        const char* caption;
-        int left, width;
-    };
-    const Column row[] = {{maskDate, "idnaaMk", 120, 1500},       {txtTime, "vaoL", 1640, 1300},
-                          {txtCollectionNo, "saMklana \u00CB.", 2960, 900}, {txtMemberNo, "maombar naMbar", 3880, 900},
-                          {ComboMemberName, "maombarcao naava", 4800, 2800}, {txtAnimal, "dUQa", 7620, 900},
-                          {txtLiters, "ilaTsa-", 8540, 1100},     {txtFat, "f^T", 9660, 800},
-                          {txtRate, "dr", 10480, 900},            {txtAmount, "r@kma", 11400, 1200}};
-    for (const Column& c : row) {
-        place(label(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
-        place(c.w, c.left, 2660, c.width, 400);
-    }
-    place(cmdGo, 12620, 2660, 600, 400);
     lblActualCollectionTime = label(this, QString(), false);
-    place(label(this, QStringLiteral("vaoL ")), 12620, 2300, 600, 340);
-    place(lblActualCollectionTime, 13240, 2660, 900, 400);
 
-    // The shift totals.
-    place(label(this, QStringLiteral("\u00B9 ekUNa ilaTsa- \u00B9")), 120, 1200, 2835, 390);
-    place(label(this, Cow), 120, 1560, 1395, 390);
-    place(label(this, Buffalo), 1560, 1560, 1395, 390);
-    place(label(this, QStringLiteral("\u00B9 sarasarI f^T \u00B9")), 3000, 1200, 2835, 390);
-    place(label(this, Cow), 3000, 1560, 1395, 390);
-    place(label(this, Buffalo), 4440, 1560, 1395, 390);
     lblTotalCowLiters = label(this, QString(), false);
     lblTotalBuffLiters = label(this, QString(), false);
     lblAvgCowFat = label(this, QString(), false);
     lblAvgBuffFat = label(this, QString(), false);
-    place(lblTotalCowLiters, 120, 1920, 1395, 390);
-    place(lblTotalBuffLiters, 1560, 1920, 1395, 390);
-    place(lblAvgCowFat, 3000, 1920, 1395, 390);
-    place(lblAvgBuffFat, 4440, 1920, 1395, 390);
 
     DataGridInwards = new BoundGrid(this);
     useMarathiFont(DataGridInwards->horizontalHeader(), 12);
-    place(DataGridInwards, 120, 3200, 12000, 5400);
 
-    place(label(this, QStringLiteral("vajanakaTa")), 6200, 700, 1300, 330);
     cmdAutoLiter = button(this, kOff);
-    place(cmdAutoLiter, 7500, 700, 1100, 330);
-    place(label(this, QStringLiteral("f^T maiSana")), 8700, 700, 1300, 330);
     cmdAutoFat = button(this, kOff);
-    place(cmdAutoFat, 10000, 700, 1100, 330);
     cmdPrinterOnOff = button(this, kPrinterOn);
-    place(cmdPrinterOnOff, 11200, 700, 1600, 330);
     Command3 = button(this, QStringLiteral("dUQa saMklana nasaNaaro saBaasad"));
-    place(Command3, 6200, 1200, 3500, 360);
 
     lblFooter = label(this, QString());
-    place(lblFooter, 120, 8700, 9000, 360);
-    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text, int left, int top) {
+    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text) {
         key = label(this, QString::fromLatin1(keyText), false);
-        place(key, left, top, 600, 330);
         caption = label(this, text);
-        place(caption, left + 600, top, 3400, 330);
     };
-    legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"), 120, 9150);
-    legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala"), 4200, 9150);
-    legend(lblF7, "F7:", lblMilk, QStringLiteral("vaOyai@tk dUQa saMklana"), 120, 9550);
-    legend(lblF9, "F9 :", lblSearch, QStringLiteral("maombar naMbarvaÉna roka^D- SaaoQaNyaasaazI"), 4200, 9550);
-    legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"), 8400, 9550);
+    legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"));
+    legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala"));
+    legend(lblF7, "F7:", lblMilk, QStringLiteral("vaOyai@tk dUQa saMklana"));
+    legend(lblF9, "F9 :", lblSearch, QStringLiteral("maombar naMbarvaÉna roka^D- SaaoQaNyaasaazI"));
+    legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"));
     for (QLabel* l : {lblF7, lblMilk, lblF9, lblSearch, lblF10, lblDelete})
         l->hide();
-
+    if (m_look.ownLayout) {
+        layOut();
+    } else {
+        for (QLabel* l : {lblFormTitle, lblCompanyTitle, lblAcYear})
+            l->hide();
+    }
     // The range view, over the entry area.
     FrameMilkCollection = new QFrame(this);
     FrameMilkCollection->setFrameShape(QFrame::Box);
@@ -267,11 +234,11 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
         setTabOrder(frameOrder[i], frameOrder[i + 1]);
     for (QWidget* w : order)
         if (w != cmdGo)
-            setFocusColours(w, vbColour(kFieldColour), vbColour(kFocusColour));
+            setFocusColours(w, vbColour(m_look.leaveColour), vbColour(kFocusColour));
     for (QWidget* w : {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
                        static_cast<QWidget*>(txtAccountId), static_cast<QWidget*>(cmbAccountName)})
         setFocusColours(w, vbColour(kFieldColour), vbColour(kFocusColour));
-    setFocusColours(cmdGo, vbColour(kFieldColour), vbColour(kFocusColour));
+    setFocusColours(cmdGo, vbColour(m_look.goLeaveColour), vbColour(kFocusColour));
     for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(DataGridMilk),
                        static_cast<QWidget*>(cmdAutoLiter), static_cast<QWidget*>(cmdAutoFat),
                        static_cast<QWidget*>(cmdPrinterOnOff), static_cast<QWidget*>(Command3)})
@@ -314,7 +281,10 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
     host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
-    m_devices = std::make_unique<PouringDevices>(devices::Family::FatOnly, std::move(host), this);
+    m_devices = std::make_unique<PouringDevices>(previousEditionForms()
+                                                     ? devices::Family::PreviousFatOnly
+                                                     : devices::Family::FatOnly,
+                                                 std::move(host), this);
 
     guarded([this] { Form_Load(); });
     m_loading = false;
@@ -322,6 +292,64 @@ frmMilkCollections::frmMilkCollections(QWidget* parent) : Form(parent)
 }
 
 frmMilkCollections::~frmMilkCollections() = default;
+
+void frmMilkCollections::layOut()
+{
+    place(lblFormTitle, 120, 60, 4000, 500);
+    place(lblCompanyTitle, 4200, 60, 7000, 500);
+    place(lblAcYear, 11300, 60, 1500, 500);
+
+    // The entry row, each box under its caption.
+    struct Column {
+        QWidget* w;
+        const char* caption;
+        int left, width;
+    };
+    const Column row[] = {{maskDate, "idnaaMk", 120, 1500},       {txtTime, "vaoL", 1640, 1300},
+                          {txtCollectionNo, "saMklana \u00CB.", 2960, 900}, {txtMemberNo, "maombar naMbar", 3880, 900},
+                          {ComboMemberName, "maombarcao naava", 4800, 2800}, {txtAnimal, "dUQa", 7620, 900},
+                          {txtLiters, "ilaTsa-", 8540, 1100},     {txtFat, "f^T", 9660, 800},
+                          {txtRate, "dr", 10480, 900},            {txtAmount, "r@kma", 11400, 1200}};
+    for (const Column& c : row) {
+        place(label(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
+        place(c.w, c.left, 2660, c.width, 400);
+    }
+    place(cmdGo, 12620, 2660, 600, 400);
+    place(label(this, QStringLiteral("vaoL ")), 12620, 2300, 600, 340);
+    place(lblActualCollectionTime, 13240, 2660, 900, 400);
+
+    // The shift totals.
+    place(label(this, QStringLiteral("\u00B9 ekUNa ilaTsa- \u00B9")), 120, 1200, 2835, 390);
+    place(label(this, Cow), 120, 1560, 1395, 390);
+    place(label(this, Buffalo), 1560, 1560, 1395, 390);
+    place(label(this, QStringLiteral("\u00B9 sarasarI f^T \u00B9")), 3000, 1200, 2835, 390);
+    place(label(this, Cow), 3000, 1560, 1395, 390);
+    place(label(this, Buffalo), 4440, 1560, 1395, 390);
+    place(lblTotalCowLiters, 120, 1920, 1395, 390);
+    place(lblTotalBuffLiters, 1560, 1920, 1395, 390);
+    place(lblAvgCowFat, 3000, 1920, 1395, 390);
+    place(lblAvgBuffFat, 4440, 1920, 1395, 390);
+
+    place(DataGridInwards, 120, 3200, 12000, 5400);
+
+    place(label(this, QStringLiteral("vajanakaTa")), 6200, 700, 1300, 330);
+    place(cmdAutoLiter, 7500, 700, 1100, 330);
+    place(label(this, QStringLiteral("f^T maiSana")), 8700, 700, 1300, 330);
+    place(cmdAutoFat, 10000, 700, 1100, 330);
+    place(cmdPrinterOnOff, 11200, 700, 1600, 330);
+    place(Command3, 6200, 1200, 3500, 360);
+
+    place(lblFooter, 120, 8700, 9000, 360);
+    const std::tuple<QLabel*, QLabel*, int, int> legends[] = {{lblF3, lblMemberForm, 120, 9150},
+                                                              {lblF6, lblUchal, 4200, 9150},
+                                                              {lblF7, lblMilk, 120, 9550},
+                                                              {lblF9, lblSearch, 4200, 9550},
+                                                              {lblF10, lblDelete, 8400, 9550}};
+    for (const auto& [key, caption, left, top] : legends) {
+        place(key, left, top, 600, 330);
+        place(caption, left + 600, top, 3400, 330);
+    }
+}
 
 PouringDevices& frmMilkCollections::devices()
 {
@@ -348,7 +376,9 @@ void frmMilkCollections::Form_Load()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     BindCollectionGrids();
-    if (const auto r = db.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid LIMIT 1"))) {
+    if (!m_look.ownLayout) {
+        // A screen laid out by its caller shows no company row.
+    } else if (const auto r = db.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid LIMIT 1"))) {
         lblCompanyTitle->setText(r->value(0).toString());
         lblAcYear->setText(r->value(1).toString());
     }
@@ -668,7 +698,8 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
             return true;
         }
         if (k == Qt::Key_F7) {
-            showRangeView();
+            if (m_look.ownLayout)
+                showRangeView();
             return true;
         }
     }
@@ -679,12 +710,17 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     if (k == Qt::Key_F6) {
-        // The quick cash payment, behind the right the menu opens it with.
-        const Admission admission = MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master);
+        // The quick cash payment, behind the right the menu opens it with; the previous edition opens its
+        // older advance voucher there, behind the milk transactions' right as its menu does.
+        const bool previousEdition = previousEditionForms();
+        const Admission admission = MenuModel(MenuConditions::fromRunTime())
+                                        .admit(previousEdition ? MenuRight::StockVoucher : MenuRight::Master);
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(QStringLiteral("frmQuickVoucherCashP"), this);
+            ScreenRegistry::openModal(previousEdition ? QStringLiteral("frmUchalVouchers")
+                                                      : QStringLiteral("frmQuickVoucherCashP"),
+                                      this);
         return true;
     }
     return false;
@@ -766,7 +802,7 @@ void frmMilkCollections::txtCollectionNo_LostFocus()
     txtMemberNo->setText(QString::number(p->memberNo));
     setComboText(ComboMemberName, p->memberName);
     txtAnimal->setText(p->animal);
-    txtLiters->setText(fmt(p->liters, "########0.000"));
+    txtLiters->setText(fmt(p->liters, m_look.litresPattern));
     txtFat->setText(fmt(p->fat, "#########0.0"));
     txtRate->setText(fmt(p->rate, "#########0.00"));
     txtAmount->setText(fmt(p->amount, "#########0.00"));
@@ -778,8 +814,11 @@ void frmMilkCollections::txtCollectionNo_LostFocus()
 void frmMilkCollections::txtMemberNo_GotFocus()
 {
     QTimer::singleShot(0, txtMemberNo, [this] { txtMemberNo->selectAll(); });
-    for (QLabel* l : {lblF9, lblSearch, lblF7, lblMilk})
+    for (QLabel* l : {lblF9, lblSearch})
         l->show();
+    if (m_look.ownLayout)
+        for (QLabel* l : {lblF7, lblMilk})
+            l->show();
     if (!ComboMemberName->currentText().trimmed().isEmpty()) {
         lblF10->show();
         lblDelete->show();
@@ -814,6 +853,7 @@ void frmMilkCollections::txtMemberNo_LostFocus()
     } else {
         setComboText(ComboMemberName, m->name);
         takeUpAnimal(m->animal);
+        memberFound(*m);
     }
     if (txtAnimal->isEnabled())
         focusTo(txtAnimal);
@@ -859,6 +899,7 @@ void frmMilkCollections::ComboMemberName_LostFocus()
     }
     txtMemberNo->setText(QString::number(m->number));
     takeUpAnimal(m->animal);
+    memberFound(*m);
     if (m->animal.trimmed() == BothAnimals && !redirectPending())
         focusTo(txtAnimal);
 }
@@ -887,6 +928,16 @@ void frmMilkCollections::txtAnimal_LostFocus()
         focusTo(txtAnimal);
 }
 
+datedcharts::FatOnlyRate frmMilkCollections::fatRate(double fat)
+{
+    return datedcharts::GetFatRate(runtime().gConnection, entryDate(), fat, txtAnimal->text());
+}
+
+SaveOutcome frmMilkCollections::savePouring(PouringStore& store, Pouring& p, const PouringSettings& settings)
+{
+    return store.saveFatOnly(p, settings);
+}
+
 void frmMilkCollections::showAmount()
 {
     txtAmount->setText(fmt(number(txtLiters) * number(txtRate), "#########0.00"));
@@ -906,9 +957,9 @@ void frmMilkCollections::txtLiters_LostFocus()
     }
     if (number(txtLiters) != 0) {
         mLitresRefused = false;
-        txtLiters->setText(fmt(number(txtLiters), "########0.000"));
+        txtLiters->setText(fmt(number(txtLiters), m_look.litresPattern));
     } else {
-        txtLiters->setText(QStringLiteral("0.000"));
+        txtLiters->setText(fmt(0, m_look.litresPattern));
         mLitresRefused = true;
         focusTo(txtLiters);
     }
@@ -931,7 +982,7 @@ void frmMilkCollections::txtFat_LostFocus()
         return;
     }
     txtFat->setText(fmt(fat, "#########0.0"));
-    const auto r = datedcharts::GetFatRate(runtime().gConnection, entryDate(), number(txtFat), txtAnimal->text());
+    const auto r = fatRate(number(txtFat));
     using O = datedcharts::FatOnlyRate::Outcome;
     if (r.outcome == O::NoChart) {
         ClearEntryFields();
@@ -994,7 +1045,7 @@ void frmMilkCollections::cmdGo_Click()
     p.time = lblActualCollectionTime->text();
     const PouringSettings s = settings();
     PouringStore ps = store();
-    switch (ps.saveFatOnly(p, s)) {
+    switch (savePouring(ps, p, s)) {
     case SaveOutcome::NoCompany:
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
@@ -1073,7 +1124,7 @@ void frmMilkCollections::searchPouring()
     txtCollectionNo->setText(QString::number(p->number));
     setComboText(ComboMemberName, p->memberName);
     txtAnimal->setText(p->animal);
-    txtLiters->setText(fmt(p->liters, "########0.000"));
+    txtLiters->setText(fmt(p->liters, m_look.litresPattern));
     txtFat->setText(fmt(p->fat, "#########0.0"));
     txtRate->setText(fmt(p->rate, "#########0.00"));
     txtAmount->setText(fmt(p->amount, "#########0.00"));
@@ -1182,9 +1233,11 @@ void frmMilkCollections::Command1_Click()
     req.to = to;
     req.name = cmbAccountName->currentText();
     req.kind = reports::StatementKind::Collections;
+    req.previousEdition = previousEditionForms();
     const reports::StatementResult result = reports::MilkStatement(rt.gConnection, req);
     if (result.noRecords)
-        MessageService::plain(reports::kStatementNoRecords, reports::kStatementTitle, this);
+        MessageService::plain(req.previousEdition ? reports::kOlderStatementNoRecords : reports::kStatementNoRecords,
+                              reports::kStatementTitle, this);
     ReportRequest r;
     r.reportName = reports::kStatementReport;
     r.data = reports::statementData(rt.gConnection, req, rt.gSocietyName);

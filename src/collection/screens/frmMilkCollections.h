@@ -5,6 +5,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
+#include "rates/DatedCharts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -17,6 +18,9 @@ namespace kovrel {
 
 namespace collection {
 class PouringDevices;
+}
+namespace members {
+struct MemberRow;
 }
 
 // The older pouring entry screen, priced by fat alone, with one member's pourings over a date range.
@@ -98,20 +102,20 @@ public:
     bool mLitresRefused = false;
 
     // Named routines.
-    void BindCollectionGrids();
-    void RefreshShiftGrid();
-    void LayoutShiftGrid();
-    void ClearEntryFields();
+    virtual void BindCollectionGrids();
+    virtual void RefreshShiftGrid();
+    virtual void LayoutShiftGrid();
+    virtual void ClearEntryFields();
     void StampCollectionTime();
     void FillMemberNameLists();
-    void ShowShiftLitres();
+    virtual void ShowShiftLitres();
     void ShowShiftAverageFat();
     void ReloadShiftWorkingTable();
     void LayoutRangeGrid();
     void RefreshRangeGrid();
     void ShowRangeTotals();
     void ReturnToShiftView();
-    void cmdGo_Click();
+    virtual void cmdGo_Click();
     void cmdGoOn_Click();
     void Command1_Click();
     void Command2_Click();
@@ -121,13 +125,32 @@ public:
     static double maxTypedRate();
 
 protected:
+    // What a screen built on this one changes of its looks.
+    struct Look {
+        long leaveColour = 13221807;   // the entry boxes without the focus
+        long goLeaveColour = 13221807; // the save button without the focus
+        const char* litresPattern = "########0.000";
+        bool ownLayout = true; // this screen's layout, title band, range view and F7; else the caller lays out
+    };
+    frmMilkCollections(const Look& look, QWidget* parent);
+
     bool Form_KeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    void Form_Load();
+    // The chart's rate for the fat typed, for the member on the screen.
+    virtual datedcharts::FatOnlyRate fatRate(double fat);
+    // Writes the pouring the save button took from the boxes.
+    virtual collection::SaveOutcome savePouring(collection::PouringStore& store, collection::Pouring& p,
+                                                const collection::PouringSettings& settings);
+    // A member was found by number or by name, after his name and animal were shown.
+    virtual void memberFound(const members::MemberRow&) {}
+
     QDate entryDate() const;
     QString shift() const { return txtTime->text(); }
+
+private:
+    void Form_Load();
+    void layOut();
     void lockRow();
     void enter(QWidget* w);
     void leave(QWidget* w);
@@ -160,6 +183,7 @@ private:
     collection::PouringStore store();
     collection::PouringSettings settings() const;
 
+    Look m_look;
     bool m_loading = true;
     bool m_rateFromChart = false;
     std::unique_ptr<collection::PouringDevices> m_devices;

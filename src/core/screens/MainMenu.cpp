@@ -362,6 +362,115 @@ const MenuTable& kovrelPlusMenu()
     return table;
 }
 
+const MenuTable& kovrelVer2Menu()
+{
+    using namespace menushow;
+    static const MenuTable table = [] {
+        MenuTable m;
+        MenuList list = MenuList::Main;
+        const auto add = [&m, &list](const char16_t* caption, unsigned shows, const MenuAction& a) {
+            m.append({list, t(caption), shows, a});
+        };
+        const auto exit = [&add] { add(kExit, Always, hideList()); };
+
+        {
+            MenuAction askExit;
+            askExit.kind = MenuAction::AskExit;
+            add(kMasters, Always, showList(MenuList::Master, MenuRight::Master));
+            add(kMilkTransactions, Always, showList(MenuList::MilkTransactions, MenuRight::StockVoucher));
+            add(kMilkReports, Always, showList(MenuList::MilkReports, MenuRight::StockReport));
+            // The older menu opened the yearly list without a test; it holds the masters' balances.
+            add(kYearlyReports, Always, showList(MenuList::YearlyReports, MenuRight::Master));
+            add(kUtilities, Always, showList(MenuList::Utilities, MenuRight::Utilities));
+            add(kExit, Always, askExit);
+        }
+
+        list = MenuList::Master;
+        {
+            const auto screen = [](const char* name) {
+                return openScreen(QString::fromLatin1(name), MenuRight::Master);
+            };
+            add(u"]%padkacao rijasTr", Always, screen("frmMembers"));
+            add(u"ga`ahkacao rijasTr", PlusSnf, screen("frmCustomers"));
+            add(u"f^T dr badla", Always, screen("frmNewFatRates"));
+            exit();
+        }
+
+        list = MenuList::MilkTransactions;
+        {
+            const MenuRight r = MenuRight::StockVoucher;
+            const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
+            add(u"dUQa saMklana 1", Always, screen("frmMilkCollections"));
+            add(u"dUQa saMklana 2", Always, screen("frmCollectionGate"));
+            add(u"dUQa saMklana 3", Always, screen("frmDailyCollection"));
+            add(u"]cala naaoMd", Always, screen("frmUchalVouchers"));
+            add(u"kpat zrvaa", Always, screen("frmInstallment"));
+            add(u"dUQa pomaonT", Always, screen("frmNewMilkPayment"));
+            add(u"dUQa iva\u00CBI", PlusSnf, screen("frmMilkSales"));
+            add(u"dUQa vaahtUk Kca-", Transport, nothing());
+            exit();
+        }
+
+        list = MenuList::MilkReports;
+        {
+            const MenuRight r = MenuRight::StockReport;
+            const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
+            const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
+            const auto reg = [&add, &registers, r](const char16_t* caption, const char* type, const char16_t* title) {
+                add(caption, Always, report(registers, r, QString::fromLatin1(type), t(title)));
+            };
+            add(u"dUQa saMklana irpaoT-", Always, screen("frmReportMilkCollections"));
+            MenuAction search = screen("frmSearchCollections");
+            search.normalCaller = true;
+            add(u"dUQa saMklana pavatI", Always, search);
+            add(u"dUQa pomaonT irpaoT-", Always, screen("frmReportMilkPayments"));
+            add(u"dUQa pomaonT ilasT", Always, screen("frmReportPaymentList"));
+            reg(u"dUQa pomaonT rijasTr", "PR", u" dUQa pomaonT rijasTr irpaoT-");
+            reg(u"zova rijasTr", "TR", u" zova rijasTr irpaoT-");
+            reg(u"]cala rijasTr", "UR", u" ]cala rijasTr irpaoT-");
+            reg(u"vaOyai@tk ]cala irpaoT-", "UD", u" ]cala rijasTr irpaoT-");
+            add(u"vaaZ\u00C0tUT p~k", PlusSnf, screen("frmVadhTootReport"));
+            add(u"dUQa KrodI irpaoT-", PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MP"), t(u"  dUQa KrodI irpaoT-")));
+            add(u"dUQa iva\u00CBI irpaoT-", PlusSnf,
+                report(QStringLiteral("frmReportPurchaseSales"), r, QStringLiteral("MS"),
+                       t(u"  dUQa iva\u00CBI irpaoT-")));
+            add(u"dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI", PlusSnf,
+                report(QStringLiteral("frmReportCashBook"), r, QStringLiteral("V"),
+                       t(u"  dUQa iva\u00CBIcaI tulanaa%mak AakDovaarI")));
+            add(u"dUQa saMklana \u00C0 iva\u00CBI irpaoT-", PlusSnf, screen("frmReportMilkPS"));
+            add(u"saBaasadaMcaI yaadI", Always, screen("frmReportMembersList"));
+            exit();
+        }
+
+        list = MenuList::YearlyReports;
+        {
+            const MenuRight r = MenuRight::Master;
+            const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
+            add(u"]cala yaadI", Always, report(registers, r, QStringLiteral("UchalBalanceStatement")));
+            add(u"zova yaadI", Always, report(registers, r, QStringLiteral("ThevBalanceStatement")));
+            exit();
+        }
+
+        list = MenuList::Utilities;
+        {
+            const MenuRight r = MenuRight::Utilities;
+            add(u"ba^k Ap\\ fa[-lsa", Always, openScreen(QStringLiteral("frmBackup"), r));
+            add(u"Aa^Tao saoTIMgja", Always, openScreen(QStringLiteral("frmAutoSettings"), r));
+            add(u"baaonasa TUla", Always, openScreen(QStringLiteral("frmBonusPayments"), r));
+            add(u"zovaIcaa kalaavaQaI", Always, openScreen(QStringLiteral("frmThevDate"), r));
+            exit();
+        }
+        return m;
+    }();
+    return table;
+}
+
+const MenuTable& menuOf(const QString& versionText)
+{
+    return versionText == QLatin1String("Ver 2.0") ? kovrelVer2Menu() : kovrelPlusMenu();
+}
+
 MenuConditions MenuConditions::fromRunTime()
 {
     const RunTimeState& rt = runtime();
@@ -462,8 +571,31 @@ MenuAction MenuModel::action(MenuList list, const QString& entry, int) const
     return nothing();
 }
 
+MenuAction MenuModel::previousEditionKey(int key) const
+{
+    switch (key) {
+    case Qt::Key_F2: {
+        MenuAction a;
+        a.kind = MenuAction::StartCalculator;
+        return a;
+    }
+    case Qt::Key_F4:
+        return openScreen(QStringLiteral("frmUchalVouchers"), MenuRight::StockVoucher);
+    case Qt::Key_F7:
+        return openScreen(QStringLiteral("frmAutoSettings"), MenuRight::Utilities);
+    case Qt::Key_F8:
+        return openScreen(QStringLiteral("frmCollectionGate"), MenuRight::StockVoucher);
+    case Qt::Key_F12:
+        return openScreen(QStringLiteral("frmKeyboardTutor"), MenuRight::None);
+    default:
+        return nothing();
+    }
+}
+
 MenuAction MenuModel::functionKey(int key) const
 {
+    if (previousEdition())
+        return previousEditionKey(key);
     switch (key) {
     case Qt::Key_F2: {
         MenuAction a;
@@ -567,6 +699,14 @@ QString companyTitle(Database& db)
     if (!r)
         return {};
     return r->value(0).toString() + t(u"  kalaavaQaI :") + r->value(1).toString();
+}
+
+QString companyName(Database& db)
+{
+    if (!db.isOpen() || !db.tableExists(QStringLiteral("CompanySelected")))
+        return {};
+    const auto r = db.record(QStringLiteral("SELECT CompanyName FROM CompanySelected"));
+    return r ? r->value(0).toString() : QString();
 }
 
 MessageText companyTitleText(Database& db)

@@ -78,6 +78,7 @@ struct MenuAction {
     HandOver handOver; // what the screen is given as it opens
     bool emptyReportTypeAfter = false;
     bool emptyVoucherAfter = false; // gVoucherKind and gOpenMode
+    bool normalCaller = false; // gCallerMode is "N" before the screen opens
     QString helpKey; // OpenHelpLink: installation setting holding the address
 };
 
@@ -105,6 +106,10 @@ using MenuTable = QList<MenuEntry>;
 
 // The menu of KovrelPlus, in the order its lists show.
 const MenuTable& kovrelPlusMenu();
+// The previous edition's menu (gVersionText "Ver 2.0").
+const MenuTable& kovrelVer2Menu();
+// The menu of the edition the version text names.
+const MenuTable& menuOf(const QString& versionText);
 
 // Whether a right lets the user in, and the notice of a plain box to show (maybe empty).
 struct Admission {
@@ -145,6 +150,8 @@ public:
 
 private:
     bool full() const { return m_c.reducedMenu == QLatin1String("NO"); }
+    bool previousEdition() const { return m_c.versionText == QLatin1String("Ver 2.0"); }
+    MenuAction previousEditionKey(int key) const;
     bool ps() const { return m_c.editionCode == QLatin1String("PS"); }
     bool exchangeListed() const;
     bool listed(unsigned shows) const;
@@ -166,6 +173,8 @@ inline constexpr const char* kHelpRateChart = "Help/RateChart";
 inline constexpr const char* kHelpCollection = "Help/CollectionAndPayment";
 } // namespace settings
 
+// The open company's name alone, empty when none.
+QString companyName(Database& db);
 // Company name and accounting year of the open company-year, empty when none.
 QString companyTitle(Database& db);
 // The same with the company name in the display font and the years in the system font.

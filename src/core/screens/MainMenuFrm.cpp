@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace kovrel {
 
 namespace {
@@ -70,9 +72,11 @@ void MenuLabel::mouseDoubleClickEvent(QMouseEvent* e)
     QLabel::mouseDoubleClickEvent(e);
 }
 
-MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions::fromRunTime())
+MainMenuFrm::MainMenuFrm(QWidget* parent)
+    : Form(parent), m_model(MenuConditions::fromRunTime(), menuOf(runtime().gVersionText)),
+      m_previousEdition(previousEditionForms())
 {
-    setWindowTitle(QStringLiteral("KovrelPlus"));
+    setWindowTitle(m_previousEdition ? QStringLiteral("KovrelVer2") : QStringLiteral("KovrelPlus"));
     setEscapeCloses(false);
     setEnterMovesNext(false);
 
@@ -115,6 +119,9 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     };
     int row = 0;
     for (const auto& [key, caption] : keys) {
+        // The previous edition has no F3.
+        if (m_previousEdition && std::strcmp(key, " F3 :") == 0)
+            continue;
         auto* k = new QLabel(QString::fromLatin1(key), Frame2);
         useLatinFont(k, 11);
         auto* c = new QLabel(t(caption), Frame2);
@@ -131,6 +138,11 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     useLatinFont(companyCaption, 11);
     legend->addWidget(companyKey, row, 0);
     legend->addWidget(companyCaption, row, 1);
+    // The previous edition has no company button, no F9 and no edition label.
+    if (m_previousEdition) {
+        for (QWidget* w : std::initializer_list<QWidget*>{companyKey, companyCaption, Command2, Label4})
+            w->hide();
+    }
 
     auto* head = new QHBoxLayout;
     head->addWidget(lblCompanyTitle, 1);
@@ -175,10 +187,13 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
     on(ListMain, &QListWidget::itemDoubleClicked, [this] { OpenMenuSection(); });
     for (QListWidget* l : sectionLists())
         on(l, &QListWidget::itemDoubleClicked, [this, l] { OpenListEntry(l); });
-    on(Label2, &MenuLabel::clicked, [this] { run(m_model.systemTools(), nullptr); });
-    on(Label3, &MenuLabel::clicked, [this] { PropagateMemberCity(false); });
-    on(Image1, &MenuLabel::doubleClicked, [this] { PropagateMemberCity(true); });
-    on(Command2, &QPushButton::clicked, [this] { run(m_model.companyScreen(), nullptr); });
+    // The previous edition's picture and labels react to no click.
+    if (!m_previousEdition) {
+        on(Label2, &MenuLabel::clicked, [this] { run(m_model.systemTools(), nullptr); });
+        on(Label3, &MenuLabel::clicked, [this] { PropagateMemberCity(false); });
+        on(Image1, &MenuLabel::doubleClicked, [this] { PropagateMemberCity(true); });
+        on(Command2, &QPushButton::clicked, [this] { run(m_model.companyScreen(), nullptr); });
+    }
     // Coming back to the main list puts every section list away.
     m_focusWatch = on(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
         if (now == ListMain && old && old->window() == this)
@@ -198,6 +213,17 @@ MainMenuFrm::MainMenuFrm(QWidget* parent) : Form(parent), m_model(MenuConditions
         setAutoFillBackground(true);
     } else {
         setBackColour(this, vbColour(kFaceColour));
+    }
+    if (m_previousEdition) {
+        // Its title is the company's name alone; the date is asked once the lists are up.
+        lblCompanyTitle->setText(companyName(runtime().gConnection));
+        FillMenuLists();
+        hideSections();
+        ListMain->setCurrentRow(0);
+        lblTodayDate->setText(dates::dateText(Clock::today()));
+        ScreenRegistry::openModal(QStringLiteral("frmAppDate"), this);
+        ListMain->setFocus(Qt::OtherFocusReason);
+        return;
     }
     setMixedText(lblCompanyTitle, companyTitleText(runtime().gConnection));
     lblTodayDate->setText(dates::dateText(Clock::today()));
@@ -405,13 +431,16 @@ void MainMenuFrm::ScaleControlLayout()
 void MainMenuFrm::resizeEvent(QResizeEvent* e)
 {
     Form::resizeEvent(e);
+    // The previous edition's menu keeps its controls' sizes.
+    if (m_previousEdition)
+        return;
     guarded([this] { ScaleControlLayout(); });
 }
 
 void MainMenuFrm::showEvent(QShowEvent* e)
 {
     // The record is made once, at the size the menu first comes up in.
-    if (!m_layout)
+    if (!m_layout && !m_previousEdition)
         SaveControlLayout();
     Form::showEvent(e);
     QTimer::singleShot(0, this, [this] { guarded([this] { sayBackupMessages(); }); });
@@ -431,6 +460,8 @@ void MainMenuFrm::openTarget(const MenuAction& a)
     // No entry opens before the start copies have ended and what they have to say is said (the
     // hourglass shows while they are waited for).
     BackupService::instance().showMessages(this);
+    if (a.normalCaller)
+        runtime().gCallerMode = QStringLiteral("N");
     if (ScreenRegistry::openModal(a.screen, a.handOver, this) == ScreenRegistry::Opened::Shown)
         applyAfterClose(a);
 }
@@ -514,6 +545,9 @@ bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
 
 void MainMenuFrm::ConfirmExit()
 {
+    // The previous edition offers its backup screen before the question, whatever the answer.
+    if (m_previousEdition)
+        ScreenRegistry::openModal(QStringLiteral("frmBackup"), this);
     if (MessageService::ask(menutext::exitQuestion(), this))
         leave();
 }
@@ -521,7 +555,8 @@ void MainMenuFrm::ConfirmExit()
 void MainMenuFrm::leave()
 {
     m_leaving = true;
-    BackupDatabase();
+    if (!m_previousEdition)
+        BackupDatabase();
     done(QDialog::Accepted);
 }
 
@@ -529,7 +564,9 @@ void MainMenuFrm::closeEvent(QCloseEvent* e)
 {
     if (!m_leaving) {
         m_leaving = true;
-        BackupDatabase();
+        // The previous edition closes without a backup.
+        if (!m_previousEdition)
+            BackupDatabase();
     }
     Form::closeEvent(e);
 }

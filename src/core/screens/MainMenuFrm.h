@@ -97,6 +97,7 @@ private:
     void leave();
 
     MenuModel m_model;
+    bool m_previousEdition = false; // gVersionText "Ver 2.0": the older menu's form
     bool m_helpShown = false; // ListSVouchers holds the help list
     bool m_leaving = false;
     QMetaObject::Connection m_focusWatch;

@@ -8,6 +8,11 @@ RunTimeState& runtime()
     return state;
 }
 
+bool previousEditionForms()
+{
+    return runtime().gVersionText == QLatin1String("Ver 2.0");
+}
+
 CompanyYear currentCompanyYear()
 {
     RunTimeState& s = runtime();

@@ -82,6 +82,9 @@ struct RunTimeState : RunTimeValues {
 
 RunTimeState& runtime();
 
+// The previous edition's forms: gVersionText "Ver 2.0".
+bool previousEditionForms();
+
 // The company and year the program has open, over the working connection: what screens hand to engines.
 CompanyYear currentCompanyYear();
 

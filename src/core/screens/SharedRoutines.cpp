@@ -106,7 +106,8 @@ void FillComboFromTable(QComboBox* combo, const QString& table, const QString& c
     RunTimeState& rt = runtime();
     QSqlQuery q = rt.gConnection.exec(QStringLiteral("SELECT * FROM ") + table + u' ' + tail, params);
     combo->clear();
-    if (rt.gEditionCode == QLatin1String("PS")) {
+    // The previous edition lists every row whatever its letters.
+    if (rt.gEditionCode == QLatin1String("PS") || previousEditionForms()) {
         while (q.next()) {
             const QVariant v = q.value(column);
             if (!v.isNull())
@@ -144,6 +145,9 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
 
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected)
 {
+    // The previous edition's date checks test only that the date is one.
+    if (previousEditionForms())
+        return CheckValidDate(field, rejected);
     const QDate date = parseDateText(field->legacyText());
     if (!date.isValid()) {
         rejected = 1;

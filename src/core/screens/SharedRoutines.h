@@ -25,7 +25,8 @@ void StartCalculator();
 void SelectAllText(QWidget* field = nullptr);
 
 // Fills the combo from one column of a table. With the edition letters exactly "PS" every
-// row's value becomes a list item; otherwise the first row's value becomes the combo's text.
+// row's value becomes a list item (in the previous edition whatever the letters); otherwise the first
+// row's value becomes the combo's text.
 // Table and column are names from the code; the tail (WHERE / ORDER BY) binds its values.
 void FillComboFromTable(QComboBox* combo, const QString& table, const QString& column, const QString& tail = {},
                         const QVariantList& params = {});
@@ -35,7 +36,8 @@ void FillComboDistinct(QComboBox* combo, const QString& table, const QString& co
 
 // The date checks set rejected to 0 when the field is accepted and 1 when it is refused.
 // A date outside the open accounting year is refused with a message and kept; a text that is
-// not a date is cleared without one.
+// not a date is cleared without one. The previous edition has no year check: CheckDateInYear is
+// CheckValidDate there.
 qint16 CheckDateInYear(MaskedEdit* field, qint16& rejected);
 qint16 CheckValidDate(MaskedEdit* field, qint16& rejected);
 void ClearDateMask(MaskedEdit* field);

@@ -29,6 +29,35 @@ namespace kovrel {
 
 using namespace dates;
 
+namespace {
+Edition& runningEdition()
+{
+    static Edition e = Edition::KovrelPlus;
+    return e;
+}
+
+bool previousEditionRuns()
+{
+    return runningEdition() == Edition::KovrelVer2;
+}
+} // namespace
+
+void setEdition(Edition e)
+{
+    runningEdition() = e;
+    usePreviousEditionFolder(e == Edition::KovrelVer2);
+}
+
+Edition edition()
+{
+    return runningEdition();
+}
+
+QString programName()
+{
+    return previousEditionRuns() ? QStringLiteral("KovrelVer2") : QStringLiteral("KovrelPlus");
+}
+
 namespace startup {
 
 namespace {
@@ -127,6 +156,8 @@ void beginInBackground()
         if (const auto password = readPasswordFile(paths::passwordFile()))
             Database::checkPasswordOf(paths::workingDatabase(), *password);
     }));
+    if (previousEditionRuns())
+        return;
     b.checks.push_back(std::async(std::launch::async, [] {
         Database::checkPasswordOf(paths::extraInfoDatabase(),
                                   settings::value(QString::fromLatin1(settings::kExtraInfoPassword)).toString());
@@ -157,6 +188,12 @@ void setStartValues()
     rt.gSundryCreditors = QStringLiteral("Sundry Creditors");
     rt.gSundryDebtors = QStringLiteral("Sundry Debtors");
     rt.gVersionText = QStringLiteral("Ver 4.5");
+    if (previousEditionRuns()) {
+        rt.gVersionText = QStringLiteral("Ver 2.0");
+        rt.gCompanyId = 1;
+        // No station role: its caution screen always leads to the menu.
+        rt.gInstallRole.clear();
+    }
 }
 
 bool RegisterMainDsn()
@@ -279,6 +316,20 @@ void loadCompanySettings()
     rt.gSnfMode = settings::snfMode(rt.gCompanyId);
 }
 
+void loadPreviousEditionSettings()
+{
+    RunTimeState& rt = runtime();
+    const auto row =
+        rt.gConnection.record(QStringLiteral("SELECT * FROM AutoSettings WHERE CompanyId = ?"), {rt.gCompanyId});
+    if (!row)
+        return;
+    rt.gPaymentDuration = trimmedText(*row, "PaymentDuration");
+    rt.gAutoFat = trimmedText(*row, "AutoFat");
+    rt.gAutoLiters = trimmedText(*row, "AutoLiters");
+    rt.gWeighScale = trimmedText(*row, "WeighScale");
+    rt.gExtraRsPerLtr = QStringLiteral("0");
+}
+
 bool loadMenuRights()
 {
     RunTimeState& rt = runtime();
@@ -348,8 +399,37 @@ void LoadExtraSettings()
     applyExtraSettings(readExtraSettings());
 }
 
+namespace {
+
+// The previous edition: no data source check, no login, no extra settings.
+bool runPreviousEdition()
+{
+    setStartValues();
+    QString error;
+    if (!ReadDatabasePassword(&error)) {
+        MessageService::plain(error);
+        return false;
+    }
+    if (!openConnection(&error)) {
+        MessageService::plain(error);
+        return false;
+    }
+    try {
+        loadCompanyYear();
+        loadPreviousEditionSettings();
+        return loadMenuRights();
+    } catch (const DbError& e) {
+        MessageService::plain(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace
+
 bool run()
 {
+    if (previousEditionRuns())
+        return runPreviousEdition();
     setStartValues();
     // The extra settings are read on a thread of their own while the working database opens.
     std::future<ExtraSettings> extra = std::async(std::launch::async, readExtraSettings);
@@ -406,16 +486,16 @@ bool prepareFolder(InstallLock& lock)
     const QString folder = installationFolder();
     const auto [writable, locked] = lockFolder(lock, folder);
     if (writable && locked == InstallLock::Result::HeldByAnother)
-        return sayAndEnd(QStringLiteral("KovrelPlus is already running on the installation folder %1. Only one "
+        return sayAndEnd(QStringLiteral("%1 is already running on the installation folder %2. Only one "
                                         "program can work on it at a time.")
-                             .arg(QDir::toNativeSeparators(folder)));
+                             .arg(programName(), QDir::toNativeSeparators(folder)));
     if (NewInstallation::needed()) {
         if (!writable)
             return sayAndEnd(QStringLiteral("The installation folder %1 is read-only, so no installation can be "
                                             "made in it.")
                                  .arg(QDir::toNativeSeparators(folder)));
         QString error;
-        if (!NewInstallation::create(&error))
+        if (!NewInstallation::create(&error, !previousEditionRuns()))
             return sayAndEnd(error);
     } else if (NewInstallation::state() == NewInstallation::State::Installed && writable &&
                QFileInfo::exists(NewInstallation::buildFolder())) {
@@ -477,6 +557,12 @@ int Main()
     if (!startup::run() || (!missingYear.isEmpty() && !chooseMissingYear(missingYear))) {
         runtime().gConnection.close();
         return 1;
+    }
+    if (previousEditionRuns()) {
+        // The previous edition takes no automatic backup, at the start or at the end.
+        ScreenRegistry::openModal(QStringLiteral("frmAbout"));
+        runtime().gConnection.close();
+        return 0;
     }
     // The copy is made in the background, once the start-up screens are passed.
     BackupService::instance().holdCopies(true);

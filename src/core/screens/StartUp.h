@@ -4,6 +4,15 @@
 
 namespace kovrel {
 
+// Which of the two programs runs in this process. The previous edition keeps its own folder, reads
+// fewer settings, has no extra settings database and takes no automatic backup.
+enum class Edition { KovrelPlus, KovrelVer2 };
+// Set once, before anything reads the installation folder.
+void setEdition(Edition e);
+Edition edition();
+// The program's name as its messages give it.
+QString programName();
+
 // The steps of start-up, in the order Main runs them. Each reports through the message
 // service; a step that leaves the program unable to work returns false with the reason.
 namespace startup {
@@ -23,10 +32,12 @@ bool ReadDatabasePassword(QString* error);
 bool openConnection(QString* error);
 void loadCompanyYear();
 void loadCompanySettings();
+// The previous edition's few settings: the payment period, the two reading switches and the scale.
+void loadPreviousEditionSettings();
 bool loadMenuRights();
 void LoadExtraSettings();
 
-// Steps 2 to 9; false when the program must end (the message has been shown).
+// Steps 2 to 9 (the previous edition's own steps when it runs); false when the program must end (the message has been shown).
 bool run();
 
 } // namespace startup

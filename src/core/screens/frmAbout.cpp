@@ -89,6 +89,15 @@ frmAbout::frmAbout(QWidget* parent) : Form(parent)
     on(cmdExit, &QPushButton::clicked, &frmAbout::cmdExit_Click);
     on(Command1, &QPushButton::clicked, &frmAbout::Command1_Click);
 
+    // The previous edition has no backup on this screen: its first button is OK and leads on.
+    if (previousEditionForms()) {
+        title->setText(QStringLiteral("KovrelVer2"));
+        cmdOK->setText(QStringLiteral("OK"));
+        lblVersion->setText(QStringLiteral("Version 1.0"));
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Label2, lblPresentAutoBackupPath, lblEntireFiles})
+            w->hide();
+    }
+
     // Load.
     lblPresentAutoBackupPath->setText(runtime().gBackupFolder);
     cmdOK->setFocus(Qt::OtherFocusReason);
@@ -106,6 +115,11 @@ bool frmAbout::Form_KeyDown(QKeyEvent* e)
 
 void frmAbout::cmdOK_Click()
 {
+    if (previousEditionForms()) {
+        done(QDialog::Accepted);
+        ScreenRegistry::openModal(QStringLiteral("frmTip"));
+        return;
+    }
     // The copy is made in the background once the caution screen is passed; what it has to say is said
     // over the main menu, never over an entry.
     BackupService::instance().start();
@@ -120,6 +134,8 @@ void frmAbout::cmdExit_Click()
 
 void frmAbout::Command1_Click()
 {
+    if (previousEditionForms())
+        return;
     const AppBackupResult result = ApplicationBackup(runtime().gBackupFolder, [this](const QString& name) {
         lblEntireFiles->setText(name);
         lblEntireFiles->repaint();
@@ -163,6 +179,11 @@ frmTip::frmTip(QWidget* parent) : Form(parent)
 void frmTip::cmdOk_Click()
 {
     done(QDialog::Accepted);
+    // The previous edition has no station role and no start copies: the menu follows.
+    if (previousEditionForms()) {
+        ScreenRegistry::openModal(QStringLiteral("MainMenuFrm"));
+        return;
+    }
     // The start copies begin once the next screen is up.
     QTimer::singleShot(0, [] { BackupService::instance().holdCopies(false); });
     const QString role = runtime().gInstallRole;

@@ -34,6 +34,17 @@ QDate defaultAppDate(Database& db, const QString& accountingYear, const QDate& t
     return today;
 }
 
+QDate previousEditionAppDate(Database& db, const QString& accountingYear, const QDate& today)
+{
+    if (db.isOpen() && db.tableExists(QStringLiteral("MilkCollections"))) {
+        const QVariant newest = db.scalar(QStringLiteral("SELECT max(CollectionDate) FROM MilkCollections"));
+        const QDate date = fromIsoDate(newest.toString());
+        if (date.isValid())
+            return date;
+    }
+    return defaultAppDate(db, accountingYear, today);
+}
+
 QString appDateNotice()
 {
     return QStringLiteral(" idnaaMk vyavaisqat Ta[-p kra.");
@@ -73,7 +84,9 @@ frmAppDate::frmAppDate(QWidget* parent) : Form(parent)
 
     // Load. The proposed date counts even when the screen is closed without leaving the box.
     RunTimeState& rt = runtime();
-    const QDate proposed = defaultAppDate(rt.gConnection, rt.gAccountingYear, Clock::today());
+    const QDate proposed = previousEditionForms()
+        ? previousEditionAppDate(rt.gConnection, rt.gAccountingYear, Clock::today())
+        : defaultAppDate(rt.gConnection, rt.gAccountingYear, Clock::today());
     MaskAppDate->setLegacyText(dateText(proposed));
     rt.gAppDate = proposed;
     MaskAppDate->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,8 @@ class MaskedEdit;
 // The date the date screen proposes: today once any pouring is stored, else 1 April of the
 // accounting year's first year (today when no year is open).
 QDate defaultAppDate(Database& db, const QString& accountingYear, const QDate& today);
+// The previous edition proposes the newest pouring's date as stored, earlier or later than today.
+QDate previousEditionAppDate(Database& db, const QString& accountingYear, const QDate& today);
 
 // The notice of a date typed wrongly.
 QString appDateNotice();

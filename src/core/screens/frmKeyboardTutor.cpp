@@ -1,5 +1,7 @@
 #include "core/screens/frmKeyboardTutor.h"
 
+#include "core/screens/RunTimeState.h"
+
 #include "platform/reporting/ReportOutput.h"
 #include "platform/text/MarathiFont.h"
 #include "platform/ui/Colours.h"
@@ -229,6 +231,11 @@ frmKeyboardTutor::frmKeyboardTutor(QWidget* parent) : Form(parent)
     on(txtEnglish, &QLineEdit::textChanged, &frmKeyboardTutor::txtEnglish_Change);
     on(txtMarathi, &QLineEdit::textChanged, &frmKeyboardTutor::txtMarathi_Change);
     on(Command1, &QPushButton::clicked, &frmKeyboardTutor::Command1_Click);
+    // The previous edition's map has no Print button.
+    if (previousEditionForms()) {
+        Command1->hide();
+        Command1->setEnabled(false);
+    }
     txtEnglish->setFocus(Qt::OtherFocusReason);
 }
 

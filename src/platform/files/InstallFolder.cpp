@@ -79,11 +79,24 @@ QString resolvedPath(const QString& path)
     return current;
 }
 
+bool& previousEditionRunning()
+{
+    static bool on = false;
+    return on;
+}
+
 } // namespace
 
 QString installationFolder()
 {
+    if (previousEditionRunning())
+        return previousEditionFolder();
     return folderFromEnvironment("KOVREL_HOME", appDataFolder());
+}
+
+void usePreviousEditionFolder(bool on)
+{
+    previousEditionRunning() = on;
 }
 
 QString installPath(const QString& name)

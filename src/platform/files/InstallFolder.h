@@ -6,7 +6,11 @@ namespace kovrel {
 
 // The folder every fixed file of the installation lives in: $KOVREL_HOME when set and not empty, else
 // the program's data folder (QStandardPaths::AppDataLocation). Created when missing. Absolute and clean.
+// While the previous edition runs, its own folder (previousEditionFolder()) is the installation folder.
 QString installationFolder();
+
+// The previous edition's program runs in this process: every fixed file is under its folder.
+void usePreviousEditionFolder(bool on);
 
 // A fixed file or folder name under the installation folder.
 QString installPath(const QString& name);

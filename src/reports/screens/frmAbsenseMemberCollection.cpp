@@ -39,7 +39,8 @@ frmAbsenseMemberCollection::frmAbsenseMemberCollection(QWidget* parent) : Report
     boxes->addWidget(MaskDate, 0, 1);
     boxes->addWidget(marathiCaption(QStringLiteral("vaoL")), 1, 0);
     boxes->addWidget(txtTime, 1, 1);
-    boxes->addWidget(marathiCaption(QStringLiteral("dUQa")), 2, 0);
+    lblAnimal = marathiCaption(QStringLiteral("dUQa"));
+    boxes->addWidget(lblAnimal, 2, 0);
     boxes->addWidget(txtAnimal, 2, 1);
     boxes->addWidget(Command1, 2, 2);
     auto* main = new QVBoxLayout(this);
@@ -54,6 +55,13 @@ frmAbsenseMemberCollection::frmAbsenseMemberCollection(QWidget* parent) : Report
     setTabOrder(Command1, DataGridMembers);
     setFocusColours(txtTime, vbColour(13221807), vbColour(kFocusColour));
     on(Command1, &QPushButton::clicked, &frmAbsenseMemberCollection::Command1_Click);
+    m_previousEdition = previousEditionForms();
+    if (m_previousEdition) {
+        // The previous edition lists by shift alone.
+        lblAnimal->hide();
+        txtAnimal->hide();
+        txtAnimal->setEnabled(false);
+    }
 
     reports::clearAbsentMembers(runtime().gConnection);
     showList();
@@ -101,7 +109,10 @@ void frmAbsenseMemberCollection::Command1_Click()
         focusBack(MaskDate);
         return;
     }
-    if (!fillAbsentMembers(runtime().gConnection, runtime().gCompanyId, date, txtTime->text(), txtAnimal->text())) {
+    Database& db = runtime().gConnection;
+    const int company = runtime().gCompanyId;
+    if (!(m_previousEdition ? fillAbsentMembersAnyAnimal(db, company, date, txtTime->text())
+                            : fillAbsentMembers(db, company, date, txtTime->text(), txtAnimal->text()))) {
         MessageService::plain(NoCompanyMessage, {}, this);
         return;
     }

@@ -21,6 +21,7 @@ public:
     MaskedEdit* MaskDate = nullptr;
     QLineEdit* txtTime = nullptr;
     QLineEdit* txtAnimal = nullptr;
+    QLabel* lblAnimal = nullptr;
     QPushButton* Command1 = nullptr;
     BoundGrid* DataGridMembers = nullptr;
 
@@ -31,6 +32,7 @@ protected:
     bool keyIn(QWidget* control, QKeyEvent* e) override;
 
 private:
+    bool m_previousEdition = false;
     void showList();
 };
 

@@ -27,7 +27,9 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
 {
     setObjectName(QStringLiteral("frmReportMilkCollections"));
     RunTimeState& rt = runtime();
-    m_title = rt.gReportType;
+    m_previousEdition = previousEditionForms();
+    // The previous edition's dialog is the collection report's alone, under its own title.
+    m_title = m_previousEdition ? QStringLiteral(" dUQa saMklana irpaoT-") : rt.gReportType;
     setCaption(m_title.isEmpty() ? QStringLiteral(" dUQa saMklana irpaoT-") : m_title);
     Label1 = marathiCaption(m_title);
     useMarathiFont(Label1, 16);
@@ -99,7 +101,7 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(MaskUserDate), static_cast<QWidget*>(ComboAnimal),
                        static_cast<QWidget*>(CmdReport), static_cast<QWidget*>(cmdExit)})
-        setFocusColours(w, vbColour(16761024), vbColour(kFocusColour));
+        setFocusColours(w, vbColour(m_previousEdition ? 13485236 : 16761024), vbColour(kFocusColour));
     on(CmdReport, &QPushButton::clicked, &frmReportMilkCollections::CmdReport_Click);
     on(cmdExit, &QPushButton::clicked, &QDialog::reject);
     on(Command1, &QPushButton::clicked, [this] {
@@ -120,7 +122,13 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
                        static_cast<QWidget*>(lblAnimal), static_cast<QWidget*>(ComboAnimal),
                        static_cast<QWidget*>(Check1)})
         w->setVisible(!daily);
-    const bool smsOn = rt.gSmsSwitch == QLatin1String("ON");
+    const bool smsOn = rt.gSmsSwitch == QLatin1String("ON") && !m_previousEdition;
+    if (m_previousEdition) {
+        for (QCheckBox* c : {Check1, Check2}) {
+            c->hide();
+            c->setEnabled(false);
+        }
+    }
     for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(cmbDataMode),
                        static_cast<QWidget*>(lblYesterdayDate), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command2)})
@@ -131,7 +139,8 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
         cmbDataMode->setCurrentIndex(3);
     }
     // Until the mode box is left the first date of the SMS data is the report date's day before, as "E-M" has it.
-    MaskUserDate->setLegacyText(dates::dateText(Clock::today()));
+    if (!m_previousEdition)
+        MaskUserDate->setLegacyText(dates::dateText(Clock::today()));
     lblYesterdayDate->setText(dates::dateText(Clock::today().addDays(-1)));
     resize(twips(smsOn ? 8520 : 5220), twips(4600));
     MaskUserDate->setFocus();
@@ -143,7 +152,7 @@ void frmReportMilkCollections::enter(QWidget* c)
         return;
     if (dates::parseDateText(MaskUserDate->legacyText()).isValid())
         MaskUserDate->selectAll();
-    else
+    else if (!m_previousEdition)
         MaskUserDate->setLegacyText(dates::dateText(Clock::today()));
 }
 
@@ -152,7 +161,8 @@ void frmReportMilkCollections::leave(QWidget* c)
     if (c == MaskUserDate) {
         if (!dates::parseDateText(MaskUserDate->legacyText()).isValid()) {
             MessageService::inform(InvalidDateMessage, this);
-            MaskUserDate->setLegacyText(dates::dateText(Clock::today()));
+            if (!m_previousEdition)
+                MaskUserDate->setLegacyText(dates::dateText(Clock::today()));
             focusBack(MaskUserDate);
         }
     } else if (c == ComboAnimal) {
@@ -205,6 +215,7 @@ void frmReportMilkCollections::CmdReport_Click()
         q.animal = ComboAnimal->currentText();
         q.routeWise = Check1->isChecked();
         q.summary = Check2->isChecked();
+        q.previousEdition = m_previousEdition;
         report = fillCollectionReport(db, rt.gCompanyId, q);
         if (report.isEmpty())
             return;

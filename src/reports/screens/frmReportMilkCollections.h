@@ -56,6 +56,7 @@ protected:
 
 private:
     QString m_title;
+    bool m_previousEdition = false;
     QString m_lastReport;
     ReportData m_lastData;
 };

@@ -26,6 +26,7 @@ namespace {
 const QString kNameCaption = QStringLiteral("maoMbar naM. va naava");
 const QString kSaleGroup = QStringLiteral("dUQa iva\u00CBI \u00B3yaoNao\u00B4");
 
+
 QDate dateOf(const MaskedEdit* box)
 {
     const QString text = box->legacyText();
@@ -85,7 +86,17 @@ frmReportMilkPS::frmReportMilkPS(QWidget* parent) : ReportScreen(parent)
     main->addLayout(grid);
     main->addLayout(buttons);
 
-    OptionCollections->setChecked(true);
+    m_previousEdition = previousEditionForms();
+    if (m_previousEdition) {
+        // The previous edition goes by the name alone, and no kind is chosen at open.
+        lblAccountName->setText(QStringLiteral("AkaOnTcao naaMva"));
+        for (QWidget* w : {static_cast<QWidget*>(txtFromNo), static_cast<QWidget*>(lblSalesAcNo)}) {
+            w->hide();
+            w->setEnabled(false);
+        }
+    } else {
+        OptionCollections->setChecked(true);
+    }
     const QList<QWidget*> order = {MaskFromDate, MaskToDate, OptionCollections, OptionSales, txtFromNo,
                                    CmdReport,    ComboAccountName, cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
@@ -103,7 +114,7 @@ frmReportMilkPS::frmReportMilkPS(QWidget* parent) : ReportScreen(parent)
     });
     // A sale statement goes by the code of the account chosen from the list.
     on(ComboAccountName, &QComboBox::currentIndexChanged, [this] {
-        if (OptionSales->isChecked())
+        if (OptionSales->isChecked() && !m_previousEdition)
             lblSalesAcNo->setText(QString::number(salesAccountOf(runtime().gConnection, ComboAccountName->currentText())));
     });
     MaskFromDate->setFocus();
@@ -123,6 +134,10 @@ void frmReportMilkPS::FillNameList()
             names << r.value(0).toString();
         ComboAccountName->addItems(names);
         setComboText(ComboAccountName, names.isEmpty() ? shown : names.first());
+    } else if (m_previousEdition) {
+        names = olderStatementBuyers(db, runtime().gCompanyId);
+        ComboAccountName->addItems(names);
+        setComboText(ComboAccountName, names.size() > 1 ? names[1] : shown);
     } else {
         for (const QSqlRecord& r :
              db.records(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Gr_Name = ? ORDER BY rowid"), {kSaleGroup}))
@@ -140,12 +155,16 @@ void frmReportMilkPS::enter(QWidget* c)
         QTimer::singleShot(0, MaskFromDate, [this] { MaskFromDate->selectAll(); });
     } else if (c == MaskToDate) {
         QTimer::singleShot(0, MaskToDate, [this] { MaskToDate->selectAll(); });
-        FillNameList();
+        if (!m_previousEdition)
+            FillNameList();
     } else if (c == txtFromNo) {
         QTimer::singleShot(0, txtFromNo, [this] { txtFromNo->selectAll(); });
     } else if (c == ComboAccountName) {
         if (!OptionCollections->isChecked() && !OptionSales->isChecked())
             OptionCollections->setChecked(true);
+        // The previous edition fills the list on each entry of the name box.
+        if (m_previousEdition)
+            FillNameList();
         QTimer::singleShot(0, ComboAccountName, [this] {
             if (ComboAccountName->hasFocus())
                 ComboAccountName->showPopup();
@@ -236,8 +255,9 @@ void frmReportMilkPS::CmdReport_Click()
     r.name = ComboAccountName->currentText();
     r.kind = OptionCollections->isChecked() ? StatementKind::Collections : StatementKind::Sales;
     r.salesAccount = qint64(numbers::val(lblSalesAcNo->text()));
+    r.previousEdition = m_previousEdition;
     if (MilkStatement(rt.gConnection, r).noRecords) {
-        MessageService::plain(kStatementNoRecords, kStatementTitle, this);
+        MessageService::plain(m_previousEdition ? kOlderStatementNoRecords : kStatementNoRecords, kStatementTitle, this);
         return;
     }
     previewReport(kStatementReport, statementData(rt.gConnection, r, rt.gSocietyName), this);

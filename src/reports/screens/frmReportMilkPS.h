@@ -46,6 +46,7 @@ private:
     void txtFromNo_LostFocus();
     void ComboAccountName_LostFocus();
     bool m_closingByExit = false;
+    bool m_previousEdition = false;
 };
 
 } // namespace kovrel

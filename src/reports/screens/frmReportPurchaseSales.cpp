@@ -1,5 +1,6 @@
 #include "reports/screens/frmReportPurchaseSales.h"
 
+#include "accounts/MilkSaleComparison.h"
 #include "core/DateText.h"
 #include "core/YearNotice.h"
 #include "core/screens/RunTimeState.h"
@@ -83,6 +84,20 @@ void frmReportPurchaseSales::takeHandOver(const HandOver& h)
 void frmReportPurchaseSales::enter(QWidget* c)
 {
     const RunTimeState& rt = runtime();
+    if (previousEditionForms()) {
+        // No year bounds: the From box keeps what was typed, the To box offers the older vouchers' latest date.
+        if (c == MaskToDate) {
+            const QDate latest = accountreports::latestOlderVoucherDate(runtime().gConnection, rt.gCompanyId);
+            MaskToDate->setLegacyText(latest.isValid() ? dates::dateText(latest) : MaskFromDate->legacyText());
+        } else if (c != MaskFromDate || !dates::parseDateText(MaskFromDate->legacyText()).isValid()) {
+            return;
+        }
+        QTimer::singleShot(0, c, [c] {
+            if (c->hasFocus())
+                SelectAllText(c);
+        });
+        return;
+    }
     if (c == MaskFromDate && rt.gFromDate.isValid())
         MaskFromDate->setLegacyText(dates::dateText(rt.gFromDate));
     else if (c == MaskToDate && !rt.gToDate.isEmpty())
@@ -98,7 +113,18 @@ void frmReportPurchaseSales::enter(QWidget* c)
 void frmReportPurchaseSales::leave(QWidget* c)
 {
     // Leaving for the exit button checks nothing; the To date is not checked on leaving.
-    if (c != MaskFromDate || QApplication::focusWidget() == cmdExit)
+    if (QApplication::focusWidget() == cmdExit)
+        return;
+    if (previousEditionForms()) {
+        // Either box only has to hold a date, in any year.
+        if (auto* box = c == MaskFromDate ? MaskFromDate : c == MaskToDate ? MaskToDate : nullptr;
+            box && !dates::parseDateText(box->legacyText()).isValid()) {
+            box->clearDate();
+            focusBack(box);
+        }
+        return;
+    }
+    if (c != MaskFromDate)
         return;
     const RunTimeState& rt = runtime();
     const QDate from = dates::parseDateText(MaskFromDate->legacyText());
@@ -144,6 +170,9 @@ void frmReportPurchaseSales::cmdPrint_Click()
     if (!summary)
         return;
     const bool feed = *summary == Summary::FeedPurchase || *summary == Summary::FeedSale;
+    // The previous edition has no feed reports.
+    if (feed && previousEditionForms())
+        return;
     if (!feed && !toDateHeld())
         return;
     const QDate from = dates::parseDateText(MaskFromDate->legacyText());

@@ -214,22 +214,32 @@ void frmSearchCollections::ComboMemberName_LostFocus()
     m_date = listedDate();
     m_shift = txtTime->text();
     m_member = member->number;
+    // The previous edition's grid has no degree and no SNF column.
+    const bool older = previousEditionForms();
     DataGridInwards->setQuery(
         db,
-        QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, Amount FROM MilkCollections WHERE "
-                       "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
-                       "CollectionNo DESC"),
+        older ? QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, Rate, Amount FROM MilkCollections WHERE "
+                               "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
+                               "CollectionNo DESC")
+              : QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, Amount FROM MilkCollections WHERE "
+                               "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
+                               "CollectionNo DESC"),
         {m_date, m_shift, m_member});
-    DataGridInwards->setHeadings({QStringLiteral("saMklana \u00CB."), QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"),
-                                  QStringLiteral("f^T"), QStringLiteral("iDga`I"), QStringLiteral("esaenaef"),
-                                  QStringLiteral("dr"), QStringLiteral("r@kma")});
-    DataGridInwards->setHeadingFonts({true, true, true, true, true, true, true, true});
-    const int widths[] = {900, 700, 900, 900, 900, 900, 1200, 1300};
-    for (int c = 0; c < 8; ++c)
+    QStringList headings{QStringLiteral("saMklana \u00CB."), QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"),
+                         QStringLiteral("f^T"), QStringLiteral("iDga`I"), QStringLiteral("esaenaef"),
+                         QStringLiteral("dr"), QStringLiteral("r@kma")};
+    QList<int> widths{900, 700, 900, 900, 900, 900, 1200, 1300};
+    if (older) {
+        headings.remove(4, 2);
+        widths = {900, 700, 1400, 1200, 1200, 1300};
+    }
+    DataGridInwards->setHeadings(headings);
+    DataGridInwards->setHeadingFonts(QList<bool>(headings.size(), true));
+    for (int c = 0; c < widths.size(); ++c)
         DataGridInwards->setColumnWidthTwips(c, widths[c]);
     DataGridInwards->setColumnMarathi(1, true);
     DataGridInwards->setColumnFormatter(2, [](const QVariant& v) { return n::format(v.toDouble(), 3); });
-    for (int c : {3, 4, 5, 6, 7})
+    for (int c = 3; c < widths.size(); ++c)
         DataGridInwards->setColumnFormatter(c, [](const QVariant& v) { return n::format(v.toDouble(), 2); });
     if (DataGridInwards->rows() == 0) {
         MessageService::plain(NoRecordsMessage, {}, this);

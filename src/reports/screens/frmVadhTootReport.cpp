@@ -81,6 +81,11 @@ frmVadhTootReport::frmVadhTootReport(QWidget* parent) : ReportScreen(parent)
                         vbColour(kFocusColour));
     on(cmdPrint, &QPushButton::clicked, &frmVadhTootReport::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { close(); });
+    if (previousEditionForms()) {
+        // The previous edition has no combined statement.
+        OptionEkatra->hide();
+        OptionEkatra->setEnabled(false);
+    }
     MaskFromDate->setFocus();
 }
 
@@ -88,6 +93,16 @@ void frmVadhTootReport::enter(QWidget* c)
 {
     // Each entry offers the accounting year's bound again.
     const RunTimeState& rt = runtime();
+    if (previousEditionForms()) {
+        // The boxes keep what was typed; a date is selected for typing over.
+        if ((c == MaskFromDate || c == MaskToDate) &&
+            dates::parseDateText(static_cast<MaskedEdit*>(c)->legacyText()).isValid())
+            QTimer::singleShot(0, c, [c] {
+                if (c->hasFocus())
+                    SelectAllText(c);
+            });
+        return;
+    }
     if (c == MaskFromDate && rt.gFromDate.isValid())
         MaskFromDate->setLegacyText(dates::dateText(rt.gFromDate));
     else if (c == MaskToDate && !rt.gToDate.isEmpty())
@@ -104,9 +119,13 @@ void frmVadhTootReport::leave(QWidget* c)
 {
     if (c == MaskFromDate) {
         if (!dates::parseDateText(MaskFromDate->legacyText()).isValid()) {
+            if (previousEditionForms())
+                MaskFromDate->clearDate();
             focusBack(MaskFromDate);
             return;
         }
+        if (previousEditionForms())
+            return;
         // Only the From date must lie in the open accounting year.
         const RunTimeState& rt = runtime();
         const QDate from = dates::parseDateText(MaskFromDate->legacyText());
@@ -117,6 +136,8 @@ void frmVadhTootReport::leave(QWidget* c)
     } else if (c == MaskToDate) {
         const QDate from = dates::parseDateText(MaskFromDate->legacyText());
         const QDate to = dates::parseDateText(MaskToDate->legacyText());
+        if (!to.isValid() && previousEditionForms())
+            MaskToDate->clearDate();
         if (!to.isValid() || (from.isValid() && to < from))
             focusBack(MaskToDate);
     }

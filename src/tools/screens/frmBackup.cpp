@@ -38,7 +38,7 @@ QLabel* marathiLabel(const QString& text, QWidget* parent)
 frmBackup::frmBackup(QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral(" "));
-    const bool ver2 = previousEdition();
+    const bool ver2 = previousEditionForms();
     Frame1 = new QGroupBox(this);
     auto* title = marathiLabel(ver2 ? QStringLiteral("ba^k Ap\\ sauivaQaa") : QStringLiteral("ba^kAp sauivaQaa"), this);
 
@@ -164,14 +164,9 @@ bool frmBackup::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-bool frmBackup::previousEdition() const
-{
-    return runtime().gVersionText == QLatin1String("Ver 2.0");
-}
-
 QString frmBackup::regularName() const
 {
-    return previousEdition() ? tools::kUndatedRegularName : tools::regularCopyName(runtime().gAppDate);
+    return previousEditionForms() ? tools::kUndatedRegularName : tools::regularCopyName(runtime().gAppDate);
 }
 
 void frmBackup::setDir1Path(const QString& folder)

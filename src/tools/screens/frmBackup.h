@@ -60,7 +60,6 @@ protected:
 private:
     void openFolder(QListWidgetItem* item);
     QString regularName() const;
-    bool previousEdition() const;
     void fillFolders();
 
     QString m_folder;

@@ -110,5 +110,76 @@ TEST_F(ComparisonScreenTest, TheBoxesOnTheirWayOut)
     EXPECT_TRUE(m_printed.isEmpty());
 }
 
+// The previous edition lists every company's customers with none chosen, accepts only the open company's,
+// asks the From box for a date in any year and the To box for a date before the print.
+TEST_F(ComparisonScreenTest, PreviousEditionTakesTheCustomers)
+{
+    auto customer = [this](int company, const QString& name) {
+        db().exec(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerName) VALUES (?, ?)"), {company, name});
+    };
+    customer(2, QStringLiteral("gaoivaMd"));
+    customer(1, QStringLiteral("rama"));
+    sale(QStringLiteral("2020-01-05"), 4, QStringLiteral("rama"), 3, 12);
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmReportCashBook f;
+    showScreen(f);
+    ASSERT_EQ(f.ComboAccountName->count(), 2);
+    EXPECT_EQ(f.ComboAccountName->itemText(0), "gaoivaMd");
+    EXPECT_EQ(f.ComboAccountName->itemText(1), "rama");
+    EXPECT_EQ(f.ComboAccountName->currentText(), "");
+
+    // Not a date: cleared, the focus kept; a date of another year passes without a word.
+    drive::keys(QStringLiteral("3102"));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drive::focused(), f.MaskFromDate);
+    EXPECT_EQ(f.MaskFromDate->legacyText(), "__/__/____");
+    f.MaskFromDate->setLegacyText(QStringLiteral("01/01/2020"));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drive::focused(), f.MaskToDate);
+    EXPECT_TRUE(MessageService::shown().isEmpty());
+    f.MaskToDate->setLegacyText(QStringLiteral("99/99/2020"));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drive::focused(), f.MaskToDate);
+    // Cleared, and filled again as on every entry.
+    EXPECT_EQ(f.MaskToDate->legacyText(), "01/01/2020");
+    f.MaskToDate->setLegacyText(QStringLiteral("31/01/2020"));
+    drive::key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(drive::focused(), f.ComboAccountName);
+    EXPECT_TRUE(f.cmdPrint->isEnabled());
+
+    // Another company's customer is listed but not accepted; the open company's is.
+    f.ComboAccountName->hidePopup();
+    f.ComboAccountName->setEditText(QStringLiteral("gaoivaMd"));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drive::focused(), f.ComboAccountName);
+    f.ComboAccountName->hidePopup();
+    f.ComboAccountName->setEditText(QStringLiteral(" rama "));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(drive::focused(), f.cmdPrint);
+    drive::key(Qt::Key_Space);
+    settle();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_TRUE(m_printed.first().contains(QStringLiteral("12.00"))) << m_printed.first().toStdString();
+    EXPECT_EQ(count(QStringLiteral("MilkSalesTemp")), 1);
+}
+
+// The main edition's From box keeps its year test.
+TEST_F(ComparisonScreenTest, MainEditionFromDateStaysInTheYear)
+{
+    frmReportCashBook f;
+    showScreen(f);
+    EXPECT_EQ(f.ComboAccountName->currentText(), "rama");
+    f.MaskFromDate->setLegacyText(QStringLiteral("01/01/2020"));
+    drive::key(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(MessageService::shown().isEmpty());
+}
+
 } // namespace
 } // namespace kovrel::test

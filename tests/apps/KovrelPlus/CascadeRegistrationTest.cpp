@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "accounts/AccountCascades.h"
+#include "advances/DeductionSheets.h"
 #include "members/MemberCascades.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ TEST(ProgramCascades, EveryAreaThatKeepsACopyIsRegistered)
         {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "billing"},
         {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "feed"},
         {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "collection"},
+        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "previous-edition"},
+        {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "previous-edition"},
         {"customer changed", [](const QString& k) { return members::customerChanged().has(k); }, "sales"},
         {"customer deleted", [](const QString& k) { return members::customerDeleted().has(k); }, "sales"},
         {"account changed", [](const QString& k) { return accounts::accountChanged().has(k); }, "feed"},
@@ -30,6 +33,14 @@ TEST(ProgramCascades, EveryAreaThatKeepsACopyIsRegistered)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.has(QString::fromLatin1(c.key))) << c.list << ": " << c.key;
+}
+
+// A deduction sheet cannot be saved or deleted without the feed stock routine the program hands over.
+TEST(ProgramCascades, TheSheetsGetTheFeedStockRoutine)
+{
+    advances::registerFeedStock({});
+    registerAllCascades();
+    EXPECT_TRUE(advances::feedStockRegistered());
 }
 
 } // namespace

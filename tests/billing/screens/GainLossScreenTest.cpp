@@ -108,5 +108,40 @@ TEST_F(GainLossScreenTest, FromDateOutsideTheYear)
     EXPECT_EQ(s.lblmessage->text(), frmVadhTootReport::kWaitMessage);
 }
 
+// The previous edition has no combined kind, offers no dates, clears a box that holds no date and takes a
+// From date outside the accounting year.
+TEST_F(GainLossScreenTest, PreviousEditionVariant)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmVadhTootReport& s = open();
+    EXPECT_FALSE(s.OptionEkatra->isVisible());
+    EXPECT_TRUE(s.OptionLiters->isVisible());
+    EXPECT_EQ(focused(), s.MaskFromDate);
+    EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("3102"));
+    EXPECT_EQ(focused(), s.MaskFromDate);
+    EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("21032026"));
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(focused(), s.MaskToDate);
+    EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("9999"));
+    EXPECT_EQ(focused(), s.MaskToDate);
+    EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("10042026"));
+    // Coming back keeps the typed date.
+    s.MaskFromDate->setFocus(Qt::BacktabFocusReason);
+    settle();
+    EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("21/03/2026"));
+    s.OptionLiters->setFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    click(s.cmdPrint);
+    settle();
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{QStringLiteral("1|2026-03-21|2026-04-10")});
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("10.00")));
+}
+
 } // namespace
 } // namespace kovrel::test

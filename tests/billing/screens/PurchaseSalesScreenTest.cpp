@@ -142,5 +142,42 @@ TEST_F(PurchaseSalesScreenTest, DailySummaryAndFeedReport)
     EXPECT_EQ(count(QStringLiteral("InwardMaster"), QStringLiteral("CompanyID = 999")), 0);
 }
 
+// The previous edition offers no year bounds: the From box keeps what was typed, the To box offers the older
+// vouchers' latest date, either box takes any date and empties a text that is none; it has no feed reports.
+TEST_F(PurchaseSalesScreenTest, PreviousEditionVariant)
+{
+    db().execute(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranType, Amount) VALUES "
+                                "(1, '2026-04-12', 'naaoMd', 1), (2, '2026-05-30', 'naaoMd', 1)"));
+    RunTimeState& rt = runtime();
+    rt.gVersionText = QStringLiteral("Ver 2.0");
+    rt.gReportType = QStringLiteral("MS");
+    frmReportPurchaseSales s;
+    showScreen(s);
+    ASSERT_EQ(focused(), s.MaskFromDate);
+    EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("0104"));
+    EXPECT_EQ(focused(), s.MaskFromDate);
+    EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
+    enter(QStringLiteral("21032026"));
+    ASSERT_EQ(focused(), s.MaskToDate);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("12/04/2026"));
+    enter(QStringLiteral("99"));
+    EXPECT_EQ(focused(), s.MaskToDate);
+    enter(QStringLiteral("10042026"));
+    ASSERT_EQ(focused(), s.cmdPrint);
+    key(Qt::Key_Return);
+    EXPECT_EQ(count(QStringLiteral("MilkSalesTemp")), 1);
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{QStringLiteral("1|2026-03-21|2026-04-10")});
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("222.00")));
+
+    for (const char* feed : {"KhadyaPur", "KhadyaSale"}) {
+        rt.gReportType = QString::fromLatin1(feed);
+        click(s.cmdPrint);
+        EXPECT_EQ(previewed.size(), 1) << feed;
+    }
+}
+
 } // namespace
 } // namespace kovrel::test

@@ -96,6 +96,61 @@ TEST_F(RegisterScreenTest, LoadByType)
     }
 }
 
+// The previous edition's screen: its title label in place of the frame caption, no format list, check
+// boxes, combined button or current/closed choice, the page options for the payment register; its report
+// button prints the older payments' registers and balance statements.
+TEST_F(RegisterScreenTest, PreviousEditionVariant)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    runtime().gYearFrom = QDate(2025, 4, 1);
+    const struct {
+        const char* type;
+        const char16_t* title;
+        const char* dateLabel;
+        bool toDate, pageOptions;
+    } cases[] = {
+        {"PR", u" dUQa baIla rijasTr irpaoT-", "pasaUna", true, true},
+        {"TR", u" zova rijasTr irpaoT-", "pasaUna", true, false},
+        {"ThevBalanceStatement", u"zova yaadI", "idnaaMk", false, false},
+        {"UD", u" ]cala rijasTr irpaoT-", "pasaUna", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto s = open(QString::fromLatin1(c.type), QString::fromUtf16(c.title));
+        EXPECT_EQ(s->vkFrame1->title(), QString());
+        EXPECT_TRUE(s->Label1->isVisible());
+        EXPECT_EQ(s->Label1->text(), QString::fromUtf16(c.title));
+        EXPECT_EQ(s->LabelDate->text(), QString::fromLatin1(c.dateLabel));
+        EXPECT_EQ(s->MaskToDate->isVisible(), c.toDate);
+        EXPECT_EQ(s->OptionLS->isVisible(), c.pageOptions);
+        for (QWidget* w : std::initializer_list<QWidget*>{s->Combo1, s->Command1, s->Check1, s->Check2, s->OptionBoth})
+            EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    }
+
+    // "PR" prints the register of the older payments, the deposit statement their deposits since the year's start.
+    db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                                "MemberName, Animal, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
+                                "ThevKapatCow, ThevKapatBuff, PreviousAdvance) VALUES (1, '2026-02-21', '2026-02-28', "
+                                "'2026-02-28', 1, 2, 'dusara', 'gaaya', 543.25, 0, 543.25, 0, 0, 17.5, 0, 0)"));
+    auto pr = open(QStringLiteral("PR"));
+    pr->MaskFromDate->setLegacyText(QStringLiteral("21/02/2026"));
+    pr->MaskToDate->setLegacyText(QStringLiteral("28/02/2026"));
+    pr->txtFromNo->setText(QStringLiteral("1"));
+    pr->txtToNo->setText(QStringLiteral("5"));
+    QTest::mouseClick(pr->CmdReport, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 1) << shownTexts().join(u'|').toStdString();
+    EXPECT_TRUE(previews[0].contains(QStringLiteral("543.25"))) << previews[0].toStdString();
+
+    auto st = open(QStringLiteral("ThevBalanceStatement"));
+    st->MaskFromDate->setLegacyText(QStringLiteral("28/02/2026"));
+    st->txtFromNo->setText(QStringLiteral("1"));
+    st->txtToNo->setText(QStringLiteral("5"));
+    QTest::mouseClick(st->CmdReport, Qt::LeftButton);
+    ASSERT_EQ(previews.size(), 2) << shownTexts().join(u'|').toStdString();
+    EXPECT_TRUE(previews[1].contains(QStringLiteral("17.50"))) << previews[1].toStdString();
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkPaymentsRegister")).size(), 1);
+}
+
 // The menu's entries open the registered screen with their type and title.
 TEST_F(RegisterScreenTest, MenuEntryOpensTheScreen)
 {

@@ -257,6 +257,30 @@ TEST_F(BonusPaymentsScreenTest, SlipAndRegisterPrintWithoutARun)
     EXPECT_EQ(titles, (QStringList{"Deposit and bonus slip", "Deposit and bonus register"}));
 }
 
+// The previous edition's screen has no slip and no register button; its run and bonus list are the same.
+TEST_F(BonusPaymentsScreenTest, PreviousEditionHasNoSlipOrRegister)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmBonusPayments& s = open(m_screen);
+    EXPECT_FALSE(s.Command1->isVisible());
+    EXPECT_FALSE(s.Command2->isVisible());
+    typeInputs(s, false);
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.DataGrid1->rows(), 4);
+    click(s.cmdReport);
+    EXPECT_EQ(titles, QStringList{"Bonus payments"});
+    s.cmdReport->setFocus();
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), s.Command1);
+    EXPECT_NE(focused(), s.Command2);
+    m_screen.reset();
+
+    runtime().gVersionText.clear();
+    frmBonusPayments& plus = open(m_screen);
+    EXPECT_TRUE(plus.Command1->isVisible());
+    EXPECT_TRUE(plus.Command2->isVisible());
+}
+
 } // namespace
 
 } // namespace kovrel::test

@@ -109,6 +109,56 @@ TEST_F(PaymentListScreenTest, ChequeDateIsCheckedOnlyForTheChequeLayout)
     EXPECT_TRUE(previewed.last().contains(QStringLiteral("222.25")));
 }
 
+// The previous edition offers cash and bank only, bank chosen at open, and lists the older payments of the
+// date (not the bills); the main edition's lists of the same date stay on the bills.
+TEST_F(PaymentListScreenTest, PreviousEditionListsTheOlderPaymentsByCashOrBank)
+{
+    BankFields bank;
+    bank.bankName = QStringLiteral("saMgalaI ba^Mk");
+    bank.accountNo = QStringLiteral("A-7788");
+    member(3, QStringLiteral("tIna"), 1, bank);
+    auto older = [this](qint64 no, const QString& name, const QDate& paid, double liters, double net) {
+        db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, MemberNo, "
+                                 "MemberName, Liters, NetAmount) VALUES (1, '2024-02-21', '2024-02-29', ?, ?, ?, ?, ?)"),
+                  {paid, no, name, liters, net});
+    };
+    older(3, QStringLiteral("tIna"), QDate(2024, 3, 7), 42.5, 345.65);
+    older(2, QStringLiteral("daona"), QDate(2024, 3, 8), 10, 444.5);
+
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmReportPaymentList& s = open(m_screen);
+    EXPECT_TRUE(s.Option2->isChecked());
+    EXPECT_TRUE(s.Option1->isVisible());
+    EXPECT_TRUE(s.Option2->isVisible());
+    EXPECT_FALSE(s.Option3->isVisible());
+    EXPECT_FALSE(s.Option6->isVisible());
+    keys(QStringLiteral("07032024"));
+    click(s.cmdReport);
+    click(s.Option1);
+    click(s.cmdReport);
+    ASSERT_EQ(titles.size(), 2) << shownTexts().join(u'|').toStdString();
+    EXPECT_EQ(titles[0], QStringLiteral("Bank milk payment list"));
+    EXPECT_EQ(titles[1], QStringLiteral("Cash milk payment list"));
+    for (const QString& list : previewed) {
+        EXPECT_TRUE(list.contains(QStringLiteral("345.65"))) << list.toStdString();
+        EXPECT_FALSE(list.contains(QStringLiteral("444.50")));
+        EXPECT_FALSE(list.contains(QStringLiteral("111.50")));
+    }
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("A-7788")));
+    EXPECT_TRUE(previewed[1].contains(QStringLiteral("42.500")));
+    m_screen.reset();
+
+    runtime().gVersionText.clear();
+    frmReportPaymentList& plus = open(m_screen);
+    EXPECT_TRUE(plus.Option1->isChecked());
+    EXPECT_TRUE(plus.Option3->isVisible());
+    keys(QStringLiteral("07032024"));
+    click(plus.cmdReport);
+    ASSERT_EQ(titles.size(), 3);
+    EXPECT_TRUE(previewed[2].contains(QStringLiteral("111.50")));
+    EXPECT_FALSE(previewed[2].contains(QStringLiteral("345.65")));
+}
+
 } // namespace
 
 } // namespace kovrel::test

@@ -1,6 +1,7 @@
 #include "CollectionScreenFixture.h"
 #include "collection/FatCharts.h"
 
+#include "collection/screens/PouringDevices.h"
 #include "collection/screens/frmMilkCollections.h"
 #include "core/Installation.h"
 #include "core/screens/MainMenu.h"
@@ -357,6 +358,46 @@ TEST_F(FatOnlyScreenTest, F7ShowsTheMembersRangeAndItsStatement)
     EXPECT_EQ(f.lblCowLitM->text(), "0.000");
 }
 
+// The previous edition's member statement from the view carries no balance line and says an empty period
+// in its own words.
+TEST_F(FatOnlyScreenTest, PreviousEditionStatementHasNoBalance)
+{
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
+                                "(1, '2026-06-01', ?, 3, 15, 'raama', 'gaaya', 10, 4, 20, 200)"),
+                 {Morning});
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmMilkCollections& f = open();
+    enter();
+    enter(QStringLiteral("1"));
+    enter();
+    ASSERT_EQ(focus(), f.txtMemberNo);
+    key(Qt::Key_F7);
+    ASSERT_EQ(focus(), f.MaskFromDate);
+    struct Case {
+        const char* from;
+        const char* told;
+    } cases[] = {{"01062026", nullptr}, {"02062026", "No Records"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        previewed.clear();
+        const qsizetype before = shownTexts().size();
+        f.MaskFromDate->setFocus();
+        enter(QString::fromLatin1(c.from));
+        enter(QString::fromLatin1(c.from));
+        enter(QStringLiteral("15"));
+        drive::click(f.Command1);
+        settle();
+        if (!c.told) {
+            EXPECT_EQ(count(QStringLiteral("MilkCollectionsME")), 1);
+        }
+        EXPECT_EQ(count(QStringLiteral("ReportDataTable")), 0);
+        EXPECT_EQ(shownTexts().mid(before), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+        ASSERT_EQ(previewed.size(), 1);
+        EXPECT_FALSE(previewed.first().contains(QStringLiteral("Balance"))) << previewed.first().toStdString();
+    }
+}
+
 TEST_F(FatOnlyScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
 {
     db().execute(QStringLiteral("DELETE FROM PortTable"));
@@ -558,6 +599,44 @@ TEST_F(FatOnlyScreenTest, F3AndF6PassTheirRights)
         ScreenRegistry::clearOpened();
         key(c.key);
         EXPECT_EQ(ScreenRegistry::opened().contains(QString::fromLatin1(c.screen)), c.opened);
+        EXPECT_TRUE(f.isVisible());
+        screen.reset();
+    }
+}
+
+// The previous edition's screen reads the devices its edition knows (no two-fat scale).
+TEST_F(FatOnlyScreenTest, PreviousEditionReadsItsOwnScales)
+{
+    EXPECT_EQ(open().devices().family(), devices::Family::FatOnly);
+    screen.reset();
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    EXPECT_EQ(open().devices().family(), devices::Family::PreviousFatOnly);
+}
+
+// The previous edition's F6 opens its older advance voucher, behind the milk transactions' right.
+TEST_F(FatOnlyScreenTest, PreviousEditionF6OpensTheOlderAdvanceVoucher)
+{
+    struct Case {
+        const char* name;
+        int stockVoucher;
+        int master;
+        bool opened;
+    } cases[] = {
+        {"with the right", 1, 0, true},
+        {"without", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunTimeState& rt = runtime();
+        rt.gVersionText = QStringLiteral("Ver 2.0");
+        rt.gRightStockVoucher = c.stockVoucher;
+        rt.gRightMaster = c.master;
+        rt.gAdminLoggedIn = QStringLiteral("NO");
+        frmMilkCollections& f = open();
+        ScreenRegistry::clearOpened();
+        key(Qt::Key_F6);
+        EXPECT_EQ(ScreenRegistry::opened().contains(QStringLiteral("frmUchalVouchers")), c.opened);
+        EXPECT_FALSE(ScreenRegistry::opened().contains(QStringLiteral("frmQuickVoucherCashP")));
         EXPECT_TRUE(f.isVisible());
         screen.reset();
     }

@@ -12,7 +12,7 @@ using namespace collection;
 // A stand-in for a fat-only collection screen: its boxes, its flags and its zero-litres mark.
 class FatOnlyHost : public QWidget {
 public:
-    explicit FatOnlyHost(QWidget* parent = nullptr) : QWidget(parent)
+    explicit FatOnlyHost(devices::Family family = devices::Family::FatOnly, QWidget* parent = nullptr) : QWidget(parent)
     {
         for (QLineEdit** e : {&txtMemberNo, &txtAnimal, &txtTime, &txtLiters, &txtFat})
             *e = new QLineEdit(this);
@@ -29,7 +29,7 @@ public:
         h.date = [] { return QDate(2026, 6, 5); };
         h.editingSaved = [this] { return editingSaved; };
         h.litresDone = [this] { zeroLitres = 0; };
-        readers = std::make_unique<PouringDevices>(devices::Family::FatOnly, std::move(h));
+        readers = std::make_unique<PouringDevices>(family, std::move(h));
         readers->readers().outsideLitresPattern = QStringLiteral("#00.000");
         readers->setUpPorts();
     }
@@ -101,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
         FatOnlyCase{"ELECTRO2F", "mhOsa", {{"W", kW}}, {}, "12.5", "4.5", "1:WWtzTZX"},
         FatOnlyCase{"QUIRDELECT", "gaaya", {{"W1", "X0012.3450"}, {"F", "045"}}, {}, "0", "0", "1:tzTZX"},
         FatOnlyCase{"SEIGNORLAC", "gaaya", {}, {}, "0", "0", "1:tzTZX"}));
+
+// The previous edition's fat-only screens know no two-fat scale: neither box reads it; the other brands
+// read as on the fat-only screens.
+TEST_F(DeviceScreenTest, PreviousEditionFatOnlyKnowsNoTwoFatScale)
+{
+    RunTimeState& rt = runtime();
+    rt.gAutoLiters = Yes;
+    rt.gAutoFat = Yes;
+    struct Case {
+        const char* brand;
+        const char* litres;
+        const char* fat;
+        const char* sent;
+    } cases[] = {{"ELECTRO2F", "0", "0", ""}, {"ELECTRO", "12.5", "4.5", "1:WW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brand);
+        rt.gWeighScale = QString::fromLatin1(c.brand);
+        device(1).answer("W", kW);
+        FatOnlyHost host(devices::Family::PreviousFatOnly);
+        host.member("15", "raama", Cow);
+        host.readers->ReadScaleLitres();
+        host.readers->ReadAnalyserFat();
+        EXPECT_EQ(host.txtLiters->text().toStdString(), c.litres);
+        EXPECT_EQ(host.txtFat->text().toStdString(), c.fat);
+        EXPECT_EQ(sent(), c.sent);
+    }
+}
 
 TEST_F(DeviceScreenTest, FatOnlyOutsideLibraryLitresKeepThreeDecimals)
 {

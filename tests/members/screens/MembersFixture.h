@@ -6,6 +6,7 @@
 #include "core/screens/RunTimeState.h"
 #include "feed/Cascades.h"
 #include "members/MemberCascades.h"
+#include "previous-edition/Cascades.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "sales/Cascades.h"
@@ -38,6 +39,7 @@ protected:
         feed::registerCascades();
         sales::registerCascades();
         advances::registerCascades();
+        previous::registerCascades();
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });

@@ -86,6 +86,14 @@ protected:
         return out;
     }
 
+    QStringList fieldsOf(const QString& sql)
+    {
+        QStringList out;
+        for (const QSqlRecord& r : db().records(sql))
+            out << r.value(0).toString();
+        return out;
+    }
+
     std::unique_ptr<frmReportMilkPS> screen;
     QStringList previewed;
 };
@@ -160,6 +168,70 @@ TEST_F(MilkPSScreenTest, ANameNoMemberHasIsSaid)
     settle();
     EXPECT_TRUE(shownTexts().mid(before).contains(QStringLiteral("Records not Present for this Report")));
     EXPECT_TRUE(previewed.isEmpty());
+}
+
+// The previous edition goes by the name: no number box, no kind at open, the list filled as the name box is
+// entered (members, or cash and the customers by name), sales taken by the buyer's name, the SNF on sale
+// lines only, and no balance line.
+TEST_F(MilkPSScreenTest, PreviousEditionGoesByTheName)
+{
+    db().execute(QStringLiteral("UPDATE AutoSettings SET RepeatCollection = 'haoya' WHERE CompanyId = 1"));
+    db().execute(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerName) VALUES (1, 'kaka'), "
+                                "(1, 'baaLU'), (2, 'aaNNaa')"));
+    db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
+                                "Liters, Fat, Rate, Amount, SNF) VALUES (1, '2026-06-03', 'saMQyaakaL', 2, 'baaLU ', "
+                                "'gaaya', 7, 4, 30, 210, 8.25), (1, '2026-07-03', 'sakaL', 3, 'baaLU', 'gaaya', 9, 4, "
+                                "30, 270, 8)"));
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmReportMilkPS& f = open();
+    EXPECT_FALSE(f.txtFromNo->isVisible());
+    EXPECT_FALSE(f.lblSalesAcNo->isVisible());
+    EXPECT_EQ(f.lblAccountName->text(), "AkaOnTcao naaMva");
+    EXPECT_FALSE(f.OptionCollections->isChecked());
+    EXPECT_FALSE(f.OptionSales->isChecked());
+    enter(QStringLiteral("01062026"));
+    enter(QStringLiteral("05062026"));
+    EXPECT_EQ(f.ComboAccountName->count(), 0);
+
+    // Entering the name box chooses collections and lists the members.
+    f.ComboAccountName->setFocus();
+    settle();
+    f.ComboAccountName->hidePopup();
+    EXPECT_TRUE(f.OptionCollections->isChecked());
+    EXPECT_EQ(f.ComboAccountName->currentText(), "raama");
+    drive::click(f.CmdReport);
+    settle();
+    EXPECT_EQ(lines().join(u' ').toStdString(), "gaaya|2.0|4.0 gaaya|3.0|0.0");
+    EXPECT_EQ(fieldsOf(QStringLiteral("SELECT quote(SNFM) || ',' || quote(SNFE) FROM MilkCollectionsME ORDER BY rowid")),
+              (QStringList{"0.0,0.0", "NULL,NULL"}));
+    EXPECT_EQ(count(QStringLiteral("ReportDataTable")), 0);
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_FALSE(previewed.first().contains(QStringLiteral("Balance"))) << previewed.first().toStdString();
+
+    // Sales: cash and the company's customers by name, the first customer shown; the buyer's sales of the period.
+    f.OptionSales->setChecked(true);
+    f.ComboAccountName->clearFocus();
+    f.ComboAccountName->setFocus();
+    settle();
+    f.ComboAccountName->hidePopup();
+    QStringList listed;
+    for (int i = 0; i < f.ComboAccountName->count(); ++i)
+        listed << f.ComboAccountName->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"raoK", "baaLU", "kaka"}));
+    EXPECT_EQ(f.ComboAccountName->currentText(), "baaLU");
+    drive::click(f.CmdReport);
+    settle();
+    EXPECT_EQ(lines().join(u' ').toStdString(), "gaaya|0.0|7.0");
+    EXPECT_EQ(fieldsOf(QStringLiteral("SELECT quote(SNFM) || ',' || quote(SNFE) FROM MilkCollectionsME")),
+              QStringList{"0.0,8.25"});
+
+    // A buyer without a sale in the period is told with the edition's words.
+    setComboText(f.ComboAccountName, QStringLiteral("kaka"));
+    const qsizetype before = shownTexts().size();
+    drive::click(f.CmdReport);
+    settle();
+    EXPECT_EQ(shownTexts().mid(before), QStringList{"No Records"});
+    EXPECT_EQ(previewed.size(), 2);
 }
 
 } // namespace

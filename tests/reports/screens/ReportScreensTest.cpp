@@ -113,6 +113,34 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     EXPECT_FALSE(s.cmdGo->isEnabled());
 }
 
+// The previous edition's list shows number, milk, litres, fat, rate and amount: no degree and no SNF.
+TEST_F(ReportScreensTest, PreviousEditionSearchHasNoDegreeOrSnf)
+{
+    addMember(7, QStringLiteral("raama"));
+    pour({day, Morning, 9, 7, Buffalo, 6.25, 7.2, 45});
+    struct Case {
+        const char* version;
+        int columns;
+        int rateColumn;
+    } cases[] = {{"Ver 2.0", 6, 4}, {"", 8, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        runtime().gVersionText = QString::fromLatin1(c.version);
+        auto& s = open<frmSearchCollections>();
+        drive::key(Qt::Key_Return);
+        drive::keys(QStringLiteral("1"));
+        drive::key(Qt::Key_Return);
+        drive::enter(QStringLiteral("7"));
+        drive::key(Qt::Key_Return);
+        ASSERT_EQ(s.DataGridInwards->rows(), 1);
+        EXPECT_EQ(s.DataGridInwards->columns(), c.columns);
+        EXPECT_EQ(s.DataGridInwards->text(0, 3), QStringLiteral("7.20"));
+        EXPECT_EQ(s.DataGridInwards->text(0, c.rateColumn), QStringLiteral("45.00"));
+        EXPECT_EQ(s.DataGridInwards->text(0, c.rateColumn + 1), QStringLiteral("281.25"));
+        screen.reset();
+    }
+}
+
 TEST(ReprintLayoutTest, ReceiptTypeChoosesTheLayout)
 {
     struct Case {
@@ -152,6 +180,27 @@ TEST_F(ReportScreensTest, AbsentListFromTheKeyboard)
     settle();
     EXPECT_TRUE(shownTexts().contains(InvalidDateMessage));
     EXPECT_EQ(focus(), s.MaskDate);
+}
+
+// The previous edition has no animal box: a pouring of either animal counts as present, and yesterday's
+// pourings of both animals are listed.
+TEST_F(ReportScreensTest, PreviousEditionAbsentListHasNoAnimal)
+{
+    pour({day.addDays(-1), Morning, 1, 4, Cow, 5});
+    pour({day.addDays(-1), Morning, 2, 5, Buffalo, 5});
+    pour({day.addDays(-1), Morning, 3, 6, Cow, 5});
+    pour({day, Morning, 1, 6, Buffalo, 5}); // another animal today still counts
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    auto& s = open<frmAbsenseMemberCollection>();
+    EXPECT_FALSE(s.txtAnimal->isVisible());
+    EXPECT_FALSE(s.lblAnimal->isVisible());
+    s.MaskDate->clearDate();
+    drive::enter(QStringLiteral("05062026"));
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(focus(), s.Command1);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(s.DataGridMembers->shownRows(), (QStringList{QStringLiteral("4|maombar 4"), QStringLiteral("5|maombar 5")}));
 }
 
 TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
@@ -413,6 +462,40 @@ TEST_F(ReportScreensTest, CollectionReportByShiftAnimalAndRoute)
     settle();
     EXPECT_EQ(s.lastReport(), QString());
     EXPECT_EQ(previewed.size(), 2);
+}
+
+// The previous edition's dialog is the collection report's alone: its own title whatever the entry, no SMS,
+// route or summary boxes, no date filled in, the copied rows kept as they are and its own report file.
+TEST_F(ReportScreensTest, PreviousEditionCollectionReport)
+{
+    addMember(1, QStringLiteral("A"), QStringLiteral("pUva"));
+    pour({day, Morning, 1, 1, Cow, 5});
+    pour({day, Evening, 1, 1, Buffalo, 6, 7, 50});
+    RunTimeState& rt = runtime();
+    rt.gVersionText = QStringLiteral("Ver 2.0");
+    rt.gSmsSwitch = QStringLiteral("ON");
+    rt.gReportType = DailyReportTitle;
+    auto& s = open<frmReportMilkCollections>();
+    EXPECT_EQ(s.Label1->text(), QStringLiteral(" dUQa saMklana irpaoT-"));
+    EXPECT_TRUE(s.FrameTime->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{s.Check1, s.Check2, s.Command1, s.Command2, s.cmbDataMode})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(s.MaskUserDate->legacyText(), QStringLiteral("__/__/____"));
+    // A wrong date is told and stays in its box, not replaced by today.
+    drive::enter(QStringLiteral("3102"));
+    EXPECT_EQ(shownTexts(), QStringList{InvalidDateMessage});
+    EXPECT_EQ(focus(), s.MaskUserDate);
+    EXPECT_EQ(s.MaskUserDate->legacyText(), QStringLiteral("31/02/____"));
+    s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
+    s.OptionEvening->setChecked(true);
+    QTest::mouseClick(s.CmdReport, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s.lastReport(), OlderCollectionReportFile);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ActualCollectionTime) FROM MilkCollectionsTemp")).toString(),
+              QStringLiteral("7.00"));
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].contains(QStringLiteral("300.00"))) << previewed[0].toStdString();
+    EXPECT_FALSE(previewed[0].contains(QStringLiteral("Route"))) << previewed[0].toStdString();
 }
 
 TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)

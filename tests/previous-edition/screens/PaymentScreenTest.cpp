@@ -1,0 +1,289 @@
+#include "../PaymentFixture.h"
+
+#include "Screens.h"
+#include "core/screens/RunTimeState.h"
+#include "platform/ui/MessageService.h"
+#include "previous-edition/screens/frmNewMilkPayment.h"
+#include "support/Drive.h"
+#include "support/Installation.h"
+#include "support/Screens.h"
+
+namespace kovrel::test {
+
+namespace {
+
+using namespace previous;
+
+// The program started on a new installation with company 1 open and ten-day payment periods.
+class Started : public InstallationTest {
+protected:
+    void SetUp() override
+    {
+        InstallationTest::SetUp();
+        makeNewInstallation();
+        ASSERT_TRUE(startUp());
+        runtime().gCompanyId = 1;
+        runtime().gPaymentDuration = QStringLiteral("10 idvasa");
+        registerAllScreens();
+    }
+};
+
+// Member 5 of the hand-worked payment: ten days of cow and buffalo milk, an advance before the period part
+// repaid, an advance and feed in it with a repayment, a fixed deduction of 10.
+class PaymentScreenTest : public PaymentData<Started> {
+protected:
+    void SetUp() override
+    {
+        PaymentData<Started>::SetUp();
+        member(5, QStringLiteral("gaNaoSa"), 100, 5, 6, 1800);
+        pourings(5, day(1), day(10), 4.5, 3.25);
+        advance(5, day(15, 11), words::kAdvance, 1000);
+        repaid(5, day(25, 11), 200);
+        advance(5, day(3), words::kAdvance, 500);
+        advance(5, day(3), words::kFeed, 300);
+        repaid(5, day(5), 100);
+        settings(0.5, 0.75, 10, QStringLiteral("PayIt"));
+        db().exec(QStringLiteral("INSERT INTO InstallmentTable (MemberNo, Kapat) VALUES (5, 600)"));
+        db().exec(QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, CowDKapat, BuffDKapat) VALUES (5, 1, 2)"));
+    }
+    void choose(frmNewMilkPayment& s, const QString& type)
+    {
+        s.cmbPaymentType->setFocus(Qt::TabFocusReason);
+        settle();
+        s.cmbPaymentType->setCurrentText(type);
+        drive::key(Qt::Key_Return);
+    }
+    // The one-member page in new mode, the period and the member typed and left.
+    void newPayment(frmNewMilkPayment& s, const QString& memberNo)
+    {
+        choose(s, QStringLiteral("ek maombar"));
+        EXPECT_EQ(drive::focused(), s.cmdCalculate);
+        drive::key(Qt::Key_Return);
+        EXPECT_FALSE(s.Frame1->isVisible());
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.MaskFromDate);
+        drive::enter(QStringLiteral("01122026"));
+        EXPECT_EQ(s.MaskToDate->legacyText(), QStringLiteral("10/12/2026"));
+        EXPECT_EQ(drive::focused(), s.MaskBillDate);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("1"));
+        drive::enter(s.txtMemberNo, memberNo);
+    }
+};
+
+// One member by keys: the shown figures, and what the save stores, equal the hand-worked payment under
+// deposits by settings or by list, the installment cap, and an advance typed lower than the due.
+TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
+{
+    struct Case {
+        const char* name;
+        bool byList, cap;
+        QString typedAdvance; // empty: the due is kept
+        QString cow, buff, due, kapat, payment;
+        double stored[4]; // Kapat, NetAmount, CurrentBalance, recovery
+        double figures[4]; // closing balance, cow and buffalo deposit, outstanding advance
+    } cases[] = {
+        {"by settings", false, false, {}, "22.50", "24.38", "1510.00", "1556.88", "1255.62",
+         {1556.88, 1255.62, 0, 1500}, {307.5, 27.5, 30.38, 290}},
+        {"by list, capped", true, true, {}, "45.00", "65.00", "610.00", "720.00", "2092.50",
+         {720, 2092.5, 0, 600}, {-1492.5, 50, 71, 1190}},
+        {"advance typed lower", false, false, QStringLiteral("1000"), "22.50", "24.38", "1510.00", "1046.88",
+         "1765.62", {1046.88, 1765.62, 510, 990}, {-712.5, 27.5, 30.38, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"MilkPayments", "MilkPaymentsDetails"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        db().exec(QStringLiteral("DELETE FROM AdvanceReceipt WHERE AdvanceType = 'Uchal Kapat'"));
+        db().exec(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = 100, CowClosingThev = 5, BuffClosingThev = 6, "
+                                 "ClosingUchal = 1800"));
+        db().exec(QStringLiteral("UPDATE CompanySelected SET CostCenter = ?"), {c.cap ? 1 : 0});
+        frmNewMilkPayment s;
+        showScreen(s);
+        EXPECT_EQ(s.chkInstallment->isChecked(), c.cap);
+        if (c.byList)
+            s.chkInstallment1->setChecked(true);
+        newPayment(s, QStringLiteral("5"));
+        EXPECT_EQ(s.ComboMemberName->currentText(), QStringLiteral("gaNaoSa"));
+        EXPECT_EQ(s.txtCowlitres->text(), QStringLiteral("45.000"));
+        EXPECT_EQ(s.txtBufflitres->text(), QStringLiteral("32.500"));
+        EXPECT_EQ(s.txtTotalMilkPurchaseAmount->text(), QStringLiteral("2812.50"));
+        EXPECT_EQ(s.txtCowDepositkapat->text(), c.cow);
+        EXPECT_EQ(s.txtBuffDep0sitKapat->text(), c.buff);
+        EXPECT_EQ(s.lblUchalAmount->text(), c.due);
+        EXPECT_EQ(s.DataGridUchals->rows(), 4);
+        ASSERT_EQ(s.DataGrid1->rows(), 20);
+        EXPECT_EQ(s.DataGrid1->text(0, 0), QString::fromUtf16(u"01\u00C012\u00C026"));
+        if (!c.typedAdvance.isEmpty())
+            drive::enter(s.txtUchal, c.typedAdvance);
+        EXPECT_EQ(s.lblKapat->text(), c.kapat);
+        EXPECT_EQ(s.txtTotalPayment->text(), c.payment);
+
+        MessageService::queueAnswer(true);
+        drive::click(s.CmdNew);
+        EXPECT_EQ(s.CmdNew->text(), QStringLiteral("&navaIna"));
+        const auto r = db().record(QStringLiteral("SELECT Kapat, NetAmount, CurrentBalance FROM MilkPayments"));
+        ASSERT_TRUE(r);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(r->value(i).toDouble(), c.stored[i]) << i;
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Amount FROM AdvanceReceipt WHERE AdvanceType = 'Uchal Kapat'"))
+                             .toDouble(),
+                         c.stored[3]);
+        const auto m = db().record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal "
+                                                  "FROM MembersMaster WHERE MemberNo = 5"));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_DOUBLE_EQ(m->value(i).toDouble(), c.figures[i]) << i;
+    }
+}
+
+// An advance typed above the due takes the due back and keeps the focus; one above milk less deposits is cut
+// to it.
+TEST_F(PaymentScreenTest, AdvanceCheckOnLeaving)
+{
+    advance(5, day(4), words::kAdvance, 5000); // a due above the milk
+    frmNewMilkPayment s;
+    showScreen(s);
+    newPayment(s, QStringLiteral("5"));
+    EXPECT_EQ(s.lblUchalAmount->text(), QStringLiteral("6510.00"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("2765.62")); // milk less deposits
+    EXPECT_EQ(s.txtTotalPayment->text(), QStringLiteral("0.00"));
+    drive::enter(s.txtUchal, QStringLiteral("7000"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("6510.00"));
+    EXPECT_EQ(drive::focused(), s.txtUchal);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("2765.62"));
+    EXPECT_EQ(s.txtTotalPayment->text(), QStringLiteral("0.00"));
+}
+
+// Delete mode loads the member's payment of the period and the second press undoes all the save wrote.
+TEST_F(PaymentScreenTest, DeleteByKeysUndoesThePayment)
+{
+    const QStringList before = snapshot();
+    {
+        frmNewMilkPayment s;
+        showScreen(s);
+        newPayment(s, QStringLiteral("5n"));
+        MessageService::queueAnswer(true);
+        drive::click(s.CmdNew);
+    }
+    ASSERT_EQ(count(QStringLiteral("MilkPayments")), 1);
+    frmNewMilkPayment s;
+    showScreen(s);
+    choose(s, QStringLiteral("ek maombar"));
+    drive::key(Qt::Key_Return);
+    drive::click(s.CmdDelete);
+    EXPECT_EQ(s.CmdDelete->text(), QStringLiteral("&KaoDa"));
+    EXPECT_EQ(drive::focused(), s.MaskFromDate);
+    drive::enter(QStringLiteral("01122026"));
+    drive::enter(s.txtMemberNo, QStringLiteral("5"));
+    EXPECT_EQ(s.txtBillNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.txtNetPayable->text(), QStringLiteral("1255.62"));
+    EXPECT_EQ(drive::focused(), s.CmdDelete);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The run from the range page: members with gaps and one without milk, its progress, totals and grids; a
+// second run names the members already paid once, in one message.
+TEST_F(PaymentScreenTest, RunFromTheScreenShowsItsProgressAndTotals)
+{
+    for (qint64 n : {1, 2, 7})
+        member(n, QStringLiteral("maombar %1").arg(n));
+    pourings(1, day(1), day(10), 1, 0);
+    pourings(2, day(1), day(10), 2, 0);
+    const auto run = [&](frmNewMilkPayment& s) {
+        choose(s, QStringLiteral("Anaok maombasa-"));
+        EXPECT_EQ(drive::focused(), s.maskFromDate1);
+        drive::enter(QStringLiteral("01122026"));
+        EXPECT_EQ(s.MaskToDate1->legacyText(), QStringLiteral("10/12/2026"));
+        EXPECT_EQ(s.MaskBillDate1->legacyText(), QStringLiteral("10/12/2026"));
+        drive::key(Qt::Key_Return);
+        drive::enter(s.txtFromAc, QStringLiteral("1"));
+        EXPECT_EQ(s.txtToAc->text(), QStringLiteral("7"));
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.cmdCalculate);
+        drive::key(Qt::Key_Return);
+    };
+    frmNewMilkPayment s;
+    showScreen(s);
+    run(s);
+    EXPECT_TRUE(s.ProgressBar1->isVisible());
+    EXPECT_EQ(s.ProgressBar1->maximum(), 8);
+    EXPECT_EQ(s.ProgressBar1->value(), 8);
+    EXPECT_EQ(s.Label43->text(), QStringLiteral("pomaonT kaZNyaacaI p`aosaosa saMplaI."));
+    EXPECT_EQ(s.DataGridPayment->rows(), 3); // 1, 2 and 5
+    EXPECT_EQ(s.DataGridMembers->rows(), 1); // 7 poured nothing
+    EXPECT_EQ(s.DataGridMembers->value(0, 0).toLongLong(), 7);
+    EXPECT_EQ(s.lblLiters->text(), QStringLiteral("107.500")); // 10 + 20 + 77.5
+    EXPECT_TRUE(s.cmdCalculate->isEnabled());
+    EXPECT_EQ(drive::focused(), s.cmbPaymentType);
+    QList<qint64> bills;
+    for (const QSqlRecord& r : db().records(QStringLiteral("SELECT TranId FROM MilkPayments ORDER BY MemberNo")))
+        bills << r.value(0).toLongLong();
+    EXPECT_EQ(bills, (QList<qint64>{1, 2, 3}));
+
+    const qsizetype told = MessageService::shown().size();
+    run(s);
+    EXPECT_EQ(count(QStringLiteral("MilkPayments")), 3);
+    ASSERT_EQ(MessageService::shown().size(), told + 1);
+    EXPECT_TRUE(MessageService::shown().last().text.endsWith(QStringLiteral("MemberNo:1, 2, 5")))
+        << MessageService::shown().last().text.toStdString();
+}
+
+// The previous edition's form: no deposit by list, the list option's own caption, whole rupees of advance.
+TEST_F(PaymentScreenTest, PreviousEditionForm)
+{
+    runtime().gVersionText = QStringLiteral("Ver 2.0");
+    frmNewMilkPayment s;
+    showScreen(s);
+    EXPECT_FALSE(s.chkInstallment1->isVisible());
+    EXPECT_EQ(s.chkInstallment->text(), QStringLiteral("yaadInausaar kpat "));
+    newPayment(s, QStringLiteral("5"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("1510.00"));
+    drive::enter(s.txtUchal, QStringLiteral("123.45"));
+    EXPECT_EQ(s.txtUchal->text(), QStringLiteral("123.00"));
+}
+
+// A member whose payment fails stops the run with a message naming him; the buttons open again.
+TEST_F(PaymentScreenTest, AFailingMemberStopsTheRunAndSaysWho)
+{
+    member(2, QStringLiteral("maombar 2"));
+    pourings(2, day(1), day(10), 2, 0);
+    db().exec(QStringLiteral("CREATE TRIGGER fail_five BEFORE INSERT ON MilkPayments WHEN NEW.MemberNo = 5 BEGIN "
+                             "SELECT RAISE(ABORT, 'disk full'); END"));
+    frmNewMilkPayment s;
+    showScreen(s);
+    choose(s, QStringLiteral("Anaok maombasa-"));
+    drive::enter(QStringLiteral("01122026"));
+    drive::key(Qt::Key_Return);
+    drive::enter(s.txtFromAc, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(count(QStringLiteral("MilkPayments")), 1);
+    ASSERT_FALSE(MessageService::shown().isEmpty());
+    EXPECT_TRUE(MessageService::shown().last().text.contains(QStringLiteral("member 5")));
+    EXPECT_TRUE(s.cmdCalculate->isEnabled());
+    EXPECT_TRUE(s.Command2->isEnabled());
+}
+
+// F5 shows the extra rupees per litre and keeps them for the run; no setting changes.
+TEST_F(PaymentScreenTest, F5KeepsTheExtraRupeesWithoutWritingTheSettings)
+{
+    const QVariant before = value(QStringLiteral("SELECT CanLimitCow FROM AutoSettings"));
+    frmNewMilkPayment s;
+    showScreen(s);
+    drive::key(Qt::Key_F5);
+    ASSERT_TRUE(s.txtExtraRsPerLtr->isVisible());
+    drive::typeInto(s.txtExtraRsPerLtr, QStringLiteral("1.5"));
+    drive::key(Qt::Key_F5);
+    EXPECT_FALSE(s.txtExtraRsPerLtr->isVisible());
+    EXPECT_EQ(runtime().gExtraRsPerLtr, QStringLiteral("1.5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CanLimitCow FROM AutoSettings")), before);
+    drive::key(Qt::Key_F5);
+    EXPECT_EQ(s.txtExtraRsPerLtr->text(), QStringLiteral("1.5"));
+}
+
+} // namespace
+
+} // namespace kovrel::test
