@@ -1,6 +1,6 @@
 // A year of advance vouchers in the older journal over a society of 2,000 members: for each member a voucher
-// of two lines on a day of the year, each stored through the voucher logic (the working lines, the header, the
-// lines and both balances of the member in one transaction), beside bare SQLite code that makes the same
+// of two lines on a day of the year, its lines kept as the screen keeps them and stored through the voucher logic
+// (the header, the lines and both balances of the member in one transaction), beside bare SQLite code that makes the same
 // writes: per voucher the next number of the date, the header, the two lines and the member's two balances.
 
 #include "Bench.h"
@@ -44,10 +44,12 @@ void routineVouchers(Database& db)
     for (int m = 1; m <= bench::kMembers; ++m) {
         const Voucher v = voucherOf(m);
         const int n = advances::nextVoucherNo(db, 1, v.date);
-        advances::putWorkingLine(db, 1, v.date, n, v.member, advances::kAdvanceMark, v.advance);
-        advances::putWorkingLine(db, 1, v.date, n, v.member, QStringLiteral("KaV"), v.feed);
+        // The lines are kept as the screen keeps them until the store.
+        advances::WorkingLines lines;
+        lines.put(advances::kAdvanceMark, v.advance);
+        lines.put(QStringLiteral("KaV"), v.feed);
         const QString name = QStringLiteral("saBaasad %1").arg(m);
-        advances::SaveAdvanceGiven(db, 1, {v.date, n, v.member, name, 0});
+        advances::SaveAdvanceGiven(db, 1, {v.date, n, v.member, name, 0, lines});
     }
 }
 

@@ -54,12 +54,13 @@ std::optional<Stored> stored(Database& db, int companyId, const QDate& date, int
     return s;
 }
 
-// The working lines become the voucher's lines, carrying its company, date, number and member.
-void copyWorkingLines(Database& db, int companyId, const AdvanceVoucher& v)
+// The voucher's lines, under its company, date, number and member.
+void insertLines(Database& db, int companyId, const AdvanceVoucher& v)
 {
-    db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                              "Amount) SELECT ?, ?, ?, ?, AdvanceType, Amount FROM TransactionsDetailsTemp ORDER BY rowid"),
-               {companyId, v.date, v.voucherNo, v.memberNo});
+    for (const VoucherLine& l : v.lines.lines())
+        db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                                  "Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {companyId, v.date, v.voucherNo, v.memberNo, l.advanceType, l.amount});
 }
 
 void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
@@ -70,13 +71,54 @@ void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
 
 } // namespace
 
+bool creditSalesAreAdvances(Database& db)
+{
+    return db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed() ==
+           QLatin1String("Sales");
+}
+
 QStringList FillAdvanceTypes(Database& db)
 {
-    const QString entry =
-        db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed();
-    if (entry == QLatin1String("Sales"))
+    if (creditSalesAreAdvances(db))
         return {kAdvanceMark};
     return {kAdvanceMark, QStringLiteral("KaV"), QStringLiteral("ikraNaa maalaÀroSana"), QStringLiteral("[tr")};
+}
+
+bool isAdvanceType(Database& db, const QString& type)
+{
+    return db.scalar(QStringLiteral("SELECT 1 FROM UchalTypes WHERE trim(UchalType) = ? LIMIT 1"), {type.trimmed()})
+        .isValid();
+}
+
+QList<VoucherMember> voucherMembers(Database& db, int companyId)
+{
+    QList<VoucherMember> list;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? ORDER BY "
+                                         "MemberName, MemberNo"),
+                          {companyId});
+    while (q.next())
+        list.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return list;
+}
+
+std::optional<QString> memberNameOf(Database& db, int companyId, qint64 memberNo)
+{
+    const auto r = db.record(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
+                                            "ORDER BY rowid LIMIT 1"),
+                             {companyId, memberNo});
+    if (!r)
+        return std::nullopt;
+    return r->value(0).toString();
+}
+
+std::optional<qint64> memberNoOf(Database& db, int companyId, const QString& name)
+{
+    const QVariant no = db.scalar(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ? AND "
+                                                 "trim(MemberName) = ? ORDER BY rowid LIMIT 1"),
+                                  {companyId, name.trimmed()});
+    if (!no.isValid())
+        return std::nullopt;
+    return no.toLongLong();
 }
 
 int nextVoucherNo(Database& db, int companyId, const QDate& date)
@@ -90,36 +132,30 @@ int nextVoucherNo(Database& db, int companyId, const QDate& date)
     return int(std::clamp<qint64>(largest + 1, 1, std::numeric_limits<int>::max()));
 }
 
-QList<VoucherLine> workingLines(Database& db)
+void WorkingLines::put(const QString& advanceType, double amount)
 {
-    QList<VoucherLine> lines;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT AdvanceType, Amount FROM TransactionsDetailsTemp ORDER BY rowid"));
-    while (q.next())
-        lines.append({q.value(0).toString(), q.value(1).toDouble()});
-    return lines;
+    for (VoucherLine& l : m_lines)
+        if (l.advanceType == advanceType) {
+            l.amount = amount;
+            return;
+        }
+    m_lines.append({advanceType, amount});
 }
 
-void clearWorkingLines(Database& db)
+std::optional<double> WorkingLines::amountOf(const QString& advanceType) const
 {
-    db.execute(QStringLiteral("DELETE FROM TransactionsDetailsTemp"));
+    for (const VoucherLine& l : m_lines)
+        if (l.advanceType == advanceType)
+            return l.amount;
+    return std::nullopt;
 }
 
-void putWorkingLine(Database& db, int companyId, const QDate& date, int voucherNo, qint64 memberNo,
-                    const QString& advanceType, double amount)
+double TotalVoucherLines(const WorkingLines& lines)
 {
-    Transaction t(db);
-    const int changed = db.execute(QStringLiteral("UPDATE TransactionsDetailsTemp SET Amount = ? WHERE AdvanceType = ?"),
-                                   {amount, advanceType});
-    if (changed == 0)
-        db.execute(QStringLiteral("INSERT INTO TransactionsDetailsTemp (CompanyId, TranDate, TranId, MemberNo, "
-                                  "AdvanceType, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {companyId, date, voucherNo, memberNo, advanceType, amount});
-    t.commit();
-}
-
-double TotalVoucherLines(Database& db)
-{
-    return paisa(db.scalar(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM TransactionsDetailsTemp")).toDouble());
+    double sum = 0;
+    for (const VoucherLine& l : lines.lines())
+        sum += l.amount;
+    return paisa(sum);
 }
 
 VoucherOutcome SaveAdvanceGiven(Database& db, int companyId, const AdvanceVoucher& v)
@@ -127,14 +163,13 @@ VoucherOutcome SaveAdvanceGiven(Database& db, int companyId, const AdvanceVouche
     if (v.voucherNo <= 0)
         return VoucherOutcome::NumberNotValid;
     Transaction t(db);
-    const double amount = TotalVoucherLines(db);
+    const double amount = TotalVoucherLines(v.lines);
     db.execute(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, DAccountName, "
                               "CAccountName, Amount, BillNo, Narration) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {companyId, v.date, v.voucherNo, kPaymentType, v.memberName, kCashAccount, amount, kAdvanceMark,
                 kAdvanceGivenNarration});
-    copyWorkingLines(db, companyId, v);
+    insertLines(db, companyId, v);
     members::moveMemberAdvance(db, companyId, v.memberNo, amount);
-    clearWorkingLines(db);
     t.commit();
     return VoucherOutcome::Done;
 }
@@ -149,7 +184,6 @@ VoucherOutcome DeleteAdvanceGiven(Database& db, int companyId, const QDate& date
                {companyId, date, voucherNo});
     deleteLines(db, companyId, date, voucherNo);
     members::moveMemberAdvance(db, companyId, s->memberNo, -s->amount);
-    clearWorkingLines(db);
     t.commit();
     return VoucherOutcome::Done;
 }
@@ -160,32 +194,32 @@ VoucherOutcome ModifyAdvanceGiven(Database& db, int companyId, const AdvanceVouc
     const auto s = stored(db, companyId, v.date, v.voucherNo);
     if (!s)
         return VoucherOutcome::NotFound;
-    const double amount = TotalVoucherLines(db);
+    const double amount = TotalVoucherLines(v.lines);
     db.execute(QStringLiteral("UPDATE TransactionsMaster SET TranType = ?, DAccountName = ?, CAccountName = ?, "
                               "Amount = ? WHERE CompanyId = ? AND TranDate = ? AND TranId = ?"),
                {kPaymentType, v.memberName, kCashAccount, amount, companyId, v.date, v.voucherNo});
     deleteLines(db, companyId, v.date, v.voucherNo);
-    copyWorkingLines(db, companyId, v);
+    insertLines(db, companyId, v);
     members::moveMemberAdvance(db, companyId, s->memberNo, -s->amount);
     members::moveMemberAdvance(db, companyId, v.memberNo, amount);
-    clearWorkingLines(db);
     t.commit();
     return VoucherOutcome::Done;
 }
 
 std::optional<AdvanceVoucher> LoadAdvanceGiven(Database& db, int companyId, const QDate& date, int voucherNo)
 {
-    Transaction t(db);
     const auto s = stored(db, companyId, date, voucherNo);
     if (!s)
         return std::nullopt;
-    clearWorkingLines(db);
-    db.execute(QStringLiteral("INSERT INTO TransactionsDetailsTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                              "Amount) SELECT CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount FROM "
-                              "TransactionsDetails WHERE CompanyId = ? AND TranDate = ? AND TranId = ? ORDER BY rowid"),
-               {companyId, date, voucherNo});
-    t.commit();
-    return AdvanceVoucher{date, voucherNo, s->memberNo, s->memberName, s->amount};
+    AdvanceVoucher v{date, voucherNo, s->memberNo, s->memberName, s->amount, {}};
+    QList<VoucherLine> lines;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT AdvanceType, Amount FROM TransactionsDetails WHERE CompanyId = ? AND "
+                                         "TranDate = ? AND TranId = ? ORDER BY rowid"),
+                          {companyId, date, voucherNo});
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toDouble()});
+    v.lines.assign(std::move(lines));
+    return v;
 }
 
 } // namespace kovrel::advances

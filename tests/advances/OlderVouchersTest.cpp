@@ -41,9 +41,14 @@ protected:
                         int company = 1)
     {
         const int n = nextVoucherNo(db(), company, date);
+        return SaveAdvanceGiven(db(), company, {date, n, no, name, 0, entered(lines)});
+    }
+    static WorkingLines entered(const QList<VoucherLine>& lines)
+    {
+        WorkingLines w;
         for (const VoucherLine& l : lines)
-            putWorkingLine(db(), company, date, n, no, l.advanceType, l.amount);
-        return SaveAdvanceGiven(db(), company, {date, n, no, name, 0});
+            w.put(l.advanceType, l.amount);
+        return w;
     }
     QString linesOf(const QDate& date, int n)
     {
@@ -73,11 +78,12 @@ TEST_F(OlderVouchersTest, VoucherNumbersFollowTheDatesLargestOfAnyType)
 // A store writes the header with the lines' total, the lines under the voucher's member, and moves both balances.
 TEST_F(OlderVouchersTest, StoreWritesHeaderLinesAndBalances)
 {
-    putWorkingLine(db(), 1, kDay, 1, 1, kAdvanceMark, 300);
-    putWorkingLine(db(), 1, kDay, 1, 1, QStringLiteral("KaV"), 150.5);
-    putWorkingLine(db(), 1, kDay, 1, 1, kAdvanceMark, 349.5); // a type entered again replaces its line
-    EXPECT_DOUBLE_EQ(TotalVoucherLines(db()), 500);
-    ASSERT_EQ(SaveAdvanceGiven(db(), 1, {kDay, 1, 1, QStringLiteral("gaNaoSa"), 0}), VoucherOutcome::Done);
+    WorkingLines lines;
+    lines.put(kAdvanceMark, 300);
+    lines.put(QStringLiteral("KaV"), 150.5);
+    lines.put(kAdvanceMark, 349.5); // a type entered again replaces its line
+    EXPECT_DOUBLE_EQ(TotalVoucherLines(lines), 500);
+    ASSERT_EQ(SaveAdvanceGiven(db(), 1, {kDay, 1, 1, QStringLiteral("gaNaoSa"), 0, lines}), VoucherOutcome::Done);
 
     const auto h = db().record(QStringLiteral("SELECT CompanyId, TranDate, TranId, TranType, DAccountName, CAccountName, "
                                               "Amount, BillNo, Narration FROM TransactionsMaster"));
@@ -110,11 +116,11 @@ TEST_F(OlderVouchersTest, BalancesAreKeptToThePaisa)
 TEST_F(OlderVouchersTest, StoreRefusesANumberNotAboveZero)
 {
     for (int n : {0, -1}) {
-        putWorkingLine(db(), 1, kDay, n, 1, kAdvanceMark, 100);
-        EXPECT_EQ(SaveAdvanceGiven(db(), 1, {kDay, n, 1, QStringLiteral("gaNaoSa"), 0}), VoucherOutcome::NumberNotValid);
+        EXPECT_EQ(SaveAdvanceGiven(db(), 1, {kDay, n, 1, QStringLiteral("gaNaoSa"), 0, entered({{kAdvanceMark, 100}})}),
+                  VoucherOutcome::NumberNotValid);
         EXPECT_EQ(count(QStringLiteral("TransactionsMaster")), 0);
         EXPECT_EQ(count(QStringLiteral("TransactionsDetails")), 0);
-        EXPECT_EQ(count(QStringLiteral("TransactionsDetailsTemp")), 1);
+        EXPECT_EQ(count(QStringLiteral("TransactionsDetailsTemp")), 0);
         EXPECT_DOUBLE_EQ(balance(1), 1000);
     }
 }
@@ -124,7 +130,6 @@ TEST_F(OlderVouchersTest, DeleteRestoresTheBalances)
 {
     ASSERT_EQ(give(1, QStringLiteral("gaNaoSa"), {{kAdvanceMark, 400}, {QStringLiteral("[tr"), 100}}), VoucherOutcome::Done);
     ASSERT_EQ(give(2, QStringLiteral("ramaa"), {{kAdvanceMark, 70}}), VoucherOutcome::Done);
-    putWorkingLine(db(), 1, kDay, 1, 1, kAdvanceMark, 5);
     ASSERT_EQ(DeleteAdvanceGiven(db(), 1, kDay, 1), VoucherOutcome::Done);
     EXPECT_DOUBLE_EQ(balance(1), 1000);
     EXPECT_DOUBLE_EQ(uchal(1), 50);
@@ -155,12 +160,13 @@ TEST_F(OlderVouchersTest, ChangeMovesBalancesOfTheMembersConcerned)
         setBalances(1, 1000, 50);
         setBalances(2, 0, 0);
         ASSERT_EQ(give(1, QStringLiteral("gaNaoSa"), {{kAdvanceMark, 500}}), VoucherOutcome::Done) << c.name;
-        const auto shown = LoadAdvanceGiven(db(), 1, kDay, 1);
+        auto shown = LoadAdvanceGiven(db(), 1, kDay, 1);
         ASSERT_TRUE(shown) << c.name;
-        putWorkingLine(db(), 1, kDay, 1, 1, kAdvanceMark, 600);
-        putWorkingLine(db(), 1, kDay, 1, 1, QStringLiteral("KaV"), 100);
+        shown->lines.put(kAdvanceMark, 600);
+        shown->lines.put(QStringLiteral("KaV"), 100);
         const QString name = c.newMember == 1 ? QStringLiteral("gaNaoSa") : QStringLiteral("ramaa");
-        ASSERT_EQ(ModifyAdvanceGiven(db(), 1, {kDay, 1, c.newMember, name, 0}), VoucherOutcome::Done) << c.name;
+        ASSERT_EQ(ModifyAdvanceGiven(db(), 1, {kDay, 1, c.newMember, name, 0, shown->lines}), VoucherOutcome::Done)
+            << c.name;
         EXPECT_DOUBLE_EQ(balance(1), c.balance1) << c.name;
         EXPECT_DOUBLE_EQ(uchal(1), c.uchal1) << c.name;
         EXPECT_DOUBLE_EQ(balance(2), c.balance2) << c.name;
@@ -184,22 +190,21 @@ TEST_F(OlderVouchersTest, LoadShowsTheVoucherAndCopiesItsLines)
     db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount) VALUES "
                              "(2, ?, 3, 'ramaa', 1)"),
               {kDay});
-    putWorkingLine(db(), 1, kDay, 0, 1, kAdvanceMark, 99); // left over from an earlier voucher
 
     const auto first = LoadAdvanceGiven(db(), 1, kDay, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->memberNo, 2);
     EXPECT_EQ(first->memberName, "ramaa");
     EXPECT_DOUBLE_EQ(first->amount, 42.5);
-    ASSERT_EQ(workingLines(db()).size(), 2);
-    EXPECT_EQ(workingLines(db())[1].advanceType, "KaV");
+    ASSERT_EQ(first->lines.lines().size(), 2);
+    EXPECT_EQ(first->lines.lines()[1].advanceType, "KaV");
 
     const auto bare = LoadAdvanceGiven(db(), 1, kDay, 2);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->memberNo, 1);
     EXPECT_EQ(bare->memberName, "gaNaoSa");
     EXPECT_DOUBLE_EQ(bare->amount, 12.35);
-    EXPECT_TRUE(workingLines(db()).isEmpty());
+    EXPECT_TRUE(bare->lines.isEmpty());
 
     EXPECT_FALSE(LoadAdvanceGiven(db(), 1, kDay, 3));
 }

@@ -2,7 +2,10 @@
 
 #include "advances/DeductionSheets.h"
 #include "advances/MemberVoucher.h"
+#include "advances/OlderVouchers.h"
 #include "advances/RefundRun.h"
+#include "advances/VoucherPickList.h"
+#include "advances/VoucherPrint.h"
 #include "feed/FeedStock.h"
 #include "support/QueryPlan.h"
 
@@ -48,6 +51,25 @@ protected:
                  checkSave(db(), e, {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")}, &row);
                  memberNoOf(db(), payment, row);
              }},
+            {"an older advance voucher stored, found, printed, changed and deleted",
+             [this] {
+                 const QDate day(2026, 12, 19);
+                 advances::WorkingLines lines;
+                 lines.put(advances::kAdvanceMark, 10);
+                 const int n = advances::nextVoucherNo(db(), 1, day);
+                 advances::SaveAdvanceGiven(db(), 1, {day, n, 1, QStringLiteral("gaNaoSa"), 0, lines});
+                 advances::memberNameOf(db(), 1, 1);
+                 advances::memberNoOf(db(), 1, QStringLiteral("gaNaoSa"));
+                 advances::isAdvanceType(db(), advances::kAdvanceMark);
+                 const auto v = advances::LoadAdvanceGiven(db(), 1, day, n);
+                 advances::PrintPaymentVoucher(db(), 1, day, n, QStringLiteral("x"), {});
+                 advances::ModifyAdvanceGiven(db(), 1, *v);
+                 advances::DeleteAdvanceGiven(db(), 1, day, n);
+             },
+             // The advance types are a handful of delivered rows; the print copy holds the one voucher printed.
+             {QStringLiteral("UchalTypes"), QStringLiteral("TransactionsMasterTemp")}},
+            // The pick list shows every advance voucher of the company.
+            {"the voucher pick list", [this] { advances::LoadVoucherList(db(), 1); }, {QStringLiteral("TransactionsMaster")}},
             {"refund to all",
              [this] {
                  refunds::Setup s;

@@ -2,9 +2,11 @@
 
 #include "advances/screens/MemberVoucherForm.h"
 #include "advances/screens/frmInstallment.h"
+#include "advances/screens/frmSelectInwards.h"
 #include "advances/screens/frmThevDate.h"
 #include "advances/screens/frmUchalEntryForm.h"
 #include "advances/screens/frmUchalSelection.h"
+#include "advances/screens/frmUchalVouchers.h"
 #include "core/screens/ScreenRegistry.h"
 
 namespace kovrel {
@@ -18,6 +20,9 @@ void registerAdvancesScreens()
     registerScreen<frmThevDate>(QStringLiteral("frmThevDate"));
     registerScreen<frmInstallment>(QStringLiteral("frmInstallment"));
     registerScreen<frmDepositInstallment>(QStringLiteral("frmDepositInstallment"));
+    // Opened by name: the previous edition's menu and centre screens lead to the vouchers, no entry of this menu.
+    registerScreen<frmUchalVouchers>(QStringLiteral("frmUchalVouchers"));
+    registerScreen<frmSelectInwards>(QStringLiteral("frmSelectInwards"));
     registerScreen<frmUchalEntryForm>(QStringLiteral("frmUchalEntryForm"));
     registerScreen<frmUchalSelection>(QStringLiteral("frmUchalSelection"));
 }

@@ -335,7 +335,7 @@ TEST_F(PreviousEditionTest, EveryEntryOpensItsScreenOrNothingWhileItIsNotBuilt)
         {transactions, u"dUQa saMklana 1", none, "frmMilkCollections"},
         {transactions, u"dUQa saMklana 2", none, "frmCollectionGate"},
         {transactions, u"dUQa saMklana 3", none, "frmDailyCollection"},
-        {transactions, u"]cala naaoMd", none, kNotBuilt}, // frmUchalVouchers
+        {transactions, u"]cala naaoMd", none, "frmUchalVouchers"},
         {transactions, u"kpat zrvaa", none, "frmInstallment"},
         {transactions, u"dUQa pomaonT", none, "frmNewMilkPayment"},
         {transactions, u"dUQa iva\u00CBI", none, "frmMilkSales"},
@@ -360,7 +360,7 @@ TEST_F(PreviousEditionTest, EveryEntryOpensItsScreenOrNothingWhileItIsNotBuilt)
         {utilities, u"Aa^Tao saoTIMgja", none, "frmAutoSettings"},
         {utilities, u"baaonasa TUla", none, "frmBonusPayments"},
         {utilities, u"zovaIcaa kalaavaQaI", none, "frmThevDate"},
-        {nullptr, nullptr, Qt::Key_F4, kNotBuilt}, // frmUchalVouchers
+        {nullptr, nullptr, Qt::Key_F4, "frmUchalVouchers"},
         {nullptr, nullptr, Qt::Key_F7, "frmAutoSettings"},
         {nullptr, nullptr, Qt::Key_F8, "frmCollectionGate"},
         {nullptr, nullptr, Qt::Key_F12, "frmKeyboardTutor"},
