@@ -29,11 +29,31 @@ int twips(int t)
 namespace {
 
 // The back colour each widget was given, kept beside the widgets rather than as a property of theirs: a
-// property change is an event of its own, and the focus colours change on every move between boxes.
-QHash<const QWidget*, QColor>& givenColours()
+// property change is an event of its own, and the focus colours change on every move between boxes. The
+// palettes made for it are kept too, while nothing else has changed the widget's palette since.
+struct Given {
+    QColor colour;
+    qint64 paletteKey = 0;
+    QHash<QRgb, QPalette> made;
+};
+
+QHash<const QWidget*, Given>& givenColours()
 {
-    static QHash<const QWidget*, QColor> colours;
+    static QHash<const QWidget*, Given> colours;
     return colours;
+}
+
+enum class Face { Button, Base, Window };
+
+Face faceOf(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) ||
+        (qobject_cast<const QComboBox*>(w) && !static_cast<const QComboBox*>(w)->isEditable()))
+        return Face::Button;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
+        return Face::Base;
+    return Face::Window;
 }
 
 } // namespace
@@ -46,28 +66,31 @@ void setBackColour(QWidget* w, const QColor& c)
     auto it = given.find(w);
     if (it == given.end()) {
         QObject::connect(w, &QObject::destroyed, [w] { givenColours().remove(w); });
-        given.insert(w, c);
-    } else {
-        *it = c;
+        it = given.insert(w, {});
     }
-    QPalette p = w->palette();
-    if (qobject_cast<QAbstractButton*>(w) ||
-        (qobject_cast<QComboBox*>(w) && !static_cast<QComboBox*>(w)->isEditable())) {
-        p.setColor(QPalette::Button, c);
-    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
-               qobject_cast<QAbstractScrollArea*>(w)) {
-        p.setColor(QPalette::Base, c);
-    } else {
-        p.setColor(QPalette::Window, c);
+    Given& g = *it;
+    // A palette set from elsewhere since (or a parent's, or a style's) makes the kept ones stale.
+    if (g.paletteKey != w->palette().cacheKey())
+        g.made.clear();
+    g.colour = c;
+    const Face face = faceOf(w);
+    auto made = g.made.constFind(c.rgba());
+    if (made == g.made.constEnd()) {
+        QPalette p = w->palette();
+        p.setColor(face == Face::Button ? QPalette::Button : face == Face::Base ? QPalette::Base : QPalette::Window, c);
+        keepDisabledTextReadable(p);
+        made = g.made.insert(c.rgba(), p);
+    }
+    if (face == Face::Window)
         w->setAutoFillBackground(true);
-    }
-    keepDisabledTextReadable(p);
-    w->setPalette(p);
+    w->setPalette(*made);
+    g.paletteKey = w->palette().cacheKey();
 }
 
 QColor backColour(const QWidget* w)
 {
-    return givenColours().value(w);
+    const auto it = givenColours().constFind(w);
+    return it == givenColours().constEnd() ? QColor() : it->colour;
 }
 
 namespace {

@@ -52,16 +52,26 @@ int widestControl(const QWidget* w)
     return qMax(200, qMin(available, 1366) / 3);
 }
 
+// A plain text of so few characters that even at the font's widest it stays within the width: its size need
+// not be laid out to know it (every label given a text asks again, and most are a number or a word).
+bool surelyWithin(const QLabel* l, int widest)
+{
+    const QString& text = l->text();
+    if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+        return false;
+    const QMargins m = l->contentsMargins();
+    const int widestChar = l->fontMetrics().maxWidth();
+    const int frame = m.left() + m.right() + 2 * (l->margin() + l->frameWidth()) + qMax(0, l->indent()) + widestChar;
+    return qint64(text.size()) * widestChar + frame <= widest;
+}
+
 void capLongControls(QWidget* parent)
 {
     const int widest = widestControl(parent);
-    const auto cap = [widest](QWidget* c) {
-        if (c->maximumWidth() > widest && c->sizeHint().width() > widest)
-            c->setMaximumWidth(widest);
-    };
     for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (!l->wordWrap() && l->pixmap().isNull())
-            cap(l);
+        if (l->maximumWidth() > widest && !l->wordWrap() && l->pixmap().isNull() && !surelyWithin(l, widest) &&
+            l->sizeHint().width() > widest)
+            l->setMaximumWidth(widest);
     for (QComboBox* c : parent->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (c->minimumContentsLength() == 0)
@@ -101,6 +111,18 @@ bool paintElided(QLabel* label)
 
 // Stands between the event dispatch and the screen's filter, so nothing a handler throws
 // reaches the event loop.
+// A box that can be typed in takes a plain character itself, before any shortcut: the answer the box gives
+// after trying each of the standard key bindings in turn, which it would do again for every key typed.
+bool takesTypedKey(QObject* watched, const QEvent* event)
+{
+    const auto* e = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers plain = Qt::ShiftModifier | Qt::KeypadModifier;
+    if (e->key() >= Qt::Key_Escape || e->key() == 0 || (e->modifiers() & ~plain))
+        return false;
+    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    return box && !box->isReadOnly();
+}
+
 class Form::Guard : public QObject {
 public:
     explicit Guard(Form* form) : QObject(form), m_form(form) { }
@@ -112,6 +134,10 @@ protected:
     {
         if (!m_form)
             return false;
+        if (event->type() == QEvent::ShortcutOverride && takesTypedKey(watched, event)) {
+            event->accept();
+            return true;
+        }
         if (watched == m_form && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
             // Polished before its first size is taken, shown each time it opens.
             for (QComboBox* c : m_form->findChildren<QComboBox*>())

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -98,6 +99,38 @@ TEST_F(FormTest, TheFocusedControlTakesTheFocusColour)
     QTest::keyClick(form.first, Qt::Key_Return);
     EXPECT_EQ(backColour(form.first), normal);
     EXPECT_EQ(backColour(form.second), focused);
+}
+
+TEST_F(FormTest, APlainKeyGoesIntoTheBoxAndAReadOnlyBoxLeavesItToTheShortcut)
+{
+    int fired = 0;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_A), &form);
+    QObject::connect(shortcut, &QShortcut::activated, &form, [&fired] { ++fired; });
+    QTest::keyClicks(form.first, QStringLiteral("aA1"));
+    EXPECT_EQ(form.first->text(), QStringLiteral("aA1"));
+    EXPECT_EQ(fired, 0);
+    form.second->setReadOnly(true);
+    form.second->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form.second, Qt::Key_A);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(form.second->text().isEmpty());
+}
+
+TEST_F(FormTest, ALongLabelIsHeldWithinTheScreenAndAShortOneIsNot)
+{
+    auto* shortLabel = new QLabel(&form);
+    auto* longLabel = new QLabel(&form);
+    shortLabel->show();
+    longLabel->show();
+    QApplication::processEvents();
+    const QString words = QStringLiteral("a label given far more words than any screen can show on one line ").repeated(6);
+    longLabel->setText(words);
+    shortLabel->setText(QStringLiteral("12.50"));
+    QApplication::processEvents();
+    EXPECT_LE(longLabel->maximumWidth(), 1366 / 3);
+    EXPECT_EQ(longLabel->text(), words);
+    EXPECT_EQ(shortLabel->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
 TEST(Colours, VbNumbersAreBlueGreenRed)
@@ -322,6 +355,29 @@ TEST(Colours, TheBackColourIsWhatTheControlPaints)
         EXPECT_LE(distance(paintedMiddle(w.get()), colour), c.tolerance) << c.what;
         EXPECT_EQ(backColour(w.get()), colour) << c.what;
     }
+}
+
+TEST(Colours, ColoursGivenInTurnKeepWhatElseThePaletteWasGiven)
+{
+    QLineEdit box;
+    const QColor focused = vbColour(kFocusColour);
+    const QColor white(Qt::white);
+    for (int turn = 0; turn < 2; ++turn) {
+        setBackColour(&box, focused);
+        EXPECT_EQ(box.palette().color(QPalette::Base), focused);
+        setBackColour(&box, white);
+        EXPECT_EQ(box.palette().color(QPalette::Base), white);
+    }
+    // A text colour given in between stays through the next changes of the back colour.
+    QPalette p = box.palette();
+    p.setColor(QPalette::Text, Qt::red);
+    box.setPalette(p);
+    setBackColour(&box, focused);
+    setBackColour(&box, white);
+    setBackColour(&box, focused);
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(box.palette().color(QPalette::Base), focused);
+    EXPECT_EQ(backColour(&box), focused);
 }
 
 TEST(Colours, APanelsColourLeavesTheBoxesOnItWhite)
