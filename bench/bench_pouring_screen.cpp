@@ -4,7 +4,8 @@
 // then per pouring the member's look-up, the chart rate, the number check, the save in one transaction and the
 // saved row read back for the grid. The shift's totals are kept in memory on both sides. Every written row of
 // MilkCollections, MilkCollectionsTemp and the members' balance columns must agree. Prints
-// `ratio pouring_screen_shift <v>`.
+// `ratio pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements in a
+// plain Qt window typed the same way, which shows what the screen costs above the toolkit's own key handling.
 
 #include "Bench.h"
 
@@ -17,16 +18,28 @@
 #include "core/Numbers.h"
 #include "core/screens/CoreScreens.h"
 #include "core/screens/RunTimeState.h"
+#include "devices/Brands.h"
 #include "platform/db/SchemaLoader.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <deque>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -146,6 +159,8 @@ void openProgramSide(const QString& path)
     rt.gSnfMode = QStringLiteral("NOSNF");
     rt.gAutoFat = No;
     rt.gAutoLiters = No;
+    // No analyser: the operator types the fat. Start-up sets this word when the settings name none.
+    rt.gLactoScanner = QString::fromLatin1(devices::kNoStream);
 }
 
 void throughScreen()
@@ -184,170 +199,408 @@ void throughScreen()
 // What the boxes hand on: the typed text read back as a number, the rate and amount as shown.
 double shown(double v, int decimals) { return numbers::val(numbers::format(v, decimals)); }
 
-void bareSide(const QString& path)
-{
-    sqlite3* db = bench::openBare(path);
-    const std::string day = kShiftDay.toString(Qt::ISODate).toStdString();
-    const std::string morning = Morning.toStdString();
-    const std::string time = pouringTimeText(7, 5).toStdString();
-    {
-        bench::Stmt clear(db, "DELETE FROM MilkCollectionsTemp");
-        bench::Stmt load(db, "INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? "
-                             "AND CollectionTime = ? AND CollectionNo <> 0");
-        bench::Stmt next(db, "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND "
-                             "CollectionTime = ?");
-        const char* gridColumns = "CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
-                                  "Liters, Fat, CLR, SNF, Rate, Amount, TranId, ActualCollectionTime, City";
-        bench::Stmt grid(db, (std::string("SELECT ") + gridColumns + " FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").c_str());
-        bench::Stmt savedRow(db, (std::string("SELECT ") + gridColumns +
-                                  " FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                                  "CollectionNo = ?")
-                                     .c_str());
-        bench::Stmt member(db, "SELECT MemberName, City, Animal FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
-        bench::Stmt cowRate(db, "SELECT Rate FROM FatSnfRateEnglishCow WHERE RateGrp = ? AND Fat = ? AND Snf = 0 AND "
-                                "ToDate <= ? ORDER BY ToDate DESC LIMIT 1");
-        bench::Stmt buffRate(db, "SELECT Rate FROM FatSnfRateEnglishBuff WHERE RateGrp = ? AND Fat = ? AND Snf = 0 AND "
-                                 "ToDate <= ? ORDER BY ToDate DESC LIMIT 1");
-        bench::Stmt find(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                             "CollectionNo = ?");
-        bench::Stmt expense(db, "SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?");
-        bench::Stmt earlier(db, "SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM DailyExpenses "
-                                "WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate < ? ORDER BY ExpDate DESC LIMIT 1");
-        bench::Stmt addExpense(db, "INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
-                                   "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        bench::Stmt duplicate(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                                  "CollectionNo <> ? AND MemberNo = ? AND trim(Animal) = ?");
-        const std::string values = " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)";
-        bench::Stmt insertSaved(db, ("INSERT INTO MilkCollections" + values).c_str());
-        bench::Stmt insertWorking(db, ("INSERT INTO MilkCollectionsTemp" + values).c_str());
-        bench::Stmt dropLines(db, "DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                                  "CollectionNo = ?");
-        bench::Stmt copyLines(db, "INSERT INTO MilkCollectionsDetails SELECT * FROM MilkCollectionsDetailsTemp WHERE "
-                                  "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
-        bench::Stmt balance(db, "UPDATE MembersMaster SET ClosingBalance = ClosingBalance + ?, ClosingDorC = CASE WHEN "
-                                "ClosingBalance + ? > 0 THEN 'C' ELSE 'D' END WHERE CompanyId = 1 AND MemberNo = ?");
-        bench::Stmt opening(db, "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND "
-                                "MemberNo = ?");
-        bench::Stmt poured(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND "
-                               "Animal = ?");
-        bench::Stmt setLitres(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 "
-                                  "AND MemberNo = ?");
-        bench::Stmt dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
-        bench::Stmt dropReceipt(db, "DELETE FROM MilkReceipt");
-        bench::Stmt receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
-                                "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        bench::Stmt dropEntryLines(db, "DELETE FROM MilkCollectionsDetailsTemp");
+struct BareMember {
+    std::string name, city, animal;
+};
 
-        // The shift: its working copy, its grid read once, the number to start from.
-        bench::bareExec(db, "BEGIN");
+// The shift's statements, prepared once, and the work of one pouring.
+class BareShift {
+public:
+    explicit BareShift(sqlite3* db)
+        : m_db(db), day(kShiftDay.toString(Qt::ISODate).toStdString()), morning(Morning.toStdString()),
+          time(pouringTimeText(7, 5).toStdString()), clear(db, "DELETE FROM MilkCollectionsTemp"),
+          load(db, "INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? "
+                   "AND CollectionTime = ? AND CollectionNo <> 0"),
+          next(db, "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?"),
+          grid(db, (std::string("SELECT ") + kGridColumns + " FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").c_str()),
+          savedRow(db, (std::string("SELECT ") + kGridColumns +
+                        " FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
+                           .c_str()),
+          member(db, "SELECT MemberName, City, Animal FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?"),
+          cowRate(db, "SELECT Rate FROM FatSnfRateEnglishCow WHERE RateGrp = ? AND Fat = ? AND Snf = 0 AND "
+                      "ToDate <= ? ORDER BY ToDate DESC LIMIT 1"),
+          buffRate(db, "SELECT Rate FROM FatSnfRateEnglishBuff WHERE RateGrp = ? AND Fat = ? AND Snf = 0 AND "
+                       "ToDate <= ? ORDER BY ToDate DESC LIMIT 1"),
+          find(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                   "CollectionNo = ?"),
+          expense(db, "SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?"),
+          earlier(db, "SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM DailyExpenses "
+                      "WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate < ? ORDER BY ExpDate DESC LIMIT 1"),
+          addExpense(db, "INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
+                         "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          duplicate(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                        "CollectionNo <> ? AND MemberNo = ? AND trim(Animal) = ?"),
+          insertSaved(db, (std::string("INSERT INTO MilkCollections") + kValues).c_str()),
+          insertWorking(db, (std::string("INSERT INTO MilkCollectionsTemp") + kValues).c_str()),
+          dropLines(db, "DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                        "CollectionNo = ?"),
+          copyLines(db, "INSERT INTO MilkCollectionsDetails SELECT * FROM MilkCollectionsDetailsTemp WHERE "
+                        "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?"),
+          balance(db, "UPDATE MembersMaster SET ClosingBalance = ClosingBalance + ?, ClosingDorC = CASE WHEN "
+                      "ClosingBalance + ? > 0 THEN 'C' ELSE 'D' END WHERE CompanyId = 1 AND MemberNo = ?"),
+          opening(db, "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?"),
+          poured(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?"),
+          setLitres(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 "
+                        "AND MemberNo = ?"),
+          dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"),
+          dropReceipt(db, "DELETE FROM MilkReceipt"),
+          receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                      "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
+                      "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          dropEntryLines(db, "DELETE FROM MilkCollectionsDetailsTemp")
+    {
+    }
+
+    using Row = std::vector<std::string>;
+
+    // The shift: its working copy, its grid read once; gives the number to start from.
+    long long open(std::vector<Row>& shiftGrid)
+    {
+        bench::bareExec(m_db, "BEGIN");
         clear.run();
         load.bind(1, day).bind(2, morning);
         load.run();
-        bench::bareExec(db, "COMMIT");
+        bench::bareExec(m_db, "COMMIT");
         long long number = 1;
         next.bind(1, day).bind(2, morning);
         if (next.step() && !next.null(0))
             number = next.integer(0) + 1;
         next.reset();
-        std::vector<std::vector<std::string>> shiftGrid;
-        while (grid.step()) {
-            std::vector<std::string> row;
-            for (int c = 0; c < grid.columns(); ++c)
-                row.push_back(grid.text(c));
-            shiftGrid.push_back(std::move(row));
-        }
+        while (grid.step())
+            shiftGrid.push_back(rowOf(grid));
         grid.reset();
+        return number;
+    }
+
+    BareMember memberOf(long long m)
+    {
+        member.bind(1, m);
+        if (!member.step())
+            throw DbError("bare: no member");
+        BareMember found{member.text(0), member.text(1), member.text(2)};
+        member.reset();
+        return found;
+    }
+
+    double rate(const BareMember& who, double fat)
+    {
+        bench::Stmt& chart = who.animal == Cow.toStdString() ? cowRate : buffRate;
+        chart.bind(1, who.city).bind(2, fat).bind(3, day);
+        const double r = chart.step() ? shown(chart.real(0), 2) : 0;
+        chart.reset();
+        return r;
+    }
+
+    void checkFree(long long number)
+    {
+        find.bind(1, day).bind(2, morning).bind(3, number);
+        if (find.step())
+            throw DbError("bare: the number is taken");
+        find.reset();
+    }
+
+    // The save in one transaction; gives the saved row as the grid shows it.
+    Row save(long long number, long long m, const BareMember& who, double liters, double fat, double rate, double amount)
+    {
+        bench::bareExec(m_db, "BEGIN");
+        expense.bind(1, morning).bind(2, day);
+        if (!expense.step()) {
+            double carried[10] = {};
+            earlier.bind(1, morning).bind(2, day);
+            if (earlier.step())
+                for (int i = 0; i < 10; ++i)
+                    carried[i] = earlier.real(i);
+            earlier.reset();
+            addExpense.bind(1, day).bind(2, morning);
+            for (int i = 0; i < 10; ++i)
+                addExpense.bind(3 + i, carried[i]);
+            addExpense.run();
+        }
+        expense.reset();
+        duplicate.bind(1, day).bind(2, morning).bind(3, number).bind(4, m).bind(5, who.animal);
+        if (duplicate.step())
+            throw DbError("bare: a duplicate");
+        duplicate.reset();
+        for (bench::Stmt* s : {&insertSaved, &insertWorking}) {
+            s->bind(1, day).bind(2, morning).bind(3, number).bind(4, m).bind(5, who.name).bind(6, who.animal);
+            s->bind(7, liters).bind(8, fat).bind(9, rate).bind(10, amount).bind(11, time).bind(12, who.city);
+            s->bind(13, EntryManual.toStdString());
+            s->run();
+        }
+        for (bench::Stmt* s : {&dropLines, &copyLines}) {
+            s->bind(1, day).bind(2, morning).bind(3, number);
+            s->run();
+        }
+        balance.bind(1, amount).bind(2, amount).bind(3, m);
+        balance.run();
+        opening.bind(1, m);
+        opening.step();
+        const double openings[2] = {opening.real(0), opening.real(1)};
+        opening.reset();
+        double closing[2];
+        for (int k = 0; k < 2; ++k) {
+            poured.bind(1, m).bind(2, (k == 0 ? Cow : Buffalo).toStdString());
+            poured.step();
+            // Single precision, seven digits, as the member register carries litres.
+            const float total = numbers::toSingle(openings[k]) + numbers::toSingle(poured.real(0));
+            closing[k] = numbers::val(numbers::sevenDigitText(total));
+            poured.reset();
+        }
+        setLitres.bind(1, closing[0]).bind(2, closing[1]).bind(3, m);
+        setLitres.run();
+        dropZero.run();
+        dropReceipt.run();
+        receipt.bind(1, day).bind(2, morning).bind(3, number).bind(4, m).bind(5, who.name).bind(6, who.animal);
+        receipt.bind(7, liters).bind(8, fat).bind(9, rate).bind(10, amount).bind(11, time).bind(12, who.city);
+        receipt.run();
+        bench::bareExec(m_db, "COMMIT");
+        dropEntryLines.run();
+
+        // The grid takes the saved row alone.
+        Row saved;
+        savedRow.bind(1, day).bind(2, morning).bind(3, number);
+        if (savedRow.step())
+            saved = rowOf(savedRow);
+        savedRow.reset();
+        return saved;
+    }
+
+private:
+    static constexpr const char* kGridColumns = "CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+                                                "MemberName, Animal, Liters, Fat, CLR, SNF, Rate, Amount, TranId, "
+                                                "ActualCollectionTime, City";
+    static constexpr const char* kValues =
+        " VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?)";
+
+    static Row rowOf(bench::Stmt& s)
+    {
+        Row row;
+        for (int c = 0; c < s.columns(); ++c)
+            row.push_back(s.text(c));
+        return row;
+    }
+
+    sqlite3* m_db;
+    const std::string day, morning, time;
+    bench::Stmt clear, load, next, grid, savedRow, member, cowRate, buffRate, find, expense, earlier, addExpense,
+        duplicate, insertSaved, insertWorking, dropLines, copyLines, balance, opening, poured, setLitres, dropZero,
+        dropReceipt, receipt, dropEntryLines;
+};
+
+void bareSide(const QString& path)
+{
+    sqlite3* db = bench::openBare(path);
+    {
+        BareShift shift(db);
+        std::vector<BareShift::Row> shiftGrid;
+        long long number = shift.open(shiftGrid);
         // The totals panel: litres and litre-weighted fat per animal, kept in memory.
         double litresSum[2] = {0, 0}, fatSum[2] = {0, 0};
-
         for (int m = 1; m <= kMembers; ++m, ++number) {
-            member.bind(1, (long long)m);
-            if (!member.step())
-                throw DbError("bare: no member");
-            const std::string name = member.text(0), city = member.text(1), animal = member.text(2);
-            member.reset();
-            const bool cow = animal == Cow.toStdString();
+            const BareMember who = shift.memberOf(m);
+            const bool cow = who.animal == Cow.toStdString();
             const double liters = shown(litresOf(m, kFirstDay.daysTo(kShiftDay)), 2);
             const double fat = shown(fatOf(m), 1);
-            bench::Stmt& chart = cow ? cowRate : buffRate;
-            chart.bind(1, city).bind(2, fat).bind(3, day);
-            const double rate = chart.step() ? shown(chart.real(0), 2) : 0;
-            chart.reset();
+            const double rate = shift.rate(who, fat);
             const double amount = numbers::val(amountText(rate, liters));
-            find.bind(1, day).bind(2, morning).bind(3, number);
-            if (find.step())
-                throw DbError("bare: the number is taken");
-            find.reset();
-
-            bench::bareExec(db, "BEGIN");
-            expense.bind(1, morning).bind(2, day);
-            if (!expense.step()) {
-                double carried[10] = {};
-                earlier.bind(1, morning).bind(2, day);
-                if (earlier.step())
-                    for (int i = 0; i < 10; ++i)
-                        carried[i] = earlier.real(i);
-                earlier.reset();
-                addExpense.bind(1, day).bind(2, morning);
-                for (int i = 0; i < 10; ++i)
-                    addExpense.bind(3 + i, carried[i]);
-                addExpense.run();
-            }
-            expense.reset();
-            duplicate.bind(1, day).bind(2, morning).bind(3, number).bind(4, (long long)m).bind(5, animal);
-            if (duplicate.step())
-                throw DbError("bare: a duplicate");
-            duplicate.reset();
-            for (bench::Stmt* s : {&insertSaved, &insertWorking}) {
-                s->bind(1, day).bind(2, morning).bind(3, number).bind(4, (long long)m).bind(5, name).bind(6, animal);
-                s->bind(7, liters).bind(8, fat).bind(9, rate).bind(10, amount).bind(11, time).bind(12, city);
-                s->bind(13, EntryManual.toStdString());
-                s->run();
-            }
-            for (bench::Stmt* s : {&dropLines, &copyLines}) {
-                s->bind(1, day).bind(2, morning).bind(3, number);
-                s->run();
-            }
-            balance.bind(1, amount).bind(2, amount).bind(3, (long long)m);
-            balance.run();
-            opening.bind(1, (long long)m);
-            opening.step();
-            const double openings[2] = {opening.real(0), opening.real(1)};
-            opening.reset();
-            double closing[2];
-            for (int k = 0; k < 2; ++k) {
-                poured.bind(1, (long long)m).bind(2, (k == 0 ? Cow : Buffalo).toStdString());
-                poured.step();
-                // Single precision, seven digits, as the member register carries litres.
-                const float total = numbers::toSingle(openings[k]) + numbers::toSingle(poured.real(0));
-                closing[k] = numbers::val(numbers::sevenDigitText(total));
-                poured.reset();
-            }
-            setLitres.bind(1, closing[0]).bind(2, closing[1]).bind(3, (long long)m);
-            setLitres.run();
-            dropZero.run();
-            dropReceipt.run();
-            receipt.bind(1, day).bind(2, morning).bind(3, number).bind(4, (long long)m).bind(5, name).bind(6, animal);
-            receipt.bind(7, liters).bind(8, fat).bind(9, rate).bind(10, amount).bind(11, time).bind(12, city);
-            receipt.run();
-            bench::bareExec(db, "COMMIT");
-            dropEntryLines.run();
-
-            // The grid takes the saved row alone; the totals add the pouring.
-            savedRow.bind(1, day).bind(2, morning).bind(3, number);
-            while (savedRow.step()) {
-                std::vector<std::string> row;
-                for (int c = 0; c < savedRow.columns(); ++c)
-                    row.push_back(savedRow.text(c));
-                shiftGrid.insert(shiftGrid.begin(), std::move(row));
-            }
-            savedRow.reset();
+            shift.checkFree(number);
+            shiftGrid.insert(shiftGrid.begin(), shift.save(number, m, who, liters, fat, rate, amount));
             litresSum[cow ? 0 : 1] += liters;
             fatSum[cow ? 0 : 1] += fat * liters;
         }
         if (shiftGrid.size() != size_t(kMembers) || litresSum[0] + litresSum[1] <= 0 || fatSum[0] <= 0)
             throw DbError("bare: the shift's grid or totals are wrong");
+    }
+    bench::closeBare(db);
+}
+
+// ---- bare SQLite in a plain Qt window ----
+
+// The same shift typed into a plain Qt dialog a careful engineer would write for it: the boxes of the row, an
+// editable list of the members' names, the totals, a grid of the shift, the focus colour, Enter moving on and
+// each box's check made on its Enter, with the bare statements above. What the toolkit itself costs per key
+// and per move of the focus is on both sides.
+// The shift's rows, newest first, as a small table model over the rows read.
+class PlainShiftModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 16; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const BareShift::Row& r = m_rows[size_t(index.row())];
+        return size_t(index.column()) < r.size() ? QString::fromStdString(r[size_t(index.column())]) : QString();
+    }
+    void load(std::vector<BareShift::Row> rows)
+    {
+        beginResetModel();
+        m_rows.assign(rows.begin(), rows.end());
+        endResetModel();
+    }
+    void prepend(BareShift::Row row)
+    {
+        beginInsertRows({}, 0, 0);
+        m_rows.push_front(std::move(row));
+        endInsertRows();
+    }
+
+private:
+    std::deque<BareShift::Row> m_rows;
+};
+
+class PlainShiftWindow : public QDialog {
+public:
+    explicit PlainShiftWindow(sqlite3* db) : m_shift(db)
+    {
+        auto* form = new QGridLayout(this);
+        const QStringList captions = {QStringLiteral("No"), QStringLiteral("Member"), QStringLiteral("Litres"),
+                                      QStringLiteral("Fat"), QStringLiteral("Rate"), QStringLiteral("Amount")};
+        for (QLineEdit** box : {&number, &memberNo, &litres, &fat, &rate, &amount}) {
+            *box = new QLineEdit(this);
+            m_boxes.push_back(*box);
+        }
+        names = new QComboBox(this);
+        names->setEditable(true);
+        names->setCompleter(nullptr);
+        save = new QPushButton(QStringLiteral(" >"), this);
+        amount->setReadOnly(true);
+        amount->setFocusPolicy(Qt::NoFocus);
+        int column = 0;
+        for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(memberNo),
+                           static_cast<QWidget*>(names), static_cast<QWidget*>(litres), static_cast<QWidget*>(fat),
+                           static_cast<QWidget*>(rate), static_cast<QWidget*>(amount), static_cast<QWidget*>(save)}) {
+            form->addWidget(w, 1, column++);
+            w->installEventFilter(this);
+        }
+        for (int c = 0; c < captions.size(); ++c)
+            form->addWidget(new QLabel(captions[c], this), 0, c);
+        city = new QLabel(this);
+        cowTotal = new QLabel(this);
+        buffTotal = new QLabel(this);
+        form->addWidget(city, 2, 0);
+        form->addWidget(cowTotal, 2, 1);
+        form->addWidget(buffTotal, 2, 2);
+        view = new QTableView(this);
+        view->setModel(&model);
+        view->setFocusPolicy(Qt::ClickFocus);
+        view->verticalHeader()->hide();
+        form->addWidget(view, 3, 0, 1, column);
+        for (int m = 1; m <= kMembers; ++m)
+            names->addItem(nameOf(m));
+        std::vector<BareShift::Row> rows;
+        next = m_shift.open(rows);
+        model.load(std::move(rows));
+        number->setText(QString::number(next));
+    }
+
+    QLineEdit* number;
+    QPushButton* save;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            QPalette p = w->palette();
+            p.setColor(qobject_cast<QPushButton*>(w) ? QPalette::Button : QPalette::Base,
+                       event->type() == QEvent::FocusIn ? QColor(255, 255, 192) : QColor(Qt::white));
+            w->setPalette(p);
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                enter(w);
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
+private:
+    void enter(QWidget* w)
+    {
+        if (w == number) {
+            if (number->text().toLongLong() == 0)
+                number->setText(QString::number(next));
+            memberNo->setFocus();
+        } else if (w == memberNo) {
+            m_member = m_shift.memberOf(memberNo->text().toLongLong());
+            names->setEditText(QString::fromStdString(m_member.name));
+            city->setText(QString::fromStdString(m_member.city));
+            litres->setFocus();
+        } else if (w == names) {
+            litres->setFocus();
+        } else if (w == litres) {
+            litres->setText(QString::number(litres->text().toDouble(), 'f', 2));
+            fat->setFocus();
+        } else if (w == fat) {
+            rate->setText(QString::number(m_shift.rate(m_member, fat->text().toDouble()), 'f', 2));
+            rate->setFocus();
+        } else if (w == rate) {
+            amount->setText(amountText(rate->text().toDouble(), litres->text().toDouble()));
+            save->setFocus();
+        } else if (w == save) {
+            saveRow();
+        }
+    }
+
+    void saveRow()
+    {
+        const long long no = number->text().toLongLong();
+        const long long m = memberNo->text().toLongLong();
+        const double l = shown(litres->text().toDouble(), 2);
+        const double f = shown(fat->text().toDouble(), 1);
+        const double r = rate->text().toDouble();
+        m_shift.checkFree(no);
+        model.prepend(m_shift.save(no, m, m_member, l, f, r, numbers::val(amount->text())));
+        const bool cow = m_member.animal == Cow.toStdString();
+        m_litres[cow ? 0 : 1] += l;
+        cowTotal->setText(QString::number(m_litres[0], 'f', 2));
+        buffTotal->setText(QString::number(m_litres[1], 'f', 2));
+        for (QLineEdit* box : m_boxes)
+            box->clear();
+        names->setEditText(QString());
+        city->clear();
+        next = no + 1;
+        number->setText(QString::number(next));
+        number->setFocus();
+    }
+
+    BareShift m_shift;
+    QLineEdit *memberNo, *litres, *fat, *rate, *amount;
+    QComboBox* names;
+    QLabel *city, *cowTotal, *buffTotal;
+    QTableView* view;
+    PlainShiftModel model;
+    std::vector<QLineEdit*> m_boxes;
+    BareMember m_member;
+    long long next = 1;
+    double m_litres[2] = {0, 0};
+};
+
+void plainWindowSide(const QString& path)
+{
+    sqlite3* db = bench::openBare(path);
+    {
+        PlainShiftWindow window(db);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        (void)QTest::qWaitForWindowActive(&window, 1000);
+        window.number->setFocus();
+        settle();
+        window.setUpdatesEnabled(false);
+        for (int m = 1; m <= kMembers; ++m) {
+            type({});
+            type(QString::number(m));
+            type(QString::number(litresOf(m, kFirstDay.daysTo(kShiftDay)), 'f', 1));
+            type(QString::number(fatOf(m), 'f', 1));
+            type({});
+            if (QApplication::focusWidget() != window.save)
+                throw DbError("plain window: the save key was not reached");
+            type({});
+        }
+        window.setUpdatesEnabled(true);
+        settle();
     }
     bench::closeBare(db);
 }
@@ -387,6 +640,7 @@ int main(int argc, char** argv)
         const QString seed = QDir(home).filePath(QStringLiteral("Seed.db"));
         const QString program = QDir(home).filePath(QStringLiteral("Screen.db"));
         const QString bare = QDir(home).filePath(QStringLiteral("Bare.db"));
+        const QString plain = QDir(home).filePath(QStringLiteral("Plain.db"));
         generate(seed);
         auto fresh = [&seed](const QString& path) {
             QFile::remove(path);
@@ -401,14 +655,26 @@ int main(int argc, char** argv)
             },
             [&] { fresh(bare); });
         // Every row each side wrote, compared before the folder goes (a failed check ends the program).
-        sqlite3* a = bench::openBare(program);
-        sqlite3* b = bench::openBare(bare);
         std::vector<std::pair<bool, std::string>> checks;
-        for (const char* table : {"MilkCollections", "MilkCollectionsTemp"})
-            checks.emplace_back(bench::dumpTable(a, table) == bench::dumpTable(b, table), table);
-        checks.emplace_back(memberBalances(a) == memberBalances(b), "MembersMaster balances");
-        bench::closeBare(a);
-        bench::closeBare(b);
+        const auto compare = [&checks, &program](const QString& other, const char* side) {
+            sqlite3* a = bench::openBare(program);
+            sqlite3* b = bench::openBare(other);
+            for (const char* table : {"MilkCollections", "MilkCollectionsTemp"})
+                checks.emplace_back(bench::dumpTable(a, table) == bench::dumpTable(b, table),
+                                    std::string(side) + ' ' + table);
+            checks.emplace_back(memberBalances(a) == memberBalances(b), std::string(side) + " MembersMaster balances");
+            bench::closeBare(a);
+            bench::closeBare(b);
+        };
+        compare(bare, "bare");
+        bench::pair(
+            "pouring_screen_plain_window", kRepeats, [] { throughScreen(); }, [&] { plainWindowSide(plain); },
+            [&] {
+                fresh(program);
+                openProgramSide(program);
+            },
+            [&] { fresh(plain); });
+        compare(plain, "plain window");
         folder.remove();
         for (const auto& [same, what] : checks)
             bench::check("pouring_screen_shift", same, what);
