@@ -109,8 +109,6 @@ bool paintElided(QLabel* label)
     return true;
 }
 
-// Stands between the event dispatch and the screen's filter, so nothing a handler throws
-// reaches the event loop.
 // A box that can be typed in takes a plain character itself, before any shortcut: the answer the box gives
 // after trying each of the standard key bindings in turn, which it would do again for every key typed.
 bool takesTypedKey(QObject* watched, const QEvent* event)
@@ -123,6 +121,8 @@ bool takesTypedKey(QObject* watched, const QEvent* event)
     return box && !box->isReadOnly();
 }
 
+// Stands between the event dispatch and the screen's filter, so nothing a handler throws
+// reaches the event loop.
 class Form::Guard : public QObject {
 public:
     explicit Guard(Form* form) : QObject(form), m_form(form) { }
