@@ -8,7 +8,7 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
 #include "platform/ui/Colours.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
