@@ -1,5 +1,6 @@
-# Widgets and the screen side: what no engine and no engine test may link.
-set(KOVREL_SCREEN_SIDE Qt6::Widgets Qt6::PrintSupport kovrel_platform_ui kovrel_platform_reporting kovrel_shell)
+# Qt Gui, Widgets and the screen side: what no engine and no engine test may link.
+set(KOVREL_SCREEN_SIDE Qt6::Gui Qt6::Widgets Qt6::PrintSupport kovrel_platform_font kovrel_platform_ui
+  kovrel_platform_reporting kovrel_shell)
 
 # Everything a target links, followed through each target's link interface.
 function(kovrel_link_closure target out)

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "members/MemberLookup.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -68,8 +69,7 @@ std::pair<double, double> storedBonusRates(Database& db, int companyId)
 
 qint64 largestMemberNo(Database& db)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster"));
-    return v.isNull() ? 1 : v.toLongLong();
+    return members::largestMemberNo(db, members::Company::Any()).value_or(1);
 }
 
 RangeCheck checkRange(const QString& fromText, const QString& toText, const QString& fromNoText,

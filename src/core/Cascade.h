@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 #include <functional>
@@ -36,6 +37,16 @@ public:
     {
         std::erase_if(m_steps, [&](const auto& entry) { return entry.first == key; });
     }
+
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const auto& entry : m_steps)
+            out.append(entry.first);
+        return out;
+    }
+
+    void clear() { m_steps.clear(); }
 
     bool has(const QString& key) const
     {

@@ -1,6 +1,6 @@
 #include "core/KeyboardLayout.h"
 
-#include "platform/text/MarathiFont.h"
+#include "platform/text/KeyTable.h"
 #include "platform/text/Windows1252.h"
 
 #include <QSet>

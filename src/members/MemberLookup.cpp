@@ -77,4 +77,15 @@ std::optional<QSqlRecord> findMemberRecord(Database& db, const By& by, const Com
     return db.record(QStringLiteral("SELECT * FROM MembersMaster WHERE ") + filter, params);
 }
 
+std::optional<qint64> largestMemberNo(Database& db, const Company& company)
+{
+    const QVariant v = company.id()
+                           ? db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"),
+                                       {*company.id()})
+                           : db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster"));
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
 } // namespace kovrel::members

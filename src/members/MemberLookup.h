@@ -69,4 +69,7 @@ std::optional<MemberRow> findMember(Database& db, const By& by, const Company& c
 // The same row with every column, for the screens that show a member whole.
 std::optional<QSqlRecord> findMemberRecord(Database& db, const By& by, const Company& company, Order order);
 
+// The largest member number stored, unset when there is no member.
+std::optional<qint64> largestMemberNo(Database& db, const Company& company);
+
 } // namespace kovrel::members

@@ -65,6 +65,17 @@ Balances memberBalances(Database& db, const MemberAccounts& accounts, const QDat
 void writeHeading(Database& db, int companyId, const QDate& from, const QDate& to);
 // Empties ReportDataTable and writes the header row a book or final account prints under.
 void writeReportHeader(Database& db, const accountreports::ReportHeader& header);
+// Fills a book's or final account's rows with fill() and writes the header of the result it returns
+// (any result with a `header`), in one transaction.
+template <class Fill>
+auto fillWithHeader(Database& db, Fill&& fill)
+{
+    Transaction t(db);
+    auto result = fill();
+    writeReportHeader(db, result.header);
+    t.commit();
+    return result;
+}
 // The same heading row with two numbers (the bonus tool's rates per litre). One transaction.
 void writeHeadingNumbers(Database& db, int companyId, const QDate& from, const QDate& to, double num1, double num2);
 // Puts the member's feed, advance and milk-sale balances into the heading row.

@@ -100,7 +100,8 @@ Field firstMissingField(const MemberEntry& e)
 
 qint64 nextMemberNo(Database& db)
 {
-    return numbers::nextCode(db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster")), "member");
+    const std::optional<qint64> largest = largestMemberNo(db, Company::Any());
+    return numbers::nextCode(largest ? QVariant(*largest) : QVariant(), "member");
 }
 
 bool anyMember(Database& db)

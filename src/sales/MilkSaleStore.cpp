@@ -2,6 +2,7 @@
 
 #include "accounts/Journal.h"
 #include "accounts/AccountBalances.h"
+#include "billing/ReportLists.h"
 #include "core/AmountInWords.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -533,6 +534,16 @@ int copyBuyerSales(Database& db, int companyId, const QString& buyer, const QDat
                {companyId, from, to, buyer.trimmed()});
     db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE CompanyId = 0"));
     const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MilkSalesTemp")).toInt();
+    t.commit();
+    return rows;
+}
+
+int prepareBuyerComparison(Database& db, int companyId, const QString& buyer, const QDate& from, const QDate& to)
+{
+    Transaction t(db);
+    const int rows = copyBuyerSales(db, companyId, buyer, from, to);
+    if (rows > 0)
+        billing::writeReportDates(db, companyId, from, to);
     t.commit();
     return rows;
 }

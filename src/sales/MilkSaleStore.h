@@ -141,5 +141,8 @@ private:
 // The milk-sale comparison: MilkSalesTemp emptied and given the company's sales to the buyer (names
 // compared trimmed) dated from to to, both included, without rows of company 0. Returns the rows copied.
 int copyBuyerSales(Database& db, int companyId, const QString& buyer, const QDate& from, const QDate& to);
+// The comparison's rows copied and, when there are any, the report's dates written, in one transaction.
+// Returns the rows copied.
+int prepareBuyerComparison(Database& db, int companyId, const QString& buyer, const QDate& from, const QDate& to);
 
 } // namespace kovrel::sales

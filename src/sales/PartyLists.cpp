@@ -57,6 +57,16 @@ QList<PartyBalance> partyBalances(Database& db, PartyList list, const QDate& asO
     return rows;
 }
 
+QList<PartyBalance> listPartyBalances(Database& db, int companyId, PartyList list, const QDate& asOf,
+                                      const QString& sundryDebtors, const QString& sundryCreditors)
+{
+    Transaction t(db);
+    const QList<PartyBalance> rows = partyBalances(db, list, asOf, sundryDebtors, sundryCreditors);
+    writePartyList(db, companyId, rows);
+    t.commit();
+    return rows;
+}
+
 void writePartyList(Database& db, int companyId, const QList<PartyBalance>& rows)
 {
     QList<billing::VendorRemainingRow> list;

@@ -40,6 +40,9 @@ QList<PartyBalance> partyBalances(Database& db, PartyList list, const QDate& asO
 // The list replaces every company's rows of the scratch list VendorRemainingPayment, the rows of company 0
 // removed; one transaction.
 void writePartyList(Database& db, int companyId, const QList<PartyBalance>& rows);
+// The balances worked out and written to the scratch list in one transaction; returns them.
+QList<PartyBalance> listPartyBalances(Database& db, int companyId, PartyList list, const QDate& asOf,
+                                      const QString& sundryDebtors, const QString& sundryCreditors);
 
 // The list for its report: title, date and one row per account, amounts to the paisa, with totals.
 ReportData partyListReport(const QList<PartyBalance>& rows, const QString& societyName, const QString& title,

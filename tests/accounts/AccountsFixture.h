@@ -2,8 +2,7 @@
 
 #include "AccountRows.h"
 #include "engine/EngineTest.h"
-#include "feed/Cascades.h"
-#include "members/MemberCascades.h"
+#include "ProgramCascades.h"
 
 namespace kovrel::test {
 
@@ -14,8 +13,7 @@ protected:
     {
         EngineTest::SetUp();
         // An account's rename and delete reach the members and feed bills as in the program.
-        members::registerCascades();
-        feed::registerCascades();
+        registerAllCascades();
         // The village list belongs in the accounts schema; a database without it gets it here.
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
     }

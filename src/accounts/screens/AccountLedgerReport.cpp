@@ -84,10 +84,9 @@ void AccountLedgerReport::CmdReport_Click()
         return;
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
-    Transaction t(db);
-    const Ledger l = accountLedger(db, rt.gCompanyId, *code, CmbVendorName->currentText().trimmed(), fromDate(), toDate());
-    memberstatement::writeReportHeader(db, l.header);
-    t.commit();
+    const Ledger l = memberstatement::fillWithHeader(db, [&] {
+        return accountLedger(db, rt.gCompanyId, *code, CmbVendorName->currentText().trimmed(), fromDate(), toDate());
+    });
     ReportRequest r;
     r.reportName = kLedgerReport;
     r.data = ledgerData(l, rt.gSocietyName);

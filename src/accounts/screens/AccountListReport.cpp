@@ -102,9 +102,7 @@ void AccountListReport::CmdReport_Click()
         CmbOrder->setFocus();
         return;
     }
-    Transaction t(db);
     deleteScratchAccounts(db);
-    t.commit();
     ReportRequest r;
     r.reportName = report;
     r.data = accountListData(db, report, rt.gSocietyName);

@@ -253,10 +253,7 @@ void ReportDayBook::CmdReport_Click()
                 }
                 account = *code;
             }
-            Transaction t(db);
-            const BookResult result = FillDayBook(db, {book, company, from, to, account}, progress);
-            memberstatement::writeReportHeader(db, result.header);
-            t.commit();
+            memberstatement::fillWithHeader(db, [&] { return FillDayBook(db, {book, company, from, to, account}, progress); });
             r.reportName = bookReport(book);
             r.data = dayBookData(db, book, rt.gSocietyName, title, from, to);
         } else if (m_mode == u"TrialBalance") {
@@ -265,24 +262,18 @@ void ReportDayBook::CmdReport_Click()
                                               ChkGroup->checkState() == Qt::Checked);
             r.data = accountReportData(db, rt.gSocietyName, title, from, to);
         } else if (m_mode == u"TradingAcc") {
-            Transaction t(db);
-            const Result trading = FillTradingAccount(db, company, from, to, stocks, true, progress);
-            memberstatement::writeReportHeader(db, trading.header);
-            t.commit();
+            const Result trading = memberstatement::fillWithHeader(
+                db, [&] { return FillTradingAccount(db, company, from, to, stocks, true, progress); });
             r.reportName = kTradingReport;
             r.data = tradingData(db, trading, rt.gSocietyName, title, from, to, false);
         } else if (m_mode == u"ProfitAndLossAcc") {
-            Transaction t(db);
-            const Result pl = ProfitAndLossClick(db, company, from, to, stocks, progress);
-            memberstatement::writeReportHeader(db, pl.header);
-            t.commit();
+            const Result pl = memberstatement::fillWithHeader(
+                db, [&] { return ProfitAndLossClick(db, company, from, to, stocks, progress); });
             r.reportName = kProfitAndLossReport;
             r.data = tradingData(db, pl, rt.gSocietyName, title, from, to, true);
         } else if (m_mode == u"BalanceSheet") {
-            Transaction t(db);
-            const Result sheet = BalanceSheetClick(db, company, from, to, stocks);
-            memberstatement::writeReportHeader(db, sheet.header);
-            t.commit();
+            const Result sheet =
+                memberstatement::fillWithHeader(db, [&] { return BalanceSheetClick(db, company, from, to, stocks); });
             r.reportName = kBalanceSheetReport;
             r.data = balanceSheetData(db, sheet, rt.gSocietyName, title, from, to);
         } else {

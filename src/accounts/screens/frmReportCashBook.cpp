@@ -1,7 +1,6 @@
 #include "accounts/screens/frmReportCashBook.h"
 
 #include "accounts/MilkSaleComparison.h"
-#include "billing/ReportLists.h"
 #include "core/DateText.h"
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
@@ -214,15 +213,11 @@ void frmReportCashBook::cmdPrint_Click()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     const QString buyer = ComboAccountName->currentText();
-    Transaction t(db);
-    if (sales::copyBuyerSales(db, rt.gCompanyId, buyer, from, to) == 0) {
-        t.commit();
+    if (sales::prepareBuyerComparison(db, rt.gCompanyId, buyer, from, to) == 0) {
         MessageService::plain(QStringLiteral("No Records in the Given Crieteria"), QStringLiteral("Comparison Statement"),
                               this);
         return;
     }
-    billing::writeReportDates(db, rt.gCompanyId, from, to);
-    t.commit();
     ReportRequest r;
     r.reportName = kComparisonReport;
     r.data = comparisonData(db, rt.gSocietyName, buyer, from, to);

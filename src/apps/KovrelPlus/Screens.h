@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramCascades.h"
+
 #include <QString>
 
 namespace kovrel {
@@ -16,9 +18,5 @@ void prepareProgram(const QString& applicationName, const QString& version);
 void registerAllScreens();
 // The shell's writes to engine tables, through the engines that own them.
 void registerEngineHooks();
-
-// Every area's steps in the rename and delete lists of the areas below it (a member renamed carries
-// into the pourings, bills, feed bills ...).
-void registerAllCascades();
 
 } // namespace kovrel

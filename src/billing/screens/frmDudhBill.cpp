@@ -10,6 +10,7 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
 #include "core/screens/SharedRoutines.h"
+#include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -1137,11 +1138,8 @@ void frmDudhBill::enter(QWidget* w)
 {
     // The formats leave the upper member number as typed.
     if (w == txtMNoTo && m_format == PaymentFormat::One) {
-        const qint64 largest = runtime()
-                                   .gConnection
-                                   .scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"),
-                                           {runtime().gCompanyId})
-                                   .toLongLong();
+        const qint64 largest =
+            members::largestMemberNo(runtime().gConnection, members::Company::Open(runtime().gCompanyId)).value_or(0);
         txtMNoTo->setText(QString::number(largest > 0 ? largest : 1));
     }
     if (w == txtEkunNave) {

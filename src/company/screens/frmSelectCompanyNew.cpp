@@ -4,10 +4,11 @@
 #include "company/screens/CompanyYearRun.h"
 #include "company/screens/frmPassWord.h"
 #include "core/Numbers.h"
+#include "core/screens/MainMenuFrm.h"
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
 #include "platform/ui/Colours.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
@@ -312,10 +313,10 @@ void frmSelectCompanyNew::Form_Unload()
     const RunTimeState& rt = runtime();
     // The main menu behind shows the company-year now open.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* title = w->findChild<QLabel*>(QStringLiteral("lblCompanyTitle"))) {
-            setMixedText(title, MessageText()
-                                    .legacy(rt.gOpenedCompanyName + QStringLiteral("   kalaavaQaI : "))
-                                    .plain(rt.gAccountingYear));
+        if (auto* menu = qobject_cast<MainMenuFrm*>(w)) {
+            menu->showCompanyTitle(MessageText()
+                                       .legacy(rt.gOpenedCompanyName + QStringLiteral("   kalaavaQaI : "))
+                                       .plain(rt.gAccountingYear));
             break;
         }
 }

@@ -72,6 +72,11 @@ void MenuLabel::mouseDoubleClickEvent(QMouseEvent* e)
     QLabel::mouseDoubleClickEvent(e);
 }
 
+void MainMenuFrm::showCompanyTitle(const MessageText& title)
+{
+    setMixedText(lblCompanyTitle, title);
+}
+
 MainMenuFrm::MainMenuFrm(QWidget* parent)
     : Form(parent), m_model(MenuConditions::fromRunTime(), menuOf(runtime().gVersionText)),
       m_previousEdition(previousEditionForms())

@@ -39,7 +39,7 @@ public:
     QLabel* lblFormTitle;
     MenuLabel* Label2;
     MenuLabel* Label3;
-    QLabel* lblCompanyTitle; // the company screen rewrites it after a switch
+    QLabel* lblCompanyTitle;
     QLabel* lblTodayDate;
     QLabel* Label4;
     QGroupBox* Frame2;
@@ -64,6 +64,8 @@ public:
     void OpenListEntry(QListWidget* list);
     void ConfirmExit();
     void PropagateMemberCity(bool ask);
+    // The company-year now open, written by the company screen after a switch.
+    void showCompanyTitle(const MessageText& title);
 
     // The layout follows the window's size: the sizes at load are recorded once, and every resize
     // scales the controls' font sizes by the height against that record (the layouts place and size

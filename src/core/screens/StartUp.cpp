@@ -11,7 +11,7 @@
 #include "platform/files/DatabaseFiles.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/InstallLock.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/screens/RunTimeState.h"
 
 #include "platform/reporting/ReportOutput.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"

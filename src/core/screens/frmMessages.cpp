@@ -2,7 +2,7 @@
 
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "core/screens/SharedRoutines.h"
 #include "exchange/ExchangeSettings.h"
 #include "exchange/NetworkFolder.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageService.h"

@@ -7,40 +7,21 @@
 
 namespace kovrel {
 
-namespace {
-
-constexpr double kMarginMm = 10.0;
-// Receipt printers have next to no unprintable border.
-constexpr double kRollMarginMm = 3.0;
-
-QPageLayout pageOf(const QPageSize& size, QPageLayout::Orientation orientation, double marginMm)
-{
-    return QPageLayout(size, orientation, QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                       QPageLayout::Millimeter);
-}
-
-} // namespace
-
 QString reportResourcePath(const QString& fileName)
 {
     return QStringLiteral(":/reports/") + fileName;
 }
 
-QPageLayout defaultReportPage()
-{
-    return pageOf(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginMm);
-}
-
-bool parseReportPage(const QString& text, QPageLayout* page)
+bool parseReportPage(const QString& text, ReportPage* page)
 {
     QStringList words = text.simplified().toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) {
-        *page = defaultReportPage();
+        *page = ReportPage{};
         return true;
     }
-    auto orientation = QPageLayout::Portrait;
+    bool landscape = false;
     if (words.size() == 2 && words.last() == QLatin1String("landscape")) {
-        orientation = QPageLayout::Landscape;
+        landscape = true;
         words.removeLast();
     }
     if (words.size() != 1)
@@ -50,12 +31,14 @@ bool parseReportPage(const QString& text, QPageLayout* page)
     static const struct
     {
         const char* name;
-        QPageSize::PageSizeId id;
-    } named[] = {
-        {"a4", QPageSize::A4}, {"a5", QPageSize::A5}, {"letter", QPageSize::Letter}, {"legal", QPageSize::Legal}};
+        ReportPage::Size size;
+    } named[] = {{"a4", ReportPage::Size::A4},
+                 {"a5", ReportPage::Size::A5},
+                 {"letter", ReportPage::Size::Letter},
+                 {"legal", ReportPage::Size::Legal}};
     for (const auto& n : named) {
         if (size == QLatin1String(n.name)) {
-            *page = pageOf(QPageSize(n.id), orientation, kMarginMm);
+            *page = ReportPage{n.size, {}, landscape};
             return true;
         }
     }
@@ -68,8 +51,7 @@ bool parseReportPage(const QString& text, QPageLayout* page)
     const double height = match.captured(2).toDouble();
     if (width < 2 * kRollMarginMm + 10 || height < 2 * kRollMarginMm + 10 || width > 2000 || height > 2000)
         return false;
-    *page = pageOf(QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                   orientation, kRollMarginMm);
+    *page = ReportPage{ReportPage::Size::Roll, QSizeF(width, height), landscape};
     return true;
 }
 

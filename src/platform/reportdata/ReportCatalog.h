@@ -3,28 +3,38 @@
 #include "platform/reportdata/ReportResult.h"
 
 #include <QList>
-#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 namespace kovrel {
+
+// The paper a report is printed on: a named size or a roll's width and height, upright or across.
+// The default is A4 upright. The output side turns it into the printer's page layout.
+struct ReportPage
+{
+    enum class Size { A4, A5, Letter, Legal, Roll };
+    Size size = Size::A4;
+    QSizeF rollMm; // a roll's width and height
+    bool landscape = false;
+};
 
 // One report: the name it is requested by, its layout file and the page it is printed on.
 struct ReportEntry
 {
     QString name;
     QString layoutFile;
-    QPageLayout page;
+    ReportPage page;
 };
 
 // The compiled-in copy of a file of data/reports/.
 QString reportResourcePath(const QString& fileName);
 
-// The page a report is laid out for unless its catalog line says otherwise: A4 upright.
-QPageLayout defaultReportPage();
-
 // A page text of the catalog: "A4", "A5", "Letter" or "Legal", or "<width>x<height>mm" for roll
 // paper, optionally followed by " landscape". Empty gives the default page. False when unreadable.
-bool parseReportPage(const QString& text, QPageLayout* page);
+bool parseReportPage(const QString& text, ReportPage* page);
+
+// A roll is refused below this size on either side, and the output leaves this border on it.
+inline constexpr double kRollMarginMm = 3.0;
 
 // Report name -> layout. Names match exactly, case and blanks as spelled. A request may carry
 // the folder the report lived in ("C:\Folder\Report.rpt"); only the part after the last

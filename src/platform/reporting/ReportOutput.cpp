@@ -4,7 +4,7 @@
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/reporting/SpreadsheetWriter.h"
 #include "platform/text/LegacyText.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -414,7 +414,7 @@ ReportResult ReportOutput::run(const ReportRequest& request, const ReportCatalog
     ReportRenderer renderer(catalog);
     if (ReportResult rendered = renderer.render(request.reportName, request.data); !rendered)
         return rendered;
-    const QPageLayout& page = renderer.entry().page;
+    const QPageLayout page = pageLayout(renderer.entry().page);
     switch (request.destination) {
     case ReportDestination::Preview:
         return showPreview(renderer.document(), request.parent, page);

@@ -5,6 +5,8 @@
 #include "platform/reportdata/ReportResult.h"
 
 #include <QList>
+#include "platform/reporting/ReportPageLayout.h"
+
 #include <QPageLayout>
 #include <QSet>
 #include <QString>

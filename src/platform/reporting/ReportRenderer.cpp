@@ -12,7 +12,7 @@
 #include <kainjow/mustache.hpp>
 
 #include "platform/text/LegacyText.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 namespace kovrel {
 
@@ -186,7 +186,7 @@ ReportResult ReportRenderer::render(const QString& reportName, const ReportData&
 {
     m_html.clear();
     m_document->clear();
-    m_entry = ReportEntry{QString(), QString(), defaultReportPage()};
+    m_entry = ReportEntry{QString(), QString(), ReportPage{}};
     ReportEntry entry;
     if (ReportResult found = m_catalog.find(reportName, &entry); !found)
         return found;
@@ -201,7 +201,7 @@ ReportResult ReportRenderer::renderLayout(const QString& layout, const ReportDat
 {
     m_html.clear();
     m_document->clear();
-    m_entry = ReportEntry{QString(), QString(), defaultReportPage()};
+    m_entry = ReportEntry{QString(), QString(), ReportPage{}};
     return fill(layout, data, QStringLiteral("(given layout)"));
 }
 

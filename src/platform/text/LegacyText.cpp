@@ -1,6 +1,6 @@
 #include "platform/text/LegacyText.h"
 
-#include "platform/text/MarathiFont.h"
+#include "platform/text/KeyTable.h"
 #include "platform/text/Windows1252.h"
 
 #include <QHash>

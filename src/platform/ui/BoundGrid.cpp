@@ -3,7 +3,7 @@
 #include <QSqlRecord>
 
 #include "platform/db/Database.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "platform/ui/Fonts.h"
 
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

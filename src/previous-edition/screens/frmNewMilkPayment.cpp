@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
+#include "members/MemberLookup.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
@@ -529,14 +530,14 @@ void frmNewMilkPayment::txtFromAc_LostFocus()
 {
     const qint64 n = numbers::wholeNumber(txtFromAc->text());
     txtFromAc->setText(QString::number(std::max<qint64>(n, 0)));
-    const QVariant largest = runtime().gConnection.scalar(
-        QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {runtime().gCompanyId});
-    if (n > 0 && largest.isNull()) {
+    const std::optional<qint64> largest =
+        members::largestMemberNo(runtime().gConnection, members::Company::Open(runtime().gCompanyId));
+    if (n > 0 && !largest) {
         txtToAc->setText(QStringLiteral("0"));
         return;
     }
-    if (n > 0 && n <= largest.toLongLong()) {
-        txtToAc->setText(QString::number(largest.toLongLong()));
+    if (n > 0 && n <= *largest) {
+        txtToAc->setText(QString::number(*largest));
         return;
     }
     focusTo(txtFromAc, Arrival::Quiet);
@@ -546,11 +547,8 @@ void frmNewMilkPayment::txtToAc_LostFocus()
 {
     const qint64 n = numbers::wholeNumber(txtToAc->text());
     txtToAc->setText(QString::number(std::max<qint64>(n, 0)));
-    const qint64 largest = runtime()
-                               .gConnection
-                               .scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"),
-                                       {runtime().gCompanyId})
-                               .toLongLong();
+    const qint64 largest =
+        members::largestMemberNo(runtime().gConnection, members::Company::Open(runtime().gCompanyId)).value_or(0);
     if (n <= 0) {
         focusTo(txtToAc, Arrival::Quiet);
         return;

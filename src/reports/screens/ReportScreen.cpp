@@ -3,7 +3,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "platform/reporting/ReportOutput.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>

@@ -119,10 +119,7 @@ void frmReportRemPayment::CmdReport_Click()
     Database& db = rt.gConnection;
     const QString debtors = rt.gSundryDebtors.isEmpty() ? QStringLiteral("Sundry Debtors") : rt.gSundryDebtors;
     const QString creditors = rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
-    Transaction t(db);
-    const QList<PartyBalance> rows = partyBalances(db, list, asOf, debtors, creditors);
-    writePartyList(db, rt.gCompanyId, rows);
-    t.commit();
+    const QList<PartyBalance> rows = listPartyBalances(db, rt.gCompanyId, list, asOf, debtors, creditors);
     m_progress.move(1, 1);
     m_progress.hide();
 

@@ -2,8 +2,7 @@
 
 #include "../AccountRows.h"
 #include "core/screens/RunTimeState.h"
-#include "feed/Cascades.h"
-#include "members/MemberCascades.h"
+#include "ProgramCascades.h"
 #include "platform/ui/MessageService.h"
 #include "support/Drive.h"
 #include "support/Installation.h"
@@ -25,8 +24,7 @@ protected:
         makeNewInstallation();
         ASSERT_TRUE(startUp());
         // An account's rename and delete reach the members and feed bills as in the program.
-        members::registerCascades();
-        feed::registerCascades();
+        registerAllCascades();
         // The village list belongs in the accounts schema; a database without it gets it here.
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CityMaster (CompanyID INTEGER, CityName TEXT)"));
     }

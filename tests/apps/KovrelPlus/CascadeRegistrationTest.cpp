@@ -1,38 +1,80 @@
 #include "Screens.h"
 
 #include "accounts/AccountCascades.h"
+#include "advances/Cascades.h"
 #include "advances/DeductionSheets.h"
+#include "billing/Cascades.h"
+#include "collection/Cascades.h"
+#include "feed/Cascades.h"
 #include "members/MemberCascades.h"
+#include "previous-edition/Cascades.h"
+#include "sales/Cascades.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace kovrel {
 namespace {
 
-// The program registers every area that keeps a copy of a member, customer or account; an area
-// left out would silently keep the old name after a rename, or rows of one deleted.
-TEST(ProgramCascades, EveryAreaThatKeepsACopyIsRegistered)
+// Every rename and delete list of the lower areas, by name.
+struct List {
+    const char* name;
+    std::function<QStringList()> keys;
+    std::function<void()> clear;
+};
+
+template <class Change>
+List listOf(const char* name, Cascade<Change>& (*cascade)())
 {
+    return {name, [cascade] { return cascade().keys(); }, [cascade] { cascade().clear(); }};
+}
+
+std::vector<List> allLists()
+{
+    return {listOf("member changed", members::memberChanged),   listOf("member deleted", members::memberDeleted),
+            listOf("customer changed", members::customerChanged), listOf("customer deleted", members::customerDeleted),
+            listOf("account changed", accounts::accountChanged), listOf("account deleted", accounts::accountDeleted)};
+}
+
+void clearAll()
+{
+    for (const List& l : allLists())
+        l.clear();
+}
+
+// Each area's registration is run alone and the steps it adds are gathered; the program's own
+// registration must then hold every one of them. An area the program forgets would leave its copies
+// of a renamed or deleted member, customer or account behind.
+TEST(ProgramCascades, HoldsEveryStepEachAreaAdds)
+{
+    const std::pair<const char*, void (*)()> areas[] = {
+        {"members", members::registerCascades}, {"collection", collection::registerCascades},
+        {"billing", billing::registerCascades}, {"feed", feed::registerCascades},
+        {"sales", sales::registerCascades},     {"advances", advances::registerCascades},
+        {"previous-edition", previous::registerCascades},
+    };
+    std::map<std::string, QStringList> expected;
+    for (const auto& [area, registration] : areas) {
+        clearAll();
+        registration();
+        int added = 0;
+        for (const List& l : allLists()) {
+            const QStringList keys = l.keys();
+            expected[l.name] << keys;
+            added += int(keys.size());
+        }
+        EXPECT_GT(added, 0) << area << " adds no step";
+    }
+
+    clearAll();
     registerAllCascades();
-    struct Case {
-        const char* list;
-        bool (*has)(const QString& key);
-        const char* key;
-    };
-    const Case cases[] = {
-        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "collection"},
-        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "billing"},
-        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "feed"},
-        {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "collection"},
-        {"member changed", [](const QString& k) { return members::memberChanged().has(k); }, "previous-edition"},
-        {"member deleted", [](const QString& k) { return members::memberDeleted().has(k); }, "previous-edition"},
-        {"customer changed", [](const QString& k) { return members::customerChanged().has(k); }, "sales"},
-        {"customer deleted", [](const QString& k) { return members::customerDeleted().has(k); }, "sales"},
-        {"account changed", [](const QString& k) { return accounts::accountChanged().has(k); }, "feed"},
-        {"account deleted", [](const QString& k) { return accounts::accountDeleted().has(k); }, "members"},
-    };
-    for (const Case& c : cases)
-        EXPECT_TRUE(c.has(QString::fromLatin1(c.key))) << c.list << ": " << c.key;
+    for (const List& l : allLists()) {
+        const QStringList held = l.keys();
+        for (const QString& key : expected[l.name])
+            EXPECT_TRUE(held.contains(key)) << l.name << ": " << key.toStdString();
+    }
 }
 
 // A deduction sheet cannot be saved or deleted without the feed stock routine the program hands over.

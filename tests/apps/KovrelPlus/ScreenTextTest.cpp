@@ -15,7 +15,7 @@
 #include "rates/screens/frmSanghDarPatrak.h"
 #include "settings/screens/frmAutoSettings.h"
 #include "settings/screens/frmPersonalSetting.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/Fonts.h"
 #include "support/Installation.h"
 

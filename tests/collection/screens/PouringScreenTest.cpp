@@ -7,7 +7,7 @@
 #include "core/Installation.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
 #include "sms/SmsQueue.h"

@@ -3,6 +3,8 @@
 #include "company/CompanyLogin.h"
 #include "company/screens/frmPassWord.h"
 #include "company/screens/frmSelectCompanyNew.h"
+#include "core/screens/MainMenuFrm.h"
+#include "core/screens/frmAppDate.h"
 #include "platform/ui/Fonts.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
@@ -34,9 +36,9 @@ TEST_F(CompanyScreen, ADoubleClickOpensThatRowsCompanyEvenWhenTwoShareAName)
     const QString name = db().scalar(QStringLiteral("SELECT CompanyName FROM CompanyMaster")).toString();
     addToDirectory(company(2, name, 2026));
 
-    QWidget menu;
-    auto* title = new QLabel(&menu);
-    title->setObjectName(QStringLiteral("lblCompanyTitle"));
+    // The real main menu behind, whose title follows the switch.
+    onNextModal([](QWidget* w) { QTest::mouseClick(static_cast<frmAppDate*>(w)->cmdExit, Qt::LeftButton); });
+    MainMenuFrm menu;
     frmSelectCompanyNew screen(&menu);
     ASSERT_EQ(screen.ItemView->topLevelItemCount(), 2);
     EXPECT_EQ(screen.ListCompanyNames->count(), 1);
@@ -47,7 +49,7 @@ TEST_F(CompanyScreen, ADoubleClickOpensThatRowsCompanyEvenWhenTwoShareAName)
     EXPECT_EQ(openYear(), QStringLiteral("2:2026-2027"));
     EXPECT_EQ(runtime().gCompanyId, 2);
     EXPECT_EQ(runtime().gAccountingYear, QStringLiteral("2026-2027"));
-    EXPECT_EQ(shownText(title), name + QStringLiteral("   kalaavaQaI : 2026-2027"));
+    EXPECT_EQ(shownText(menu.lblCompanyTitle), name + QStringLiteral("   kalaavaQaI : 2026-2027"));
 }
 
 TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)

@@ -4,7 +4,7 @@
 #include "core/screens/frmKeyboardTutor.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"
 

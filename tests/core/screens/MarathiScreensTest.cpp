@@ -1,6 +1,6 @@
 #include "core/screens/frmAbout.h"
 #include "core/screens/frmMessages.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"
 

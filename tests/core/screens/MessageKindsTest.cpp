@@ -1,5 +1,5 @@
 #include "core/screens/frmMessages.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"
 

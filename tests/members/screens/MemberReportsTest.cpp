@@ -4,7 +4,7 @@
 #include "members/MemberStatement.h"
 #include "members/Members.h"
 #include "platform/reporting/ReportRenderer.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QTextCursor>
 #include <QTextFrame>

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "advances/Cascades.h"
-#include "billing/Cascades.h"
-#include "collection/Cascades.h"
+#include "ProgramCascades.h"
 #include "core/screens/RunTimeState.h"
-#include "feed/Cascades.h"
-#include "members/MemberCascades.h"
-#include "previous-edition/Cascades.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/MessageService.h"
-#include "sales/Cascades.h"
 #include "support/Drive.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
@@ -33,13 +27,7 @@ protected:
         InstallationTest::SetUp();
         makeNewInstallation();
         ASSERT_TRUE(startUp());
-        members::registerCascades();
-        collection::registerCascades();
-        billing::registerCascades();
-        feed::registerCascades();
-        sales::registerCascades();
-        advances::registerCascades();
-        previous::registerCascades();
+        registerAllCascades();
         db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS DudhBillTable (CompanyId INTEGER, MemberNo INTEGER, "
                                  "MemberName TEXT, City TEXT)"));
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });

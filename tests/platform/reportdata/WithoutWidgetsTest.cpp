@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -16,7 +15,7 @@ using namespace kovrel;
 TEST(ReportDataWithoutWidgets, FillsDataAndFindsItsLayout)
 {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
-    EXPECT_EQ(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), nullptr);
+    EXPECT_FALSE(QCoreApplication::instance()->inherits("QGuiApplication"));
 
     const QString connection = QStringLiteral("report_data_alone");
     {
@@ -47,5 +46,5 @@ TEST(ReportDataWithoutWidgets, FillsDataAndFindsItsLayout)
     ASSERT_TRUE(found.ok) << found.error.toStdString();
     EXPECT_EQ(entry.layoutFile, "ReportSample.html");
     EXPECT_TRUE(QFile::exists(reportResourcePath(entry.layoutFile)));
-    EXPECT_EQ(entry.page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(entry.page.size, ReportPage::Size::A4);
 }

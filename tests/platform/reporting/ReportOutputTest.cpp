@@ -4,7 +4,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/text/LegacyText.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 #include "rates/RateChartImport.h"
 
 #include <QApplication>
@@ -268,7 +268,7 @@ TEST_F(ReportOutputTest, BillPdfChangesOnlyItsMarathi)
     ReportRenderer renderer;
     ASSERT_TRUE(renderer.render("MilkPaymentsReport1HalfPageFormat1 Plus.rpt", billData()).ok);
     const QString pdf = path("bill.pdf");
-    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf, renderer.entry().page).ok);
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf, pageLayout(renderer.entry().page)).ok);
     // The Latin type joins "ff" into one glyph, which the text gives back as a ligature.
     const QString text = pdfText(pdf).normalized(QString::NormalizationForm_KC);
 
@@ -593,8 +593,9 @@ TEST_F(ReportOutputTest, PaintingLeavesTheDocumentAlone)
     const QSizeF pageSize = renderer.document().pageSize();
     const QString before = renderer.document().toHtml();
     ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), path("one.pdf")).ok);
-    QPageLayout landscape;
-    ASSERT_TRUE(parseReportPage("A4 landscape", &landscape));
+    ReportPage across;
+    ASSERT_TRUE(parseReportPage("A4 landscape", &across));
+    const QPageLayout landscape = pageLayout(across);
     ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), path("two.pdf"), landscape).ok);
     EXPECT_EQ(renderer.document().pageSize(), pageSize);
     EXPECT_EQ(renderer.document().toHtml(), before);

@@ -1,9 +1,10 @@
 #include "ReportTestData.h"
 
 #include "platform/reportdata/ReportCatalog.h"
+#include "platform/reporting/ReportPageLayout.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/text/LegacyText.h"
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -250,10 +251,10 @@ TEST(ReportCatalog, ParseKeepsNamesAsSpelledAndReadsPages)
     ReportEntry entry;
     ASSERT_TRUE(catalog.find("MilkReceiptZorveni Epson LX 300.rpt", &entry).ok);
     EXPECT_EQ(entry.layoutFile, "Receipt.html");
-    EXPECT_NEAR(entry.page.fullRect(QPageLayout::Millimeter).width(), 80.0, 0.01);
+    EXPECT_NEAR(pageLayout(entry.page).fullRect(QPageLayout::Millimeter).width(), 80.0, 0.01);
     EXPECT_FALSE(catalog.find("MilkReceiptZorveni Epson LX300.rpt", &entry).ok);
     ASSERT_TRUE(catalog.find("MilkPaymentsRegisterLandscape.rpt", &entry).ok);
-    EXPECT_EQ(entry.page.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pageLayout(entry.page).orientation(), QPageLayout::Landscape);
 }
 
 TEST(ReportCatalog, ParseRejectsMalformedLinesWithTheirNumber)
@@ -298,10 +299,11 @@ TEST(ReportPage, ReadsPageTexts)
         {"A4 landscape landscape", false, 0, 0},
     };
     for (const auto& c : cases) {
-        QPageLayout page;
-        EXPECT_EQ(parseReportPage(c.text, &page), c.ok) << c.text;
+        ReportPage parsed;
+        EXPECT_EQ(parseReportPage(c.text, &parsed), c.ok) << c.text;
         if (!c.ok)
             continue;
+        const QPageLayout page = pageLayout(parsed);
         const QRectF full = page.fullRect(QPageLayout::Millimeter);
         EXPECT_NEAR(full.width(), c.widthMm, 0.5) << c.text;
         EXPECT_NEAR(full.height(), c.heightMm, 0.5) << c.text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/KeyTable.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QString>
@@ -12,9 +14,6 @@ namespace kovrel {
 // Registers the embedded display font with the application's font database once.
 // Needs a QGuiApplication; returns true when the font is available.
 bool loadMarathiFont();
-
-// "Kovrel Deva".
-QString marathiFontFamily();
 
 // The display font for stored Marathi words (loads it on first use).
 QFont marathiFont(qreal pointSize = 12);
@@ -31,8 +30,5 @@ QFont latinFont(qreal pointSize = 10);
 
 // The font file itself, for embedding where a family name is not enough.
 QByteArray marathiFontData();
-
-// The key table the font was built from (tab-separated, '#' comment lines).
-QByteArray marathiKeyTable();
 
 } // namespace kovrel

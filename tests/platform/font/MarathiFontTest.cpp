@@ -1,4 +1,4 @@
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

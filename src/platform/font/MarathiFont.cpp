@@ -1,4 +1,4 @@
-#include "platform/text/MarathiFont.h"
+#include "platform/font/MarathiFont.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -22,7 +22,6 @@ namespace kovrel {
 namespace {
 
 const char* const kFontResource = ":/fonts/KovrelDeva.ttf";
-const char* const kKeyTableResource = ":/fonts/legacy-keys.tsv";
 const char* const kUnicodeFontResource = ":/fonts/Lohit-Marathi.ttf";
 
 QByteArray readResource(const char* path)
@@ -35,11 +34,6 @@ QByteArray readResource(const char* path)
 }
 
 } // namespace
-
-QString marathiFontFamily()
-{
-    return QStringLiteral("Kovrel Deva");
-}
 
 namespace {
 
@@ -124,12 +118,6 @@ QFont latinFont(qreal pointSize)
 QByteArray marathiFontData()
 {
     static const QByteArray data = readResource(kFontResource);
-    return data;
-}
-
-QByteArray marathiKeyTable()
-{
-    static const QByteArray data = readResource(kKeyTableResource);
     return data;
 }
 
