@@ -57,6 +57,29 @@ protected:
         settle();
     }
 
+    // Refund To All from a fresh journal, its SMS question answered so: the vouchers written and the boxes
+    // shown once every answer came.
+    std::pair<int, QStringList> refundToAll(bool goOnWithout, bool report)
+    {
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        peer.clear();
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        std::pair<int, QStringList> out;
+        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
+            s.chkReport->setChecked(report);
+            MessageService::queueAnswer(true);
+            MessageService::queueAnswer(goOnWithout);
+            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
+            settle();
+            out.first = rows();
+            EXPECT_TRUE(QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 10000));
+            settle();
+            out.second = shownTexts();
+        });
+        return out;
+    }
+
     HttpPeer peer;
     sms::SmsSettings settings;
 };
@@ -144,24 +167,12 @@ TEST_F(MemberVoucherSmsTest, RefundToAllAsksOnceWhenTheGatewayTimesOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
-        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
-        peer.clear();
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
-            s.chkReport->setChecked(true);
-            MessageService::queueAnswer(true);
-            MessageService::queueAnswer(c.goOnWithout);
-            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
-            settle();
-            EXPECT_EQ(rows(), 2);
-            ASSERT_TRUE(answersIn());
-            EXPECT_EQ(peer.requests().size(), c.requests);
-            const QStringList shown = shownTexts();
-            ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
-            EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
-            EXPECT_TRUE(shown.at(2).contains(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
-        });
+        const auto [written, shown] = refundToAll(c.goOnWithout, true);
+        EXPECT_EQ(written, 2);
+        EXPECT_EQ(peer.requests().size(), c.requests);
+        ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
+        EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
+        EXPECT_TRUE(shown.at(2).contains(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
     }
     ReportOutput::setPreviewHook({});
 }
@@ -187,25 +198,13 @@ TEST_F(MemberVoucherSmsTest, RefundToAllOverASilentGatewayAsksOnceAtTheFirstTime
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
-        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
-        peer.clear();
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
-            MessageService::queueAnswer(true);
-            MessageService::queueAnswer(c.goOnWithout);
-            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
-            settle();
-            EXPECT_EQ(rows(), 20);
-            // With yes, one request only: the question came at the first time-out and held the rest.
-            ASSERT_TRUE(QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 10000));
-            settle();
-            EXPECT_EQ(peer.requests().size(), c.requests);
-            const QStringList shown = shownTexts();
-            ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
-            EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
-            EXPECT_TRUE(shown.at(2).endsWith(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
-        });
+        const auto [written, shown] = refundToAll(c.goOnWithout, false);
+        EXPECT_EQ(written, 20);
+        // With yes, one request only: the question came at the first time-out and held the rest.
+        EXPECT_EQ(peer.requests().size(), c.requests);
+        ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
+        EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
+        EXPECT_TRUE(shown.at(2).endsWith(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
     }
 }
 

@@ -41,6 +41,22 @@ std::pair<bool, QString> outcome(FtpSession& c, const std::function<void()>& ope
     return got;
 }
 
+// A local collection file in dir that holds "old".
+QString oldLocalFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("collection.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    return path;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 TEST(FtpListing, LinesGiveFoldersAndFiles)
 {
     const QByteArray listing("drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile1\r\n"
@@ -159,11 +175,7 @@ TEST_F(FtpServerTest, AnEmptyFileIsNotSent)
 
 TEST_F(FtpServerTest, ADownloadReplacesTheLocalFile)
 {
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     connectOk();
     ASSERT_TRUE(outcome(client, [&] { client.openFolder(QStringLiteral("/mobile1")); }).first);
     const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
@@ -176,11 +188,7 @@ TEST_F(FtpServerTest, ADownloadReplacesTheLocalFile)
 // Each refusal names its step and code and leaves the local file as it was.
 TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
 {
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     connectOk();
     auto r = outcome(client, [&] { client.openFolder(QStringLiteral("/mobile9")); });
     EXPECT_FALSE(r.first);
@@ -192,9 +200,7 @@ TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
     r = outcome(client, [&] { client.download(QStringLiteral("../mobile1/collection.txt"), target); });
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Download: the file name is not allowed."));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }
 
 // Keeps the socket's send buffer topped up from chunk() until total bytes went (-1: without end) or the
@@ -386,11 +392,7 @@ TEST(FtpScripted, AHostileServerIsRefusedAndMemoryStaysFlat)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         QTemporaryDir local;
-        const QString target = local.filePath(QStringLiteral("collection.txt"));
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
+        const QString target = oldLocalFile(local);
         ScriptedServer server(ScriptedServer::Retr::Complete, c.hostile);
         auto owned = session();
         FtpSession& client = *owned;
@@ -422,9 +424,7 @@ TEST(FtpScripted, AHostileServerIsRefusedAndMemoryStaysFlat)
             EXPECT_TRUE(client.listing().isEmpty());
         }
         EXPECT_FALSE(client.busy());
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("old"));
+        EXPECT_EQ(contents(target), QByteArray("old"));
     }
 }
 
@@ -474,11 +474,7 @@ TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlas
 TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
 {
     QTemporaryDir local;
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     ScriptedServer server(ScriptedServer::Retr::Dropped);
     auto owned = session();
     FtpSession& client = *owned;
@@ -489,20 +485,14 @@ TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
     const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Download: the server answered 426."));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }
 
 // Esc during a download: the transfer stops, nothing is written, and the next use connects afresh.
 TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
 {
     QTemporaryDir local;
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     ScriptedServer server(ScriptedServer::Retr::Held);
     auto owned = session();
     FtpSession& client = *owned;
@@ -521,9 +511,7 @@ TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
     EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) || QTest::qWaitFor([&] {
         return server.commands.contains(QStringLiteral("ABOR"));
     }, 5000));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }
 
 } // namespace
