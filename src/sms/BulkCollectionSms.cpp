@@ -4,7 +4,6 @@
 #include "core/Numbers.h"
 #include "sms/SmsSender.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -189,52 +188,68 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
     }
 
     const auto batch = std::make_shared<SmsBatch>();
+    const std::weak_ptr<SmsBatch> ofRun = batch;
     const auto stillShown = [standing = notices.standing] { return !standing || standing(); };
     // The closing notice tells the status line once every message handed on has its answer (or the rest
-    // were dropped).
-    const auto closeWhenAnswered = [tally, batch, stillShown, tell = notices.plain] {
-        if (tally->closed || !tally->sendingDone || !stillShown())
+    // were dropped). After a drop it is told whichever screen is open, as the question was.
+    const auto closeWhenAnswered = [tally, ofRun, stillShown, tell = notices.plain] {
+        const auto b = ofRun.lock();
+        if (!b || tally->closed || !tally->sendingDone || (!b->dropped && !stillShown()))
             return;
-        if (batch->dropped ? smsQueue().waiting(*batch) > 0 : tally->accepted + tally->failed < tally->handedOn)
+        if (b->dropped ? smsQueue().waiting(*b) > 0 : tally->accepted + tally->failed < tally->handedOn)
             return;
         tally->closed = true;
         if (tell)
             tell(tally->line);
     };
+    const auto countNow = [tally, ofRun] {
+        const auto b = ofRun.lock();
+        tally->line = countLine(tally->accepted, tally->failed);
+        if (b && b->dropped)
+            tally->line += QStringLiteral(" & %1 dropped").arg(b->droppedCount);
+    };
+    batch->goOnWithoutSms = [ask = notices.ask] { return ask && ask(QString::fromLatin1(kGoOnWithoutSms)); };
+    batch->afterDrop = [countNow, status, stillShown, closeWhenAnswered, tally] {
+        countNow();
+        if (status && stillShown())
+            status(tally->line);
+        closeWhenAnswered();
+    };
+    batch->handingOn = true;
 
     SmsSender sender(db);
-    bool asked = false;
     for (const Member& m : members) {
         const auto found = byMember.constFind(m.number);
         if (found == byMember.constEnd())
             continue;
-        // Answers that came meanwhile are counted here, so a time-out is seen between two members.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (batch->timedOut && !asked) {
-            asked = true;
-            if (notices.asks(QString::fromLatin1(kGoOnWithoutSms)))
-                smsQueue().drop(*batch);
+        if (batch->dropped) {
+            batch->droppedCount += 1;
+            continue;
         }
-        if (batch->dropped)
-            break;
         const QString message = cutTo160(bulkMessage(sender.settings(), *found), notices);
         show(QStringLiteral("Sending to ") + m.address);
         const SmsOutcome outcome = sender.send(
             m.address, message, SmsSwitches{.countryPrefix = true, .contactSuffix = true, .confirm = false},
             SmsQuery::GatewayKind, notices,
-            [tally, status, stillShown, closeWhenAnswered](SmsOutcome o) {
+            [tally, status, stillShown, countNow, closeWhenAnswered](SmsOutcome o) {
                 (o == SmsOutcome::Accepted ? tally->accepted : tally->failed) += 1;
-                tally->line = countLine(tally->accepted, tally->failed);
+                countNow();
                 if (status && stillShown())
                     status(tally->line);
                 closeWhenAnswered();
             },
             batch);
         tally->handedOn += 1;
-        if (outcome != SmsOutcome::Queued) {
-            tally->failed += 1;
-            show(countLine(tally->accepted, tally->failed));
+        if (outcome != SmsOutcome::Queued || batch->dropped) {
+            tally->failed += outcome != SmsOutcome::Queued;
+            countNow();
+            show(tally->line);
         }
+    }
+    batch->handingOn = false;
+    if (batch->dropped) {
+        countNow();
+        show(tally->line);
     }
     run.ran = true;
     run.accepted = tally->accepted;

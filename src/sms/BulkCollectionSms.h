@@ -45,8 +45,8 @@ QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pouri
 // the data mode, through the gateway kind's query with the country prefix and the contact suffix. The
 // messages go out from the queue while the run goes on; the status line counts accepted and failed
 // messages as their answers come, and the closing notice tells the count once all are answered. When the
-// gateway lets a message time out, the run asks once, between two members, whether to go on without SMS;
-// yes ends the sending there.
+// gateway lets one of the run's messages time out, the queue asks once (notices.ask) whether to go on
+// without SMS; yes drops the rest, and the count line then tells how many were dropped.
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input,
                                  const StatusLine& status = {}, const SmsNotices& notices = {});
 

@@ -23,9 +23,18 @@ SmsQueue::~SmsQueue()
 void SmsQueue::push(Database& db, const QUrl& address, int timeoutMs, const QString& successText, Done done,
                     std::shared_ptr<SmsBatch> batch)
 {
-    if (batch && batch->dropped)
+    if (batch && batch->dropped) {
+        batch->droppedCount += 1;
         return;
-    m_items.append({&db, address, timeoutMs, successText, std::move(done), std::move(batch)});
+    }
+    // A single message waits only for the single ones before it, never for a run's.
+    qsizetype at = m_items.size();
+    if (!batch) {
+        at = m_current ? 1 : 0;
+        while (at < m_items.size() && !m_items[at].batch)
+            ++at;
+    }
+    m_items.insert(at, {&db, address, timeoutMs, successText, std::move(done), std::move(batch)});
     if (!m_current)
         next();
 }
@@ -42,8 +51,10 @@ void SmsQueue::drop(SmsBatch& batch)
 {
     batch.dropped = true;
     for (qsizetype i = m_items.size() - 1; i >= (m_current ? 1 : 0); --i)
-        if (m_items[i].batch.get() == &batch)
+        if (m_items[i].batch.get() == &batch) {
             m_items.removeAt(i);
+            batch.droppedCount += 1;
+        }
 }
 
 void SmsQueue::clear()
@@ -56,18 +67,27 @@ void SmsQueue::clear()
 void SmsQueue::next()
 {
     m_current.reset();
-    if (m_items.isEmpty())
+    // The first message whose run is not waiting for its question.
+    qsizetype i = 0;
+    while (i < m_items.size() && m_items[i].batch && m_items[i].batch->asking)
+        ++i;
+    if (i == m_items.size())
         return;
-    const Item& i = m_items.first();
-    m_current = net::transport().start(i.address, i.timeoutMs, [this](const net::HttpReply& r) { answered(r); });
+    m_items.move(i, 0);
+    const Item& item = m_items.first();
+    m_current = net::transport().start(item.address, item.timeoutMs, [this](const net::HttpReply& r) { answered(r); });
 }
 
 void SmsQueue::answered(const net::HttpReply& reply)
 {
     Item item = m_items.takeFirst();
     const bool accepted = reply.answered() && isAccepted(reply.status, reply.body, item.successText);
-    if (reply.outcome == net::HttpReply::Outcome::TimedOut && item.batch)
+    // The run's first time-out: its other messages wait for the question, the single ones go on.
+    const bool ask = reply.outcome == net::HttpReply::Outcome::TimedOut && item.batch && !item.batch->timedOut;
+    if (ask) {
         item.batch->timedOut = true;
+        item.batch->asking = item.batch->handingOn || waiting(*item.batch) > 0;
+    }
     if (accepted) {
         m_sent += 1;
         m_countDb = item.db;
@@ -77,6 +97,22 @@ void SmsQueue::answered(const net::HttpReply& reply)
     next();
     if (item.done)
         item.done(accepted ? SmsOutcome::Accepted : SmsOutcome::NotAccepted);
+    if (ask && item.batch->asking)
+        askAboutTimeOut(item.batch);
+}
+
+void SmsQueue::askAboutTimeOut(const std::shared_ptr<SmsBatch>& batch)
+{
+    // The box may wait long; other answers are taken meanwhile.
+    const bool goOnWithout = batch->goOnWithoutSms && batch->goOnWithoutSms();
+    batch->asking = false;
+    if (goOnWithout) {
+        drop(*batch);
+        if (batch->afterDrop)
+            batch->afterDrop();
+    }
+    if (!m_current)
+        next();
 }
 
 void SmsQueue::writeCount()

@@ -1,6 +1,8 @@
 #include "SmsFixture.h"
 
 #include "sms/BulkCollectionSms.h"
+#include "sms/PouringSms.h"
+#include "sms/VoucherSms.h"
 #include "support/QueryPlan.h"
 
 namespace kovrel::test {
@@ -50,6 +52,14 @@ protected:
         QStringList out;
         for (const auto& r : peer.requests())
             out << r.value(r.path.startsWith("/bulksms") ? "message" : "msg");
+        return out;
+    }
+    // Which sender each request came from, in order: "run" for the run's messages, "single" otherwise.
+    QStringList senders() const
+    {
+        QStringList out;
+        for (const QString& m : messages())
+            out << (m.contains("Qty=") ? "run" : "single");
         return out;
     }
     QStringList lines;
@@ -237,8 +247,9 @@ TEST_F(BulkSmsTest, CutBeforeTheSuffixAndTheBulkQuery)
     EXPECT_EQ(told, (QStringList{kTruncated, "1 SMS processed  & 0 failed"}));
 }
 
-// A gateway that lets a message time out during the run: the run asks once, between two members,
-// whether to go on without SMS. Yes sends no more; no goes on sending and does not ask again.
+// A gateway that lets a message time out during the run: the run asks once, at the time-out, whether to
+// go on without SMS. Yes sends no more and counts the rest as dropped; no goes on sending and does not
+// ask again.
 TEST_F(BulkSmsTest, AFirstTimeOutAsksOnceWhetherToGoOnWithoutSms)
 {
     settings.timeoutSeconds = 0.3;
@@ -254,10 +265,10 @@ TEST_F(BulkSmsTest, AFirstTimeOutAsksOnceWhetherToGoOnWithoutSms)
         QList<int> askedBySending; // questions shown by each member's "Sending to" line
         QString closing;
     };
-    // The first message times out while the second member's line stands; the question comes before the
-    // third member's message.
+    // The first message times out while the second member's line stands; the question comes then, before
+    // the second member's message is queued.
     const Case cases[] = {
-        {true, 2, {0, 0}, "0 SMS processed  & 2 failed"},
+        {true, 1, {0, 0}, "0 SMS processed  & 1 failed & 2 dropped"},
         {false, 3, {0, 0, 1}, "0 SMS processed  & 3 failed"},
     };
     for (const Case& c : cases) {
@@ -281,6 +292,87 @@ TEST_F(BulkSmsTest, AFirstTimeOutAsksOnceWhetherToGoOnWithoutSms)
         EXPECT_EQ(peer.requests().size(), c.requests);
         EXPECT_EQ(told, (QStringList{kGoOnWithoutSms, c.closing}));
         EXPECT_EQ(smsQueue().sentCount(), 0);
+    }
+}
+
+// A gateway that takes requests and never answers, and a run of 20 members that pauses nowhere: the run
+// returns at once; the first time-out asks once, and until the answer the run's other messages wait while
+// a pouring's goes. Yes drops the rest and says how many went and how many were dropped; no sends on.
+TEST_F(BulkSmsTest, ASilentGatewayAsksOnceAtTheFirstTimeOut)
+{
+    settings.timeoutSeconds = 0.15;
+    save();
+    for (qint64 m = 1; m <= 20; ++m) {
+        addMember(m, QStringLiteral("90000000%1").arg(m, 2, 10, QLatin1Char('0')));
+        pour(m, "2020-05-12", M, Cow, 1, 4, 8);
+    }
+    peer.setDefault({200, "", HttpPeer::kNever});
+    struct Case {
+        bool goOnWithout;
+        int bulkRequests;
+        QString closing;
+    };
+    const Case cases[] = {
+        {true, 1, "0 SMS processed  & 1 failed & 19 dropped"},
+        {false, 20, "0 SMS processed  & 20 failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
+        peer.clear();
+        told.clear();
+        lines.clear();
+        answers = {c.goOnWithout};
+        // What stood when the question came.
+        QList<qsizetype> requestsAsked;
+        QStringList lineAsked;
+        sms::SmsNotices n = notices();
+        n.ask = [&, ask = n.ask](const QString& text) {
+            requestsAsked << peer.requests().size();
+            lineAsked << lines.value(lines.size() - 1);
+            return ask(text);
+        };
+        const BulkSmsRun r =
+            SendBulkCollectionSms(db(), 1, {"12/05/2020", "M"}, [this](const QString& s) { lines << s; }, n);
+        EXPECT_EQ(r.handedOn, 20);
+        EXPECT_TRUE(told.isEmpty()) << "asked or closed before any answer";
+        SendPouringSms(db(), {"12/05/2020", M, Cow, "1.00", "4.0", "8.0", "30.00", "30.00", "9111111111"});
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+        EXPECT_EQ(requestsAsked, QList<qsizetype>{1}) << "asked at the first time-out, and no later";
+        EXPECT_EQ(lineAsked, QStringList{"0 SMS processed  & 1 failed"});
+        ASSERT_TRUE(QTest::qWaitFor([] { return smsQueue().idle(); }, 10000));
+        EXPECT_EQ(told, (QStringList{kGoOnWithoutSms, c.closing}));
+        EXPECT_EQ(lines.last(), c.closing);
+
+        QStringList expected{"run", "single"};
+        for (int i = 1; i < c.bulkRequests; ++i)
+            expected << "run";
+        EXPECT_EQ(senders(), expected) << "the pouring's message goes ahead of the run's remaining ones";
+        EXPECT_EQ(smsQueue().sentCount(), 0);
+    }
+}
+
+// A pouring's, a voucher's and a feed bill's message each go ahead of what is left of a run, and after the
+// single messages queued before them.
+TEST_F(BulkSmsTest, ASingleMessageGoesAheadOfTheRunsRemainingOnes)
+{
+    for (qint64 m : {1, 2, 3, 4}) {
+        addMember(m, "900000000" + QString::number(m));
+        pour(m, "2020-05-12", M, Cow, 1, 4, 8);
+    }
+    const std::function<void()> singles[] = {
+        [&] { SendPouringSms(db(), {"12/05/2020", M, Cow, "1.00", "4.0", "8.0", "30", "30", "9111111111"}); },
+        [&] { SendVoucherSms(db(), VoucherScreen::UchalPayment, {"1", "12/05/2020", "x", "500"}); },
+        [&] { SendFeedSaleSms(db(), {"1", "7", "12/05/2020"}); },
+    };
+    for (const auto& single : singles) {
+        peer.clear();
+        peer.setDefault({200, "ok", 100});
+        SendBulkCollectionSms(db(), 1, {"12/05/2020", "M"});
+        single();
+        single();
+        ASSERT_TRUE(answersIn());
+        EXPECT_EQ(senders(), (QStringList{"run", "single", "single", "run", "run", "run"}));
     }
 }
 

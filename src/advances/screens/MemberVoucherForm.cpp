@@ -16,7 +16,6 @@
 #include "sms/VoucherSms.h"
 #include "sms/screens/SmsBoxes.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -928,39 +927,39 @@ void MemberVoucherForm::chkRefundAll_Click()
     };
     const auto tally = std::make_shared<Tally>();
     const auto batch = std::make_shared<sms::SmsBatch>();
+    const std::weak_ptr<sms::SmsBatch> ofRun = batch;
     const QPointer<MemberVoucherForm> screen(this);
-    const auto closeWhenAnswered = [tally, batch, screen, withPassed] {
-        if (tally->closed || !tally->runDone || !screen)
+    // After a drop the closing box is shown whichever screen is open, as the question was.
+    const auto closeWhenAnswered = [tally, ofRun, screen, withPassed] {
+        const auto b = ofRun.lock();
+        if (!b || tally->closed || !tally->runDone || (!screen && !b->dropped))
             return;
-        if (batch->dropped ? sms::smsQueue().waiting(*batch) > 0 : tally->sent + tally->failed < tally->handedOn)
+        if (b->dropped ? sms::smsQueue().waiting(*b) > 0 : tally->sent + tally->failed < tally->handedOn)
             return;
         tally->closed = true;
-        MessageService::plain(
-            withPassed(MessageText().plain(QStringLiteral("Process completed! Vouchers written: %1. SMS sent: %2, failed: %3.")
-                                               .arg(tally->written)
-                                               .arg(tally->sent)
-                                               .arg(tally->failed) +
-                                           tally->error)),
-            screen->windowTitle(), screen);
+        QString counts = QStringLiteral("Process completed! Vouchers written: %1. SMS sent: %2, failed: %3.")
+                             .arg(tally->written)
+                             .arg(tally->sent)
+                             .arg(tally->failed);
+        if (b->dropped)
+            counts += QStringLiteral(" SMS dropped: %1.").arg(b->droppedCount);
+        MessageService::plain(withPassed(MessageText().plain(counts + tally->error)),
+                              screen ? screen->windowTitle() : QString(), sms::openScreen(screen));
     };
-    bool asked = false;
+    batch->goOnWithoutSms = [screen] {
+        return MessageService::plainAsk(QString::fromLatin1(sms::kGoOnWithoutSms),
+                                        screen ? screen->windowTitle() : QString(), sms::openScreen(screen));
+    };
+    batch->afterDrop = closeWhenAnswered;
+    batch->handingOn = smsOn;
     refunds::Outcome outcome;
     try {
         outcome = refunds::run(db, plan, s, [&](const JournalRow& row, const refunds::Candidate& c) {
             // Each voucher is shown printed when the report box asks for it, as a save does.
             if (chkReport->isChecked())
                 printVoucher(row.date, row.number);
-            if (!smsOn || batch->dropped)
+            if (!smsOn)
                 return;
-            // Answers that came meanwhile are counted here, so a time-out is seen between two members.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (batch->timedOut && !asked) {
-                asked = true;
-                if (MessageService::plainAsk(QString::fromLatin1(sms::kGoOnWithoutSms), windowTitle(), this)) {
-                    sms::smsQueue().drop(*batch);
-                    return;
-                }
-            }
             const sms::SmsOutcome o = refunds::sendRefundSms(
                 db, *sender, year.companyId, row, c.memberNo,
                 [tally, closeWhenAnswered](sms::SmsOutcome answer) {
@@ -975,6 +974,7 @@ void MemberVoucherForm::chkRefundAll_Click()
         tally->error = QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
     }
     tally->written = outcome.written;
+    batch->handingOn = false;
     afterWrite();
     untick();
     tally->runDone = true;

@@ -1,5 +1,6 @@
 #include "platform/ftp/FtpSession.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +96,7 @@ int passivePort(const QString& reply)
 
 QList<int> deviceNumbers(const QList<ListingEntry>& entries)
 {
+    QSet<int> seen;
     QList<int> numbers;
     for (const ListingEntry& e : entries) {
         if (!e.folder || !e.name.startsWith(QStringLiteral("mobile")))
@@ -102,8 +104,10 @@ QList<int> deviceNumbers(const QList<ListingEntry>& entries)
         const QString digits = e.name.mid(6);
         bool ok = false;
         const int n = digits.toInt(&ok);
-        if (ok && n > 0 && QString::number(n) == digits && !numbers.contains(n))
+        if (ok && n > 0 && QString::number(n) == digits && !seen.contains(n)) {
+            seen.insert(n);
             numbers << n;
+        }
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

@@ -10,6 +10,13 @@
 // live in a module loaded with the first one, so the program starts without the network library.
 namespace kovrel::ftp {
 
+// The most a session takes from the server. The app's collection files and the folder listings are small;
+// a server that sends more is refused, and the session ends there.
+inline constexpr qint64 kListingCap = 1024 * 1024;       // one folder listing
+inline constexpr qint64 kDownloadCap = 16 * 1024 * 1024; // one downloaded file
+inline constexpr qint64 kReplyCap = 64 * 1024;           // one reply, all its lines
+inline constexpr qint64 kReplyLogCap = 64 * 1024;        // the reply log keeps its latest part
+
 // One line of a folder listing.
 struct ListingEntry {
     QString name; // trimmed; for a link, the part before "->"
@@ -40,7 +47,9 @@ struct Endpoint {
 };
 
 // Each operation ends with the done handler, once, after the call has returned; a failure names the
-// step and the reply code, never the password. Every step waits at most the timeout.
+// step and the reply code, never the password. Every step waits at most the timeout, and a listing,
+// download or upload must end within the timeout of its start, however the server drips it. A user
+// name, password or root folder holding a line break is refused before anything is sent.
 class FtpSession {
 public:
     using Done = std::function<void(bool ok, const QString& message)>;

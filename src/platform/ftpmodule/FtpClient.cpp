@@ -6,6 +6,21 @@
 
 namespace kovrel::ftp {
 
+namespace {
+
+// A line break (or a NUL) in a command would end it there and send the rest as a command of its own.
+bool breaksTheLine(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+}
+
+} // namespace
+
 FtpClient::FtpClient()
 {
     m_timer.setSingleShot(true);
@@ -40,6 +55,12 @@ void FtpClient::later(bool ok, const QString& message)
 
 void FtpClient::connectToServer(const Endpoint& endpoint)
 {
+    if (breaksTheLine(endpoint.user) || breaksTheLine(endpoint.password) || breaksTheLine(endpoint.root)) {
+        const QString what = breaksTheLine(endpoint.root) ? QStringLiteral("server folder")
+                                                          : QStringLiteral("FTP user name or password");
+        later(false, QStringLiteral("Login: the %1 setting holds a line break; correct it. Nothing was sent.").arg(what));
+        return;
+    }
     closeData();
     m_steps.clear();
     m_endpoint = endpoint;
@@ -51,6 +72,9 @@ void FtpClient::connectToServer(const Endpoint& endpoint)
     if (m_command)
         m_command->abort();
     m_command = std::make_unique<QTcpSocket>();
+    // Qt buffers no more of the replies than one may hold.
+    m_command->setReadBufferSize(kReplyCap);
+    m_replyBytes = 0;
     connect(m_command.get(), &QTcpSocket::readyRead, this, &FtpClient::onCommandData);
     connect(m_command.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (!m_steps.isEmpty())
@@ -107,12 +131,19 @@ void FtpClient::abort()
 {
     if (m_steps.isEmpty())
         return;
+    endSession(QStringLiteral("%1: stopped; the local files are as they were.").arg(m_steps.first().name));
+}
+
+// The server's late replies to a stopped step would be read as answers to the next one: the session
+// ends here, and the next use connects afresh.
+void FtpClient::endSession(const QString& message)
+{
     send(QStringLiteral("ABOR"));
-    // The server's late replies to the stopped transfer would be read as answers to the next step:
-    // the session ends here, and the next use connects afresh.
-    if (m_command)
+    if (m_command) {
+        m_command->disconnect(this);
         m_command->disconnectFromHost();
-    fail(QStringLiteral("%1: stopped; the local files are as they were.").arg(m_steps.first().name));
+    }
+    fail(message);
 }
 
 void FtpClient::start(QList<Step> steps, const QString& doneMessage)
@@ -160,8 +191,20 @@ void FtpClient::next()
 
 void FtpClient::send(const QString& command)
 {
+    if (breaksTheLine(command)) {
+        if (!m_steps.isEmpty())
+            fail(QStringLiteral("%1: a name holding a line break is not sent.").arg(m_steps.first().name));
+        return;
+    }
     if (m_command && m_command->state() == QAbstractSocket::ConnectedState)
         m_command->write(command.toLatin1() + "\r\n");
+}
+
+void FtpClient::log(const QString& line)
+{
+    m_log += line + QStringLiteral("\r\n");
+    if (m_log.size() > 2 * kReplyLogCap)
+        m_log.remove(0, m_log.size() - kReplyLogCap);
 }
 
 void FtpClient::onCommandData()
@@ -171,9 +214,10 @@ void FtpClient::onCommandData()
     while ((end = int(m_pending.indexOf('\n'))) >= 0) {
         QString line = QString::fromLatin1(m_pending.left(end));
         m_pending.remove(0, end + 1);
+        m_replyBytes += end + 1;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        m_log += line + QStringLiteral("\r\n");
+        log(line);
         const bool coded = line.size() >= 3 && line[0].isDigit() && line[1].isDigit() && line[2].isDigit();
         if (!m_multi.isEmpty()) {
             if (line.startsWith(m_multi + u' ')) {
@@ -190,10 +234,24 @@ void FtpClient::onCommandData()
         if (coded && (line.size() == 3 || line[3] == u' '))
             onReply(line.left(3).toInt(), line);
     }
+    // A reply that never ends, in one line or many, is not kept growing.
+    if (m_replyBytes + m_pending.size() <= kReplyCap)
+        return;
+    m_pending.clear();
+    if (!m_steps.isEmpty()) {
+        endSession(QStringLiteral("%1: the server's reply is longer than %2 KB.")
+                       .arg(m_steps.first().name)
+                       .arg(kReplyCap / 1024));
+    } else {
+        // Between two operations nobody waits for an answer: the session just ends.
+        m_command->disconnect(this);
+        m_command->disconnectFromHost();
+    }
 }
 
 void FtpClient::onReply(int code, const QString& text)
 {
+    m_replyBytes = 0;
     if (m_steps.isEmpty())
         return;
     const Step s = m_steps.first();
@@ -247,11 +305,11 @@ void FtpClient::onReply(int code, const QString& text)
         if (port < 0)
             return refused();
         m_data = std::make_unique<QTcpSocket>();
+        m_data->setReadBufferSize(64 * 1024);
         connect(m_data.get(), &QTcpSocket::connected, this, &FtpClient::onDataConnected);
+        // The transfer's time limit runs from its start: data that trickles in does not stretch it.
         connect(m_data.get(), &QTcpSocket::readyRead, this, [this] {
-            m_received += m_data->readAll();
-            m_timer.start();
-            if (m_progressHandler)
+            if (takeData() && m_progressHandler)
                 m_progressHandler(m_received.size());
         });
         connect(m_data.get(), &QTcpSocket::disconnected, this, &FtpClient::onDataClosed);
@@ -296,9 +354,25 @@ void FtpClient::onDataConnected()
 void FtpClient::onDataClosed()
 {
     m_dataClosed = true;
-    if (m_data)
-        m_received += m_data->readAll();
-    transferMaybeDone();
+    if (takeData())
+        transferMaybeDone();
+}
+
+// False when the transfer went past its cap and the session ended.
+bool FtpClient::takeData()
+{
+    if (!m_data)
+        return true;
+    const qint64 cap = m_dataCommand.startsWith(QStringLiteral("RETR")) ? kDownloadCap : kListingCap;
+    m_received += m_data->read(cap + 1 - m_received.size());
+    if (m_received.size() <= cap)
+        return true;
+    m_received.clear();
+    const QString name = m_steps.isEmpty() ? QStringLiteral("Transfer") : m_steps.first().name;
+    endSession(cap == kDownloadCap
+                   ? QStringLiteral("%1: the file is larger than %2; the local file is as it was.").arg(name, megabytes(cap))
+                   : QStringLiteral("%1: the folder's listing is larger than %2.").arg(name, megabytes(cap)));
+    return false;
 }
 
 void FtpClient::transferMaybeDone()
@@ -320,8 +394,12 @@ void FtpClient::transferMaybeDone()
 
 void FtpClient::onTimeout()
 {
-    if (!m_steps.isEmpty())
-        fail(QStringLiteral("%1: no answer within %2 seconds.").arg(m_steps.first().name).arg(m_endpoint.timeoutSeconds));
+    if (m_steps.isEmpty())
+        return;
+    const Step& s = m_steps.first();
+    const QString late = s.kind == Kind::Transfer && m_preliminary ? QStringLiteral("%1: not done within %2 seconds.")
+                                                                   : QStringLiteral("%1: no answer within %2 seconds.");
+    endSession(late.arg(s.name).arg(m_endpoint.timeoutSeconds));
 }
 
 void FtpClient::fail(const QString& message)

@@ -17,7 +17,8 @@ namespace kovrel::ftp {
 
 // A plain FTP client over QTcpSocket, as the app's server speaks it: passive, binary, one step at a
 // time. Each operation ends with finished(); a failure names the step and the reply code, never the
-// password. Every step waits at most the timeout.
+// password. Every step waits at most the timeout, a transfer at most the timeout from its start, and what
+// the server sends is capped (FtpSession.h).
 class FtpClient final : public QObject, public FtpSession {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ private:
     void onDataConnected();
     void onDataClosed();
     void onTimeout();
+    bool takeData();
+    void log(const QString& line);
+    void endSession(const QString& message);
     void fail(const QString& message);
     void succeed();
     void finish(bool ok, const QString& message);
@@ -73,6 +77,7 @@ private:
     QString m_done;
     QByteArray m_pending; // reply bytes not yet ended by a line end
     QString m_multi;      // the code of a multi-line reply in progress
+    qint64 m_replyBytes = 0; // the lines read since the last reply ended
     QString m_log;
     QString m_root;
     QString m_folder;

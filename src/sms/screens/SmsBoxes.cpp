@@ -3,17 +3,27 @@
 #include "platform/ui/MessageService.h"
 #include "sms/SmsSender.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace kovrel::sms {
+
+QWidget* openScreen(QWidget* standing)
+{
+    if (standing)
+        return standing;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
 
 SmsNotices boxesOf(QWidget* screen)
 {
     const QPointer<QWidget> shown(screen);
     SmsNotices n;
-    n.plain = [shown](const QString& text) { MessageService::plain(text, QString(), shown); };
-    n.inform = [shown](const QString& text) { MessageService::inform(text, shown); };
-    n.ask = [shown](const QString& text) { return MessageService::plainAsk(text, QString(), shown); };
+    n.plain = [shown](const QString& text) { MessageService::plain(text, QString(), openScreen(shown)); };
+    n.inform = [shown](const QString& text) { MessageService::inform(text, openScreen(shown)); };
+    n.ask = [shown](const QString& text) { return MessageService::plainAsk(text, QString(), openScreen(shown)); };
     if (screen)
         n.standing = [shown] { return !shown.isNull(); };
     return n;

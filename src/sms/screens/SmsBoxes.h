@@ -10,6 +10,9 @@ namespace kovrel::sms {
 // boxes that always stand, as for a run without a screen).
 SmsNotices boxesOf(QWidget* screen);
 
+// The screen while it stands, else the screen open now (for what the queue tells after its screen closed).
+QWidget* openScreen(QWidget* standing);
+
 // Asks the SMS service for the balance and shows it in a box.
 void ShowSmsBalance(QWidget* parent = nullptr);
 

@@ -57,6 +57,29 @@ protected:
         settle();
     }
 
+    // Refund To All from a fresh journal, its SMS question answered so: the vouchers written and the boxes
+    // shown once every answer came.
+    std::pair<int, QStringList> refundToAll(bool goOnWithout, bool report)
+    {
+        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
+        peer.clear();
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        std::pair<int, QStringList> out;
+        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
+            s.chkReport->setChecked(report);
+            MessageService::queueAnswer(true);
+            MessageService::queueAnswer(goOnWithout);
+            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
+            settle();
+            out.first = rows();
+            EXPECT_TRUE(QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 10000));
+            settle();
+            out.second = shownTexts();
+        });
+        return out;
+    }
+
     HttpPeer peer;
     sms::SmsSettings settings;
 };
@@ -124,8 +147,8 @@ TEST_F(MemberVoucherSmsTest, RefundToAllCountsItsMessages)
     });
 }
 
-// A gateway that lets a refund's message time out: between two members the run asks once whether to go
-// on without SMS. Yes writes the remaining vouchers without messages; no keeps sending. Every voucher stands.
+// A gateway that lets a refund's message time out: at the time-out the run asks once whether to go on
+// without SMS. Yes writes the remaining vouchers without messages; no keeps sending. Every voucher stands.
 TEST_F(MemberVoucherSmsTest, RefundToAllAsksOnceWhenTheGatewayTimesOut)
 {
     settings.timeoutSeconds = 0.3;
@@ -144,26 +167,45 @@ TEST_F(MemberVoucherSmsTest, RefundToAllAsksOnceWhenTheGatewayTimesOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
-        db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt"));
-        peer.clear();
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        throughMenu(entry(u"zova naavao"), [&](MemberVoucherForm& s) {
-            s.chkReport->setChecked(true);
-            MessageService::queueAnswer(true);
-            MessageService::queueAnswer(c.goOnWithout);
-            QTest::mouseClick(s.chkRefundAll, Qt::LeftButton);
-            settle();
-            EXPECT_EQ(rows(), 2);
-            ASSERT_TRUE(answersIn());
-            EXPECT_EQ(peer.requests().size(), c.requests);
-            const QStringList shown = shownTexts();
-            ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
-            EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
-            EXPECT_TRUE(shown.at(2).contains(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
-        });
+        const auto [written, shown] = refundToAll(c.goOnWithout, true);
+        EXPECT_EQ(written, 2);
+        EXPECT_EQ(peer.requests().size(), c.requests);
+        ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
+        EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
+        EXPECT_TRUE(shown.at(2).contains(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
     }
     ReportOutput::setPreviewHook({});
+}
+
+// A gateway that never answers and a refund to 20 members with no pause between them: the vouchers are
+// all written at once; the first time-out asks once, yes drops the other 19 messages and the closing box
+// says so; no sends them all. Every voucher stands.
+TEST_F(MemberVoucherSmsTest, RefundToAllOverASilentGatewayAsksOnceAtTheFirstTimeOut)
+{
+    for (qint64 m = 3; m <= 20; ++m)
+        member(m, QStringLiteral("maaNasa"), 100 + m);
+    settings.timeoutSeconds = 0.15;
+    sms::writeSmsSettings(settings);
+    peer.setDefault({200, "", HttpPeer::kNever});
+    struct Case {
+        bool goOnWithout;
+        int requests;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {true, 1, "Vouchers written: 20. SMS sent: 0, failed: 1. SMS dropped: 19."},
+        {false, 20, "Vouchers written: 20. SMS sent: 0, failed: 20."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goOnWithout ? "go on without SMS" : "keep sending");
+        const auto [written, shown] = refundToAll(c.goOnWithout, false);
+        EXPECT_EQ(written, 20);
+        // With yes, one request only: the question came at the first time-out and held the rest.
+        EXPECT_EQ(peer.requests().size(), c.requests);
+        ASSERT_EQ(shown.size(), 3) << shown.join('/').toStdString();
+        EXPECT_EQ(shown.at(1), QString::fromLatin1(sms::kGoOnWithoutSms));
+        EXPECT_TRUE(shown.at(2).endsWith(QString::fromLatin1(c.closing))) << shown.at(2).toStdString();
+    }
 }
 
 } // namespace

@@ -163,6 +163,17 @@ TEST_F(FtpScreenTest, AWrongPasswordIsToldAndListsNoPhone)
         EXPECT_FALSE(m.contains(QStringLiteral("not-it")));
 }
 
+// A line break in the user name would send a command of its own: the setting is refused and said.
+TEST_F(FtpScreenTest, ALineBreakInTheUserNameIsRefused)
+{
+    settings::setValue(QString::fromLatin1(kFtpUser), QString::fromLatin1(FtpPeer::kUser) + QStringLiteral("\r\nDELE x"));
+    drive::click(screen->Command1);
+    EXPECT_TRUE(shownSoon(
+        QStringLiteral("Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent.")))
+        << messages().join(u'|').toStdString();
+    EXPECT_EQ(screen->cmbDevice->count(), 0);
+}
+
 TEST_F(FtpScreenTest, AMissingPhoneFolderIsTold)
 {
     peer.mkdir(QStringLiteral("mobile3"));

@@ -3,6 +3,8 @@
 #include "platform/ftp/FtpSession.h"
 
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -37,6 +39,22 @@ std::pair<bool, QString> outcome(FtpSession& c, const std::function<void()>& ope
     EXPECT_EQ(answers, 1);
     c.setHandlers(nullptr, nullptr);
     return got;
+}
+
+// A local collection file in dir that holds "old".
+QString oldLocalFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("collection.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    return path;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 TEST(FtpListing, LinesGiveFoldersAndFiles)
@@ -86,7 +104,7 @@ TEST(FtpPassive, TheLastTwoNumbersGiveThePort)
 TEST(FtpDevices, OnlyMobileFoldersWithANumberAboveZero)
 {
     QList<ListingEntry> e;
-    for (const char* n : {"mobile3", "mobile0", "mobile", "mobileX", "mobile07", "other", "mobile1"})
+    for (const char* n : {"mobile3", "mobile0", "mobile", "mobileX", "mobile07", "other", "mobile1", "mobile3"})
         e << ListingEntry{QString::fromLatin1(n), {}, true, 0};
     e << ListingEntry{QStringLiteral("mobile5"), {}, false, 0};
     EXPECT_EQ(deviceNumbers(e), (QList<int>{1, 3}));
@@ -157,11 +175,7 @@ TEST_F(FtpServerTest, AnEmptyFileIsNotSent)
 
 TEST_F(FtpServerTest, ADownloadReplacesTheLocalFile)
 {
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     connectOk();
     ASSERT_TRUE(outcome(client, [&] { client.openFolder(QStringLiteral("/mobile1")); }).first);
     const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
@@ -174,11 +188,7 @@ TEST_F(FtpServerTest, ADownloadReplacesTheLocalFile)
 // Each refusal names its step and code and leaves the local file as it was.
 TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
 {
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     connectOk();
     auto r = outcome(client, [&] { client.openFolder(QStringLiteral("/mobile9")); });
     EXPECT_FALSE(r.first);
@@ -190,22 +200,57 @@ TEST_F(FtpServerTest, RefusalsLeaveTheLocalFile)
     r = outcome(client, [&] { client.download(QStringLiteral("../mobile1/collection.txt"), target); });
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Download: the file name is not allowed."));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
+}
+
+// Keeps the socket's send buffer topped up from chunk() until total bytes went (-1: without end) or the
+// peer went; then ended runs. The sender's own memory stays small.
+void flood(QTcpSocket* s, std::function<QByteArray()> chunk, qint64 total = -1, std::function<void()> ended = {})
+{
+    if (!s)
+        return;
+    auto sent = std::make_shared<qint64>(0);
+    auto topUp = [s, chunk, total, ended, sent] {
+        while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 256 * 1024) {
+            if (total >= 0 && *sent >= total) {
+                s->disconnect();
+                if (ended)
+                    ended();
+                return;
+            }
+            const QByteArray bytes = chunk();
+            *sent += bytes.size();
+            s->write(bytes);
+        }
+    };
+    QObject::connect(s, &QTcpSocket::bytesWritten, s, topUp);
+    topUp();
 }
 
 // A server played from a script: it names a wrong address in its passive reply and ends the transfer
-// early or never.
+// early or never; or it is hostile, and sends without end, or drips.
 class ScriptedServer : public QObject {
 public:
     enum class Retr { Complete, Dropped, Held };
-    explicit ScriptedServer(Retr retr) : m_retr(retr)
+    enum class Hostile {
+        None,
+        EndlessGreeting, // a greeting line that never ends
+        EndlessReply,    // a multi-line login reply that never ends
+        HugeListing,     // a listing of 22 MB
+        EndlessData,     // a download that never ends
+        DrippedData,     // a download of a byte each tenth of a second
+    };
+    explicit ScriptedServer(Retr retr, Hostile hostile = Hostile::None) : m_retr(retr), m_hostile(hostile)
     {
         m_command.listen(QHostAddress::LocalHost, 0);
         m_data.listen(QHostAddress::LocalHost, 0);
         connect(&m_command, &QTcpServer::newConnection, this, [this] {
             m_peer = m_command.nextPendingConnection();
+            if (m_hostile == Hostile::EndlessGreeting) {
+                m_peer->write("220 Welcome");
+                flood(m_peer, [] { return QByteArray(64 * 1024, 'x'); });
+                return;
+            }
             m_peer->write("220-Welcome\r\n220 ready\r\n");
             connect(m_peer, &QTcpSocket::readyRead, this, [this] { answer(); });
         });
@@ -222,6 +267,8 @@ private:
             const QString verb = line.section(u' ', 0, 0).toUpper();
             if (verb == QStringLiteral("USER"))
                 m_peer->write("331 Password please.\r\n");
+            else if (verb == QStringLiteral("PASS") && m_hostile == Hostile::EndlessReply)
+                flood(m_peer, [] { return QByteArray("230-Hello\r\n") + QByteArray(1000, 'y') + "\r\n"; });
             else if (verb == QStringLiteral("PASS"))
                 m_peer->write("230-Hello\r\n 230 is not the end\r\n230 Logged in.\r\n");
             else if (verb == QStringLiteral("SITE"))
@@ -237,6 +284,12 @@ private:
                                   .arg(m_data.serverPort() / 256)
                                   .arg(m_data.serverPort() % 256)
                                   .toLatin1());
+            else if (verb == QStringLiteral("LIST") && m_hostile == Hostile::HugeListing)
+                hugeListing();
+            else if (verb == QStringLiteral("RETR") && m_hostile == Hostile::EndlessData)
+                flood(startData(), [] { return QByteArray(64 * 1024, '1'); });
+            else if (verb == QStringLiteral("RETR") && m_hostile == Hostile::DrippedData)
+                drip(startData());
             else if (verb == QStringLiteral("LIST"))
                 transfer("drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile4\r\n", true);
             else if (verb == QStringLiteral("RETR") && m_retr == Retr::Held)
@@ -267,11 +320,141 @@ private:
         if (d)
             d->write(bytes);
     }
+    // The data connection the client opened, after the preliminary reply.
+    QTcpSocket* startData()
+    {
+        QTcpSocket* d = m_data.nextPendingConnection();
+        if (!d && m_data.waitForNewConnection(5000))
+            d = m_data.nextPendingConnection();
+        m_peer->write("150 Opening data connection.\r\n");
+        return d;
+    }
+    void hugeListing()
+    {
+        QTcpSocket* d = startData();
+        auto n = std::make_shared<int>(0);
+        flood(
+            d,
+            [n] {
+                QByteArray lines;
+                for (int i = 0; i < 500; ++i)
+                    lines += "drwxr-xr-x   2 owner group        4096 Dec 27 12:00 mobile" + QByteArray::number(++*n) +
+                             "\r\n";
+                return lines;
+            },
+            22 * 1024 * 1024,
+            [this, d] {
+                d->disconnectFromHost();
+                m_peer->write("226 Transfer complete.\r\n");
+            });
+    }
+    void drip(QTcpSocket* d)
+    {
+        auto* timer = new QTimer(d);
+        connect(timer, &QTimer::timeout, d, [d] { d->write("1"); });
+        timer->start(100);
+    }
     Retr m_retr;
+    Hostile m_hostile;
     QTcpServer m_command;
     QTcpServer m_data;
     QTcpSocket* m_peer = nullptr;
 };
+
+// The process's resident memory in bytes (0 where it cannot be read).
+qint64 residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.value(1).toLongLong() * 4096;
+}
+
+// What a hostile server brings about: the failure names its step and cap (or, for a download dripped a
+// byte at a time, its time limit), memory stays flat meanwhile (a fault would take gigabytes: the wait
+// stops once it has taken more than the caps could explain), and the local file is as it was.
+TEST(FtpScripted, AHostileServerIsRefusedAndMemoryStaysFlat)
+{
+    using Hostile = ScriptedServer::Hostile;
+    const struct {
+        Hostile hostile;
+        int timeoutSeconds;
+        const char* message;
+    } cases[] = {
+        {Hostile::EndlessGreeting, 60, "Connect: the server's reply is longer than 64 KB."},
+        {Hostile::EndlessReply, 60, "Login: the server's reply is longer than 64 KB."},
+        {Hostile::HugeListing, 60, "Listing: the folder's listing is larger than 1 MB."},
+        {Hostile::EndlessData, 60, "Download: the file is larger than 16 MB; the local file is as it was."},
+        {Hostile::DrippedData, 2, "Download: not done within 2 seconds."},
+    };
+    constexpr qint64 flat = 200 * 1024 * 1024;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        QTemporaryDir local;
+        const QString target = oldLocalFile(local);
+        ScriptedServer server(ScriptedServer::Retr::Complete, c.hostile);
+        auto owned = session();
+        FtpSession& client = *owned;
+        int answers = 0;
+        std::pair<bool, QString> got{true, QStringLiteral("<no answer>")};
+        client.setHandlers([&](bool ok, const QString& m) { ++answers, got = {ok, m}; }, nullptr);
+        const qint64 before = residentBytes();
+        qint64 peak = before;
+        const auto answered = [&] {
+            peak = std::max(peak, residentBytes());
+            return answers > 0 || peak - before > flat;
+        };
+        const Endpoint e{QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"),
+                         c.timeoutSeconds, QStringLiteral("/")};
+        client.connectToServer(e);
+        ASSERT_TRUE(QTest::qWaitFor(answered, 20000)) << "no answer";
+        const bool download = c.hostile == Hostile::EndlessData || c.hostile == Hostile::DrippedData;
+        if (download) {
+            ASSERT_TRUE(got.first) << got.second.toStdString();
+            answers = 0;
+            client.download(QStringLiteral("collection.txt"), target);
+            ASSERT_TRUE(QTest::qWaitFor(answered, 20000)) << "no answer";
+        }
+        EXPECT_LT(peak - before, flat) << "memory grew by " << (peak - before) / (1024 * 1024) << " MB";
+        EXPECT_FALSE(got.first);
+        EXPECT_EQ(got.second, QString::fromLatin1(c.message));
+        EXPECT_LE(client.replyLog().size(), 2 * kReplyLogCap);
+        if (!download) {
+            EXPECT_TRUE(client.listing().isEmpty());
+        }
+        EXPECT_FALSE(client.busy());
+        EXPECT_EQ(contents(target), QByteArray("old"));
+    }
+}
+
+// A line break in the account or the server folder would send a command of its own: nothing is sent.
+TEST(FtpScripted, ALineBreakInASettingSendsNothing)
+{
+    const struct {
+        const char* user;
+        const char* password;
+        const char* root;
+        const char* message;
+    } cases[] = {
+        {"u\r\nDELE collection.txt", "p", "", "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
+        {"u", "p\nDELE collection.txt", "", "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
+        {"u", "p", "/srv\r\nDELE x", "Login: the server folder setting holds a line break; correct it. Nothing was sent."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScriptedServer server(ScriptedServer::Retr::Complete);
+        auto owned = session();
+        FtpSession& client = *owned;
+        const auto r = outcome(client, [&] {
+            client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QString::fromLatin1(c.user),
+                                    QString::fromLatin1(c.password), 10, QString::fromLatin1(c.root)});
+        });
+        EXPECT_FALSE(r.first);
+        EXPECT_EQ(r.second, QString::fromLatin1(c.message));
+        EXPECT_TRUE(server.commands.isEmpty()) << server.commands.join('|').toStdString();
+    }
+}
 
 TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlash)
 {
@@ -291,11 +474,7 @@ TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlas
 TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
 {
     QTemporaryDir local;
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     ScriptedServer server(ScriptedServer::Retr::Dropped);
     auto owned = session();
     FtpSession& client = *owned;
@@ -306,20 +485,14 @@ TEST(FtpScripted, ADroppedTransferLeavesTheLocalFile)
     const auto r = outcome(client, [&] { client.download(QStringLiteral("collection.txt"), target); });
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Download: the server answered 426."));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }
 
 // Esc during a download: the transfer stops, nothing is written, and the next use connects afresh.
 TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
 {
     QTemporaryDir local;
-    const QString target = local.filePath(QStringLiteral("collection.txt"));
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    const QString target = oldLocalFile(local);
     ScriptedServer server(ScriptedServer::Retr::Held);
     auto owned = session();
     FtpSession& client = *owned;
@@ -338,9 +511,7 @@ TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
     EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) || QTest::qWaitFor([&] {
         return server.commands.contains(QStringLiteral("ABOR"));
     }, 5000));
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }
 
 } // namespace

@@ -121,6 +121,8 @@ void HttpPeer::accept()
                 guarded->write(out);
                 guarded->disconnectFromHost();
             };
+            if (a.delayMs == kNever)
+                return; // the request is taken and left open
             if (a.delayMs > 0)
                 QTimer::singleShot(a.delayMs, socket, respond);
             else

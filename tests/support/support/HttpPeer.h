@@ -16,8 +16,9 @@ public:
     struct Answer {
         int status = 200;
         QByteArray body = "OK";
-        int delayMs = 0; // answer this late (longer than the caller's limit: a timeout)
+        int delayMs = 0; // answer this late (longer than the caller's limit: a timeout); kNever: never
     };
+    static constexpr int kNever = -1;
     struct Request {
         QByteArray method;
         QByteArray target; // path and query as sent, still encoded
