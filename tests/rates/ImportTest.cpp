@@ -235,9 +235,9 @@ TEST_F(ImportTest, TheChildsOutputIsParsedDefensively)
     }
 }
 
-// Crafted workbooks: elements nested a million deep in the cells or the shared texts are refused, nesting
-// after the cells is not read at all, and a sheet past the size cap is told as such. None of them makes
-// the import hold more memory than a chart's workbook needs.
+// Crafted workbooks: elements nested a million deep in the cells, the shared texts or the workbook part are
+// refused, nesting after the cells is not read at all, and a sheet past the size cap is told as such. None
+// of them makes the import hold more memory than a chart's workbook needs.
 TEST_F(ImportTest, CraftedWorkbooksAreReadWithinBounds)
 {
     struct Case {
@@ -246,6 +246,7 @@ TEST_F(ImportTest, CraftedWorkbooksAreReadWithinBounds)
     } cases[] = {
         {"deep-cells.xlsx", "The workbook deep-cells.xlsx cannot be read."},
         {"deep-strings.xlsx", "The workbook deep-strings.xlsx cannot be read."},
+        {"deep-workbook.xlsx", "The workbook deep-workbook.xlsx cannot be read."},
         {"deep-after-cells.xlsx", nullptr},
         {"large-sheet.xlsx",
          "The workbook large-sheet.xlsx cannot be read: its part xl/worksheets/sheet2.xml is larger than 64 MB."},

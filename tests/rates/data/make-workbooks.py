@@ -6,8 +6,9 @@ rates. The .xlsx has a first sheet of other figures and the chart on its second,
 chart on its only sheet, and chart-second-active.xls has it on its second, active sheet. The bad-*.xls and
 bad-*.xlsx files hold the chart with one cell that cannot be a rate or a fat (not a number, an infinity, a
 negative rate, a true or false). The deep-*.xlsx files nest elements a million deep (in the cells, after them,
-in the shared texts) and large-sheet.xlsx has a sheet of over 64 MB. damaged.xls is not written here: it is a damaged copy of a small chart with
-text cells, kept as it is, on which the .xls reader library ends the process that reads it.
+in the shared texts, in the workbook part) and large-sheet.xlsx has a sheet of over 64 MB. damaged.xls is not
+written here: it is a damaged copy of a small chart with text cells, kept as it is, on which the .xls reader
+library ends the process that reads it.
 Run from this folder: python3 make-workbooks.py
 """
 import struct
@@ -52,7 +53,7 @@ def sheet_xml(cells, text=None, inside="", after=""):
     return "".join(out)
 
 
-def write_xlsx(path, chart=CHART, inside="", after="", strings_inside=""):
+def write_xlsx(path, chart=CHART, inside="", after="", strings_inside="", workbook_inside=""):
     ct = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
           '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
@@ -71,7 +72,7 @@ def write_xlsx(path, chart=CHART, inside="", after="", strings_inside=""):
                 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
                 '<bookViews><workbookView activeTab="1"/></bookViews>'
                 '<sheets><sheet name="Other" sheetId="1" r:id="rId1"/><sheet name="Chart" sheetId="2" r:id="rId2"/></sheets>'
-                '</workbook>')
+                + workbook_inside + '</workbook>')
     wrels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
              '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
              '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>'
@@ -198,4 +199,5 @@ if __name__ == "__main__":
     write_xlsx("deep-cells.xlsx", inside=DEEP)
     write_xlsx("deep-after-cells.xlsx", after="<extLst>" + DEEP)
     write_xlsx("deep-strings.xlsx", strings_inside=DEEP)
+    write_xlsx("deep-workbook.xlsx", workbook_inside=DEEP)
     write_xlsx("large-sheet.xlsx", after="<extLst>" + " " * (65 * 1024 * 1024) + "</extLst>")
