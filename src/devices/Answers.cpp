@@ -8,27 +8,23 @@ namespace n = numbers;
 
 namespace {
 
-// A number that is a reading: the whole piece, blanks aside, is a number of zero or more.
-std::optional<double> wholeReading(const QString& piece)
-{
-    if (!n::isNumeric(piece))
-        return std::nullopt;
-    const double v = n::val(piece);
-    if (v < 0 || (v == 0 && piece.trimmed().startsWith(QLatin1Char('-'))))
-        return std::nullopt;
-    return v;
-}
-
-// The leading number of a piece, when there is one and it is not negative ("12.4 kg" reads 12.4).
-std::optional<double> leadingReading(const QString& piece)
+// The leading number of a piece, when there is one and it is not negative ("12.4 kg" reads 12.4). Where
+// the device's numbers carry a point, one without is no reading: its point was lost or turned into a digit.
+std::optional<double> leadingReading(const QString& piece, bool withPoint)
 {
     const QString t = piece.trimmed();
     int i = 0;
     if (i < t.size() && t[i] == QLatin1Char('+'))
         ++i;
-    const bool digitFirst = i < t.size() && t[i].isDigit();
-    const bool pointFirst = i + 1 < t.size() && t[i] == QLatin1Char('.') && t[i + 1].isDigit();
-    if (!digitFirst && !pointFirst)
+    int digits = 0;
+    int points = 0;
+    for (; i < t.size() && (t[i].isDigit() || (t[i] == QLatin1Char('.') && points == 0)); ++i) {
+        if (t[i].isDigit())
+            ++digits;
+        else
+            ++points;
+    }
+    if (digits == 0 || (withPoint && points == 0) || (i < t.size() && t[i] == QLatin1Char('.')))
         return std::nullopt;
     return n::val(t);
 }
@@ -49,13 +45,6 @@ bool isNumberChar(QChar c)
     return c.isDigit() || c == QLatin1Char('.');
 }
 
-// A mark opens an answer or a frame: anything but a digit, point, sign or blank.
-bool isMark(QChar c)
-{
-    return !isNumberChar(c) && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char(' ') &&
-           !isLineEnd(c);
-}
-
 // What arrived, from its first character that is no line end to the next line end.
 QString firstLine(const QString& arrived, bool* ended = nullptr)
 {
@@ -70,21 +59,6 @@ QString firstLine(const QString& arrived, bool* ended = nullptr)
     return arrived.mid(from, to - from);
 }
 
-bool allBlank(const QString& text, int from, int to)
-{
-    for (int i = from; i <= to && i <= text.size(); ++i)
-        if (text[i - 1] != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
-std::optional<QString> piece(const QString& text, int position, int length)
-{
-    if (position < 1 || text.size() < position)
-        return std::nullopt;
-    return text.mid(position - 1, length);
-}
-
 } // namespace
 
 QString readingText(double value)
@@ -92,25 +66,37 @@ QString readingText(double value)
     return n::plainText(value == 0 ? 0.0 : value);
 }
 
-std::optional<QString> laidOut(const QString& arrived, const AnswerLayout& layout)
+std::optional<double> pieceNumber(const QString& text, const Piece& piece)
 {
-    const QString answer = firstLine(arrived);
-    if (answer.isEmpty() || !isMark(answer[0]))
+    if (piece.position < 1 || piece.length < 1 || text.size() < piece.end())
         return std::nullopt;
-    bool endsAtPiece = false;
-    for (int i = 0; i < layout.count; ++i)
-        endsAtPiece = endsAtPiece || answer.size() == layout.pieces[i].end();
-    if (!endsAtPiece)
-        return std::nullopt;
-    for (int p = 1; p <= answer.size(); ++p) {
-        bool inPiece = false;
-        for (int i = 0; i < layout.count; ++i)
-            inPiece = inPiece || (p >= layout.pieces[i].position && p <= layout.pieces[i].end());
-        // A sign just outside a piece belongs to its number: a weight below the tare is no reading.
-        if (!inPiece && (isNumberChar(answer[p - 1]) || answer[p - 1] == QLatin1Char('-')))
+    const QStringView field = QStringView(text).mid(piece.position - 1, piece.length);
+    qsizetype i = 0;
+    while (i < field.size() && field[i] == QLatin1Char(' '))
+        ++i;
+    int before = 0; // digits before the point
+    int after = 0;  // and after it
+    int pointAt = 0;
+    for (; i < field.size(); ++i) {
+        if (field[i].isDigit())
+            ++(pointAt ? after : before);
+        else if (field[i] == QLatin1Char('.') && !pointAt)
+            pointAt = int(i) + 1;
+        else
             return std::nullopt;
     }
-    return answer;
+    const bool pointRight = piece.point == kPointWhereItFalls ? pointAt > 0 && after > 0 : pointAt == piece.point;
+    if (before == 0 || !pointRight)
+        return std::nullopt;
+    // A sign before the field belongs to its number: a weight below the tare is no reading.
+    if (piece.position > 1) {
+        const QChar c = text[piece.position - 2];
+        if (isNumberChar(c) || c == QLatin1Char('-'))
+            return std::nullopt;
+    }
+    if (text.size() > piece.end() && isNumberChar(text[piece.end()]))
+        return std::nullopt;
+    return n::val(field.toString());
 }
 
 bool answerComplete(const QString& arrived, const AnswerLayout& layout)
@@ -124,11 +110,7 @@ std::optional<QString> pieceReading(const QString& arrived, const AnswerLayout& 
 {
     if (index < 0 || index >= layout.count)
         return std::nullopt;
-    const auto answer = laidOut(arrived, layout);
-    const Piece& p = layout.pieces[index];
-    if (!answer || answer->size() < p.end())
-        return std::nullopt;
-    const auto v = wholeReading(answer->mid(p.position - 1, p.length));
+    const auto v = pieceNumber(firstLine(arrived), layout.pieces[index]);
     if (!v)
         return std::nullopt;
     return readingText(*v);
@@ -190,7 +172,7 @@ std::optional<QString> plusPrefixLitres(const QString& text)
     const auto answer = markedAnswer(text, QLatin1Char('+'));
     if (!answer)
         return std::nullopt;
-    const auto v = leadingReading(answer->mid(1));
+    const auto v = leadingReading(answer->mid(1), true);
     if (!v)
         return std::nullopt;
     return oneDecimalCut(*v);
@@ -206,7 +188,7 @@ std::optional<QString> percentFat(const QString& text)
     const auto answer = markedAnswer(text, QLatin1Char('%'));
     if (!answer)
         return std::nullopt;
-    const auto v = leadingReading(answer->mid(1));
+    const auto v = leadingReading(answer->mid(1), false);
     if (!v)
         return std::nullopt;
     const double value = *v / 100;
@@ -234,25 +216,14 @@ std::optional<FrameReading> cutFrame(const QString& text, const FrameLayout& lay
 {
     const int positions[] = {layout.fat, layout.snf, layout.clr};
     const int last = qBound(1, pieces, 3);
-    if (text.isEmpty() || !isMark(text[0]))
-        return std::nullopt;
-    for (int p = 2; p < layout.fat && p <= text.size(); ++p)
-        if (isNumberChar(text[p - 1]))
-            return std::nullopt;
     QString cut[3];
     for (int i = 0; i < last; ++i) {
-        const auto p = piece(text, positions[i], 4);
-        if (!p || p->size() < 4 || !wholeReading(*p))
+        const Piece p{positions[i], 4, kPointWhereItFalls};
+        const auto v = pieceNumber(text, p);
+        if (!v)
             return std::nullopt;
-        if (i > 0 && !allBlank(text, positions[i - 1] + 4, positions[i] - 1))
-            return std::nullopt;
-        cut[i] = *p;
-        if (i > 0 && layout.numberTexts)
-            cut[i] = readingText(n::val(*p));
+        cut[i] = i > 0 && layout.numberTexts ? readingText(*v) : text.mid(p.position - 1, p.length);
     }
-    const int after = positions[last - 1] + 4;
-    if (after <= text.size() && isNumberChar(text[after - 1]))
-        return std::nullopt;
     return FrameReading{cut[0], cut[1], cut[2]};
 }
 
@@ -273,26 +244,24 @@ PolledFrame polledFrame(const QString& text)
         return f;
     }
     // The frame is cut only once it holds its three pieces whole.
-    if (text.size() < start + 15)
+    if (text.size() < start + 15 || !pieceNumber(text, {start, 4, kPointWhereItFalls}))
         return f;
-    if (!wholeReading(fat) || !allBlank(text, start + 4, start + 5) || !allBlank(text, start + 10, start + 11))
-        return f;
-    // A piece that is neither a number nor blank, or a digit right after the last, is a damaged frame.
-    QString pieces[2];
+    // SNF and CLR may be blank (not measured); anything else that is not whole is a damaged frame.
+    std::optional<double> values[2];
     for (int i = 0; i < 2; ++i) {
-        pieces[i] = text.mid(start + 6 * (i + 1) - 1, 4);
-        if (!pieces[i].trimmed().isEmpty() && !wholeReading(pieces[i]))
+        const Piece p{start + 6 * (i + 1), 4, kPointWhereItFalls};
+        if (text.mid(p.position - 1, p.length).trimmed().isEmpty())
+            continue;
+        values[i] = pieceNumber(text, p);
+        if (!values[i])
             return f;
     }
-    if (text.size() > start + 15 && isNumberChar(text[start + 15]))
-        return f;
     f.kind = PolledFrame::Reading;
     f.fat = fat;
-    for (int i = 0; i < 2; ++i) {
-        std::optional<QString>& box = i == 0 ? f.snf : f.clr;
-        if (!pieces[i].trimmed().isEmpty())
-            box = readingText(*wholeReading(pieces[i]));
-    }
+    if (values[0])
+        f.snf = readingText(*values[0]);
+    if (values[1])
+        f.clr = readingText(*values[1]);
     return f;
 }
 

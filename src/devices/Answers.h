@@ -10,33 +10,41 @@
 // missing, negative or not a number leaves the box as it was.
 namespace kovrel::devices {
 
-// Where the numbers of a polled answer lie (from 1) and how long each is. An answer has its layout
-// when its first character is a mark (no digit, point, sign or blank), no character outside its
-// pieces is a digit, a point or a minus, and it ends (before its line end) where one of its pieces
-// ends: a byte lost, added or cut off then shows, where fixed positions would give a wrong number.
+// Where a number lies in an answer (from 1), how long its field is, and where its point stands in the
+// field (from 1; 0 when the number has none, kPointWhereItFalls when the number puts it: 4.50, 10.5).
+inline constexpr int kPointWhereItFalls = -1;
 struct Piece {
     int position = 0;
     int length = 0;
+    int point = 0;
     int end() const { return position + length - 1; }
 };
+
+// The number of a piece, when the piece is whole: its field is filled with digits (after any blanks the
+// device pads with) and its point stands in its place; the characters just before and after the field are
+// no digit or point, and the one before is no minus (a weight below the tare). A byte lost, added or changed
+// on the piece or beside it then shows, where the fixed position alone would give a shifted number or one
+// far off. Whatever else the text holds is the device's own.
+std::optional<double> pieceNumber(const QString& text, const Piece& piece);
+
+// Where the numbers of a polled answer lie. Letters, units, a status, a header with digits and more after
+// the last piece are the device's own; what counts is each piece and its neighbours.
 struct AnswerLayout {
     Piece pieces[3] = {};
     int count = 0;
     int longest() const { return count > 0 ? pieces[count - 1].end() : 0; }
 };
-inline constexpr AnswerLayout kLowerW1Answer{{{2, 7}}, 1};
-inline constexpr AnswerLayout kW1LongAnswer{{{2, 9}}, 1};
-inline constexpr AnswerLayout kW1Answer{{{6, 4}}, 1};
+inline constexpr AnswerLayout kLowerW1Answer{{{2, 7, 4}}, 1};
+inline constexpr AnswerLayout kW1LongAnswer{{{2, 9, 5}}, 1};
+inline constexpr AnswerLayout kW1Answer{{{6, 4, 3}}, 1};
 // The "W" answer: litres, then the fat, then the second fat of the scales that measure two.
-inline constexpr AnswerLayout kWAnswer{{{6, 5}, {15, 4}, {21, 4}}, 3};
-inline constexpr AnswerLayout kWLongAnswer{{{2, 9}, {15, 4}, {21, 4}}, 3};
+inline constexpr AnswerLayout kWAnswer{{{6, 5, 4}, {15, 4, 3}, {21, 4, 3}}, 3};
+inline constexpr AnswerLayout kWLongAnswer{{{2, 9, 5}, {15, 4, 3}, {21, 4, 3}}, 3};
 
-// The answer before its line end, when it has the layout.
-std::optional<QString> laidOut(const QString& arrived, const AnswerLayout& layout);
 // Whether what arrived so far is all there is to wait for: a line end came, or the longest answer.
 bool answerComplete(const QString& arrived, const AnswerLayout& layout);
 // The number of the layout's piece (from 0) as plain text: "012.50" gives "12.5". Nothing when the
-// answer does not have the layout, ends before the piece, or the piece is not a number of zero or more.
+// answer (up to its line end) ends before the piece or the piece is not whole.
 std::optional<QString> pieceReading(const QString& arrived, const AnswerLayout& layout, int piece);
 
 // An analyser that answers three digits: "045" gives "04.5".
@@ -48,7 +56,7 @@ bool threeDigitsComplete(const QString& arrived);
 std::optional<QString> markedAnswer(const QString& arrived, QChar mark);
 bool markedComplete(const QString& arrived, QChar mark);
 // Scales that answer with a "+" sign: the number in the 9 characters after it, to one decimal, then
-// its first 4 characters.
+// its first 4 characters. Their numbers carry a point: one without is a point lost or changed.
 std::optional<QString> plusPrefixLitres(const QString& text);
 std::optional<QString> afterPlusLitres(const QString& text);
 // An analyser that answers with "%": the number in the 9 characters after it, in hundredths, cut
@@ -67,7 +75,8 @@ struct FrameReading {
     QString clr;
 };
 
-// Where a frame's pieces lie (from 1, four characters each) and how SNF and CLR are written.
+// Where a frame's pieces lie (from 1, four characters each, the point where the number puts it) and how
+// SNF and CLR are written.
 struct FrameLayout {
     int fat = 0;
     int snf = 0;
@@ -79,14 +88,13 @@ inline constexpr FrameLayout kLactosureFrame{15, 22, 29, false};
 inline constexpr FrameLayout kScalePortStream{2, 8, 13, true};
 
 // The pieces up to the last one asked for (1 fat, 2 fat and SNF, 3 all); nothing when the text is too
-// short for that piece, a piece asked for is not a number, or the frame is not laid out as its kind
-// is: a mark first, no digit before the fat, blanks between the pieces, no digit right after the last.
+// short for that piece or a piece asked for is not whole (see pieceNumber).
 std::optional<FrameReading> cutFrame(const QString& text, const FrameLayout& layout, int pieces = 3);
 
 // A frame read from the stream port on demand: "#" then the pieces from position 2, or a digit and the
 // pieces from position 1 (positions in the text as it came). Anything else is no frame; a fat that is
-// there but not a number is none either, and so is one whose pieces are not parted by blanks. SNF and
-// CLR are given only when their piece is a number.
+// there but not whole is none either, and so is one whose SNF or CLR is neither blank nor whole. SNF
+// and CLR are given only when their piece is a number.
 struct PolledFrame {
     enum Kind { None, BlankFat, Reading };
     Kind kind = None;

@@ -167,6 +167,36 @@ std::optional<WorkbookSheet> readXls(const QString& path, QString* error)
 
 // A sheet of a rate chart is small; refuse what could only be a trap.
 constexpr qint64 kLargestPart = 64 * 1024 * 1024;
+// Nor does it nest deep: a part nested without end would hold the reader's time and memory.
+constexpr int kDeepestElement = 64;
+
+// A part's XML with its nesting bounded: an element past the bound ends the part with an error.
+class PartReader {
+public:
+    explicit PartReader(const QByteArray& xml) : x(xml) {}
+
+    void next()
+    {
+        x.readNext();
+        if (x.isStartElement() && ++m_depth > kDeepestElement)
+            x.raiseError(QStringLiteral("Elements nested too deep."));
+        else if (x.isEndElement())
+            --m_depth;
+    }
+    // The text of the element just started, which leaves the reader on its end.
+    QString text()
+    {
+        const QString t = x.readElementText();
+        if (x.isEndElement())
+            --m_depth;
+        return t;
+    }
+
+    QXmlStreamReader x;
+
+private:
+    int m_depth = 0;
+};
 
 // "BC12" -> row 12, column 55.
 bool parseCellRef(QStringView ref, int* row, int* column)
@@ -188,15 +218,17 @@ bool parseCellRef(QStringView ref, int* row, int* column)
     return true;
 }
 
-QStringList sharedStrings(const QByteArray& xml)
+// Nothing when the part cannot be read.
+std::optional<QStringList> sharedStrings(const QByteArray& xml)
 {
     QStringList out;
-    QXmlStreamReader x(xml);
+    PartReader p(xml);
+    QXmlStreamReader& x = p.x;
     QString current;
     bool inSi = false;
     bool inPhonetic = false;
     while (!x.atEnd()) {
-        x.readNext();
+        p.next();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("si")) {
                 inSi = true;
@@ -204,7 +236,7 @@ QStringList sharedStrings(const QByteArray& xml)
             } else if (x.name() == QLatin1String("rPh")) {
                 inPhonetic = true;
             } else if (inSi && !inPhonetic && x.name() == QLatin1String("t")) {
-                current += x.readElementText();
+                current += p.text();
             }
         } else if (x.isEndElement()) {
             if (x.name() == QLatin1String("si")) {
@@ -215,17 +247,21 @@ QStringList sharedStrings(const QByteArray& xml)
             }
         }
     }
+    if (x.hasError())
+        return std::nullopt;
     return out;
 }
 
-// The part name of the active sheet (else the first), from the workbook and its relations.
-QString sheetPart(const QByteArray& workbook, const QByteArray& rels)
+// The part name of the active sheet (else the first), from the workbook and its relations; empty when
+// there is none, nothing when they cannot be read.
+std::optional<QString> sheetPart(const QByteArray& workbook, const QByteArray& rels)
 {
     int active = 0;
     QStringList ids;
-    QXmlStreamReader w(workbook);
+    PartReader wp(workbook);
+    QXmlStreamReader& w = wp.x;
     while (!w.atEnd()) {
-        w.readNext();
+        wp.next();
         if (!w.isStartElement())
             continue;
         if (w.name() == QLatin1String("workbookView") && w.attributes().hasAttribute(QLatin1String("activeTab")))
@@ -236,13 +272,16 @@ QString sheetPart(const QByteArray& workbook, const QByteArray& rels)
                     ids << a.value().toString();
         }
     }
+    if (w.hasError())
+        return std::nullopt;
     if (ids.isEmpty())
-        return {};
+        return QString();
     if (active < 0 || active >= ids.size())
         active = 0;
-    QXmlStreamReader r(rels);
+    PartReader rp(rels);
+    QXmlStreamReader& r = rp.x;
     while (!r.atEnd()) {
-        r.readNext();
+        rp.next();
         if (r.isStartElement() && r.name() == QLatin1String("Relationship") &&
             r.attributes().value(QLatin1String("Id")) == ids.at(active)) {
             QString target = r.attributes().value(QLatin1String("Target")).toString();
@@ -251,7 +290,9 @@ QString sheetPart(const QByteArray& workbook, const QByteArray& rels)
             return QStringLiteral("xl/") + target;
         }
     }
-    return {};
+    if (r.hasError())
+        return std::nullopt;
+    return QString();
 }
 
 std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
@@ -265,23 +306,46 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
         return std::nullopt;
     }
-    const auto workbook = archive->entry(QStringLiteral("xl/workbook.xml"), kLargestPart);
-    const auto rels = archive->entry(QStringLiteral("xl/_rels/workbook.xml.rels"), kLargestPart);
-    const QString part = workbook && rels ? sheetPart(*workbook, *rels) : QString();
-    const auto sheetXml = part.isEmpty() ? std::nullopt : archive->entry(part, kLargestPart);
-    const auto strings = archive->entry(QStringLiteral("xl/sharedStrings.xml"), kLargestPart);
+    const QString cannotRead = QStringLiteral("The workbook %1 cannot be read.").arg(file);
+    // A part there but past the cap is told as such, not as missing.
+    bool tooLarge = false;
+    const auto entry = [&](const QString& name) {
+        auto bytes = archive->entry(name, kLargestPart);
+        if (!bytes && archive->entrySize(name).value_or(0) > kLargestPart && !tooLarge) {
+            tooLarge = true;
+            *error = QStringLiteral("The workbook %1 cannot be read: its part %2 is larger than %3 MB.")
+                         .arg(file, name)
+                         .arg(kLargestPart / (1024 * 1024));
+        }
+        return bytes;
+    };
+    const auto workbook = entry(QStringLiteral("xl/workbook.xml"));
+    const auto rels = entry(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const auto part = workbook && rels ? sheetPart(*workbook, *rels) : QString();
+    const auto sheetXml = !part || part->isEmpty() ? std::nullopt : entry(*part);
+    const auto strings = entry(QStringLiteral("xl/sharedStrings.xml"));
+    const auto shared = strings ? sharedStrings(*strings) : QStringList();
+    if (tooLarge)
+        return std::nullopt;
+    if (!part || !shared) {
+        *error = cannotRead;
+        return std::nullopt;
+    }
     if (!sheetXml) {
         *error = QStringLiteral("The workbook %1 has no sheet to read.").arg(file);
         return std::nullopt;
     }
-    const QStringList shared = strings ? sharedStrings(*strings) : QStringList();
 
     WorkbookSheet sheet;
-    QXmlStreamReader x(*sheetXml);
+    PartReader p(*sheetXml);
+    QXmlStreamReader& x = p.x;
     int rowNo = 0;
     int lastColumn = 0;
     while (!x.atEnd()) {
-        x.readNext();
+        p.next();
+        // What follows the cells is not the chart's.
+        if (x.isEndElement() && x.name() == QLatin1String("sheetData"))
+            break;
         if (!x.isStartElement())
             continue;
         if (x.name() == QLatin1String("row")) {
@@ -302,9 +366,9 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         QString value;
         bool has = false;
         while (!(x.isEndElement() && x.name() == QLatin1String("c")) && !x.atEnd()) {
-            x.readNext();
+            p.next();
             if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
-                value += x.readElementText();
+                value += p.text();
                 has = true;
             }
         }
@@ -314,9 +378,9 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         if (type == QLatin1String("s")) {
             bool ok = false;
             const int i = value.toInt(&ok);
-            if (!ok || i < 0 || i >= shared.size())
+            if (!ok || i < 0 || i >= shared->size())
                 continue;
-            text = shared.at(i);
+            text = shared->at(i);
         } else if (type.isEmpty() || type == QLatin1String("n")) {
             bool ok = false;
             const double d = value.toDouble(&ok);
@@ -329,7 +393,7 @@ std::optional<WorkbookSheet> readXlsx(const QString& path, QString* error)
         sheet.cells.insert({row, column}, text);
     }
     if (x.hasError()) {
-        *error = QStringLiteral("The workbook %1 cannot be read.").arg(file);
+        *error = cannotRead;
         return std::nullopt;
     }
     return sheet;

@@ -13,6 +13,31 @@ std::string shown(const std::optional<QString>& r)
     return r ? r->toStdString() : std::string("<none>");
 }
 
+// Each reader as a function of what arrived: its box texts, or nothing.
+using Read = std::function<std::optional<QString>(const QString&)>;
+
+Read piece(const AnswerLayout& l, int i)
+{
+    return [&l, i](const QString& t) { return pieceReading(t, l, i); };
+}
+
+Read frame(const FrameLayout& l, int pieces)
+{
+    return [&l, pieces](const QString& t) -> std::optional<QString> {
+        const auto f = cutFrame(t, l, pieces);
+        if (!f)
+            return std::nullopt;
+        return f->fat + u'|' + f->snf + u'|' + f->clr;
+    };
+}
+
+const Read polled = [](const QString& t) -> std::optional<QString> {
+    const PolledFrame f = polledFrame(t);
+    if (f.kind != PolledFrame::Reading)
+        return std::nullopt;
+    return f.fat + u'|' + f.snf.value_or(QString()) + u'|' + f.clr.value_or(QString());
+};
+
 TEST(AnswersTest, PiecesOfALaidOutAnswer)
 {
     struct Case {
@@ -50,24 +75,6 @@ TEST(AnswersTest, PiecesOfALaidOutAnswer)
 // reading at fixed positions would take a shifted number for the right one.
 TEST(AnswersTest, OneByteFaultsGiveNoReading)
 {
-    using Read = std::function<std::optional<QString>(const QString&)>;
-    const auto piece = [](const AnswerLayout& l, int i) -> Read {
-        return [&l, i](const QString& t) { return pieceReading(t, l, i); };
-    };
-    const auto frame = [](const FrameLayout& l, int pieces) -> Read {
-        return [&l, pieces](const QString& t) -> std::optional<QString> {
-            const auto f = cutFrame(t, l, pieces);
-            if (!f)
-                return std::nullopt;
-            return f->fat + u'|' + f->snf + u'|' + f->clr;
-        };
-    };
-    const Read polled = [](const QString& t) -> std::optional<QString> {
-        const PolledFrame f = polledFrame(t);
-        if (f.kind != PolledFrame::Reading)
-            return std::nullopt;
-        return f.fat + u'|' + f.snf.value_or(QString()) + u'|' + f.clr.value_or(QString());
-    };
     // An answer counts from its first character; where a device sends on its own, what comes before
     // its mark is not part of the answer (faults start at addedFrom there). An answer may end after any
     // of its pieces, so each case gives the answer up to the piece it reads.
@@ -112,6 +119,84 @@ TEST(AnswersTest, OneByteFaultsGiveNoReading)
                     faults << QString(good).insert(i, added);
             if (i > 0)
                 faults << good.left(i); // cut short
+        }
+        for (const QString& fault : faults)
+            EXPECT_EQ(shown(c.read(fault)), "<none>") << '"' << fault.toStdString() << '"';
+    }
+}
+
+// Answers as devices send them, with units, a status, a header with digits or letters between the pieces,
+// are read. A byte lost, added or cut off on a piece or ahead of it, a point turned into a digit, and a digit
+// beside a piece give no reading.
+TEST(AnswersTest, RealShapedAnswersAreReadAndTheirFaultsAreNot)
+{
+    struct Span {
+        int position; // from 1
+        int length;
+    };
+    struct Case {
+        const char* reader;
+        Read read;
+        const char* answer;
+        const char* reading;
+        QList<Span> pieces; // what the reading is cut from
+        int addedFrom = 0;  // before a sending device's mark, bytes are not its answer's
+        int lostFrom = 0;
+    } cases[] = {
+        {"w1 litres, a unit", piece(kLowerW1Answer, 0), "A012.500 L\r\n", "12.5", {{2, 7}}},
+        {"w1 litres, unit and status", piece(kLowerW1Answer, 0), "A012.500kgS\r\n", "12.5", {{2, 7}}},
+        {"W1 long litres, unit and status", piece(kW1LongAnswer, 0), "X0012.3450 kg ST\r\n", "12.345", {{2, 9}}},
+        {"W1 litres, a header with digits", piece(kW1Answer, 0), "N07: 12.5 L\r\n", "12.5", {{6, 4}}},
+        {"W litres, a unit", piece(kWAnswer, 0), "WT:  010.5kg\r\n", "10.5", {{6, 5}}},
+        {"W litres, a header with digits", piece(kWAnswer, 0), "ST07 010.5 kg S\r\n", "10.5", {{6, 5}}},
+        {"W litres, padded with blanks", piece(kWAnswer, 0), "WT:   10.5 L\r\n", "10.5", {{6, 5}}},
+        {"W litres, lettered pieces", piece(kWAnswer, 0), "S1 W 012.5 FT 04.5/F05.1 OK\r\n", "12.5", {{6, 5}}},
+        {"W fat, lettered pieces", piece(kWAnswer, 1), "S1 W 012.5 FT 04.5/F05.1 OK\r\n", "4.5", {{15, 4}}},
+        {"W second fat, lettered pieces", piece(kWAnswer, 2), "S1 W 012.5 FT 04.5/F05.1 OK\r\n", "5.1", {{21, 4}}},
+        {"W long litres, a unit", piece(kWLongAnswer, 0), "X0009.7500 kg\r\n", "9.75", {{2, 9}}},
+        {"W long fat, lettered", piece(kWLongAnswer, 1), "X0009.7500 F: 04.5 S\r\n", "4.5", {{15, 4}}},
+        {"three digit fat", threeDigitFat, "045\r\n", "04.5", {{1, 3}}},
+        {"+ litres, a unit", plusPrefixLitres, "+ 12.46 kg\r\n", "12.5", {{2, 9}}, 1},
+        {"after + litres, a status", afterPlusLitres, "US,NT,+0011.24kg\r\n", "11.2", {{8, 9}}, 7, 6},
+        {"% fat", percentFat, "%000000452\r\n", "4.5", {{2, 9}}, 1},
+        {"MILKOTRONIC stream, lettered", frame(kMilkotronicFrame, 3), "F4.50 S8.50 C28.0\r\n", "4.50|8.50|28.0",
+         {{2, 4}, {8, 4}, {14, 4}}},
+        {"MILKOTRONIC stream, a fat of ten", frame(kMilkotronicFrame, 3), "F10.5 S8.50 C28.0\r\n",
+         "10.5|8.50|28.0", {{2, 4}, {8, 4}, {14, 4}}},
+        {"LACTOSURE stream, a header with digits", frame(kLactosureFrame, 3), "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
+         "4.20|8.40|29.5", {{15, 4}, {22, 4}, {29, 4}}},
+        {"scale port stream, lettered", frame(kScalePortStream, 3), "F4.50 S8.50C28.0\r\n", "4.50|8.5|28",
+         {{2, 4}, {8, 4}, {13, 4}}},
+        {"polled frame, lettered", polled, "#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", {{2, 4}, {8, 4}, {14, 4}}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        const QString good = QString::fromLatin1(c.answer);
+        ASSERT_EQ(shown(c.read(good)), c.reading);
+        int last = 0; // the end of the last piece, from 1
+        for (const Span& p : c.pieces)
+            last = qMax(last, p.position + p.length - 1);
+        QStringList faults;
+        for (int i = 0; i < last; ++i) {
+            if (i >= c.lostFrom)
+                faults << QString(good).remove(i, 1);
+            if (i >= c.addedFrom)
+                for (QChar added : {QLatin1Char('7'), QLatin1Char('x'), QLatin1Char('.')})
+                    faults << QString(good).insert(i, added);
+            if (i > c.lostFrom)
+                faults << good.left(i); // cut short
+        }
+        // Right after the last piece only a digit or a point lengthens it; a letter there is the device's own.
+        for (QChar added : {QLatin1Char('7'), QLatin1Char('.')})
+            faults << QString(good).insert(last, added);
+        for (const Span& p : c.pieces) {
+            for (int i = p.position - 1; i < p.position - 1 + p.length; ++i)
+                if (good[i] == QLatin1Char('.'))
+                    for (QChar digit : {QLatin1Char('0'), QLatin1Char('7')})
+                        faults << QString(good).replace(i, 1, digit); // the point turned into a digit
+            for (int i : {p.position - 2, p.position + p.length - 1})
+                if (i >= 0 && i < good.size() && !good[i].isDigit())
+                    faults << QString(good).replace(i, 1, QLatin1Char('7')); // a digit beside the piece
         }
         for (const QString& fault : faults)
             EXPECT_EQ(shown(c.read(fault)), "<none>") << '"' << fault.toStdString() << '"';

@@ -43,6 +43,25 @@ class ImportTest : public RatesTest
 {
 };
 
+// Memory in kB from /proc/self/status: the resident size now ("VmRSS") or the most held since the peak was
+// last reset ("VmHWM"); -1 where the system does not tell.
+qint64 memoryKb(const char* line)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(line))
+            return l.mid(qstrlen(line) + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
 // The .xls and the .xlsx fixture hold the same chart (the .xlsx on its second, active sheet) and import the same
 // cells; importing again leaves one row per cell.
 TEST_F(ImportTest, BothWorkbookFormatsImportTheSameCells)
@@ -213,6 +232,42 @@ TEST_F(ImportTest, TheChildsOutputIsParsedDefensively)
             shown = parts.join(u';').toStdString();
         }
         EXPECT_EQ(shown, c.cells) << c.name;
+    }
+}
+
+// Crafted workbooks: elements nested a million deep in the cells, the shared texts or the workbook part are
+// refused, nesting after the cells is not read at all, and a sheet past the size cap is told as such. None
+// of them makes the import hold more memory than a chart's workbook needs.
+TEST_F(ImportTest, CraftedWorkbooksAreReadWithinBounds)
+{
+    struct Case {
+        const char* name;
+        const char* message; // null: the chart is imported
+    } cases[] = {
+        {"deep-cells.xlsx", "The workbook deep-cells.xlsx cannot be read."},
+        {"deep-strings.xlsx", "The workbook deep-strings.xlsx cannot be read."},
+        {"deep-workbook.xlsx", "The workbook deep-workbook.xlsx cannot be read."},
+        {"deep-after-cells.xlsx", nullptr},
+        {"large-sheet.xlsx",
+         "The workbook large-sheet.xlsx cannot be read: its part xl/worksheets/sheet2.xml is larger than 64 MB."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("DELETE FROM FatSnfRateEnglishCow");
+        const bool measured = resetPeakMemory();
+        const qint64 before = memoryKb("VmRSS:");
+        const ImportResult r = importRateChart(db(), kCowChart, june1, gaava, fixture(c.name));
+        if (measured && before > 0) {
+            EXPECT_LT(memoryKb("VmHWM:") - before, 32 * 1024) << "kB more held while reading";
+        }
+        if (c.message) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+            EXPECT_EQ(count(kCowChart), 0);
+        } else {
+            EXPECT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_EQ(cells(kCowChart, june1, gaava), chartCells);
+        }
     }
 }
 

@@ -18,6 +18,8 @@ public:
     virtual ~ZipArchive() = default;
     // The bytes of one entry; none when it is missing, larger than maxSize or cannot be read whole.
     virtual std::optional<QByteArray> entry(const QString& name, qint64 maxSize) = 0;
+    // The size of one entry unpacked, as the archive gives it; none when it is missing.
+    virtual std::optional<qint64> entrySize(const QString& name) = 0;
 };
 
 // One cell of an .xls sheet by 0-based row and column: an int, a double or the text.

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 
 #include <freexl.h>
 #include <zip.h>
@@ -24,22 +25,29 @@ public:
 
     std::optional<QByteArray> entry(const QString& name, qint64 maxSize) override
     {
-        zip_stat_t st;
-        zip_stat_init(&st);
+        const auto size = entrySize(name);
+        if (!size || maxSize < 0 || *size > maxSize)
+            return std::nullopt;
         const QByteArray n = name.toUtf8();
-        if (zip_stat(m_archive, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            return std::nullopt;
-        if (maxSize < 0 || st.size > quint64(maxSize))
-            return std::nullopt;
         zip_file_t* f = zip_fopen(m_archive, n.constData(), 0);
         if (!f)
             return std::nullopt;
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t read = zip_fread(f, data.data(), st.size);
+        QByteArray data(qsizetype(*size), Qt::Uninitialized);
+        const zip_int64_t read = zip_fread(f, data.data(), zip_uint64_t(*size));
         zip_fclose(f);
-        if (read != zip_int64_t(st.size))
+        if (read != zip_int64_t(*size))
             return std::nullopt;
         return data;
+    }
+
+    std::optional<qint64> entrySize(const QString& name) override
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(m_archive, name.toUtf8().constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            st.size > quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(st.size);
     }
 
 private:

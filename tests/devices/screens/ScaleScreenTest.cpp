@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         LitresCase{"VIDEOCON", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
         LitresCase{"ArrowRead", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
         LitresCase{"MCS", {}, 5'500'123, "5.50", true, ""},
+        // As scales send them: a unit or a status after the litres, a header with digits.
+        LitresCase{"DILIGENT", {1, "w1", "A012.500 L\r\n"}, -1, "12.50", true, "1:w1"},
+        LitresCase{"ELECTRO", {3, "W", "WT:  010.5kg\r\n"}, -1, "10.50", true, "3:W"},
+        LitresCase{"Micro-Tech", {1, "W1", "N07: 12.5 S\r\n"}, -1, "12.50", true, "1:W1"},
+        LitresCase{"ACE CORP", {3, nullptr, "+ 12.46 kg\r\n"}, -1, "12.50", true, ""},
         // Nothing to read: the box gets "0" and keeps the cursor.
         LitresCase{"NO", {1, "W", "WT:  010.5"}, -1, "0", false, ""},
         LitresCase{"micro-tech", {1, "W1", "ABCDE12.5"}, -1, "0", false, ""},
@@ -79,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         LitresCase{"ELECTRO", {3, "W", "WT:  1x.50"}, -1, "0", false, "3:W"},
         LitresCase{"ELECTRO", {3, "W", nullptr}, -1, "0", false, "3:W"},
         LitresCase{"ELECTRO", {3, "W", "WT:  10"}, -1, "0", false, "3:W"}, // cut short
+        // Its point turned into a digit: 120500 and 12046 are no readings.
+        LitresCase{"DILIGENT", {1, "w1", "A0120500 L\r\n"}, -1, "0", false, "1:w1"},
+        LitresCase{"ACE CORP", {3, nullptr, "+0012046kg\r\n"}, -1, "0", false, ""},
         LitresCase{"ACE CORP", {3, nullptr, "+ERR\r\n"}, -1, "0", false, ""},
         LitresCase{"ACE CORP", {}, -1, "0", false, ""},
         LitresCase{"VIDEOCON", {}, -1, "0", false, ""},
@@ -179,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         FatCase{"QUIRDELECT", "15", {{1, "F", "45"}}, -1, "10.00", "0", "1:F"},
         FatCase{"DILIGENT", "15", {{1, "W", kW}}, -1, "12.5", "4.5", "1:W"},
         FatCase{"DILIGENT", "15", {{1, "W", nullptr}}, -1, "10.00", "0", "1:W"},
+        // A header with digits and the pieces parted by their letters.
+        FatCase{"DILIGENT", "15", {{1, "W", "S1 W 012.5 FT 04.5/F05.1 OK\r\n"}}, -1, "12.5", "4.5", "1:W"},
+        FatCase{"ELECTRO2F", "15", {{1, "W", "S1 W 012.5 FT 04.5/F05.1 OK\r\n"}}, -1, "10.00", "5.1", "1:W"},
+        FatCase{"QUIRDELECT", "15", {{1, "F", "045\r\n"}}, -1, "10.00", "04.5", "1:F"},
         FatCase{"Micro-Tech", "15", {{4, nullptr, "%000000452\r\n"}}, -1, "10.00", "4.5", ""},
         FatCase{"ELECTKESMA", "15", {{4, nullptr, "%000001025\r\n"}}, -1, "10.00", "10.2", ""},
         FatCase{"ELECTKESMA", "15", {}, -1, "10.00", "0", ""},

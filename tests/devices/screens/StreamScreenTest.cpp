@@ -120,6 +120,47 @@ INSTANTIATE_TEST_SUITE_P(Brands, LactosureTest,
                                            LactosureCase{"ELECTROFW", "16", 8.2, "|8.40|29.5"},
                                            LactosureCase{"ELECTRO", "15", 0, "|8.40|29.5"}));
 
+struct StreamFrameCase {
+    const char* scanner;
+    const char* brand;
+    int port;
+    const char* frame;
+    const char* boxes;
+};
+
+class StreamFrameTest : public DeviceScreenTest, public ::testing::WithParamInterface<StreamFrameCase> {};
+
+// Frames as analysers send them, with a header that holds digits or letters between the pieces, fill the
+// row; one whose point turned into a digit leaves it for typing.
+TEST_P(StreamFrameTest, FramesAsAnalysersSendThemFillTheRow)
+{
+    const StreamFrameCase& c = GetParam();
+    RunTimeState& rt = runtime();
+    rt.gLactoScanner = QString::fromLatin1(c.scanner);
+    rt.gWeighScale = QString::fromLatin1(c.brand);
+    const bool scalePort = c.port == 4;
+    if (scalePort) {
+        rt.gAutoFat = Yes;
+        rt.gSnfMode = QStringLiteral("YESSNF");
+        settings::setValue(QString::fromLatin1(settings::kStartWithClrFromSnf), true);
+    }
+    frmCollectionSNF& f = open();
+    toLitres();
+    f.txtFat->clear();
+    f.txtSNF->clear();
+    device(c.port).send(c.frame);
+    arrive();
+    EXPECT_EQ(boxes(f), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analysers, StreamFrameTest,
+    ::testing::Values(StreamFrameCase{"MILKOTRONIC", "ELECTRO", 5, "F4.50 S8.50 C28.0\r\n", "4.50|8.50|28.0"},
+                      StreamFrameCase{"MILKOTRONIC", "ELECTRO", 5, "F4750 S8.50 C28.0\r\n", "||"},
+                      StreamFrameCase{"LACTOSURE", "ELECTROFW", 5, "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
+                                      "4.20|8.40|29.5"},
+                      StreamFrameCase{"NO", "SEIGNORLAC", 4, "F4.50 S8.50C28.0\r\n", "4.50|8.5|28"}));
+
 // While the stream has filled the buffer, an ELECTROFW cow's fat box asks no device.
 TEST_F(DeviceScreenTest, AStreamedCowFatIsNotReadAgainFromTheScale)
 {
@@ -235,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PollCase{"#4.50  8.50", "0||", false}, // cut short
                       PollCase{"#4.50  8.50      \r\n", "4.50|8.5|", false}, // no CLR measured
                       PollCase{"4.50  8.50  28.0\r\n", "4.50|8.5|28", false},
+                      PollCase{"#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", false}, // parted by letters
+                      PollCase{"#4750  8.50  28.0\r\n", "0||", false},         // its point turned into a digit
                       PollCase{"ERR 4.50  8.50  28.0", "0||", false},
                       PollCase{"#    8.50  28.0", "0||", true},
                       PollCase{{}, "0||", false}));

@@ -5,8 +5,10 @@ Both hold fat 3.0 and 3.1 down column A from row 2, SNF 8.0 and 8.1 across row 1
 rates. The .xlsx has a first sheet of other figures and the chart on its second, active sheet; the .xls has the
 chart on its only sheet, and chart-second-active.xls has it on its second, active sheet. The bad-*.xls and
 bad-*.xlsx files hold the chart with one cell that cannot be a rate or a fat (not a number, an infinity, a
-negative rate, a true or false). damaged.xls is not written here: it is a damaged copy of a small chart with
-text cells, kept as it is, on which the .xls reader library ends the process that reads it.
+negative rate, a true or false). The deep-*.xlsx files nest elements a million deep (in the cells, after them,
+in the shared texts, in the workbook part) and large-sheet.xlsx has a sheet of over 64 MB. damaged.xls is not
+written here: it is a damaged copy of a small chart with text cells, kept as it is, on which the .xls reader
+library ends the process that reads it.
 Run from this folder: python3 make-workbooks.py
 """
 import struct
@@ -29,7 +31,7 @@ def col_name(c):
     return s
 
 
-def sheet_xml(cells, text=None):
+def sheet_xml(cells, text=None, inside="", after=""):
     rows = {}
     for r, c, v in cells:
         rows.setdefault(r, []).append((c, v))
@@ -47,11 +49,11 @@ def sheet_xml(cells, text=None):
         if text and r == 0:
             out.append('<c r="E1" t="s"><v>0</v></c>')
         out.append('</row>')
-    out.append('</sheetData></worksheet>')
+    out.append(inside + '</sheetData>' + after + '</worksheet>')
     return "".join(out)
 
 
-def write_xlsx(path, chart=CHART):
+def write_xlsx(path, chart=CHART, inside="", after="", strings_inside="", workbook_inside=""):
     ct = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
           '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
@@ -70,7 +72,7 @@ def write_xlsx(path, chart=CHART):
                 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
                 '<bookViews><workbookView activeTab="1"/></bookViews>'
                 '<sheets><sheet name="Other" sheetId="1" r:id="rId1"/><sheet name="Chart" sheetId="2" r:id="rId2"/></sheets>'
-                '</workbook>')
+                + workbook_inside + '</workbook>')
     wrels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
              '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
              '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>'
@@ -79,13 +81,16 @@ def write_xlsx(path, chart=CHART):
              '</Relationships>')
     strings = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
                '<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1">'
-               '<si><t>rates</t></si></sst>')
+               '<si><t>rates</t></si>' + strings_inside + '</sst>')
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
         for name, data in [("[Content_Types].xml", ct), ("_rels/.rels", rels), ("xl/workbook.xml", workbook),
                            ("xl/_rels/workbook.xml.rels", wrels), ("xl/sharedStrings.xml", strings),
                            ("xl/worksheets/sheet1.xml", sheet_xml(OTHER)),
-                           ("xl/worksheets/sheet2.xml", sheet_xml(chart, text=True))]:
-            z.writestr(zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0)), data)
+                           ("xl/worksheets/sheet2.xml", sheet_xml(chart, text=True, inside=inside, after=after))]:
+            info = zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0))
+            if len(data) > 1000000:  # the crafted ones, packed small as their makers would
+                info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data, compresslevel=9)
 
 
 # ---- .xls: a BIFF8 workbook stream in a compound file ----
@@ -188,3 +193,11 @@ if __name__ == "__main__":
     for name, (r, c, xls, xlsx) in BAD.items():
         write_xls("bad-%s.xls" % name, (with_cell(r, c, xls),))
         write_xlsx("bad-%s.xlsx" % name, with_cell(r, c, xlsx))
+    # Crafted: elements nested a million deep in the cells, after them, and in the shared texts; a sheet
+    # larger than the reader takes.
+    DEEP = "<x>" * 1000000
+    write_xlsx("deep-cells.xlsx", inside=DEEP)
+    write_xlsx("deep-after-cells.xlsx", after="<extLst>" + DEEP)
+    write_xlsx("deep-strings.xlsx", strings_inside=DEEP)
+    write_xlsx("deep-workbook.xlsx", workbook_inside=DEEP)
+    write_xlsx("large-sheet.xlsx", after="<extLst>" + " " * (65 * 1024 * 1024) + "</extLst>")
