@@ -268,7 +268,9 @@ AccountBalance broughtForward(const Account& a)
     const qint64 d = tenThousandths(debits);
     const qint64 c = tenThousandths(credits);
     const qint64 balance = a.nature == kCr ? o - d + c : o + d - c;
-    return finish(a, a.opening, debits, credits, double(balance) / 10000.0);
+    AccountBalance b = finish(a, a.opening, debits, credits, double(balance) / 10000.0);
+    b.exact = double(balance) / 10000.0;
+    return b;
 }
 
 AccountBalance movementOf(const Account& a)

@@ -99,8 +99,12 @@ void headFromAccount(Database& db, Bill& bill, int k, qint64 code, const QString
     if (code <= 0)
         return;
     const BalanceAndMovement b = AccountBalanceBeforeAndMovement(db, code, bill.key.fromDate, bill.key.toDate, kind);
-    // Format 2 shows the balance as the ledger gives it; the others to the paisa.
-    bill.head(k).previous = bill.format == PaymentFormat::Two ? b.before.balance : toPaise(b.before.balance);
+    // Format 2 shows the balance as the ledger sums it, format 3 that sum to the paisa, format 1 the
+    // ledger's balance to the paisa.
+    if (bill.format == PaymentFormat::One)
+        bill.head(k).previous = toPaise(b.before.balance);
+    else
+        bill.head(k).previous = bill.format == PaymentFormat::Two ? b.before.exact : toPaise(b.before.exact);
     const AccountBalance& moved = b.movement;
     bill.head(k).added = moved.balance;
     if (moved.nature != QLatin1String("CR") && moved.credits > 0)
@@ -427,8 +431,11 @@ Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member
     bill.reducingBill = bill.ekunJama;
 
     loadPreviousBillBalances(db, bill);
-    if (member.thevAccount > 0)
-        bill.preDepoBal = AccountBalanceBefore(db, member.thevAccount, from, QStringLiteral("Thev")).balance;
+    if (member.thevAccount > 0) {
+        const AccountBalance deposit = AccountBalanceBefore(db, member.thevAccount, from, QStringLiteral("Thev"));
+        // Formats 2 and 3 take the deposit as the ledger sums it.
+        bill.preDepoBal = bill.format == PaymentFormat::One ? deposit.balance : deposit.exact;
+    }
     headFromAccount(db, bill, 2, member.khadyaSaleAccount, QStringLiteral("KaV"), &bill.periodCrKhadya);
     headFromAccount(db, bill, 3, member.advanceAccount, QStringLiteral("A^Dvhansa"), &bill.periodCrAdvance);
     headFromAccount(db, bill, 4, member.dudhSaleAccount, QStringLiteral("Dudh Sale"), &bill.periodCrDudhSale);

@@ -1,6 +1,7 @@
 #include "collection/ShiftExchange.h"
 
 #include "platform/db/OnlineBackup.h"
+#include "platform/db/OpenDatabases.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -75,6 +76,9 @@ QStringList transferFolders()
 ExchangeResult exportTo(Database& db, const QString& folder)
 {
     const QString target = QDir(folder).filePath(TransferFile);
+    if (isOpenDatabaseFile(target))
+        return {false, QStringLiteral("%1 is a database the program has open; no transfer file was written.")
+                           .arg(QDir::toNativeSeparators(target))};
     const QString part = target + QStringLiteral(".new");
     QFile::remove(part);
     onlinebackup::Source source;
@@ -120,6 +124,9 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
                           const QString& backupFolder)
 {
     const QString file = QDir(folder).filePath(TransferFile);
+    if (isOpenDatabaseFile(file))
+        return {false, QStringLiteral("The transfer file %1 is a database the program has open; nothing was taken in.")
+                           .arg(QDir::toNativeSeparators(file))};
     if (const QString problem = transferFileProblem(file, companyId, accountingYear); !problem.isEmpty())
         return {false, problem};
     const QString working = db.path();

@@ -224,6 +224,10 @@ void clearAdvanceTemp(Database& db)
 Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSettings& s)
 {
     Payment p;
+    p.memberNo = r.memberNo;
+    p.from = r.from;
+    p.to = r.to;
+    p.billDate = r.billDate;
     if (alreadyPaid(db, r.companyId, r.memberNo, r.from, r.to, r.billDate)) {
         p.refusal = Refusal::AlreadyPaid;
         return p;
@@ -341,6 +345,10 @@ void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMo
 SaveOutcome SavePayment(Database& db, const PaymentRequest& r, const Payment& p, const PaymentSettings& s)
 {
     SaveOutcome o;
+    if (p.memberNo != r.memberNo || p.from != r.from || p.to != r.to || p.billDate != r.billDate) {
+        o.refusal = Refusal::OtherPeriod;
+        return o;
+    }
     Transaction t(db);
     if (alreadyPaid(db, r.companyId, r.memberNo, r.from, r.to, r.billDate)) {
         o.refusal = Refusal::AlreadyPaid;
@@ -510,6 +518,13 @@ QString noMilkMessage(qint64 memberNo)
 QString negativeNetMessage(qint64 memberNo)
 {
     return QStringLiteral("The deductions are more than the milk amount, the payment is not saved.  MemberNo:") +
+           QString::number(memberNo);
+}
+
+QString otherPeriodMessage(qint64 memberNo)
+{
+    return QStringLiteral("The dates were changed after the payment was worked out, the payment is not saved.  "
+                          "MemberNo:") +
            QString::number(memberNo);
 }
 

@@ -67,11 +67,15 @@ enum class Refusal {
     NoMilk,       // no litres in the period
     NotMember,    // no such member in the company
     NegativeNet,  // the deposits leave less than nothing to pay
+    OtherPeriod,  // the figures were worked out for another member, period or bill date
 };
 
 // A member's payment as worked out, every figure as its box shows it.
 struct Payment {
     Refusal refusal = Refusal::None;
+    // What the figures were worked out for; none until a member is worked out.
+    qint64 memberNo = 0;
+    QDate from, to, billDate;
     QString animal;
     double cowLitres = 0, buffLitres = 0;
     double cowAmount = 0, buffAmount = 0;
@@ -159,8 +163,9 @@ struct SaveOutcome {
 };
 
 // Stores the payment: the MilkPayments row under the bill date's next number, its deduction lines, the
-// advance recovered and the member's four running figures, in one transaction. Refuses an overlapping
-// period, a second payment on the bill date and a net below 0, writing nothing.
+// advance recovered and the member's four running figures, in one transaction. Refuses figures worked out
+// for another member, period or bill date, an overlapping period, a second payment on the bill date and a
+// net below 0, writing nothing.
 SaveOutcome SavePayment(Database& db, const PaymentRequest& r, const Payment& p, const PaymentSettings& s);
 
 // A stored payment as its delete loads it.
@@ -208,5 +213,6 @@ std::optional<QString> memberName(Database& db, int companyId, qint64 memberNo);
 QString alreadyPaidMessage(qint64 memberNo);
 QString noMilkMessage(qint64 memberNo);
 QString negativeNetMessage(qint64 memberNo);
+QString otherPeriodMessage(qint64 memberNo);
 
 } // namespace kovrel::previous

@@ -29,7 +29,8 @@ RunResult runPayments(Database& db, const RunRequest& r, const RunProgress& prog
                 case Refusal::AlreadyPaid: out.alreadyPaid.append(n); break;
                 case Refusal::NoMilk: out.withoutMilk.append(n); break;
                 case Refusal::NegativeNet: out.negativeNet.append(n); break;
-                case Refusal::NotMember: break;
+                case Refusal::NotMember:
+                case Refusal::OtherPeriod: break;
                 }
             }
             t.commit();

@@ -233,6 +233,12 @@ void MilkSaleStore::copyToWorkingCopy(const QDate& date, const QString& shift, q
                  key);
 }
 
+void MilkSaleStore::takeNumberOfItsDay(MilkSale& s)
+{
+    if (s.numberDate.isValid() && (s.numberDate != s.date || s.numberShift.trimmed() != s.shift))
+        s.number = nextNumber(s.date, s.shift);
+}
+
 SaveResult MilkSaleStore::save(MilkSale s)
 {
     if (m_companyId <= 0)
@@ -247,6 +253,7 @@ SaveResult MilkSaleStore::save(MilkSale s)
     fillSocietyReadings(s);
 
     Transaction t(m_db);
+    takeNumberOfItsDay(s);
     const auto before = load(s.date, s.shift, s.number);
     const bool changed = before.has_value();
     QString storedType = s.salesType;
@@ -323,7 +330,7 @@ SaveResult MilkSaleStore::save(MilkSale s)
     if (changed && before->customerName.trimmed() != s.customerName.trimmed())
         recountClosingLitres(before->customerName);
     t.commit();
-    return {changed, voucher};
+    return {changed, voucher, s.number};
 }
 
 bool MilkSaleStore::remove(const QDate& date, const QString& shift, qint64 number)
@@ -422,6 +429,7 @@ SaveResult MilkSaleStore::saveOlder(MilkSale s)
     s.ourAmount = n::roundHalfAway(s.ourRate * s.ourLiters, 2);
 
     Transaction t(m_db);
+    takeNumberOfItsDay(s);
     const auto before = load(s.date, s.shift, s.number);
     const bool changed = before.has_value();
     const QVariantList values{m_companyId, s.salesType, s.customerNo, s.customerName, s.animal, s.liters,
@@ -448,7 +456,7 @@ SaveResult MilkSaleStore::saveOlder(MilkSale s)
     if (changed && before->customerName.trimmed() != s.customerName)
         recountClosingLitres(before->customerName);
     t.commit();
-    return {changed, 0};
+    return {changed, 0, s.number};
 }
 
 bool MilkSaleStore::removeOlder(const QDate& date, const QString& shift, qint64 number)

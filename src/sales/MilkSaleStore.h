@@ -33,6 +33,10 @@ struct MilkSale {
     QString saleType1;          // empty: not written
     std::optional<double> snf1; // the buyer's SNF; unset: not written
     bool union_ = false;
+    // The date and shift the number was read for; unset: the sale's own. A number read for another day
+    // names that day's sale, so the save takes its own day's next number instead.
+    QDate numberDate;
+    QString numberShift;
 
     bool isCashCustomer() const;
 };
@@ -72,6 +76,7 @@ QString olderRefusal(const MilkSale& sale);
 struct SaveResult {
     bool changed = false; // a stored sale was changed (else a new one stored)
     qint64 voucher = 0;   // the posting's voucher number
+    qint64 number = 0;    // the number the sale is stored under
 };
 
 // The milk sales of a company-year and their postings, closing litres and working copy. Every write
@@ -131,6 +136,7 @@ public:
     ReportData receiptData(const QString& societyName);
 
 private:
+    void takeNumberOfItsDay(MilkSale& sale);
     qint64 postingNumber(const QDate& date, const QString& shift, qint64 number);
     void copyToWorkingCopy(const QDate& date, const QString& shift, qint64 number);
 

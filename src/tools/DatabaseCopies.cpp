@@ -1,6 +1,7 @@
 #include "tools/DatabaseCopies.h"
 
 #include "platform/db/OnlineBackup.h"
+#include "platform/db/OpenDatabases.h"
 #include "platform/files/DatabaseFiles.h"
 #include "tools/OtherDatabase.h"
 
@@ -64,6 +65,9 @@ CopyResult copyDatabaseInto(const QString& workingFile, const QString& folder, c
     if (!folderWritable(folder))
         return refused(QStringLiteral("The folder %1 cannot be written; no copy was made.").arg(shown(folder)));
     const QString target = QDir(folder).filePath(name);
+    if (isSameFile(target, workingFile) || isOpenDatabaseFile(target))
+        return refused(QStringLiteral("%1 is a database the program has open; no copy was made. Choose another folder.")
+                           .arg(shown(target)));
     const QString fresh = QDir(folder).filePath(QStringLiteral(".") + name + QStringLiteral(".new"));
     QFile::remove(fresh);
     onlinebackup::Source source;
@@ -129,6 +133,9 @@ CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId
     if (name.isEmpty())
         return refused(QStringLiteral("The company year has no history copy name; nothing was restored."));
     const QString file = QDir(folder).filePath(name);
+    if (isOpenDatabaseFile(file))
+        return refused(QStringLiteral("The history copy %1 is a database the program has open; nothing was restored.")
+                           .arg(shown(file)));
     if (const QString problem = historyCopyProblem(file, companyId, accountingYear); !problem.isEmpty())
         return refused(problem);
     const QString working = db.path();

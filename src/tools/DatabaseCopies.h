@@ -24,7 +24,8 @@ QString historyCopyName(const QString& accountingYear, int companyId);
 
 // Copies the working database (left open by its connection) into folder under name, through SQLite's
 // online backup: the copy is made under a temporary name in that folder, checked, and only then renamed
-// over an earlier copy of the name. A damaged working file or a folder that cannot be written gives no file.
+// over an earlier copy of the name. A damaged working file, a folder that cannot be written, or a name that
+// is the working file or another database the program has open gives no file.
 CopyResult copyDatabaseInto(const QString& workingFile, const QString& folder, const QString& name);
 
 // Empty when name may be created as a new folder directly inside parent; else why not.
@@ -37,7 +38,8 @@ QString historyCopyProblem(const QString& file, int companyId, const QString& ac
 
 // Replaces the working database open on db by the company-year's history copy in folder. The working
 // file is backed up into safetyFolder first and replaced by a checked copy renamed over it, then opened
-// again; on any failure the old file stays (and is opened again), and the message says why.
+// again; on any failure the old file stays (and is opened again), and the message says why. A history copy
+// that is a database the program has open is refused.
 CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId, const QString& accountingYear,
                               const QString& safetyFolder);
 

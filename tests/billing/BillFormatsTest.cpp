@@ -1,4 +1,5 @@
 #include "BillingFixture.h"
+#include "accounts/AccountBalances.h"
 #include "billing/BillRun.h"
 #include "billing/BillStore.h"
 #include "collection/Words.h"
@@ -261,6 +262,42 @@ TEST_F(BillFormatsDbTest, OverRatesNotRoundedOnTheFormats)
         EXPECT_EQ(b.format, f);
         EXPECT_DOUBLE_EQ(b.cowTransport, f == kOne ? 5 : 5.23) << int(f);
     }
+}
+
+// Previous balances that end in half a paisa: format 1 takes the ledger's balances as before, format 2 the
+// sums as they stand, format 3 heads 2 to 4 to the paisa with a half to the even digit; the deposit is taken
+// as it stands on both.
+TEST_F(BillFormatsDbTest, PreviousBalancesInHalfAPaisaByFormat)
+{
+    const BillMember m = tightMember();
+    const struct {
+        qint64 code;
+        double opening;
+    } openings[] = {{m.khadyaSaleAccount, 37.345}, {m.advanceAccount, 10.125}, {m.dudhSaleAccount, 10.375},
+                    {m.thevAccount, 5.005}};
+    for (const auto& o : openings)
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"), {o.opening, o.code});
+    struct Case {
+        PaymentFormat format;
+        double heads[3]; // previous balances of heads 2, 3 and 4
+        double deposit;
+    };
+    const Case cases[] = {
+        {kOne, {37.35, 10.13, 10.38}, 5.01},
+        {kTwo, {37.345, 10.125, 10.375}, 5.005},
+        {kThree, {37.34, 10.12, 10.38}, 5.005},
+    };
+    for (const Case& c : cases) {
+        Bill b;
+        ASSERT_EQ(prepare(m, c.format, b), Prepared::Bill) << int(c.format);
+        for (int k = 2; k <= 4; ++k)
+            EXPECT_DOUBLE_EQ(b.head(k).previous, c.heads[k - 2]) << int(c.format) << " head " << k;
+        EXPECT_DOUBLE_EQ(b.previousBalance, c.heads[0] + c.heads[1] + c.heads[2]) << int(c.format);
+        EXPECT_DOUBLE_EQ(b.preDepoBal, c.deposit) << int(c.format);
+    }
+    // The books keep their balances to the paisa.
+    EXPECT_DOUBLE_EQ(AccountBalanceBefore(db(), m.khadyaSaleAccount, from, QString()).balance, 37.35);
+    EXPECT_DOUBLE_EQ(AccountBalanceBefore(db(), m.khadyaSaleAccount, from, QString()).exact, 37.345);
 }
 
 // A member without a milk-supplier account gets no bill on any format.

@@ -45,6 +45,26 @@ TEST_F(ShiftExchangeTest, ExportedFileComesBackWholeAndReplacesTheWorkingDatabas
     EXPECT_EQ(QDir(QDir(home()).filePath(QStringLiteral("Backup"))).entryList({QStringLiteral("BeforeImport*.db")}).size(), 1);
 }
 
+// A transfer file the program has open is neither written over nor taken in: each says so, and both
+// databases stay as they were.
+TEST_F(ShiftExchangeTest, ATransferFileTheProgramHasOpenIsLeftAlone)
+{
+    addMember(15, QStringLiteral("raama"));
+    ASSERT_TRUE(exportTo(db(), stick.path()).ok);
+    PouringStore(db(), 1).save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), {});
+    Database open(QStringLiteral("openTransfer"));
+    ASSERT_TRUE(open.openWithoutPassword(transfer(), false));
+    const QString backups = QDir(home()).filePath(QStringLiteral("Backup"));
+    for (const ExchangeResult& r :
+         {exportTo(db(), stick.path()), importFrom(db(), stick.path(), 1, year(), backups)}) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("the program has open"))) << r.message.toStdString();
+    }
+    EXPECT_EQ(open.scalar(QStringLiteral("SELECT COUNT(*) FROM MilkCollections")).toInt(), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
+    EXPECT_TRUE(QDir(backups).entryList({QStringLiteral("BeforeImport*.db")}).isEmpty());
+}
+
 TEST_F(ShiftExchangeTest, ABadTransferFileIsRefusedWithItsReasonAndNothingChanges)
 {
     struct Case {

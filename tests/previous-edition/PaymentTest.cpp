@@ -261,6 +261,24 @@ TEST_F(Refusals, AnOverlappingPeriodOrASecondPaymentOnTheBillDate)
     EXPECT_EQ(count(QStringLiteral("MilkPayments")), 2);
 }
 
+// Figures worked out for one member, period or bill date are never stored under another.
+TEST_F(Refusals, FiguresWorkedOutForOtherDatesOrAnotherMember)
+{
+    member(6, QStringLiteral("rama"));
+    pourings(6, day(1), day(10), 2, 0);
+    const auto s = readPaymentSettings(db());
+    const Payment p = CalMemberPayment(db(), request(5), s);
+    const QStringList before = snapshot();
+    for (const PaymentRequest& other :
+         {request(5, day(11), day(20), day(20)), request(5, day(1), day(10), day(12)), request(6)}) {
+        EXPECT_EQ(SavePayment(db(), other, p, s).refusal, Refusal::OtherPeriod)
+            << other.memberNo << " " << other.from.toString().toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(SavePayment(db(), request(5), p, s).refusal, Refusal::None);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(Liters) FROM MilkPayments")).toDouble(), 77.5);
+}
+
 TEST_F(Refusals, NoMilkListsTheMemberAndANetBelowZeroIsNotSaved)
 {
     member(6, QStringLiteral("rama"));

@@ -38,6 +38,51 @@ TEST_F(MilkSaleStoreTest, ACreditSaleIsStoredTwicePostedAndCounted)
     EXPECT_EQ(store().nextNumber(day, Evening), 1);
 }
 
+// A number read for one day names that day's sale: saved under another date or shift, by either form,
+// the sale takes its own day's next number and changes no sale of that number; read for its own day it
+// changes that day's sale as before.
+TEST_F(MilkSaleStoreTest, ANumberReadForAnotherDayChangesNoSaleOfThatDay)
+{
+    const QDate next = day.addDays(1);
+    struct Case {
+        const char* what;
+        bool older;
+        QDate readFor;
+        QString readShift;
+        qint64 stored;   // the number the sale is stored under
+        bool changed;
+    } cases[] = {
+        {"another date", false, day, Morning, 3, false},
+        {"another shift", false, next, Evening, 3, false},
+        {"its own day", false, next, Morning, 1, true},
+        {"older form, another date", true, day, Morning, 3, false},
+        {"older form, its own day", true, next, Morning, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction t(db()); // undone for the next case
+        for (qint64 no : {1, 2}) {
+            MilkSale stored = sale(no, 102, 10, 30);
+            stored.date = next;
+            store().save(stored);
+        }
+        MilkSale s = sale(1, 101, 7, 31);
+        s.date = next;
+        s.numberDate = c.readFor;
+        s.numberShift = c.readShift;
+        if (c.older)
+            s.customerName = QStringLiteral("paTIla");
+        const SaveResult r = c.older ? store().saveOlder(s) : store().save(s);
+        EXPECT_EQ(r.number, c.stored);
+        EXPECT_EQ(r.changed, c.changed);
+        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CAST(Liters AS INTEGER), ' ') FROM "
+                                       "(SELECT * FROM MilkSales WHERE SalesDate = ? ORDER BY SalesNo)"),
+                        {next})
+                      .toString(),
+                  c.changed ? QStringLiteral("1:7 2:10") : QStringLiteral("1:10 2:10 3:7"));
+    }
+}
+
 TEST_F(MilkSaleStoreTest, VoucherNumbersFollowTheDateOverEveryWriter)
 {
     for (int i = 1; i <= 3; ++i) {

@@ -245,5 +245,56 @@ TEST_F(DatabaseCopiesTest, CopiesIntoTheSecondInstallation)
     EXPECT_TRUE(db().isOpen());
 }
 
+// No copy writes the working database or another one the program has open, however its path reaches the
+// file, and no restore takes such a file as its history copy: each says so, and the working connection goes
+// on saving to the file that is there.
+TEST_F(DatabaseCopiesTest, NeverCopiesOntoAnOpenDatabase)
+{
+    const QString working = db().path();
+    const QString installation = QFileInfo(working).absolutePath();
+    const QString workingName = QFileInfo(working).fileName();
+    const QString other = folder(QStringLiteral("Other"));
+    ASSERT_TRUE(copyDatabaseInto(working, other, QStringLiteral("open.db")).ok);
+    Database open(QStringLiteral("open"));
+    ASSERT_TRUE(open.openWithoutPassword(QDir(other).filePath(QStringLiteral("open.db")), false));
+    ASSERT_TRUE(QFile::link(installation, path(QStringLiteral("Link"))));
+    const QString year = value(QStringLiteral("SELECT AccountingYear FROM CompanySelected")).toString();
+    const QString history = folder(QStringLiteral("History"));
+    ASSERT_TRUE(copyDatabaseInto(working, history, historyCopyName(year, 1)).ok);
+    Database openHistory(QStringLiteral("openHistory"));
+    ASSERT_TRUE(openHistory.openWithoutPassword(QDir(history).filePath(historyCopyName(year, 1)), true));
+
+    struct Case {
+        const char* what;
+        std::function<CopyResult()> run;
+    } cases[] = {
+        {"onto the working file", [&] { return copyDatabaseInto(working, installation, workingName); }},
+        {"through a link", [&] { return copyDatabaseInto(working, path(QStringLiteral("Link")), workingName); }},
+        {"through ..", [&] { return copyDatabaseInto(working, other + QStringLiteral("/.."), workingName); }},
+        {"onto another open database", [&] { return copyDatabaseInto(working, other, QStringLiteral("open.db")); }},
+        {"into this installation as the second", [&] { return clientServerCopy(working, installation); }},
+        {"restored from an open copy",
+         [&] { return restoreHistoryCopy(db(), history, 1, year, path(QStringLiteral("Safety"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CopyResult r = c.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("the program has open"))) << r.message.toStdString();
+        ASSERT_TRUE(db().isOpen());
+        addCity(QString::fromLatin1(c.what));
+        Database look(QStringLiteral("look"));
+        ASSERT_TRUE(look.openWithoutPassword(working, true));
+        EXPECT_EQ(look.scalar(QStringLiteral("SELECT COUNT(*) FROM CityMaster WHERE CityName = ?"),
+                              {QString::fromLatin1(c.what)})
+                      .toInt(),
+                  1);
+    }
+    EXPECT_EQ(open.scalar(QStringLiteral("SELECT COUNT(*) FROM CityMaster")).toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Safety"))) && !QDir(path(QStringLiteral("Safety"))).isEmpty());
+    for (const QString& name : filesIn(installation))
+        EXPECT_FALSE(name.endsWith(QStringLiteral(".new"))) << name.toStdString();
+}
+
 } // namespace
 } // namespace kovrel::test

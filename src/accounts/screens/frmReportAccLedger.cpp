@@ -130,13 +130,16 @@ void frmReportAccLedger::combo_LostFocus(QComboBox* combo)
     if (!kHeads.contains(word)) {
         CmbNarration->setEditText(QString());
         focusTo(CmbNarration);
-        return;
     }
+}
+
+// The account of the member and head the screen shows now, whatever was chosen before them.
+qint64 frmReportAccLedger::headCodeShown() const
+{
     memberstatement::MemberAccounts accounts;
     if (const auto m = memberByNumber(qint64(numbers::val(TxtVendorCode->text()))))
         accounts = memberstatement::loadAccounts(*m);
-    m_headCode = headAccount(accounts, word);
-    m_headWord = word;
+    return headAccount(accounts, CmbNarration->currentText());
 }
 
 void frmReportAccLedger::CmdReport_Click()
@@ -158,8 +161,10 @@ void frmReportAccLedger::CmdReport_Click()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     const QString memberName = CmbVendorName->currentText();
+    const QString headWord = CmbNarration->currentText();
     Transaction t(db);
-    if (m_headCode == 0) {
+    const qint64 headCode = headCodeShown();
+    if (headCode == 0) {
         // The member has no account of the head: the period is written, nothing prints.
         ReportHeader h;
         h.companyId = rt.gCompanyId;
@@ -169,13 +174,13 @@ void frmReportAccLedger::CmdReport_Click()
         t.commit();
         return;
     }
-    const Ledger l = accountLedger(db, rt.gCompanyId, m_headCode, memberName, fromDate(), toDate());
+    const Ledger l = accountLedger(db, rt.gCompanyId, headCode, memberName, fromDate(), toDate());
     memberstatement::writeReportHeader(db, l.header);
     t.commit();
 
     // The member statement's layout, with the head's word as its statement word.
     memberstatement::Statement s;
-    s.word = m_headWord;
+    s.word = headWord;
     s.accountCode = l.code;
     s.memberNo = qint64(numbers::val(TxtVendorCode->text()));
     s.memberName = memberName;
@@ -194,7 +199,7 @@ void frmReportAccLedger::CmdReport_Click()
     ReportRequest r;
     r.reportName = memberstatement::kAccountReport;
     r.data = memberstatement::reportData(s, rt.gSocietyName);
-    r.data.setParameter(QStringLiteral("sType"), m_headWord);
+    r.data.setParameter(QStringLiteral("sType"), headWord);
     r.parent = this;
     if (const ReportResult result = ReportOutput::run(r); !result)
         MessageService::plain(QStringLiteral("The ledger could not be printed. ") + result.error, windowTitle(), this);

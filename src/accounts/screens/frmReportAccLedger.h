@@ -23,8 +23,7 @@ protected:
     void combo_LostFocus(QComboBox* combo) override;
 
 private:
-    qint64 m_headCode = 0;
-    QString m_headWord;
+    qint64 headCodeShown() const;
 };
 
 } // namespace kovrel

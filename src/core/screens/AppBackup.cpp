@@ -3,6 +3,7 @@
 #include "core/Installation.h"
 #include "core/screens/RunTimeState.h"
 #include "platform/db/OnlineBackup.h"
+#include "platform/db/OpenDatabases.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/files/SafeFile.h"
 
@@ -19,6 +20,11 @@ bool snapshotWorkingDatabase(const QString& target, QString* error)
 {
     RunTimeState& rt = runtime();
     const QString working = rt.gConnection.isOpen() ? rt.gConnection.path() : paths::workingDatabase();
+    if (isSameFile(target, working) || isOpenDatabaseFile(target)) {
+        if (error)
+            *error = QStringLiteral("%1 is a database the program has open").arg(target);
+        return false;
+    }
     onlinebackup::Source source;
     if (!source.open(working, error))
         return false;
@@ -67,7 +73,9 @@ AppBackupResult ApplicationBackup(const QString& backupFolder, const std::functi
         if (progress)
             progress(name);
         QString error;
-        if (safeCopy(fi.absoluteFilePath(), target.filePath(name), &error))
+        if (isOpenDatabaseFile(target.filePath(name)))
+            result.failed << QStringLiteral("%1: it is a database the program has open").arg(name);
+        else if (safeCopy(fi.absoluteFilePath(), target.filePath(name), &error))
             result.copied << name;
         else
             result.failed << QStringLiteral("%1: %2").arg(name, error);

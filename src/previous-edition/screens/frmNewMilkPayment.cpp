@@ -249,6 +249,8 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     on(Command2, &QPushButton::clicked, [this] { reject(); });
     on(chkInstallment, &QCheckBox::clicked, &frmNewMilkPayment::chkInstallment_Click);
     on(txtTotalMilkPurchaseAmount, &QLineEdit::textChanged, &frmNewMilkPayment::CalNetPayment);
+    for (QLineEdit* b : {MaskFromDate, MaskBillDate})
+        on(b, &QLineEdit::textChanged, &frmNewMilkPayment::datesChanged);
     for (QLineEdit* b : {txtUchal, txtCowDepositkapat, txtBuffDep0sitKapat})
         on(b, &QLineEdit::textChanged, [this] {
             if (!m_deleting)
@@ -305,15 +307,38 @@ pe::PaymentRequest frmNewMilkPayment::request() const
     return r;
 }
 
-void frmNewMilkPayment::ClearControls()
+void frmNewMilkPayment::clearFigures()
 {
-    m_deleting = false;
     m_payment = {};
     Database& db = runtime().gConnection;
     pe::clearAdvanceTemp(db);
     refreshUchalGrid();
     DataGrid1->setQuery(db, QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
                                            "MilkCollections WHERE CompanyId = 0"));
+    m_filling = true;
+    for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtCowlitres, txtBufflitres, txtCowAmount,
+                         txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat, txtBuffDep0sitKapat})
+        b->clear();
+    lblUchalAmount->clear();
+    lblKapat->clear();
+    txtExtraAmount->clear();
+    m_filling = false;
+}
+
+// Figures worked out for one period or bill date are not kept under another.
+void frmNewMilkPayment::datesChanged()
+{
+    if (m_payment.memberNo == 0)
+        return;
+    if (pe::acceptedDate(MaskFromDate->legacyText()) != m_payment.from ||
+        pe::acceptedDate(MaskBillDate->legacyText()) != m_payment.billDate)
+        clearFigures();
+}
+
+void frmNewMilkPayment::ClearControls()
+{
+    m_deleting = false;
+    clearFigures();
     m_filling = true;
     for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtBillNo, txtMemberNo, txtCowlitres, txtBufflitres,
                          txtCowAmount, txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat,
@@ -722,7 +747,13 @@ void frmNewMilkPayment::CmdNew_Click()
         focusTo(MaskBillDate);
         return;
     }
-    if (m_payment.milkAmount > 0 && MessageService::plainAsk(QStringLiteral("Are You Sure to Save ?"), {}, this)) {
+    // The figures were cleared by a change of the dates: leaving the member box works them out again.
+    if (m_payment.memberNo == 0) {
+        if (txtMemberNo->isEnabled())
+            focusTo(txtMemberNo);
+        return;
+    }
+    if (MessageService::plainAsk(QStringLiteral("Are You Sure to Save ?"), {}, this)) {
         Database& db = runtime().gConnection;
         pe::Payment p = m_payment;
         p.advance = val(txtUchal);
@@ -732,6 +763,8 @@ void frmNewMilkPayment::CmdNew_Click()
             MessageService::plain(pe::alreadyPaidMessage(n), QStringLiteral("KovrelPlus"), this);
         else if (o.refusal == pe::Refusal::NegativeNet)
             MessageService::plain(pe::negativeNetMessage(n), QStringLiteral("KovrelPlus"), this);
+        else if (o.refusal == pe::Refusal::OtherPeriod)
+            MessageService::plain(pe::otherPeriodMessage(n), QStringLiteral("KovrelPlus"), this);
     }
     ClearControls();
 }

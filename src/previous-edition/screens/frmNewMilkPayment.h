@@ -103,6 +103,8 @@ private:
     void computeMember();
     void loadPayment();
     void showPayment(const previous::Payment& p);
+    void clearFigures();
+    void datesChanged();
     void FillCollectionGrid();
     void refreshUchalGrid();
     void refreshMemberGrid();

@@ -588,6 +588,18 @@ bool frmMilkSales::shiftLoaded() const
     return m_loadedDate.isValid() && m_loadedDate == saleDate() && m_loadedShift == shift();
 }
 
+// A date or shift set without its box being left: the number shown was read for another day. That day
+// is loaded with its next number, and nothing is opened or deleted by the old number.
+bool frmMilkSales::numberOfThisDay()
+{
+    if (shiftLoaded())
+        return true;
+    loadShift();
+    ClearSaleFields();
+    txtSalesNo->setText(QString::number(NextSalesNo));
+    return false;
+}
+
 void frmMilkSales::loadShift()
 {
     const QDate date = saleDate();
@@ -654,6 +666,8 @@ void frmMilkSales::txtSalesNo_LostFocus()
 
 void frmMilkSales::showSale(qint64 number, bool withAccount)
 {
+    if (saleDate().isValid() && !shift().isEmpty() && !numberOfThisDay())
+        return;
     const QDate date = saleDate();
     const auto sale = date.isValid() ? store().load(date, shift(), number) : std::nullopt;
     if (!sale) {
@@ -987,6 +1001,9 @@ MilkSale frmMilkSales::saleOnScreen() const
     s.shift = shift();
     s.salesType = txtCustomerType->text();
     s.number = n::isNumeric(txtSalesNo->text()) ? n::wholeNumber(txtSalesNo->text()) : 0;
+    // The number box holds a number of the day loaded: the next one, or a stored sale shown.
+    s.numberDate = m_loadedDate;
+    s.numberShift = m_loadedShift;
     s.customerNo = n::isNumeric(TxtAccNo->text()) ? n::wholeNumber(TxtAccNo->text()) : 0;
     s.customerName = ComboCustName->currentText();
     s.animal = txtAnimal->text().trimmed();
@@ -1046,8 +1063,8 @@ void frmMilkSales::cmdGo_Click()
             focusTo(back);
             return;
         }
-        s.saveOlder(sale);
-        afterSave(s, date, sale.shift, sale.number);
+        const SaveResult saved = s.saveOlder(sale);
+        afterSave(s, date, sale.shift, saved.number);
         return;
     }
     if (const QString refused = s.refusal(sale); !refused.isEmpty()) {
@@ -1068,12 +1085,15 @@ void frmMilkSales::cmdGo_Click()
         txtOurFat->setText(txtFat->text());
     if (number(txtSNF) == 0)
         txtSNF->setText(txtSnf1->text());
-    s.save(sale);
-    afterSave(s, date, sale.shift, sale.number);
+    const SaveResult saved = s.save(sale);
+    afterSave(s, date, sale.shift, saved.number);
 }
 
 void frmMilkSales::afterSave(MilkSaleStore& s, const QDate& date, const QString& shift, qint64 saved)
 {
+    // A date or shift set without its box being left: the grid and totals follow the day stored.
+    if (!shiftLoaded())
+        loadShift();
     RefreshSaleGrid();
     NextSalesNo = s.nextNumber(date, shift);
     focusTo(txtSalesNo);
@@ -1108,6 +1128,10 @@ void frmMilkSales::deleteSale()
     const qint64 no = n::isNumeric(txtSalesNo->text()) ? n::wholeNumber(txtSalesNo->text()) : 0;
     if (!date.isValid() || shift().isEmpty())
         return;
+    if (!numberOfThisDay()) {
+        focusTo(txtSalesNo);
+        return;
+    }
     if (!MessageService::ask(DeleteQuestion, this))
         return;
     MilkSaleStore s = store();

@@ -110,6 +110,7 @@ private:
     void maskDate_LostFocus();
     void txtTime_LostFocus();
     void txtSalesNo_LostFocus();
+    bool numberOfThisDay();
     void txtMemberNo_LostFocus();
     void cmbMember_LostFocus();
     void TxtAccNo_LostFocus();

@@ -167,5 +167,42 @@ TEST_F(LedgerScreenTest, TheMemberLedgerByHeadBringsTheSameBalanceForward)
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = 999")), 0);
 }
 
+// A member and head chosen, then another member by number or by name: the report is the account of the
+// member and head shown when it is asked for.
+TEST_F(LedgerScreenTest, TheMemberLedgerFollowsTheMemberShownAtTheReport)
+{
+    addAccount(58, QStringLiteral("zova rama"), QStringLiteral("zova"), 75);
+    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, AccThevNo) VALUES (1, 26, "
+                             "'rama', 58)"));
+    struct Case {
+        const char* name;
+        bool byNumber;
+        QString typed;
+    } cases[] = {{"by number", true, QStringLiteral("26")}, {"by name", false, QStringLiteral("rama")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_printed.clear();
+        frmReportAccLedger f;
+        showScreen(f);
+        period(f);
+        typeIn(f.TxtVendorCode, QStringLiteral("25"));
+        drive::key(Qt::Key_Tab);
+        settle();
+        typeIn(f.CmbNarration, QStringLiteral("zova"));
+        drive::key(Qt::Key_Tab);
+        settle();
+        typeIn(c.byNumber ? static_cast<QWidget*>(f.TxtVendorCode) : f.CmbVendorName, c.typed);
+        drive::key(Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(f.CmbVendorName->currentText(), QStringLiteral("rama"));
+        ASSERT_EQ(f.TxtVendorCode->text(), QStringLiteral("26"));
+        drive::click(f.CmdReport);
+        settle();
+        ASSERT_EQ(m_printed.size(), 1);
+        EXPECT_EQ(header(), "CR|CR|rama|75|58");
+        EXPECT_TRUE(m_printed.first().contains(QStringLiteral("75.00"))) << m_printed.first().toStdString();
+    }
+}
+
 } // namespace
 } // namespace kovrel::test

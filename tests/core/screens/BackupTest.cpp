@@ -358,4 +358,20 @@ TEST_F(BackupTest, AnApplicationBackupThatCannotBeWrittenSaysSo)
     EXPECT_TRUE(r.copied.isEmpty());
 }
 
+// An application backup whose folder reaches the installation folder itself copies nothing over the
+// working database: it says so, and every later save lands in the file that is there.
+TEST_F(BackupTest, AnApplicationBackupNeverReplacesTheOpenWorkingDatabase)
+{
+    QDir(home()).mkpath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QFile::link(home(), file("Elsewhere/ApplicationBackup")));
+    const AppBackupResult r = ApplicationBackup(file("Elsewhere"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.copied.contains(QStringLiteral("FinalAccounts.db")));
+    EXPECT_TRUE(r.failed.join(u';').contains(QStringLiteral("the program has open"))) << r.failed.join(u';').toStdString();
+    db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId) VALUES (1)"));
+    Database look(QStringLiteral("look"));
+    ASSERT_TRUE(look.open(db().path(), runtime().gDbPassword));
+    EXPECT_EQ(look.scalar(QStringLiteral("SELECT count(*) FROM MilkCollections")).toInt(), 1);
+}
+
 } // namespace

@@ -137,6 +137,95 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
     }
 }
 
+// A from date or bill date typed after the member was worked out clears his figures; the save stores nothing
+// until the member box is left again, and then the figures of the dates shown.
+TEST_F(PaymentScreenTest, DatesTypedAfterWorkingOutClearTheFigures)
+{
+    struct Case {
+        const char* name;
+        bool fromDate;
+        QString typed;
+        QString billDate; // of the payment stored once the member is worked out again; empty: none (no milk)
+    } cases[] = {
+        {"from date", true, QStringLiteral("11122026"), {}},
+        {"bill date", false, QStringLiteral("12122026"), QStringLiteral("2026-12-12")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM MilkPayments"));
+        frmNewMilkPayment s;
+        showScreen(s);
+        newPayment(s, QStringLiteral("5"));
+        ASSERT_EQ(s.txtCowlitres->text(), QStringLiteral("45.000"));
+        drive::typeInto(c.fromDate ? s.MaskFromDate : s.MaskBillDate, c.typed);
+        for (const QLineEdit* b : {s.txtCowlitres, s.txtBufflitres, s.txtTotalMilkPurchaseAmount, s.txtUchal,
+                                   s.txtCowDepositkapat, s.txtTotalPayment})
+            EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString() << " " << b->text().toStdString();
+        EXPECT_TRUE(s.lblUchalAmount->text().isEmpty());
+        EXPECT_EQ(s.DataGridUchals->rows(), 0);
+        EXPECT_EQ(s.DataGrid1->rows(), 0);
+
+        // Saved straight from the date box: the member box is not left again.
+        const qsizetype told = MessageService::shown().size();
+        MessageService::queueAnswer(true);
+        drive::click(s.CmdNew);
+        EXPECT_EQ(count(QStringLiteral("MilkPayments")), 0);
+        EXPECT_EQ(MessageService::shown().size(), told); // not asked
+        EXPECT_EQ(drive::focused(), s.txtMemberNo);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+
+        drive::enter(s.txtMemberNo, QStringLiteral("5"));
+        if (c.billDate.isEmpty()) {
+            ASSERT_FALSE(MessageService::shown().isEmpty());
+            EXPECT_EQ(MessageService::shown().last().text, noMilkMessage(5));
+            continue;
+        }
+        EXPECT_EQ(s.txtCowlitres->text(), QStringLiteral("45.000"));
+        MessageService::queueAnswer(true);
+        drive::click(s.CmdNew);
+        const auto r = db().record(QStringLiteral("SELECT PaymentDate, FromDate, LitersCow FROM MilkPayments"));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->value(0).toString(), c.billDate);
+        EXPECT_EQ(r->value(1).toString(), QStringLiteral("2026-12-01"));
+        EXPECT_DOUBLE_EQ(r->value(2).toDouble(), 45);
+    }
+}
+
+// Milk poured at a rate of 0 is worked out to an amount of 0 and saved as any other payment: asked, then
+// stored, or refused when the deposits leave less than nothing.
+TEST_F(PaymentScreenTest, AMilkAmountOfZeroIsAskedAndSaved)
+{
+    member(8, QStringLiteral("rama"));
+    pouring(8, day(2), QStringLiteral("sakaL"), words::kCow, 5, 0);
+    struct Case {
+        double cowDeposit;
+        qint64 stored;
+        QString told; // the message after the question; empty: none
+    } cases[] = {{0, 1, {}}, {0.5, 0, negativeNetMessage(8)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cowDeposit);
+        db().exec(QStringLiteral("DELETE FROM MilkPayments"));
+        settings(c.cowDeposit, 0, 0, QStringLiteral("PayIt"));
+        frmNewMilkPayment s;
+        showScreen(s);
+        newPayment(s, QStringLiteral("8"));
+        ASSERT_EQ(s.txtCowlitres->text(), QStringLiteral("5.000"));
+        EXPECT_EQ(s.txtTotalMilkPurchaseAmount->text(), QStringLiteral("0.00"));
+        const qsizetype told = MessageService::shown().size();
+        MessageService::queueAnswer(true);
+        drive::click(s.CmdNew);
+        ASSERT_GT(MessageService::shown().size(), told);
+        EXPECT_EQ(MessageService::shown()[told].text, QStringLiteral("Are You Sure to Save ?"));
+        EXPECT_EQ(MessageService::shown().size(), told + (c.told.isEmpty() ? 1 : 2));
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(MessageService::shown().last().text, c.told);
+        }
+        EXPECT_EQ(count(QStringLiteral("MilkPayments"), QStringLiteral("MemberNo = 8 AND Liters = 5 AND Amount = 0")),
+                  c.stored);
+    }
+}
+
 // An advance typed above the due takes the due back and keeps the focus; one above milk less deposits is cut
 // to it.
 TEST_F(PaymentScreenTest, AdvanceCheckOnLeaving)

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTextDocument>
 
@@ -415,6 +416,82 @@ TEST_F(SaleScreenTest, AChangedDateTakesItsOwnNumberGridAndTotals)
               "1:102 2:102 3:102 4:102 5:101");
     EXPECT_EQ(f.txtSalesNo->text(), "6");
     EXPECT_EQ(f.DataGridInwards->rows(), 5);
+}
+
+// A date pasted from the date box's menu, the box never entered: while the cursor waits in the number or
+// further on, the sale lands on the pasted date's next number, and F10 removes nothing; no sale of the
+// number the other day had shown is changed.
+TEST_F(SaleScreenTest, APastedDateChangesNoSaleOfThatDay)
+{
+    const QDate next = day.addDays(1);
+    const auto stored = [&] {
+        db().execute(QStringLiteral("DELETE FROM MilkSales"));
+        for (int no = 1; no <= 3; ++no)
+            store().save(sale(no, 102, no, 30));
+        for (int no = 1; no <= 4; ++no) {
+            MilkSale s = sale(no, 102, 10, 30);
+            s.date = next;
+            store().save(s);
+        }
+    };
+    const auto sales = [&](const QDate& d) {
+        return value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo || ':' || CAST(Liters AS "
+                                    "INTEGER), ' ') FROM (SELECT * FROM MilkSales WHERE SalesDate = ? ORDER BY SalesNo)"),
+                     {d})
+            .toString();
+    };
+    const auto paste = [](frmMilkSales& f, const QString& date) {
+        QApplication::clipboard()->setText(date);
+        f.maskDate->selectAll();
+        f.maskDate->paste();
+        ASSERT_EQ(f.maskDate->legacyText(), date);
+    };
+    struct Case {
+        const char* what;
+        bool inLitres; // pasted once the cursor is in the litres, else while it waits in the number
+    } cases[] = {{"in the number", false}, {"in the litres", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored();
+        frmMilkSales& f = open();
+        toNumber();
+        ASSERT_EQ(f.txtSalesNo->text(), "4");
+        if (!c.inLitres)
+            paste(f, QStringLiteral("06/06/2026"));
+        f.chkMembersMilkSale->setChecked(false);
+        enter();
+        ASSERT_EQ(focus(), f.TxtAccNo);
+        enter(QStringLiteral("\b\b\b101"));
+        enter();
+        enter(QStringLiteral("2"));
+        enter(QStringLiteral("1"));
+        ASSERT_EQ(focus(), f.txtLiters);
+        if (c.inLitres)
+            paste(f, QStringLiteral("06/06/2026"));
+        enter(QStringLiteral("2"));
+        enter();
+        ASSERT_EQ(focus(), f.cmdGo);
+        enter();
+        EXPECT_EQ(sales(next), "1:102:10 2:102:10 3:102:10 4:102:10 5:101:2");
+        EXPECT_EQ(sales(day), "1:102:1 2:102:2 3:102:3");
+        EXPECT_EQ(f.txtSalesNo->text(), "6");
+        EXPECT_EQ(f.DataGridInwards->rows(), 5);
+
+        // A stored sale shown, then the first day pasted: F10 deletes no sale of that number on that day.
+        drive::typeInto(f.txtSalesNo, QStringLiteral("2"));
+        key(Qt::Key_Return);
+        ASSERT_EQ(focus(), f.TxtAccNo);
+        ASSERT_EQ(f.txtLiters->text(), "10.000");
+        paste(f, QStringLiteral("05/06/2026"));
+        MessageService::queueAnswer(true);
+        key(Qt::Key_F10);
+        EXPECT_EQ(sales(day), "1:102:1 2:102:2 3:102:3");
+        EXPECT_EQ(sales(next), "1:102:10 2:102:10 3:102:10 4:102:10 5:101:2");
+        EXPECT_EQ(f.txtSalesNo->text(), "4");
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        screen.reset();
+    }
 }
 
 TEST_F(SaleScreenTest, F9OpensTheSocietysReadingsAndTakesThemFromTheShiftsPourings)

@@ -1,6 +1,7 @@
 #include "ToolsScreensFixture.h"
 
 #include "platform/db/OnlineBackup.h"
+#include "platform/db/OpenDatabases.h"
 #include "tools/DatabaseCopies.h"
 #include "tools/screens/BackupFolder.h"
 #include "tools/screens/frmBackup.h"
@@ -179,6 +180,70 @@ TEST_F(BackupScreenTest, PreviousEditionVariant)
     EXPECT_EQ(copies(QDir(ver2).filePath(QStringLiteral("Backup"))), QStringList{QStringLiteral("FinalAccounts.db")});
     runtime().gVersionText.clear();
     qunsetenv("KOVREL_VER2_HOME");
+}
+
+// Walked up from the backup folder into the installation folder, the backup names the working database
+// (the previous edition's undated copy) or a company-year file the program has open (a history copy):
+// it says so and copies nothing, and the program goes on saving to its working file.
+TEST_F(BackupScreenTest, NoBackupOverADatabaseTheProgramHasOpen)
+{
+    const QString installation = QFileInfo(db().path()).absolutePath();
+    ASSERT_EQ(QFileInfo(db().path()).fileName(), QStringLiteral("FinalAccounts.db"));
+    struct Case {
+        const char* what;
+        bool previousEdition;
+        QString kind; // typed into the kind box; empty: the regular copy
+    } cases[] = {
+        {"previous edition, regular copy", true, {}},
+        {"history copy", false, QStringLiteral("ihsTrI")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        if (c.previousEdition) {
+            qputenv("KOVREL_VER2_HOME", QFile::encodeName(installation));
+            runtime().gVersionText = QStringLiteral("Ver 2.0");
+        }
+        // The company-year file of the history copy's name, open as a switch to that year leaves it.
+        const QString yearFile = QDir(installation).filePath(tools::historyCopyName(year(), 1));
+        QFile::copy(db().path(), yearFile);
+        Database yearOpen(QStringLiteral("yearOpen"));
+        ASSERT_TRUE(yearOpen.openWithoutPassword(yearFile, false));
+        const QByteArray yearBefore = [&] {
+            QFile f(yearFile);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        {
+            frmBackup w;
+            showScreen(w);
+            if (!c.kind.isEmpty())
+                drive::typeInto(w.cmbBackupType, c.kind);
+            drive::keyIn(w.Dir1, Qt::Key_Home);
+            ASSERT_EQ(w.Dir1->currentItem()->text(), QStringLiteral(".."));
+            drive::key(Qt::Key_Return);
+            EXPECT_TRUE(isSameFile(gBackupPath(), installation)) << gBackupPath().toStdString();
+            drive::keyIn(w.cmdBackup, Qt::Key_Return);
+            ASSERT_EQ(shownTexts().size(), 1);
+            EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("the program has open")))
+                << shownTexts().first().toStdString();
+        }
+        runtime().gVersionText.clear();
+        qunsetenv("KOVREL_VER2_HOME");
+        QFile f(yearFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), yearBefore);
+        db().execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, ?)"),
+                     {QString::fromLatin1(c.what)});
+        Database look(QStringLiteral("look"));
+        ASSERT_TRUE(look.open(db().path(), runtime().gDbPassword));
+        EXPECT_EQ(look.scalar(QStringLiteral("SELECT COUNT(*) FROM CityMaster WHERE CityName = ?"),
+                              {QString::fromLatin1(c.what)})
+                      .toInt(),
+                  1);
+        yearOpen.close();
+        QFile::remove(yearFile);
+    }
 }
 
 // The backup folder prompt's one step creates the folder and shows it in the backup screen.
