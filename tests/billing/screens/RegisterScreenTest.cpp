@@ -4,6 +4,7 @@
 #include "billing/screens/frmReportMilkPaymentsRegister.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
+#include "exported/Exported.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
@@ -321,6 +322,20 @@ TEST_F(RegisterScreenTest, BillRegisterToSpreadsheet)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(2) == "PK");
     EXPECT_TRUE(shownTexts().value(0).endsWith(QStringLiteral("MyFile.xlsx")));
+    // The name and the centre are stored Marathi, though the printed layout shows no centre: both go out in
+    // Devanagari; the numbers as numbers.
+    const QMap<QString, Cell> cells = readSheet(f.fileName());
+    int row = 0;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        if (it.key().startsWith(u'A') && it->text == QLatin1String("1"))
+            row = it.key().mid(1).toInt();
+    ASSERT_GT(row, 0);
+    const auto at = [&](char column) { return cells.value(QLatin1Char(column) + QString::number(row)); };
+    EXPECT_EQ(at('B').text, QString::fromUtf8("नाव"));
+    EXPECT_EQ(at('C').text, QString::fromUtf8("गाव"));
+    EXPECT_TRUE(at('A').number);
+    EXPECT_EQ(at('J').text, QStringLiteral("300"));
+    EXPECT_TRUE(at('J').number);
     s->Check2->setChecked(false);
     QTest::mouseClick(s->CmdReport, Qt::LeftButton);
     EXPECT_EQ(previews.size(), 1);
