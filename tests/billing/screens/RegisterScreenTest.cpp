@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 
@@ -339,6 +340,27 @@ TEST_F(RegisterScreenTest, BillRegisterToSpreadsheet)
     s->Check2->setChecked(false);
     QTest::mouseClick(s->CmdReport, Qt::LeftButton);
     EXPECT_EQ(previews.size(), 1);
+}
+
+// A register too long for one page carries its column headings at the top of every page.
+TEST_F(RegisterScreenTest, LongRegisterRepeatsItsHeadingsOnEachPage)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (qint64 n = 1; n <= 120; ++n)
+        addBill(n, n, QDate(2026, 2, 21), QDate(2026, 2, 28), 100 + n);
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(QStringLiteral("DudhBillRegister.rpt"),
+                                billing::billRegisterData(db(), range(QDate(2026, 2, 21), QDate(2026, 2, 28), 1, 120)))
+                    .ok);
+    const QString pdf = installPath(QStringLiteral("register.pdf"));
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);
+    const QString second = pdfText(pdf, 2, 2);
+    // Page 2 holds bills, and not the first.
+    ASSERT_TRUE(second.contains(QRegularExpression(QStringLiteral("\\b1[2-9][0-9]\\.00\\b")))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("101.00")));
+    for (const char* heading : {"Milk amount", "Deductions", "Net bill"})
+        EXPECT_TRUE(second.contains(QString::fromLatin1(heading))) << heading << "\n" << second.toStdString();
 }
 
 } // namespace kovrel::test
