@@ -1,5 +1,6 @@
 #include "BonusScreenFixture.h"
 
+#include "bonus/Advice.h"
 #include "bonus/BonusReports.h"
 #include "bonus/screens/frmReportPaymentList.h"
 #include "exported/Exported.h"
@@ -29,6 +30,36 @@ protected:
         bill(QDate(2024, 2, 21), QDate(2024, 2, 29), QDate(2024, 3, 7), 1, QStringLiteral("ek"), 111.5);
         bill(QDate(2024, 2, 21), QDate(2024, 2, 29), QDate(2024, 3, 7), 2, QStringLiteral("daona"), 222.25);
         bill(QDate(2024, 2, 11), QDate(2024, 2, 20), QDate(2024, 2, 20), 2, QStringLiteral("daona"), 999);
+    }
+    // Member 11 as the member screen stores him: an English bank, a Marathi branch and his own name as pay-to.
+    void addTypedMember()
+    {
+        members::MemberEntry e;
+        e.memberNo = 11;
+        e.memberName = QStringLiteral("rmaoSa paTIla");
+        e.animal = QStringLiteral("gaaya");
+        e.paymentType = QStringLiteral("ba^nk");
+        e.rtgs = QStringLiteral("haoya");
+        e.bankName = QStringLiteral("State Bank of India");
+        e.bankAccountNo = QStringLiteral("00123456789");
+        e.branchName = QStringLiteral("saaMgalaI");
+        e.payTo = e.memberName;
+        e.ifsc = QStringLiteral("SBIN0001234");
+        e.bankNameMarathi = false;
+        e.branchNameMarathi = true;
+        e.payToMarathi = true;
+        ASSERT_TRUE(members::addMember(db(), 1, e));
+    }
+    // The text layer of the report printed to a PDF.
+    QString printedText(const QString& report, const ReportData& data)
+    {
+        ReportRequest pdf;
+        pdf.reportName = report;
+        pdf.data = data;
+        pdf.destination = ReportDestination::Pdf;
+        pdf.filePath = QDir(installationFolder()).filePath(QStringLiteral("printed.pdf"));
+        EXPECT_TRUE(ReportOutput::run(pdf).ok);
+        return pdfText(pdf.filePath).normalized(QString::NormalizationForm_C);
     }
     std::unique_ptr<frmReportPaymentList> m_screen;
 };
@@ -98,21 +129,7 @@ TEST_F(PaymentListScreenTest, TransferListAsWorkbook)
 // the totals row under the amounts; the PDF's text says the same.
 TEST_F(PaymentListScreenTest, TransferListKeepsEachTextAsTyped)
 {
-    members::MemberEntry e;
-    e.memberNo = 11;
-    e.memberName = QStringLiteral("rmaoSa paTIla");
-    e.animal = QStringLiteral("gaaya");
-    e.paymentType = QStringLiteral("ba^nk");
-    e.rtgs = QStringLiteral("haoya");
-    e.bankName = QStringLiteral("State Bank of India");
-    e.bankAccountNo = QStringLiteral("00123456789");
-    e.branchName = QStringLiteral("saaMgalaI");
-    e.payTo = e.memberName;
-    e.ifsc = QStringLiteral("SBIN0001234");
-    e.bankNameMarathi = false;
-    e.branchNameMarathi = true;
-    e.payToMarathi = true;
-    ASSERT_TRUE(members::addMember(db(), 1, e));
+    addTypedMember();
     BankFields before;
     before.rtgs = QStringLiteral("haoya");
     before.paymentType = QStringLiteral("ba^nk");
@@ -170,16 +187,42 @@ TEST_F(PaymentListScreenTest, TransferListKeepsEachTextAsTyped)
 
     if (!havePdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
-    ReportRequest pdf;
-    pdf.reportName = bonus::paymentListFile(bonus::PaymentList::Rtgs);
-    pdf.data = bonus::paymentListData(db(), bonus::PaymentList::Rtgs, QDate(2024, 3, 12), QString(),
-                                      QStringLiteral("EaIrama dUQa saMsqaa"));
-    pdf.destination = ReportDestination::Pdf;
-    pdf.filePath = QDir(installationFolder()).filePath(QStringLiteral("rtgs.pdf"));
-    ASSERT_TRUE(ReportOutput::run(pdf).ok);
-    const QString text = pdfText(pdf.filePath).normalized(QString::NormalizationForm_C);
+    const QString text =
+        printedText(bonus::paymentListFile(bonus::PaymentList::Rtgs),
+                    bonus::paymentListData(db(), bonus::PaymentList::Rtgs, QDate(2024, 3, 12), QString(),
+                                           QStringLiteral("EaIrama dUQa saMsqaa")));
     for (const char* word : {"State Bank of India", "Bank of Maharashtra", "Sita Patil", "Miraj", "00123456789",
                              "SBIN0001234", "रमेश पाटील", "सीता पाटील", "सांगली", "श्रीराम दूध संस्था", "11613.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
+            << word << "\n" << text.toStdString();
+}
+
+// The transfer advice copies the member's bank texts and prints each in the script it was typed in.
+TEST_F(PaymentListScreenTest, TheAdvicePrintsTheBankTextsAsTyped)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    addTypedMember();
+    const auto member = bonus::adviceMember(db(), 11);
+    ASSERT_TRUE(member.has_value());
+    bonus::Advice a;
+    a.companyId = 1;
+    a.chequeDate = QDate(2024, 3, 12);
+    a.fromDate = QDate(2024, 3, 1);
+    a.toDate = QDate(2024, 3, 10);
+    a.memberNo = 11;
+    a.memberName = member->name;
+    a.bankName = member->bankName;
+    a.bankAccountNo = member->bankAccountNo;
+    a.branchName = member->branchName;
+    a.payTo = member->payTo;
+    a.ifsc = member->ifsc;
+    a.amount = 1500;
+    bonus::saveAdvice(db(), a);
+    const QString text =
+        printedText(bonus::reports::kAdvice,
+                    bonus::adviceReportData(db(), 11, a.fromDate, a.toDate, QStringLiteral("EaIrama dUQa saMsqaa")));
+    for (const char* word : {"State Bank of India", "SBIN0001234", "रमेश पाटील", "सांगली"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
             << word << "\n" << text.toStdString();
 }
