@@ -44,3 +44,14 @@ CREATE TABLE MembersMaster (
 CREATE INDEX MembersMaster_MemberNo ON MembersMaster (MemberNo);
 -- Names are looked up without blanks at either end.
 CREATE INDEX MembersMaster_Name ON MembersMaster (trim(MemberName));
+
+-- Whether a member's bank, branch, pay-to or IFSC text was typed in the Marathi layout (1) or in
+-- English (0), kept beside the member row so that no copy of the row loses it. A field with no row
+-- follows the boxes' defaults (members/MemberTextFonts).
+CREATE TABLE MemberTextFonts (
+    CompanyId INTEGER,
+    MemberNo INTEGER,
+    Field TEXT,
+    Marathi INTEGER
+);
+CREATE INDEX MemberTextFonts_Member ON MemberTextFonts (MemberNo, Field);

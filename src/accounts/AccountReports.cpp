@@ -1,5 +1,7 @@
 #include "accounts/AccountReports.h"
 
+#include "accounts/AccountGroups.h"
+
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -41,6 +43,12 @@ void insertAccountRow(Database& db, int companyId, const AccountFigures& a, cons
 QString amountText(double value)
 {
     return numbers::format(value, 2);
+}
+
+// A group name is a stored Marathi word unless the group master takes it as English.
+QString groupClass(const QString& group)
+{
+    return groupwords::isEnglishGroupName(group) ? QString() : QStringLiteral("mr");
 }
 
 } // namespace
@@ -205,6 +213,7 @@ ReportData accountReportData(Database& db, const QString& societyName, const QSt
             QVariantMap m;
             m[QStringLiteral("key")] = g;
             m[QStringLiteral("group")] = q.value(3).toString();
+            m[QStringLiteral("groupClass")] = groupClass(q.value(3).toString());
             m[QStringLiteral("rows")] = QVariantList();
             groups.append(m);
             it = groups.end() - 1;
@@ -256,6 +265,7 @@ ReportData accountListData(Database& db, const QString& reportName, const QStrin
         r[QStringLiteral("code")] = q.value(0).toString();
         r[QStringLiteral("name")] = q.value(1).toString();
         r[QStringLiteral("group")] = q.value(2).toString();
+        r[QStringLiteral("groupClass")] = groupClass(q.value(2).toString());
         r[QStringLiteral("opening")] = amountText(q.value(3).toDouble());
         r[QStringLiteral("openingSide")] = q.value(4).toString();
         rows.append(r);
@@ -263,6 +273,7 @@ ReportData accountListData(Database& db, const QString& reportName, const QStrin
             if (groups.isEmpty() || groups.last().value(QStringLiteral("group")) != r.value(QStringLiteral("group"))) {
                 QVariantMap g;
                 g[QStringLiteral("group")] = r.value(QStringLiteral("group"));
+                g[QStringLiteral("groupClass")] = r.value(QStringLiteral("groupClass"));
                 g[QStringLiteral("rows")] = QVariantList();
                 groups.append(g);
             }

@@ -1,5 +1,7 @@
 #include "accounts/FinalAccounts.h"
 
+#include "accounts/AccountGroups.h"
+
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -269,8 +271,9 @@ ReportData balanceSheetData(Database& db, const Result& r, const QString& societ
         QList<QVariantMap>& headings = sides[q.value(2).toString()];
         const QString heading = q.value(3).toString();
         if (headings.isEmpty() || headings.last().value(QStringLiteral("heading")) != heading) {
-            // The fixed headings are Marathi words; the others are group names, kept in English.
-            const bool marathi = heading == kClosingStock || heading == kNetProfit || heading == kNetLoss;
+            // The fixed headings are Marathi words; the others are group names, Marathi unless the group
+            // master takes them as English.
+            const bool marathi = !groupwords::isEnglishGroupName(heading);
             headings.append({{QStringLiteral("heading"), heading},
                              {QStringLiteral("headingClass"), marathi ? QStringLiteral("mr") : QString()},
                              {QStringLiteral("lines"), QVariantList()}});

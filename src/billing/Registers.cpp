@@ -130,6 +130,9 @@ ReportData billRegisterData(Database& db, const RegisterRange& r)
 {
     ReportData d;
     setPeriod(d, r.from, r.to);
+    // Names and centres are stored Marathi, printed or not.
+    d.markMarathi(QStringLiteral("MemberName"));
+    d.markMarathi(QStringLiteral("City"));
     auto q = db.exec(QStringLiteral(
                          "SELECT MemberNo, MemberName, City, PaymentDate, CowLiters, BuffLiters, GrossLiters, CowAmount, "
                          "BuffAmount, GrossAmount, EkunJama, EkunNave, NetBill, PreviousBalance, CurrentBalance "

@@ -1,6 +1,7 @@
 #include "bonus/Advice.h"
 
 #include "billing/PaymentPeriod.h"
+#include "members/MemberTextFonts.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -199,16 +200,33 @@ ReportData adviceReportData(Database& db, qint64 memberNo, const QDate& from, co
     data.setParameter(ReportData::Title, QStringLiteral("RTGS / NEFT"));
     data.setParameter(ReportData::Period, dates::dateText(from) + QStringLiteral(" - ") + dates::dateText(to));
     QList<QVariantMap> rows;
+    // The bank texts were copied from the member: they print in the script the member's were typed in.
+    const auto typedMarathi = [](members::TextField field) {
+        return QStringLiteral(", (SELECT ") + members::marathiExpression(field, QStringLiteral("m")) +
+               QStringLiteral(" FROM MembersMaster m WHERE m.MemberNo = b.MemberNo ORDER BY m.rowid LIMIT 1)");
+    };
     QSqlQuery q = db.exec(QStringLiteral("SELECT ChequeDate, FixAccNo, FixAccName, MemberNo, MemberName, Mobile, City, "
                                          "BankName, BankAccountNo, BranchName, PayTo, IFSC, ChequeNo, Amount, "
-                                         "AmountInWord FROM BankRTGSMaster WHERE MemberNo = ? AND FromDate = ? AND "
-                                         "ToDate = ? ORDER BY rowid"),
+                                         "AmountInWord") +
+                              typedMarathi(members::TextField::BankName) + typedMarathi(members::TextField::BranchName) +
+                              typedMarathi(members::TextField::PayTo) +
+                              QStringLiteral(" FROM BankRTGSMaster b WHERE MemberNo = ? AND FromDate = ? AND "
+                                             "ToDate = ? ORDER BY rowid"),
                           {memberNo, from, to});
+    constexpr int kColumns = 15;
     while (q.next()) {
         QVariantMap row;
         const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
+        for (int i = 0; i < kColumns; ++i)
             row.insert(rec.fieldName(i), q.value(i).toString());
+        // A member no longer in the list: his name as pay-to is Marathi, the rest English.
+        const bool payToMarathi = q.value(kColumns + 2).isNull()
+                                      ? members::payToIsName(q.value(10).toString(), q.value(4).toString())
+                                      : q.value(kColumns + 2).toBool();
+        const auto cls = [](bool marathi) { return marathi ? QStringLiteral("mr") : QString(); };
+        row.insert(QStringLiteral("BankNameClass"), cls(q.value(kColumns).toBool()));
+        row.insert(QStringLiteral("BranchNameClass"), cls(q.value(kColumns + 1).toBool()));
+        row.insert(QStringLiteral("PayToClass"), cls(payToMarathi));
         row.insert(QStringLiteral("ChequeDate"), dates::dateText(dates::fromIsoDate(q.value(0).toString())));
         row.insert(QStringLiteral("Amount"), numbers::format(q.value(13).toDouble(), 2));
         rows << row;

@@ -3,6 +3,7 @@
 #include "billing/ReportLists.h"
 #include "bonus/Advice.h"
 #include "members/MemberStatement.h"
+#include "members/MemberTextFonts.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 
@@ -19,12 +20,27 @@ struct Column {
     int decimals = -1; // -1: text
     bool marathi = false;
     bool total = false;
+    // A query column that tells, row by row, whether this text is stored Marathi (-1: the column's own kind).
+    int marathiFrom = -1;
 };
+
+QVariantMap cell(const QString& text, const Column& c, bool marathi)
+{
+    return {{QStringLiteral("v"), text},
+            {QStringLiteral("cls"), marathi ? QStringLiteral("mr") : c.decimals >= 0 ? QStringLiteral("n") : QString()}};
+}
 
 QVariantMap cell(const QString& text, const Column& c)
 {
-    return {{QStringLiteral("v"), text},
-            {QStringLiteral("cls"), c.marathi ? QStringLiteral("mr") : c.decimals >= 0 ? QStringLiteral("n") : QString()}};
+    return cell(text, c, c.marathi);
+}
+
+// The spreadsheet number format of a column: its decimals, or none for text.
+QString sheetFormat(const Column& c)
+{
+    if (c.decimals < 0)
+        return {};
+    return c.decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(c.decimals, QLatin1Char('0'));
 }
 
 // A table report from a query whose columns are the columns given, in order.
@@ -36,9 +52,13 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
     data.setParameter(ReportData::Title, title);
     data.setParameter(ReportData::Period, period);
     QStringList headers;
-    for (const Column& c : columns)
+    QStringList formats;
+    for (const Column& c : columns) {
         headers << c.header;
+        formats << sheetFormat(c);
+    }
     data.setParameter(QStringLiteral("headers"), headers);
+    data.setParameter(QStringLiteral("formats"), formats);
     QList<double> sums(columns.size(), 0.0);
     QList<QVariantMap> rows;
     while (q.next()) {
@@ -46,7 +66,7 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
         for (int i = 0; i < columns.size(); ++i) {
             const Column& c = columns[i];
             if (c.decimals < 0) {
-                cells << cell(q.value(i).toString(), c);
+                cells << cell(q.value(i).toString(), c, c.marathiFrom >= 0 ? q.value(c.marathiFrom).toBool() : c.marathi);
                 continue;
             }
             const double v = q.value(i).toDouble();
@@ -70,6 +90,12 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
     if (any && !rows.isEmpty()) {
         data.setParameter(QStringLiteral("hasTotals"), true);
         data.setParameter(QStringLiteral("totalCells"), totals);
+        // The same totals under the columns' keys, for the spreadsheet's totals row.
+        for (int i = 0; i < totals.size(); ++i) {
+            const QString v = totals[i].toMap().value(QStringLiteral("v")).toString();
+            if (!v.isEmpty())
+                data.setTotal(QStringLiteral("c%1").arg(i), v);
+        }
     }
     return data;
 }
@@ -89,6 +115,20 @@ Column number(const char* h)
 Column amount(const char* h, int decimals = 2, bool total = true)
 {
     return {QString::fromLatin1(h), decimals, false, total};
+}
+
+// A bank text whose kind the member's kept font tells, from the query column given.
+Column bankText(const char* h, int marathiFrom)
+{
+    Column c{QString::fromLatin1(h)};
+    c.marathiFrom = marathiFrom;
+    return c;
+}
+
+// The query's select-list piece giving, for the member row m, whether the field is stored Marathi.
+QString marathiOf(members::TextField field)
+{
+    return QStringLiteral(", ") + members::marathiExpression(field, QStringLiteral("m"));
 }
 
 QString periodText(const QDate& from, const QDate& to)
@@ -130,19 +170,20 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
         break;
     case PaymentList::Bank:
         q = db.exec(QStringLiteral("SELECT d.MemberNo, d.MemberName, m.BankName, m.BankAccountNo, m.IFSC, d.NetBill") +
-                        from + QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
+                        marathiOf(members::TextField::BankName) + from + QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
                     {paymentDate});
-        columns = {number("No."), marathi("Name"), marathi("Bank"), text("Account"), text("IFSC"), amount("Net bill")};
+        columns = {number("No."), marathi("Name"), bankText("Bank", 6), text("Account"), text("IFSC"), amount("Net bill")};
         break;
     case PaymentList::Rtgs:
     case PaymentList::Cheque:
         q = db.exec(QStringLiteral("SELECT d.MemberNo, d.MemberName, m.PayTo, m.BankName, m.BranchName, "
                                    "m.BankAccountNo, m.IFSC, d.NetBill") +
-                        from +
+                        marathiOf(members::TextField::PayTo) + marathiOf(members::TextField::BankName) +
+                        marathiOf(members::TextField::BranchName) + from +
                         (kind == PaymentList::Rtgs ? QStringLiteral(" AND m.RTGS = ? ORDER BY d.MemberNo, d.rowid")
                                                    : QStringLiteral(" ORDER BY d.MemberNo, d.rowid")),
                     kind == PaymentList::Rtgs ? QVariantList{paymentDate, words::kRtgsYes} : QVariantList{paymentDate});
-        columns = {number("No."), marathi("Name"), marathi("Pay to"), marathi("Bank"), marathi("Branch"),
+        columns = {number("No."), marathi("Name"), bankText("Pay to", 8), bankText("Bank", 9), bankText("Branch", 10),
                    text("Account"), text("IFSC"), amount("Net bill")};
         break;
     case PaymentList::Summary:
@@ -162,8 +203,9 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
 ReportData previousPaymentListData(Database& db, bool bank, const QDate& paymentDate, const QString& societyName)
 {
     QSqlQuery q =
-        bank ? db.exec(QStringLiteral("SELECT p.MemberNo, p.MemberName, m.BankName, m.BankAccountNo, p.NetAmount "
-                                      "FROM MilkPayments p LEFT JOIN MembersMaster m ON m.rowid = (SELECT rowid FROM "
+        bank ? db.exec(QStringLiteral("SELECT p.MemberNo, p.MemberName, m.BankName, m.BankAccountNo, p.NetAmount") +
+                           marathiOf(members::TextField::BankName) +
+                           QStringLiteral(" FROM MilkPayments p LEFT JOIN MembersMaster m ON m.rowid = (SELECT rowid FROM "
                                       "MembersMaster WHERE MemberNo = p.MemberNo ORDER BY rowid LIMIT 1) "
                                       "WHERE p.PaymentDate = ? ORDER BY p.MemberNo, p.rowid"),
                        {paymentDate})
@@ -171,7 +213,7 @@ ReportData previousPaymentListData(Database& db, bool bank, const QDate& payment
                                       "WHERE PaymentDate = ? ORDER BY MemberNo, rowid"),
                        {paymentDate});
     const QList<Column> columns =
-        bank ? QList<Column>{number("No."), marathi("Name"), marathi("Bank"), text("Account"), amount("Net amount")}
+        bank ? QList<Column>{number("No."), marathi("Name"), bankText("Bank", 5), text("Account"), amount("Net amount")}
              : QList<Column>{number("No."), marathi("Name"), amount("Litres", 3), amount("Net amount"), text("Signature")};
     return tableData(q, columns, bank ? QStringLiteral("Bank milk payment list") : QStringLiteral("Cash milk payment list"),
                      QStringLiteral("Payment date ") + dates::dateText(paymentDate), societyName);

@@ -29,7 +29,8 @@ inline const QString kAdvice = QStringLiteral("Report123.rpt");
 
 // Every table report here has the parameters "headers" (the column captions) and rows whose "cells" hold
 // each cell's text ("v") and whether it is stored Marathi ("mr") or a number ("n"); each text is also under
-// the column's key "c0", "c1" ... for a spreadsheet.
+// the column's key "c0", "c1" ... for a spreadsheet, with the parameter "formats" (each column's number
+// format, empty for text) and the totals under the same keys.
 
 // The bills paid on the date, by member number, with any company. Cash, bank and the summary list every
 // bill of the date (the bank list with the member's bank fields; the summary totals cash-paid and bank-paid

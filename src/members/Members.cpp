@@ -7,6 +7,7 @@
 #include "members/MemberCascades.h"
 #include "members/MemberLookup.h"
 #include "members/MemberRows.h"
+#include "members/MemberTextFonts.h"
 #include "members/MemberTotals.h"
 #include "settings/MemberSettings.h"
 
@@ -54,6 +55,16 @@ bool takesMilkSale(const MemberEntry& e)
 QString fixTransportOf(const MemberEntry& e)
 {
     return (e.fixTransport == Yes || e.fixTransport == No) ? e.fixTransport : Yes;
+}
+
+// The fonts the entry was typed in, each one not given taken from base.
+TextFonts fontsOf(const MemberEntry& e, TextFonts base)
+{
+    base.bankName = e.bankNameMarathi.value_or(base.bankName);
+    base.branchName = e.branchNameMarathi.value_or(base.branchName);
+    base.payTo = e.payToMarathi.value_or(base.payTo);
+    base.ifsc = e.ifscMarathi.value_or(base.ifsc);
+    return base;
 }
 
 Result failed(const std::exception& ex)
@@ -204,6 +215,9 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
                  a.dudhSale,
                  fixTransportOf(e)});
 
+        TextFonts defaults;
+        defaults.payTo = payToIsName(e.payTo, name);
+        writeTextFonts(db, companyId, e.memberNo, fontsOf(e, defaults));
         MemberSettings::writeNewMemberDefaults(db, companyId, e.memberNo);
         t.commit();
     } catch (const DbError& ex) {
@@ -231,6 +245,8 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         if (nameTakenByOther(db, name, n))
             return {Outcome::NameTaken, Field::MemberName, {}};
 
+        // Read before the row is rewritten: a pay-to left at the old name keeps its font.
+        const TextFonts fonts = fontsOf(e, textFonts(db, companyId, n));
         const auto balance =
             membertotals::CalClosingBalance(db, companyId, n, e.openingBalanceText, e.openingWord);
         const auto cowLits =
@@ -308,6 +324,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                  companyId,
                  n});
 
+        writeTextFonts(db, companyId, n, fonts);
         memberChanged().run(db, MemberChange{companyId, n, previous, name, city});
 
         const std::pair<const char*, qint64> accounts[] = {
@@ -345,6 +362,7 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
             ownAccounts.append(row->value(i).toLongLong());
         const QVariantList key = {companyId, shownMemberNo};
         db.exec(QStringLiteral("DELETE FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"), key);
+        deleteTextFonts(db, companyId, shownMemberNo);
         memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo, name});
         MemberSettings::deleteMemberSettings(db, shownMemberNo);
         // Only the member's own vouchers: those whose member side is one of his accounts.
@@ -468,6 +486,7 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
             return {Outcome::NotShown, Field::MemberNo, {}};
         db.exec(QStringLiteral("DELETE FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
                 {companyId, shownMemberNo});
+        deleteTextFonts(db, companyId, shownMemberNo);
         memberDeleted().run(db, MemberRemoval{companyId, shownMemberNo, name});
         MemberSettings::deleteMemberSettings(db, shownMemberNo);
         t.commit();

@@ -57,6 +57,12 @@ struct MemberEntry {
     QString ifsc;
     QString memberType = ProducerAndCustomer;
     QString fixTransport = Yes;
+    // The font each bank text was typed in (true: the Marathi layout). Unset: an add takes the boxes'
+    // defaults (members/MemberTextFonts), a modify keeps what the member had.
+    std::optional<bool> bankNameMarathi;
+    std::optional<bool> branchNameMarathi;
+    std::optional<bool> payToMarathi;
+    std::optional<bool> ifscMarathi;
 };
 
 // The first required field that is empty, in the order the saves check them.

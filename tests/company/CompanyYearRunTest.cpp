@@ -88,6 +88,22 @@ TEST_F(CompanyYearRun, TheAnswersDecideTheRun)
     EXPECT_EQ(yearFiles(), QStringList{QStringLiteral("Y2027-2028C1.db")});
 }
 
+// The new year's file keeps the members with the fonts their bank texts were typed in.
+TEST_F(CompanyYearRun, TheNewYearKeepsTheMembersBankFonts)
+{
+    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, BankName) "
+                             "VALUES (1, 7, 'rmaoSa', 'State Bank of India')"));
+    db().exec(QStringLiteral("INSERT INTO MemberTextFonts (CompanyId, MemberNo, Field, Marathi) VALUES "
+                             "(1, 7, 'BankName', 0), (1, 7, 'BranchName', 1), (1, 7, 'PayTo', 1), (1, 7, 'IFSC', 0)"));
+    const Result r = run(2027, {false, false}, {true, std::nullopt});
+    ASSERT_EQ(r.outcome, Outcome::Created) << r.message.toStdString();
+    ASSERT_EQ(openYear(), QStringLiteral("1:2027-2028"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(Field || Marathi, ',') FROM (SELECT * FROM "
+                                         "MemberTextFonts WHERE MemberNo = 7 ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("BankName0,BranchName1,PayTo1,IFSC0"));
+}
+
 // Opening a year with the previous year's missing rows added hands back one note per added row.
 TEST_F(CompanyYearRun, RowsAddedUnderNewNumbersComeBackAsNotes)
 {

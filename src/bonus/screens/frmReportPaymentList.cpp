@@ -135,8 +135,9 @@ void frmReportPaymentList::cmdReport_Click()
         r.filePath = QDir(installationFolder())
                          .filePath(QStringLiteral("RtgsMilkPayment %1.xlsx").arg(paid.toString(QStringLiteral("yyyy-MM-dd"))));
         const QStringList headers = r.data.parameters.value(QStringLiteral("headers")).toStringList();
+        const QStringList formats = r.data.parameters.value(QStringLiteral("formats")).toStringList();
         for (int i = 0; i < headers.size(); ++i)
-            r.columns << SpreadsheetColumn{headers[i], QStringLiteral("c%1").arg(i), QString()};
+            r.columns << SpreadsheetColumn{headers[i], QStringLiteral("c%1").arg(i), formats.value(i)};
     }
     const ReportResult result = ReportOutput::run(r);
     if (!result)

@@ -97,6 +97,28 @@ QPushButton* button(const QString& text)
     return b;
 }
 
+// The bank boxes switch between typing in English and in the Marathi layout; what they hold is kept with
+// the font it was typed in: the box's font at the last key that changed the text, or the font it was
+// shown in.
+void noteTypedFont(QWidget* w)
+{
+    w->setProperty("kovrelTypedMarathi", w->property("kovrelMarathi").toBool());
+}
+
+void setTypedFont(QWidget* w, bool marathi)
+{
+    if (marathi)
+        useMarathiFont(w);
+    else
+        useLatinFont(w);
+    noteTypedFont(w);
+}
+
+bool typedMarathi(const QWidget* w)
+{
+    return w->property("kovrelTypedMarathi").toBool();
+}
+
 double storedValue(const QSqlRecord& r, const char* column)
 {
     return r.value(QLatin1String(column)).toDouble();
@@ -306,8 +328,19 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
         reject();
     });
     on(Command1, &QPushButton::clicked, [this] {
+        m_bankMarathi = true;
         useMarathiFont(ComboBankName);
         useMarathiFont(cmbBranchName);
+    });
+    for (QComboBox* c : {ComboBankName, cmbBranchName, cmbPayTo}) {
+        on(c->lineEdit(), &QLineEdit::textEdited, [c] { noteTypedFont(c); });
+        on(c, &QComboBox::activated, [c] { noteTypedFont(c); });
+    }
+    on(txtIFSC, &QLineEdit::textEdited, [this] { noteTypedFont(txtIFSC); });
+    // An emptied pay-to is typed afresh, in English.
+    on(cmbPayTo, &QComboBox::editTextChanged, [this](const QString& text) {
+        if (text.isEmpty())
+            setTypedFont(cmbPayTo, false);
     });
     for (QComboBox* c : {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo, cmbMemberType,
                          cmbFixTransport})
@@ -435,6 +468,14 @@ void frmMembers::showBankGroup(bool shown)
         w->setVisible(shown);
 }
 
+void frmMembers::showTypedFonts(const members::TextFonts& fonts)
+{
+    setTypedFont(ComboBankName, fonts.bankName);
+    setTypedFont(cmbBranchName, fonts.branchName);
+    setTypedFont(cmbPayTo, fonts.payTo);
+    setTypedFont(txtIFSC, fonts.ifsc);
+}
+
 void frmMembers::FillMemberScreen(const QSqlRecord& r)
 {
     txtMemberNo->setText(shownText(r, "MemberNo", QStringLiteral("0")));
@@ -454,6 +495,8 @@ void frmMembers::FillMemberScreen(const QSqlRecord& r)
     cmbPayTo->setEditText(shownText(r, "PayTo"));
     txtRTGS->setText(shownText(r, "RTGS"));
     txtIFSC->setText(shownText(r, "IFSC"));
+    showTypedFonts(members::textFonts(runtime().gConnection, r.value(QStringLiteral("CompanyId")).toInt(),
+                                      m_shownMemberNo));
     txtOpeningBalance->setText(formatted(r, "OpeningBalance", 2, true));
     const QString openingSide = shownText(r, "OpeningDorC");
     if (openingSide == QLatin1String("C") || openingSide == QLatin1String("D"))
@@ -573,6 +616,10 @@ members::MemberEntry frmMembers::entry() const
     if (!txtRTGS->isVisibleTo(this) && e.rtgs.trimmed().isEmpty())
         e.rtgs = QString();
     e.ifsc = txtIFSC->text();
+    e.bankNameMarathi = typedMarathi(ComboBankName);
+    e.branchNameMarathi = typedMarathi(cmbBranchName);
+    e.payToMarathi = typedMarathi(cmbPayTo);
+    e.ifscMarathi = typedMarathi(txtIFSC);
     e.memberType = cmbMemberType->currentText();
     e.fixTransport = cmbFixTransport->currentText();
     return e;
@@ -650,6 +697,7 @@ void frmMembers::cmdAdd_Click()
         ClearMemberScreen();
         cmbBranchName->setEditText(QString());
         txtIFSC->clear();
+        showTypedFonts({m_bankMarathi, m_bankMarathi, false, false});
         ComboCity->setEditText(m_newDefaults.city);
         ComboBankName->setEditText(m_newDefaults.bank);
         txtPaymentType->setText(m_newDefaults.paymentType);
@@ -1019,8 +1067,11 @@ void frmMembers::fieldLeft(QWidget* w)
             sendFocus(cmbMemberType);
         }
     } else if (w == cmbPayTo) {
-        if (cmbPayTo->currentText().isEmpty())
+        // The member's name is stored Marathi.
+        if (cmbPayTo->currentText().isEmpty()) {
             cmbPayTo->setEditText(ComboMemberName->currentText());
+            setTypedFont(cmbPayTo, !cmbPayTo->currentText().isEmpty());
+        }
     }
 }
 

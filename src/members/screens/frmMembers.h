@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/MemberTextFonts.h"
 #include "members/Members.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MasterModes.h"
@@ -108,6 +109,7 @@ private:
     void focusIfEnabled(QWidget* w);
     void sendFocus(QWidget* w);
     void showBankGroup(bool shown);
+    void showTypedFonts(const members::TextFonts& fonts);
     void endMode();
     void fieldEntered(QWidget* w);
     void fieldLeft(QWidget* w);
@@ -143,6 +145,8 @@ private:
     bool m_closing = false;
     bool m_ready = false;
     bool m_previousEdition = false;
+    // Command1 has switched the bank and branch lists to Marathi typing.
+    bool m_bankMarathi = false;
 };
 
 } // namespace kovrel

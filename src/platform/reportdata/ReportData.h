@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -25,12 +26,16 @@ struct ReportData
     QVariantMap parameters;
     QMap<QString, QList<QVariantMap>> rowLists;
     QVariantMap totals;
+    // Fields (row keys or parameter names) whose values are stored Marathi whether or not the layout
+    // prints them: an export that carries them writes them in Devanagari.
+    QSet<QString> marathiFields;
 
     void setParameter(const QString& name, const QVariant& value) { parameters.insert(name, value); }
     QString parameter(const QString& name) const { return parameters.value(name).toString(); }
     void setRows(const QString& name, const QList<QVariantMap>& rows) { rowLists.insert(name, rows); }
     QList<QVariantMap> rows(const QString& name = DefaultRows) const { return rowLists.value(name); }
     void setTotal(const QString& name, const QVariant& value) { totals.insert(name, value); }
+    void markMarathi(const QString& field) { marathiFields.insert(field); }
 
     // Every row of an executed query, each as a map keyed by column name (or alias). The caller
     // prepares, binds and executes the query; a query already stepped onto its first rows is read

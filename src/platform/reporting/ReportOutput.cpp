@@ -269,8 +269,9 @@ ReportResult ReportOutput::printToPdf(const QTextDocument& document, const QStri
 
 ReportResult ReportOutput::exportXlsx(const ReportData& data, const QString& rowsKey,
                                       const QList<SpreadsheetColumn>& columns, const QString& path,
-                                      const QSet<QString>& marathiFields)
+                                      const QSet<QString>& layoutMarathi)
 {
+    const QSet<QString> marathiFields = layoutMarathi | data.marathiFields;
     if (path.isEmpty())
         return ReportResult::failure(QStringLiteral("No file name was given for the spreadsheet."));
     if (columns.isEmpty())

@@ -61,7 +61,8 @@ public:
     // Writes one row list as an .xlsx sheet: the society name, title and period lines, a header
     // row, the rows, and a totals row from data.totals for the columns that have a total.
     // Stored Marathi goes out as Unicode Devanagari: the values named in marathiFields (the fields
-    // the report's layout shows as Marathi) and the cells a row marks with the class "mr".
+    // the report's layout shows as Marathi) or in data.marathiFields, and the cells a row marks with
+    // the class "mr".
     static ReportResult exportXlsx(const ReportData& data, const QString& rowsKey,
                                    const QList<SpreadsheetColumn>& columns, const QString& path,
                                    const QSet<QString>& marathiFields = {});

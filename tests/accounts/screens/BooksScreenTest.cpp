@@ -4,7 +4,10 @@
 #include "accounts/screens/ReportDayBook.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
+#include "exported/Exported.h"
+#include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
+#include "platform/text/LegacyText.h"
 #include "support/Modal.h"
 
 #include <QTextDocument>
@@ -130,6 +133,46 @@ TEST_F(BooksScreenTest, TheTrialBalanceByItsTwoBoxes)
             EXPECT_TRUE(m_printed.first().contains(QStringLiteral("Other"))) << c.simple << c.group;
         }
     });
+}
+
+// The delivered member groups are Marathi words: the balance sheet's and the group trial balance's headings
+// print them in Devanagari; a group the group master takes in English stays as it is.
+TEST_F(BooksScreenTest, GroupHeadingsPrintInTheirOwnScript)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString deposits = QStringLiteral("zova");
+    const QString milkBills = QStringLiteral("dUQa purvazodar");
+    addAccount(502, QStringLiteral("rmaoSa paTIla zova"), deposits);
+    addAccount(503, QStringLiteral("rmaoSa paTIla dUQa"), milkBills);
+    post(QDate(2026, 4, 2), 3, 501, 502, 30);
+    post(QDate(2026, 4, 2), 4, 501, 503, 40);
+    QStringList texts;
+    ReportOutput::setPreviewHook([&texts](QTextDocument& d) {
+        const QString pdf = installPath(QStringLiteral("printed.pdf"));
+        ASSERT_TRUE(ReportOutput::printToPdf(d, pdf).ok);
+        texts << pdfText(pdf).normalized(QString::NormalizationForm_C);
+    });
+    openFromMenu(QStringLiteral("taLoband"), [&](ReportDayBook& f) {
+        drive::typeInto(f.TxtClStockDudh, QStringLiteral("0"));
+        drive::click(f.CmdReport);
+        settle();
+    });
+    openFromMenu(QStringLiteral("torIja p~k"), [&](ReportDayBook& f) {
+        f.ChkSimple->setChecked(false);
+        f.ChkGroup->setChecked(true);
+        drive::click(f.CmdReport);
+        settle();
+    });
+    ASSERT_EQ(texts.size(), 2);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        for (const QString& group : {deposits, milkBills}) {
+            EXPECT_TRUE(text.contains(legacyToUnicode(group).normalized(QString::NormalizationForm_C)));
+            EXPECT_FALSE(text.contains(group));
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Current Assets")));
+    }
 }
 
 TEST_F(BooksScreenTest, TheYearMessageAndStockBoxes)

@@ -4,6 +4,7 @@
 #include "billing/screens/frmReportMilkPaymentsRegister.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
+#include "exported/Exported.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/reporting/ReportRenderer.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 
@@ -321,9 +323,44 @@ TEST_F(RegisterScreenTest, BillRegisterToSpreadsheet)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(2) == "PK");
     EXPECT_TRUE(shownTexts().value(0).endsWith(QStringLiteral("MyFile.xlsx")));
+    // The name and the centre are stored Marathi, though the printed layout shows no centre: both go out in
+    // Devanagari; the numbers as numbers.
+    const QMap<QString, Cell> cells = readSheet(f.fileName());
+    int row = 0;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        if (it.key().startsWith(u'A') && it->text == QLatin1String("1"))
+            row = it.key().mid(1).toInt();
+    ASSERT_GT(row, 0);
+    const auto at = [&](char column) { return cells.value(QLatin1Char(column) + QString::number(row)); };
+    EXPECT_EQ(at('B').text, QString::fromUtf8("नाव"));
+    EXPECT_EQ(at('C').text, QString::fromUtf8("गाव"));
+    EXPECT_TRUE(at('A').number);
+    EXPECT_EQ(at('J').text, QStringLiteral("300"));
+    EXPECT_TRUE(at('J').number);
     s->Check2->setChecked(false);
     QTest::mouseClick(s->CmdReport, Qt::LeftButton);
     EXPECT_EQ(previews.size(), 1);
+}
+
+// A register too long for one page carries its column headings at the top of every page.
+TEST_F(RegisterScreenTest, LongRegisterRepeatsItsHeadingsOnEachPage)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (qint64 n = 1; n <= 120; ++n)
+        addBill(n, n, QDate(2026, 2, 21), QDate(2026, 2, 28), 100 + n);
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render(QStringLiteral("DudhBillRegister.rpt"),
+                                billing::billRegisterData(db(), range(QDate(2026, 2, 21), QDate(2026, 2, 28), 1, 120)))
+                    .ok);
+    const QString pdf = installPath(QStringLiteral("register.pdf"));
+    ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);
+    const QString second = pdfText(pdf, 2, 2);
+    // Page 2 holds bills, and not the first.
+    ASSERT_TRUE(second.contains(QRegularExpression(QStringLiteral("\\b1[2-9][0-9]\\.00\\b")))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QStringLiteral("101.00")));
+    for (const char* heading : {"Milk amount", "Deductions", "Net bill"})
+        EXPECT_TRUE(second.contains(QString::fromLatin1(heading))) << heading << "\n" << second.toStdString();
 }
 
 } // namespace kovrel::test

@@ -1,6 +1,10 @@
 #include "BonusScreenFixture.h"
 
+#include "bonus/Advice.h"
+#include "bonus/BonusReports.h"
 #include "bonus/screens/frmReportPaymentList.h"
+#include "exported/Exported.h"
+#include "members/Members.h"
 #include "platform/files/InstallFolder.h"
 #include "platform/ui/MessageService.h"
 
@@ -26,6 +30,36 @@ protected:
         bill(QDate(2024, 2, 21), QDate(2024, 2, 29), QDate(2024, 3, 7), 1, QStringLiteral("ek"), 111.5);
         bill(QDate(2024, 2, 21), QDate(2024, 2, 29), QDate(2024, 3, 7), 2, QStringLiteral("daona"), 222.25);
         bill(QDate(2024, 2, 11), QDate(2024, 2, 20), QDate(2024, 2, 20), 2, QStringLiteral("daona"), 999);
+    }
+    // Member 11 as the member screen stores him: an English bank, a Marathi branch and his own name as pay-to.
+    void addTypedMember()
+    {
+        members::MemberEntry e;
+        e.memberNo = 11;
+        e.memberName = QStringLiteral("rmaoSa paTIla");
+        e.animal = QStringLiteral("gaaya");
+        e.paymentType = QStringLiteral("ba^nk");
+        e.rtgs = QStringLiteral("haoya");
+        e.bankName = QStringLiteral("State Bank of India");
+        e.bankAccountNo = QStringLiteral("00123456789");
+        e.branchName = QStringLiteral("saaMgalaI");
+        e.payTo = e.memberName;
+        e.ifsc = QStringLiteral("SBIN0001234");
+        e.bankNameMarathi = false;
+        e.branchNameMarathi = true;
+        e.payToMarathi = true;
+        ASSERT_TRUE(members::addMember(db(), 1, e));
+    }
+    // The text layer of the report printed to a PDF.
+    QString printedText(const QString& report, const ReportData& data)
+    {
+        ReportRequest pdf;
+        pdf.reportName = report;
+        pdf.data = data;
+        pdf.destination = ReportDestination::Pdf;
+        pdf.filePath = QDir(installationFolder()).filePath(QStringLiteral("printed.pdf"));
+        EXPECT_TRUE(ReportOutput::run(pdf).ok);
+        return pdfText(pdf.filePath).normalized(QString::NormalizationForm_C);
     }
     std::unique_ptr<frmReportPaymentList> m_screen;
 };
@@ -87,6 +121,110 @@ TEST_F(PaymentListScreenTest, TransferListAsWorkbook)
     ASSERT_EQ(shownTexts().size(), 1);
     EXPECT_EQ(shownTexts().last(), QStringLiteral("The RTGS list was written to ") + QDir::toNativeSeparators(path));
     EXPECT_TRUE(titles.isEmpty());
+}
+
+// The transfer list as a bank clerk reads it: the member typed with an English bank and a Marathi branch,
+// one stored before the fonts were kept (all English but for a pay-to that is his name). Every Marathi word
+// comes out in Devanagari, every English word as typed, numbers as numbers, an account number as text, and
+// the totals row under the amounts; the PDF's text says the same.
+TEST_F(PaymentListScreenTest, TransferListKeepsEachTextAsTyped)
+{
+    addTypedMember();
+    BankFields before;
+    before.rtgs = QStringLiteral("haoya");
+    before.paymentType = QStringLiteral("ba^nk");
+    before.bankName = QStringLiteral("Bank of Maharashtra");
+    before.accountNo = QStringLiteral("0042");
+    before.branch = QStringLiteral("Miraj");
+    before.payTo = QStringLiteral("Sita Patil");
+    before.ifsc = QStringLiteral("MAHB0000042");
+    member(12, QStringLiteral("saIta paTIla"), 1, before);
+    bill(QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 12), 11, QStringLiteral("rmaoSa paTIla"), 10000.5);
+    bill(QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 12), 12, QStringLiteral("saIta paTIla"), 1612.5);
+
+    frmReportPaymentList& s = open(m_screen);
+    typeInto(s.MaskFromDate, QStringLiteral("12032024"));
+    s.Option5->setChecked(true);
+    click(s.cmdReport);
+    const QString path = QDir(installationFolder()).filePath(QStringLiteral("RtgsMilkPayment 2024-03-12.xlsx"));
+    const QMap<QString, Cell> cells = readSheet(path);
+    ASSERT_FALSE(cells.isEmpty()) << path.toStdString();
+    // Rows by member number; columns No., Name, Pay to, Bank, Branch, Account, IFSC, Net bill.
+    QMap<QString, int> rows;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        if (it.key().startsWith(u'A') && it.key().mid(1).toInt() > 0)
+            rows.insert(it->text, it.key().mid(1).toInt());
+    ASSERT_TRUE(rows.contains(QStringLiteral("11")) && rows.contains(QStringLiteral("12")) &&
+                rows.contains(QStringLiteral("Total")));
+    const struct {
+        const char* row;
+        char column;
+        const char* text;
+        bool number;
+    } expected[] = {
+        {"11", 'A', "11", true},
+        {"11", 'B', "रमेश पाटील", false},
+        {"11", 'C', "रमेश पाटील", false},
+        {"11", 'D', "State Bank of India", false},
+        {"11", 'E', "सांगली", false},
+        {"11", 'F', "00123456789", false},
+        {"11", 'G', "SBIN0001234", false},
+        {"11", 'H', "10000.5", true},
+        {"12", 'B', "सीता पाटील", false},
+        {"12", 'C', "Sita Patil", false},
+        {"12", 'D', "Bank of Maharashtra", false},
+        {"12", 'E', "Miraj", false},
+        {"12", 'F', "0042", false},
+        {"12", 'H', "1612.5", true},
+        {"Total", 'H', "11613", true},
+    };
+    for (const auto& x : expected) {
+        const QString ref = QLatin1Char(x.column) + QString::number(rows.value(QString::fromUtf8(x.row)));
+        SCOPED_TRACE(ref.toStdString());
+        EXPECT_EQ(cells.value(ref).text, QString::fromUtf8(x.text));
+        EXPECT_EQ(cells.value(ref).number, x.number);
+    }
+
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text =
+        printedText(bonus::paymentListFile(bonus::PaymentList::Rtgs),
+                    bonus::paymentListData(db(), bonus::PaymentList::Rtgs, QDate(2024, 3, 12), QString(),
+                                           QStringLiteral("EaIrama dUQa saMsqaa")));
+    for (const char* word : {"State Bank of India", "Bank of Maharashtra", "Sita Patil", "Miraj", "00123456789",
+                             "SBIN0001234", "रमेश पाटील", "सीता पाटील", "सांगली", "श्रीराम दूध संस्था", "11613.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
+            << word << "\n" << text.toStdString();
+}
+
+// The transfer advice copies the member's bank texts and prints each in the script it was typed in.
+TEST_F(PaymentListScreenTest, TheAdvicePrintsTheBankTextsAsTyped)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    addTypedMember();
+    const auto member = bonus::adviceMember(db(), 11);
+    ASSERT_TRUE(member.has_value());
+    bonus::Advice a;
+    a.companyId = 1;
+    a.chequeDate = QDate(2024, 3, 12);
+    a.fromDate = QDate(2024, 3, 1);
+    a.toDate = QDate(2024, 3, 10);
+    a.memberNo = 11;
+    a.memberName = member->name;
+    a.bankName = member->bankName;
+    a.bankAccountNo = member->bankAccountNo;
+    a.branchName = member->branchName;
+    a.payTo = member->payTo;
+    a.ifsc = member->ifsc;
+    a.amount = 1500;
+    bonus::saveAdvice(db(), a);
+    const QString text =
+        printedText(bonus::reports::kAdvice,
+                    bonus::adviceReportData(db(), 11, a.fromDate, a.toDate, QStringLiteral("EaIrama dUQa saMsqaa")));
+    for (const char* word : {"State Bank of India", "SBIN0001234", "रमेश पाटील", "सांगली"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
+            << word << "\n" << text.toStdString();
 }
 
 // The cheque layout needs a cheque date: the box keeps the focus; with another layout it is left freely.

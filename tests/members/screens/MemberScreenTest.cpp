@@ -1,5 +1,6 @@
 #include "MembersFixture.h"
 
+#include "members/MemberTextFonts.h"
 #include "members/Members.h"
 #include "members/screens/frmMembers.h"
 
@@ -216,6 +217,76 @@ TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
     drive::key(Qt::Key_Return);
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
     EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
+}
+
+// Bank, branch and pay-to are kept with the font they were typed in: English until the Marathi button
+// switches the bank lists, a pay-to left empty takes the member's Marathi name, and a pay-to emptied and
+// typed again is English. A member shown again shows each in its own font.
+TEST_F(MemberScreenTest, BankTextsKeepTheFontTheyWereTypedIn)
+{
+    const auto kept = [this] {
+        const members::TextFonts f = members::textFonts(db(), 1, 1);
+        return QString::fromLatin1(f.bankName ? "M" : "E") + (f.branchName ? "M" : "E") + (f.payTo ? "M" : "E") +
+               (f.ifsc ? "M" : "E");
+    };
+    const auto marathi = [](QWidget* w) { return w->property("kovrelMarathi").toBool(); };
+    frmMembers s;
+    showScreen(s);
+    drive::click(s.cmdAdd);
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("rmaoSa paTIla"));
+    while (QApplication::focusWidget() != s.txtAnimal)
+        drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("2")); // paid through the bank
+    drive::key(Qt::Key_Return);
+    const auto in = [](QWidget* w) {
+        QWidget* f = QApplication::focusWidget();
+        return f == w || w->isAncestorOf(f);
+    };
+    for (int i = 0; i < 5 && !in(s.ComboBankName); ++i)
+        drive::key(Qt::Key_Return);
+    ASSERT_TRUE(in(s.ComboBankName));
+    drive::keys(QStringLiteral("State Bank of India"));
+    MessageService::queueAnswer(true); // a new bank
+    drive::key(Qt::Key_Return);
+    drive::keys(QStringLiteral("00123"));
+    drive::key(Qt::Key_Return);
+    ASSERT_TRUE(in(s.cmbBranchName));
+    drive::click(s.Command1);
+    s.cmbBranchName->setFocus();
+    settle();
+    drive::keys(QStringLiteral("saaMgalaI"));
+    drive::key(Qt::Key_Return);
+    ASSERT_TRUE(in(s.txtRTGS));
+    drive::keys(QStringLiteral("1")); // yes
+    drive::key(Qt::Key_Return);
+    // Leaving the empty pay-to fills in the name.
+    ASSERT_TRUE(in(s.cmbPayTo));
+    drive::key(Qt::Key_Return);
+    ASSERT_EQ(s.cmbPayTo->currentText(), QStringLiteral("rmaoSa paTIla"));
+    ASSERT_TRUE(in(s.txtIFSC));
+    drive::keys(QStringLiteral("SBIN0001234"));
+    drive::click(s.cmdAdd);
+    ASSERT_EQ(count(QStringLiteral("MembersMaster")), 1) << shownTexts().join(QLatin1Char('\n')).toStdString();
+    // Typed in English, though the lists were switched after it.
+    EXPECT_EQ(kept(), QStringLiteral("EMME"));
+
+    drive::click(s.cmdMod);
+    drive::typeInto(s.txtMemberNo, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    ASSERT_EQ(s.cmbPayTo->currentText(), QStringLiteral("rmaoSa paTIla"));
+    EXPECT_FALSE(marathi(s.ComboBankName));
+    EXPECT_TRUE(marathi(s.cmbBranchName));
+    EXPECT_TRUE(marathi(s.cmbPayTo));
+    EXPECT_FALSE(marathi(s.txtIFSC));
+    s.cmbPayTo->setEditText(QString());
+    s.cmbPayTo->setEditText(QStringLiteral("Ramesh Patil"));
+    EXPECT_FALSE(marathi(s.cmbPayTo));
+    MessageService::queueAnswer(true);
+    drive::click(s.cmdMod);
+    EXPECT_EQ(kept(), QStringLiteral("EMEE"));
 }
 
 // In the "PS" edition the centre and bank lists are filled and nothing of them is preset.

@@ -1,4 +1,5 @@
 #include "ReportTestData.h"
+#include "exported/Exported.h"
 
 #include "platform/files/LateModule.h"
 #include "platform/reporting/ReportOutput.h"
@@ -28,12 +29,16 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace kovrel;
 using kovrel::test::kSampleReport;
 using kovrel::test::sampleData;
 using kovrel::test::sampleRow;
+using kovrel::test::Cell;
+using kovrel::test::readSheet;
+using kovrel::test::zipEntry;
+using kovrel::test::havePdfToText;
+using kovrel::test::pdfText;
 
 namespace {
 
@@ -41,81 +46,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One member of a zip archive; empty when absent.
-QByteArray zipEntry(const QString& archive, const char* name)
-{
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return {};
-    QByteArray bytes;
-    zip_stat_t stat;
-    if (zip_stat(zip, name, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        if (zip_file_t* file = zip_fopen(zip, name, 0)) {
-            bytes.resize(qsizetype(stat.size));
-            if (zip_fread(file, bytes.data(), stat.size) != zip_int64_t(stat.size))
-                bytes.clear();
-            zip_fclose(file);
-        }
-    }
-    zip_close(zip);
-    return bytes;
-}
-
-struct Cell
-{
-    QString text;
-    bool number = false;
-    int style = 0;
-};
-
-// The first sheet's cells by reference ("B6"), shared strings resolved.
-QMap<QString, Cell> readSheet(const QString& path)
-{
-    QStringList shared;
-    QXmlStreamReader strings(zipEntry(path, "xl/sharedStrings.xml"));
-    while (!strings.atEnd()) {
-        strings.readNext();
-        if (strings.isStartElement() && strings.name() == u"si")
-            shared.append(strings.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-
-    QMap<QString, Cell> cells;
-    QXmlStreamReader sheet(zipEntry(path, "xl/worksheets/sheet1.xml"));
-    QString ref;
-    Cell cell;
-    while (!sheet.atEnd()) {
-        sheet.readNext();
-        if (sheet.isStartElement() && sheet.name() == u"c") {
-            ref = sheet.attributes().value("r").toString();
-            cell = Cell();
-            cell.number = sheet.attributes().value("t").isEmpty();
-            cell.style = sheet.attributes().value("s").toInt();
-            cell.text.clear();
-        } else if (sheet.isStartElement() && sheet.name() == u"v") {
-            const QString value = sheet.readElementText();
-            cell.text = cell.number ? value : shared.value(value.toInt());
-        } else if (sheet.isEndElement() && sheet.name() == u"c") {
-            cells.insert(ref, cell);
-        }
-    }
-    return cells;
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", pdf, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool havePdfToText()
-{
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
 }
 
 // The preview window on the screen, if one is shown.
@@ -331,14 +261,15 @@ TEST_F(ReportOutputTest, SpreadsheetCarriesMarathiAsUnicode)
           {"C7", "8", true},
           {"D7", "264", true},
           {"D9", "1816.75", true}}},
+        // The transfer list's columns carry the formats of its number columns.
         {"RtgsMilkPayment.rpt",
          marked,
-         {{"No.", "c0", ""}, {"Name", "c1", ""}, {"Amount", "c2", ""}},
+         {{"No.", "c0", "0"}, {"Name", "c1", ""}, {"Amount", "c2", "0.00"}},
          {{"A1", "श्रीराम दूध संस्था", false},
           {"A2", "RTGS list", false},
-          {"A5", "12", false},
+          {"A5", "12", true},
           {"B5", "रमेश पाटील", false},
-          {"C5", "1,200.00", false}}},
+          {"C5", "1200", true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);

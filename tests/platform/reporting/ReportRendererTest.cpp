@@ -6,6 +6,7 @@
 #include "platform/text/LegacyText.h"
 #include "platform/font/MarathiFont.h"
 
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -236,6 +237,20 @@ TEST(ReportCatalog, EveryBuiltInLayoutIsUsable)
         const ReportResult parsed = ReportRenderer::checkLayout(layout);
         EXPECT_TRUE(parsed.ok) << entry.layoutFile.toStdString() << ": " << parsed.error.toStdString();
         EXPECT_FALSE(layout.contains("{{{") || layout.contains("{{&")) << entry.layoutFile.toStdString();
+    }
+}
+
+// A table that opens with a heading row holds it in a <thead>, which the document repeats at the top of
+// every page the table runs onto.
+TEST(ReportCatalog, EveryHeadingRowIsRepeatedOnEachPage)
+{
+    static const QRegularExpression bareHeading(
+        QStringLiteral(R"(<table[^>]*>\s*(?:<tbody>\s*)?<tr[^>]*>\s*(?:\{\{[^}]*\}\}\s*)*<th)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const ReportEntry& entry : ReportCatalog::builtIn().entries()) {
+        QString layout;
+        ASSERT_TRUE(ReportRenderer::loadLayout(entry.layoutFile, &layout).ok);
+        EXPECT_FALSE(bareHeading.match(layout).hasMatch()) << entry.layoutFile.toStdString();
     }
 }
 
