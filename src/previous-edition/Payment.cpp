@@ -221,6 +221,14 @@ void clearAdvanceTemp(Database& db)
     db.execute(QStringLiteral("DELETE FROM AdvanceTemp"));
 }
 
+Payment computeMemberPayment(Database& db, const PaymentRequest& r)
+{
+    Transaction t(db);
+    Payment p = CalMemberPayment(db, r, readPaymentSettings(db));
+    t.commit();
+    return p;
+}
+
 Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSettings& s)
 {
     Payment p;

@@ -135,6 +135,8 @@ double wholeRupees(double advance);
 // copy; a member without milk is listed in ShortMemberList. Runs in the caller's transaction when there is
 // one.
 Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSettings& s);
+// One member worked out on its own (the screen's member box), with the stored settings, in one transaction.
+Payment computeMemberPayment(Database& db, const PaymentRequest& r);
 
 // Writes the deduction list the screen's grid shows.
 void writeAdvanceTemp(Database& db, int companyId, qint64 memberNo, const QDate& billDate,

@@ -162,7 +162,6 @@ void frmReportAccLedger::CmdReport_Click()
     Database& db = rt.gConnection;
     const QString memberName = CmbVendorName->currentText();
     const QString headWord = CmbNarration->currentText();
-    Transaction t(db);
     const qint64 headCode = headCodeShown();
     if (headCode == 0) {
         // The member has no account of the head: the period is written, nothing prints.
@@ -171,12 +170,10 @@ void frmReportAccLedger::CmdReport_Click()
         h.from = fromDate();
         h.to = toDate();
         memberstatement::writeReportHeader(db, h);
-        t.commit();
         return;
     }
-    const Ledger l = accountLedger(db, rt.gCompanyId, headCode, memberName, fromDate(), toDate());
-    memberstatement::writeReportHeader(db, l.header);
-    t.commit();
+    const Ledger l = memberstatement::fillWithHeader(
+        db, [&] { return accountLedger(db, rt.gCompanyId, headCode, memberName, fromDate(), toDate()); });
 
     // The member statement's layout, with the head's word as its statement word.
     memberstatement::Statement s;

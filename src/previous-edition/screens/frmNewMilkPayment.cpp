@@ -631,12 +631,7 @@ void frmNewMilkPayment::computeMember()
     m_paymentMode = QStringLiteral("Single");
     FillCollectionGrid();
     const pe::PaymentRequest r = request();
-    pe::Payment p;
-    {
-        Transaction t(db);
-        p = pe::CalMemberPayment(db, r, pe::readPaymentSettings(db));
-        t.commit();
-    }
+    const pe::Payment p = pe::computeMemberPayment(db, r);
     if (p.refusal == pe::Refusal::AlreadyPaid || p.refusal == pe::Refusal::NoMilk) {
         refreshMemberGrid();
         MessageService::plain(p.refusal == pe::Refusal::AlreadyPaid ? pe::alreadyPaidMessage(n) : pe::noMilkMessage(n),
