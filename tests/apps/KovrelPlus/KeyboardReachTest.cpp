@@ -11,6 +11,7 @@
 #include "support/Screens.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -19,8 +20,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -63,20 +69,54 @@ bool insideCompound(const QWidget* w, const QWidget* screen)
     return false;
 }
 
+// The member is QObject's own, so its address may be taken through a class that sees it.
+struct Peek : QObject {
+    static bool connected(const QObject* o, const QMetaMethod& signal) { return (o->*&Peek::isSignalConnected)(signal); }
+};
+
+// Whether anything is connected to the signal (the screen acts on it).
+bool answers(const QObject* o, const QMetaMethod& signal)
+{
+    return Peek::connected(o, signal);
+}
+
 // What a user can type into, tick, press or choose from; a label that answers a click counts too.
 bool takesInput(const QWidget* w)
 {
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-        qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+    // A read-only box that takes no focus only shows a value.
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() || e->focusPolicy() != Qt::NoFocus;
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w))
         return true;
+    // A list or grid takes input where the screen acts on a row chosen in it; one that only shows rows does not.
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(w)) {
+        // The item widgets answer their own index signals; there only their item signals tell.
+        const QMetaObject* m = v->metaObject();
+        const bool itemWidget = qobject_cast<const QListWidget*>(v) || qobject_cast<const QTreeWidget*>(v) ||
+                                qobject_cast<const QTableWidget*>(v);
+        const std::initializer_list<const char*> indexSignals = {"clicked(QModelIndex)", "doubleClicked(QModelIndex)",
+                                                                  "activated(QModelIndex)"};
+        const std::initializer_list<const char*> itemSignals = {
+            "itemClicked(QListWidgetItem*)",      "itemDoubleClicked(QListWidgetItem*)", "itemActivated(QListWidgetItem*)",
+            "itemClicked(QTreeWidgetItem*,int)",  "itemDoubleClicked(QTreeWidgetItem*,int)",
+            "itemActivated(QTreeWidgetItem*,int)", "itemClicked(QTableWidgetItem*)",     "itemDoubleClicked(QTableWidgetItem*)",
+            "itemActivated(QTableWidgetItem*)",   "cellClicked(int,int)",                "cellDoubleClicked(int,int)",
+            "cellActivated(int,int)"};
+        for (const char* signal : itemWidget ? itemSignals : indexSignals)
+            if (const int i = m->indexOfSignal(signal); i >= 0 && answers(w, m->method(i)))
+                return true;
+        return false;
+    }
     if (const auto* t = qobject_cast<const QTextEdit*>(w))
         return !t->isReadOnly();
     if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
         return !t->isReadOnly();
     if (qobject_cast<const QLabel*>(w)) {
         const QMetaObject* m = w->metaObject();
-        return m->indexOfSignal("clicked()") >= 0 || m->indexOfSignal("doubleClicked()") >= 0;
+        for (const char* signal : {"clicked()", "doubleClicked()"})
+            if (const int i = m->indexOfSignal(signal); i >= 0 && answers(w, m->method(i)))
+                return true;
     }
     return false;
 }
@@ -172,6 +212,9 @@ QSet<QWidget*> reachedByKeys(QWidget* screen, int steps)
         QPointer<QWidget> at = QApplication::focusWidget();
         QSet<QWidget*> visited{at.data()};
         for (int i = 0; i < steps && screen->isVisible() && at; ++i) {
+            // A screen may send the focus on elsewhere (a save button back to the number); the control the key
+            // went to first was reached all the same.
+            note(nextTabStop(at, forward, screen));
             QTest::keyClick(at.data(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
             settle();
             QWidget* now = QApplication::focusWidget();
@@ -189,6 +232,18 @@ QSet<QWidget*> reachedByKeys(QWidget* screen, int steps)
         }
     }
     QObject::disconnect(seen);
+    // The arrows move between the options of a group the focus is in.
+    for (QRadioButton* r : screen->findChildren<QRadioButton*>()) {
+        if (!reached.contains(r))
+            continue;
+        QList<QAbstractButton*> group = r->group() ? r->group()->buttons() : QList<QAbstractButton*>();
+        if (!r->group() && r->autoExclusive())
+            for (QRadioButton* other : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (other->autoExclusive())
+                    group << other;
+        for (QAbstractButton* other : group)
+            reached << other;
+    }
     // Alt and the underlined letter press a button, or take the focus to a label's box.
     for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
         if (!b->shortcut().isEmpty())
@@ -210,8 +265,6 @@ Unreached walkEveryScreen()
     for (const QString& name : ScreenRegistry::names()) {
         MessageService::reset();
         MessageService::setBatchMode(true);
-        if (qEnvironmentVariableIsSet("KOVREL_WALK_LOG"))
-            fprintf(stderr, "walking %s\n", qPrintable(name));
         CloseOthers closer;
         std::unique_ptr<Form> form = ScreenRegistry::create(name);
         if (!form)
@@ -224,13 +277,16 @@ Unreached walkEveryScreen()
             out.closedAtOpening << name;
             continue;
         }
-        const QList<QWidget*> controls = inputControls(form.get());
+        QList<QPointer<QWidget>> controls;
+        for (QWidget* w : inputControls(form.get()))
+            controls << w;
         const QSet<QWidget*> reached = reachedByKeys(form.get(), 2 * int(controls.size()) + 4);
-        for (QWidget* w : controls) {
-            // The walk may close the screen (a key that leaves it); what it saw until then counts.
-            if (!reached.contains(w) && !leftToTheMouse(name, w))
+        // A control the walk's own steps hid or closed (an animal chosen shows only its rates) is not asked for;
+        // a walk that closed the screen (a key that leaves it) counts what it saw until then.
+        for (const QPointer<QWidget>& w : controls)
+            if (w && (!form->isVisible() || (w->isVisible() && w->isEnabled())) && !reached.contains(w) &&
+                !leftToTheMouse(name, w))
                 out.names << name + QStringLiteral(": ") + nameOf(w);
-        }
         form->hide();
         form.reset();
         settle();
@@ -253,6 +309,8 @@ protected:
         ASSERT_FALSE(ScreenRegistry::names().isEmpty());
         const Unreached u = walkEveryScreen();
         EXPECT_TRUE(u.names.isEmpty()) << "no key reaches:\n" << u.names.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(u.closedAtOpening.isEmpty())
+            << "closed as they opened, not walked: " << u.closedAtOpening.join(QStringLiteral(", ")).toStdString();
     }
 };
 
