@@ -30,6 +30,7 @@ QString describe(HandOverParts parts)
         {HandOverPart::VoucherType, "a voucher type"},
         {HandOverPart::DebitAccount, "a debit account"},
         {HandOverPart::CreditAccount, "a credit account"},
+        {HandOverPart::Pouring, "a pouring's date, shift and member"},
     };
     QStringList out;
     for (const auto& [part, name] : names)
@@ -49,6 +50,8 @@ HandOverParts HandOver::parts() const
         p |= HandOverPart::ReportType;
     if (title)
         p |= HandOverPart::Title;
+    if (pouring)
+        p |= HandOverPart::Pouring;
     for (const EntryStep& s : steps)
         p |= partOf(s.kind);
     return p;

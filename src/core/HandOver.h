@@ -22,6 +22,16 @@ struct EntryStep {
     bool operator==(const EntryStep&) const = default;
 };
 
+// The pouring a collection screen shows, as its boxes hold it: what its search opens on.
+struct PouringBoxes {
+    QString date; // as the date box shows it, dd/MM/yyyy
+    QString shift;
+    QString memberNo;
+    QString memberName;
+
+    bool operator==(const PouringBoxes&) const = default;
+};
+
 // The parts of a hand-over a screen may take.
 enum class HandOverPart {
     VoucherKind = 0x01, // reads gVoucherKind when it loads
@@ -32,6 +42,7 @@ enum class HandOverPart {
     VoucherType = 0x20,
     DebitAccount = 0x40,
     CreditAccount = 0x80,
+    Pouring = 0x100, // takes the opener's date, shift and member
 };
 Q_DECLARE_FLAGS(HandOverParts, HandOverPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(HandOverParts)
@@ -39,7 +50,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(HandOverParts)
 // The parts given to the screen itself rather than set in the run-time state.
 inline constexpr HandOverParts kPartsGivenToTheScreen = HandOverParts(HandOverPart::Title) | HandOverPart::NewEntry |
                                                          HandOverPart::VoucherType | HandOverPart::DebitAccount |
-                                                         HandOverPart::CreditAccount;
+                                                         HandOverPart::CreditAccount | HandOverPart::Pouring;
 
 HandOverPart partOf(EntryStep::Kind kind);
 // Plain English names of the parts, for the notice of a screen that lacks them.
@@ -55,6 +66,7 @@ struct HandOver {
     QString caption;
     std::optional<QString> title;
     QList<EntryStep> steps;
+    std::optional<PouringBoxes> pouring;
 
     // The parts the target must take; the caption is taken by every screen.
     HandOverParts parts() const;

@@ -325,14 +325,11 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         if (w != Command2)
             setFocusColours(w, vbColour(kWhite), vbColour(kFocusColour));
     setFocusColours(cmdGo, vbColour(12648447), vbColour(kFocusColour));
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(Command7),
-                       static_cast<QWidget*>(Command5), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command6),
-                       static_cast<QWidget*>(Command4), static_cast<QWidget*>(chkSkipSNF),
-                       static_cast<QWidget*>(Check4), static_cast<QWidget*>(chkSerachMode),
-                       static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check2), static_cast<QWidget*>(Check3),
-                       static_cast<QWidget*>(DataGrid1), static_cast<QWidget*>(cmdDel),
-                       static_cast<QWidget*>(cmdClFrame)})
-        w->setFocusPolicy(Qt::ClickFocus);
+    // The frame's buttons and its lines follow its save button; then the delete, the shift's grid and its
+    // tools, the options and the lot button, then the panel.
+    ui::tabAfter(Command2, {cmdDel, cmdClFrame, DataGrid1, Command7, DataGridInwards, chkSerachMode, Combo1,
+                            Command5, Command6, chkSkipSNF, Check1, Check2, Text1, Check3, Check4, Command4,
+                            cmdAutoLiter, cmdAutoFat, cmdPrinterOnOff, Command3, Command1, cmdAutoSetting});
 
     on(cmdGo, &QPushButton::clicked, &frmCollectionFatSNFLtr::cmdGo_Click);
     on(Command7, &QPushButton::clicked, &frmCollectionFatSNFLtr::Command7_Click);
@@ -647,6 +644,11 @@ bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
 
 bool frmCollectionFatSNFLtr::Form_KeyDown(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_Escape && FrameLotCollection->isVisible()) {
+        // Esc in the lot frame closes the frame only; the pouring and its cans stay.
+        cmdClFrame_Click();
+        return true;
+    }
     if (e->key() == Qt::Key_Escape) {
         ClearEntryFields();
         reject();

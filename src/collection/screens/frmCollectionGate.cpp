@@ -77,7 +77,6 @@ frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateL
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
-        b->setFocusPolicy(Qt::ClickFocus);
         return b;
     };
     cmdLtrOrder = sortButton();
@@ -90,8 +89,9 @@ frmCollectionGate::frmCollectionGate(QWidget* parent) : frmMilkCollections(gateL
     useMarathiFont(Command1, 11);
     layOutGate();
 
-    chkSerachMode->setFocusPolicy(Qt::ClickFocus);
-    Command1->setFocusPolicy(Qt::ClickFocus);
+    // The sorts and the search mode follow the shift's grid, before the panel's switches.
+    ui::tabAfter(DataGridInwards, {cmdLtrOrder, cmdFatOrder, cmdRateOrder, cmdAmtOrder, chkSerachMode});
+    ui::tabAfter(Command3, {Command1});
     // The previous edition has no centre and shows none.
     lblMobileNo->setVisible(!m_previousEdition);
     lblCity->setVisible(!m_previousEdition);

@@ -327,12 +327,9 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
             setFocusColours(w, vbColour(16777215), vbColour(kFocusColour));
     setBackColour(txtFat, vbColour(16777215));
     setFocusColours(cmdGo, vbColour(12648447), vbColour(kFocusColour));
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(Command7),
-                       static_cast<QWidget*>(Command5), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command6),
-                       static_cast<QWidget*>(chkSkipSNF), static_cast<QWidget*>(Check4),
-                       static_cast<QWidget*>(chkSerachMode), static_cast<QWidget*>(Check1),
-                       static_cast<QWidget*>(Check2), static_cast<QWidget*>(Check3)})
-        w->setFocusPolicy(Qt::ClickFocus);
+    // After the save button: the delete, the shift's grid and its tools, the options, then the panel.
+    ui::tabAfter(cmdGo, {Command7, DataGridInwards, chkSerachMode, Combo1, Command5, Command6, chkSkipSNF, Check1,
+                         Check2, Text1, Check3, Check4});
 
     on(cmdGo, &QPushButton::clicked, &frmCollectionSNF::cmdGo_Click);
     on(Command7, &QPushButton::clicked, &frmCollectionSNF::Command7_Click);

@@ -239,10 +239,9 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
                        static_cast<QWidget*>(txtAccountId), static_cast<QWidget*>(cmbAccountName)})
         setFocusColours(w, vbColour(kFieldColour), vbColour(kFocusColour));
     setFocusColours(cmdGo, vbColour(m_look.goLeaveColour), vbColour(kFocusColour));
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(DataGridMilk),
-                       static_cast<QWidget*>(cmdAutoLiter), static_cast<QWidget*>(cmdAutoFat),
-                       static_cast<QWidget*>(cmdPrinterOnOff), static_cast<QWidget*>(Command3)})
-        w->setFocusPolicy(Qt::ClickFocus);
+    DataGridMilk->setFocusPolicy(Qt::ClickFocus);
+    // After the save button: the shift's grid, then the panel's switches and list.
+    ui::tabAfter(cmdGo, {DataGridInwards, cmdAutoLiter, cmdAutoFat, cmdPrinterOnOff, Command3});
 
     on(cmdGo, &QPushButton::clicked, &frmMilkCollections::cmdGo_Click);
     on(cmdGoOn, &QPushButton::clicked, &frmMilkCollections::cmdGoOn_Click);
@@ -1129,8 +1128,11 @@ void frmMilkCollections::searchPouring()
     txtRate->setText(fmt(p->rate, "#########0.00"));
     txtAmount->setText(fmt(p->amount, "#########0.00"));
     m_rateFromChart = true;
+    HandOver boxes;
+    boxes.pouring = PouringBoxes{maskDate->legacyText(), txtTime->text(), txtMemberNo->text(),
+                                 ComboMemberName->currentText()};
     runtime().gCallerMode = QStringLiteral("MC");
-    ScreenRegistry::openModal(QStringLiteral("frmSearchCollections"), this);
+    ScreenRegistry::openModal(QStringLiteral("frmSearchCollections"), boxes, this);
     // The search uses the working copy as its own; the shift comes back whole.
     store().loadShift(d, shift());
     RefreshShiftGrid();

@@ -46,6 +46,13 @@ bool ScreenRegistry::has(const QString& name)
     return registry().entries.contains(name);
 }
 
+QStringList ScreenRegistry::names()
+{
+    QStringList out = registry().entries.keys();
+    out.sort();
+    return out;
+}
+
 HandOverParts ScreenRegistry::takes(const QString& name)
 {
     auto it = registry().entries.constFind(name);

@@ -25,6 +25,8 @@ public:
     static void add(const QString& name, Factory factory, HandOverParts takes = {});
     static void remove(const QString& name);
     static bool has(const QString& name);
+    // Every registered name, sorted.
+    static QStringList names();
     // The parts of a hand-over the screen takes (none when it is not built).
     static HandOverParts takes(const QString& name);
     static std::unique_ptr<Form> create(const QString& name, QWidget* parent = nullptr);

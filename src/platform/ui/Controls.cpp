@@ -3,6 +3,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,19 @@ bool numericKey(const QKeyEvent* e, bool point)
         return true;
     const QString t = e->text();
     return t.size() == 1 && (t[0].isDigit() || (point && t[0] == QLatin1Char('.')));
+}
+
+void tabAfter(QWidget* after, std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = after;
+    for (QWidget* w : controls) {
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            view->setTabKeyNavigation(false);
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 Progress progress(QWidget* frame, int barWidth, int percentWidth, int messageWidth, int messageHeight)

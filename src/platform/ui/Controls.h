@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class QKeyEvent;
 class QLabel;
@@ -36,6 +37,9 @@ QPushButton* button(QWidget* parent, const QString& text, bool marathi = true);
 QLineEdit* box(QWidget* parent, int maxLength, bool marathi = false);
 // A key a number box takes: digits, a point where the number has one, and the keys that move and edit.
 bool numericKey(const QKeyEvent* e, bool point);
+// Puts the controls in the Tab order one after another, following `after`, each taking the focus by Tab;
+// a grid among them passes Tab on (the arrows move inside it).
+void tabAfter(QWidget* after, std::initializer_list<QWidget*> controls);
 
 // The progress of a long report: a grey track, a blue bar that grows across it, the share done beside
 // it and a message beneath, laid out in a frame of their own. Hidden until shown.

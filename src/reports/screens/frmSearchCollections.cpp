@@ -34,17 +34,12 @@ constexpr long kNormal = 13221807;
 const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
 const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
 
-frmSearchCollections::OpenerBoxes& openerBoxes()
-{
-    static frmSearchCollections::OpenerBoxes boxes;
-    return boxes;
-}
-
 } // namespace
 
-void frmSearchCollections::handOpenerBoxes(const OpenerBoxes& boxes)
+void frmSearchCollections::takeHandOver(const HandOver& h)
 {
-    openerBoxes() = boxes;
+    if (h.pouring)
+        m_opener = *h.pouring;
 }
 
 QString frmSearchCollections::reprintReportFor(const QString& receiptType)
@@ -115,7 +110,7 @@ void frmSearchCollections::TimerStart_Timer()
 {
     RunTimeState& rt = runtime();
     if (rt.gCallerMode == QLatin1String("MC")) {
-        const OpenerBoxes& b = openerBoxes();
+        const PouringBoxes& b = m_opener;
         maskDate->setLegacyText(b.date);
         txtTime->setText(b.shift);
         txtMemberNo->setText(b.memberNo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HandOver.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "reports/screens/ReportScreen.h"
@@ -13,20 +14,14 @@ namespace kovrel {
 
 // One member's pourings of a date and shift, newest first, and the reprint of one receipt. The list is read
 // from the stored pourings; the collection entry screen's working copy is never touched.
-class frmSearchCollections : public reports::ReportScreen {
+class frmSearchCollections : public reports::ReportScreen, public TakesHandOver {
     Q_OBJECT
 public:
     explicit frmSearchCollections(QWidget* parent = nullptr);
 
-    // What a collection entry screen shows when it opens the search in its own mode ("MC"): it hands its date,
-    // shift, member number and name over before it opens this screen.
-    struct OpenerBoxes {
-        QString date;
-        QString shift;
-        QString memberNo;
-        QString memberName;
-    };
-    static void handOpenerBoxes(const OpenerBoxes& boxes);
+    // A collection entry screen opening the search in its own mode ("MC") hands over its date, shift and member.
+    static constexpr HandOverParts handOverParts() { return HandOverPart::Pouring; }
+    void takeHandOver(const HandOver& h) override;
 
     // The report the reprint shows for a receipt type: the table for "Tašp 1" to "Tašp 6", the settings'
     // preview layouts for "Tašp 7" and "Tašp 8", "Tašp 1"'s for anything else.
@@ -58,6 +53,8 @@ private:
     QDate m_date;
     QString m_shift;
     qint64 m_member = 0;
+    // What the opening collection screen showed.
+    PouringBoxes m_opener;
 };
 
 } // namespace kovrel

@@ -237,5 +237,32 @@ TEST_F(BooksScreenTest, TheHeaderRowOfABankBook)
               QStringList{"1|01/04/2026|30/04/2026||||0|0|0|0|0|0|0|0|2|||0"});
 }
 
+// Enter alone takes the focus from the dates through the mode's boxes and past the two tick boxes to the
+// report button, and prints.
+TEST_F(BooksScreenTest, EnterReachesTheReportButton)
+{
+    for (const ModeCase& m : kModes) {
+        m_printed.clear();
+        openFromMenu(QString::fromUtf16(m.entry), [&](ReportDayBook& f) {
+            QList<QWidget*> expected{f.MBToDate};
+            if (m.bankList)
+                expected << f.ComboAccountName;
+            if (m.stocks)
+                expected << f.TxtOpStockDudh << f.TxtClStockDudh << f.TxtOpStockKhadya << f.TxtClStockKhadya;
+            expected << f.ChkSimple << f.ChkGroup << f.CmdReport;
+            QList<QWidget*> passed;
+            for (int i = 0; i < 12 && drive::focused() != f.CmdReport; ++i) {
+                if (drive::focused() == f.ComboAccountName)
+                    f.ComboAccountName->setEditText(QStringLiteral("ba^nk"));
+                drive::key(Qt::Key_Return);
+                passed << drive::focused();
+            }
+            EXPECT_EQ(passed, expected) << m.caption;
+            drive::key(Qt::Key_Return);
+            EXPECT_EQ(m_printed.size(), 1) << m.caption;
+        });
+    }
+}
+
 } // namespace
 } // namespace kovrel::test

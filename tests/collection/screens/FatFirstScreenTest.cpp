@@ -564,8 +564,9 @@ TEST_F(FatFirstScreenTest, CansAreCarriedIntoTheRowAndSavedWithThePouring)
     EXPECT_TRUE(f.txtMemberNo->isEnabled());
 }
 
-// Esc leaves the screen: an unsaved pouring is lost with its cans, and nothing is written.
-TEST_F(FatFirstScreenTest, EscapeDropsTheUnsavedPouringAndItsCans)
+// Esc in the lot frame closes the frame only; Esc again leaves the screen, and the unsaved pouring is lost
+// with its cans.
+TEST_F(FatFirstScreenTest, EscapeClosesTheLotFrameThenDropsTheUnsavedPouringAndItsCans)
 {
     runtime().gOpenCollectionNo = 4;
     frmCollectionFatSNFLtr& f = open();
@@ -581,10 +582,59 @@ TEST_F(FatFirstScreenTest, EscapeDropsTheUnsavedPouringAndItsCans)
     enter();
     ASSERT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 1);
     key(Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.FrameLotCollection->isVisible());
+    EXPECT_EQ(f.LotFrameFlag, "NO");
+    EXPECT_EQ(focus(), f.txtSNF);
+    EXPECT_EQ(f.txtLiters->text(), "10.00");
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 1);
+    key(Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
     EXPECT_EQ(runtime().gOpenCollectionNo, 0);
+}
+
+// The lot frame and the shift's delete by keys alone. Leaving the save button goes back to the number, so
+// Shift+Tab from the date reaches the shift's tools; Tab in the frame reaches its buttons, Alt+L deletes the
+// line shown and Alt+X closes the frame.
+TEST_F(FatFirstScreenTest, TheLotFrameAndDeleteAllAreReachedByKeys)
+{
+    frmCollectionFatSNFLtr& f = open();
+    const auto walkTo = [&](QWidget* target, Qt::Key k) {
+        for (int i = 0; i < 60 && focus() != target; ++i)
+            key(k);
+        return focus() == target;
+    };
+    ASSERT_EQ(focus(), f.maskDate);
+    ASSERT_TRUE(walkTo(f.Command6, Qt::Key_Backtab));
+    ASSERT_TRUE(walkTo(f.Command4, Qt::Key_Tab));
+    enter();
+    ASSERT_TRUE(f.FrameLotCollection->isVisible());
+    ASSERT_EQ(focus(), f.txtSrNo);
+    enter();
+    enter();
+    enter(QStringLiteral("10"));
+    enter(QStringLiteral("4.0"));
+    enter();
+    enter();
+    ASSERT_EQ(focus(), f.Command2);
+    enter();
+    ASSERT_EQ(f.DataGrid1->rows(), 1);
+    ASSERT_EQ(focus(), f.txtSrNo);
+    enter(QStringLiteral("1"));
+    EXPECT_TRUE(walkTo(f.cmdDel, Qt::Key_Tab));
+    EXPECT_TRUE(walkTo(f.cmdClFrame, Qt::Key_Tab));
+    // A caption's key presses its button as a click does, a moment later.
+    QTest::keyClick(focus(), Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(200);
+    settle();
+    EXPECT_EQ(f.DataGrid1->rows(), 0);
+    QTest::keyClick(focus(), Qt::Key_X, Qt::AltModifier);
+    QTest::qWait(200);
+    settle();
+    EXPECT_FALSE(f.FrameLotCollection->isVisible());
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(FatFirstScreenTest, CanLinesAreNumberedReplacedAndDeleted)

@@ -8,6 +8,7 @@
 #include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
 #include "support/Drive.h"
+#include "support/Modal.h"
 
 #include <QApplication>
 #include <QTest>
@@ -533,8 +534,26 @@ TEST_F(FatOnlyScreenTest, F9FillsTheMembersFirstPouringAndOpensTheSearch)
     ASSERT_EQ(focus(), f.txtMemberNo);
     drive::keys(QStringLiteral("15"));
     ScreenRegistry::clearOpened();
-    // The search screen lives in another library: here it is only asked for by name.
+    // The search screen lives in another library: here a stand-in under its name takes what is handed over.
+    struct Search : Form, TakesHandOver {
+        explicit Search(QWidget* parent) : Form(parent) { }
+        static constexpr HandOverParts handOverParts() { return HandOverPart::Pouring; }
+        void takeHandOver(const HandOver& h) override { handed() = h.pouring; }
+        static std::optional<PouringBoxes>& handed()
+        {
+            static std::optional<PouringBoxes> boxes;
+            return boxes;
+        }
+    };
+    Search::handed().reset();
+    registerScreen<Search>(QStringLiteral("frmSearchCollections"));
+    onNextModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     key(Qt::Key_F9);
+    ScreenRegistry::remove(QStringLiteral("frmSearchCollections"));
+    const std::optional<PouringBoxes> handed = Search::handed();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(*handed, (PouringBoxes{QStringLiteral("05/06/2026"), QStringLiteral("sakaL"), QStringLiteral("15"),
+                                     QStringLiteral("raama")}));
     EXPECT_EQ(f.txtCollectionNo->text(), "3");
     EXPECT_EQ(f.txtLiters->text(), "6.000");
     EXPECT_EQ(f.txtFat->text(), "5.0");

@@ -12,6 +12,7 @@
 #include "reports/screens/frmMISMilkCollectionReport.h"
 #include "reports/screens/frmMilkPurchaseView.h"
 #include "reports/screens/frmReportMilkCollections.h"
+#include "reports/screens/ReportsScreens.h"
 #include "reports/screens/frmSearchCollections.h"
 #include "support/Drive.h"
 #include "support/Modal.h"
@@ -111,6 +112,36 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     drive::key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().contains(NoRecordsMessage));
     EXPECT_FALSE(s.cmdGo->isEnabled());
+}
+
+// Opened by a collection screen's F9, the search takes the date, shift and member handed over, waits in the
+// name box, and leaving it lists that member's pourings.
+TEST_F(ReportScreensTest, SearchOpensOnThePouringItIsHandedOver)
+{
+    registerReportsScreens();
+    addMember(7, QStringLiteral("raama"));
+    pour({day, Evening, 4, 7, Cow, 2, 4.1, 31});
+    pour({day, Morning, 3, 7, Cow, 5.5, 4.1, 31});
+    runtime().gCallerMode = QStringLiteral("MC");
+    HandOver h;
+    h.pouring = PouringBoxes{QStringLiteral("05/06/2026"), Evening, QStringLiteral("7"), QStringLiteral("raama")};
+    bool seen = false;
+    onNextModal([&](QWidget* w) {
+        auto* s = static_cast<frmSearchCollections*>(w);
+        QTest::qWait(80);
+        settle();
+        EXPECT_EQ(s->maskDate->legacyText(), QStringLiteral("05/06/2026"));
+        EXPECT_EQ(s->txtTime->text(), Evening);
+        EXPECT_EQ(s->txtMemberNo->text(), QStringLiteral("7"));
+        EXPECT_EQ(s->ComboMemberName->currentText(), QStringLiteral("raama"));
+        EXPECT_EQ(focus(), s->ComboMemberName);
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(s->DataGridInwards->rows(), 1);
+        seen = true;
+        s->reject();
+    });
+    EXPECT_EQ(ScreenRegistry::openModal(QStringLiteral("frmSearchCollections"), h), ScreenRegistry::Opened::Shown);
+    EXPECT_TRUE(seen);
 }
 
 // The previous edition's list shows number, milk, litres, fat, rate and amount: no degree and no SNF.
