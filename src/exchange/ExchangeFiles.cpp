@@ -273,10 +273,13 @@ int previousEditionCompany(Database& db)
     return db.scalar(QStringLiteral("SELECT CompanyId FROM CompanySelected LIMIT 1")).toInt();
 }
 
-ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes)
+ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
+                               const ImportProgress& progress)
 {
     ImportResult result;
     const CollectionFile file = readCollectionFile(bytes);
+    if (!file.firstDateText.isEmpty() && progress.dateNotFound)
+        progress.dateNotFound(file.firstDateText);
     if (!file.refusal.isEmpty()) {
         result.refusal = file.refusal;
         return result;
@@ -312,6 +315,8 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
                 .toBool();
         if (duplicate) {
             ++result.duplicates;
+            if (progress.duplicate)
+                progress.duplicate(r);
             continue;
         }
         const QString key = dates::isoDate(r.date) + u' ' + r.shift;
@@ -353,6 +358,8 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
         }
         ++result.taken;
         result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
+        if (progress.added)
+            progress.added(r, int(p.number));
     }
     t.commit();
     return result;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The five plain files exchanged with the mobile collection app: members and the newest charts out,
 // the phones' pourings in. The files are the app's bytes (Windows-1252, CR LF, no quotes).
@@ -101,8 +102,17 @@ struct ImportResult {
     QStringList added; // "dd/MM/yyyy number" of each added pouring
 };
 
+// What an import tells while it runs: the first date field that was not a date on its own (before
+// anything is added), each pouring as it is added, each duplicate as it is skipped.
+struct ImportProgress {
+    std::function<void(const QString& text)> dateNotFound;
+    std::function<void(const CollectionRecord& record, int number)> added;
+    std::function<void(const CollectionRecord& record)> duplicate;
+};
+
 // Checks the file and every record's member, then adds the taken pourings in one transaction.
-ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes);
+ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
+                               const ImportProgress& progress = {});
 
 // The company of the previous edition's database (its CompanySelected row); 0 when none.
 int previousEditionCompany(Database& db);

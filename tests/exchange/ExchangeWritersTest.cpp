@@ -102,6 +102,7 @@ TEST_F(ExchangeTest, RateFilesHoldOnlyTheNewestChart)
 
 TEST_F(ExchangeTest, FatChartLinesEndWithAComma)
 {
+    db().execute(QStringLiteral("DELETE FROM FatRates")); // the chart of the test's own
     db().execute(QStringLiteral("INSERT INTO FatRates (City, Fat, CowRate, BuffRate) VALUES ('a', 4.5, 30, 41.25), "
                                 "('a', 3, 27.5, 40)"));
     EXPECT_EQ(fatChartLines(db(), AppFormat::Plus5), QByteArray("4.5,30,41.25,\r\n3,27.5,40,\r\n"));

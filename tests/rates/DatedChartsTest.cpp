@@ -1,6 +1,7 @@
 #include "ChartsFixture.h"
 
 #include "collection/Repricing.h"
+#include "core/NewInstallation.h"
 #include "core/Numbers.h"
 #include "rates/ChartText.h"
 #include "rates/DatedCharts.h"
@@ -62,6 +63,30 @@ protected:
         return out;
     }
 };
+
+// A new database's working chart holds every fat a fat-only pouring takes, once, at rate 0; a start on
+// an existing database adds none again.
+class DeliveredFatChart : public test::EngineTest {};
+
+TEST_F(DeliveredFatChart, EveryFatFromATenthToThirtyOnceAtRateZero)
+{
+    Database& db = this->db();
+    db.exec(QStringLiteral("DELETE FROM FatRates WHERE Fat = 30")); // an existing chart the operator changed
+    NewInstallation::addMissingSchema(db);
+    const auto r = db.record(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT Fat), MIN(Fat), MAX(Fat), "
+                                            "TOTAL(CowRate) + TOTAL(BuffRate), COUNT(DISTINCT City) FROM FatRates"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->value(0).toInt(), 299);
+    EXPECT_EQ(r->value(1).toInt(), 299);
+    EXPECT_DOUBLE_EQ(r->value(2).toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(r->value(3).toDouble(), 29.9);
+    EXPECT_EQ(r->value(4).toDouble(), 0);
+    EXPECT_EQ(r->value(5).toInt(), 1);
+    for (const double fat : {0.1, 3.5, 4.6, 12.3, 29.9}) {
+        wholechart::saveFatRow(db, fat, 30, 40);
+        EXPECT_EQ(wholechart::fatRow(db, fat), (std::pair{30.0, 40.0})) << fat;
+    }
+}
 
 TEST_F(DatedCharts, DateCheckRefusesAndAccepts)
 {

@@ -70,6 +70,8 @@ public:
     void amountLeft(QLineEdit* amount);
     // The balance labels back to 0 and no side; the remembered names forgotten.
     void resetFigures();
+    // The credit name the debit name is compared with, as the member name box records it.
+    void rememberCreditName(const QString& name) { m_crName = name.trimmed(); }
     void setChequeBoxes(bool open);
 
     // An opener's entry steps other than the new entry (which runs newEntry).

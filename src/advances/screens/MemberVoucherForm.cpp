@@ -390,8 +390,13 @@ void MemberVoucherForm::load()
     if (!masked || !isValidDateText(static_cast<MaskedEdit*>(MBDate)->legacyText()))
         setVoucherDate(Clock::today());
     setComboText(CmbVouType, m_setup.typeWord);
-    if (!m_setup.cashOnDebit && rt.gVoucherKind == QLatin1String("Cash Payment"))
+    // The cash code the screen sets brings its account name, as leaving the code box would.
+    const auto setCashCode = [this] {
         TxtCRCode->setText(QStringLiteral("1"));
+        TxtCRCode_LostFocus();
+    };
+    if (!m_setup.cashOnDebit && rt.gVoucherKind == QLatin1String("Cash Payment"))
+        setCashCode();
     m_cashCode = 1;
     FillSrchGrid();
     if (m_setup.cashOnDebit)
@@ -400,7 +405,7 @@ void MemberVoucherForm::load()
         CmdNew_Click();
         CmbVouType_LostFocus();
         if (rt.gVoucherKind == QLatin1String("Cash Payment"))
-            TxtCRCode->setText(QStringLiteral("1"));
+            setCashCode();
         if (!m_setup.cashShown) {
             TxtCRCode_LostFocus();
             CmbCRName_LostFocus();
@@ -527,6 +532,7 @@ void MemberVoucherForm::txtMemberNo_LostFocus()
 
 void MemberVoucherForm::cmbMember_LostFocus()
 {
+    m_accounts->rememberCreditName(cmbMember->currentText());
     RunTimeState& rt = runtime();
     const auto m = membervouchers::memberByName(rt.gConnection, rt.gCompanyId, cmbMember->currentText());
     if (!m) {

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -23,6 +24,32 @@ QStringList headingsOf(RateGrid grid)
         return {QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"), QStringLiteral("kpat r@kma")};
     return {QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"),
             QStringLiteral("gaaya kpat $.p`it ila."), QStringLiteral("mhOsa kpat $.p`it ila.")};
+}
+
+// The columns' widths in twips and where their values stand (0: the grid's default).
+struct ColumnLayout {
+    int twips;
+    Qt::Alignment alignment;
+};
+
+QList<ColumnLayout> layoutOf(RateGrid grid)
+{
+    if (grid == RateGrid::Advance)
+        return {{1000, {}}, {4000, {}}, {1900, {}}};
+    return {{1000, Qt::AlignCenter}, {4000, {}}, {2000, Qt::AlignRight | Qt::AlignVCenter},
+            {2000, Qt::AlignRight | Qt::AlignVCenter}};
+}
+
+// The width the widest text of a column (its heading included) takes in the font it is drawn in.
+int widestText(const FlexGrid* g, int column)
+{
+    int widest = 0;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* item = g->item(r, column)) {
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : g->font();
+            widest = qMax(widest, QFontMetrics(font).horizontalAdvance(item->text()));
+        }
+    return widest + 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
 }
 
 QString shown(const QVariant& v, int column)
@@ -70,6 +97,17 @@ void DeductionRateForm::BindGrid()
     for (int r = 0; r < m_rows.size(); ++r)
         for (int c = 0; c < headings.size(); ++c)
             DataGrid1->setTextMatrix(r + 1, c, shown(m_rows[r].values.value(c), c));
+    const QList<ColumnLayout> layout = layoutOf(m_grid);
+    for (int c = 0; c < layout.size() && c < DataGrid1->columnCount(); ++c) {
+        // The widths were drawn for another font's metrics: a column whose heading or value would be cut at
+        // the grid's font is widened.
+        DataGrid1->setColumnWidth(c, qMax(twips(layout[c].twips), widestText(DataGrid1, c)));
+        if (!layout[c].alignment)
+            continue;
+        for (int r = 1; r < DataGrid1->rowCount(); ++r)
+            if (QTableWidgetItem* item = DataGrid1->item(r, c))
+                item->setTextAlignment(layout[c].alignment);
+    }
     DataGrid1->setCell(1, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
 #include "exchange/ExchangeSettings.h"
+#include "exchange/screens/ImportWords.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -141,8 +142,10 @@ void FTP::onFinished(bool ok, const QString& message)
 
 bool FTP::Form_KeyDown(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && m_session && m_session->busy()) {
-        m_session->abort();
+    // Esc aborts a transfer and never closes the screen.
+    if (e->key() == Qt::Key_Escape) {
+        if (m_session && m_session->busy())
+            m_session->abort();
         return true;
     }
     return Form::Form_KeyDown(e);
@@ -229,6 +232,13 @@ QString FTP::localCollectionFile() const
 
 void FTP::downloadThen(const std::function<void()>& next)
 {
+    if (deviceNumber() <= 0) {
+        // No phone to fetch from: the file the exchange folder holds is imported as it stands.
+        status(QStringLiteral("No device is chosen: the collection file of the exchange folder is imported."));
+        if (next)
+            next();
+        return;
+    }
     inDeviceFolder([this, next] {
         status(QStringLiteral("Please wait .... downloading data"));
         const QString target = localCollectionFile();
@@ -326,22 +336,8 @@ void FTP::importRange(const QDate& from, const QDate& to, const QStringList& shi
             MessageService::plain(QStringLiteral("No company-year is open: nothing was imported."), {}, this);
             return;
         }
-        status(QStringLiteral("Importing Records... "));
-        const ImportResult r = importCollections(cy.db(), {AppFormat::Plus5, cy.companyId, from, to, shifts,
-                                                           lblCity->text().trimmed()},
-                                                 readAll(localCollectionFile()));
-        if (!r.refusal.isEmpty()) {
-            status(r.refusal);
-            MessageService::plain(r.refusal, {}, this);
-            return;
-        }
-        if (!r.added.isEmpty())
-            status(QStringLiteral("Importing Records... %1").arg(r.added.last()));
-        const QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
-        MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +
-                                  QStringLiteral("\n") + counts,
-                              {}, this);
-        status(range ? QStringLiteral("Procedure completed!") : counts);
+        importWithWords(cy.db(), {AppFormat::Plus5, cy.companyId, from, to, shifts, lblCity->text().trimmed()}, range,
+                        StatusBar1, this);
     });
 }
 

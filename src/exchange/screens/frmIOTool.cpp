@@ -7,6 +7,7 @@
 #include "core/screens/SharedRoutines.h"
 #include "exchange/ExchangeSettings.h"
 #include "exchange/NetworkFolder.h"
+#include "exchange/screens/ImportWords.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -340,24 +341,10 @@ void frmIOTool::importDays(const QDate& from, const QDate& to, const QStringList
             return; // no import of a stale file
         MessageService::plain(QStringLiteral("Data Transferred successfully."), {}, this);
     }
-    const QByteArray bytes = readAll(inFolder(collectionFileName()));
-    ImportResult r;
-    if (!withDatabase([&](Database& db, int company) {
-            r = importCollections(db, {format(), company, from, to, shifts, lblCity->text().trimmed()}, bytes);
-        }))
-        return;
-    if (!r.refusal.isEmpty()) {
-        MessageService::plain(r.refusal, {}, this);
-        return;
-    }
-    if (!r.added.isEmpty())
-        lblCounting->setText(QStringLiteral("Importing Records... %1").arg(r.added.last()));
-    const QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
-    if (range)
-        lblCounting->setText(QStringLiteral("Procedure completed!"));
-    MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +
-                              QStringLiteral("\n") + counts,
-                          {}, this);
+    withDatabase([&](Database& db, int company) {
+        importWithWords(db, {format(), company, from, to, shifts, lblCity->text().trimmed()}, range, lblCounting,
+                        this);
+    });
 }
 
 void frmIOTool::Command3_Click()

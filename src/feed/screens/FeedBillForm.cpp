@@ -959,6 +959,12 @@ bool FeedBillForm::Form_KeyDown(QKeyEvent* e)
             TxtTotalAmt->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    // In idle mode Tab goes round from Exit to New, past the boxes behind it.
+    if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::NoModifier && cmdExit->hasFocus() && cmdAdd->isEnabled() &&
+        CmdEdit->isEnabled() && CmdDelete->isEnabled()) {
+        cmdAdd->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     return AccountsForm::Form_KeyDown(e);
 }
 

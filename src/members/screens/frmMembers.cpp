@@ -485,6 +485,10 @@ void frmMembers::FillMemberScreen(const QSqlRecord& r)
     m_shownMemberNo = r.value(QStringLiteral("MemberNo")).toLongLong();
     TxtAddress->setText(shownText(r, "Address"));
     ComboCity->setEditText(shownText(r, "City"));
+    // Outside edition "PS" the closed box holds the first centre, as for a new member; a member saved
+    // before any centre existed takes it when modified, so that he can pour.
+    if (inModify() && runtime().gEditionCode != QLatin1String("PS") && ComboCity->currentText().trimmed().isEmpty())
+        ComboCity->setEditText(m_newDefaults.city);
     txtAnimal->setText(shownText(r, "Animal"));
     txtPaymentType->setText(shownText(r, "PaymentType"));
     cmbMemberType->setEditText(shownText(r, "MemberType", members::ProducerAndCustomer));

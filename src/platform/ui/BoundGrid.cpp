@@ -316,6 +316,7 @@ void BoundGrid::requery()
     for (int c = 0; c < widths.size() && c < m_model->columnCount(); ++c)
         setColumnWidth(c, widths.at(c));
     applyHeadings();
+    widenWhereCut();
 }
 
 void BoundGrid::appendRow(const QVariantList& values)
@@ -343,6 +344,7 @@ void BoundGrid::appendRow(const QVariantList& values)
             low = mid + 1;
     }
     m_model->insert(low, values);
+    widenWhereCut();
 }
 
 void BoundGrid::clear()
@@ -357,6 +359,7 @@ void BoundGrid::setHeadings(const QStringList& headings)
 {
     m_headings = headings;
     applyHeadings();
+    widenWhereCut();
 }
 
 void BoundGrid::setColumnMarathi(int column, bool marathi)
@@ -389,6 +392,7 @@ void BoundGrid::changeEvent(QEvent* e)
     for (const QFont& f : std::as_const(m_columnFonts))
         height = qMax(height, QFontMetrics(f).height());
     verticalHeader()->setDefaultSectionSize(qMax(twips(255), height + 2));
+    widenWhereCut();
 }
 
 QFont BoundGrid::columnFont(int column) const
@@ -400,6 +404,7 @@ void BoundGrid::setHeadingFonts(const QList<bool>& marathi)
 {
     m_headingMarathi = marathi;
     applyHeadings();
+    widenWhereCut();
 }
 
 void BoundGrid::applyHeadings()
@@ -414,7 +419,30 @@ void BoundGrid::applyHeadings()
 
 void BoundGrid::setColumnWidthTwips(int column, int t)
 {
+    m_twips.insert(column, t);
     setColumnWidth(column, twips(t));
+    widenWhereCut();
+}
+
+void BoundGrid::setWidenWhereCut(bool on)
+{
+    m_widenWhereCut = on;
+    widenWhereCut();
+}
+
+void BoundGrid::widenWhereCut()
+{
+    if (!m_widenWhereCut)
+        return;
+    const int columns = m_model->columnCount();
+    for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
+        const int c = it.key();
+        if (c >= columns || isColumnHidden(c))
+            continue;
+        // The header and the cells measure their own text, in the fonts they draw it in.
+        const int need = qMax(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
+        setColumnWidth(c, qMax(twips(it.value()), need));
+    }
 }
 
 void BoundGrid::setColumnFormatter(int column, Formatter formatter)

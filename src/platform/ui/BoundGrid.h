@@ -49,6 +49,9 @@ public:
     // (English, numbers) the system font. Without it every heading takes the header's own font.
     void setHeadingFonts(const QList<bool>& marathi);
     void setColumnWidthTwips(int column, int twips);
+    // With it on, a width in twips is the least a column gets: a column is widened where its heading or
+    // its widest shown value would be cut at the grid's fonts, after each read, append and font change.
+    void setWidenWhereCut(bool on);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
     // Every column shows its values' text again.
@@ -77,6 +80,7 @@ protected:
 private:
     void applyHeadings();
     void applyColumnFonts();
+    void widenWhereCut();
 
     BoundGridRows* m_model; // the rows read, owned by the grid
     Database* m_db = nullptr;
@@ -90,6 +94,8 @@ private:
     QHash<int, Qt::Alignment> m_alignments;
     QHash<int, bool> m_columnMarathi;
     QHash<int, QFont> m_columnFonts;
+    QHash<int, int> m_twips; // the widths the screen set
+    bool m_widenWhereCut = false;
 };
 
 } // namespace kovrel

@@ -269,6 +269,7 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     DataGridUchals->setColumnFormatter(1, [](const QVariant& v) { return money(v.toDouble()); });
     DataGridPayment->setQuery(db, QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters, Amount, Kapat, NetAmount "
                                                  "FROM MilkPayments WHERE CompanyId = 0 ORDER BY MemberNo DESC"));
+    FormatPaymentGrid();
     DataGridMembers->setQuery(db, QStringLiteral("SELECT MemberNo, MemberName FROM ShortMemberList ORDER BY MemberNo DESC"));
     DataGridMembers->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava")});
     DataGridMembers->setHeadingFonts({true, true});
@@ -285,6 +286,22 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
         b->setEnabled(false);
     m_ready = true;
     cmbPaymentType->setFocus();
+}
+
+void frmNewMilkPayment::FormatPaymentGrid()
+{
+    DataGridPayment->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"),
+                                  QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"), QStringLiteral("r@kma"),
+                                  QStringLiteral("kpat"), QStringLiteral("inavvaL r@kma")});
+    DataGridPayment->setHeadingFonts(QList<bool>(7, true));
+    DataGridPayment->setColumnMarathi(1, true);
+    DataGridPayment->setColumnMarathi(2, true);
+    DataGridPayment->setColumnFormatter(3, [](const QVariant& v) { return numbers::format(v.toDouble(), 3); });
+    for (int c : {4, 5, 6})
+        DataGridPayment->setColumnFormatter(c, [](const QVariant& v) { return money(v.toDouble()); });
+    const int widths[] = {700, 2200, 800, 1000, 1100, 800, 1100};
+    for (int c = 0; c < int(std::size(widths)); ++c)
+        DataGridPayment->setColumnWidthTwips(c, widths[c]);
 }
 
 QString frmNewMilkPayment::durationWord() const
@@ -881,15 +898,7 @@ void frmNewMilkPayment::runRange()
                                              "MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND "
                                              "MemberNo <= ? ORDER BY MemberNo DESC"),
                               {r.companyId, r.billDate, r.firstMember, r.lastMember});
-    DataGridPayment->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"),
-                                  QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"), QStringLiteral("r@kma"),
-                                  QStringLiteral("kpat"), QStringLiteral("inavvaL r@kma")});
-    DataGridPayment->setHeadingFonts(QList<bool>(7, true));
-    DataGridPayment->setColumnMarathi(1, true);
-    DataGridPayment->setColumnMarathi(2, true);
-    DataGridPayment->setColumnFormatter(3, [](const QVariant& v) { return numbers::format(v.toDouble(), 3); });
-    for (int c : {4, 5, 6})
-        DataGridPayment->setColumnFormatter(c, [](const QVariant& v) { return money(v.toDouble()); });
+    FormatPaymentGrid();
     refreshMemberGrid();
     cmdCalculate->setEnabled(true);
     Command2->setEnabled(true);

@@ -108,6 +108,8 @@ private:
     void FillCollectionGrid();
     void refreshUchalGrid();
     void refreshMemberGrid();
+    // The run grid's headings, widths and formats, at opening and after a run.
+    void FormatPaymentGrid();
     void runRange();
     bool refuseDate(MaskedEdit* box, bool periodStart);
     void fillPeriod(MaskedEdit* from, MaskedEdit* to, MaskedEdit* bill);

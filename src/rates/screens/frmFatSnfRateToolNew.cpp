@@ -238,6 +238,15 @@ void frmFatSnfRateToolNew::GenerateRateChart()
         return;
     }
     if (ComboRateGrp->currentText().isEmpty()) {
+        // The box may be closed (one centre outside edition "PS") and empty: say what it lacks.
+        MessageText why = MessageText().plain(QStringLiteral("The chart needs its centre in the box \"")).legacy(
+            QStringLiteral("saoMTr"));
+        if (ComboRateGrp->isEnabled())
+            why.plain(QStringLiteral("\"."));
+        else
+            why.plain(QStringLiteral("\", and no centre is entered yet: add one in the village box of the account "
+                                     "screen, then open this screen again."));
+        MessageService::plain(why, windowTitle(), this);
         if (ComboRateGrp->isEnabled())
             ComboRateGrp->setFocus();
         return;

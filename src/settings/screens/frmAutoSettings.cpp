@@ -110,6 +110,7 @@ void frmAutoSettings::buildScreen()
 
     SSTab = new QTabWidget;
     lblMessage = marathiCaption(QString());
+    lblMessage->setWordWrap(true); // the receipt types' legend is longer than the screen is wide
     CmdSave = new QPushButton(QStringLiteral("&saovh"));
     CmdCancel = new QPushButton(QStringLiteral("&r_"));
     CmdExit = new QPushButton(QStringLiteral("&baahor"));

@@ -6,11 +6,17 @@
 #include "core/screens/ScreenRegistry.h"
 #include "exported/Exported.h"
 #include "platform/files/InstallFolder.h"
+#include "platform/reportdata/ReportCatalog.h"
 #include "platform/reporting/ReportOutput.h"
+#include "platform/reporting/ReportRenderer.h"
 #include "platform/text/LegacyText.h"
 #include "support/Modal.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace kovrel::test {
 namespace {
@@ -111,6 +117,55 @@ TEST_F(BooksScreenTest, EveryModeThroughTheMenu)
             EXPECT_TRUE(m_printed.first().contains(QStringLiteral("1000.00"))) << m_printed.first().toStdString();
         }
     }
+}
+
+// The previews of the books screen break their lines between words only, however long the names in them:
+// a long name without a blank squeezes the other columns, and no heading may be cut inside a word.
+TEST_F(BooksScreenTest, ThePreviewsBreakNoWord)
+{
+    const QString name = QStringLiteral("saaMgalaIiDisT/KnaagarIsahkarIptsaMsqaamaya-aidtSaaKaBa\u00c2naavaaDI");
+    db().exec(QStringLiteral("UPDATE AccountMaster SET Ac_Name = ? WHERE Ac_Code = 501"), {name});
+    db().exec(QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_DR_Name = ?, OPR_CR_Name = ?, OPR_Narration = ?"),
+              {name, name, QStringLiteral("maagaIla maihnyaacaI ]cala va zova kpat jamaa")});
+    QStringList broken;
+    int blocks = 0;
+    ReportOutput::setPreviewHook([&](QTextDocument& shown) {
+        // Laid out as the preview draws it: Unicode Marathi, on the report's page at the layout's resolution.
+        std::unique_ptr<QTextDocument> d(shown.clone());
+        useUnicodeMarathi(*d);
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(96 / 0.0254));
+        device.setDotsPerMeterY(qRound(96 / 0.0254));
+        d->documentLayout()->setPaintDevice(&device);
+        d->setPageSize(defaultReportPage().paintRectPixels(96).size());
+        d->documentLayout()->documentSize();
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            ++blocks;
+            const QString text = b.text();
+            // A name of one long word may break anywhere; a heading or any text of words only between them.
+            if (text.contains(legacyToUnicode(name)))
+                continue;
+            for (int i = 1; i < b.layout()->lineCount(); ++i) {
+                const int at = b.layout()->lineAt(i).textStart();
+                if (at > 0 && !text.at(at - 1).isSpace())
+                    broken << text.left(at) + u'|' + text.mid(at);
+            }
+        }
+    });
+    for (const ModeCase& m : kModes) {
+        if (m.bankList)
+            continue;
+        SCOPED_TRACE(m.caption);
+        openFromMenu(QString::fromUtf16(m.entry), [&](ReportDayBook& f) {
+            drive::key(Qt::Key_Return);
+            if (m.stocks)
+                drive::typeInto(f.TxtClStockDudh, QStringLiteral("1,000"));
+            drive::click(f.CmdReport);
+            settle();
+        });
+    }
+    EXPECT_GT(blocks, 50);
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
 }
 
 TEST_F(BooksScreenTest, TheTrialBalanceByItsTwoBoxes)

@@ -2,6 +2,7 @@
 
 #include "advances/DeductionRates.h"
 #include "advances/screens/frmInstallment.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace kovrel::test {
@@ -70,6 +71,56 @@ TEST_F(DeductionRateScreenTest, TheDepositGridAddsChangesRefusesAndDeletes)
     QTest::keyClick(s->DataGrid1, Qt::Key_Delete);
     EXPECT_EQ(rows(), "7/0.5/0.75");
     s->close();
+}
+
+// Both grids lay their columns out at opening: at least the widths given in twips, widened where a heading
+// would be cut at the grid's font; the deposit grid's number centred and its rates to the right.
+TEST_F(DeductionRateScreenTest, BothGridsLayTheirColumnsOut)
+{
+    db().exec(QStringLiteral("INSERT INTO InstallmentTable (MemberNo, Kapat) VALUES (4, 250)"));
+    db().exec(QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, CowDKapat, BuffDKapat) VALUES (4, 0.5, 0.75)"));
+    registerAllScreens();
+    struct Case {
+        const char* screen;
+        QList<int> widths;
+        QList<Qt::Alignment> alignments;
+    };
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment plain = [] { // the grid's own alignment of a value
+        FlexGrid probe;
+        probe.setShape(2, 1, 1, 0);
+        probe.setTextMatrix(1, 0, QStringLiteral("1"));
+        return Qt::Alignment(probe.item(1, 0)->textAlignment());
+    }();
+    const Case cases[] = {
+        {"frmInstallment", {1000, 4000, 1900}, {plain, plain, plain}},
+        {"frmDepositInstallment", {1000, 4000, 2000, 2000}, {Qt::AlignCenter, plain, right, right}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto form = ScreenRegistry::create(QString::fromLatin1(c.screen));
+        auto* s = dynamic_cast<DeductionRateForm*>(form.get());
+        ASSERT_NE(s, nullptr);
+        s->show();
+        QApplication::processEvents();
+        FlexGrid* g = s->DataGrid1;
+        ASSERT_EQ(g->columnCount(), c.widths.size());
+        for (int col = 0; col < g->columnCount(); ++col) {
+            SCOPED_TRACE(col);
+            if (!g->isColumnHidden(col)) {
+                EXPECT_GE(g->columnWidth(col), twips(c.widths[col]));
+                const QTableWidgetItem* heading = g->item(0, col);
+                ASSERT_TRUE(heading);
+                const QFont font = heading->data(Qt::FontRole).isValid() ? heading->font() : g->font();
+                EXPECT_GE(g->columnWidth(col), QFontMetrics(font).horizontalAdvance(heading->text()) + 4)
+                    << heading->text().toStdString();
+            }
+            if (const QTableWidgetItem* value = g->item(1, col)) {
+                EXPECT_EQ(Qt::Alignment(value->textAlignment()), c.alignments[col]);
+            }
+        }
+        s->close();
+    }
 }
 
 } // namespace

@@ -195,13 +195,49 @@ TEST_F(MemberVoucherScreenTest, AdvanceReceiptOpensAsANewCashReceipt)
     });
 }
 
-// F4 of the main menu opens the advance payment for a new voucher.
+// F4 of the main menu opens the advance payment for a new voucher, cash on the credit side by code and
+// name, so Enter alone carries a voucher through to its save.
 TEST_F(MemberVoucherScreenTest, F4OpensTheAdvancePayment)
 {
     throughMenu(MenuModel(MenuConditions::fromRunTime()).functionKey(Qt::Key_F4), [&](MemberVoucherForm& s) {
         EXPECT_EQ(s.objectName(), QStringLiteral("frmUchalPayment"));
         EXPECT_EQ(s.CmdNew->text(), captions::kSave);
         EXPECT_TRUE(s.TxtAmount->isEnabled());
+        EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("1"));
+        EXPECT_EQ(s.CmbCRName->currentText(), kCash);
+        EXPECT_EQ(drive::focused(), s.MBDate);
+        drive::key(Qt::Key_Return);
+        enter(s.txtMemberNo, QStringLiteral("1"));
+        drive::key(Qt::Key_Return);
+        enter(s.TxtAmount, QStringLiteral("75"));
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), s.CmdNew);
+        drive::key(Qt::Key_Return);
+        const auto r = Journal::find(db(), QDate(2026, 12, 19), 1);
+        ASSERT_TRUE(r) << shownTexts().join(u'|').toStdString();
+        EXPECT_EQ(r->drCode, 201);
+        EXPECT_EQ(r->crCode, 1);
+        EXPECT_EQ(r->crName, kCash);
+        EXPECT_EQ(r->amount, 75);
+    });
+}
+
+// The member chosen by name is remembered as the credit name: the cash side of a receipt cannot take
+// the member's name as well.
+TEST_F(MemberVoucherScreenTest, TheMemberNameIsTheRememberedCreditName)
+{
+    addAccount(900, QStringLiteral("gaNaoSa"), QStringLiteral("zova"), 0); // a ledger account of that very name
+    throughMenu(entry(u"]cala jamaa"), [&](MemberVoucherForm& s) {
+        s.cmbMember->setFocus();
+        settle();
+        enter(s.cmbMember, QStringLiteral("gaNaoSa"));
+        EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("201"));
+        s.CmbDRName->setFocus();
+        settle();
+        enter(s.CmbDRName, QStringLiteral("gaNaoSa "));
+        EXPECT_EQ(s.CmbDRName->currentText(), QString());
+        EXPECT_EQ(s.TxtDRCode->text(), QStringLiteral("1"));
+        EXPECT_EQ(drive::focused(), s.CmbDRName);
     });
 }
 

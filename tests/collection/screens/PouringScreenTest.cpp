@@ -19,6 +19,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -539,6 +540,44 @@ TEST_F(PouringScreenTest, GridCellsOpenAtTheListedSizeAndFollowTheSizeList)
             EXPECT_TRUE(font.bold()) << column;
         }
     }
+}
+
+// At every size of the list no heading and no shown value is cut: a column narrower than its text at
+// the grid's font is widened, and none is made narrower than its set width.
+TEST_F(PouringScreenTest, TheShiftGridCutsNoHeadingAndNoValue)
+{
+    frmCollectionSNF& f = open();
+    toNumber();
+    pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5"));
+    BoundGrid* g = f.DataGridInwards;
+    ASSERT_EQ(g->rows(), 1);
+    for (const char* size : {"Normal", "Big", "Very Small"}) {
+        SCOPED_TRACE(size);
+        f.Combo1->setCurrentText(QString::fromLatin1(size));
+        settle();
+        int shown = 0;
+        for (int c = 0; c < g->columns(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            ++shown;
+            SCOPED_TRACE(g->columnName(c).toStdString());
+            const QString heading = g->model()->headerData(c, Qt::Horizontal).toString();
+            const QVariant headingFont = g->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFont hf = headingFont.isValid() ? headingFont.value<QFont>() : g->horizontalHeader()->font();
+            EXPECT_GE(g->columnWidth(c), QFontMetrics(hf).horizontalAdvance(heading)) << heading.toStdString();
+            const QString value = g->text(0, c);
+            EXPECT_GE(g->columnWidth(c), QFontMetrics(g->columnFont(c)).horizontalAdvance(value)) << value.toStdString();
+        }
+        EXPECT_GE(shown, 8);
+    }
+    const int name = [&] {
+        for (int c = 0; c < g->columns(); ++c)
+            if (g->columnName(c) == QLatin1String("MemberName"))
+                return c;
+        return -1;
+    }();
+    ASSERT_GE(name, 0);
+    EXPECT_GE(g->columnWidth(name), twips(3000)) << "a wide column keeps its set width";
 }
 
 TEST_F(PouringScreenTest, DeletesOneOrTheShiftUnlessPaid)

@@ -218,3 +218,109 @@ TEST_F(FtpScreenTest, TheMenusServerEntryOpensTheScreen)
 
 } // namespace
 } // namespace kovrel::test
+
+namespace kovrel::test {
+namespace {
+
+// With no device chosen both imports take the collection file the exchange folder holds, and say so.
+TEST_F(FtpScreenTest, WithoutADeviceTheLocalFileIsImported)
+{
+    struct Case {
+        const char* name;
+        bool range;
+        int taken;
+        QStringList pourings;
+    };
+    // The range starts at the latest stored day, the shift just imported.
+    const Case cases[] = {
+        {"shift", false, 1, {"2026-12-12|sakaL|1|1|5.5||Mannual"}},
+        {"range", true, 2,
+         {"2026-12-12|sakaL|1|1|5.5||Mannual", "2026-12-12|saMQyaakaL|1|1|5||Mannual",
+          "2026-12-13|sakaL|1|1|4||Mannual"}},
+    };
+    const QString local = QDir(exchangeFolder()).filePath(QStringLiteral("collection.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        ASSERT_TRUE(QDir().mkpath(exchangeFolder()));
+        ASSERT_TRUE(
+            writeExchangeFile(exchangeFolder(), collectionFileName(), peer.get(QStringLiteral("mobile1/collection.txt")))
+                .isEmpty());
+        ASSERT_EQ(screen->cmbDevice->count(), 0);
+        if (c.range) {
+            screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
+            MessageService::queueAnswer(true);
+            drive::click(screen->vkCommand2);
+            EXPECT_EQ(screen->StatusBar1->text(), QStringLiteral("Procedure completed!"));
+        } else {
+            screen->maskDate->setLegacyText(QStringLiteral("12/12/2026"));
+            screen->txtTime->setText(QStringLiteral("sakaL"));
+            drive::click(screen->vkCommand1);
+            EXPECT_EQ(screen->StatusBar1->text(), QStringLiteral("Importing Records... 12/12/2026 ... 1"));
+        }
+        EXPECT_EQ(pourings(), c.pourings) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(messages().last().contains(QStringLiteral("%1 records taken").arg(c.taken)))
+            << messages().join(u'|').toStdString();
+    }
+    QFile::remove(local);
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    drive::click(screen->vkCommand1);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("collection.txt is not there: nothing was imported.")))
+        << messages().join(u'|').toStdString();
+}
+
+// A single import shows "Date not found" with the field's text, each duplicate, and paints its status
+// as each pouring is added; a range import is quiet but for its ending.
+TEST_F(FtpScreenTest, TheImportsWordsAndTheStatusPaintedPerPouring)
+{
+    ASSERT_TRUE(writeExchangeFile(exchangeFolder(), collectionFileName(),
+                                  "\xEF\xBB\xBF" "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
+                                  "12/12/2026,sakaL,x,1,rmaoSa,mhOsa,3,6,40,120,9\r\n")
+                    .isEmpty());
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, Animal) VALUES (?, '2026-12-12', 'sakaL', 7, 1, 'mhOsa')"),
+                 {company});
+    struct Box {
+        QString text;
+        QString status;
+    };
+    QList<Box> boxes;
+    MessageService::setBatchMode(false);
+    MessageService::setBoxHandler([&](MessageService::Kind kind, const MessageText& m, const QString&, QWidget*) {
+        boxes.append({m.text(), screen->StatusBar1->text()});
+        return kind == MessageService::Kind::PlainAsk ? 1 : 0;
+    });
+    screen->maskDate->setLegacyText(QStringLiteral("12/12/2026"));
+    screen->txtTime->setText(QStringLiteral("sakaL"));
+    drive::click(screen->vkCommand1);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF" "12/12/2026"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Duplicate record not allowed"));
+    EXPECT_EQ(boxes[1].status, QStringLiteral("Importing Records... 12/12/2026 ... 8")) << "painted before the next record";
+    EXPECT_EQ(boxes[2].text, QStringLiteral("Operation over!\n1 records taken, 1 duplicates skipped."));
+    boxes.clear();
+    screen->MaskEdBox1->setLegacyText(QStringLiteral("12/12/2026"));
+    drive::click(screen->vkCommand2);
+    QStringList texts;
+    for (const Box& b : boxes)
+        texts << b.text;
+    EXPECT_EQ(texts, (QStringList{"Start now ?", "Procedure completed!\n0 records taken, 2 duplicates skipped."}));
+    EXPECT_EQ(screen->StatusBar1->text(), QStringLiteral("Procedure completed!"));
+    MessageService::setBoxHandler({});
+    MessageService::setBatchMode(true);
+}
+
+// Esc aborts a transfer only: the idle screen stays open.
+TEST_F(FtpScreenTest, EscDoesNotCloseTheIdleScreen)
+{
+    screen->maskDate->setFocus();
+    QTest::keyClick(screen->maskDate, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(screen->isVisible());
+}
+
+} // namespace
+} // namespace kovrel::test

@@ -182,6 +182,24 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
     EXPECT_EQ(rows(db()).size(), 3);
 }
 
+// A single import says "Date not found" with the field's text and each duplicate, and its status
+// names the last pouring added.
+TEST_F(IOToolScreenTest, TheShiftImportsWords)
+{
+    chooseFormat("KovrelPlus 5");
+    write(QDir(io).filePath(QStringLiteral("collection.txt")), "\xEF\xBB\xBF" + kCollection);
+    const QString dateNotFound = QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF" "12/12/2026");
+    importShift("12/12/2026", Qt::Key_1);
+    EXPECT_EQ(messages(), (QStringList{dateNotFound, "Operation over!\n1 records taken, 0 duplicates skipped."}));
+    EXPECT_EQ(screen->lblCounting->text(), QStringLiteral("Importing Records... 12/12/2026 ... 1"));
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    importShift("12/12/2026", Qt::Key_1);
+    EXPECT_EQ(messages(), (QStringList{dateNotFound, "Duplicate record not allowed",
+                                       "Operation over!\n0 records taken, 1 duplicates skipped."}));
+    EXPECT_EQ(rows(db()).size(), 1);
+}
+
 // The older formats write into the previous edition's database, under the company it has selected.
 TEST_F(IOToolScreenTest, TheOlderFormatsImportIntoThePreviousEdition)
 {

@@ -7,7 +7,10 @@
 #include "feed/screens/frmKhadyaMaster.h"
 #include "feed/screens/frmReportStock.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/font/MarathiFont.h"
 #include "platform/ui/MaskedEdit.h"
+
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +432,33 @@ TEST_F(FeedScreensTest, OlderEntriesAreKeptWithoutPostingOrStock)
     key(Qt::Key_Return);
     enter(QStringLiteral("gaNaoSa"));
     EXPECT_EQ(shownTexts().last(), QStringLiteral("'gaNaoSa' yaa navacaI maahItI Aaho.dusara nava Taka"));
+}
+
+} // namespace
+
+namespace {
+
+// The date box of both bills draws its slashes in a Latin font, though its frame is Marathi; in idle
+// mode Tab goes round from Exit to New.
+TEST_F(FeedScreensTest, TheDateBoxIsLatinAndTabGoesRoundFromExitToNew)
+{
+    for (const BillKind kind : {BillKind::Sale, BillKind::Purchase}) {
+        std::unique_ptr<FeedBillForm> f;
+        if (kind == BillKind::Sale)
+            f = std::make_unique<frmKhadyaSale>();
+        else
+            f = std::make_unique<frmKhadyaPurchase>();
+        showScreen(*f);
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_EQ(f->vkFrame1->font().family(), marathiFontFamily());
+        EXPECT_NE(f->mskDate->font().family(), marathiFontFamily());
+        EXPECT_EQ(QFontInfo(f->mskDate->font()).family(), QFontInfo(latinFont()).family());
+        f->cmdExit->setFocus();
+        settle();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), f->cmdAdd);
+        f->close();
+    }
 }
 
 } // namespace

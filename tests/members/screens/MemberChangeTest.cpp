@@ -257,6 +257,33 @@ TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
               (kCash + "|shama,shama|" + kCash).toStdString());
 }
 
+// Outside edition "PS" a member saved before any centre existed takes the first centre when modified;
+// a stored centre is kept, and the "PS" edition's open box is left as stored.
+TEST_F(MemberChangeTest, AMemberWithoutACentreTakesTheFirstWhenModified)
+{
+    db().exec(QStringLiteral("DELETE FROM CityMaster"));
+    db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (1, 'gaava'), (1, 'Aaya-')"));
+    struct Case {
+        const char* edition;
+        const char* stored;
+        const char* saved;
+    };
+    const Case cases[] = {{"", "", "Aaya-"}, {"", "gaava", "gaava"}, {"PS", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + "/" + c.stored);
+        runtime().gEditionCode = QString::fromLatin1(c.edition);
+        db().exec(QStringLiteral("UPDATE MembersMaster SET City = ? WHERE MemberNo = 2"), {QString::fromLatin1(c.stored)});
+        frmMembers s;
+        showScreen(s);
+        showMember(s, s.cmdMod, 2);
+        EXPECT_EQ(s.ComboCity->currentText(), QString::fromLatin1(c.saved));
+        MessageService::queueAnswer(true);
+        drive::click(s.cmdMod);
+        EXPECT_EQ(value(QStringLiteral("SELECT City FROM MembersMaster WHERE MemberNo = 2")).toString(),
+                  QString::fromLatin1(c.saved));
+    }
+}
+
 // The save acts only on the member the screen has shown, and a cleared screen forgets it.
 TEST_F(MemberChangeTest, ASaveWithoutAShownMemberChangesNothing)
 {

@@ -2,6 +2,7 @@
 
 #include "Screens.h"
 #include "core/screens/RunTimeState.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "previous-edition/screens/frmNewMilkPayment.h"
 #include "support/Drive.h"
@@ -332,6 +333,21 @@ TEST_F(PaymentScreenTest, PreviousEditionForm)
     EXPECT_EQ(s.txtUchal->text(), QStringLiteral("1510.00"));
     drive::enter(s.txtUchal, QStringLiteral("123.45"));
     EXPECT_EQ(s.txtUchal->text(), QStringLiteral("123.00"));
+}
+
+// The run grid is laid out from the opening: its Marathi headings and set widths, before any run.
+TEST_F(PaymentScreenTest, TheRunGridIsLaidOutAtOpening)
+{
+    frmNewMilkPayment s;
+    showScreen(s);
+    const QStringList headings = {"maombar naM.", "maombarcao naava", "dUQa", "ilaTsa-", "r@kma", "kpat", "inavvaL r@kma"};
+    const int widths[] = {700, 2200, 800, 1000, 1100, 800, 1100};
+    ASSERT_EQ(s.DataGridPayment->columns(), 7);
+    for (int c = 0; c < 7; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(s.DataGridPayment->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
+        EXPECT_EQ(s.DataGridPayment->columnWidth(c), twips(widths[c]));
+    }
 }
 
 // A member whose payment fails stops the run with a message naming him; the buttons open again.

@@ -20,6 +20,7 @@ protected:
     {
         ChartsScreenTest::SetUp();
         runtime().gAppDate = QDate(2015, 5, 2);
+        db().exec(QStringLiteral("DELETE FROM FatRates")); // the centres' charts of the tests' own
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override

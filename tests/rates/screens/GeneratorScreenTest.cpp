@@ -147,6 +147,34 @@ TEST_F(GeneratorScreenTest, RefusedInputsMoveTheFocus)
     EXPECT_EQ(count(kCowChart) + count(kBuffaloChart), 0);
 }
 
+// Without a centre the generator says which box it needs, in every edition, and writes nothing.
+TEST_F(GeneratorScreenTest, AMissingCentreIsTold)
+{
+    struct Case {
+        const char* edition;
+        bool centres;
+        const char* tail;
+    };
+    const Case cases[] = {{"PS", true, "\"."}, {"", false, "and no centre is entered yet"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        runtime().gEditionCode = QString::fromLatin1(c.edition);
+        if (!c.centres)
+            db().exec(QStringLiteral("DELETE FROM CityMaster"));
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        frmFatSnfRateToolNew s;
+        showScreen(s);
+        EXPECT_EQ(s.ComboRateGrp->isEnabled(), c.centres);
+        typeInto(s.maskDate, QStringLiteral("01062026"));
+        click(s.cmdGo);
+        ASSERT_EQ(shownTexts().size(), 1);
+        EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("The chart needs its centre in the box \"saoMTr\"")));
+        EXPECT_TRUE(shownTexts().first().contains(QString::fromLatin1(c.tail))) << shownTexts().first().toStdString();
+        EXPECT_EQ(count(kCowChart) + count(kBuffaloChart), 0);
+    }
+}
+
 // Leaving the animal box lists the centre's chart dates, newest first; choosing one puts it into the date box.
 TEST_F(GeneratorScreenTest, ChartDatesOfTheCentre)
 {

@@ -5,6 +5,7 @@
 #include "settings/screens/frmAutoSettings.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -224,6 +225,24 @@ TEST_F(CompanySettingsScreenTest, AFailedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(runtime().gAutoLiters, liters);
     ASSERT_EQ(shownTexts().size(), 1);
     EXPECT_NE(shownTexts()[0], kSaved);
+}
+
+// The receipt types' legend is shown whole: on one line where it fits, else wrapped between its entries,
+// the label as tall as its lines.
+TEST_F(CompanySettingsScreenTest, TheReceiptLegendIsShownWhole)
+{
+    frmAutoSettings s;
+    showScreen(s);
+    s.ComboReceipt->setFocus();
+    settle();
+    const QLabel* l = s.lblMessage;
+    ASSERT_TRUE(l->text().contains(QStringLiteral("8\u2013"))) << l->text().toStdString();
+    const int width = l->contentsRect().width();
+    if (QFontMetrics(l->font()).horizontalAdvance(l->text()) > width) {
+        EXPECT_TRUE(l->wordWrap());
+        EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    }
+    EXPECT_LE(s.width(), s.screen()->availableGeometry().width());
 }
 
 TEST_F(CompanySettingsScreenTest, ChoiceFieldsTakeTheirDigitKeysOnly)

@@ -1,0 +1,57 @@
+#include "exchange/screens/ImportWords.h"
+
+#include "core/DateText.h"
+#include "exchange/ExchangeSettings.h"
+#include "platform/ui/MessageService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace kovrel {
+
+using namespace exchange;
+
+void importWithWords(Database& db, const ImportRequest& request, bool range, QLabel* status, QWidget* parent)
+{
+    const auto tell = [&](const QString& text) {
+        status->setText(text);
+        MessageService::plain(text, {}, parent);
+    };
+    QFile file(QDir(exchangeFolder()).filePath(collectionFileName()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(QStringLiteral("The file %1 is not there: nothing was imported.")
+                 .arg(QDir::toNativeSeparators(file.fileName())));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ImportProgress progress;
+    progress.added = [status](const CollectionRecord& r, int number) {
+        status->setText(QStringLiteral("Importing Records... %1 ... %2").arg(dates::dateText(r.date)).arg(number));
+        // The screen keeps drawing through a long import; the operator's keys wait for its end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    if (!range) {
+        progress.dateNotFound = [parent](const QString& text) {
+            MessageService::plain(QStringLiteral("Date not found") + text, {}, parent);
+        };
+        progress.duplicate = [parent](const CollectionRecord&) {
+            MessageService::plain(QStringLiteral("Duplicate record not allowed"), {}, parent);
+        };
+    }
+    const ImportResult r = importCollections(db, request, bytes, progress);
+    if (!r.refusal.isEmpty()) {
+        tell(r.refusal);
+        return;
+    }
+    const QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
+    if (range)
+        status->setText(QStringLiteral("Procedure completed!"));
+    MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +
+                              QStringLiteral("\n") + counts,
+                          {}, parent);
+}
+
+} // namespace kovrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exchange/ExchangeFiles.h"
+
+class QLabel;
+class QWidget;
+
+namespace kovrel {
+
+// Imports the exchange folder's collection.txt with the words the operator reads on both exchange
+// screens: "Date not found" and "Duplicate record not allowed" (not in a range import), the status
+// "Importing Records... <date> ... <number>" painted as each pouring is added, and the ending.
+// A missing file or a refused one is told and adds nothing.
+void importWithWords(Database& db, const exchange::ImportRequest& request, bool range, QLabel* status,
+                     QWidget* parent);
+
+} // namespace kovrel
