@@ -57,6 +57,15 @@ bool ChartVersionExists(Database& db, const QString& table, const QDate& date, c
         .toBool();
 }
 
+void replaceChartVersion(Database& db, const QString& table, const QDate& date, const QString& source,
+                         const QString& target)
+{
+    Transaction t(db);
+    DeleteChartVersion(db, table, date, target);
+    CopyChartVersion(db, table, date, source, target);
+    t.commit();
+}
+
 void CopyChartVersion(Database& db, const QString& table, const QDate& date, const QString& source,
                       const QString& target)
 {

@@ -42,6 +42,9 @@ bool ChartVersionExists(Database& db, const QString& table, const QDate& date, c
 // target; the caller does that when the target's version is to be replaced.
 void CopyChartVersion(Database& db, const QString& table, const QDate& date, const QString& source,
                       const QString& target);
+// The target centre's version of the date replaced by the source centre's, in one transaction.
+void replaceChartVersion(Database& db, const QString& table, const QDate& date, const QString& source,
+                         const QString& target);
 // The dates of the centre's versions, newest first.
 QList<QDate> ListChartDates(Database& db, const QString& table, const QString& group);
 // The first version date of the centre after the date; none when it has no later version.

@@ -232,10 +232,7 @@ void frmIOTool::Command6_Click()
     const QString path = txtIPAddress->text().trimmed();
     if (path.isEmpty() || Combo1->currentText().trimmed() != QStringLiteral("KovrelPlus 5"))
         return;
-    Database& db = runtime().gConnection;
-    Transaction t(db);
-    setNetworkFolder(db, path);
-    t.commit();
+    setNetworkFolder(runtime().gConnection, path);
     gmynetdrivepath = path;
 }
 

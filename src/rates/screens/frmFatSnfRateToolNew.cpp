@@ -334,10 +334,7 @@ void frmFatSnfRateToolNew::CopyRateChart()
                                  this))
             return;
     }
-    Transaction t(db);
-    rates::DeleteChartVersion(db, table, date, target);
-    rates::CopyChartVersion(db, table, date, source, target);
-    t.commit();
+    rates::replaceChartVersion(db, table, date, source, target);
 }
 
 void frmFatSnfRateToolNew::DeleteRateChart()
@@ -355,9 +352,7 @@ void frmFatSnfRateToolNew::DeleteRateChart()
     }
     Database& db = runtime().gConnection;
     mChartTable = rates::chartTableFor(Combo1->currentText());
-    Transaction t(db);
     rates::DeleteChartVersion(db, mChartTable, date, ComboRateGrp->currentText());
-    t.commit();
     MessageService::inform(QStringLiteral("&dr p~k KaoDNao P`aaosaosa saMplaI"), this);
     maskDate->setFocus();
 }
