@@ -411,3 +411,26 @@ TEST(TableOwnership, TheScanReadsTheWaysSqlIsWritten)
         EXPECT_EQ(writes[0].table.toStdString(), c.table) << c.source;
     }
 }
+
+// A screen hands each write to one engine function, which opens the transaction itself; a screen that
+// opens one is doing its engine's work.
+TEST(TableOwnership, NoScreenOpensATransaction)
+{
+    static const QRegularExpression opens(QStringLiteral(R"(\bTransaction\s+\w+\s*[({])"));
+    QStringList found;
+    const QDir root = sourceTree();
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = root.relativeFilePath(path);
+        const QStringList parts = rel.split(u'/');
+        if (!parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens")))
+            continue;
+        const QStringList lines = readAll(path).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (opens.match(lines[i]).hasMatch())
+                found << QStringLiteral("%1:%2").arg(rel).arg(i + 1);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
