@@ -667,7 +667,16 @@ protected:
         return !m_kept || i < 0 || i >= m_columns.count() || sqlite3_column_type(m_kept->statement, i) == SQLITE_NULL;
     }
     bool reset(const QString&) override { return false; }
-    bool fetch(int i) override { return at() != QSql::AfterLastRow && i == at() + 1 && step(); }
+    // Forward only, as the driver's cursors were; a row further on is reached by stepping to it.
+    bool fetch(int i) override
+    {
+        if (i < 0 || at() == QSql::AfterLastRow || i < at())
+            return false;
+        while (at() < i)
+            if (!step())
+                return false;
+        return true;
+    }
     bool fetchFirst() override { return at() == QSql::BeforeFirstRow && step(); }
     bool fetchLast() override { return false; }
     int size() override { return -1; }
@@ -849,6 +858,7 @@ void Database::setUserVersion(int version)
 namespace {
 // One savepoint name serves every depth: SQLite releases and rolls back to the innermost of that name.
 const QString kBegin = QStringLiteral("BEGIN IMMEDIATE");
+const QString kBeginRead = QStringLiteral("BEGIN DEFERRED");
 const QString kCommit = QStringLiteral("COMMIT");
 const QString kRollback = QStringLiteral("ROLLBACK");
 const QString kSavepoint = QStringLiteral("SAVEPOINT kovrel");
@@ -859,6 +869,12 @@ const QString kRollbackTo = QStringLiteral("ROLLBACK TO SAVEPOINT kovrel");
 void Database::begin()
 {
     execute(m_depth == 0 ? kBegin : kSavepoint);
+    ++m_depth;
+}
+
+void Database::beginRead()
+{
+    execute(m_depth == 0 ? kBeginRead : kSavepoint);
     ++m_depth;
 }
 
@@ -911,6 +927,23 @@ Transaction::~Transaction()
 {
     if (!m_done)
         m_db.rollback();
+}
+
+ReadTransaction::ReadTransaction(Database& db) : m_db(db), m_own(!db.inTransaction())
+{
+    if (m_own)
+        m_db.beginRead();
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (!m_own)
+        return;
+    // Whatever a nested transaction committed inside it stays; a failing end leaves no transaction open.
+    try {
+        m_db.commit();
+    } catch (const DbError&) {
+    }
 }
 
 void Transaction::commit()

@@ -80,6 +80,9 @@ public:
     // outermost COMMIT fails (a reader holds a lock), the transaction is rolled back and DbError
     // thrown, so no transaction is left open behind the caller's back.
     void begin();
+    // A transaction that only reads (SQLite takes its lock at the first read, not before): several reads
+    // then take and drop the file's lock once. Ended by commit() or rollback() as any other.
+    void beginRead();
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
@@ -169,6 +172,20 @@ public:
 private:
     Database& m_db;
     bool m_done = false;
+};
+
+// Reads under one lock, for a routine that reads many times and writes nothing of its own; inside a
+// transaction it adds nothing. Ends with the object.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& m_db;
+    bool m_own;
 };
 
 } // namespace kovrel

@@ -244,6 +244,44 @@ TEST_F(DatabaseTest, AFailedCommitRollsBackAndSaysSo)
     EXPECT_EQ(reader.scalar(QStringLiteral("SELECT sum(x) FROM t")).toInt(), 11);
 }
 
+// The reads under one read transaction see one state of the file: no writer commits between them. Inside
+// another transaction it adds nothing.
+TEST_F(DatabaseTest, AReadTransactionHoldsOneStateAcrossItsReads)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+    Database writer(QStringLiteral("writer"));
+    ASSERT_TRUE(writer.open(path("a.db"), QStringLiteral("p")));
+    writer.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+    const auto sum = [this] { return db.scalar(QStringLiteral("SELECT total(x) FROM t")).toInt(); };
+    const auto write = [&writer](int x) {
+        Transaction t(writer);
+        writer.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {x});
+        t.commit();
+    };
+    {
+        ReadTransaction read(db);
+        EXPECT_TRUE(db.inTransaction());
+        EXPECT_EQ(sum(), 1);
+        EXPECT_THROW(write(2), DbError);
+        EXPECT_EQ(sum(), 1);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_NO_THROW(write(2));
+    EXPECT_EQ(sum(), 3);
+    {
+        Transaction t(db);
+        {
+            ReadTransaction read(db);
+            db.exec(QStringLiteral("INSERT INTO t VALUES (4)"));
+        }
+        EXPECT_TRUE(db.inTransaction());
+        t.commit();
+    }
+    EXPECT_EQ(sum(), 7);
+}
+
 TEST_F(DatabaseTest, KeptStatementsAreReusedAndNeverLeftMidRead)
 {
     ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
