@@ -1,7 +1,8 @@
 // One morning shift of every member saved through the pouring store into a database that already holds a year of
 // pourings (two shifts a day, the shared generator), beside bare SQLite C-API code doing the same reads and
-// writes: the shift load, then per pouring the expense row check, the duplicate test, the insert into both
-// tables, the per-can lines, the balance, the closing litres and the receipt row, each pouring one transaction.
+// writes: the shift load, then per pouring the pouring rule's checks, the expense row check, the duplicate
+// test, the insert into both tables, the per-can lines, the balance, the stored closing litres moved and the
+// receipt row, each pouring one transaction.
 // Every row either side writes is compared (the shift's pourings, the working copy, the members, the receipt,
 // the expenses). Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` (2,000 members, a
 // year behind), `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the
@@ -14,7 +15,6 @@
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -47,7 +47,7 @@ double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
 
 void generate(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     db.close();
     QString error;
     if (!db.create(path, QStringLiteral("bench"), &error))
@@ -100,7 +100,7 @@ struct Times {
 
 Times throughStore(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     QString error;
     if (!db.open(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
@@ -217,20 +217,19 @@ Times bareSql(const QString& path)
     sqlite3_stmt* balance = b.prepare("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
     sqlite3_stmt* setBalance =
         b.prepare("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = 1 AND MemberNo = ?");
-    sqlite3_stmt* opening =
-        b.prepare("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
-    sqlite3_stmt* sum =
-        b.prepare("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?");
-    sqlite3_stmt* setLitres = b.prepare(
-        "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?");
     sqlite3_stmt* dropZero = b.prepare("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
     sqlite3_stmt* dropReceipt = b.prepare("DELETE FROM MilkReceipt");
     sqlite3_stmt* receipt = b.prepare("INSERT INTO MilkReceipt VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* dropEntryLines = b.prepare("DELETE FROM MilkCollectionsDetailsTemp");
+    bench::BarePouringRule rule(b.db);
+    bench::BareLitres litres(b.db);
+    const std::string dayText = day.toStdString();
     timer.restart();
     for (int m = 1; m <= kMembers; ++m) {
         const Pouring p = pouringOf(m);
+        // One transaction a pouring: its checks read under it, and nothing is written twice.
         b.exec("BEGIN");
+        rule.admit(m, dayText);
         text(expense, 1, Morning);
         text(expense, 2, day);
         const bool hasExpense = step(expense);
@@ -245,7 +244,6 @@ Times bareSql(const QString& path)
             step(addExpense);
             done(addExpense);
         }
-        b.exec("COMMIT");
         text(duplicate, 1, day);
         text(duplicate, 2, Morning);
         sqlite3_bind_int(duplicate, 3, m);
@@ -259,7 +257,6 @@ Times bareSql(const QString& path)
         sqlite3_bind_int(find, 3, m);
         step(find);
         done(find);
-        b.exec("BEGIN");
         for (sqlite3_stmt* s : {insertSaved, insertWorking}) {
             text(s, 1, day);
             text(s, 2, Morning);
@@ -293,26 +290,7 @@ Times bareSql(const QString& path)
         sqlite3_bind_int(setBalance, 3, m);
         step(setBalance);
         done(setBalance);
-        sqlite3_bind_int(opening, 1, m);
-        step(opening);
-        const float cowOpening = float(sqlite3_column_double(opening, 0));
-        const float buffOpening = float(sqlite3_column_double(opening, 1));
-        done(opening);
-        float litres[2];
-        int k = 0;
-        for (const QString& animal : {Cow, Buffalo}) {
-            sqlite3_bind_int(sum, 1, m);
-            text(sum, 2, animal);
-            step(sum);
-            litres[k++] = float(sqlite3_column_double(sum, 0));
-            done(sum);
-        }
-        // Seven significant digits, as the store writes them.
-        sqlite3_bind_double(setLitres, 1, QString::number(double(cowOpening + litres[0]), 'g', 7).toDouble());
-        sqlite3_bind_double(setLitres, 2, QString::number(double(buffOpening + litres[1]), 'g', 7).toDouble());
-        sqlite3_bind_int(setLitres, 3, m);
-        step(setLitres);
-        done(setLitres);
+        litres.move(m, p.animal == Cow, p.liters);
         step(dropZero);
         done(dropZero);
         step(dropReceipt);
@@ -331,9 +309,9 @@ Times bareSql(const QString& path)
         text(receipt, 12, p.city);
         step(receipt);
         done(receipt);
-        b.exec("COMMIT");
         step(dropEntryLines);
         done(dropEntryLines);
+        b.exec("COMMIT");
     }
     t.save = double(timer.nsecsElapsed()) / 1e6;
     return t;
