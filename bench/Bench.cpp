@@ -43,8 +43,9 @@ QString folder()
 
 kovrel::Database& connection()
 {
-    static kovrel::Database db(QStringLiteral("bench"));
-    return db;
+    // Never destroyed: at exit the driver's list of connections may be gone before it.
+    static auto* db = new kovrel::Database(QStringLiteral("bench"));
+    return *db;
 }
 
 sqlite3* openBare(const QString& path)

@@ -190,10 +190,12 @@ void settleClosingLitres(sqlite3* db, int from, int to)
 
 long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
-    if (days <= 0 || to < from)
+    if (to < from)
         return 0;
     Transaction t(db);
-    const int rows = db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres));
+    // No days: the members' closing litres are their openings, as a file without pourings holds them.
+    const int rows =
+        days > 0 ? db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres)) : 0;
     settleClosingLitres(db, from, to);
     t.commit();
     return rows;
