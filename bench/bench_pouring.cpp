@@ -7,7 +7,9 @@
 // the expenses). Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` (2,000 members, a
 // year behind), `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the
 // program's own time per pouring: `ratio pouring_shift_flat_year <v>` (a year behind over none, 2,000 members)
-// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1.
+// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1. The flat
+// ratios compare runs made at different moments, so they take the processor time the saves used, which a
+// busy machine moves far less than the time on the clock.
 
 #include "Bench.h"
 #include "Society.h"
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -96,7 +99,13 @@ Pouring pouringOf(int m)
 struct Times {
     double load = 0;
     double save = 0;
+    double saveCpu = 0; // the processor time of the save, milliseconds
 };
+
+double cpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
 
 Times throughStore(const QString& path)
 {
@@ -114,10 +123,12 @@ Times throughStore(const QString& path)
     store.nextSavedNumber(kShiftDay, Morning);
     t.load = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
+    const double cpu = cpuMs();
     for (int m = 1; m <= kMembers; ++m)
         if (store.save(pouringOf(m), settings) != SaveOutcome::Saved)
             throw DbError("save refused");
     t.save = double(timer.nsecsElapsed()) / 1e6;
+    t.saveCpu = cpuMs() - cpu;
     db.close();
     return t;
 }
@@ -350,7 +361,7 @@ double median(std::vector<double> v)
 } // namespace
 
 struct Measured {
-    double save = 0, load = 0, bareSave = 0, bareLoad = 0;
+    double save = 0, load = 0, bareSave = 0, bareLoad = 0, saveCpu = 0;
 };
 
 // The median of kRepeats shifts over copies of one seed of members and days.
@@ -361,7 +372,7 @@ Measured measure(const QString& folder, int members, int days)
     kShiftDay = kFirstDay.addDays(days);
     const QString seed = QDir(folder).filePath(QStringLiteral("Seed.db"));
     generate(seed);
-    std::vector<double> storeSave, storeLoad, bareSave, bareLoad;
+    std::vector<double> storeSave, storeLoad, bareSave, bareLoad, storeCpu;
     for (int r = 0; r < kRepeats; ++r) {
         const QString a = QDir(folder).filePath(QStringLiteral("Store%1.db").arg(r));
         const QString b = QDir(folder).filePath(QStringLiteral("Bare%1.db").arg(r));
@@ -377,6 +388,7 @@ Measured measure(const QString& folder, int members, int days)
             s = throughStore(a);
         }
         storeSave.push_back(s.save);
+        storeCpu.push_back(s.saveCpu);
         storeLoad.push_back(s.load);
         bareSave.push_back(x.save);
         bareLoad.push_back(x.load);
@@ -385,10 +397,11 @@ Measured measure(const QString& folder, int members, int days)
         QFile::remove(b);
     }
     QFile::remove(seed);
-    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad)};
-    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring), bare %9.1f "
-                "ms; load through the store %7.1f ms, bare %7.1f ms; every row written agreed\n",
-                members, days, m.save, m.save / members, m.bareSave, m.load, m.bareLoad);
+    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad), median(storeCpu)};
+    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring, %.3f ms "
+                "of processor time), bare %9.1f ms; load through the store %7.1f ms, bare %7.1f ms; every row written "
+                "agreed\n",
+                members, days, m.save, m.save / members, m.saveCpu / members, m.bareSave, m.load, m.bareLoad);
     std::fflush(stdout);
     return m;
 }
@@ -409,8 +422,8 @@ int main(int argc, char** argv)
         std::printf("ratio pouring_shift_save %.2f\n", year.save / year.bareSave);
         std::printf("ratio pouring_shift_save_4000 %.2f\n", large.save / large.bareSave);
         std::printf("ratio pouring_shift_load %.2f\n", year.load / year.bareLoad);
-        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.save / 2000) / (none.save / 2000));
-        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.save / 4000) / (small.save / 1000));
+        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.saveCpu / 2000) / (none.saveCpu / 2000));
+        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.saveCpu / 4000) / (small.saveCpu / 1000));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pouring: %s\n", e.what());
         return 1;
