@@ -4,6 +4,8 @@
 // shows on its way to the main menu, in the same order, each left the way the timed program leaves it:
 // the start window (its Start button pressed once it shows), the caution window (Accept), the main menu
 // built with its lists and, from the menu, the date window; it ends when the date window shows.
+// Both databases are protected by their passwords as the program's are: each file's stored salt and key
+// checked against its password by PBKDF2-SHA256, on a thread of its own beside the reads, as start-up does.
 
 #include <QApplication>
 #include <QDate>
@@ -23,8 +25,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 namespace {
 
@@ -35,6 +42,49 @@ QSqlDatabase openFile(const QString& name, const QString& path)
     if (!db.open())
         std::exit(2);
     return db;
+}
+
+// The password file's text: one character a line, each moved up by the key on its last line.
+QString passwordOf(const QByteArray& file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty() || lines.last().isEmpty())
+        std::exit(2);
+    const int key = static_cast<unsigned char>(lines.last().at(0));
+    QString password;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        password += QChar(static_cast<unsigned char>(lines[i].at(0)) - key);
+    return password;
+}
+
+// Whether the password derives the key the file keeps.
+bool passwordMatches(const QString& path, const QString& password)
+{
+    sqlite3* db = nullptr;
+    bool same = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Salt, KeyHash, Iterations FROM DatabaseSecurity", -1, &q, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(q) == SQLITE_ROW) {
+            const QByteArray salt = QByteArray::fromHex(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+            const QByteArray stored = QByteArray::fromHex(reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
+            const int iterations = sqlite3_column_int(q, 2);
+            const QByteArray secret = password.toUtf8();
+            QByteArray key(stored.size(), '\0');
+            same = !stored.isEmpty() && iterations > 0 &&
+                   PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), int(key.size()),
+                                     reinterpret_cast<unsigned char*>(key.data())) == 1 &&
+                   CRYPTO_memcmp(key.constData(), stored.constData(), size_t(key.size())) == 0;
+        }
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return same;
 }
 
 void printSeen(const QString& seen)
@@ -175,9 +225,12 @@ int main(int argc, char** argv)
     QFile pwd(home.filePath(QStringLiteral("PWD.TXT")));
     if (!pwd.open(QIODevice::ReadOnly))
         return 2;
-    pwd.readAll();
+    const QString password = passwordOf(pwd.readAll());
+    const QString mainPath = home.filePath(QStringLiteral("FinalAccounts.db"));
+    const QString extraPath = home.filePath(QStringLiteral("ExtraInfo.db"));
+    std::future<bool> mainChecked = std::async(std::launch::async, passwordMatches, mainPath, password);
 
-    QSqlDatabase db = openFile(QStringLiteral("main"), home.filePath(QStringLiteral("FinalAccounts.db")));
+    QSqlDatabase db = openFile(QStringLiteral("main"), mainPath);
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     q.exec(QStringLiteral("SELECT * FROM CompanySelected"));
@@ -208,11 +261,12 @@ int main(int argc, char** argv)
 
     QSettings settings(home.filePath(QStringLiteral("KovrelPlus.ini")), QSettings::IniFormat);
     const QString role = settings.value(QStringLiteral("Station/InstallRole"), QStringLiteral("SERVER")).toString();
-    for (const char* key : {"Sms/Switch", "Sms/Greeting", "Society/Name", "MemberSettings/ShowTransportThresholds",
-                            "ExtraInfo/Password"})
+    for (const char* key : {"Sms/Switch", "Sms/Greeting", "Society/Name", "MemberSettings/ShowTransportThresholds"})
         settings.value(QString::fromLatin1(key));
+    std::future<bool> extraChecked = std::async(std::launch::async, passwordMatches, extraPath,
+                                                settings.value(QStringLiteral("ExtraInfo/Password"), QStringLiteral("hurlo5172")).toString());
 
-    QSqlDatabase extra = openFile(QStringLiteral("extra"), home.filePath(QStringLiteral("ExtraInfo.db")));
+    QSqlDatabase extra = openFile(QStringLiteral("extra"), extraPath);
     QSqlQuery e(extra);
     e.exec(QStringLiteral("SELECT * FROM ExtraSetting"));
     QString tempServer = QStringLiteral("NA");
@@ -222,6 +276,9 @@ int main(int argc, char** argv)
         tempServer = e.value(QStringLiteral("TempServerPath")).toString();
     }
 
+    // A file whose password does not match is not read on.
+    if (!mainChecked.get() || !extraChecked.get())
+        return 2;
     const QString seen =
         QStringLiteral("%1|%2|%3|%4|%5|%6").arg(companyId).arg(year).arg(rightsSum).arg(role, tempServer, ftp);
     if (argc > 1 && QByteArray(argv[1]) == "--same-windows") {

@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "core/Numbers.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -37,6 +39,13 @@ QString folder()
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
     return shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QDir::tempPath();
+}
+
+kovrel::Database& connection()
+{
+    // Never destroyed: at exit the driver's list of connections may be gone before it.
+    static auto* db = new kovrel::Database(QStringLiteral("bench"));
+    return *db;
 }
 
 sqlite3* openBare(const QString& path)
@@ -127,6 +136,55 @@ std::string Stmt::text(int c) const
 {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_s, c));
     return t ? std::string(t, size_t(sqlite3_column_bytes(m_s, c))) : std::string();
+}
+
+BarePouringRule::BarePouringRule(sqlite3* db)
+    : m_member(db, "SELECT 1 FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?"),
+      m_billed(db, "SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = 1 AND MemberNo = ?1 AND FromDate <= ?2 "
+                   "AND ToDate >= ?2) OR EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ?1 "
+                   "AND FromDate <= ?2 AND ToDate >= ?2)")
+{
+    Stmt year(db, "SELECT FromDate, ToDate FROM CompanyMaster WHERE CompanyId = 1 ORDER BY rowid LIMIT 1");
+    if (year.step()) {
+        m_from = year.null(0) ? std::string() : year.text(0);
+        m_to = year.null(1) ? std::string() : year.text(1);
+    }
+}
+
+void BarePouringRule::admit(long long member, const std::string& date)
+{
+    if ((!m_from.empty() && date < m_from) || (!m_to.empty() && date > m_to))
+        throw std::runtime_error("bare: a pouring outside the open year");
+    const bool known = m_member.bind(1, member).step();
+    m_member.reset();
+    const bool billed = m_billed.bind(1, member).bind(2, date).step() && m_billed.integer(0) != 0;
+    m_billed.reset();
+    if (!known || billed)
+        throw std::runtime_error("bare: a pouring the rule refuses");
+}
+
+BareLitres::BareLitres(sqlite3* db)
+    : m_read(db, "SELECT CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits FROM MembersMaster WHERE "
+                 "CompanyId = 1 AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+      m_write(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?")
+{
+}
+
+void BareLitres::move(long long member, bool cow, double litres)
+{
+    namespace n = kovrel::numbers;
+    if (!m_read.bind(1, member).step())
+        throw std::runtime_error("bare: no member to move the litres of");
+    if (m_read.null(1) || m_read.null(3))
+        throw std::runtime_error("bare: closing litres never worked out");
+    double closing[2] = {m_read.real(1), m_read.real(3)};
+    const int k = cow ? 0 : 1;
+    const double opening = m_read.real(2 * k);
+    const long long poured = std::llround(closing[k] * 100) - std::llround(opening * 100);
+    closing[k] = n::val(n::sevenDigitText(n::toSingle(opening) +
+                                          n::toSingle(double(poured + std::llround(litres * 100)) / 100)));
+    m_read.reset();
+    m_write.bind(1, closing[0]).bind(2, closing[1]).bind(3, member).run();
 }
 
 std::string dumpTable(sqlite3* db, const char* table)

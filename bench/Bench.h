@@ -17,6 +17,9 @@ namespace bench {
 // A folder on a RAM-backed file system when there is one, so that neither side pays for the disk.
 QString folder();
 
+// The program side's connection: an engine bench opens its files on it, as a screen would on the program's.
+kovrel::Database& connection();
+
 // The program's files as a bare connection opens them: the same journal and sync settings.
 sqlite3* openBare(const QString& path);
 void closeBare(sqlite3* db);
@@ -47,6 +50,31 @@ public:
 
 private:
     sqlite3_stmt* m_s = nullptr;
+};
+
+// The checks a pouring passes before either side writes it, in bare SQL: its date inside the company's
+// open year (read once, when made), its member one of the company's, his period not billed yet. Run inside
+// the pouring's transaction; a refusal throws, since every pouring of a bench is one to keep.
+class BarePouringRule {
+public:
+    explicit BarePouringRule(sqlite3* db);
+    void admit(long long member, const std::string& date);
+
+private:
+    std::string m_from, m_to;
+    Stmt m_member, m_billed;
+};
+
+// A member's stored closing litres moved by a pouring, as a careful engineer moves them: the stored figure
+// read and the pouring's litres added in hundredths, written back in single precision with seven digits.
+// The year of pourings is never summed again.
+class BareLitres {
+public:
+    explicit BareLitres(sqlite3* db);
+    void move(long long member, bool cow, double litres);
+
+private:
+    Stmt m_read, m_write;
 };
 
 // Every row of the table in rowid order, as one text: to compare what two databases hold.

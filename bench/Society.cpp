@@ -2,7 +2,6 @@
 
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
-#include "core/screens/RunTimeState.h"
 #include "members/Members.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -28,7 +27,6 @@ void newDatabase(Database& db, const QString& path)
         throw DbError(error.toStdString());
     createSchema(db, QString::fromLatin1(NewInstallation::kSchemaFolder),
                  QString::fromLatin1(NewInstallation::kDeliveredFolder), NewInstallation::kSchemaVersion);
-    runtime().gCompanyId = 1;
 }
 
 void addMembers(Database& db, int from, int to)
@@ -113,7 +111,6 @@ long long yearSociety(Database& db, const QString& path, int members)
     QString error;
     if (!db.open(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
-    runtime().gCompanyId = 1;
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
 }
 
@@ -170,13 +167,36 @@ const char* const kSettleClosingLitres =
 
 } // namespace
 
+void settleClosingLitres(Database& db, int from, int to)
+{
+    db.execute(QString::fromLatin1(kSettleClosingLitres), {collection::Cow, collection::Buffalo, from, to});
+}
+
+void settleClosingLitres(sqlite3* db, int from, int to)
+{
+    sqlite3_stmt* settle = nullptr;
+    if (sqlite3_prepare_v2(db, kSettleClosingLitres, -1, &settle, nullptr) != SQLITE_OK)
+        throw DbError(sqlite3_errmsg(db));
+    const QByteArray cow = collection::Cow.toUtf8(), buff = collection::Buffalo.toUtf8();
+    sqlite3_bind_text(settle, 1, cow.constData(), int(cow.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(settle, 2, buff.constData(), int(buff.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(settle, 3, from);
+    sqlite3_bind_int64(settle, 4, to);
+    const int settled = sqlite3_step(settle);
+    sqlite3_finalize(settle);
+    if (settled != SQLITE_DONE)
+        throw DbError(sqlite3_errmsg(db));
+}
+
 long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
-    if (days <= 0 || to < from)
+    if (to < from)
         return 0;
     Transaction t(db);
-    const int rows = db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres));
-    db.execute(QString::fromLatin1(kSettleClosingLitres), {collection::Cow, collection::Buffalo, from, to});
+    // No days: the members' closing litres are their openings, as a file without pourings holds them.
+    const int rows =
+        days > 0 ? db.execute(pouringSql(int(centres.size())), pouringValues(from, to, first, days, centres)) : 0;
+    settleClosingLitres(db, from, to);
     t.commit();
     return rows;
 }
@@ -206,21 +226,11 @@ long long addPourings(sqlite3* db, int from, int to, const QDate& first, int day
         throw DbError(sqlite3_errmsg(db));
     }
     const long long rows = sqlite3_changes64(db);
-    sqlite3_stmt* settle = nullptr;
-    if (sqlite3_prepare_v2(db, kSettleClosingLitres, -1, &settle, nullptr) != SQLITE_OK) {
+    try {
+        settleClosingLitres(db, from, to);
+    } catch (const DbError&) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw DbError(sqlite3_errmsg(db));
-    }
-    const QByteArray cow = collection::Cow.toUtf8(), buff = collection::Buffalo.toUtf8();
-    sqlite3_bind_text(settle, 1, cow.constData(), int(cow.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(settle, 2, buff.constData(), int(buff.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(settle, 3, from);
-    sqlite3_bind_int64(settle, 4, to);
-    const int settled = sqlite3_step(settle);
-    sqlite3_finalize(settle);
-    if (settled != SQLITE_DONE) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw DbError(sqlite3_errmsg(db));
+        throw;
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return rows;

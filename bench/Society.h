@@ -36,6 +36,10 @@ long long addPourings(kovrel::Database& db, int from, int to, const QDate& first
 // The same rows written over a bare connection.
 long long addPourings(sqlite3* db, int from, int to, const QDate& first, int days,
                       const QStringList& centres = {QStringLiteral("gaava")});
+// Members from to to given their closing litres as a year of saves leaves them (the opening and every
+// pouring of the animal), for a seed written past addPourings.
+void settleClosingLitres(kovrel::Database& db, int from, int to);
+void settleClosingLitres(sqlite3* db, int from, int to);
 // A new database at path, open on db, with members 1 to members, their year of journal and of pourings;
 // the number of journal rows. Where KOVREL_BENCH_CACHE names a folder (make bench sets one for its run),
 // the society is built there once and copied after.

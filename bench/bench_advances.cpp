@@ -9,7 +9,6 @@
 
 #include "advances/RefundRun.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -150,7 +149,7 @@ int main(int argc, char** argv)
         const QString society = dir.filePath(QStringLiteral("Society.db"));
         const QString routinePath = dir.filePath(QStringLiteral("Routine.db"));
         const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         const long long rows = bench::yearSociety(db, society);
         const QString cashName = db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
         db.close();

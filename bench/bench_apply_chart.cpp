@@ -7,7 +7,6 @@
 
 #include "collection/Repricing.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "rates/ApplyChart.h"
 #include "rates/ChartGenerator.h"
 #include "rates/PurchaseCharts.h"
@@ -144,7 +143,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString routinePath = dir.filePath(QStringLiteral("Rates.db"));
         const QString barePath = dir.filePath(QStringLiteral("RatesBare.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::newDatabase(db, routinePath);
         generateQuarter(db);
         // The rest of the year, at a centre the chart does not price, so that the file holds a year.

@@ -7,7 +7,6 @@
 
 #include "accounts/AccountBalances.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>
@@ -105,7 +104,7 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Balances.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         const long long rows = bench::yearSociety(db, path);
 
         QSet<qint64> codes;

@@ -11,7 +11,6 @@
 
 #include "billing/BillPrinting.h"
 #include "collection/Words.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -305,7 +304,7 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Bills.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::newDatabase(db, path);
         addPouringsAndBills(db);
         sqlite3* bare = bench::openBare(path);

@@ -15,7 +15,6 @@
 #include "billing/BillRun.h"
 #include "billing/BillStore.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -514,7 +513,7 @@ struct Society {
 Society society(const QString& folder, int members)
 {
     Society s{QDir(folder).filePath(QStringLiteral("Society%1.db").arg(members)), 0};
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     s.journal = bench::yearSociety(db, s.path, members);
     addSettings(db, members);
     db.close();
@@ -526,7 +525,7 @@ void measure(const char* name, const QString& folder, int members)
     const Society year = society(folder, members);
     const QString routinePath = QDir(folder).filePath(QStringLiteral("Routine.db"));
     const QString barePath = QDir(folder).filePath(QStringLiteral("Bare.db"));
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     sqlite3* bare = nullptr;
     int billed = 0, bareBilled = 0;
     bench::pair(
@@ -599,7 +598,7 @@ void measureOneBill(const QString& folder)
 {
     const Society year = society(folder, bench::kMembers);
     const QString quarterPath = QDir(folder).filePath(QStringLiteral("Quarter.db"));
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     long long quarterJournal = 0;
     {
         copyFile(year.path, quarterPath);

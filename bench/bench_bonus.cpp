@@ -7,7 +7,6 @@
 
 #include "bonus/BonusRuns.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -242,7 +241,7 @@ int main(int argc, char** argv)
         const QString society = dir.filePath(QStringLiteral("Society.db"));
         const QString routinePath = dir.filePath(QStringLiteral("Routine.db"));
         const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::newDatabase(db, society);
         bench::addMembers(db, 1, bench::kMembers);
         db.close();

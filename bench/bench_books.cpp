@@ -10,7 +10,6 @@
 #include "accounts/DayBook.h"
 #include "accounts/FinalAccounts.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "members/MemberStatement.h"
 
 #include <QCoreApplication>
@@ -306,7 +305,7 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Books.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
         const long long rows = bench::postJournal(db);

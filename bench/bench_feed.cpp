@@ -9,7 +9,6 @@
 
 #include "core/AmountInWords.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "feed/FeedBills.h"
 #include "feed/FeedItems.h"
 #include "feed/FeedStockReport.h"
@@ -241,7 +240,7 @@ void bareBills(sqlite3* db, const QList<Member>& members)
         nextNo.step();
         const long long number = nextNo.null(0) ? 1 : nextNo.integer(0) + 1;
         nextNo.reset();
-        const std::string words = AmountInWords(runtime().gConnection, numbers::format(total, 2)).toStdString();
+        const std::string words = AmountInWords(bench::connection(), numbers::format(total, 2)).toStdString();
         post.bind(1, number).bind(2, day).bind(3, account).bind(4, QString::fromStdString(accountName).trimmed().toStdString())
             .bind(5, saleName).bind(6, total).bind(7, (narration + QString::number(billNo)).toStdString()).bind(8, type)
             .bind(9, billNo).bind(10, words).bind(11, dayText).bind(12, type).run();
@@ -293,11 +292,10 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Feed.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::newDatabase(db, path);
         bench::addMembers(db, 1, bench::kMembers);
         bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
-        runtime().gCompanyId = 1;
         for (int i = 1; i <= kItems; ++i)
             items::add(db, 1, {i, itemName(i), 40, 50, 100, 0});
         QList<Member> members;

@@ -5,7 +5,6 @@
 #include "Bench.h"
 #include "Society.h"
 
-#include "core/screens/RunTimeState.h"
 #include "members/MemberList.h"
 #include "members/MemberStatement.h"
 #include "members/Members.h"
@@ -192,14 +191,14 @@ std::string rowText(const std::string& date, long long voucher, double debit, do
 }
 
 // One member's statement as the program gives it: the member found, the journal stamped with its
-// number, and the aggregate statement of the stamped rows.
+// number, and the aggregate statement of the stamped rows (no year start or account type chosen).
 std::string routineStatement(Database& db, long long m)
 {
     const auto row = members::findByNumber(db, m);
     const auto acc = memberstatement::loadAccounts(*row);
     memberstatement::StampMemberNo(db, m, acc);
     const auto s = memberstatement::aggregateStatement(db, 1, acc, m, row->value(QStringLiteral("MemberName")).toString(),
-                                                       kAsOf, runtime().gYearFrom, runtime().gAccountType);
+                                                       kAsOf, QDate(), QString());
     std::string out;
     for (const auto& r : s.rows)
         out += rowText(r.date.toString(Qt::ISODate).toStdString(), r.voucherNo, r.debit, r.credit, r.balance);
@@ -257,11 +256,8 @@ struct BareStatement {
         headingThere.reset();
         if (!there)
             throw std::runtime_error("no heading row");
-        const std::string& type = runtime().gAccountType.toStdString();
-        if (runtime().gAccountType.isNull())
-            heading.bindNull(1);
-        else
-            heading.bind(1, type);
+        // No account type chosen, as the program's statement is given it above.
+        heading.bindNull(1);
         heading.bind(2, open >= 0 ? "DR" : "CR").bind(3, m).bind(4, open).run();
         std::vector<long long> mine = {thev, purchase, advance, khadya, sale};
         own.bind(1, m);
@@ -301,7 +297,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
 
         // Every member added, into a fresh database for each side and each run.
         const QString logicPath = dir.filePath(QStringLiteral("Logic.db"));

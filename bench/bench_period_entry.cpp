@@ -12,7 +12,6 @@
 #include "collection/QualityRules.h"
 #include "collection/Words.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,7 +170,7 @@ int main(int argc, char** argv)
         const QString society = dir.filePath(QStringLiteral("Society.db"));
         const QString routinePath = dir.filePath(QStringLiteral("Routine.db"));
         const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         bench::yearSociety(db, society);
         addChart(db);
         std::vector<PeriodSaveInput> inputs;

@@ -1,12 +1,15 @@
 // One morning shift of every member saved through the pouring store into a database that already holds a year of
 // pourings (two shifts a day, the shared generator), beside bare SQLite C-API code doing the same reads and
-// writes: the shift load, then per pouring the expense row check, the duplicate test, the insert into both
-// tables, the per-can lines, the balance, the closing litres and the receipt row, each pouring one transaction.
+// writes: the shift load, then per pouring the pouring rule's checks, the expense row check, the duplicate
+// test, the insert into both tables, the per-can lines, the balance, the stored closing litres moved and the
+// receipt row, each pouring one transaction.
 // Every row either side writes is compared (the shift's pourings, the working copy, the members, the receipt,
 // the expenses). Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` (2,000 members, a
 // year behind), `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the
 // program's own time per pouring: `ratio pouring_shift_flat_year <v>` (a year behind over none, 2,000 members)
-// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1.
+// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1. The flat
+// ratios compare runs made at different moments, so they take the processor time the saves used, which a
+// busy machine moves far less than the time on the clock.
 
 #include "Bench.h"
 #include "Society.h"
@@ -14,7 +17,6 @@
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -47,7 +50,7 @@ double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
 
 void generate(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     db.close();
     QString error;
     if (!db.create(path, QStringLiteral("bench"), &error))
@@ -96,11 +99,17 @@ Pouring pouringOf(int m)
 struct Times {
     double load = 0;
     double save = 0;
+    double saveCpu = 0; // the processor time of the save, milliseconds
 };
+
+double cpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
 
 Times throughStore(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     QString error;
     if (!db.open(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
@@ -114,10 +123,12 @@ Times throughStore(const QString& path)
     store.nextSavedNumber(kShiftDay, Morning);
     t.load = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
+    const double cpu = cpuMs();
     for (int m = 1; m <= kMembers; ++m)
         if (store.save(pouringOf(m), settings) != SaveOutcome::Saved)
             throw DbError("save refused");
     t.save = double(timer.nsecsElapsed()) / 1e6;
+    t.saveCpu = cpuMs() - cpu;
     db.close();
     return t;
 }
@@ -217,20 +228,19 @@ Times bareSql(const QString& path)
     sqlite3_stmt* balance = b.prepare("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
     sqlite3_stmt* setBalance =
         b.prepare("UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = 1 AND MemberNo = ?");
-    sqlite3_stmt* opening =
-        b.prepare("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
-    sqlite3_stmt* sum =
-        b.prepare("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?");
-    sqlite3_stmt* setLitres = b.prepare(
-        "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?");
     sqlite3_stmt* dropZero = b.prepare("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
     sqlite3_stmt* dropReceipt = b.prepare("DELETE FROM MilkReceipt");
     sqlite3_stmt* receipt = b.prepare("INSERT INTO MilkReceipt VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* dropEntryLines = b.prepare("DELETE FROM MilkCollectionsDetailsTemp");
+    bench::BarePouringRule rule(b.db);
+    bench::BareLitres litres(b.db);
+    const std::string dayText = day.toStdString();
     timer.restart();
     for (int m = 1; m <= kMembers; ++m) {
         const Pouring p = pouringOf(m);
+        // One transaction a pouring: its checks read under it, and nothing is written twice.
         b.exec("BEGIN");
+        rule.admit(m, dayText);
         text(expense, 1, Morning);
         text(expense, 2, day);
         const bool hasExpense = step(expense);
@@ -245,7 +255,6 @@ Times bareSql(const QString& path)
             step(addExpense);
             done(addExpense);
         }
-        b.exec("COMMIT");
         text(duplicate, 1, day);
         text(duplicate, 2, Morning);
         sqlite3_bind_int(duplicate, 3, m);
@@ -259,7 +268,6 @@ Times bareSql(const QString& path)
         sqlite3_bind_int(find, 3, m);
         step(find);
         done(find);
-        b.exec("BEGIN");
         for (sqlite3_stmt* s : {insertSaved, insertWorking}) {
             text(s, 1, day);
             text(s, 2, Morning);
@@ -293,26 +301,7 @@ Times bareSql(const QString& path)
         sqlite3_bind_int(setBalance, 3, m);
         step(setBalance);
         done(setBalance);
-        sqlite3_bind_int(opening, 1, m);
-        step(opening);
-        const float cowOpening = float(sqlite3_column_double(opening, 0));
-        const float buffOpening = float(sqlite3_column_double(opening, 1));
-        done(opening);
-        float litres[2];
-        int k = 0;
-        for (const QString& animal : {Cow, Buffalo}) {
-            sqlite3_bind_int(sum, 1, m);
-            text(sum, 2, animal);
-            step(sum);
-            litres[k++] = float(sqlite3_column_double(sum, 0));
-            done(sum);
-        }
-        // Seven significant digits, as the store writes them.
-        sqlite3_bind_double(setLitres, 1, QString::number(double(cowOpening + litres[0]), 'g', 7).toDouble());
-        sqlite3_bind_double(setLitres, 2, QString::number(double(buffOpening + litres[1]), 'g', 7).toDouble());
-        sqlite3_bind_int(setLitres, 3, m);
-        step(setLitres);
-        done(setLitres);
+        litres.move(m, p.animal == Cow, p.liters);
         step(dropZero);
         done(dropZero);
         step(dropReceipt);
@@ -331,9 +320,9 @@ Times bareSql(const QString& path)
         text(receipt, 12, p.city);
         step(receipt);
         done(receipt);
-        b.exec("COMMIT");
         step(dropEntryLines);
         done(dropEntryLines);
+        b.exec("COMMIT");
     }
     t.save = double(timer.nsecsElapsed()) / 1e6;
     return t;
@@ -372,7 +361,7 @@ double median(std::vector<double> v)
 } // namespace
 
 struct Measured {
-    double save = 0, load = 0, bareSave = 0, bareLoad = 0;
+    double save = 0, load = 0, bareSave = 0, bareLoad = 0, saveCpu = 0;
 };
 
 // The median of kRepeats shifts over copies of one seed of members and days.
@@ -383,7 +372,7 @@ Measured measure(const QString& folder, int members, int days)
     kShiftDay = kFirstDay.addDays(days);
     const QString seed = QDir(folder).filePath(QStringLiteral("Seed.db"));
     generate(seed);
-    std::vector<double> storeSave, storeLoad, bareSave, bareLoad;
+    std::vector<double> storeSave, storeLoad, bareSave, bareLoad, storeCpu;
     for (int r = 0; r < kRepeats; ++r) {
         const QString a = QDir(folder).filePath(QStringLiteral("Store%1.db").arg(r));
         const QString b = QDir(folder).filePath(QStringLiteral("Bare%1.db").arg(r));
@@ -399,6 +388,7 @@ Measured measure(const QString& folder, int members, int days)
             s = throughStore(a);
         }
         storeSave.push_back(s.save);
+        storeCpu.push_back(s.saveCpu);
         storeLoad.push_back(s.load);
         bareSave.push_back(x.save);
         bareLoad.push_back(x.load);
@@ -407,10 +397,11 @@ Measured measure(const QString& folder, int members, int days)
         QFile::remove(b);
     }
     QFile::remove(seed);
-    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad)};
-    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring), bare %9.1f "
-                "ms; load through the store %7.1f ms, bare %7.1f ms; every row written agreed\n",
-                members, days, m.save, m.save / members, m.bareSave, m.load, m.bareLoad);
+    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad), median(storeCpu)};
+    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring, %.3f ms "
+                "of processor time), bare %9.1f ms; load through the store %7.1f ms, bare %7.1f ms; every row written "
+                "agreed\n",
+                members, days, m.save, m.save / members, m.saveCpu / members, m.bareSave, m.load, m.bareLoad);
     std::fflush(stdout);
     return m;
 }
@@ -431,8 +422,8 @@ int main(int argc, char** argv)
         std::printf("ratio pouring_shift_save %.2f\n", year.save / year.bareSave);
         std::printf("ratio pouring_shift_save_4000 %.2f\n", large.save / large.bareSave);
         std::printf("ratio pouring_shift_load %.2f\n", year.load / year.bareLoad);
-        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.save / 2000) / (none.save / 2000));
-        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.save / 4000) / (small.save / 1000));
+        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.saveCpu / 2000) / (none.saveCpu / 2000));
+        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.saveCpu / 4000) / (small.saveCpu / 1000));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pouring: %s\n", e.what());
         return 1;

@@ -1,18 +1,19 @@
 // One morning shift of 2,000 pourings saved through the quality-first entry screen's save path, into a
 // database that already holds a year of pourings (two shifts a day), beside bare SQLite C-API code doing the
 // same reads and writes. Per pouring: the number box's look-up of the working copy, the can lines of every
-// fifth pouring (two cans, their numbers and totals), the save (expense row, duplicate test, both pouring
-// tables, can lines, balance, closing litres, receipt row, each pouring one transaction) and the next
-// number. Both sides must write the same rows. Prints `ratio pouring_shift_save_fat_first <v>`.
+// fifth pouring (two cans, their numbers and totals), the save (the pouring rule's checks, expense row,
+// duplicate test, both pouring tables, can lines, balance, stored closing litres moved, receipt row, each
+// pouring one transaction) and the next number. The seed's closing litres are settled as a year of saves
+// leaves them. Both sides must write the same rows. Prints `ratio pouring_shift_save_fat_first <v>`.
 
 #include "Bench.h"
+#include "Society.h"
 
 #include "collection/LotLines.h"
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 
@@ -87,7 +88,7 @@ Pouring pouringOf(int m)
 
 void generate(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     db.close();
     QString error;
     if (!db.create(path, QStringLiteral("bench"), &error))
@@ -140,6 +141,7 @@ void generate(const QString& path)
             }
         }
     }
+    bench::settleClosingLitres(b, 1, kMembers);
     bench::bareExec(b, "COMMIT");
     bench::closeBare(b);
 }
@@ -147,7 +149,7 @@ void generate(const QString& path)
 // The screen's path, through the program's engine.
 void throughScreenPath(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     QString error;
     if (!db.open(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
@@ -193,17 +195,9 @@ void bare(const QString& path)
         loadShift.bind(1, day).bind(2, morning).run();
         bench::bareExec(db, "COMMIT");
     }
-    // The year the dates must fall in, read once for the shift.
-    QDate yearFrom, yearTo;
-    {
-        Stmt year(db, "SELECT FromDate, ToDate FROM CompanyMaster WHERE CompanyId = 1 ORDER BY rowid LIMIT 1");
-        if (year.step()) {
-            yearFrom = QDate::fromString(QString::fromStdString(year.text(0)), Qt::ISODate);
-            yearTo = QDate::fromString(QString::fromStdString(year.text(1)), Qt::ISODate);
-        }
-    }
-    if ((yearFrom.isValid() && kShiftDay < yearFrom) || (yearTo.isValid() && kShiftDay > yearTo))
-        throw DbError("the shift lies outside the year");
+    // The pouring rule reads the open year once for the shift.
+    bench::BarePouringRule rule(db);
+    bench::BareLitres litres(db);
 
     Stmt findWorking(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
                          "CollectionNo = ?");
@@ -230,20 +224,15 @@ void bare(const QString& path)
                        "CollectionNo = ?");
     Stmt copyLines(db, "INSERT INTO MilkCollectionsDetails SELECT * FROM MilkCollectionsDetailsTemp WHERE "
                        "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
-    Stmt balance(db, "SELECT ClosingBalance, CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 "
-                     "AND MemberNo = ? ORDER BY rowid LIMIT 1");
-    Stmt poured(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?");
-    Stmt setMember(db, "UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ?, CowClosingLits = ?, "
-                       "BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?");
+    Stmt balance(db, "SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? ORDER BY rowid "
+                     "LIMIT 1");
+    Stmt setMember(db, "UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = 1 AND "
+                       "MemberNo = ?");
     Stmt dropUnnumbered(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
     Stmt dropReceipt(db, "DELETE FROM MilkReceipt");
     Stmt receipt(db, "INSERT INTO MilkReceipt VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     Stmt next(db, "SELECT MAX(CollectionNo) FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?");
 
-    // Closing litres in single precision, written with seven significant digits as the member register keeps them.
-    auto closing = [](double opening, double litres) {
-        return n::val(n::sevenDigitText(n::toSingle(opening) + n::toSingle(litres)));
-    };
     for (int m = 1; m <= kMembers; ++m) {
         Pouring p = pouringOf(m);
         const std::string name = p.memberName.toStdString(), animal = p.animal.toStdString();
@@ -285,7 +274,9 @@ void bare(const QString& path)
             takeTotals(p, t);
         }
 
+        // One transaction a pouring: its checks read under it.
         bench::bareExec(db, "BEGIN");
+        rule.admit(m, day);
         const bool hasExpense = expenseThere.bind(1, morning).bind(2, day).step();
         expenseThere.reset();
         if (!hasExpense) {
@@ -299,7 +290,6 @@ void bare(const QString& path)
                 addExpense.bind(3 + i, amounts[i]);
             addExpense.run();
         }
-        bench::bareExec(db, "COMMIT");
         if (duplicate.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, animal).step())
             throw DbError("duplicate");
         duplicate.reset();
@@ -307,7 +297,6 @@ void bare(const QString& path)
             throw DbError("an edit");
         findWorking.reset();
 
-        bench::bareExec(db, "BEGIN");
         for (Stmt* s : {&addSaved, &addWorking}) {
             s->bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name).bind(6, animal);
             s->bind(7, p.liters).bind(8, p.fat).bind(9, p.rate).bind(10, p.amount).bind(11, time).bind(12, city);
@@ -317,24 +306,15 @@ void bare(const QString& path)
         copyLines.bind(1, day).bind(2, morning).bind(3, (long long)m).run();
         balance.bind(1, (long long)m).step();
         const double newBalance = balance.real(0) + p.amount;
-        const double cowOpening = balance.real(1), buffOpening = balance.real(2);
         balance.reset();
-        double litres[2];
-        int k = 0;
-        for (const QString& a : {Cow, Buffalo}) {
-            poured.bind(1, (long long)m).bind(2, a.toStdString()).step();
-            litres[k++] = poured.real(0);
-            poured.reset();
-        }
-        setMember.bind(1, newBalance).bind(2, newBalance > 0 ? "C" : "D");
-        setMember.bind(3, closing(cowOpening, litres[0])).bind(4, closing(buffOpening, litres[1]));
-        setMember.bind(5, (long long)m).run();
+        setMember.bind(1, newBalance).bind(2, newBalance > 0 ? "C" : "D").bind(3, (long long)m).run();
+        litres.move(m, p.animal == Cow, p.liters);
         dropUnnumbered.run();
         dropReceipt.run();
         receipt.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name).bind(6, animal);
         receipt.bind(7, p.liters).bind(8, p.fat).bind(9, p.rate).bind(10, p.amount).bind(11, time).bind(12, city).run();
-        bench::bareExec(db, "COMMIT");
         clearCans.run();
+        bench::bareExec(db, "COMMIT");
         next.bind(1, day).bind(2, morning).step();
         const long long nextNo = next.null(0) ? 1 : next.integer(0) + 1;
         next.reset();

@@ -1,7 +1,8 @@
 // A morning of 2,000 members saved through the fat-only save into a database that already holds a year of
 // pourings (two shifts a day), beside bare SQLite C-API code doing the same reads and writes as a careful engineer
-// would: per pouring the duplicate test and the look-up by key in the working copy, then in one transaction the
-// thirteen-column row into both tables, the balance, the closing litres and the receipt row. Both sides must leave
+// would: per pouring, in one transaction, the pouring rule's checks, the duplicate test and the look-up by key in
+// the working copy, the thirteen-column row into both tables, the balance, the stored closing litres moved and the
+// receipt row. The seed's closing litres are settled as a year of saves leaves them. Both sides must leave
 // every row they write the same. Prints `ratio pouring_shift_save_fat_only <v>`.
 
 #include "Bench.h"
@@ -9,7 +10,6 @@
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ QString animalOf(int member)
 // The year before the morning: every member's two pourings a day, the evening of the last day too.
 void generateYear(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     db.close();
     QFile::remove(path);
     bench::newDatabase(db, path);
@@ -90,6 +90,7 @@ void generateYear(const QString& path)
                 pouring.exec();
             }
         }
+    bench::settleClosingLitres(db, 1, kMembers);
     t.commit();
     db.close();
 }
@@ -114,7 +115,7 @@ Pouring pouringOf(int m)
 
 void throughStore(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     QString error;
     if (!db.open(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
@@ -155,10 +156,8 @@ void bareSql(const QString& path)
         Stmt balance(db, "SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? LIMIT 1");
         Stmt setBalance(db, "UPDATE MembersMaster SET ClosingBalance = ?, ClosingDorC = ? WHERE CompanyId = 1 AND "
                             "MemberNo = ?");
-        Stmt opening(db, "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?");
-        Stmt sum(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?");
-        Stmt setLitres(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND "
-                           "MemberNo = ?");
+        bench::BarePouringRule rule(db);
+        bench::BareLitres litres(db);
         Stmt dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0");
         Stmt dropReceipt(db, "DELETE FROM MilkReceipt");
         Stmt receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
@@ -169,6 +168,9 @@ void bareSql(const QString& path)
         for (int m = 1; m <= kMembers; ++m) {
             const Pouring p = pouringOf(m);
             const std::string name = utf8(p.memberName), animal = utf8(p.animal), time = utf8(p.time);
+            // One transaction a pouring: its checks read under it.
+            begin.run();
+            rule.admit(m, day);
             if (noRepeats) {
                 duplicate.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, animal);
                 if (duplicate.step())
@@ -179,7 +181,6 @@ void bareSql(const QString& path)
             if (find.step())
                 throw DbError("bare found the pouring already");
             find.reset();
-            begin.run();
             for (Stmt* s : {&insertSaved, &insertWorking}) {
                 s->bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name);
                 s->bind(6, animal).bind(7, p.liters).bind(8, p.fat).bind(9, p.rate).bind(10, p.amount).bind(11, time);
@@ -191,24 +192,7 @@ void bareSql(const QString& path)
                 balance.reset();
                 setBalance.bind(1, now).bind(2, now > 0 ? "C" : "D").bind(3, (long long)m).run();
             }
-            opening.bind(1, (long long)m);
-            opening.step();
-            const float cowOpening = float(opening.real(0));
-            const float buffOpening = float(opening.real(1));
-            opening.reset();
-            float poured[2];
-            int k = 0;
-            for (const QString& a : {Cow, Buffalo}) {
-                sum.bind(1, (long long)m).bind(2, utf8(a));
-                sum.step();
-                poured[k++] = float(sum.real(0));
-                sum.reset();
-            }
-            // Single precision written with seven significant digits, as the member register keeps it.
-            setLitres.bind(1, QString::number(double(cowOpening + poured[0]), 'g', 7).toDouble())
-                .bind(2, QString::number(double(buffOpening + poured[1]), 'g', 7).toDouble())
-                .bind(3, (long long)m)
-                .run();
+            litres.move(m, p.animal == Cow, p.liters);
             dropZero.run();
             dropReceipt.run();
             receipt.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name);

@@ -1,13 +1,16 @@
 // A morning shift of 2,000 members typed into the pouring screen as the operator types it (number, member,
 // litres, fat, the rate offered, the save key), into a database that holds a year of pourings behind the shift
 // (two shifts a day), beside bare SQLite C-API code doing the same work: the shift load and its grid read once,
-// then per pouring the member's look-up, the chart rate, the number check, the save in one transaction and the
-// saved row read back for the grid. The shift's totals are kept in memory on both sides. Every written row of
-// MilkCollections, MilkCollectionsTemp and the members' balance columns must agree. Prints
+// then per pouring the member's look-up, the chart rate, the number check, the save in one transaction (the
+// pouring rule's checks, the stored closing litres moved) and the saved row read back for the grid. The shift's
+// totals are kept in memory on both sides; the seed's closing litres are settled as a year of saves leaves
+// them. Every written row of the pourings, their can lines, the expense rows, the receipt row and the members'
+// balance columns must agree. Prints
 // `ratio pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements in a
 // plain Qt window typed the same way, which shows what the screen costs above the toolkit's own key handling.
 
 #include "Bench.h"
+#include "Society.h"
 
 #include "collection/Pricing.h"
 #include "collection/QualityRules.h"
@@ -122,6 +125,7 @@ void generate(const QString& path)
                         .bind(10, litres * rate);
                     pouring.run();
                 }
+        bench::settleClosingLitres(bare, 1, kMembers);
     }
     bench::bareExec(bare, "COMMIT");
     bench::closeBare(bare);
@@ -238,10 +242,7 @@ public:
                         "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?"),
           balance(db, "UPDATE MembersMaster SET ClosingBalance = ClosingBalance + ?, ClosingDorC = CASE WHEN "
                       "ClosingBalance + ? > 0 THEN 'C' ELSE 'D' END WHERE CompanyId = 1 AND MemberNo = ?"),
-          opening(db, "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?"),
-          poured(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?"),
-          setLitres(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 "
-                        "AND MemberNo = ?"),
+          rule(db), litres(db),
           dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"),
           dropReceipt(db, "DELETE FROM MilkReceipt"),
           receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
@@ -303,6 +304,7 @@ public:
     Row save(long long number, long long m, const BareMember& who, double liters, double fat, double rate, double amount)
     {
         bench::bareExec(m_db, "BEGIN");
+        rule.admit(m, day);
         expense.bind(1, morning).bind(2, day);
         if (!expense.step()) {
             double carried[10] = {};
@@ -333,28 +335,14 @@ public:
         }
         balance.bind(1, amount).bind(2, amount).bind(3, m);
         balance.run();
-        opening.bind(1, m);
-        opening.step();
-        const double openings[2] = {opening.real(0), opening.real(1)};
-        opening.reset();
-        double closing[2];
-        for (int k = 0; k < 2; ++k) {
-            poured.bind(1, m).bind(2, (k == 0 ? Cow : Buffalo).toStdString());
-            poured.step();
-            // Single precision, seven digits, as the member register carries litres.
-            const float total = numbers::toSingle(openings[k]) + numbers::toSingle(poured.real(0));
-            closing[k] = numbers::val(numbers::sevenDigitText(total));
-            poured.reset();
-        }
-        setLitres.bind(1, closing[0]).bind(2, closing[1]).bind(3, m);
-        setLitres.run();
+        litres.move(m, who.animal == Cow.toStdString(), liters);
         dropZero.run();
         dropReceipt.run();
         receipt.bind(1, day).bind(2, morning).bind(3, number).bind(4, m).bind(5, who.name).bind(6, who.animal);
         receipt.bind(7, liters).bind(8, fat).bind(9, rate).bind(10, amount).bind(11, time).bind(12, who.city);
         receipt.run();
-        bench::bareExec(m_db, "COMMIT");
         dropEntryLines.run();
+        bench::bareExec(m_db, "COMMIT");
 
         // The grid takes the saved row alone.
         Row saved;
@@ -383,8 +371,10 @@ private:
     sqlite3* m_db;
     const std::string day, morning, time;
     bench::Stmt clear, load, next, grid, savedRow, member, cowRate, buffRate, find, expense, earlier, addExpense,
-        duplicate, insertSaved, insertWorking, dropLines, copyLines, balance, opening, poured, setLitres, dropZero,
-        dropReceipt, receipt, dropEntryLines;
+        duplicate, insertSaved, insertWorking, dropLines, copyLines, balance;
+    bench::BarePouringRule rule;
+    bench::BareLitres litres;
+    bench::Stmt dropZero, dropReceipt, receipt, dropEntryLines;
 };
 
 void bareSide(const QString& path)
@@ -659,7 +649,8 @@ int main(int argc, char** argv)
         const auto compare = [&checks, &program](const QString& other, const char* side) {
             sqlite3* a = bench::openBare(program);
             sqlite3* b = bench::openBare(other);
-            for (const char* table : {"MilkCollections", "MilkCollectionsTemp"})
+            for (const char* table : {"MilkCollections", "MilkCollectionsTemp", "MilkCollectionsDetails",
+                                      "DailyExpenses", "MilkReceipt"})
                 checks.emplace_back(bench::dumpTable(a, table) == bench::dumpTable(b, table),
                                     std::string(side) + ' ' + table);
             checks.emplace_back(memberBalances(a) == memberBalances(b), std::string(side) + " MembersMaster balances");

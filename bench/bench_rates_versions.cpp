@@ -4,11 +4,11 @@
 // re-rating runs beside bare SQLite C-API code doing the same reads and writes on the same file;
 // both must leave the same rates and amounts. Prints the median times and `ratio <name> <value>`.
 
+#include "Bench.h"
 #include "Society.h"
 
 #include "collection/Repricing.h"
 #include "core/NewInstallation.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 #include "rates/DatedCharts.h"
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir folder(base + QStringLiteral("/kovrel-bench-XXXXXX"));
     const QString file = folder.path() + QStringLiteral("/Bench.db");
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     try {
         QString error;
         if (!db.create(file, QStringLiteral("bench"), &error))

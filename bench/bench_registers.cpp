@@ -8,7 +8,6 @@
 
 #include "billing/Registers.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -123,7 +122,7 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Registers.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         const long long journal = bench::yearSociety(db, path);
         const long long bills = postBills(db);
         std::printf("%d members, %lld bills, %lld journal rows\n", bench::kMembers, bills, journal);

@@ -9,7 +9,6 @@
 #include "collection/Words.h"
 #include "core/NewInstallation.h"
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaLoader.h"
 #include "reports/CollectionReview.h"
@@ -52,7 +51,7 @@ std::string utf8(const QString& v)
 
 void generate(const QString& path)
 {
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     QString error;
     if (!db.create(path, QStringLiteral("bench"), &error))
         throw DbError(error.toStdString());
@@ -247,7 +246,7 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("year.db"));
     try {
         generate(path);
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         QString error;
         if (!db.open(path, QStringLiteral("bench"), &error))
             throw DbError(error.toStdString());

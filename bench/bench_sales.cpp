@@ -7,7 +7,6 @@
 #include "Society.h"
 
 #include "core/Numbers.h"
-#include "core/screens/RunTimeState.h"
 #include "sales/PartyLists.h"
 
 #include <QCoreApplication>
@@ -63,7 +62,7 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
         const QString path = dir.filePath(QStringLiteral("Sales.db"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         long long rows = bench::yearSociety(db, path);
         // Suppliers the society owes: creditor accounts with a year of purchases and payments.
         {

@@ -1,12 +1,12 @@
 // The bulk SMS of one collection day ("E-M": the evening before and the morning) for a society of 2,000 members
-// with 30 days of pourings, through a gateway that answers at once, beside bare SQLite C-API code reading the
-// same members and pourings, building the same messages and query addresses and writing the same count. Both
-// must send the same addresses. Disk syncs are off on both sides. Prints `ratio bulk_sms_day <v>`.
+// with a year of pourings (the chosen day's month and the rest of the year after it), through a gateway that
+// answers at once, beside bare SQLite C-API code reading the same members and pourings (by the same two dates),
+// building the same messages and query addresses and writing the same count. Both must send the same
+// addresses. Disk syncs are off on both sides. Prints `ratio bulk_sms_day <v>`.
 
 #include "Bench.h"
 #include "Society.h"
 
-#include "core/screens/RunTimeState.h"
 #include "platform/net/HttpGet.h"
 #include "platform/ui/MessageService.h"
 #include "sms/BulkCollectionSms.h"
@@ -128,8 +128,9 @@ std::vector<std::string> bareRun(sqlite3* db)
     Stmt members(db, "SELECT MemberNo, Address FROM MembersMaster WHERE length(trim(Address)) = 10 AND "
                      "substr(Address, 1, 1) BETWEEN '0' AND '9' ORDER BY MemberNo, rowid");
     Stmt pourings(db, "SELECT MemberNo, CollectionDate, CollectionTime, Animal, Liters, Fat, SNF FROM MilkCollections "
-                      "WHERE CompanyId = 1 AND ((CollectionDate = ? AND CollectionTime = 'saMQyaakaL') OR "
-                      "(CollectionDate = ? AND CollectionTime = 'sakaL')) AND MemberNo IN (SELECT MemberNo FROM "
+                      "WHERE CompanyId = 1 AND CollectionDate IN (?1, ?2) AND ((CollectionDate = ?1 AND "
+                      "CollectionTime = 'saMQyaakaL') OR (CollectionDate = ?2 AND CollectionTime = 'sakaL')) AND "
+                      "MemberNo IN (SELECT MemberNo FROM "
                       "MembersMaster WHERE length(trim(Address)) = 10 AND substr(Address, 1, 1) BETWEEN '0' AND '9') "
                       "ORDER BY MemberNo, CollectionDate, CASE CollectionTime WHEN 'sakaL' THEN 0 WHEN 'saMQyaakaL' "
                       "THEN 1 ELSE 2 END, CASE Animal WHEN 'mhOsa' THEN 1 ELSE 0 END, rowid");
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
     MessageService::setBatchMode(true);
 
     const QString path = home.filePath(QStringLiteral("sms.db"));
-    Database& db = runtime().gConnection;
+    Database& db = bench::connection();
     generate(db, path);
     db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
 

@@ -6,7 +6,6 @@
 #include "Society.h"
 
 #include "core/CompanyYear.h"
-#include "core/screens/RunTimeState.h"
 #include "tools/Migration.h"
 #include "tools/TransferTool.h"
 
@@ -327,7 +326,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir(bench::folder() + QStringLiteral("/kovrel-bench-XXXXXX"));
-        Database& db = runtime().gConnection;
+        Database& db = bench::connection();
         const QString oldPath = dir.filePath(QStringLiteral("Ver2.db"));
         makeOldDatabase(oldPath);
         const std::string old = oldPath.toStdString();

@@ -26,7 +26,6 @@ CREATE TABLE MilkCollections (
     EntryMode TEXT
 );
 CREATE INDEX MilkCollections_Date ON MilkCollections (CollectionDate, CollectionTime, CollectionNo);
-CREATE INDEX MilkCollections_Member ON MilkCollections (MemberNo);
 -- The re-ratings of the rate charts read one centre's and animal's pourings from a date.
 CREATE INDEX MilkCollections_Centre ON MilkCollections (CompanyId, City, Animal, CollectionDate);
 
@@ -115,15 +114,14 @@ CREATE TABLE MilkCollectionsDetailsTemp (
 );
 CREATE INDEX MilkCollectionsTemp_Date ON MilkCollectionsTemp (CollectionDate, CollectionTime, CollectionNo);
 CREATE INDEX MilkCollectionsDetails_Date ON MilkCollectionsDetails (CollectionDate, CollectionTime, CollectionNo);
--- Closing litres sum one member's pourings of one animal.
-CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal);
 -- A bill sums one member's pourings of a period.
 CREATE INDEX MilkCollections_MemberDate ON MilkCollections (CompanyId, MemberNo, CollectionDate);
 -- A duplicate test looks up one member's pourings of the shift in the working copy.
 CREATE INDEX MilkCollectionsTemp_Member ON MilkCollectionsTemp (CollectionDate, CollectionTime, MemberNo);
 -- Each save drops the working copy's unnumbered rows.
 CREATE INDEX MilkCollectionsTemp_No ON MilkCollectionsTemp (CollectionNo);
--- Closing litres read from the index alone, not the member's every pouring row.
+-- Closing litres sum one member's pourings of one animal, from the index alone. A look-up by member
+-- number alone goes by the bonus runs' index below, led by it.
 CREATE INDEX MilkCollections_MemberLiters ON MilkCollections (CompanyId, MemberNo, Animal, Liters);
 -- Reports and prints of a period read the whole society's pourings of a few days.
 CREATE INDEX MilkCollections_CompanyDate ON MilkCollections (CompanyId, CollectionDate);

@@ -401,12 +401,15 @@ bool CalBillTotals(Bill& bill)
 Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const QDate& from, const QDate& to,
                            const BillOptions& options, Bill& bill)
 {
+    // Every read of the preparation under one lock, not each taking and dropping it.
+    ReadTransaction read(db);
     return PrepareMemberBill(db, companyId, member, BillAccounts(db, member), from, to, options, bill);
 }
 
 Prepared PrepareMemberBill(Database& db, int companyId, const BillMember& member, const BillAccounts& accounts,
                            const QDate& from, const QDate& to, const BillOptions& options, Bill& bill)
 {
+    ReadTransaction read(db);
     bill = Bill{};
     bill.format = options.format;
     bill.key = {companyId, from, to, to, 0, member.memberNo};

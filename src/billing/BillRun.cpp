@@ -106,10 +106,6 @@ RunReport runBills(Database& db, int companyId, const QDate& from, const QDate& 
             break;
         }
     }
-    // A balance that was wrong before the run is put right once; after a stop the moves that
-    // committed already keep the balances with the journal.
-    if (!report.stoppedAt)
-        healAccounts(db, companyId, touched);
     return report;
 }
 

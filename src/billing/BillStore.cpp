@@ -120,12 +120,21 @@ void addRemovedPostings(Database& db, int companyId, const QDate& date, qint64 b
     }
 }
 
-// Moves the accounts by the movements and adds them to those the run heals at its end.
+// An account the run reaches first is worked out from its journal, which holds this member's rows already, so
+// a balance that was wrong before the run is put right once; the run's later members move it by their
+// postings. Each member's transaction so leaves every account it touched with the journal, and a run that
+// stops leaves nothing to put right.
 void moveAccounts(Database& db, const QHash<qint64, AccountMove>& moves, QSet<qint64>& runAccounts)
 {
-    MoveClosingBalances(db, moves);
-    for (auto it = moves.cbegin(); it != moves.cend(); ++it)
+    QHash<qint64, AccountMove> later;
+    for (auto it = moves.cbegin(); it != moves.cend(); ++it) {
+        if (it.key() > 0 && !runAccounts.contains(it.key()))
+            UpdateAccountClosingBalance(db, it.key());
+        else
+            later.insert(it.key(), it.value());
         runAccounts.insert(it.key());
+    }
+    MoveClosingBalances(db, later);
 }
 
 } // namespace
@@ -282,16 +291,6 @@ void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes)
             UpdateAccountClosingBalance(db, c);
 }
 
-void healAccounts(Database& db, int companyId, const QSet<qint64>& codes)
-{
-    QSet<qint64> real;
-    for (const qint64 c : codes)
-        if (c > 0)
-            real.insert(c);
-    if (!real.isEmpty())
-        UpdateClosingBalances(db, companyId, real);
-}
-
 void deleteBill(Database& db, const BillKey& key)
 {
     Transaction t(db);
@@ -356,10 +355,6 @@ PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, c
             break;
         }
     }
-    // A balance that was wrong before the delete is put right once; after a stop the moves that
-    // committed already keep the balances with the journal.
-    if (!report.stoppedAt)
-        healAccounts(db, companyId, touched);
     return report;
 }
 

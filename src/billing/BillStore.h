@@ -63,8 +63,8 @@ bool hasNegativeDeduction(const Bill& bill);
 // Saves the bill in one transaction: its totals are formed first, the number is taken inside, then
 // the bill row, the deduction row and, with postings, the period credits into head 7 and the journal
 // rows of the milk purchase, the deposit and heads 1 to 4, and the closing balances of the accounts
-// posted to, moved by the bill's postings (and for a run added to runAccounts for the run to heal
-// once at its end); no other account is touched. The member's accounts are read for the postings
+// posted to, moved by the bill's postings (for a run, an account not yet in runAccounts is worked out
+// from its journal instead, and added); no other account is touched. The member's accounts are read for the postings
 // unless given. A run, which passes runAccounts, has checked the member for a bill of the period or
 // a later one inside its own transaction; saveBill checks him itself otherwise.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
@@ -97,8 +97,5 @@ QString deleteStoppedMessage(const PeriodDelete& report);
 
 // The stored closing balances of the accounts, recomputed once each.
 void recomputeAccounts(Database& db, int companyId, const QSet<qint64>& codes);
-// The same for the end of a run, set-based over the company's accounts, so that a balance that was
-// wrong before the run is put right once.
-void healAccounts(Database& db, int companyId, const QSet<qint64>& codes);
 
 } // namespace kovrel::billing

@@ -304,10 +304,16 @@ SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& 
         return SaveOutcome::Paid;
 
     Transaction t(m_db);
+    LitresMoves litres(m_company);
     if (!old) {
         insertFatOnly(kSaved, p);
         insertFatOnly(kWorking, p);
+        litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
     } else {
+        for (const QSqlRecord& r : m_db.records(kKeyLitres, {p.date, p.shift, p.number})) {
+            litres.add(r, -1);
+            litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
+        }
         updateFatOnly(kSaved, p);
         updateFatOnly(kWorking, p);
     }
@@ -316,9 +322,7 @@ SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& 
             UpdateMemberBalance(old->memberNo, -old->amount);
         UpdateMemberBalance(p.memberNo, p.amount);
     }
-    UpdateMemberClosingLitres(p.memberNo);
-    if (old && old->memberNo != p.memberNo)
-        UpdateMemberClosingLitres(old->memberNo);
+    litres.apply(m_db, *this);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     Pouring receipt = p;
     receipt.city.clear();

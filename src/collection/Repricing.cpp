@@ -8,8 +8,8 @@ int write(Database& db, const QList<rates::PouringPrice>& prices, const std::fun
 {
     int written = 0;
     for (const rates::PouringPrice& p : prices) {
-        db.exec(QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"),
-                {p.rate, p.amount, p.rowid});
+        db.execute(QStringLiteral("UPDATE MilkCollections SET Rate = ?, Amount = ? WHERE rowid = ?"),
+                   {p.rate, p.amount, p.rowid});
         ++written;
         if (progress)
             progress(written);

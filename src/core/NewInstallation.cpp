@@ -162,7 +162,12 @@ QList<SchemaStep> upgradeSteps()
     return {{2, {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
                                 "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
                                 "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
-                     .arg(kIsoOfDayFirst)}}};
+                     .arg(kIsoOfDayFirst)}},
+            // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
+            // kept them too.
+            {3,
+             {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
+              QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
 }
 
 } // namespace

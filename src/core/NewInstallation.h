@@ -13,7 +13,7 @@ class Database;
 namespace NewInstallation {
 
 // 2: the journal's cheque dates are stored yyyy-MM-dd like every other date.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 inline constexpr const char* kSchemaFolder = ":/data/schema";
 inline constexpr const char* kDeliveredFolder = ":/data/delivered";
 inline constexpr const char* kExtraInfoFolder = ":/data/extrainfo";

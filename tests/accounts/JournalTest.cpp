@@ -280,7 +280,8 @@ TEST_F(JournalTest, AnOlderDatabaseHasItsChequeDatesTurnedWhenOpened)
                              "OPR_ChequeeDate) VALUES (1, 99, '2026-04-01', NULL)"));
     db().setUserVersion(1);
 
-    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 1);
+    // The cheque dates' step, and the later one after it.
+    EXPECT_EQ(NewInstallation::addMissingSchema(db()), 2);
     EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
     number = 0;
     for (const Case& c : cases)

@@ -62,9 +62,9 @@ void PrintTo(const HotPath& p, std::ostream* os)
 // ---- The small society: four members with their accounts and over-rates, ten days of pourings in
 // both shifts, a feed sale, an advance and a deposit each.
 
-void addMembers(Database& db)
+void addMembers(Database& db, qint64 first, qint64 last)
 {
-    for (qint64 no = 1; no <= kMembers; ++no) {
+    for (qint64 no = first; no <= last; ++no) {
         members::MemberEntry e;
         e.memberNo = no;
         e.memberName = QStringLiteral("sabhaasad %1").arg(no);
@@ -102,11 +102,12 @@ void voucher(Database& db, const QDate& date, qint64 dr, qint64 cr, double amoun
     Journal::insertVoucher(db, r);
 }
 
-void smallSociety(Database& db)
+// Members first to last, each with the small society's ten days, feed sale, advance and deposit.
+void addSocietyMembers(Database& db, qint64 first, qint64 last)
 {
-    addMembers(db);
+    addMembers(db, first, last);
     Transaction t(db);
-    for (qint64 no = 1; no <= kMembers; ++no) {
+    for (qint64 no = first; no <= last; ++no) {
         for (QDate d = kFrom; d <= kTo; d = d.addDays(1)) {
             pour(db, no, d, Morning, int(no), Cow, 10, 4.0, 30);
             pour(db, no, d, Evening, int(no), Buffalo, 6, 6.5, 45);
@@ -118,6 +119,11 @@ void smallSociety(Database& db)
         voucher(db, kFrom, 1, m->thevAccount, 300);
     }
     t.commit();
+}
+
+void smallSociety(Database& db)
+{
+    addSocietyMembers(db, 1, kMembers);
 }
 
 // A year before this one: two shifts a day of pourings by members who are not among the society's
@@ -405,6 +411,78 @@ const HotPath& pathNamed(const char* name)
     ADD_FAILURE() << "no hot path " << name;
     return kPaths[0];
 }
+
+// A run over every member of the society, which bills (or pays) them all.
+struct MemberRun {
+    const char* name;
+    std::function<void(Database&, int members)> run;
+};
+
+void PrintTo(const MemberRun& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+const MemberRun kMemberRuns[] = {
+    {"payment run",
+     [](Database& db, int members) {
+         const billing::RunReport r =
+             billing::runBills(db, 1, kFrom, kTo, 1, kLastMember, billing::RunKind::WithPostings, {});
+         EXPECT_EQ(r.billed.size(), members);
+     }},
+    {"refund run",
+     [](Database& db, int members) {
+         refunds::Setup s;
+         s.year = {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")};
+         s.date = QDate(2026, 12, 19);
+         s.typeWord = vouchertype::kPayment;
+         s.cashName = QStringLiteral("raoK ³k^Sa´");
+         EXPECT_EQ(refunds::run(db, refunds::plan(db, 1), s).written, members);
+     }},
+    {"older payment run",
+     [](Database& db, int members) {
+         const previous::RunResult r =
+             previous::runPayments(db, {1, kFrom, kTo, kTo, 1, kLastMember, false, false, 0});
+         EXPECT_EQ(r.saved, members);
+     }},
+};
+
+class PreparedStatementsTest : public EngineTest, public ::testing::WithParamInterface<MemberRun> {};
+
+// A run prepares each of its statements once, however many members it goes over: parsing and planning a
+// text again for every member is work no step count shows.
+TEST_P(PreparedStatementsTest, ARunOfTwiceTheMembersPreparesNoMore)
+{
+    const MemberRun& run = GetParam();
+    smallSociety(db());
+    const QString copy = home() + QStringLiteral("/half.db");
+    const QString file = db().path();
+    db().close();
+    ASSERT_TRUE(QFile::copy(file, copy));
+    QString error;
+    ASSERT_TRUE(db().reopen(&error)) << error.toStdString();
+    addSocietyMembers(db(), kMembers + 1, 2 * kMembers);
+    // Each run on a connection of its own, opened just before, so that nothing is prepared already.
+    ASSERT_TRUE(db().reopen(&error)) << error.toStdString();
+    const qint64 twiceFrom = db().authorizedActions();
+    run.run(db(), 2 * kMembers);
+    const qint64 twice = db().authorizedActions() - twiceFrom;
+
+    const auto password = readPasswordFile(paths::passwordFile(), &error);
+    ASSERT_TRUE(password) << error.toStdString();
+    Database half(QStringLiteral("halfCopy"));
+    ASSERT_TRUE(half.open(copy, *password, &error)) << error.toStdString();
+    const qint64 onceFrom = half.authorizedActions();
+    run.run(half, kMembers);
+    const qint64 once = half.authorizedActions() - onceFrom;
+    half.close();
+    EXPECT_GT(once, 0);
+    EXPECT_LE(twice, once) << run.name << ": " << once << " actions prepared for " << kMembers << " members, "
+                           << twice << " for " << 2 * kMembers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PreparedStatementsTest, ::testing::ValuesIn(kMemberRuns),
+                         [](const auto& info) { return testName(info.param.name); });
 
 // An index a hot path relies on, and that path.
 struct Reliance {

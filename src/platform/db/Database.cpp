@@ -12,9 +12,11 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlResult>
 #include <QTime>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -110,9 +112,10 @@ void Database::noteWrites(const QStringList& tables)
 
 int Database::authorize(void* self, int action, const char* first, const char*, const char*, const char*)
 {
+    auto* db = static_cast<Database*>(self);
+    ++db->m_authorized;
     if ((action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE) || !first)
         return SQLITE_OK;
-    auto* db = static_cast<Database*>(self);
     const QString table = QString::fromUtf8(first).toLower();
     if (db->m_preparing) {
         if (!db->m_preparing->contains(table))
@@ -295,18 +298,6 @@ bool Database::create(const QString& path, const QString& password, QString* err
     return true;
 }
 
-void Database::dropStatements()
-{
-    m_statements.clear();
-    m_queryWrites.clear();
-    for (auto& [text, kept] : m_direct)
-        sqlite3_finalize(kept.statement);
-    m_direct.clear();
-    if (m_sqlite)
-        sqlite3_set_authorizer(m_sqlite, nullptr, nullptr);
-    m_sqlite = nullptr;
-}
-
 void Database::close()
 {
     dropStatements();
@@ -396,20 +387,6 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params)
     return q;
 }
 
-QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
-{
-    QSqlQuery& q = run(sql, params);
-    if (q.isSelect()) {
-        // The caller reads at its own pace: it takes the statement, and the text is prepared anew next time.
-        auto it = m_statements.find(sql);
-        QSqlQuery cursor = std::move(*it->second);
-        m_statements.erase(it);
-        return cursor;
-    }
-    q.finish();
-    return QSqlQuery();
-}
-
 Database::Kept* Database::direct(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
@@ -435,7 +412,28 @@ Database::Kept* Database::direct(const QString& sql, const QVariantList& params)
         }
         it = m_direct.emplace(sql, std::move(kept)).first;
     }
-    Kept& kept = it->second;
+    Kept* free = &it->second;
+    if (free->lentTo) {
+        // Read again while a cursor reads it (a nested loop over the same rows): a second statement, kept too.
+        auto& spares = m_spares[sql];
+        const auto spare = std::find_if(spares.begin(), spares.end(), [](const auto& k) { return !k->lentTo; });
+        if (spare != spares.end()) {
+            free = spare->get();
+        } else {
+            auto kept = std::make_unique<Kept>();
+            const QByteArray text = sql.toUtf8();
+            m_preparing = &kept->writes;
+            const int rc =
+                sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &kept->statement, nullptr);
+            m_preparing = nullptr;
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(kept->statement);
+                throw error();
+            }
+            free = spares.emplace_back(std::move(kept)).get();
+        }
+    }
+    Kept& kept = *free;
     sqlite3_stmt* s = kept.statement;
     if (sqlite3_bind_parameter_count(s) != params.size())
         throw ParameterCountMismatch(("Parameter count mismatch [" + sql + "]").toStdString());
@@ -502,16 +500,9 @@ QVariant columnValue(sqlite3_stmt* s, int c)
 
 } // namespace
 
-int Database::execute(const QString& sql, const QVariantList& params)
+int Database::stepToEnd(Kept& kept, const QString& sql)
 {
-    Kept* kept = direct(sql, params);
-    if (!kept) {
-        QSqlQuery& q = run(sql, params);
-        const int changed = q.numRowsAffected();
-        q.finish();
-        return changed;
-    }
-    sqlite3_stmt* s = kept->statement;
+    sqlite3_stmt* s = kept.statement;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
@@ -522,6 +513,18 @@ int Database::execute(const QString& sql, const QVariantList& params)
     }
     sqlite3_reset(s);
     return sqlite3_changes(m_sqlite);
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    Kept* kept = direct(sql, params);
+    if (!kept) {
+        QSqlQuery& q = run(sql, params);
+        const int changed = q.numRowsAffected();
+        q.finish();
+        return changed;
+    }
+    return stepToEnd(*kept, sql);
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
@@ -599,7 +602,7 @@ QMetaType declaredType(const char* declared)
 
 } // namespace
 
-QSqlRecord Database::rowOf(Kept& kept)
+const QSqlRecord& Database::columnsOf(Kept& kept)
 {
     sqlite3_stmt* s = kept.statement;
     const int n = sqlite3_column_count(s);
@@ -616,10 +619,163 @@ QSqlRecord Database::rowOf(Kept& kept)
         kept.columns = columns;
         kept.columnsOf = preparations;
     }
-    QSqlRecord row = kept.columns;
-    for (int c = 0; c < n; ++c)
-        row.setValue(c, columnValue(s, c));
+    return kept.columns;
+}
+
+QSqlRecord Database::rowOf(Kept& kept)
+{
+    QSqlRecord row = columnsOf(kept);
+    for (int c = 0; c < row.count(); ++c)
+        row.setValue(c, columnValue(kept.statement, c));
     return row;
+}
+
+// The rows of a kept statement read at the caller's pace. The statement goes back to its keeper, reset, once
+// its last row is read or the cursor is finished or dropped; a connection that closes meanwhile takes it back.
+class Database::Cursor : public QSqlResult {
+public:
+    Cursor(const QSqlDriver* driver, Kept& kept, const QString& sql, bool hasRow, QSqlRecord columns)
+        : QSqlResult(driver), m_kept(&kept), m_columns(std::move(columns)), m_pending(hasRow)
+    {
+        kept.lentTo = this;
+        setQuery(sql);
+        setSelect(true);
+        setForwardOnly(true);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+        if (!hasRow)
+            giveBack();
+    }
+    ~Cursor() override { giveBack(); }
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    void orphan()
+    {
+        m_kept = nullptr;
+        setAt(QSql::AfterLastRow);
+        setActive(false);
+    }
+
+protected:
+    QVariant data(int i) override
+    {
+        return m_kept && i >= 0 && i < m_columns.count() ? columnValue(m_kept->statement, i) : QVariant();
+    }
+    bool isNull(int i) override
+    {
+        return !m_kept || i < 0 || i >= m_columns.count() || sqlite3_column_type(m_kept->statement, i) == SQLITE_NULL;
+    }
+    bool reset(const QString&) override { return false; }
+    // Forward only, as the driver's cursors were; a row further on is reached by stepping to it.
+    bool fetch(int i) override
+    {
+        if (i < 0 || at() == QSql::AfterLastRow || i < at())
+            return false;
+        while (at() < i)
+            if (!step())
+                return false;
+        return true;
+    }
+    bool fetchFirst() override { return at() == QSql::BeforeFirstRow && step(); }
+    bool fetchLast() override { return false; }
+    int size() override { return -1; }
+    int numRowsAffected() override { return 0; }
+    QSqlRecord record() const override { return m_columns; }
+    void detachFromResultSet() override { giveBack(); }
+
+private:
+    bool step()
+    {
+        if (m_pending) {
+            // The first row was stepped to when the statement ran.
+            m_pending = false;
+            setAt(0);
+            return true;
+        }
+        if (!m_kept)
+            return false;
+        sqlite3_stmt* s = m_kept->statement;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            setAt(at() + 1);
+            return true;
+        }
+        if (rc != SQLITE_DONE)
+            setLastError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s))),
+                                   QSqlError::StatementError));
+        giveBack();
+        setAt(QSql::AfterLastRow);
+        return false;
+    }
+    void giveBack()
+    {
+        m_pending = false;
+        if (!m_kept)
+            return;
+        sqlite3_reset(m_kept->statement);
+        m_kept->lentTo = nullptr;
+        m_kept = nullptr;
+    }
+
+    Kept* m_kept;
+    QSqlRecord m_columns;
+    bool m_pending;
+};
+
+void Database::dropStatements()
+{
+    m_statements.clear();
+    m_queryWrites.clear();
+    const auto drop = [](Kept& kept) {
+        if (kept.lentTo)
+            kept.lentTo->orphan();
+        sqlite3_finalize(kept.statement);
+    };
+    for (auto& [text, kept] : m_direct)
+        drop(kept);
+    for (auto& [text, spares] : m_spares)
+        for (auto& kept : spares)
+            drop(*kept);
+    m_direct.clear();
+    m_spares.clear();
+    if (m_sqlite)
+        sqlite3_set_authorizer(m_sqlite, nullptr, nullptr);
+    m_sqlite = nullptr;
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+{
+    Kept* kept = nullptr;
+    try {
+        kept = direct(sql, params);
+    } catch (const ParameterCountMismatch&) {
+    }
+    if (!kept) {
+        QSqlQuery& q = run(sql, params);
+        if (q.isSelect()) {
+            // The driver's own statement: the caller takes it, and the text is prepared anew next time.
+            auto it = m_statements.find(sql);
+            QSqlQuery cursor = std::move(*it->second);
+            m_statements.erase(it);
+            return cursor;
+        }
+        q.finish();
+        return QSqlQuery();
+    }
+    sqlite3_stmt* s = kept->statement;
+    if (sqlite3_column_count(s) == 0) {
+        stepToEnd(*kept, sql);
+        return QSqlQuery();
+    }
+    // The first row is stepped to here, so that a failing statement throws as the others do.
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_sqlite));
+        sqlite3_reset(s);
+        throw DbError((text + QStringLiteral(" [") + sql + QStringLiteral("]")).toStdString());
+    }
+    return QSqlQuery(new Cursor(handle().driver(), *kept, sql, rc == SQLITE_ROW, columnsOf(*kept)));
 }
 
 std::optional<QSqlRecord> Database::record(const QString& sql, const QVariantList& params)
@@ -702,6 +858,7 @@ void Database::setUserVersion(int version)
 namespace {
 // One savepoint name serves every depth: SQLite releases and rolls back to the innermost of that name.
 const QString kBegin = QStringLiteral("BEGIN IMMEDIATE");
+const QString kBeginRead = QStringLiteral("BEGIN DEFERRED");
 const QString kCommit = QStringLiteral("COMMIT");
 const QString kRollback = QStringLiteral("ROLLBACK");
 const QString kSavepoint = QStringLiteral("SAVEPOINT kovrel");
@@ -712,6 +869,12 @@ const QString kRollbackTo = QStringLiteral("ROLLBACK TO SAVEPOINT kovrel");
 void Database::begin()
 {
     execute(m_depth == 0 ? kBegin : kSavepoint);
+    ++m_depth;
+}
+
+void Database::beginRead()
+{
+    execute(m_depth == 0 ? kBeginRead : kSavepoint);
     ++m_depth;
 }
 
@@ -764,6 +927,23 @@ Transaction::~Transaction()
 {
     if (!m_done)
         m_db.rollback();
+}
+
+ReadTransaction::ReadTransaction(Database& db) : m_db(db), m_own(!db.inTransaction())
+{
+    if (m_own)
+        m_db.beginRead();
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (!m_own)
+        return;
+    // Whatever a nested transaction committed inside it stays; a failing end leaves no transaction open.
+    try {
+        m_db.commit();
+    } catch (const DbError&) {
+    }
 }
 
 void Transaction::commit()

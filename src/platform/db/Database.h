@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,8 +60,9 @@ public:
     QSqlDatabase handle() const;
 
     // Every value is bound; QDate, QTime and QDateTime are bound as ISO text.
-    // A statement that returns rows gives the caller its live cursor, a statement of its own that is
-    // never kept; any other statement runs on the kept one and the result holds nothing.
+    // A statement that returns rows gives the caller a live cursor over the kept statement, lent until the
+    // cursor is read to its end, finished or dropped (the same text run meanwhile runs on a second kept one);
+    // any other statement runs on the kept one and the result holds nothing.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Runs a statement that returns no rows on the kept statement; the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
@@ -78,6 +80,9 @@ public:
     // outermost COMMIT fails (a reader holds a lock), the transaction is rolled back and DbError
     // thrown, so no transaction is left open behind the caller's back.
     void begin();
+    // A transaction that only reads (SQLite takes its lock at the first read, not before): several reads
+    // then take and drop the file's lock once. Ended by commit() or rollback() as any other.
+    void beginRead();
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
@@ -94,6 +99,10 @@ public:
 
     // The statements kept for this connection (for tests).
     int keptStatements() const { return int(m_statements.size() + m_direct.size()); }
+    // The actions SQLite has asked this connection to authorize. Every preparation adds some (ours, the
+    // driver's, or SQLite's own after a change of the schema); running a prepared statement adds none. For
+    // tests that count the statements a routine prepares.
+    qint64 authorizedActions() const { return m_authorized; }
     // While set, every SQL text run is added to the list once (for the query-plan checks); nullptr stops it.
     void traceStatements(QStringList* into) { m_trace = into; }
 
@@ -105,15 +114,21 @@ private:
     bool checkPassword(const QString& password, QString* error);
     // The kept statement of the text, prepared on first use, with the values bound and run.
     QSqlQuery& run(const QString& sql, const QVariantList& params);
-    // The same for the statements whose rows are not handed on as a cursor (execute, scalar, values, record,
-    // records): kept straight in SQLite, bound as the driver binds. Null when the driver is not SQLite.
+    // The same straight in SQLite, bound as the driver binds. Null when the driver is not SQLite.
+    class Cursor;
+    friend class Cursor;
     struct Kept {
         sqlite3_stmt* statement = nullptr;
         QSqlRecord columns; // the result's field names, read again when SQLite prepares the statement anew
         int columnsOf = -1; // the count of SQLite's preparations they were read at
         QStringList writes; // the tables it may write, lower case
+        Cursor* lentTo = nullptr; // the cursor reading it, while one is
     };
+    // A free kept statement of the text: the first, or another kept beside it while the first is lent.
     Kept* direct(const QString& sql, const QVariantList& params);
+    int stepToEnd(Kept& kept, const QString& sql);
+    // The result's field names, as the driver names and types them.
+    const QSqlRecord& columnsOf(Kept& kept);
     // The current row of a kept statement as the driver's record holds it.
     QSqlRecord rowOf(Kept& kept);
     void attachAuthorizer();
@@ -128,6 +143,9 @@ private:
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
     std::unordered_map<QString, Kept, TextHash> m_direct;
+    // Further statements of a text whose first is lent to a cursor.
+    std::unordered_map<QString, std::vector<std::unique_ptr<Kept>>, TextHash> m_spares;
+    qint64 m_authorized = 0;
     // The tables each statement kept as a query may write, by its text.
     std::unordered_map<QString, QStringList, TextHash> m_queryWrites;
     // While a statement is prepared here, the tables it may write are gathered into this list.
@@ -154,6 +172,20 @@ public:
 private:
     Database& m_db;
     bool m_done = false;
+};
+
+// Reads under one lock, for a routine that reads many times and writes nothing of its own; inside a
+// transaction it adds nothing. Ends with the object.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& m_db;
+    bool m_own;
 };
 
 } // namespace kovrel

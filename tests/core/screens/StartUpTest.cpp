@@ -334,6 +334,32 @@ TEST_F(StartUpTest, InstallationSettingsOverrideTheirDefaults)
     EXPECT_EQ(runtime().gSnfMode, QStringLiteral("YESSNF"));
 }
 
+// A file made while the pourings kept two indexes that wider ones lead with loses them at start; every
+// other index stays.
+TEST_F(StartUpTest, AnOlderFileLosesThePouringIndexesOthersCover)
+{
+    makeNewInstallation();
+    const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                           "'MilkCollections' AND sql IS NOT NULL ORDER BY name");
+    QStringList kept;
+    withDatabase([&](Database& d) {
+        for (const QSqlRecord& r : d.records(indexes))
+            kept << r.value(0).toString();
+        d.exec(QStringLiteral("CREATE INDEX MilkCollections_Member ON MilkCollections (MemberNo)"));
+        d.exec(QStringLiteral(
+            "CREATE INDEX MilkCollections_MemberAnimal ON MilkCollections (CompanyId, MemberNo, Animal)"));
+        d.setUserVersion(2);
+    });
+    EXPECT_FALSE(kept.contains(QStringLiteral("MilkCollections_Member")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("MilkCollections_MemberLiters")));
+    ASSERT_TRUE(startUp());
+    QStringList after;
+    for (const QSqlRecord& r : db().records(indexes))
+        after << r.value(0).toString();
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
+}
+
 TEST_F(StartUpTest, ANewInstallationHoldsItsDeliveredRows)
 {
     makeNewInstallation();

@@ -244,6 +244,44 @@ TEST_F(DatabaseTest, AFailedCommitRollsBackAndSaysSo)
     EXPECT_EQ(reader.scalar(QStringLiteral("SELECT sum(x) FROM t")).toInt(), 11);
 }
 
+// The reads under one read transaction see one state of the file: no writer commits between them. Inside
+// another transaction it adds nothing.
+TEST_F(DatabaseTest, AReadTransactionHoldsOneStateAcrossItsReads)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+    Database writer(QStringLiteral("writer"));
+    ASSERT_TRUE(writer.open(path("a.db"), QStringLiteral("p")));
+    writer.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+    const auto sum = [this] { return db.scalar(QStringLiteral("SELECT total(x) FROM t")).toInt(); };
+    const auto write = [&writer](int x) {
+        Transaction t(writer);
+        writer.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {x});
+        t.commit();
+    };
+    {
+        ReadTransaction read(db);
+        EXPECT_TRUE(db.inTransaction());
+        EXPECT_EQ(sum(), 1);
+        EXPECT_THROW(write(2), DbError);
+        EXPECT_EQ(sum(), 1);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_NO_THROW(write(2));
+    EXPECT_EQ(sum(), 3);
+    {
+        Transaction t(db);
+        {
+            ReadTransaction read(db);
+            db.exec(QStringLiteral("INSERT INTO t VALUES (4)"));
+        }
+        EXPECT_TRUE(db.inTransaction());
+        t.commit();
+    }
+    EXPECT_EQ(sum(), 7);
+}
+
 TEST_F(DatabaseTest, KeptStatementsAreReusedAndNeverLeftMidRead)
 {
     ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
@@ -282,6 +320,68 @@ TEST_F(DatabaseTest, KeptStatementsAreReusedAndNeverLeftMidRead)
     EXPECT_EQ(db.keptStatements(), 0);
     ASSERT_TRUE(db.reopen());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 5);
+}
+
+// A read handed out as a cursor stays prepared for the next caller, even one reading the same text while
+// the first cursor is still open, and a cursor outliving its connection reads nothing.
+TEST_F(DatabaseTest, CursorsKeepTheirStatementsPrepared)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.exec(QStringLiteral("CREATE TABLE t (x INTEGER, y TEXT)"));
+    for (int i = 1; i <= 3; ++i)
+        db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {i, i == 2 ? QVariant() : QVariant(QString::number(i))});
+    const QString read = QStringLiteral("SELECT x, y FROM t WHERE x >= ? ORDER BY x");
+    const auto sum = [&](int from) {
+        int total = 0;
+        QSqlQuery q = db.exec(read, {from});
+        while (q.next())
+            total += q.value(QStringLiteral("x")).toInt();
+        return total;
+    };
+    EXPECT_EQ(sum(1), 6);
+    const qint64 prepared = db.authorizedActions();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sum(2), 5);
+    EXPECT_EQ(db.authorizedActions(), prepared);
+
+    // Nested over the same text: each cursor reads its own rows, as the driver's record gives them.
+    QSqlQuery outer = db.exec(read, {1});
+    QStringList pairs;
+    while (outer.next()) {
+        EXPECT_EQ(outer.record().count(), 2);
+        EXPECT_EQ(outer.isNull(1), outer.value(0).toInt() == 2);
+        QSqlQuery inner = db.exec(read, {outer.value(0)});
+        while (inner.next())
+            pairs << outer.value(1).toString() + QLatin1Char('/') + inner.value(0).toString();
+    }
+    EXPECT_EQ(pairs, QStringList({"1/1", "1/2", "1/3", "/2", "/3", "3/3"}));
+    EXPECT_EQ(sum(1), 6);
+    const qint64 nested = db.authorizedActions();
+    for (int i = 0; i < 3; ++i) {
+        QSqlQuery a = db.exec(read, {1});
+        QSqlQuery b = db.exec(read, {3});
+        ASSERT_TRUE(a.next() && b.next());
+        EXPECT_EQ(a.value(0).toInt() + b.value(0).toInt(), 4);
+    }
+    EXPECT_EQ(db.authorizedActions(), nested);
+
+    // An empty read, a failing one and a write give what the driver gave.
+    QSqlQuery none = db.exec(read, {9});
+    EXPECT_TRUE(none.isActive());
+    EXPECT_EQ(none.record().fieldName(1), QStringLiteral("y"));
+    EXPECT_FALSE(none.next());
+    EXPECT_THROW(db.exec(QStringLiteral("SELECT nosuch FROM t")), DbError);
+    EXPECT_FALSE(db.exec(QStringLiteral("UPDATE t SET y = ? WHERE x = 1"), {QStringLiteral("a")}).isSelect());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT y FROM t WHERE x = 1")).toString(), QStringLiteral("a"));
+
+    // Left mid-read, it holds nothing once the connection closes.
+    QSqlQuery open = db.exec(read, {1});
+    ASSERT_TRUE(open.next());
+    db.close();
+    EXPECT_FALSE(open.next());
+    EXPECT_FALSE(open.value(0).isValid());
+    ASSERT_TRUE(db.reopen());
+    EXPECT_EQ(sum(1), 6);
 }
 
 TEST_F(DatabaseTest, ReopenUsesTheSameFileAndPassword)
