@@ -101,7 +101,9 @@ struct ImportResult {
     QStringList added; // "dd/MM/yyyy number" of each added pouring
 };
 
-// Checks the file and every record's member, then adds the taken pourings in one transaction.
+// Checks the file and every record's member, then adds the taken pourings in one transaction. A taken pouring
+// outside the open year, in a period billed for its member or with a fat or rate out of bounds refuses the
+// whole import, naming the dates, members or line; nothing is written.
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes);
 
 // The company of the previous edition's database (its CompanySelected row); 0 when none.

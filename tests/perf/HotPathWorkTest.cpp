@@ -183,12 +183,18 @@ Pouring pouringOf(qint64 member, const QDate& date, int number)
     return p;
 }
 
-// Pourings numbered first to last into the shift of kShiftDay, by members without a member row.
+// Pourings numbered first to last into the shift of kShiftDay, by members of their own numbers (the
+// society's first few among them), each a member of the company as a pouring's member must be.
 void pourShift(Database& db, int first, int last)
 {
     PouringStore store(db, 1);
     const PouringSettings settings = readPouringSettings(db, 1);
     Transaction t(db);
+    db.execute(QStringLiteral("WITH RECURSIVE m(no) AS (SELECT ? UNION ALL SELECT no + 1 FROM m WHERE no < ?) "
+                              "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) SELECT 1, no, "
+                              "'sabhaasad', 'gaava' FROM m WHERE no NOT IN (SELECT MemberNo FROM MembersMaster WHERE "
+                              "CompanyId = 1)"),
+               {first, last});
     for (int i = first; i <= last; ++i)
         ASSERT_EQ(store.save(pouringOf(i, kShiftDay, i), settings), SaveOutcome::Saved);
     t.commit();
