@@ -162,8 +162,10 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
 
 void frmMemberwiseDataEntry::LoadMemberNames()
 {
+    // The open company's members only, as the look-ups take them.
     for (const QSqlRecord& r : runtime().gConnection.records(
-             QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberName")))
+             QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? ORDER BY MemberName"),
+             {runtime().gCompanyId}))
         ComboMemberName->addItem(r.value(0).toString());
 }
 
