@@ -389,7 +389,8 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::Duplicate;
     }
     const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
-    if (old && (isPaid(old->memberNo, p.date) || isPaid(p.memberNo, p.date)))
+    // The pouring's own member was checked with the year; an edit must not take a paid pouring from another.
+    if (old && isPaid(old->memberNo, p.date))
         return SaveOutcome::Paid;
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
