@@ -10,13 +10,13 @@ namespace kovrel::collection {
 
 namespace {
 
-// The member row and every bill and older payment of the member, in one read.
-const QString kMemberFacts = QStringLiteral(
-    "SELECT 0, NULL, NULL WHERE EXISTS (SELECT 1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?) "
-    "UNION ALL SELECT 1, FromDate, ToDate FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ? "
-    "UNION ALL SELECT 1, FromDate, ToDate FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ?");
-const QString kMemberOnly = QStringLiteral(
+// The member row, then every older payment and bill of the member, in one read.
+const QString kMemberRow = QStringLiteral(
     "SELECT 0, NULL, NULL WHERE EXISTS (SELECT 1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?)");
+const QString kPaymentsOf = QStringLiteral(
+    " UNION ALL SELECT 1, FromDate, ToDate FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?");
+const QString kBillsOf = QStringLiteral(
+    " UNION ALL SELECT 1, FromDate, ToDate FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ?");
 
 bool holdable(double v)
 {
@@ -98,13 +98,24 @@ const PouringAdmission::Member& PouringAdmission::member(qint64 memberNo)
     auto found = m_members.constFind(memberNo);
     if (found != m_members.constEnd())
         return *found;
+    if (!m_memberSql) {
+        // Which of the bill tables the database holds is asked once, not for every member.
+        m_memberSql = kMemberRow;
+        m_billParts = 0;
+        for (const auto& [table, part] : {std::pair{QStringLiteral("MilkPayments"), kPaymentsOf},
+                                          std::pair{QStringLiteral("DudhBillTable"), kBillsOf}}) {
+            if (m_rules.unbilled && (m_books == Books::Working || m_db.tableExists(table))) {
+                *m_memberSql += part;
+                ++m_billParts;
+            }
+        }
+    }
     Member m;
-    const bool bills = m_rules.unbilled && (m_books == Books::Working ||
-                                            (m_db.tableExists(QStringLiteral("MilkPayments")) &&
-                                             m_db.tableExists(QStringLiteral("DudhBillTable"))));
-    QSqlQuery q = m_db.exec(bills ? kMemberFacts : kMemberOnly,
-                            bills ? QVariantList{m_company, memberNo, m_company, memberNo, m_company, memberNo}
-                                  : QVariantList{m_company, memberNo});
+    QVariantList values{m_company, memberNo};
+    for (int i = 0; i < m_billParts; ++i)
+        values << m_company << memberNo;
+    const QString& sql = *m_memberSql;
+    QSqlQuery q = m_db.exec(sql, values);
     while (q.next()) {
         if (q.value(0).toInt() == 0)
             m.inCompany = true;

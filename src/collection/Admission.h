@@ -83,6 +83,8 @@ private:
     AdmissionRules m_rules;
     Books m_books;
     std::optional<std::pair<QDate, QDate>> m_year;
+    std::optional<QString> m_memberSql; // the member's row and bills, as this database holds them
+    int m_billParts = 0;
     QHash<qint64, Member> m_members;
 };
 
