@@ -10,6 +10,9 @@ namespace kovrel::collection {
 
 namespace {
 
+// The company's year, read with the member's facts when both are wanted: one statement a save.
+const QString kYearRow = QStringLiteral("SELECT 2, FromDate, ToDate FROM (SELECT FromDate, ToDate FROM CompanyMaster "
+                                        "WHERE CompanyId = ? ORDER BY rowid LIMIT 1) UNION ALL ");
 // The member row, then every older payment and bill of the member, in one read.
 const QString kMemberRow = QStringLiteral(
     "SELECT 0, NULL, NULL WHERE EXISTS (SELECT 1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?)");
@@ -114,13 +117,23 @@ const PouringAdmission::Member& PouringAdmission::member(qint64 memberNo)
     QVariantList values{m_company, memberNo};
     for (int i = 0; i < m_billParts; ++i)
         values << m_company << memberNo;
-    const QString& sql = *m_memberSql;
-    QSqlQuery q = m_db.exec(sql, values);
+    // A working database's year comes along with the first member read.
+    const bool withYear = !m_year && m_rules.openYear && m_books == Books::Working;
+    if (withYear) {
+        values.prepend(m_company);
+        m_year.emplace();
+    }
+    QSqlQuery q = m_db.exec(withYear ? kYearRow + *m_memberSql : *m_memberSql, values);
     while (q.next()) {
-        if (q.value(0).toInt() == 0)
+        const int kind = q.value(0).toInt();
+        const QDate from = dates::fromIsoDate(q.value(1).toString());
+        const QDate to = dates::fromIsoDate(q.value(2).toString());
+        if (kind == 2)
+            m_year.emplace(from, to);
+        else if (kind == 0)
             m.inCompany = true;
         else
-            m.billed.append({dates::fromIsoDate(q.value(1).toString()), dates::fromIsoDate(q.value(2).toString())});
+            m.billed.append({from, to});
     }
     return *m_members.insert(memberNo, m);
 }
@@ -130,18 +143,20 @@ Refusal PouringAdmission::check(qint64 memberNo, const QDate& date, double liter
 {
     if (!holdableFigures(liters, fat, rate, amount))
         return Refusal::NotANumber;
+    const bool facts = memberNo >= 1 && (m_rules.openCompanyMember || m_rules.unbilled);
+    // The member is read before the year is asked, so the two come in one read.
+    const Member* m = facts ? &member(memberNo) : nullptr;
     if (m_rules.openYear && !inYear(date))
         return Refusal::OutsideYear;
     if (liters < 0)
         return Refusal::NegativeLitres;
     if (memberNo < 1)
         return Refusal::NotAMember;
-    if (m_rules.openCompanyMember || m_rules.unbilled) {
-        const Member& m = member(memberNo);
-        if (m_rules.openCompanyMember && !m.inCompany)
+    if (m) {
+        if (m_rules.openCompanyMember && !m->inCompany)
             return Refusal::NotAMember;
         if (m_rules.unbilled)
-            for (const auto& [from, to] : m.billed)
+            for (const auto& [from, to] : m->billed)
                 if (from <= date && date <= to)
                     return Refusal::Billed;
     }
