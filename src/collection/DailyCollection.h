@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/PouringStore.h"
+#include "collection/Admission.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -27,7 +27,6 @@ struct FatPricing {
     QString rate;
     QString amount;
 };
-inline constexpr double kLargestFat = 30;
 FatPricing priceFat(Database& db, const QDate& date, const QString& animal, const QString& liters,
                     const QString& fat, const QString& rate, const QString& amount);
 

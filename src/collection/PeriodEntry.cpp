@@ -1,10 +1,11 @@
 #include "collection/PeriodEntry.h"
 
+#include "collection/Admission.h"
 #include "collection/PouringStore.h"
 #include "collection/QualityRules.h"
 #include "collection/Words.h"
 #include "core/Numbers.h"
-#include "members/Members.h"
+#include "members/MemberLookup.h"
 #include "rates/PurchaseCharts.h"
 
 #include <QSqlRecord>
@@ -193,9 +194,10 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
         return refuse(PeriodRefusal::NoCompany, NoCompanyMessage, PeriodBox::None);
     // The number and the name must name the same member.
     const qint64 memberNo = numbers::wholeNumber(in.memberNo);
-    const auto member = memberNo > 0 ? members::findByNumber(db, memberNo) : std::nullopt;
-    if (!member || in.memberName.trimmed().isEmpty() ||
-        member->value(QStringLiteral("MemberName")).toString().trimmed() != in.memberName.trimmed())
+    const auto member = memberNo > 0 ? members::findMember(db, members::By::Number(memberNo),
+                                                           members::Company::Open(companyId), members::Order::RowId)
+                                     : std::nullopt;
+    if (!member || in.memberName.trimmed().isEmpty() || member->name.trimmed() != in.memberName.trimmed())
         return refuse(PeriodRefusal::NoMember, NoMemberNameMessage, PeriodBox::MemberName);
     const QString animal = in.animal.trimmed();
     if (animal != Cow && animal != Buffalo)
@@ -210,8 +212,12 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
     const int snfColumn = periodSnfColumn(in.grid);
     const QString shift = in.shift.trimmed();
     PouringStore store(db, companyId);
-    QStringList paid;
+    PouringAdmission admission(db, companyId, PouringPath::Period);
+    QStringList paid, outOfBounds;
     Transaction t(db);
+    // The whole period lies in the open year, or nothing is saved.
+    if (!admission.inYear(in.first) || !admission.inYear(in.last))
+        return refuse(PeriodRefusal::OutsideYear, {}, PeriodBox::FirstDate);
     for (const QStringList& cells : in.rows) {
         if (cells.size() < periodColumns(in.grid))
             continue;
@@ -242,8 +248,13 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
         const double amount = n::val(n::format(rate * litres, 2));
         if (amount <= 0)
             continue;
-        if (store.isPaid(memberNo, date)) {
+        const Refusal refusal = admission.check(memberNo, date, litres, fat, rate, amount);
+        if (refusal == Refusal::Billed) {
             paid.append(date.toString(QStringLiteral("dd/MM/yyyy")));
+            continue;
+        }
+        if (refusal != Refusal::None) {
+            outOfBounds.append(date.toString(QStringLiteral("dd/MM/yyyy")));
             continue;
         }
         // The number is taken before the member's old pouring goes, so a saved-again pouring is renumbered.
@@ -258,6 +269,8 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
     t.commit();
     if (!paid.isEmpty())
         out.paidMessage = PeriodPaidMessage + paid.join(QStringLiteral(", "));
+    if (!outOfBounds.isEmpty())
+        out.boundsMessage = PeriodBoundsMessage + outOfBounds.join(QStringLiteral(", "));
     return out;
 }
 

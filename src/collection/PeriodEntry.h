@@ -88,6 +88,7 @@ enum class PeriodRefusal {
     NoAnimal,
     NoCentre,
     PeriodChanged, // the boxes' period is not the one the rows were built for
+    OutsideYear,   // a date of the period lies outside the open year (the screen says the year)
 };
 
 // Which box a refusal puts the focus on.
@@ -99,6 +100,7 @@ struct PeriodSaveResult {
     PeriodBox focus = PeriodBox::None;
     QStringList rateMessages; // one per row that found no rate, in grid order
     QString paidMessage;      // the paid rows by date, when any
+    QString boundsMessage;    // the rows whose fat or rate no pouring may have, by date, when any
     QString lastRate;         // the rate label after the save
     int written = 0;
 };
@@ -109,11 +111,15 @@ inline const QString PeriodChangedMessage =
     QStringLiteral("The period was changed after OK. Press OK to build its rows again; nothing was saved.");
 inline const QString PeriodPaidMessage =
     QStringLiteral("Milk Payment Already Done, these dates were not saved: ");
+inline const QString PeriodBoundsMessage =
+    QStringLiteral("The fat or the rate is out of bounds, these dates were not saved: ");
 inline const QString PeriodDoneMessage = QStringLiteral("Collection entries done!");
 
 // Prices every row from the member's centre's fat-and-SNF chart and saves each row with a positive amount as the
-// member's one pouring of that date, shift and animal, in one transaction. Rows in a paid period are kept
-// out; the member's closing litres are recomputed, the balance is left as it is.
+// member's one pouring of that date, shift and animal, in one transaction. Rows in a paid period, or whose fat
+// or rate is out of bounds, are kept out; the member's closing litres are recomputed, the balance is left as
+// it is.
+// The member must be one of the open company and the whole period inside its year.
 PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSaveInput& in);
 
 } // namespace kovrel::collection

@@ -1,5 +1,7 @@
 #include "collection/PouringImports.h"
 
+#include <QSqlQuery>
+
 namespace kovrel::collection {
 
 void insertImportedPouring(Database& db, const Pouring& p)
@@ -35,11 +37,32 @@ int deletePeriodPourings(Database& db, int companyId, const QDate& from, const Q
                       {from, to, companyId});
 }
 
+namespace {
+
+const QString kSamePouring = QStringLiteral("CollectionDate = ? AND CollectionTime = ? AND CompanyId = ? AND "
+                                            "MemberNo = ? AND trim(Animal) = ? AND Liters = ?");
+// How an import writes its rows; the screens stamp a clock time.
+const QString kImported = QStringLiteral("ActualCollectionTime = 'NA' AND EntryMode = 'Mannual' AND TranId = 0");
+
+} // namespace
+
+QList<int> counterMatches(Database& db, int companyId, const QDate& date, const QString& shift, qint64 memberNo,
+                          const QString& animal, double liters)
+{
+    QList<int> numbers;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT CollectionNo FROM MilkCollections WHERE ") + kSamePouring +
+                              QStringLiteral(" AND (") + kImported + QStringLiteral(") IS NOT 1 ORDER BY CollectionNo"),
+                          {date, shift, companyId, memberNo, animal.trimmed(), liters});
+    while (q.next())
+        numbers << q.value(0).toInt();
+    return numbers;
+}
+
 int deleteImportedMatch(Database& db, int companyId, const QDate& date, const QString& shift, qint64 memberNo,
                         const QString& animal, double liters)
 {
-    return db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                                     "CompanyId = ? AND MemberNo = ? AND trim(Animal) = ? AND Liters = ?"),
+    return db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE ") + kSamePouring + QStringLiteral(" AND ") +
+                          kImported,
                       {date, shift, companyId, memberNo, animal.trimmed(), liters});
 }
 

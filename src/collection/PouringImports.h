@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // Pourings taken over from another database (a station's transfer file, the previous edition), as
@@ -20,8 +21,13 @@ void insertPreviousEditionPouring(Database& db, const Pouring& p, bool withSnf);
 // Deletes the company's pourings dated from..to; the number deleted.
 int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to);
 
-// Deletes the company's pourings of the date and shift with the member, animal (blanks at either end
-// do not count) and litres: the earlier import of the same pouring. The number deleted.
+// The pouring numbers of the company's pourings of the date and shift with the member, animal (blanks at
+// either end do not count) and litres that were not imported: what a screen saved stays.
+QList<int> counterMatches(Database& db, int companyId, const QDate& date, const QString& shift, qint64 memberNo,
+                          const QString& animal, double liters);
+
+// Deletes the company's earlier imports (time "NA", entry mode "Mannual", TranId 0) of the date and shift with
+// the member, animal and litres of the pouring. The number deleted.
 int deleteImportedMatch(Database& db, int companyId, const QDate& date, const QString& shift, qint64 memberNo,
                         const QString& animal, double liters);
 

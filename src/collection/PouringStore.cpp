@@ -1,5 +1,6 @@
 #include "collection/PouringStore.h"
 
+#include "collection/Admission.h"
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -236,14 +237,7 @@ bool PouringStore::isDuplicate(const Pouring& p)
 
 bool PouringStore::isInYear(const QDate& date)
 {
-    if (!date.isValid())
-        return false;
-    const auto r = m_db.record(
-        QStringLiteral("SELECT FromDate, ToDate FROM CompanyMaster WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
-        {m_company});
-    const QDate from = r ? dates::fromIsoDate(r->value(0).toString()) : QDate();
-    const QDate to = r ? dates::fromIsoDate(r->value(1).toString()) : QDate();
-    return !(from.isValid() && date < from) && !(to.isValid() && date > to);
+    return PouringAdmission(m_db, m_company, PouringPath::Counter).inYear(date);
 }
 
 bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
@@ -288,22 +282,29 @@ void PouringStore::updateFatOnly(const QString& table, const Pouring& p)
 
 SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& settings)
 {
+    return saveFatOnlyOn(PouringPath::FatOnly, in, settings);
+}
+
+SaveOutcome PouringStore::saveFatOnlyOn(PouringPath path, const Pouring& in, const PouringSettings& settings)
+{
     if (m_company == 0)
         return SaveOutcome::NoCompany;
     // A mouse click on the save button gets past the boxes' checks; a pouring without these is no pouring.
-    if (in.memberNo == 0 || in.amount <= 0 || in.liters <= 0 || in.fat <= 0 || in.fat > 30 || in.rate <= 0 ||
+    if (in.memberNo == 0 || in.amount <= 0 || in.liters <= 0 || in.fat <= 0 || in.fat > kLargestFat || in.rate <= 0 ||
         in.number < 1 || in.number > kLargestPouringNo || !in.date.isValid())
         return SaveOutcome::Incomplete;
     Pouring p = in;
     p.companyId = m_company;
     p.tranId = 0;
+    Transaction t(m_db);
+    if (const Refusal r = PouringAdmission(m_db, m_company, path).check(p); r != Refusal::None)
+        return saveOutcomeOf(r);
     if (settings.repeatCollection == No && isDuplicate(p))
         return SaveOutcome::Duplicate;
     const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
     if (old && isPaid(old->memberNo, p.date))
         return SaveOutcome::Paid;
 
-    Transaction t(m_db);
     LitresMoves litres(m_company);
     if (!old) {
         insertFatOnly(kSaved, p);
@@ -337,7 +338,7 @@ SaveOutcome PouringStore::saveAtCentre(const Pouring& in, const PouringSettings&
     if (centre.isEmpty())
         return SaveOutcome::NoCentre;
     Transaction t(m_db);
-    const SaveOutcome outcome = saveFatOnly(in, settings);
+    const SaveOutcome outcome = saveFatOnlyOn(PouringPath::Centre, in, settings);
     if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Edited)
         return outcome;
     const QVariantList key{centre, in.date, in.shift, in.number};
@@ -361,15 +362,15 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::NoCompany;
     if (in.city.trimmed().isEmpty())
         return SaveOutcome::NoCentre;
+    Refusal refusal = Refusal::None;
     {
         // The year check reads under the expense row's transaction: each read on its own would take and
         // drop the file lock. The expense row is still committed on its own, whatever the save does next.
         Transaction expense(m_db);
-        if (!isInYear(in.date))
-            return SaveOutcome::OutsideYear;
         // The litres box takes no minus key, but a pasted text gets past it.
-        if (in.liters < 0)
-            return SaveOutcome::NegativeLitres;
+        refusal = PouringAdmission(m_db, m_company, PouringPath::Counter).check(in);
+        if (refusal == Refusal::NotANumber || refusal == Refusal::OutsideYear || refusal == Refusal::NegativeLitres)
+            return saveOutcomeOf(refusal);
         CreateShiftExpenses(in.date, in.shift);
         expense.commit();
     }
@@ -380,6 +381,9 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         t.commit();
         return SaveOutcome::Incomplete;
     }
+    // The member, his bills and the fat and rate bounds, read with the year above.
+    if (refusal != Refusal::None)
+        return saveOutcomeOf(refusal);
     Pouring p = in;
     p.companyId = m_company;
     p.city = in.city.trimmed();
@@ -389,7 +393,8 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::Duplicate;
     }
     const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
-    if (old && (isPaid(old->memberNo, p.date) || isPaid(p.memberNo, p.date)))
+    // The pouring's own member was checked with the year; an edit must not take a paid pouring from another.
+    if (old && isPaid(old->memberNo, p.date))
         return SaveOutcome::Paid;
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
@@ -440,7 +445,7 @@ bool completeDaily(const Pouring& p)
 {
     return p.memberNo > 0 && p.date.isValid() && (p.shift == Morning || p.shift == Evening) && p.number >= 1 &&
            p.number <= kLargestPouringNo && (p.animal == Cow || p.animal == Buffalo) && p.liters > 0 && p.fat > 0 &&
-           p.fat <= 30 && p.rate > 0 && p.amount > 0;
+           p.fat <= kLargestFat && p.rate > 0 && p.amount > 0;
 }
 
 } // namespace
@@ -455,6 +460,8 @@ SaveOutcome PouringStore::saveDaily(const Pouring& in, const PouringSettings& se
     if (!completeDaily(p))
         return SaveOutcome::Incomplete;
     Transaction t(m_db);
+    if (const Refusal r = PouringAdmission(m_db, m_company, PouringPath::Daily).check(p); r != Refusal::None)
+        return saveOutcomeOf(r);
     const bool taken =
         m_db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
                                    "AND CollectionDate = ? AND CollectionTime = ? AND trim(Animal) = ?)"),
@@ -485,8 +492,18 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
         QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters, Amount FROM MilkCollections") + kDailyKey, key);
     if (rows.isEmpty())
         return ChangeOutcome::NotFound;
-    if (isPaid(p.memberNo, p.date))
+    switch (PouringAdmission(m_db, m_company, PouringPath::Daily).check(p)) {
+    case Refusal::None:
+        break;
+    case Refusal::OutsideYear:
+        return ChangeOutcome::OutsideYear;
+    case Refusal::NotAMember:
+        return ChangeOutcome::NotAMember;
+    case Refusal::Billed:
         return ChangeOutcome::Paid;
+    default:
+        return ChangeOutcome::Incomplete;
+    }
     LitresMoves litres(m_company);
     double oldAmount = 0;
     for (const QSqlRecord& r : rows) {

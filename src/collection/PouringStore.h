@@ -8,6 +8,8 @@
 
 namespace kovrel::collection {
 
+enum class PouringPath;
+
 // One pouring in the 24-column layout the four pouring tables share.
 struct Pouring {
     int companyId = 0;
@@ -60,7 +62,10 @@ enum class SaveOutcome {
     NegativeLitres, // litres below 0: nothing written
     Incomplete, // member number 0, amount 0 or a number out of range: only the expense row written
     Duplicate,  // the member and animal already have another pouring of the shift
-    Paid,       // an edit of a pouring a milk payment covers
+    Paid,       // a milk payment or bill of the member covers the date (or an edited pouring's)
+    NotAMember, // the number names no member of the open company: nothing written
+    BadFat,     // fat below 0 or above 30: nothing written
+    BadRate,    // rate below 0: nothing written
 };
 
 enum class ChangeOutcome {
@@ -68,6 +73,8 @@ enum class ChangeOutcome {
     NotFound,   // no pouring of the open company has that key
     Paid,       // a milk payment covers the pouring
     Incomplete, // a figure the pouring needs is missing: nothing written
+    OutsideYear, // dated outside the company's accounting year: nothing written
+    NotAMember, // the number names no member of the open company: nothing written
 };
 
 enum class DeleteOutcome {
@@ -141,6 +148,7 @@ public:
     bool isInYear(const QDate& date);
 
 private:
+    SaveOutcome saveFatOnlyOn(PouringPath path, const Pouring& p, const PouringSettings& settings);
     std::optional<Pouring> find(const QString& table, const QDate& date, const QString& shift, int number);
     void insert(const QString& table, const Pouring& p);
     void insertFatOnly(const QString& table, const Pouring& p);

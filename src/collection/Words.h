@@ -27,6 +27,8 @@ inline const QString NoMemberNoMessage = QStringLiteral("maombar naMbar vyavaisq
 inline const QString NoPouringNoMessage = QStringLiteral("saMklana \u00CB. vyavaisqat Ta[-p kra");
 inline const QString NoLitersMessage = QStringLiteral("ilaTsa- vyavaisqat Ta[-p kra");
 inline const QString NoAmountMessage = QStringLiteral("r@kma vyavaisqat Ta[-p kra");
+inline const QString NoFatMessage = QStringLiteral("f^T vyavaisqat Ta[-p kra");
+inline const QString NoRateMessage = QStringLiteral("dr vyavaisqat Ta[-p kra");
 inline const QString NoCompanyMessage =
     QStringLiteral("No company year is open. Open a company year before entering pourings; nothing was saved.");
 

@@ -1,5 +1,6 @@
 #include "exchange/ExchangeFiles.h"
 
+#include "collection/Admission.h"
 #include "collection/PouringImports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -273,6 +274,17 @@ int previousEditionCompany(Database& db)
     return db.scalar(QStringLiteral("SELECT CompanyId FROM CompanySelected LIMIT 1")).toInt();
 }
 
+namespace {
+
+// Whether the request takes the record: its date in the range and its shift among those named.
+bool taken(const ImportRequest& request, const CollectionRecord& r)
+{
+    return r.date >= request.from && r.date <= request.to &&
+           (request.shifts.isEmpty() || request.shifts.contains(r.shift));
+}
+
+} // namespace
+
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
                                const ImportProgress& progress)
 {
@@ -284,27 +296,51 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
         result.refusal = file.refusal;
         return result;
     }
-    QHash<qint64, bool> members;
+    // Every record is checked before anything is written, in the import's own transaction.
+    Transaction t(db);
+    collection::PouringAdmission admission(db, request.companyId, collection::PouringPath::AppImport,
+                                           request.format == AppFormat::Plus5 ? collection::Books::Working
+                                                                              : collection::Books::Other);
+    QStringList outsideYear, billed;
     for (const CollectionRecord& r : file.records) {
-        auto known = members.find(r.memberNo);
-        if (known == members.end())
-            known = members.insert(r.memberNo,
-                                   db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MembersMaster WHERE "
-                                                            "CompanyId = ? AND MemberNo = ?)"),
-                                             {request.companyId, r.memberNo})
-                                       .toBool());
-        if (!*known) {
+        if (!admission.isMember(r.memberNo)) {
             result.refusal = QStringLiteral("collection.txt, line %1: member %2 is not a member of this company.")
                                  .arg(r.line)
                                  .arg(r.memberNo);
             return result;
         }
+        if (!taken(request, r))
+            continue;
+        switch (admission.check(r.memberNo, r.date, r.liters, r.fat, r.rate, r.amount)) {
+        case collection::Refusal::None:
+            break;
+        case collection::Refusal::OutsideYear:
+            if (!outsideYear.contains(dates::dateText(r.date)))
+                outsideYear << dates::dateText(r.date);
+            break;
+        case collection::Refusal::Billed:
+            billed << QStringLiteral("member %1 on %2").arg(r.memberNo).arg(dates::dateText(r.date));
+            break;
+        default:
+            result.refusal =
+                QStringLiteral("collection.txt, line %1: the fat or the rate is out of bounds.").arg(r.line);
+            return result;
+        }
+    }
+    if (!outsideYear.isEmpty()) {
+        result.refusal = QStringLiteral("collection.txt: the pourings of %1 lie outside the open year; nothing was "
+                                        "imported.")
+                             .arg(outsideYear.join(QStringLiteral(", ")));
+        return result;
+    }
+    if (!billed.isEmpty()) {
+        result.refusal = QStringLiteral("collection.txt: milk bills cover the pourings of %1; nothing was imported.")
+                             .arg(billed.join(QStringLiteral(", ")));
+        return result;
     }
     QHash<QString, int> lastNumbers;
-    Transaction t(db);
     for (const CollectionRecord& r : file.records) {
-        if (r.date < request.from || r.date > request.to ||
-            (!request.shifts.isEmpty() && !request.shifts.contains(r.shift))) {
+        if (!taken(request, r)) {
             ++result.passedOver;
             continue;
         }

@@ -110,7 +110,9 @@ struct ImportProgress {
     std::function<void(const CollectionRecord& record)> duplicate;
 };
 
-// Checks the file and every record's member, then adds the taken pourings in one transaction.
+// Checks the file and every record's member, then adds the taken pourings in one transaction. A taken pouring
+// outside the open year, in a period billed for its member or with a fat or rate out of bounds refuses the
+// whole import, naming the dates, members or line; nothing is written.
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
                                const ImportProgress& progress = {});
 

@@ -373,7 +373,10 @@ void copyMigratedRow(Database& db, int companyId, const QVariantList& values)
 
 void setFatRateType(Database& db, int companyId, const QString& type)
 {
-    db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {type, companyId});
+    Transaction t(db);
+    if (db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {type, companyId}) == 0)
+        db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId, FatRateType) VALUES (?, ?)"), {companyId, type});
+    t.commit();
 }
 
 const QStringList& migratedPortColumns()

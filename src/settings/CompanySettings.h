@@ -125,6 +125,7 @@ void storeLactoScanner(Database& db, const QString& scanner);
 const QStringList& migratedColumns();
 // Sets the migrated columns of the company's row (a new row when it has none); its other columns stay.
 void copyMigratedRow(Database& db, int companyId, const QVariantList& values);
+// Sets the company's fat rate type (a new row when it has none).
 void setFatRateType(Database& db, int companyId, const QString& type);
 // The scale's and fat analyser's ports, in PortTable's first twelve columns' order, on the one port row
 // (a new row when there is none); the SNF analyser's port stays.

@@ -2,6 +2,7 @@
 
 #include "accounts/LedgerAccounts.h"
 #include "accounts/MemberAccounts.h"
+#include "collection/Admission.h"
 #include "collection/PouringImports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -166,9 +167,18 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
         collection::deletePeriodPourings(db, cy.companyId, period.from, period.to);
         QList<qint64> missing;
         int read = 0;
+        int unwritable = 0;
+        // The rows come as they stand; only a row no screen could have written is left out.
+        collection::PouringAdmission admission(db, cy.companyId, collection::PouringPath::Migration);
         while (q.next()) {
             ++read;
             const qint64 memberNo = q.value(3).toLongLong();
+            if (admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), q.value(6).toDouble(),
+                                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()) !=
+                collection::Refusal::None) {
+                ++unwritable;
+                continue;
+            }
             const auto city = cities.constFind(memberNo);
             if (city == cities.constEnd()) {
                 if (!missing.contains(memberNo))
@@ -205,6 +215,10 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
         if (!missing.isEmpty())
             r.messages << QStringLiteral("Member not found: the pourings of member %1 were not imported.")
                               .arg(numberList(missing));
+        if (unwritable > 0)
+            r.messages << QStringLiteral("%1 pourings with figures no screen could have written (not a finite number, "
+                                         "negative litres or a member number below 1) were not imported.")
+                              .arg(unwritable);
         r.counter = read == 0 ? QString() : QStringLiteral("%1.. Records imported.").arg(r.count);
         r.ok = true;
     } catch (const DbError& e) {

@@ -38,8 +38,10 @@ bool periodHasPourings(const CompanyYear& cy, const Period& period);
 // Empty when the previous edition's database can be read for the import; else why not.
 QString collectionSourceProblem(const QString& oldDatabase, const QString& choice);
 
-// Replaces the company's pourings of the period by the previous edition's, in one transaction. Old
-// pourings of a member the old member list does not hold are skipped and named in one message.
+// Replaces the company's pourings of the period by the previous edition's, as they stand, in one
+// transaction. Old pourings of a member the old member list does not hold are skipped and named in one
+// message; rows no screen could have written (a figure not a finite number, negative litres, a member
+// number below 1) are left out and counted in another.
 ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, const Period& period,
                              const QString& choice, const Progress& progress = {});
 

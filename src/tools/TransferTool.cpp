@@ -2,6 +2,7 @@
 
 #include "accounts/MemberAccounts.h"
 #include "billing/MemberCity.h"
+#include "collection/Admission.h"
 #include "collection/MemberCopies.h"
 #include "collection/PouringImports.h"
 #include "collection/PouringStore.h"
@@ -12,7 +13,6 @@
 #include "members/StationCopy.h"
 #include "rates/StationCharts.h"
 
-#include <QSet>
 
 namespace kovrel::tools::transfer {
 
@@ -106,25 +106,39 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
             r.ok = true;
             return r;
         }
-        // Every pouring is checked before anything is written.
-        QSet<qint64> company;
-        {
-            QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ?"), {cy.companyId});
-            while (q.next())
-                company.insert(q.value(0).toLongLong());
-        }
+        // Every pouring is checked before anything is written, in the import's own transaction.
+        Transaction t(db);
         collection::PouringStore store(db, cy.companyId);
-        QList<qint64> strangers, dry, paid;
+        collection::PouringAdmission admission(db, cy.companyId, collection::PouringPath::Transfer);
+        if (!admission.inYear(date))
+            return refusal(QStringLiteral("The date %1 lies outside the open year; nothing was imported.")
+                               .arg(dates::dateText(date)));
+        QList<qint64> strangers, dry, paid, odd;
+        auto note = [](QList<qint64>& list, qint64 memberNo) {
+            if (!list.contains(memberNo))
+                list << memberNo;
+        };
         for (const QSqlRecord& p : rows) {
             const qint64 memberNo = p.value(0).toLongLong();
-            if (!company.contains(memberNo)) {
-                if (!strangers.contains(memberNo))
-                    strangers << memberNo;
-            } else if (!(p.value(3).toDouble() > 0)) {
-                if (!dry.contains(memberNo))
-                    dry << memberNo;
-            } else if (store.isPaid(memberNo, date) && !paid.contains(memberNo)) {
-                paid << memberNo;
+            const double litres = p.value(3).toDouble();
+            switch (admission.check(memberNo, date, litres, p.value(4).toDouble(), p.value(7).toDouble(),
+                                    p.value(8).toDouble())) {
+            case collection::Refusal::None:
+                if (!(litres > 0))
+                    note(dry, memberNo);
+                break;
+            case collection::Refusal::NotAMember:
+                note(strangers, memberNo);
+                break;
+            case collection::Refusal::NegativeLitres:
+                note(dry, memberNo);
+                break;
+            case collection::Refusal::Billed:
+                note(paid, memberNo);
+                break;
+            default:
+                note(odd, memberNo);
+                break;
             }
         }
         if (!strangers.isEmpty())
@@ -136,14 +150,26 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
         if (!paid.isEmpty())
             return refusal(QStringLiteral("Milk bills of members %1 cover this date; nothing was imported.")
                                .arg(numberList(paid)));
+        if (!odd.isEmpty())
+            return refusal(QStringLiteral("Pourings of members %1 in the transfer file have a fat or rate no pouring "
+                                          "may have; nothing was imported.").arg(numberList(odd)));
 
         const bool numbered = !shift.isEmpty();
-        Transaction t(db);
         int number = numbered ? store.nextSavedNumber(date, shift) : 0;
-        // The earlier import of every pouring goes first, so two pourings of one animal in the shift both stay.
-        for (const QSqlRecord& p : rows)
-            collection::deleteImportedMatch(db, cy.companyId, date, shift, p.value(0).toLongLong(),
-                                            p.value(2).toString(), p.value(3).toDouble());
+        // The earlier import of every pouring goes first, so two pourings of one animal in the shift both stay. A
+        // pouring saved at the counter is never replaced: it stays beside the station's and is named.
+        QStringList kept;
+        for (const QSqlRecord& p : rows) {
+            const qint64 memberNo = p.value(0).toLongLong();
+            for (const int no : collection::counterMatches(db, cy.companyId, date, shift, memberNo,
+                                                           p.value(2).toString(), p.value(3).toDouble())) {
+                const QString which = QStringLiteral("%1 (member %2)").arg(no).arg(memberNo);
+                if (!kept.contains(which))
+                    kept << which;
+            }
+            collection::deleteImportedMatch(db, cy.companyId, date, shift, memberNo, p.value(2).toString(),
+                                            p.value(3).toDouble());
+        }
         int done = 0;
         for (const QSqlRecord& p : rows) {
             collection::Pouring in;
@@ -173,6 +199,10 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
         t.commit();
         r.count = done;
         r.messages << QString::fromLatin1(kCollectionImported);
+        if (!kept.isEmpty())
+            r.messages << QStringLiteral("Pourings saved at the counter with the same member, animal and litres were "
+                                         "kept beside the imported ones: No. %1.")
+                              .arg(kept.join(QStringLiteral(", ")));
         r.ok = true;
     } catch (const DbError& e) {
         return failure("The collection import", e);

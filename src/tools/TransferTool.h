@@ -23,8 +23,10 @@ ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, con
 bool importDateAccepted(const QString& dateText);
 
 // The station's pourings of the date and shift come in, each replacing an earlier import of the same
-// pouring (member, animal and litres), numbered after the shift's highest number; one transaction.
-// A pouring of a member not in the company, without litres, or in a billed period refuses the import.
+// pouring (member, animal and litres), numbered after the shift's highest number; one transaction. A
+// pouring saved at the counter is never replaced; the closing message names it. A date outside the open
+// year, or a pouring the admission rule refuses (no member of the company, no litres, a billed period, a
+// fat or rate out of bounds), refuses the whole import.
 ToolResult importCollections(const CompanyYear& cy, const QString& transferFile, const QString& dateText,
                              const QString& shift, const Progress& progress = {});
 

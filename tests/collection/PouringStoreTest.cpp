@@ -479,10 +479,10 @@ TEST_F(PouringStoreTest, PaidPeriodsGuardEditsAndDeletes)
     for (const auto& c : cases) {
         db().execute(QStringLiteral("DELETE FROM MilkPayments"));
         db().execute(QStringLiteral("DELETE FROM MilkCollections"));
-        addPayment(c.member, c.from, c.to);
         store.loadShift(day, Morning);
         Pouring p = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
         ASSERT_EQ(store.save(p, settings), SaveOutcome::Saved);
+        addPayment(c.member, c.from, c.to);
         p.liters = 11;
         EXPECT_EQ(store.save(p, settings), c.paid ? SaveOutcome::Paid : SaveOutcome::Edited);
         EXPECT_EQ(store.deleteShift(day, Morning, settings), c.paid ? DeleteOutcome::Paid : DeleteOutcome::Deleted);

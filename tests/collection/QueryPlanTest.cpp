@@ -168,6 +168,10 @@ TEST_F(CollectionQueryPlanTest, PouringSaveCostsTheSameInABigShift)
         int laterDays; // each save works on shifts of its own
     };
     const Save saves[] = {{"pouring save", &PouringStore::save, 0}, {"fat-only save", &PouringStore::saveFatOnly, 10}};
+    // The shifts' members, of the company as every pouring's member must be.
+    db().execute(QStringLiteral("WITH RECURSIVE m(no) AS (SELECT 1 UNION ALL SELECT no + 1 FROM m WHERE no < 1000) "
+                                "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) SELECT 1, no, "
+                                "'sabhaasad', 'gaava' FROM m"));
     for (const Save& sv : saves) {
         SCOPED_TRACE(sv.name);
         // The second shift comes with the first one's pourings behind it, and a member of each is new.

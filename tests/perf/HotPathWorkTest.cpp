@@ -15,6 +15,7 @@
 #include "core/PasswordFile.h"
 #include "engine/EngineTest.h"
 #include "engine/WorkCounter.h"
+#include "exchange/ExchangeFiles.h"
 #include "members/Members.h"
 #include "previous-edition/PaymentRun.h"
 #include "reports/CollectionReview.h"
@@ -189,12 +190,18 @@ Pouring pouringOf(qint64 member, const QDate& date, int number)
     return p;
 }
 
-// Pourings numbered first to last into the shift of kShiftDay, by members without a member row.
+// Pourings numbered first to last into the shift of kShiftDay, by members of their own numbers (the
+// society's first few among them), each a member of the company as a pouring's member must be.
 void pourShift(Database& db, int first, int last)
 {
     PouringStore store(db, 1);
     const PouringSettings settings = readPouringSettings(db, 1);
     Transaction t(db);
+    db.execute(QStringLiteral("WITH RECURSIVE m(no) AS (SELECT ? UNION ALL SELECT no + 1 FROM m WHERE no < ?) "
+                              "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) SELECT 1, no, "
+                              "'sabhaasad', 'gaava' FROM m WHERE no NOT IN (SELECT MemberNo FROM MembersMaster WHERE "
+                              "CompanyId = 1)"),
+               {first, last});
     for (int i = first; i <= last; ++i)
         ASSERT_EQ(store.save(pouringOf(i, kShiftDay, i), settings), SaveOutcome::Saved);
     t.commit();
@@ -306,6 +313,17 @@ const HotPath kPaths[] = {
      })},
     {"review", {}, counted([](Database& db) {
          EXPECT_EQ(reports::computeReview(db, 1, {kFrom, kTo, 1, kLastMember, BothAnimals}).lines.size(), kMembers);
+     })},
+    // The phones' pourings of a shift, each checked against the year, its member and his bills before any is
+    // written.
+    {"phones' pourings of a shift", {}, counted([](Database& db) {
+         QByteArray file;
+         for (qint64 no = 1; no <= kMembers; ++no)
+             file += QStringLiteral("11/12/2026,sakaL,x,%1,sabhaasad,gaaya,10,4.5,30,300,8.5\r\n").arg(no).toLatin1();
+         const exchange::ImportResult r = exchange::importCollections(
+             db, {exchange::AppFormat::Plus5, 1, kShiftDay, kShiftDay, {Morning}, {}}, file);
+         EXPECT_TRUE(r.refusal.isEmpty()) << r.refusal.toStdString();
+         EXPECT_EQ(r.taken, kMembers);
      })},
     // Pouring 11 into a shift of 10 against pouring 1,001 into a shift of 1,000, each by a member new to
     // the shift: the save touches its own pouring and its member only.

@@ -260,6 +260,77 @@ TEST_F(MigrationTest, MemberImportSaysWhatTheOldDatabaseLacks)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = 1")).toInt(), 1);
 }
 
+// The fat rate type the member import sets reaches the company whether or not it had a settings row, and
+// whether or not the old database has one.
+TEST_F(MigrationTest, MemberImportKeepsTheFatRateTypeWithoutASettingsRow)
+{
+    const struct {
+        const char* what;
+        bool oldSettings;
+        const char* snfMode;
+        const char* type;
+    } cases[] = {
+        {"old settings, SNF", true, "YESSNF", "f^T va esa ena ef nausaar"},
+        {"old settings, no SNF", true, "NOSNF", "f^T nausaar"},
+        {"no old settings, SNF", false, "YESSNF", "f^T va esa ena ef nausaar"},
+        {"no old settings, no SNF", false, "NOSNF", "f^T nausaar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM AutoSettings"));
+        db().execute(QStringLiteral("DELETE FROM MembersMaster"));
+        if (!c.oldSettings)
+            old->exec(QStringLiteral("DELETE FROM AutoSettings"));
+        ASSERT_TRUE(importMembers(cy, oldFile, QString::fromLatin1(c.snfMode)).ok);
+        EXPECT_EQ(column(QStringLiteral("SELECT CompanyId, FatRateType FROM AutoSettings")),
+                  QStringList{QStringLiteral("1|") + QString::fromLatin1(c.type)});
+    }
+}
+
+// Old rows come as they stand, but a row no screen could have written is left out and counted.
+TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
+{
+    old->exec(QStringLiteral("DELETE FROM MilkCollections"));
+    old->exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 0, 'x'), (1, -1, 'y')"));
+    const struct {
+        const char* what;
+        qint64 member;
+        const char* liters;
+        const char* fat;
+        bool taken;
+    } cases[] = {
+        {"a row as a screen writes it", 1, "5.5", "4.1", true},
+        {"fat above 30, as it stands", 2, "5.5", "45", true},
+        {"infinite fat", 1, "5.5", "9e999", false},
+        {"infinite negative fat", 2, "5.5", "-9e999", false},
+        {"fat 1e308", 1, "5.5", "1e308", false},
+        {"infinite litres", 2, "9e999", "4.1", false},
+        {"litres 1e308", 1, "1e308", "4.1", false},
+        {"negative litres", 1, "-5.5", "4.1", false},
+        {"member number 0", 0, "5.5", "4.1", false},
+        {"member number -1", -1, "5.5", "4.1", false},
+    };
+    int no = 0;
+    int left = 0;
+    for (const auto& c : cases) {
+        // The figures go in as SQL numbers, so an infinity is stored as the old database would hold it.
+        old->exec(QStringLiteral("INSERT INTO MilkCollections VALUES (1, '2026-05-02', 'sakaL', ?, ?, 'naava', 'gaaya', "
+                                 "%1, %2, 31.5, 173.25, 7, '07:15', 28, 8.5)")
+                      .arg(QString::fromLatin1(c.liters), QString::fromLatin1(c.fat)),
+                  {++no, c.member});
+        left += c.taken ? 0 : 1;
+    }
+    const ToolResult r = importCollections(cy, oldFile, may(), kWithoutSnf);
+    ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(column(QStringLiteral("SELECT CollectionNo, Fat FROM MilkCollections ORDER BY CollectionNo")),
+              (QStringList{"1|4.1", "2|45"}));
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("%1 pourings with figures no screen could have written (not a "
+                                                     "finite number, negative litres or a member number below 1) were "
+                                                     "not imported.")
+                                          .arg(left)});
+}
+
 // The settings and port copy writes the migrated columns only: FatRateType and the SNF analyser's port stay.
 TEST_F(MigrationTest, SettingsAndPortCopy)
 {

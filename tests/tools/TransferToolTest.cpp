@@ -104,6 +104,46 @@ TEST_F(TransferToolTest, CollectionImportReplacesItsEarlierImport)
     EXPECT_TRUE(shift(kEvening).isEmpty());
 }
 
+// Only an earlier import (time "NA", entry mode "Mannual", TranId 0) of the station's pouring is replaced: a
+// pouring some screen saved with the same member, animal and litres stays beside it and is named.
+TEST_F(TransferToolTest, CollectionImportReplacesNoPouringAScreenSaved)
+{
+    const struct {
+        const char* what;
+        const char* time;
+        const char* entryMode;
+        int tranId;
+        bool replaced;
+    } cases[] = {
+        {"an earlier import", "NA", "Mannual", 0, true},
+        {"the counter's pouring", "7.05", "Mannual", 0, false},
+        {"the counter's pouring read from the scale", "7.05", "Auto", 0, false},
+        {"the fat-only screen's pouring", "7.05", nullptr, 0, false},
+        {"a period entry's pouring", "", nullptr, 0, false},
+        {"a pouring of another entry", "NA", "Mannual", 3, false},
+    };
+    stationPouring(1, QStringLiteral("gaaya"), 3.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                    "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                                    "ActualCollectionTime, EntryMode) VALUES (1, ?, ?, 4, 1, 'rmaoSa', 'gaaya', 3.5, "
+                                    "6.1, 40, 140, ?, ?, ?)"),
+                     {kDay, kMorning, c.tranId, QString::fromLatin1(c.time),
+                      c.entryMode ? QVariant(QString::fromLatin1(c.entryMode)) : QVariant()});
+        const ToolResult r = importCollections(cy, file, QStringLiteral("10/06/2026"), kMorning);
+        ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
+        QStringList says{QString::fromLatin1(kCollectionImported)};
+        if (!c.replaced)
+            says << QStringLiteral("Pourings saved at the counter with the same member, animal and litres were kept "
+                                   "beside the imported ones: No. 4 (member 1).");
+        EXPECT_EQ(r.messages, says);
+        EXPECT_EQ(column(QStringLiteral("SELECT CollectionNo, Fat, Amount FROM MilkCollections ORDER BY CollectionNo")),
+                  c.replaced ? QStringList{"5|4.2|109.375"} : (QStringList{"4|6.1|140", "5|4.2|109.375"}));
+    }
+}
+
 // Nothing is imported when one pouring is of a stranger, has no litres or lies in a billed period;
 // a wrong date or an empty transfer shift imports nothing either.
 TEST_F(TransferToolTest, CollectionImportRefusals)

@@ -78,6 +78,32 @@ void printPouringReceipt(QWidget* parent, const PouringSettings& settings, const
                               QString(), parent);
 }
 
+bool sayAdmissionRefusal(SaveOutcome outcome, const QString& accountingYear, QWidget* parent)
+{
+    switch (outcome) {
+    case SaveOutcome::OutsideYear:
+        MessageService::inform(outOfYearMessage(accountingYear), parent);
+        return true;
+    case SaveOutcome::NegativeLitres:
+        MessageService::inform(NoLitersMessage, parent);
+        return true;
+    case SaveOutcome::NotAMember:
+        MessageService::inform(NoMemberNoMessage, parent);
+        return true;
+    case SaveOutcome::BadFat:
+        MessageService::inform(NoFatMessage, parent);
+        return true;
+    case SaveOutcome::BadRate:
+        MessageService::inform(NoRateMessage, parent);
+        return true;
+    case SaveOutcome::Paid:
+        MessageService::plain(PaidEditMessage, QString(), parent);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accountingYear, const SaveRefusalBoxes& b)
 {
     Form* f = b.screen;
@@ -94,12 +120,21 @@ bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accounting
         f->focusTo(b.memberNo);
         break;
     case SaveOutcome::OutsideYear:
-        MessageService::inform(outOfYearMessage(accountingYear), f);
+        sayAdmissionRefusal(outcome, accountingYear, f);
         f->focusTo(b.date);
         break;
     case SaveOutcome::NegativeLitres:
-        MessageService::inform(NoLitersMessage, f);
+    case SaveOutcome::BadFat:
+        sayAdmissionRefusal(outcome, accountingYear, f);
         f->focusTo(b.liters);
+        break;
+    case SaveOutcome::NotAMember:
+        sayAdmissionRefusal(outcome, accountingYear, f);
+        f->focusTo(b.memberNo);
+        break;
+    case SaveOutcome::BadRate:
+        sayAdmissionRefusal(outcome, accountingYear, f);
+        f->focusTo(b.collectionNo);
         break;
     case SaveOutcome::Incomplete:
         b.frame->clear();
@@ -119,7 +154,7 @@ bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accounting
         break;
     case SaveOutcome::Paid:
         b.frame->clear();
-        MessageService::plain(PaidEditMessage, QString(), f);
+        sayAdmissionRefusal(outcome, accountingYear, f);
         f->focusTo(b.collectionNo);
         break;
     }

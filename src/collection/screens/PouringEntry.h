@@ -42,6 +42,10 @@ struct SaveRefusalBoxes {
     QLineEdit* frame = nullptr; // what the stream analyser last sent
     std::function<void()> clearEntry;
 };
+// Says why the admission rule refused a pouring (outside the year, negative litres, no member of the open
+// company, a billed date, fat or rate out of bounds); false, with nothing said, for any other outcome.
+bool sayAdmissionRefusal(SaveOutcome outcome, const QString& accountingYear, QWidget* parent);
+
 // Says why the pouring was not saved and sends the focus to the box to mend. False, with nothing said, for a
 // pouring saved or edited.
 bool refuseSave(SaveOutcome outcome, const Pouring& p, const QString& accountingYear, const SaveRefusalBoxes& boxes);

@@ -2,6 +2,7 @@
 
 #include "collection/PouringStore.h"
 #include "collection/Words.h"
+#include "collection/screens/PouringEntry.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -385,8 +386,10 @@ void frmDailyCollection::SavePouring()
         MessageService::plain(kDuplicate, QString(), this);
         return;
     }
-    if (outcome != SaveOutcome::Saved)
+    if (outcome != SaveOutcome::Saved) {
+        sayAdmissionRefusal(outcome, runtime().gAccountingYear, this);
         return;
+    }
     // The same member's pouring of the next day comes next.
     const QDate next = date().addDays(1);
     ClearFigures();
@@ -411,6 +414,12 @@ void frmDailyCollection::ChangePouring()
     case ChangeOutcome::Paid:
         MessageService::plain(daily::paidMessage(Use::Change), QString(), this);
         break;
+    case ChangeOutcome::OutsideYear:
+        sayAdmissionRefusal(SaveOutcome::OutsideYear, runtime().gAccountingYear, this);
+        return;
+    case ChangeOutcome::NotAMember:
+        sayAdmissionRefusal(SaveOutcome::NotAMember, runtime().gAccountingYear, this);
+        return;
     case ChangeOutcome::Incomplete:
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "core/YearNotice.h"
 #include "core/screens/RunTimeState.h"
 #include "members/MemberLookup.h"
 #include "platform/ui/Colours.h"
@@ -161,8 +162,10 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
 
 void frmMemberwiseDataEntry::LoadMemberNames()
 {
+    // The open company's members only, as the look-ups take them.
     for (const QSqlRecord& r : runtime().gConnection.records(
-             QStringLiteral("SELECT MemberName FROM MembersMaster ORDER BY MemberName")))
+             QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? ORDER BY MemberName"),
+             {runtime().gCompanyId}))
         ComboMemberName->addItem(r.value(0).toString());
 }
 
@@ -294,7 +297,7 @@ void frmMemberwiseDataEntry::txtMemberNo_LostFocus()
     if (!n::isNumeric(txtMemberNo->text()))
         return;
     const auto m = members::findMemberRecord(runtime().gConnection, members::By::Number(no),
-                                             members::Company::Any(), members::Order::RowId);
+                                             members::Company::Open(runtime().gCompanyId), members::Order::RowId);
     if (!m) {
         if (txtMemberNo->isEnabled())
             txtMemberNo->clear();
@@ -335,7 +338,7 @@ void frmMemberwiseDataEntry::ComboMemberName_LostFocus()
     if (txtMemberNo->text().trimmed().isEmpty() && ComboMemberName->isEnabled())
         mFocusBounce = true;
     const auto m = members::findMemberRecord(runtime().gConnection, members::By::TrimmedName(name),
-                                             members::Company::Any(), members::Order::RowId);
+                                             members::Company::Open(runtime().gCompanyId), members::Order::RowId);
     if (!m) {
         mFocusBounce = false;
         ComboMemberName->clear();
@@ -542,8 +545,10 @@ void frmMemberwiseDataEntry::SavePeriodPourings()
     if (result.refusal == PeriodRefusal::Silent)
         return;
     if (result.refusal != PeriodRefusal::None) {
-        if (result.refusal == PeriodRefusal::NoCompany || result.refusal == PeriodRefusal::NoCentre ||
-            result.refusal == PeriodRefusal::PeriodChanged)
+        if (result.refusal == PeriodRefusal::OutsideYear)
+            MessageService::inform(outOfYearMessage(rt.gAccountingYear), this);
+        else if (result.refusal == PeriodRefusal::NoCompany || result.refusal == PeriodRefusal::NoCentre ||
+                 result.refusal == PeriodRefusal::PeriodChanged)
             MessageService::plain(result.message, QString(), this);
         else
             MessageService::inform(result.message, this);
@@ -563,6 +568,8 @@ void frmMemberwiseDataEntry::SavePeriodPourings()
         MessageService::plain(m, QString(), this);
     if (!result.paidMessage.isEmpty())
         MessageService::plain(result.paidMessage, QString(), this);
+    if (!result.boundsMessage.isEmpty())
+        MessageService::plain(result.boundsMessage, QString(), this);
     MessageService::plain(PeriodDoneMessage, QString(), this);
 }
 

@@ -5,6 +5,7 @@
 #include "collection/Words.h"
 #include "collection/WorkingCopies.h"
 #include "collection/screens/PouringDevices.h"
+#include "collection/screens/PouringEntry.h"
 #include "collection/screens/PouringShortcuts.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
@@ -1044,7 +1045,8 @@ void frmMilkCollections::cmdGo_Click()
     p.time = lblActualCollectionTime->text();
     const PouringSettings s = settings();
     PouringStore ps = store();
-    switch (savePouring(ps, p, s)) {
+    const SaveOutcome outcome = savePouring(ps, p, s);
+    switch (outcome) {
     case SaveOutcome::NoCompany:
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
@@ -1054,14 +1056,11 @@ void frmMilkCollections::cmdGo_Click()
         focusTo(txtCollectionNo);
         ClearEntryFields();
         return;
-    case SaveOutcome::Paid:
-        MessageService::plain(PaidEditMessage, QString(), this);
-        focusTo(txtCollectionNo);
-        return;
     case SaveOutcome::Saved:
     case SaveOutcome::Edited:
         break;
     default:
+        sayAdmissionRefusal(outcome, rt.gAccountingYear, this);
         focusTo(txtCollectionNo);
         return;
     }

@@ -4,6 +4,7 @@
 #include "collection/screens/PouringDevices.h"
 #include "collection/screens/frmMilkCollections.h"
 #include "core/Installation.h"
+#include "core/YearNotice.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
@@ -502,6 +503,35 @@ TEST_F(FatOnlyScreenTest, TheSameMemberAndAnimalTwiceInAShiftIsADuplicate)
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     EXPECT_EQ(f.txtMemberNo->text(), QString());
     EXPECT_EQ(focus(), f.txtCollectionNo);
+}
+
+// A pouring the admission rule refuses is said, as the counter says it, and nothing is written.
+TEST_F(FatOnlyScreenTest, APouringOutsideTheYearOrInABilledPeriodIsSaidAndNotSaved)
+{
+    const struct {
+        const char* name;
+        QDate date;
+        bool billed;
+        QString says;
+    } cases[] = {
+        {"after the year's end", QDate(2027, 4, 2), false, outOfYearMessage(runtime().gAccountingYear).text()},
+        {"a billed date", day, true, PaidEditMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime().gAppDate = c.date;
+        if (c.billed)
+            addPayment(15, day.addDays(-4), day.addDays(5));
+        open();
+        toFat();
+        enter(QStringLiteral("4.5"));
+        enter();
+        const qsizetype before = shownTexts().size();
+        enter();
+        EXPECT_EQ(shownTexts().mid(before), QStringList{c.says});
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+        screen.reset();
+    }
 }
 
 TEST_F(FatOnlyScreenTest, WithoutAnOpenCompanyYearNothingIsSaved)

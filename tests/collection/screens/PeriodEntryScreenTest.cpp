@@ -2,6 +2,7 @@
 
 #include "collection/PeriodEntry.h"
 #include "collection/screens/frmMemberwiseDataEntry.h"
+#include "core/YearNotice.h"
 #include "core/screens/MainMenu.h"
 #include "platform/ui/MessageService.h"
 #include "support/Drive.h"
@@ -257,6 +258,45 @@ TEST_F(PeriodEntryScreenTest, TheCardSavesAbsoluteFatAndNoDegree)
     EXPECT_EQ(tableRows(QStringLiteral("MilkCollections")).join(u'\n').toStdString(),
               "1|2026-04-20|sakaL|1|15|raama|gaaya|2|4.5|31|62|0||gaava|0|8.5|0|0|0|0|0|0|0|<null>");
     EXPECT_EQ(messages(), QStringList{PeriodDoneMessage});
+}
+
+// Both period screens take members of the open company only: another company's number is emptied and his
+// name is not listed; a period past the year's end saves nothing.
+TEST_F(PeriodEntryScreenTest, OnlyTheOpenCompanysMembersAndYear)
+{
+    db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal) "
+                                "VALUES (2, 20, 'dusaro', 'gaava', ?)"),
+                 {Cow});
+    for (const char* entry : {"dUQa saMklana 2", "dUQa saMklana 3"}) {
+        SCOPED_TRACE(entry);
+        frmMemberwiseDataEntry& f = open(entry);
+        type("20042026");
+        key(Qt::Key_Return);
+        type("20042026");
+        key(Qt::Key_Return);
+        type("1");
+        key(Qt::Key_Return);
+        type("20");
+        key(Qt::Key_Return);
+        EXPECT_NE(f.txtMemberNo->text(), "20");
+        EXPECT_NE(f.ComboMemberName->currentText(), "dusaro");
+        EXPECT_EQ(f.ComboMemberName->findText(QStringLiteral("dusaro")), -1);
+        screen.reset();
+
+        open(entry);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        choose("01042027", "01042027", "15");
+        type("5");
+        key(Qt::Key_Return);
+        type("4.5");
+        key(Qt::Key_Return);
+        drive::click(screen->Command2);
+        settle();
+        EXPECT_EQ(messages(), QStringList{outOfYearMessage(runtime().gAccountingYear).text()});
+        EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
+        screen.reset();
+    }
 }
 
 } // namespace
