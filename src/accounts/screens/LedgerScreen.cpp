@@ -89,6 +89,8 @@ QDate LedgerScreen::toDate() const
 
 void LedgerScreen::focusMoved(QWidget* watched, FocusMove move)
 {
+    if (move == FocusMove::Activated)
+        return;
     // A control the focus only passes on a redirect does no work.
     const bool in = move == FocusMove::Entered;
     if (in && !focusEntered(watched))

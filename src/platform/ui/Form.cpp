@@ -335,9 +335,12 @@ Form::FocusMove Form::focusMove(QWidget* control, const QEvent* event)
         return FocusMove::None;
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     if (in) {
-        const bool back = m_awayFrom == control || reason == Qt::PopupFocusReason;
+        const bool activated = reason == Qt::ActiveWindowFocusReason;
+        const bool back = reason == Qt::PopupFocusReason || (activated && m_awayFrom == control);
         m_awayFrom = nullptr;
-        return back ? FocusMove::None : FocusMove::Entered;
+        if (back)
+            return FocusMove::None;
+        return activated ? FocusMove::Activated : FocusMove::Entered;
     }
     // The control that takes the focus has it already when the one that had it hears of it.
     const QWidget* now = QApplication::focusWidget();
@@ -412,6 +415,10 @@ void Form::done(int result)
 
 void Form::focusChanged(QWidget* w, FocusMove move)
 {
+    if (move == FocusMove::Activated) {
+        focusMoved(w, move);
+        return;
+    }
     if (move == FocusMove::Entered) {
         if (const auto it = m_selectOnEntry.constFind(w); it != m_selectOnEntry.constEnd()) {
             QPointer<QWidget> p(w);

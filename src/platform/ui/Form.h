@@ -53,8 +53,10 @@ public:
     bool redirectPending() const { return !m_redirect.isNull(); }
 
     // A focus change that counts for a control's entry and leave work: the focus lost to a popup (a combo
-    // box's list) or another window (a message box) is no leave, and its coming back no entry.
-    enum class FocusMove { None, Entered, Left };
+    // box's list) or another window (a message box) is no leave, and its coming back no entry. Activated: the
+    // control the focus is given as the screen becomes the active window (as it opens), which only the
+    // screens whose first control does its entry work then take as an entry.
+    enum class FocusMove { None, Entered, Left, Activated };
 
     // The screen's caption in the legacy layout, as the screen keeps it; a title bar cannot take the
     // display font, so the window title shows it converted to Unicode Devanagari. English titles are

@@ -67,6 +67,8 @@ bool ChartForm::Form_KeyDown(QKeyEvent* e)
 
 void ChartForm::focusMoved(QWidget* w, FocusMove move)
 {
+    if (move == FocusMove::Activated)
+        return;
     const auto& handlers = move == FocusMove::Left ? m_leave : m_enter;
     if (const auto it = handlers.constFind(w); it != handlers.constEnd())
         // The new focus is known only once it has moved, as the handlers expect.

@@ -39,7 +39,8 @@ void ReportScreen::focusMoved(QWidget* control, FocusMove move)
     // A combo's line edit and a list's viewport pass the focus to their control, which hears of it itself.
     if (controlOf(control) != control)
         return;
-    if (move == FocusMove::Entered) {
+    // The control the screen opens on does its entry work too.
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
         if (!m_returning || m_returning == control)
             enter(control);
     } else if (!m_returning) {

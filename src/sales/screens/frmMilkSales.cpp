@@ -351,7 +351,7 @@ void frmMilkSales::focusMoved(QWidget* control, FocusMove move)
         return;
     if (move == FocusMove::Left)
         focusLeft([&] { leave(control); });
-    // The boxes the focus passes on its way elsewhere do no work.
+    // The boxes the focus passes on its way elsewhere do no work; the one the screen opens on does.
     else if (focusEntered(control))
         enter(control);
 }
