@@ -9,7 +9,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -64,24 +63,22 @@ AccountListReport::AccountListReport(QWidget* parent) : Form(parent)
         setFocusColours(b, palette().color(QPalette::Button), focus);
     on(CmdReport, &QPushButton::clicked, &AccountListReport::CmdReport_Click);
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
+    // Leaving for the exit button checks nothing.
+    setLeaveExempt({CmdExit});
     CmbType->setFocus();
 }
 
-bool AccountListReport::eventFilter(QObject* watched, QEvent* event)
+void AccountListReport::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* combo = qobject_cast<QComboBox*>(watched);
-    if (combo && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (event->type() == QEvent::FocusIn) {
-                if (focusEntered(combo))
-                    later(0, combo, [combo] { combo->lineEdit()->selectAll(); });
-            } else if (QApplication::focusWidget() != CmdExit) {
-                focusLeft([this, combo] { combo_LostFocus(combo); });
-            }
-        }
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || move == FocusMove::Activated)
+        return;
+    if (move == FocusMove::Entered) {
+        if (focusEntered(combo))
+            later(0, combo, [combo] { combo->lineEdit()->selectAll(); });
+    } else {
+        focusLeft([this, combo] { combo_LostFocus(combo); });
     }
-    return Form::eventFilter(watched, event);
 }
 
 void AccountListReport::combo_LostFocus(QComboBox* combo)

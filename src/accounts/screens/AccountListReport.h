@@ -21,7 +21,7 @@ public:
     void CmdReport_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     void combo_LostFocus(QComboBox* combo);

@@ -9,7 +9,6 @@
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 
 namespace kovrel {
 
@@ -41,6 +40,8 @@ LedgerScreen::LedgerScreen(QWidget* parent) : Form(parent)
     place(CmdExit, 3400, 2800, 1500, 450);
     on(CmdReport, &QPushButton::clicked, [this] { CmdReport_Click(); });
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
+    // Leaving for the exit button checks nothing.
+    setLeaveExempt({CmdExit});
 
     const QColor window = palette().color(QPalette::Window), focus = vbColour(kFocusColour);
     for (QWidget* w : {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate),
@@ -86,22 +87,14 @@ QDate LedgerScreen::toDate() const
     return d.isValid() ? d : Clock::today();
 }
 
-bool LedgerScreen::eventFilter(QObject* watched, QEvent* event)
+void LedgerScreen::focusMoved(QWidget* watched, FocusMove move)
 {
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return Form::eventFilter(watched, event);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // Focus lost to a list or a message box is no leave.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return Form::eventFilter(watched, event);
-    // Leaving for the exit button checks nothing.
-    if (event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit)
-        return Form::eventFilter(watched, event);
-    auto* w = qobject_cast<QWidget*>(watched);
+    if (move == FocusMove::Activated)
+        return;
     // A control the focus only passes on a redirect does no work.
-    const bool in = event->type() == QEvent::FocusIn;
-    if (in && !focusEntered(w))
-        return Form::eventFilter(watched, event);
+    const bool in = move == FocusMove::Entered;
+    if (in && !focusEntered(watched))
+        return;
     if (watched == MBFromDate) {
         if (in) {
             MBFromDate->setLegacyText(QStringLiteral("01/04/") + runtime().gAccountingYear.trimmed().left(4));
@@ -135,7 +128,6 @@ bool LedgerScreen::eventFilter(QObject* watched, QEvent* event)
             focusLeft([this, combo] { combo_LostFocus(combo); });
         }
     }
-    return Form::eventFilter(watched, event);
 }
 
 void LedgerScreen::MBFromDate_LostFocus()

@@ -26,7 +26,7 @@ public:
     QPushButton* CmdExit = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* watched, FocusMove move) override;
     // The boxes the screen adds, in their order after the name box.
     void finishLayout(const QList<QWidget*>& more);
     // A combo that opens its list on entry and selects its text.

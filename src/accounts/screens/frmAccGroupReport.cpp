@@ -11,7 +11,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace kovrel {
@@ -81,6 +80,8 @@ frmAccGroupReport::frmAccGroupReport(QWidget* parent) : Form(parent)
         w->installEventFilter(this);
     on(CmdReport, &QPushButton::clicked, &frmAccGroupReport::CmdReport_Click);
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
+    // Leaving for the exit button checks nothing.
+    setLeaveExempt({CmdExit});
 
     MBFromDate->setLegacyText(dates::dateText(Clock::today()));
     MBToDate->setLegacyText(dates::dateText(Clock::today()));
@@ -92,19 +93,13 @@ frmAccGroupReport::frmAccGroupReport(QWidget* parent) : Form(parent)
     MBFromDate->setFocus();
 }
 
-bool frmAccGroupReport::eventFilter(QObject* watched, QEvent* event)
+void frmAccGroupReport::focusMoved(QWidget* watched, FocusMove move)
 {
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return Form::eventFilter(watched, event);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return Form::eventFilter(watched, event);
-    // Leaving for the exit button checks nothing.
-    if (event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit)
-        return Form::eventFilter(watched, event);
-    const bool in = event->type() == QEvent::FocusIn;
-    if (in && !focusEntered(qobject_cast<QWidget*>(watched)))
-        return Form::eventFilter(watched, event);
+    if (move == FocusMove::Activated)
+        return;
+    const bool in = move == FocusMove::Entered;
+    if (in && !focusEntered(watched))
+        return;
     const QString year = runtime().gAccountingYear.trimmed();
     if (watched == MBFromDate) {
         if (in) {
@@ -127,7 +122,6 @@ bool frmAccGroupReport::eventFilter(QObject* watched, QEvent* event)
                 CmbVendorName->showPopup();
         });
     }
-    return Form::eventFilter(watched, event);
 }
 
 void frmAccGroupReport::MBFromDate_LostFocus()

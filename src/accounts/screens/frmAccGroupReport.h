@@ -30,7 +30,7 @@ public:
     void CmdReport_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* watched, FocusMove move) override;
 
 private:
     void MBFromDate_LostFocus();

@@ -16,7 +16,6 @@
 #include "reports/PreviousBillLines.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -47,14 +46,6 @@ QLineEdit* numberBox(QWidget* parent)
     useLatinFont(e, 12);
     e->setMaxLength(10);
     return e;
-}
-
-bool isFocusChange(QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // The box's number, 0 when empty or no whole number.
@@ -160,6 +151,9 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     setFocusColours(CmdReport, vbColour(kLeftColour), focus);
     setFocusColours(txtFromNo, vbColour(kNumberLeftColour), focus);
     setFocusColours(txtToNo, vbColour(kNumberLeftColour), focus);
+    onFocusMove(MaskUserDate, [this] { MaskUserDate_GotFocus(); }, [this] { MaskUserDate_LostFocus(); });
+    onFocusMove(txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
+    onFocusMove(txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
 
     on(Command1, &QPushButton::clicked, &frmReportMilkPayments::Command1_Click);
     on(Command3, &QPushButton::clicked, &frmReportMilkPayments::Command3_Click);
@@ -209,20 +203,7 @@ bool frmReportMilkPayments::eventFilter(QObject* watched, QEvent* event)
         if (k->key() != Qt::Key_Backspace && text.size() == 1 && text[0].isPrint() && !text[0].isDigit())
             return true;
     }
-    // The colours first, so a box that keeps the focus after its check shows it.
-    const bool handled = Form::eventFilter(watched, event);
-    if (isFocusChange(event)) {
-        const bool in = event->type() == QEvent::FocusIn;
-        if (w == MaskUserDate)
-            in ? MaskUserDate_GotFocus() : MaskUserDate_LostFocus();
-        else if (w == txtFromNo)
-            in ? txtFromNo_GotFocus() : txtFromNo_LostFocus();
-        else if (w == txtToNo)
-            in ? txtToNo_GotFocus() : txtToNo_LostFocus();
-        if (!in && QApplication::focusWidget() == w)
-            setBackColour(w, vbColour(kFocusColour));
-    }
-    return handled;
+    return Form::eventFilter(watched, event);
 }
 
 void frmReportMilkPayments::MaskUserDate_GotFocus()

@@ -14,7 +14,6 @@
 #include "platform/ui/MessageService.h"
 #include "previous-edition/AdvanceStatement.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -46,14 +45,6 @@ B* marathiBox(QWidget* parent, const QString& text, int left, int top, int width
     useMarathiFont(b, 12);
     place(b, left, top, width, 360);
     return b;
-}
-
-bool isFocusChange(QEvent* e)
-{
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(e)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 // The text of a member box as a number; an empty box counts 0.
@@ -171,6 +162,10 @@ frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : 
         setTabOrder(order[i], order[i + 1]);
     for (QPushButton* b : {CmdReport, cmdExit})
         setFocusColours(b, vbColour(kButtonColour), vbColour(kFocusColour));
+    onFocusMove(MaskFromDate, [this] { MaskFromDate_GotFocus(); }, [this] { MaskFromDate_LostFocus(); });
+    onFocusMove(MaskToDate, [this] { MaskToDate_GotFocus(); }, [this] { MaskToDate_LostFocus(); });
+    onFocusMove(txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
+    onFocusMove(txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
 
     on(CmdReport, &QPushButton::clicked, &frmReportMilkPaymentsRegister::CmdReport_Click);
     on(Command1, &QPushButton::clicked, &frmReportMilkPaymentsRegister::Command1_Click);
@@ -286,17 +281,7 @@ void frmReportMilkPaymentsRegister::showFrameCaption()
 
 bool frmReportMilkPaymentsRegister::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isFocusChange(event)) {
-        const bool in = event->type() == QEvent::FocusIn;
-        if (watched == MaskFromDate)
-            in ? MaskFromDate_GotFocus() : MaskFromDate_LostFocus();
-        else if (watched == MaskToDate)
-            in ? MaskToDate_GotFocus() : MaskToDate_LostFocus();
-        else if (watched == txtFromNo)
-            in ? txtFromNo_GotFocus() : txtFromNo_LostFocus();
-        else if (watched == txtToNo)
-            in ? txtToNo_GotFocus() : txtToNo_LostFocus();
-    } else if (event->type() == QEvent::KeyPress && (watched == txtFromNo || watched == txtToNo)) {
+    if (event->type() == QEvent::KeyPress && (watched == txtFromNo || watched == txtToNo)) {
         if (memberKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
             return true;
     }

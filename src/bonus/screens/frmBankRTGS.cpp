@@ -28,14 +28,6 @@ namespace {
 constexpr long kFieldColour = 13221807;
 constexpr long kButtonColour = 14474460;
 
-bool isFocusChange(QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 QLineEdit* field(QWidget* parent, int maxLength, bool marathi, bool readOnly = false)
 {
     auto* e = new QLineEdit(parent);
@@ -158,6 +150,23 @@ frmBankRTGS::frmBankRTGS(QWidget* parent) : Form(parent)
     for (int i = 0; i < order.size(); ++i)
         setFocusColours(order[i], vbColour(i < 15 ? kFieldColour : kButtonColour), focus);
 
+    // Each box selects its text when entered; the frame passes the focus on to Add.
+    onFocusMove(vkFrame1, [this] { focusTo(cmdAdd); }, {});
+    const QHash<QWidget*, std::function<void()>> leaving = {
+        {msFromDate, [this] { focusLeft([this] { msFromDate_LostFocus(); }); }},
+        {msToDate, [this] { dateOrToday(msToDate); }},
+        {mskDate, [this] { dateOrToday(mskDate); }},
+        {txtMemberNo, [this] { focusLeft([this] { txtMemberNo_LostFocus(); }); }},
+        {cmbMemberName, [this] { focusLeft([this] { cmbMemberName_LostFocus(); }); }},
+        {cmbMemberName->lineEdit(), [this] { focusLeft([this] { cmbMemberName_LostFocus(); }); }},
+        {txtAmount, [this] { txtAmount_LostFocus(); }},
+        {txtMobileNo, [this] { numberOrZero(txtMobileNo); }},
+        {txtChequeNo, [this] { numberOrZero(txtChequeNo); }},
+    };
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        onFocusMove(e, [this, e] { later(0, e, [e] { e->selectAll(); }); }, leaving.value(e));
+    onFocusMove(cmbMemberName, {}, leaving.value(cmbMemberName));
+
     on(cmdAdd, &QPushButton::clicked, &frmBankRTGS::cmdAdd_Click);
     on(cmdDelete, &QPushButton::clicked, &frmBankRTGS::cmdDelete_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
@@ -196,38 +205,6 @@ bool frmBankRTGS::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     return Form::Form_KeyDown(e);
-}
-
-bool frmBankRTGS::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this)
-        return Form::eventFilter(watched, event);
-    const bool handled = Form::eventFilter(watched, event);
-    if (isFocusChange(event)) {
-        if (event->type() == QEvent::FocusIn) {
-            if (w == vkFrame1)
-                focusTo(cmdAdd);
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                later(0, e, [e] { e->selectAll(); });
-        } else if (!redirectPending()) {
-            if (w == msFromDate)
-                focusLeft([this] { msFromDate_LostFocus(); });
-            else if (w == msToDate)
-                dateOrToday(msToDate);
-            else if (w == mskDate)
-                dateOrToday(mskDate);
-            else if (w == txtMemberNo)
-                focusLeft([this] { txtMemberNo_LostFocus(); });
-            else if (w == cmbMemberName->lineEdit() || w == cmbMemberName)
-                focusLeft([this] { cmbMemberName_LostFocus(); });
-            else if (w == txtAmount)
-                txtAmount_LostFocus();
-            else if (w == txtMobileNo || w == txtChequeNo)
-                numberOrZero(static_cast<QLineEdit*>(w));
-        }
-    }
-    return handled;
 }
 
 void frmBankRTGS::msFromDate_LostFocus()

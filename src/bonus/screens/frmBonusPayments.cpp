@@ -24,14 +24,6 @@ namespace {
 
 constexpr long kFieldColour = 12640511;
 
-bool isFocusChange(QEvent* event)
-{
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 QLineEdit* numberBox(QWidget* parent, bool readOnly = false)
 {
     auto* e = new QLineEdit(parent);
@@ -158,6 +150,43 @@ frmBonusPayments::frmBonusPayments(QWidget* parent) : Form(parent)
                                                       cmdNext, cmdReport})
         setFocusColours(w, vbColour(kFieldColour), focus);
 
+    // Each box selects its text when entered; the member box is reached only once the run is done.
+    const QHash<QWidget*, std::function<void()>> leaving = {
+        {maskFromDate, [this] { focusLeft([this] { checkDate(maskFromDate); }); }},
+        {maskToDate, [this] { focusLeft([this] { checkDate(maskToDate); }); }},
+        {txtFromAcNo, [this] { focusLeft([this] { txtFromAcNo_LostFocus(); }); }},
+        {txtToAcNo, [this] { txtToAcNo_LostFocus(); }},
+        {txtMemberNo, [this] { focusLeft([this] { txtMemberNo_LostFocus(); }); }},
+        {txtAdvance,
+         [this] { txtAdvance->setText(numbers::formatPattern(boxNumber(txtAdvance), QStringLiteral("#####0.00"))); }},
+        {txtPreviousCowLiters,
+         [this] {
+             txtPreviousCowLiters->setText(
+                 numbers::formatPattern(boxNumber(txtPreviousCowLiters), QStringLiteral("#####0.000")));
+         }},
+        {txtPreviousBuffLiters,
+         [this] {
+             txtPreviousBuffLiters->setText(
+                 numbers::formatPattern(boxNumber(txtPreviousBuffLiters), QStringLiteral("#####0.000")));
+         }},
+    };
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        auto select = [this, e] { later(0, e, [e] { e->selectAll(); }); };
+        if (e == txtMemberNo)
+            onFocusMove(
+                e,
+                [this, select] {
+                    if (!m_runDone && maskFromDate->isEnabled())
+                        focusTo(maskFromDate);
+                    else
+                        select();
+                },
+                leaving.value(e));
+        else
+            onFocusMove(e, select, leaving.value(e));
+    }
+    onFocusMove(cmdReport, {}, [this] { focusLeft([this] { CalBonusByPouring(); }); });
+
     on(cmdGo, &QPushButton::clicked, &frmBonusPayments::CalBonusByMember);
     on(cmdNext, &QPushButton::clicked, &frmBonusPayments::cmdNext_Click);
     on(cmdReport, &QPushButton::clicked, &frmBonusPayments::cmdReport_Click);
@@ -244,32 +273,7 @@ bool frmBonusPayments::eventFilter(QObject* watched, QEvent* event)
             k->key() != Qt::Key_Up && !(k->modifiers() & Qt::AltModifier))
             return true;
     }
-    const bool handled = Form::eventFilter(watched, event);
-    if (isFocusChange(event)) {
-        if (event->type() == QEvent::FocusIn) {
-            if (w == txtMemberNo && !m_runDone && maskFromDate->isEnabled())
-                focusTo(maskFromDate);
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                later(0, e, [e] { e->selectAll(); });
-        } else if (!redirectPending()) {
-            if (w == maskFromDate || w == maskToDate)
-                focusLeft([this, w] { checkDate(static_cast<MaskedEdit*>(w)); });
-            else if (w == txtFromAcNo)
-                focusLeft([this] { txtFromAcNo_LostFocus(); });
-            else if (w == txtToAcNo)
-                txtToAcNo_LostFocus();
-            else if (w == txtMemberNo)
-                focusLeft([this] { txtMemberNo_LostFocus(); });
-            else if (w == txtAdvance)
-                txtAdvance->setText(numbers::formatPattern(boxNumber(txtAdvance), QStringLiteral("#####0.00")));
-            else if (w == txtPreviousCowLiters || w == txtPreviousBuffLiters) {
-                auto* e = static_cast<QLineEdit*>(w);
-                e->setText(numbers::formatPattern(boxNumber(e), QStringLiteral("#####0.000")));
-            } else if (w == cmdReport)
-                focusLeft([this] { CalBonusByPouring(); });
-        }
-    }
-    return handled;
+    return Form::eventFilter(watched, event);
 }
 
 void frmBonusPayments::checkDate(MaskedEdit* box)

@@ -15,7 +15,6 @@
 #include "platform/ui/TextLengths.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 
@@ -216,20 +215,20 @@ bool frmMemberBalance::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
+void frmMemberBalance::focusMoved(QWidget* w, FocusMove move)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (!m_ready || move != FocusMove::Left || !now || now == w)
+        return;
+    if (w == TxtCRCode)
+        TxtCRCode_LostFocus();
+    else if (w == CmbCRName)
+        CmbCRName_LostFocus();
+}
+
 bool frmMemberBalance::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* now = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
-            now->window() == this) {
-            if (w == TxtCRCode)
-                TxtCRCode_LostFocus();
-            else if (w == CmbCRName)
-                CmbCRName_LostFocus();
-        }
-    }
     if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn) {
         if (auto* e = qobject_cast<QLineEdit*>(w); e == TxtCRCode)
             SelectAllText(e);

@@ -6,10 +6,12 @@
 #include "platform/ui/MessageService.h"
 
 #include "platform/text/LegacyText.h"
+#include "platform/db/Database.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -121,6 +123,15 @@ bool takesTypedKey(QObject* watched, const QEvent* event)
     return box && !box->isReadOnly();
 }
 
+// A combo box's open list is a window of its own, whose parent is the box.
+static bool isWithin(const QWidget* w, const QWidget* field)
+{
+    for (; w; w = w->parentWidget())
+        if (w == field)
+            return true;
+    return false;
+}
+
 // Stands between the event dispatch and the screen's filter, so nothing a handler throws
 // reaches the event loop.
 class Form::Guard : public QObject {
@@ -189,6 +200,8 @@ Form::~Form()
         disconnect(c);
     // The controls outlive this part of the screen while it is destroyed.
     for (QWidget* w : m_colours.keys())
+        disconnect(w, &QObject::destroyed, this, nullptr);
+    for (QWidget* w : m_focusWork.keys())
         disconnect(w, &QObject::destroyed, this, nullptr);
 }
 
@@ -315,6 +328,140 @@ void Form::focusLeft(const std::function<void()>& leave)
     m_inLeave = false;
 }
 
+Form::FocusMove Form::focusMove(QWidget* control, const QEvent* event)
+{
+    const bool in = event->type() == QEvent::FocusIn;
+    if (!in && event->type() != QEvent::FocusOut)
+        return FocusMove::None;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    if (in) {
+        const bool activated = reason == Qt::ActiveWindowFocusReason;
+        const bool back = reason == Qt::PopupFocusReason || (activated && m_awayFrom == control);
+        m_awayFrom = nullptr;
+        if (back)
+            return FocusMove::None;
+        return activated ? FocusMove::Activated : FocusMove::Entered;
+    }
+    // The control that takes the focus has it already when the one that had it hears of it.
+    const QWidget* now = QApplication::focusWidget();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        (now && now->window() != control->window())) {
+        m_awayFrom = control;
+        return FocusMove::None;
+    }
+    return FocusMove::Left;
+}
+
+void Form::onFocusMove(QWidget* control, std::function<void()> entered, std::function<void()> left)
+{
+    m_focusWork.insert(control, {std::move(entered), std::move(left)});
+    connect(control, &QObject::destroyed, this, [this, control] { m_focusWork.remove(control); });
+}
+
+void Form::watchLeave(QWidget* field, std::function<void()> onLeave)
+{
+    m_leaveChecks.insert(field, std::move(onLeave));
+}
+
+void Form::selectOnEntry(QWidget* field, bool openList)
+{
+    m_selectOnEntry.insert(field, openList);
+}
+
+void Form::flushLeave()
+{
+    while (!m_pendingLeave.isEmpty()) {
+        QPointer<QWidget> field = m_pendingLeave.takeFirst();
+        if (!field || !isVisible())
+            continue;
+        QWidget* now = QApplication::focusWidget();
+        if (now && m_exempt.contains(now))
+            continue;
+        if (isWithin(now, field.data()))
+            continue; // into the field's own list
+        const auto it = m_leaveChecks.constFind(field.data());
+        if (it == m_leaveChecks.constEnd() || !*it)
+            continue;
+        try {
+            (*it)();
+        } catch (const DbError& e) {
+            MessageService::plain(QString::fromUtf8(e.what()), windowTitle(), this);
+        }
+    }
+}
+
+void Form::dropLeave()
+{
+    m_pendingLeave.clear();
+}
+
+void Form::focusBack(QWidget* field)
+{
+    if (!field || !field->isEnabled() || !field->isVisibleTo(this))
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now == field)
+        return;
+    m_skipLeaveOf = now;
+    field->setFocus(Qt::OtherFocusReason);
+    m_skipLeaveOf = nullptr;
+}
+
+void Form::done(int result)
+{
+    dropLeave();
+    QDialog::done(result);
+}
+
+void Form::focusChanged(QWidget* w, FocusMove move)
+{
+    if (move == FocusMove::Activated) {
+        focusMoved(w, move);
+        return;
+    }
+    if (move == FocusMove::Entered) {
+        if (const auto it = m_selectOnEntry.constFind(w); it != m_selectOnEntry.constEnd()) {
+            QPointer<QWidget> p(w);
+            const bool open = *it;
+            QTimer::singleShot(0, this, [p, open] {
+                if (!p || !p->hasFocus())
+                    return;
+                if (auto* e = qobject_cast<QLineEdit*>(p.data()))
+                    e->selectAll();
+                if (auto* c = qobject_cast<QComboBox*>(p.data())) {
+                    if (c->lineEdit())
+                        c->lineEdit()->selectAll();
+                    if (open && c->count() > 0 && c->isEnabled() && !(c->lineEdit() && c->lineEdit()->isReadOnly()))
+                        c->showPopup();
+                }
+            });
+        }
+        if (const auto it = m_focusWork.constFind(w); it != m_focusWork.constEnd() && it->entered)
+            it->entered();
+        focusMoved(w, move);
+        return;
+    }
+    // Leaving for Cancel or Exit does no leave work.
+    if (QWidget* now = QApplication::focusWidget(); now && m_exempt.contains(now))
+        return;
+    if (m_leaveChecks.contains(w)) {
+        if (w == m_skipLeaveOf) {
+            m_skipLeaveOf = nullptr;
+        } else {
+            m_pendingLeave.append(w);
+            later(0, [this] { flushLeave(); });
+        }
+    }
+    if (const auto it = m_focusWork.constFind(w); it != m_focusWork.constEnd() && it->left && !m_redirect) {
+        const auto left = it->left;
+        left();
+        // A box that keeps the focus after its leave work shows it.
+        if (QApplication::focusWidget() == w)
+            showFocusColour(w, true);
+    }
+    focusMoved(w, move);
+}
+
 bool Form::Form_KeyDown(QKeyEvent*)
 {
     return false;
@@ -374,6 +521,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
+    if (const FocusMove move = focusMove(w, event); move != FocusMove::None)
+        focusChanged(w, move);
     return QDialog::eventFilter(watched, event);
 }
 

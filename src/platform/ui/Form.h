@@ -52,6 +52,12 @@ public:
     // A redirect is on its way.
     bool redirectPending() const { return !m_redirect.isNull(); }
 
+    // A focus change that counts for a control's entry and leave work: the focus lost to a popup (a combo
+    // box's list) or another window (a message box) is no leave, and its coming back no entry. Activated: the
+    // control the focus is given as the screen becomes the active window (as it opens), which only the
+    // screens whose first control does its entry work then take as an entry.
+    enum class FocusMove { None, Entered, Left, Activated };
+
     // The screen's caption in the legacy layout, as the screen keeps it; a title bar cannot take the
     // display font, so the window title shows it converted to Unicode Devanagari. English titles are
     // set with setWindowTitle as they are.
@@ -105,6 +111,39 @@ protected:
     // elsewhere or another control's leave work is running (a handler that moves the focus itself
     // starts no second one).
     void focusLeft(const std::function<void()>& leave);
+
+    // Work run in the focus change itself when the control is entered or left, as focusMove counts them;
+    // either may be empty. Leave work waits while a redirect is on its way (see focusLeft).
+    void onFocusMove(QWidget* control, std::function<void()> entered, std::function<void()> left);
+
+    // Every control of the screen the focus really enters or leaves, as focusMove counts them, after the
+    // work given to onFocusMove: for a screen whose controls share one entry and one leave handler.
+    virtual void focusMoved(QWidget* control, FocusMove move)
+    {
+        Q_UNUSED(control);
+        Q_UNUSED(move);
+    }
+
+    // Checks run once the focus has left a field and landed: the handler sees where it went. Leaving for an
+    // exempt control (Cancel, Exit) or into the field's own list runs none; a button's click runs the
+    // checks still waiting first (flushLeave).
+    void watchLeave(QWidget* field, std::function<void()> onLeave);
+    // The field's text is selected when it is entered (a combo box's list opens too when asked).
+    void selectOnEntry(QWidget* field, bool openList = false);
+    // Controls whose focus lets a field go unchecked.
+    void setLeaveExempt(QList<QWidget*> controls) { m_exempt = std::move(controls); }
+    // Runs the checks of fields left but not yet checked.
+    void flushLeave();
+    // Forgets them (Cancel, Exit, closing).
+    void dropLeave();
+    // Sends the focus back to the field when it is enabled; the control it comes from is not checked on
+    // the way, so one wrong entry gives one notice.
+    void focusBack(QWidget* field);
+
+public:
+    void done(int result) override;
+
+protected:
 
     // The screen sees each key first; return true when it handled the key.
     virtual bool Form_KeyDown(QKeyEvent* e);
@@ -179,6 +218,21 @@ private:
     QPointer<QWidget> m_redirect;
     Arrival m_arrival = Arrival::Entered;
     bool m_inLeave = false;
+    // The focus work of controls, by control.
+    struct FocusWork {
+        std::function<void()> entered;
+        std::function<void()> left;
+    };
+    QHash<QWidget*, FocusWork> m_focusWork;
+    QHash<QWidget*, std::function<void()>> m_leaveChecks;
+    QHash<QWidget*, bool> m_selectOnEntry;
+    QList<QPointer<QWidget>> m_pendingLeave;
+    QList<QWidget*> m_exempt;
+    QPointer<QWidget> m_skipLeaveOf;
+    // The control the focus left for a popup or another window.
+    QPointer<QWidget> m_awayFrom;
+    FocusMove focusMove(QWidget* control, const QEvent* event);
+    void focusChanged(QWidget* w, FocusMove move);
     bool m_enterMovesNext = true;
     bool m_escapeCloses = true;
     Guard* m_guard = nullptr;

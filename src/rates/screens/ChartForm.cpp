@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace kovrel {
@@ -66,20 +65,14 @@ bool ChartForm::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-bool ChartForm::eventFilter(QObject* watched, QEvent* event)
+void ChartForm::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && w->window() == this && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool real = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-        const auto& handlers = event->type() == QEvent::FocusOut ? m_leave : m_enter;
-        if (real && handlers.contains(w)) {
-            const auto handler = handlers.value(w);
-            // The new focus is known only once it has moved, as the handlers expect.
-            later(0, w, handler);
-        }
-    }
-    return Form::eventFilter(watched, event);
+    if (move == FocusMove::Activated)
+        return;
+    const auto& handlers = move == FocusMove::Left ? m_leave : m_enter;
+    if (const auto it = handlers.constFind(w); it != handlers.constEnd())
+        // The new focus is known only once it has moved, as the handlers expect.
+        later(0, w, *it);
 }
 
 } // namespace kovrel

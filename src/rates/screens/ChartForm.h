@@ -29,7 +29,7 @@ protected:
     Database& db();
 
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     QList<QLineEdit*> m_numberBoxes;

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -290,18 +289,11 @@ void FrmFlexGrid::leaving(QWidget* w)
     }
 }
 
-bool FrmFlexGrid::eventFilter(QObject* watched, QEvent* event)
+void FrmFlexGrid::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusOut &&
-        (w == txtFatTo || w == txtToSNF)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* now = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
-            now->window() == this)
-            leaving(w);
-    }
-    return Form::eventFilter(watched, event);
+    QWidget* now = QApplication::focusWidget();
+    if (m_ready && move == FocusMove::Left && (w == txtFatTo || w == txtToSNF) && now && now != w)
+        leaving(w);
 }
 
 } // namespace kovrel

@@ -7,7 +7,6 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -35,27 +34,26 @@ void ReportScreen::focusBack(QWidget* control)
     });
 }
 
+void ReportScreen::focusMoved(QWidget* control, FocusMove move)
+{
+    // A combo's line edit and a list's viewport pass the focus to their control, which hears of it itself.
+    if (controlOf(control) != control)
+        return;
+    // The control the screen opens on does its entry work too.
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
+        if (!m_returning || m_returning == control)
+            enter(control);
+    } else if (!m_returning) {
+        leave(control);
+    }
+}
+
 bool ReportScreen::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* c = controlOf(watched);
     if (!c)
         return Form::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        if (watched != c || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (m_returning && m_returning != c)
-            break;
-        enter(c);
-        break;
-    }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched != c || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || m_returning)
-            break;
-        leave(c);
-        break;
-    }
     case QEvent::KeyPress:
         if (keyIn(c, static_cast<QKeyEvent*>(event)))
             return true;

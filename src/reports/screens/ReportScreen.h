@@ -35,6 +35,7 @@ protected:
     }
     // Puts the focus back into the control once the move away has finished.
     void focusBack(QWidget* control);
+    void focusMoved(QWidget* control, FocusMove move) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -17,7 +17,6 @@
 #include "sales/SaleWords.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -345,6 +344,18 @@ QDate frmMilkSales::saleDate() const
     return dates::parseDateText(text);
 }
 
+void frmMilkSales::focusMoved(QWidget* control, FocusMove move)
+{
+    // A combo's line edit passes the focus to its combo, which hears of it itself.
+    if (m_loading || control->parentWidget() == cmbMember || control->parentWidget() == ComboCustName)
+        return;
+    if (move == FocusMove::Left)
+        focusLeft([&] { leave(control); });
+    // The boxes the focus passes on its way elsewhere do no work; the one the screen opens on does.
+    else if (focusEntered(control))
+        enter(control);
+}
+
 bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -361,32 +372,6 @@ bool frmMilkSales::eventFilter(QObject* watched, QEvent* event)
     if (w->parentWidget() == cmbMember || w->parentWidget() == ComboCustName)
         w = w->parentWidget();
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        if (watched != w)
-            break;
-        // Back from its own list or from a message: the box was never left.
-        const bool back = m_awayFrom == w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
-        m_awayFrom = nullptr;
-        if (back)
-            break;
-        // The boxes the focus passes on its way elsewhere do no work.
-        if (focusEntered(w))
-            enter(w);
-        break;
-    }
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Focus that goes to a list's popup or another window is no leave.
-        const QWidget* now = QApplication::focusWidget();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || (now && now->window() != this)) {
-            m_awayFrom = w;
-            break;
-        }
-        focusLeft([&] { leave(w); });
-        break;
-    }
     case QEvent::KeyPress:
         if (keyPress(w, static_cast<QKeyEvent*>(event)))
             return true;

@@ -85,6 +85,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -125,7 +126,6 @@ private:
     // The date and shift the number, grid and totals were loaded for.
     QDate m_loadedDate;
     QString m_loadedShift;
-    QPointer<QWidget> m_awayFrom; // the box the focus left for a popup or another window
     bool m_loading = true;
     // The focus flags of the entry row.
     bool m_skipOnce = false;

@@ -11,7 +11,6 @@
 #include "platform/ui/MessageService.h"
 #include "sales/PartyLists.h"
 
-#include <QFocusEvent>
 #include <QTimer>
 
 namespace kovrel {
@@ -72,19 +71,14 @@ frmReportRemPayment::frmReportRemPayment(QWidget* parent) : Form(parent)
     MBDate->setFocus();
 }
 
-bool frmReportRemPayment::eventFilter(QObject* watched, QEvent* event)
+void frmReportRemPayment::focusMoved(QWidget* w, FocusMove move)
 {
-    if (watched == MBDate) {
-        const auto reason = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut
-                                ? static_cast<QFocusEvent*>(event)->reason()
-                                : Qt::OtherFocusReason;
-        if (event->type() == QEvent::FocusIn && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            MBDate_GotFocus();
-        else if (event->type() == QEvent::FocusOut && reason != Qt::PopupFocusReason &&
-                 reason != Qt::ActiveWindowFocusReason)
-            guarded([this] { MBDate_LostFocus(); });
-    }
-    return Form::eventFilter(watched, event);
+    if (w != MBDate)
+        return;
+    if (move == FocusMove::Entered)
+        MBDate_GotFocus();
+    else if (move == FocusMove::Left)
+        guarded([this] { MBDate_LostFocus(); });
 }
 
 void frmReportRemPayment::MBDate_GotFocus()

@@ -34,7 +34,7 @@ public:
     void CmdReport_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     void MBDate_GotFocus();
