@@ -300,10 +300,18 @@ bool allowed(const QString& file, const QString& table)
     return false;
 }
 
-// Every write of the tree that breaks the rule, as "file:line VERB table (why)".
-QStringList foreignWrites(const std::map<QString, QString>& owners, bool useAllowList)
+// One source file of the tree: its path under src/, its first folder, whether it lies in a screens/
+// folder, and its text.
+struct Source {
+    QString rel;
+    QString folder;
+    bool inScreens = false;
+    QString text;
+};
+
+std::vector<Source> sources()
 {
-    QStringList bad;
+    std::vector<Source> out;
     const QDir root = sourceTree();
     QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -311,9 +319,21 @@ QStringList foreignWrites(const std::map<QString, QString>& owners, bool useAllo
         const QString path = it.next();
         const QString rel = root.relativeFilePath(path);
         const QStringList parts = rel.split(u'/');
-        const QString folder = parts.first();
-        const bool inScreens = parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens"));
-        for (const Write& w : writesIn(readAll(path))) {
+        out.push_back({rel, parts.first(), parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens")),
+                       readAll(path)});
+    }
+    return out;
+}
+
+// Every write of the tree that breaks the rule, as "file:line VERB table (why)".
+QStringList foreignWrites(const std::map<QString, QString>& owners, bool useAllowList)
+{
+    QStringList bad;
+    for (const Source& source : sources()) {
+        const QString& rel = source.rel;
+        const QString& folder = source.folder;
+        const bool inScreens = source.inScreens;
+        for (const Write& w : writesIn(source.text)) {
             QStringList tables{w.table};
             if (w.table.startsWith(u'%')) {
                 for (const Resolved& r : kResolved)
@@ -418,19 +438,13 @@ TEST(TableOwnership, NoScreenOpensATransaction)
 {
     static const QRegularExpression opens(QStringLiteral(R"(\bTransaction\s+\w+\s*[({])"));
     QStringList found;
-    const QDir root = sourceTree();
-    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = root.relativeFilePath(path);
-        const QStringList parts = rel.split(u'/');
-        if (!parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens")))
+    for (const Source& source : sources()) {
+        if (!source.inScreens)
             continue;
-        const QStringList lines = readAll(path).split(u'\n');
+        const QStringList lines = source.text.split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
             if (opens.match(lines[i]).hasMatch())
-                found << QStringLiteral("%1:%2").arg(rel).arg(i + 1);
+                found << QStringLiteral("%1:%2").arg(source.rel).arg(i + 1);
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
