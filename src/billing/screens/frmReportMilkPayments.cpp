@@ -245,7 +245,7 @@ bool frmReportMilkPayments::showMember(QLineEdit* box, QLabel* name)
     }
     if (box->isEnabled()) {
         box->clear();
-        box->setFocus(Qt::OtherFocusReason);
+        focusTo(box);
     }
     return false;
 }
@@ -257,8 +257,8 @@ void frmReportMilkPayments::txtFromNo_LostFocus()
     if (!numbers::isNumeric(txtFromNo->text()) || numberOf(txtFromNo) == 0) {
         m_fromRejected = 1;
         txtFromNo->clear();
-        if (txtFromNo->isEnabled())
-            txtFromNo->setFocus(Qt::OtherFocusReason);
+        // After this focus change, so the box the focus was going to does no check of its own on the way.
+        focusTo(txtFromNo);
         return;
     }
     // A number accepted here lets the last number be checked again.
@@ -278,8 +278,7 @@ void frmReportMilkPayments::txtToNo_LostFocus()
         return;
     if (!numbers::isNumeric(txtToNo->text()) || numberOf(txtToNo) == 0 || numberOf(txtToNo) < numberOf(txtFromNo)) {
         txtToNo->clear();
-        if (txtToNo->isEnabled())
-            txtToNo->setFocus(Qt::OtherFocusReason);
+        focusTo(txtToNo);
         return;
     }
     showMember(txtToNo, lblToMember);

@@ -140,6 +140,24 @@ TEST_F(BillPrintingScreenTest, TypedValuesAreCheckedAsTheyAreLeft)
     EXPECT_TRUE(test::shownTexts().isEmpty());
 }
 
+// A wrong last number left by a click on a payment date box that is wrong too: the focus goes back to the
+// number once, and the two boxes do not send it to each other for ever.
+TEST_F(BillPrintingScreenTest, AClickFromAWrongNumberToAWrongDateSendsTheFocusBackOnce)
+{
+    frmReportMilkPayments& s = open();
+    keys(QStringLiteral("10032020"));
+    key(Qt::Key_Return);
+    keys(QStringLiteral("6"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s.txtToNo);
+    s.MaskUserDate->setLegacyText(QStringLiteral("31/02/2020"));
+    keys(QStringLiteral("5"));
+    QTest::mouseClick(s.MaskUserDate, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(focused(), s.txtToNo);
+    EXPECT_EQ(s.txtToNo->text(), QStringLiteral("8"));
+}
+
 TEST_F(BillPrintingScreenTest, APaymentDateThatEndsNoPeriodIsSaid)
 {
     addBill(5, d("01/03/2020"), d("10/03/2020"), 0, 1, 0);
