@@ -344,7 +344,9 @@ void BoundGrid::appendRow(const QVariantList& values)
             low = mid + 1;
     }
     m_model->insert(low, values);
-    widenWhereCut();
+    // Only the new row can need more room: measuring every row again on each append costs a shift's
+    // screen more the longer the shift grows.
+    widenForRow(low);
 }
 
 void BoundGrid::clear()
@@ -442,6 +444,22 @@ void BoundGrid::widenWhereCut()
         // The header and the cells measure their own text, in the fonts they draw it in.
         const int need = qMax(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
         setColumnWidth(c, qMax(twips(it.value()), need));
+    }
+}
+
+void BoundGrid::widenForRow(int row)
+{
+    if (!m_widenWhereCut)
+        return;
+    const int columns = m_model->columnCount();
+    for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
+        const int c = it.key();
+        if (c >= columns || isColumnHidden(c))
+            continue;
+        // As the view measures a cell for its column: the delegate's hint and the grid line.
+        const int need = sizeHintForIndex(m_model->index(row, c)).width() + (showGrid() ? 1 : 0);
+        if (need > columnWidth(c))
+            setColumnWidth(c, need);
     }
 }
 

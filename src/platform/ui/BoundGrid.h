@@ -81,6 +81,8 @@ private:
     void applyHeadings();
     void applyColumnFonts();
     void widenWhereCut();
+    // The columns widened where the row at this index would be cut, as widenWhereCut does for every row.
+    void widenForRow(int row);
 
     BoundGridRows* m_model; // the rows read, owned by the grid
     Database* m_db = nullptr;
