@@ -432,35 +432,32 @@ void BoundGrid::setWidenWhereCut(bool on)
     widenWhereCut();
 }
 
-void BoundGrid::widenWhereCut()
+void BoundGrid::widenColumns(const std::function<int(int column, int twipsWidth)>& width)
 {
     if (!m_widenWhereCut)
         return;
     const int columns = m_model->columnCount();
     for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
         const int c = it.key();
-        if (c >= columns || isColumnHidden(c))
-            continue;
-        // The header and the cells measure their own text, in the fonts they draw it in.
-        const int need = qMax(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
-        setColumnWidth(c, qMax(twips(it.value()), need));
+        if (c < columns && !isColumnHidden(c))
+            setColumnWidth(c, width(c, twips(it.value())));
     }
+}
+
+void BoundGrid::widenWhereCut()
+{
+    // The header and the cells measure their own text, in the fonts they draw it in.
+    widenColumns([this](int c, int least) {
+        return qMax(least, qMax(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c)));
+    });
 }
 
 void BoundGrid::widenForRow(int row)
 {
-    if (!m_widenWhereCut)
-        return;
-    const int columns = m_model->columnCount();
-    for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
-        const int c = it.key();
-        if (c >= columns || isColumnHidden(c))
-            continue;
-        // As the view measures a cell for its column: the delegate's hint and the grid line.
-        const int need = sizeHintForIndex(m_model->index(row, c)).width() + (showGrid() ? 1 : 0);
-        if (need > columnWidth(c))
-            setColumnWidth(c, need);
-    }
+    // As the view measures a cell for its column: the delegate's hint and the grid line.
+    widenColumns([this, row](int c, int) {
+        return qMax(columnWidth(c), sizeHintForIndex(m_model->index(row, c)).width() + (showGrid() ? 1 : 0));
+    });
 }
 
 void BoundGrid::setColumnFormatter(int column, Formatter formatter)

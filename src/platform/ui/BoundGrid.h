@@ -83,6 +83,8 @@ private:
     void widenWhereCut();
     // The columns widened where the row at this index would be cut, as widenWhereCut does for every row.
     void widenForRow(int row);
+    // Gives each column laid out in twips the width asked for it, while widening is on.
+    void widenColumns(const std::function<int(int column, int twipsWidth)>& width);
 
     BoundGridRows* m_model; // the rows read, owned by the grid
     Database* m_db = nullptr;
