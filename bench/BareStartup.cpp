@@ -127,9 +127,9 @@ void startWindow(const QString& backupFolder)
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
-    for (const QString& line : {QStringLiteral("Milk collection and accounts for co-operative societies"),
-                                QStringLiteral("Present automatic backup path:"), backupFolder,
-                                QStringLiteral("Version 5.0")})
+    for (const QString& line :
+         {QStringLiteral("Milk collection and accounts for co-operative societies"),
+          QStringLiteral("Present automatic backup path:"), backupFolder, QStringLiteral("Version 5.0")})
         layout->addWidget(new QLabel(line, &w));
     auto* buttons = new QHBoxLayout;
     w.button = new QPushButton(QStringLiteral("Start"), &w);
@@ -179,7 +179,7 @@ public:
         layout->addWidget(new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), this));
         auto* lists = new QHBoxLayout;
         auto* main = new QListWidget(this);
-        const QStringList sections{QStringLiteral("Master"),       QStringLiteral("Account Voucher"),
+        const QStringList sections{QStringLiteral("Master"),        QStringLiteral("Account Voucher"),
                                    QStringLiteral("Stock Voucher"), QStringLiteral("Account Report"),
                                    QStringLiteral("Stock Report"),  QStringLiteral("Statistical Report"),
                                    QStringLiteral("Utilities"),     QStringLiteral("Exit")};
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     q.addBindValue(companyId);
     q.exec();
     q.next();
-    const QStringList sections{QStringLiteral("Master"),       QStringLiteral("Account Voucher"),
+    const QStringList sections{QStringLiteral("Master"),        QStringLiteral("Account Voucher"),
                                QStringLiteral("Stock Voucher"), QStringLiteral("Account Report"),
                                QStringLiteral("Stock Report"),  QStringLiteral("Statistical Report"),
                                QStringLiteral("Utilities")};
@@ -263,8 +263,9 @@ int main(int argc, char** argv)
     const QString role = settings.value(QStringLiteral("Station/InstallRole"), QStringLiteral("SERVER")).toString();
     for (const char* key : {"Sms/Switch", "Sms/Greeting", "Society/Name", "MemberSettings/ShowTransportThresholds"})
         settings.value(QString::fromLatin1(key));
-    std::future<bool> extraChecked = std::async(std::launch::async, passwordMatches, extraPath,
-                                                settings.value(QStringLiteral("ExtraInfo/Password"), QStringLiteral("hurlo5172")).toString());
+    std::future<bool> extraChecked =
+        std::async(std::launch::async, passwordMatches, extraPath,
+                   settings.value(QStringLiteral("ExtraInfo/Password"), QStringLiteral("hurlo5172")).toString());
 
     QSqlDatabase extra = openFile(QStringLiteral("extra"), extraPath);
     QSqlQuery e(extra);

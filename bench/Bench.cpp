@@ -166,9 +166,9 @@ void BarePouringRule::admit(long long member, const std::string& date)
 BareLitres::BareLitres(sqlite3* db)
     : m_read(db, "SELECT CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits FROM MembersMaster WHERE "
                  "CompanyId = 1 AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-      m_write(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?")
-{
-}
+      m_write(db,
+              "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?")
+{}
 
 void BareLitres::move(long long member, bool cow, double litres)
 {
@@ -181,8 +181,8 @@ void BareLitres::move(long long member, bool cow, double litres)
     const int k = cow ? 0 : 1;
     const double opening = m_read.real(2 * k);
     const long long poured = std::llround(closing[k] * 100) - std::llround(opening * 100);
-    closing[k] = n::val(n::sevenDigitText(n::toSingle(opening) +
-                                          n::toSingle(double(poured + std::llround(litres * 100)) / 100)));
+    closing[k] = n::val(
+        n::sevenDigitText(n::toSingle(opening) + n::toSingle(double(poured + std::llround(litres * 100)) / 100)));
     m_read.reset();
     m_write.bind(1, closing[0]).bind(2, closing[1]).bind(3, member).run();
 }
@@ -255,8 +255,7 @@ std::string shown(const Value& v)
 std::string rowText(const Rows& r, size_t i)
 {
     std::string out;
-    for (size_t c = 0; c < r.rows[i].size(); ++c)
-    {
+    for (size_t c = 0; c < r.rows[i].size(); ++c) {
         if (c)
             out.push_back('|');
         out.append(shown(r.rows[i][c]));

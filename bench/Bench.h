@@ -38,8 +38,8 @@ public:
     Stmt& bind(int i, const char* text);
     Stmt& bind(int i, const std::string& text);
     Stmt& bindNull(int i);
-    bool step();  // true on a row; throws on an error
-    void run();   // steps to the end and resets
+    bool step(); // true on a row; throws on an error
+    void run();  // steps to the end and resets
     void reset();
     long long integer(int c) const { return sqlite3_column_int64(m_s, c); }
     double real(int c) const { return sqlite3_column_double(m_s, c); }

@@ -47,8 +47,9 @@ void addMembers(Database& db, int from, int to)
 long long postJournal(Database& db)
 {
     QSqlQuery journal(db.handle());
-    journal.prepare(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
-                                   "OPR_DR_Code, OPR_CR_Code, OPR_Amount, OPR_VoucherType) VALUES (1, ?, ?, ?, ?, ?, 'J')"));
+    journal.prepare(
+        QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
+                       "OPR_DR_Code, OPR_CR_Code, OPR_Amount, OPR_VoucherType) VALUES (1, ?, ?, ?, ?, ?, 'J')"));
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> paise(10'000, 900'000);
     std::map<QDate, int> numbers; // the next voucher number of each date
@@ -71,7 +72,7 @@ long long postJournal(Database& db)
         for (int p = 0; p < 36; ++p) {
             const QDate billDate = kYearStart.addDays(10 * p + 9);
             const double bill = paise(random) / 100.0;
-            post(billDate, 7, purchase, bill);             // milk bill
+            post(billDate, 7, purchase, bill);              // milk bill
             post(billDate, purchase, thev, bill * 0.01);    // deposit
             post(billDate, purchase, feed, bill * 0.05);    // feed recovered
             post(billDate, purchase, advance, bill * 0.02); // advance recovered
@@ -88,8 +89,8 @@ long long postJournal(Database& db)
 long long yearSociety(Database& db, const QString& path, int members)
 {
     const QString cacheFolder = qEnvironmentVariable("KOVREL_BENCH_CACHE");
-    const QString cached = cacheFolder.isEmpty() ? QString()
-                                                 : QDir(cacheFolder).filePath(QStringLiteral("Society%1.db").arg(members));
+    const QString cached =
+        cacheFolder.isEmpty() ? QString() : QDir(cacheFolder).filePath(QStringLiteral("Society%1.db").arg(members));
     if (cached.isEmpty() || !QFileInfo::exists(cached)) {
         const QString built = cached.isEmpty() ? path : cached + QStringLiteral(".part");
         newDatabase(db, built);

@@ -74,9 +74,9 @@ public:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
         const int number = 90 + int(QCoreApplication::applicationPid() % 100);
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
         for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
             QThread::msleep(50);
@@ -121,8 +121,8 @@ Run launch(const QString& program, const QString& folder, int copiesExpected = -
     Run run;
     while (!out.contains("menu ") || !out.endsWith('\n')) {
         if (!p.waitForReadyRead(60000))
-            throw std::runtime_error(("no main menu from " + program + ": " + QString::fromUtf8(p.readAllStandardError()))
-                                         .toStdString());
+            throw std::runtime_error(
+                ("no main menu from " + program + ": " + QString::fromUtf8(p.readAllStandardError())).toStdString());
         out += p.readAllStandardOutput();
         if (run.screenMs == 0 && (out.startsWith("screen") || out.startsWith("menu ")))
             run.screenMs = double(timer.nsecsElapsed()) / 1e6;
@@ -138,8 +138,8 @@ Run launch(const QString& program, const QString& folder, int copiesExpected = -
     QDir backups(QDir(folder).filePath(QStringLiteral("Backup")));
     const QStringList copies = backups.entryList({QStringLiteral("*.db")}, QDir::Files);
     if (copiesExpected >= 0 && copies.size() != copiesExpected)
-        throw std::runtime_error(QStringLiteral("%1 start copies made, %2 expected").arg(copies.size()).arg(copiesExpected)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 start copies made, %2 expected").arg(copies.size()).arg(copiesExpected).toStdString());
     for (const QString& f : backups.entryList(QDir::Files))
         backups.remove(f);
     return run;
@@ -181,8 +181,8 @@ Ratios measure(const char* name, const QString& folder)
                 c = launch(bare, folder, 0, same);
             }
         if (a.seen != b.seen || a.seen != c.seen)
-            throw std::runtime_error(("start-up read " + a.seen + ", the bare programs " + b.seen + " and " + c.seen)
-                                         .toStdString());
+            throw std::runtime_error(
+                ("start-up read " + a.seen + ", the bare programs " + b.seen + " and " + c.seen).toStdString());
         ours.push_back(a.ms);
         ourScreen.push_back(a.screenMs);
         one.push_back(b.ms);

@@ -82,11 +82,12 @@ int bareRefundAll(sqlite3* db, const std::string& cashName)
         }
     }
     bench::Stmt next(db, "SELECT MAX(OPR_TransactionID) FROM OtherPaymentReceipt WHERE OPR_Date = ?");
-    bench::Stmt insert(db, "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
-                           "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
-                           "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, 1, ?, ?, '', ?, 0, 0, 0, "
-                           "0, '', '', '', NULL, ?)");
+    bench::Stmt insert(db,
+                       "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                       "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
+                       "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
+                       "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, 1, ?, ?, '', ?, 0, 0, 0, "
+                       "0, '', '', '', NULL, ?)");
     bench::Stmt store(db, "UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
     const std::string date = kRefundDate.toString(Qt::ISODate).toStdString();
     const std::string payment = QStringLiteral("pomaoMT").toStdString();
@@ -126,7 +127,8 @@ std::string outcome(sqlite3* db)
     while (rows.step())
         for (int c = 0; c < rows.columns(); ++c)
             out += rows.text(c) + (c + 1 < rows.columns() ? "|" : "\n");
-    bench::Stmt accounts(db, "SELECT Ac_Code, printf('%.2f', Ac_Cl_Bal), Ac_Cl_CrDr FROM AccountMaster ORDER BY Ac_Code");
+    bench::Stmt accounts(db,
+                         "SELECT Ac_Code, printf('%.2f', Ac_Cl_Bal), Ac_Cl_CrDr FROM AccountMaster ORDER BY Ac_Code");
     while (accounts.step())
         out += accounts.text(0) + "|" + accounts.text(1) + "|" + accounts.text(2) + "\n";
     return out;
@@ -151,7 +153,8 @@ int main(int argc, char** argv)
         const QString barePath = dir.filePath(QStringLiteral("Bare.db"));
         Database& db = bench::connection();
         const long long rows = bench::yearSociety(db, society);
-        const QString cashName = db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
+        const QString cashName =
+            db.scalar(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = 1")).toString();
         db.close();
         std::printf("%d members, %lld journal rows\n", bench::kMembers, rows);
 
@@ -163,8 +166,7 @@ int main(int argc, char** argv)
         sqlite3* bare = nullptr;
         int written = 0, bareWritten = 0;
         bench::pair(
-            "refund_to_all", 3,
-            [&] { written = refunds::run(db, refunds::plan(db, 1), setup).written; },
+            "refund_to_all", 3, [&] { written = refunds::run(db, refunds::plan(db, 1), setup).written; },
             [&] { bareWritten = bareRefundAll(bare, cashName.toStdString()); },
             [&] {
                 db.close();

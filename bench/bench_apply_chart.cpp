@@ -63,11 +63,12 @@ void generateQuarter(Database& db)
     rates::generateChart(db, later);
 
     QSqlQuery insert(db.handle());
-    insert.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                  "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
-                                  "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
+                       "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1)"));
     std::mt19937 random(2026);
-    std::uniform_int_distribution<int> fat(30, 62);  // some fats beyond the chart
+    std::uniform_int_distribution<int> fat(30, 62); // some fats beyond the chart
     std::uniform_int_distribution<int> snf(75, 92);
     std::uniform_int_distribution<int> liters(10, 150);
     for (int d = 0; d < kDays; ++d) {
@@ -108,8 +109,9 @@ int bareApply(sqlite3* db, const std::string& centre, const std::string& date)
     while (chart.step())
         cells.emplace(std::pair{chart.real(0), chart.real(1)}, chart.real(2));
     bench::bareExec(db, "BEGIN IMMEDIATE");
-    Stmt pourings(db, "SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo FROM MilkCollections "
-                      "WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? AND CollectionDate < ?");
+    Stmt pourings(db,
+                  "SELECT rowid, Fat, SNF, Liters, CollectionDate, CollectionTime, CollectionNo FROM MilkCollections "
+                  "WHERE CompanyId = ? AND City = ? AND Animal = ? AND CollectionDate >= ? AND CollectionDate < ?");
     pourings.bind(1, 1LL).bind(2, centre).bind(3, "gaaya").bind(4, date).bind(5, until);
     struct Update {
         long long rowid;

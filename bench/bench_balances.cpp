@@ -110,7 +110,8 @@ int main(int argc, char** argv)
         QSet<qint64> codes;
         std::unordered_set<long long> bareCodes;
         std::vector<long long> codeList;
-        for (const QSqlRecord& r : db.records(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE CompanyID = 1"))) {
+        for (const QSqlRecord& r :
+             db.records(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE CompanyID = 1"))) {
             codes.insert(r.value(0).toLongLong());
             bareCodes.insert(r.value(0).toLongLong());
             codeList.push_back(r.value(0).toLongLong());

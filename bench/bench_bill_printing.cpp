@@ -34,19 +34,21 @@ void addPouringsAndBills(Database& db)
     bench::addPourings(db, 1, bench::kMembers, bench::kYearStart, bench::kYearDays);
     Transaction t(db);
     for (int m = 1; m <= bench::kMembers; ++m) {
-        db.execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
-                                  "MemberName, Animal, CowLiters, GrossLiters, CowAmount, GrossAmount, EkunJama, EkunNave, "
-                                  "NetBill, PreviousBalance, CurrentBalance, Address, City, RsInWords) VALUES (1, ?, ?, ?, "
-                                  "?, ?, 'naava', 'gaaya', ?, ?, ?, ?, ?, 100, ?, 12.5, 7.125, ?, 'gaava', 'ek hjaar')"),
-                   {kFrom, kPayment, kPayment, m, m, 50 + m % 7 * 0.1, 50 + m % 7 * 0.1, 1500.125 + m, 1500.125 + m,
-                    1500 + m, 1400 + m, m % 4 ? QVariant(QStringLiteral("peTh")) : QVariant()});
+        db.execute(
+            QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                           "MemberName, Animal, CowLiters, GrossLiters, CowAmount, GrossAmount, EkunJama, EkunNave, "
+                           "NetBill, PreviousBalance, CurrentBalance, Address, City, RsInWords) VALUES (1, ?, ?, ?, "
+                           "?, ?, 'naava', 'gaaya', ?, ?, ?, ?, ?, 100, ?, 12.5, 7.125, ?, 'gaava', 'ek hjaar')"),
+            {kFrom, kPayment, kPayment, m, m, 50 + m % 7 * 0.1, 50 + m % 7 * 0.1, 1500.125 + m, 1500.125 + m, 1500 + m,
+             1400 + m, m % 4 ? QVariant(QStringLiteral("peTh")) : QVariant()});
         // Every fifth bill has no deduction row.
         if (m % 5)
-            db.execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
-                                      "MemberNo, PreDepoBal, CurrDepoBal, PreUchal1, UchalMinus1, CurrUchal1, PreUchal2, "
-                                      "UchalPlus2, CurrUchal2) VALUES (1, ?, ?, ?, ?, ?, 0, 10, 20.005, 5, 15.005, 0, "
-                                      "?, ?)"),
-                       {kFrom, kPayment, kPayment, m, m, m * 0.25, m * 0.25});
+            db.execute(
+                QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+                               "MemberNo, PreDepoBal, CurrDepoBal, PreUchal1, UchalMinus1, CurrUchal1, PreUchal2, "
+                               "UchalPlus2, CurrUchal2) VALUES (1, ?, ?, ?, ?, ?, 0, 10, 20.005, 5, 15.005, 0, "
+                               "?, ?)"),
+                {kFrom, kPayment, kPayment, m, m, m * 0.25, m * 0.25});
     }
     t.commit();
 }
@@ -153,10 +155,11 @@ std::vector<std::string> bareHalfPage(sqlite3* db)
                              "FROM MilkCollections WHERE CompanyId = ? AND +MemberNo >= ? AND +MemberNo <= ? AND "
                              "CollectionDate >= ? AND CollectionDate <= ? AND CollectionTime IN (?, ?) ORDER BY "
                              "MemberNo, CollectionDate, CollectionNo");
-        bench::Stmt insert(db, "INSERT INTO DudhBillCollectionDetails (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
-                               "MemberNo, MemberName, BillwiseSrNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, "
-                               "AmountM, LitersE, FatE, SNFE, RateE, AmountE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?)");
+        bench::Stmt insert(db,
+                           "INSERT INTO DudhBillCollectionDetails (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+                           "MemberNo, MemberName, BillwiseSrNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, "
+                           "AmountM, LitersE, FatE, SNFE, RateE, AmountE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?)");
         read.bind(1, 1LL).bind(2, 1LL).bind(3, (long long)bench::kMembers).bind(4, from).bind(5, to);
         read.bind(6, morning).bind(7, collection::Evening.toStdString());
         long long member = -1;
@@ -199,15 +202,16 @@ std::vector<std::string> bareHalfPage(sqlite3* db)
         bench::Stmt period(db, "INSERT INTO ReportDates (CompanyId, FromDate, ToDate) VALUES (?, ?, ?)");
         period.bind(1, 1LL).bind(2, from).bind(3, to).run();
         bench::bareExec(db, "DELETE FROM MilkCollectionsDetailsTemp");
-        bench::Stmt copy(db, "INSERT INTO MilkCollectionsDetailsTemp (CompanyId, CollectionDate, CollectionTime, "
-                             "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                             "ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
-                             "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) SELECT CompanyId, CollectionDate, "
-                             "CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, "
-                             "TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
-                             "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode FROM MilkCollections WHERE "
-                             "CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND +MemberNo >= ? AND "
-                             "+MemberNo <= ? ORDER BY rowid");
+        bench::Stmt copy(db,
+                         "INSERT INTO MilkCollectionsDetailsTemp (CompanyId, CollectionDate, CollectionTime, "
+                         "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                         "ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
+                         "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) SELECT CompanyId, CollectionDate, "
+                         "CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, "
+                         "TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
+                         "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode FROM MilkCollections WHERE "
+                         "CompanyId = ? AND CollectionDate >= ? AND CollectionDate <= ? AND +MemberNo >= ? AND "
+                         "+MemberNo <= ? ORDER BY rowid");
         copy.bind(1, 1LL).bind(2, from).bind(3, to).bind(4, 1LL).bind(5, (long long)bench::kMembers).run();
         bench::bareExec(db, "DELETE FROM MilkCollections WHERE CompanyId = 0");
     }
@@ -215,28 +219,29 @@ std::vector<std::string> bareHalfPage(sqlite3* db)
     // The bills with their deductions, then the day lines, both in member order and merged, formatted as the
     // report layer takes them.
     std::vector<Fields> out;
-    bench::Stmt bills(db, "SELECT b.MemberNo, b.TranId, b.MemberName, b.Animal, b.Address, b.City, b.RsInWords, "
-                          "b.FromDate, b.ToDate, b.PaymentDate, b.CowLiters, b.BuffLiters, b.GrossLiters, b.CowAmount, "
-                          "b.BuffAmount, b.GrossAmount, b.CowCommission, b.BuffCommission, b.CowTransport, "
-                          "b.BuffTransport, b.GrossKharediAmount, b.MagilFarakJama, b.EkunJama, b.CowDeposit, "
-                          "b.BuffDeposit, b.MagilFarakNave, b.EkunNave, b.GrossBill, b.Discount, b.NetBill, "
-                          "b.PreviousBalance, b.CurrentBalance, n.PreDepoBal, n.CurrDepoBal, n.PreUchal1, n.UchalPlus1, "
-                          "n.UchalMinus1, n.CurrUchal1, n.PreUchal2, n.UchalPlus2, n.UchalMinus2, n.CurrUchal2, "
-                          "n.PreUchal3, n.UchalPlus3, n.UchalMinus3, n.CurrUchal3, n.PreUchal4, n.UchalPlus4, "
-                          "n.UchalMinus4, n.CurrUchal4 FROM DudhBillTable b LEFT JOIN DudhBillNaveTable n ON "
-                          "n.CompanyId = b.CompanyId AND n.FromDate = b.FromDate AND n.ToDate = b.ToDate AND "
-                          "n.PaymentDate = b.PaymentDate AND n.TranId = b.TranId AND n.MemberNo = b.MemberNo WHERE "
-                          "b.CompanyId = ? AND b.PaymentDate = ? AND b.MemberNo >= ? AND b.MemberNo <= ? ORDER BY "
-                          "b.MemberNo, b.TranId");
-    bench::Stmt lines(db, "SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, AmountM, LitersE, FatE, "
-                          "SNFE, RateE, AmountE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND FromDate = ? AND "
-                          "ToDate = ? AND MemberNo >= ? AND MemberNo <= ? ORDER BY MemberNo, BillwiseSrNo");
-    static const char* const kAmounts[] = {"CowLiters",      "BuffLiters",     "GrossLiters",        "CowAmount",
-                                           "BuffAmount",     "GrossAmount",    "CowCommission",      "BuffCommission",
-                                           "CowTransport",   "BuffTransport",  "GrossKharediAmount", "MagilFarakJama",
-                                           "EkunJama",       "CowDeposit",     "BuffDeposit",        "MagilFarakNave",
-                                           "EkunNave",       "GrossBill",      "Discount",           "NetBill",
-                                           "PreviousBalance", "CurrentBalance"};
+    bench::Stmt bills(db,
+                      "SELECT b.MemberNo, b.TranId, b.MemberName, b.Animal, b.Address, b.City, b.RsInWords, "
+                      "b.FromDate, b.ToDate, b.PaymentDate, b.CowLiters, b.BuffLiters, b.GrossLiters, b.CowAmount, "
+                      "b.BuffAmount, b.GrossAmount, b.CowCommission, b.BuffCommission, b.CowTransport, "
+                      "b.BuffTransport, b.GrossKharediAmount, b.MagilFarakJama, b.EkunJama, b.CowDeposit, "
+                      "b.BuffDeposit, b.MagilFarakNave, b.EkunNave, b.GrossBill, b.Discount, b.NetBill, "
+                      "b.PreviousBalance, b.CurrentBalance, n.PreDepoBal, n.CurrDepoBal, n.PreUchal1, n.UchalPlus1, "
+                      "n.UchalMinus1, n.CurrUchal1, n.PreUchal2, n.UchalPlus2, n.UchalMinus2, n.CurrUchal2, "
+                      "n.PreUchal3, n.UchalPlus3, n.UchalMinus3, n.CurrUchal3, n.PreUchal4, n.UchalPlus4, "
+                      "n.UchalMinus4, n.CurrUchal4 FROM DudhBillTable b LEFT JOIN DudhBillNaveTable n ON "
+                      "n.CompanyId = b.CompanyId AND n.FromDate = b.FromDate AND n.ToDate = b.ToDate AND "
+                      "n.PaymentDate = b.PaymentDate AND n.TranId = b.TranId AND n.MemberNo = b.MemberNo WHERE "
+                      "b.CompanyId = ? AND b.PaymentDate = ? AND b.MemberNo >= ? AND b.MemberNo <= ? ORDER BY "
+                      "b.MemberNo, b.TranId");
+    bench::Stmt lines(db,
+                      "SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, AmountM, LitersE, FatE, "
+                      "SNFE, RateE, AmountE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND FromDate = ? AND "
+                      "ToDate = ? AND MemberNo >= ? AND MemberNo <= ? ORDER BY MemberNo, BillwiseSrNo");
+    static const char* const kAmounts[] = {
+        "CowLiters",     "BuffLiters",     "GrossLiters",     "CowAmount",      "BuffAmount",         "GrossAmount",
+        "CowCommission", "BuffCommission", "CowTransport",    "BuffTransport",  "GrossKharediAmount", "MagilFarakJama",
+        "EkunJama",      "CowDeposit",     "BuffDeposit",     "MagilFarakNave", "EkunNave",           "GrossBill",
+        "Discount",      "NetBill",        "PreviousBalance", "CurrentBalance"};
     static const char* const kHeads[] = {"sToSanarI", "KaV", "A^Dvhansa", "dUQa ivaËI"};
     static const char* const kSides[] = {"LitersM", "FatM", "SNFM", "RateM", "AmountM",
                                          "LitersE", "FatE", "SNFE", "RateE", "AmountE"};
@@ -335,8 +340,8 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < std::max(programBills.size(), bareBills.size()); ++i) {
             const std::string a = i < programBills.size() ? programBills[i] : "(none)";
             const std::string b = i < bareBills.size() ? bareBills[i] : "(none)";
-            bench::check("half_page_bills", a == b, "in bill " + std::to_string(i + 1) + ":\n  report " + a +
-                                                        "\n  bare   " + b);
+            bench::check("half_page_bills", a == b,
+                         "in bill " + std::to_string(i + 1) + ":\n  report " + a + "\n  bare   " + b);
         }
         std::printf("half_page_bills: %zu bills with their day lines, %zu day lines, %zu pourings copied; all agreed\n",
                     bareBills.size(), lines.rows.size(), copy.rows.size());

@@ -48,15 +48,17 @@ std::string iso(const QDate& d)
 void addSettings(Database& db, int members)
 {
     Transaction t(db);
-    db.execute(QStringLiteral("UPDATE MembersPersonalSetting SET CowThev = 0.5, CowDepoFatCondition = ?, BuffThev = 10, "
-                              "BuffDepoFatCondition = '', Uchal1Installment = 5, Uchal2Installment = 200, "
-                              "Uchal3Installment = 300, Uchal4Installment = 50"),
-               {QString::fromStdString(kPerLitre)});
+    db.execute(
+        QStringLiteral("UPDATE MembersPersonalSetting SET CowThev = 0.5, CowDepoFatCondition = ?, BuffThev = 10, "
+                       "BuffDepoFatCondition = '', Uchal1Installment = 5, Uchal2Installment = 200, "
+                       "Uchal3Installment = 300, Uchal4Installment = 50"),
+        {QString::fromStdString(kPerLitre)});
     db.execute(QStringLiteral("UPDATE MembersMaster SET FixTransport = 'naahI'"));
     for (int m = 2; m <= members; m += 2)
         for (const double fat : {4.1, 4.5, 7.0})
-            db.execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, 0.25, 0.5)"),
-                       {m, fat});
+            db.execute(
+                QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, 0.25, 0.5)"),
+                {m, fat});
     t.commit();
 }
 
@@ -140,54 +142,64 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
         bench::bareExec(db, "DELETE FROM VendorRemainingPayment");
     std::vector<long long> members;
     {
-        bench::Stmt q(db, "SELECT DISTINCT MemberNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo BETWEEN 1 AND ? "
-                          "ORDER BY MemberNo");
+        bench::Stmt q(db,
+                      "SELECT DISTINCT MemberNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo BETWEEN 1 AND ? "
+                      "ORDER BY MemberNo");
         q.bind(1, (long long)lastMember);
         while (q.step())
             members.push_back(q.integer(0));
     }
     commit.run();
-    bench::Stmt member(db, "SELECT MemberName, Animal, City, Address, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
-                           "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? ORDER "
-                           "BY rowid LIMIT 1");
+    bench::Stmt member(db,
+                       "SELECT MemberName, Animal, City, Address, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+                       "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? ORDER "
+                       "BY rowid LIMIT 1");
     // A saved bill over the period or after it.
     bench::Stmt billed(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ?1 AND "
                            "((FromDate <= ?2 AND ToDate >= ?3) OR FromDate > ?2))");
-    bench::Stmt accounts(db, "SELECT Ac_Code, Ac_Name FROM AccountMaster WHERE Ac_Code IN (?, ?, ?, ?, ?) ORDER BY rowid");
-    bench::Stmt settings(db, "SELECT CowThev, BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
-                             "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
-                             "CowDepoFatCondition, BuffDepoFatCondition FROM MembersPersonalSetting WHERE CompanyId = 1 "
-                             "AND MemberNo = ? ORDER BY rowid LIMIT 1");
-    bench::Stmt pourings(db, "SELECT p.Animal = ?4, p.Liters, p.Amount, (SELECT iif(p.Animal = ?4, o.CowRate, o.BuffRate) "
-                             "FROM OverRates o WHERE o.MemberNo = p.MemberNo AND o.Fat = p.Fat LIMIT 1) FROM "
-                             "MilkCollections p WHERE p.CompanyId = 1 AND p.MemberNo = ?1 AND p.CollectionDate BETWEEN ?2 "
-                             "AND ?3 ORDER BY p.CollectionDate, p.CollectionTime, p.CollectionNo");
-    bench::Stmt lastBill(db, "SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = 1 AND MemberNo = ? "
-                             "AND ToDate < ? ORDER BY FromDate DESC LIMIT 1");
+    bench::Stmt accounts(db,
+                         "SELECT Ac_Code, Ac_Name FROM AccountMaster WHERE Ac_Code IN (?, ?, ?, ?, ?) ORDER BY rowid");
+    bench::Stmt settings(db,
+                         "SELECT CowThev, BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
+                         "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                         "CowDepoFatCondition, BuffDepoFatCondition FROM MembersPersonalSetting WHERE CompanyId = 1 "
+                         "AND MemberNo = ? ORDER BY rowid LIMIT 1");
+    bench::Stmt pourings(db,
+                         "SELECT p.Animal = ?4, p.Liters, p.Amount, (SELECT iif(p.Animal = ?4, o.CowRate, o.BuffRate) "
+                         "FROM OverRates o WHERE o.MemberNo = p.MemberNo AND o.Fat = p.Fat LIMIT 1) FROM "
+                         "MilkCollections p WHERE p.CompanyId = 1 AND p.MemberNo = ?1 AND p.CollectionDate BETWEEN ?2 "
+                         "AND ?3 ORDER BY p.CollectionDate, p.CollectionTime, p.CollectionNo");
+    bench::Stmt lastBill(db,
+                         "SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = 1 AND MemberNo = ? "
+                         "AND ToDate < ? ORDER BY FromDate DESC LIMIT 1");
     // An account's opening and nature, and its debits and credits before the period, through its first day
     // and within it.
-    bench::Stmt account(db, "SELECT a.found, a.Ac_Op_Bal, a.nature, d.before, d.through, d.moved, c.before, c.through, "
-                            "c.moved FROM (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, "
-                            "TOTAL(iif(OPR_Date <= ?2, OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, "
-                            "0)) AS moved FROM OtherPaymentReceipt WHERE OPR_DR_Code = ?1 AND OPR_Date <= ?3) d CROSS "
-                            "JOIN (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, TOTAL(iif(OPR_Date <= ?2, "
-                            "OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, 0)) AS moved FROM "
-                            "OtherPaymentReceipt WHERE OPR_CR_Code = ?1 AND OPR_Date <= ?3) c LEFT JOIN (SELECT 1 AS "
-                            "found, Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(Ac_Gr_Name) "
-                            "LIMIT 1) AS nature FROM AccountMaster WHERE Ac_Code = ?1 ORDER BY rowid LIMIT 1) a");
+    bench::Stmt account(db,
+                        "SELECT a.found, a.Ac_Op_Bal, a.nature, d.before, d.through, d.moved, c.before, c.through, "
+                        "c.moved FROM (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, "
+                        "TOTAL(iif(OPR_Date <= ?2, OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, "
+                        "0)) AS moved FROM OtherPaymentReceipt WHERE OPR_DR_Code = ?1 AND OPR_Date <= ?3) d CROSS "
+                        "JOIN (SELECT TOTAL(iif(OPR_Date < ?2, OPR_Amount, 0)) AS before, TOTAL(iif(OPR_Date <= ?2, "
+                        "OPR_Amount, 0)) AS through, TOTAL(iif(OPR_Date >= ?2, OPR_Amount, 0)) AS moved FROM "
+                        "OtherPaymentReceipt WHERE OPR_CR_Code = ?1 AND OPR_Date <= ?3) c LEFT JOIN (SELECT 1 AS "
+                        "found, Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(Ac_Gr_Name) "
+                        "LIMIT 1) AS nature FROM AccountMaster WHERE Ac_Code = ?1 ORDER BY rowid LIMIT 1) a");
     bench::Stmt number(db, "SELECT COALESCE(MAX(TranId), 0) + 1 FROM DudhBillTable WHERE CompanyId = 1");
-    bench::Stmt bill(db, "INSERT INTO DudhBillTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::Stmt bill(db,
+                     "INSERT INTO DudhBillTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt dropNave(db, "DELETE FROM DudhBillNaveTable WHERE CompanyId = 1 AND FromDate = ? AND ToDate = ? AND "
                              "PaymentDate = ? AND TranId = ? AND MemberNo = ?");
-    bench::Stmt nave(db, "INSERT INTO DudhBillNaveTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::Stmt nave(db,
+                     "INSERT INTO DudhBillNaveTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt next(db, "SELECT COALESCE(MAX(OPR_TransactionID), 0) + 1 FROM OtherPaymentReceipt WHERE OPR_Date = ?");
-    bench::Stmt post(db, "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                         "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
-                         "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
-                         "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
-                         "?, '', ?, ?, NULL)");
+    bench::Stmt post(db,
+                     "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                     "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
+                     "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
+                     "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
+                     "?, '', ?, ?, NULL)");
     // An account moved by a bill's debits and credits in whole paise, from its first row's balance and nature.
     bench::Stmt move(db, "UPDATE AccountMaster SET (Ac_Cl_CrDr, Ac_Cl_Bal) = (SELECT CASE WHEN p >= 0 THEN n WHEN n = "
                          "'DR' THEN 'CR' ELSE 'DR' END, p / 100.0 FROM (SELECT n, CAST(round(COALESCE(b, 0) * 100) AS "
@@ -271,8 +283,8 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
             return code > 0 && it != named.end() && it->second.second;
         };
         const bool hasThev = accountExists(thev);
-        const bool hasAccount[7] = {true, accountExists(feed), accountExists(advance), accountExists(milkSale), true, true,
-                                    true};
+        const bool hasAccount[7] = {
+            true, accountExists(feed), accountExists(advance), accountExists(milkSale), true, true, true};
         settings.bind(1, m);
         if (!settings.step()) {
             settings.reset();
@@ -392,7 +404,13 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
         const std::string inWords = net == 0 ? std::string() : words.amount(net) + " $pyao f@t";
         bill.bind(1, from).bind(2, to).bind(3, to).bind(4, tranId).bind(5, m).bind(6, memberName).bind(7, animal);
         bill.bind(8, cowL).bind(9, buffL).bind(10, cowL + buffL).bind(11, cowA).bind(12, buffA).bind(13, gross);
-        bill.bind(14, 0.0).bind(15, 0.0).bind(16, cowT).bind(17, buffT).bind(18, kharedi).bind(19, 0.0).bind(20, ekunJama);
+        bill.bind(14, 0.0)
+            .bind(15, 0.0)
+            .bind(16, cowT)
+            .bind(17, buffT)
+            .bind(18, kharedi)
+            .bind(19, 0.0)
+            .bind(20, ekunJama);
         bill.bind(21, cowDep).bind(22, buffDep).bind(23, 0.0).bind(24, ekunNave).bind(25, grossBill).bind(26, 0.0);
         bill.bind(27, net).bind(28, previous).bind(29, current);
         if (noAddress)
@@ -410,7 +428,10 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
         nave.bind(1, from).bind(2, to).bind(3, to).bind(4, tranId).bind(5, m).bind(6, preDepo).bind(7, depo);
         nave.bind(8, preDepo + depo);
         for (int k = 0; k < 7; ++k)
-            nave.bind(9 + 4 * k, h[k].pre).bind(10 + 4 * k, h[k].plus).bind(11 + 4 * k, h[k].minus).bind(12 + 4 * k, h[k].curr);
+            nave.bind(9 + 4 * k, h[k].pre)
+                .bind(10 + 4 * k, h[k].plus)
+                .bind(11 + 4 * k, h[k].minus)
+                .bind(12 + 4 * k, h[k].curr);
         nave.run();
         const std::string sName = nameOf(supplier), tName = nameOf(thev), fName = nameOf(feed), aName = nameOf(advance),
                           mName = nameOf(milkSale);
@@ -435,8 +456,8 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
         if (depo > 0)
             posting(supplier, sName, thev, tName, depo, "zova ³baIla kpat´", "jana-la");
         if (h[0].minus > 0)
-            posting(supplier, sName, 4, "sToSanarI caajao-sa ³Gaotlaolao´", h[0].minus, "sToSanarI caajao-sa ³baIla kpat´",
-                    "jana-la");
+            posting(supplier, sName, 4, "sToSanarI caajao-sa ³Gaotlaolao´", h[0].minus,
+                    "sToSanarI caajao-sa ³baIla kpat´", "jana-la");
         if (h[1].minus > 0)
             posting(supplier, sName, feed, fName, h[1].minus, "KaV ³baIla kpat´", "jana-la");
         if (h[2].minus > 0)
@@ -455,10 +476,11 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
     // The closing balance of each account posted to, from its whole journal.
     begin.run();
     {
-        bench::Stmt read(db, "SELECT a.Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
-                             "trim(a.Ac_Gr_Name) LIMIT 1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE "
-                             "OPR_DR_Code = ?1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = "
-                             "?1) FROM AccountMaster a WHERE a.CompanyID = 1 AND a.Ac_Code = ?1 ORDER BY a.rowid LIMIT 1");
+        bench::Stmt read(db,
+                         "SELECT a.Ac_Op_Bal, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
+                         "trim(a.Ac_Gr_Name) LIMIT 1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE "
+                         "OPR_DR_Code = ?1), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = "
+                         "?1) FROM AccountMaster a WHERE a.CompanyID = 1 AND a.Ac_Code = ?1 ORDER BY a.rowid LIMIT 1");
         bench::Stmt store(db, "UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
         for (const long long code : touched) {
             if (code <= 0)
@@ -481,10 +503,11 @@ int bareRun(sqlite3* db, int lastMember, bool eachBill = false)
 // Every row a run writes: the bills, their deduction rows, the postings it made and the balances.
 void compare(sqlite3* routine, sqlite3* bare)
 {
-    const std::vector<std::string> money{"CowAmount", "BuffAmount", "GrossAmount", "CowTransport", "BuffTransport",
-                                         "GrossKharediAmount", "EkunJama", "CowDeposit", "BuffDeposit", "EkunNave",
-                                         "GrossBill", "NetBill", "PreviousBalance", "CurrentBalance", "OPR_Amount",
-                                         "Ac_Cl_Bal", "PreDepoBal", "DepositPlus", "CurrDepoBal"};
+    const std::vector<std::string> money{"CowAmount",       "BuffAmount",         "GrossAmount", "CowTransport",
+                                         "BuffTransport",   "GrossKharediAmount", "EkunJama",    "CowDeposit",
+                                         "BuffDeposit",     "EkunNave",           "GrossBill",   "NetBill",
+                                         "PreviousBalance", "CurrentBalance",     "OPR_Amount",  "Ac_Cl_Bal",
+                                         "PreDepoBal",      "DepositPlus",        "CurrDepoBal"};
     const struct {
         const char* table;
         const char* order;
@@ -531,8 +554,7 @@ void measure(const char* name, const QString& folder, int members)
     bench::pair(
         name, 3,
         [&] {
-            billed =
-                billing::runBills(db, 1, kFrom, kTo, 1, members, billing::RunKind::WithPostings, {}).billed.size();
+            billed = billing::runBills(db, 1, kFrom, kTo, 1, members, billing::RunKind::WithPostings, {}).billed.size();
         },
         [&] { bareBilled = bareRun(bare, members); },
         [&] {
@@ -648,8 +670,8 @@ void measureOneBill(const QString& folder)
                 bare = bench::openBare(barePath);
                 bench::bareExec(bare, "PRAGMA synchronous=OFF");
             });
-        const int billed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM DudhBillTable WHERE FromDate = ?"), {kFrom})
-                               .toInt();
+        const int billed =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM DudhBillTable WHERE FromDate = ?"), {kFrom}).toInt();
         db.close();
         sqlite3* routineDb = bench::openBare(routinePath);
         std::printf("%s: %lld journal rows; %d bills saved one by one, %d by bare SQLite\n", names[size],

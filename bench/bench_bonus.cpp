@@ -39,11 +39,14 @@ long long addYear(const QString& path)
 {
     sqlite3* db = bench::openBare(path);
     bench::bareExec(db, "BEGIN");
-    bench::Stmt pour(db, "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
-                         "MemberName, Animal, Liters, Fat, Rate, Amount) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?)");
-    bench::Stmt paid(db, "INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount, Narration) "
-                         "VALUES (1, ?, ?, ?, ?, ?)");
-    bench::Stmt back(db, "INSERT INTO AdvanceReceipt (CompanyId, TranDate, TranId, MemberNo, Amount) VALUES (1, ?, ?, ?, ?)");
+    bench::Stmt pour(db,
+                     "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+                     "MemberName, Animal, Liters, Fat, Rate, Amount) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?)");
+    bench::Stmt paid(db,
+                     "INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount, Narration) "
+                     "VALUES (1, ?, ?, ?, ?, ?)");
+    bench::Stmt back(
+        db, "INSERT INTO AdvanceReceipt (CompanyId, TranDate, TranId, MemberNo, Amount) VALUES (1, ?, ?, ?, ?)");
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> decilitres(20, 150);
     std::uniform_int_distribution<int> fat(30, 80);
@@ -92,10 +95,11 @@ std::vector<Member> bareMembers(sqlite3* db)
     return out;
 }
 
-const char* kMemberInsert = "INSERT INTO BonusPayments (CompanyId, FromDate, ToDate, FromAcNo, ToAcNo, MilkType, "
-                            "CowBonusRate, BuffBonusRate, SerialNo, MemberNo, MemberName, CurrentCowLiters, "
-                            "CurrentBuffLiters, TotalCowLiters, TotalBuffLiters, TotalCowBonus, TotalBuffBonus, "
-                            "TotalBonus, Advance) VALUES (1, ?, ?, 1, ?, 'gaaya', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* kMemberInsert =
+    "INSERT INTO BonusPayments (CompanyId, FromDate, ToDate, FromAcNo, ToAcNo, MilkType, "
+    "CowBonusRate, BuffBonusRate, SerialNo, MemberNo, MemberName, CurrentCowLiters, "
+    "CurrentBuffLiters, TotalCowLiters, TotalBuffLiters, TotalCowBonus, TotalBuffBonus, "
+    "TotalBonus, Advance) VALUES (1, ?, ?, 1, ?, 'gaaya', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 void bareMemberRun(sqlite3* db)
 {
@@ -135,7 +139,11 @@ void bareMemberRun(sqlite3* db)
         const double cowBonus = cow * kCowRate, buffBonus = buff * kBuffRate;
         const double total = cowBonus + buffBonus;
         const double advance = paid[m.name] - received[m.no];
-        insert.bind(1, kFromText).bind(2, kToText).bind(3, (long long)bench::kMembers).bind(4, kCowRate).bind(5, kBuffRate);
+        insert.bind(1, kFromText)
+            .bind(2, kToText)
+            .bind(3, (long long)bench::kMembers)
+            .bind(4, kCowRate)
+            .bind(5, kBuffRate);
         insert.bind(6, ++serial).bind(7, m.no).bind(8, m.name).bind(9, cow).bind(10, buff);
         insert.bind(11, cow).bind(12, buff).bind(13, cowBonus).bind(14, buffBonus);
         insert.bind(15, total).bind(16, advance).run();
@@ -150,8 +158,9 @@ void barePouringRun(sqlite3* db)
     bench::bareExec(db, "DELETE FROM BonusPaymentsTemp");
     double cowSum = 0, buffSum = 0;
     {
-        bench::Stmt q(db, "SELECT SUM(CASE WHEN Animal = ?1 THEN Liters END), SUM(CASE WHEN Animal = ?2 THEN Liters END) "
-                          "FROM MilkCollections WHERE CollectionDate BETWEEN ?3 AND ?4 AND MemberNo BETWEEN 1 AND ?5");
+        bench::Stmt q(db,
+                      "SELECT SUM(CASE WHEN Animal = ?1 THEN Liters END), SUM(CASE WHEN Animal = ?2 THEN Liters END) "
+                      "FROM MilkCollections WHERE CollectionDate BETWEEN ?3 AND ?4 AND MemberNo BETWEEN 1 AND ?5");
         q.bind(1, kCow).bind(2, kBuff).bind(3, kFromText).bind(4, kToText).bind(5, (long long)bench::kMembers);
         if (q.step()) {
             cowSum = q.real(0);
@@ -164,16 +173,17 @@ void barePouringRun(sqlite3* db)
     const QString total =
         numbers::formatPattern(numbers::val(cowBonus) + numbers::val(buffBonus), QStringLiteral("####0.00"));
     // The accounts and their rows written in one statement.
-    bench::Stmt insert(db, "INSERT INTO BonusPaymentsTemp (CompanyId, FromDate, ToDate, FromAcNo, ToAcNo, MilkType, "
-                           "CowBonusRate, BuffBonusRate, SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, "
-                           "CurrentCowLiters, CurrentBuffLiters, TotalCowBonus, TotalBuffBonus, TotalBonus) "
-                           "SELECT 1, ?1, ?2, 1, ?3, 'daonhI', ?4, ?5, row_number() OVER (ORDER BY MemberNo, Animal = ?7), "
-                           "MemberNo, (SELECT c.MemberName FROM MilkCollections c WHERE c.MemberNo = g.MemberNo AND "
-                           "c.CollectionDate BETWEEN ?1 AND ?2 AND c.Animal = g.Animal ORDER BY c.CollectionDate, c.rowid "
-                           "LIMIT 1), Animal, s, CASE WHEN Animal = ?6 THEN ?8 ELSE ?9 END * s, ?10, ?11, ?12, ?13, ?14 "
-                           "FROM (SELECT MemberNo, Animal, SUM(Liters) AS s FROM MilkCollections WHERE MemberNo BETWEEN 1 "
-                           "AND ?3 AND CollectionDate BETWEEN ?1 AND ?2 AND Animal IN (?6, ?7) GROUP BY MemberNo, Animal) g "
-                           "ORDER BY MemberNo, Animal = ?7");
+    bench::Stmt insert(
+        db, "INSERT INTO BonusPaymentsTemp (CompanyId, FromDate, ToDate, FromAcNo, ToAcNo, MilkType, "
+            "CowBonusRate, BuffBonusRate, SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, "
+            "CurrentCowLiters, CurrentBuffLiters, TotalCowBonus, TotalBuffBonus, TotalBonus) "
+            "SELECT 1, ?1, ?2, 1, ?3, 'daonhI', ?4, ?5, row_number() OVER (ORDER BY MemberNo, Animal = ?7), "
+            "MemberNo, (SELECT c.MemberName FROM MilkCollections c WHERE c.MemberNo = g.MemberNo AND "
+            "c.CollectionDate BETWEEN ?1 AND ?2 AND c.Animal = g.Animal ORDER BY c.CollectionDate, c.rowid "
+            "LIMIT 1), Animal, s, CASE WHEN Animal = ?6 THEN ?8 ELSE ?9 END * s, ?10, ?11, ?12, ?13, ?14 "
+            "FROM (SELECT MemberNo, Animal, SUM(Liters) AS s FROM MilkCollections WHERE MemberNo BETWEEN 1 "
+            "AND ?3 AND CollectionDate BETWEEN ?1 AND ?2 AND Animal IN (?6, ?7) GROUP BY MemberNo, Animal) g "
+            "ORDER BY MemberNo, Animal = ?7");
     insert.bind(1, kFromText).bind(2, kToText).bind(3, (long long)bench::kMembers).bind(4, kCowRate).bind(5, kBuffRate);
     insert.bind(6, kCow).bind(7, kBuff).bind(8, kCowRate).bind(9, kBuffRate);
     insert.bind(10, cow).bind(11, buff).bind(12, numbers::val(cowBonus));
@@ -201,8 +211,9 @@ void bareFatBandRun(sqlite3* db)
         while (q.step())
             bands[q.integer(0)] = {q.real(1), q.real(2), q.real(3), q.real(4)};
     }
-    bench::Stmt insert(db, "INSERT INTO BonusPaymentsConditional VALUES (1, ?, ?, 1, ?, 'gaaya', '4.5', '4', '6.5', '6', "
-                           "1.5, 0.5, 2.5, 0.75, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0)");
+    bench::Stmt insert(db,
+                       "INSERT INTO BonusPaymentsConditional VALUES (1, ?, ?, 1, ?, 'gaaya', '4.5', '4', '6.5', '6', "
+                       "1.5, 0.5, 2.5, 0.75, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0)");
     const auto money = [](double v) { return numbers::roundHalfAway(v, 2); };
     long long serial = 0;
     for (const Member& m : members) {
@@ -268,7 +279,9 @@ int main(int argc, char** argv)
             std::function<void(sqlite3*)> bare;
         } runs[] = {
             {"bonus_member_run", "BonusPayments",
-             [&] { bonus::runByMember(db, {1, range, QStringLiteral("gaaya"), kCowRate, kBuffRate, true}); },
+             [&] {
+                 bonus::runByMember(db, {1, range, QStringLiteral("gaaya"), kCowRate, kBuffRate, true});
+             },
              bareMemberRun},
             {"bonus_pouring_run", "BonusPayments",
              [&] {

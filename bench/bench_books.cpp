@@ -177,7 +177,12 @@ void bareTrialBalance(sqlite3* db)
         bindText(ins, 2, f.name, f.nullName);
         ins.bind(3, f.groupCode);
         bindText(ins, 4, f.groupName, f.nullGroupName);
-        ins.bind(5, o).bind(6, f.dr).bind(7, f.cr).bind(8, c).bind(9, sideOf(f.nature, o)).bind(10, sideOf(f.nature, c));
+        ins.bind(5, o)
+            .bind(6, f.dr)
+            .bind(7, f.cr)
+            .bind(8, c)
+            .bind(9, sideOf(f.nature, o))
+            .bind(10, sideOf(f.nature, c));
         ins.run();
     }
     bench::bareExec(db, "DELETE FROM AccountReport WHERE CompanyID = 0");
@@ -334,7 +339,9 @@ int main(int argc, char** argv)
         const Pair pairs[] = {
             {"day_book", dayBook, [&] { bareDayBook(bare); }, {"DayBookReport", "ReportDataTable"}},
             {"trial_balance", trialBalance, [&] { bareTrialBalance(bare); }, {"AccountReport"}},
-            {"balance_sheet_click", balanceSheet, [&] { bareBalanceSheet(bare); },
+            {"balance_sheet_click",
+             balanceSheet,
+             [&] { bareBalanceSheet(bare); },
              {"TradingReport", "BalanceSheetReport", "GroupSetting", "ReportDataTable"}},
         };
         for (const Pair& p : pairs) {
@@ -343,7 +350,8 @@ int main(int argc, char** argv)
             const std::string mine = dump(bare, p.tables);
             p.other();
             const std::string theirs = dump(bare, p.tables);
-            bench::check(p.name, mine == theirs && mine.size() > 200, mine.substr(0, 400) + "\n---\n" + theirs.substr(0, 400));
+            bench::check(p.name, mine == theirs && mine.size() > 200,
+                         mine.substr(0, 400) + "\n---\n" + theirs.substr(0, 400));
             bench::pair(p.name, 5, p.routine, p.other);
         }
         bench::closeBare(bare);

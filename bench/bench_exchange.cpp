@@ -134,10 +134,11 @@ void bareImport(sqlite3* db, const QByteArray& bytes, long long company)
     Stmt duplicate(db, "SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? "
                        "AND MemberNo = ? AND trim(Animal) = ?)");
     Stmt largest(db, "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
-    Stmt insert(db, "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
-                    "MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, "
-                    "CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'NA', '', ?, ?, 0, 0, 0, 0, 0, 0, 0, 'Mannual')");
+    Stmt insert(db,
+                "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+                "MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, "
+                "CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'NA', '', ?, ?, 0, 0, 0, 0, 0, 0, 0, 'Mannual')");
     std::unordered_map<std::string, long long> numbers;
     for (const Record& r : records) {
         duplicate.bind(1, r.date).bind(2, r.shift).bind(3, r.member).bind(4, r.animal);
@@ -155,9 +156,20 @@ void bareImport(sqlite3* db, const QByteArray& bytes, long long company)
             largest.reset();
         }
         const double clr = kovrel::numbers::roundHalfAway(4 * (r.snf - 0.21 * r.fat - 0.36), 1);
-        insert.bind(1, company).bind(2, r.date).bind(3, r.shift).bind(4, ++n->second).bind(5, r.member)
-            .bind(6, r.name).bind(7, r.animal).bind(8, r.liters).bind(9, r.fat).bind(10, r.rate).bind(11, r.amount)
-            .bind(12, clr).bind(13, r.snf).run();
+        insert.bind(1, company)
+            .bind(2, r.date)
+            .bind(3, r.shift)
+            .bind(4, ++n->second)
+            .bind(5, r.member)
+            .bind(6, r.name)
+            .bind(7, r.animal)
+            .bind(8, r.liters)
+            .bind(9, r.fat)
+            .bind(10, r.rate)
+            .bind(11, r.amount)
+            .bind(12, clr)
+            .bind(13, r.snf)
+            .run();
     }
     bench::bareExec(db, "COMMIT");
 }

@@ -130,8 +130,7 @@ public:
           sums(db, "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = ?), "
                    "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = ?)"),
           store(db, "UPDATE AccountMaster SET Ac_Cl_Bal = ?, Ac_Cl_CrDr = ? WHERE Ac_Code = ?")
-    {
-    }
+    {}
     void update(long long code)
     {
         acc.bind(1, code);
@@ -167,21 +166,25 @@ void bareBills(sqlite3* db, const QList<Member>& members)
     const std::string dayText = kBillDay.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     bench::Stmt maxBill(db, "SELECT MAX(Out_Bill_No) FROM OutwardMaster");
     bench::Stmt clear(db, "DELETE FROM OutwardDetailsTemp");
-    bench::Stmt item(db, "SELECT KhadyaNo, KhadyaName, SalesRate FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1");
+    bench::Stmt item(
+        db, "SELECT KhadyaNo, KhadyaName, SalesRate FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1");
     bench::Stmt delLine(db, "DELETE FROM OutwardDetailsTemp WHERE Out_Bill_No = ? AND Out_Sr_No = ?");
-    bench::Stmt addLine(db, "INSERT INTO OutwardDetailsTemp (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, "
-                            "Out_Item_Code, Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::Stmt addLine(
+        db, "INSERT INTO OutwardDetailsTemp (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, "
+            "Out_Item_Code, Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt member(db, "SELECT MemberNo, MemberName, AccKhadyaSaleNo FROM MembersMaster WHERE MemberNo = ? "
                            "ORDER BY rowid LIMIT 1");
     bench::Stmt accName(db, "SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1");
     bench::Stmt anyLine(db, "SELECT 1 FROM OutwardDetailsTemp WHERE Out_Bill_No = ? LIMIT 1");
     bench::Stmt accExists(db, "SELECT 1 FROM AccountMaster WHERE Ac_Code = ? LIMIT 1");
     bench::Stmt delHeader(db, "DELETE FROM OutwardMaster WHERE Out_Bill_No = ?");
-    bench::Stmt header(db, "INSERT INTO OutwardMaster (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Party_Code, "
-                           "Out_Party_Name, Out_Total_Amt, Out_PreviousBal, Out_CurrentBal) VALUES (1, ?, ?, ?, ?, ?, 0, ?)");
+    bench::Stmt header(
+        db, "INSERT INTO OutwardMaster (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Party_Code, "
+            "Out_Party_Name, Out_Total_Amt, Out_PreviousBal, Out_CurrentBal) VALUES (1, ?, ?, ?, ?, ?, 0, ?)");
     bench::Stmt delLines(db, "DELETE FROM OutwardDetails WHERE Out_Bill_No = ?");
     bench::Stmt dates(db, "UPDATE OutwardDetailsTemp SET Out_Sales_Date = ? WHERE Out_Bill_No = ?");
-    bench::Stmt copy(db, "INSERT INTO OutwardDetails SELECT * FROM OutwardDetailsTemp WHERE Out_Bill_No = ? ORDER BY Out_Sr_No");
+    bench::Stmt copy(
+        db, "INSERT INTO OutwardDetails SELECT * FROM OutwardDetailsTemp WHERE Out_Bill_No = ? ORDER BY Out_Sr_No");
     bench::Stmt nextNo(db, "SELECT MAX(OPR_TransactionID) FROM OtherPaymentReceipt WHERE OPR_Date = ?");
     bench::Stmt post(db, "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                          "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
@@ -210,8 +213,15 @@ void bareBills(sqlite3* db, const QList<Member>& members)
             const double qty = qtyOf(m.no, l);
             bench::bareExec(db, "BEGIN");
             delLine.bind(1, billNo).bind(2, (long long)l).run();
-            addLine.bind(1, billNo).bind(2, day).bind(3, (long long)l).bind(4, std::to_string(no)).bind(5, name)
-                .bind(6, rate).bind(7, qty).bind(8, qty * rate).run();
+            addLine.bind(1, billNo)
+                .bind(2, day)
+                .bind(3, (long long)l)
+                .bind(4, std::to_string(no))
+                .bind(5, name)
+                .bind(6, rate)
+                .bind(7, qty)
+                .bind(8, qty * rate)
+                .run();
             bench::bareExec(db, "COMMIT");
             total += qty * rate;
         }
@@ -241,9 +251,19 @@ void bareBills(sqlite3* db, const QList<Member>& members)
         const long long number = nextNo.null(0) ? 1 : nextNo.integer(0) + 1;
         nextNo.reset();
         const std::string words = AmountInWords(bench::connection(), numbers::format(total, 2)).toStdString();
-        post.bind(1, number).bind(2, day).bind(3, account).bind(4, QString::fromStdString(accountName).trimmed().toStdString())
-            .bind(5, saleName).bind(6, total).bind(7, (narration + QString::number(billNo)).toStdString()).bind(8, type)
-            .bind(9, billNo).bind(10, words).bind(11, dayText).bind(12, type).run();
+        post.bind(1, number)
+            .bind(2, day)
+            .bind(3, account)
+            .bind(4, QString::fromStdString(accountName).trimmed().toStdString())
+            .bind(5, saleName)
+            .bind(6, total)
+            .bind(7, (narration + QString::number(billNo)).toStdString())
+            .bind(8, type)
+            .bind(9, billNo)
+            .bind(10, words)
+            .bind(11, dayText)
+            .bind(12, type)
+            .run();
         balances.update(account);
         balances.update(kFeedSaleAccount);
         bench::bareExec(db, "COMMIT");
@@ -299,9 +319,9 @@ int main(int argc, char** argv)
         for (int i = 1; i <= kItems; ++i)
             items::add(db, 1, {i, itemName(i), 40, 50, 100, 0});
         QList<Member> members;
-        for (const QSqlRecord& r : db.records(QStringLiteral(
-                 "SELECT m.MemberNo, m.MemberName, m.AccKhadyaSaleNo, a.Ac_Name FROM MembersMaster m JOIN AccountMaster a "
-                 "ON a.Ac_Code = m.AccKhadyaSaleNo ORDER BY m.MemberNo")))
+        for (const QSqlRecord& r : db.records(QStringLiteral("SELECT m.MemberNo, m.MemberName, m.AccKhadyaSaleNo, "
+                                                             "a.Ac_Name FROM MembersMaster m JOIN AccountMaster a "
+                                                             "ON a.Ac_Code = m.AccKhadyaSaleNo ORDER BY m.MemberNo")))
             members << Member{r.value(0).toLongLong(), r.value(1).toString().toStdString(), r.value(2).toLongLong(),
                               r.value(3).toString().toStdString()};
         sqlite3* bare = bench::openBare(path);

@@ -42,45 +42,53 @@ std::string iso(const QDate& d)
 void addPourings(Database& db)
 {
     Transaction t(db);
-    db.execute(QStringLiteral("UPDATE MembersPersonalSetting SET CowThev = 0.5, CowDepoFatCondition = ?, BuffThev = 10, "
-                              "BuffDepoFatCondition = '', Uchal1Installment = 5, Uchal2Installment = 0, "
-                              "Uchal3Installment = 300, Uchal4Installment = 0, CowTransport = 0.5, BuffTransport = 0.25, "
-                              "CowVikasNidhiFatCondition = '7', BuffVikasNidhiFatCondition = '4'"),
-               {QString::fromStdString(kPerLitre)});
+    db.execute(
+        QStringLiteral("UPDATE MembersPersonalSetting SET CowThev = 0.5, CowDepoFatCondition = ?, BuffThev = 10, "
+                       "BuffDepoFatCondition = '', Uchal1Installment = 5, Uchal2Installment = 0, "
+                       "Uchal3Installment = 300, Uchal4Installment = 0, CowTransport = 0.5, BuffTransport = 0.25, "
+                       "CowVikasNidhiFatCondition = '7', BuffVikasNidhiFatCondition = '4'"),
+        {QString::fromStdString(kPerLitre)});
     db.execute(QStringLiteral("UPDATE MembersMaster SET FixTransport = CASE WHEN MemberNo % 4 = 0 THEN 'haoya' ELSE "
                               "'naahI' END"));
     for (int m = 1; m <= bench::kMembers; ++m)
         if (m % 2 == 0)
-            db.execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, 4.1, 0.25, 0)"), {m});
+            db.execute(
+                QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, 4.1, 0.25, 0)"),
+                {m});
     for (int d = 0; d < 365; ++d) {
         const QDate day = bench::kYearStart.addDays(d);
         for (int m = 1; m <= bench::kMembers; ++m) {
             const double liters = 5 + (m % 7) + (d % 10) * 0.5;
             const double fat = 4.0 + (d % 3) * 0.1;
-            db.execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                      "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
-                                      "(1, ?, 'sakaL', ?, ?, 'x', 'gaaya', ?, ?, 30, ?)"),
-                       {day, m, m, liters, fat, liters * 30.25});
+            db.execute(
+                QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                               "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
+                               "(1, ?, 'sakaL', ?, ?, 'x', 'gaaya', ?, ?, 30, ?)"),
+                {day, m, m, liters, fat, liters * 30.25});
             if (m % 3 == 0)
-                db.execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                          "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
-                                          "(1, ?, 'saMQyaakaL', ?, ?, 'x', 'mhOsa', 4, 6.5, 45, 180.5)"),
-                           {day, m, m});
+                db.execute(
+                    QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                   "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES "
+                                   "(1, ?, 'saMQyaakaL', ?, ?, 'x', 'mhOsa', 4, 6.5, 45, 180.5)"),
+                    {day, m, m});
         }
         int no = 0;
         for (const char* shift : {"sakaL", "saMQyaakaL"})
             for (int s = 0; s < 6; ++s)
-                db.execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, "
-                                          "Animal, Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                db.execute(QStringLiteral(
+                               "INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, "
+                               "Animal, Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            {day, QString::fromLatin1(shift), ++no,
                             s < 3 ? QStringLiteral("saMGa %1").arg(s) : QStringLiteral("gaavakarI %1").arg(s),
                             s % 2 ? QStringLiteral("mhOsa") : QStringLiteral("gaaya"), 900.5 + s * 10, 27000.25 + s,
-                            900 + s * 10, s % 3 ? QStringLiteral("sqaainak iva\u00CBI") : QStringLiteral("saMGa iva\u00CBI")});
+                            900 + s * 10,
+                            s % 3 ? QStringLiteral("sqaainak iva\u00CBI") : QStringLiteral("saMGa iva\u00CBI")});
     }
     for (int s = 0; s < 3; ++s)
-        db.execute(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, CustomerType) VALUES "
-                                  "(1, ?, ?, 'saMGa iva\u00CBI')"),
-                   {9000 + s, QStringLiteral("saMGa %1").arg(s)});
+        db.execute(
+            QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, CustomerType) VALUES "
+                           "(1, ?, ?, 'saMGa iva\u00CBI')"),
+            {9000 + s, QStringLiteral("saMGa %1").arg(s)});
     t.commit();
 }
 
@@ -160,11 +168,12 @@ AccountRead readAccount(bench::Stmt& q, long long code, const std::string& d1, c
 const char* accountSql(const char* condition)
 {
     static std::vector<std::string> keep;
-    keep.push_back(std::string("SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code") +
-                   condition + "), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code" +
-                   condition + "), a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, (SELECT g.Gr_CrDr FROM GroupMaster "
-                   "g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) "
-                   "k LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1");
+    keep.push_back(
+        std::string("SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code") +
+        condition + "), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = k.code" + condition +
+        "), a.Ac_Code IS NOT NULL, a.Ac_Op_Bal, a.Ac_Op_CrDr, (SELECT g.Gr_CrDr FROM GroupMaster "
+        "g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1) FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) "
+        "k LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1");
     return keep.back().c_str();
 }
 
@@ -200,9 +209,11 @@ int bareRun(sqlite3* db, int format)
                            "CompanyId = 1 AND MemberNo = ? ORDER BY rowid LIMIT 1");
     bench::Stmt overlap(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ? AND "
                             "FromDate <= ? AND ToDate >= ?)");
-    bench::Stmt later(db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ? AND FromDate > ?)");
-    bench::Stmt exists(db, "SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ? AND trim(COALESCE(Ac_Name, '')) "
-                           "<> '')");
+    bench::Stmt later(
+        db, "SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 AND MemberNo = ? AND FromDate > ?)");
+    bench::Stmt exists(db,
+                       "SELECT EXISTS (SELECT 1 FROM AccountMaster WHERE Ac_Code = ? AND trim(COALESCE(Ac_Name, '')) "
+                       "<> '')");
     bench::Stmt settings(db, "SELECT CowThev, BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
                              "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
                              "CowDepoFatCondition, BuffDepoFatCondition, CowTransport, BuffTransport, "
@@ -211,35 +222,41 @@ int bareRun(sqlite3* db, int format)
     // Format 2 counts the pourings of at least the threshold's litres, format 3 those of at least its fat.
     const std::string qualifies = format == 2 ? "Liters >= ?" : "Fat >= ?";
     const std::string cowSql = "SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND "
-                               "CollectionDate >= ? AND CollectionDate <= ? AND Animal = 'gaaya' AND " + qualifies;
+                               "CollectionDate >= ? AND CollectionDate <= ? AND Animal = 'gaaya' AND " +
+                               qualifies;
     const std::string buffSql = "SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND "
                                 "CollectionDate >= ? AND CollectionDate <= ? AND COALESCE(Animal, '') <> 'gaaya' AND " +
                                 qualifies;
     bench::Stmt cowQualifying(db, cowSql.c_str());
     bench::Stmt buffQualifying(db, buffSql.c_str());
-    bench::Stmt pourings(db, "SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? "
-                             "AND CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionTime, "
-                             "CollectionNo");
+    bench::Stmt pourings(db,
+                         "SELECT Animal, Liters, Amount, Fat FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? "
+                         "AND CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionTime, "
+                         "CollectionNo");
     bench::Stmt overRate(db, "SELECT CowRate, BuffRate FROM OverRates WHERE MemberNo = ? AND Fat = ? LIMIT 1");
-    bench::Stmt lastBill(db, "SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = 1 AND MemberNo = ? "
-                             "AND ToDate < ? ORDER BY FromDate DESC LIMIT 1");
+    bench::Stmt lastBill(db,
+                         "SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = 1 AND MemberNo = ? "
+                         "AND ToDate < ? ORDER BY FromDate DESC LIMIT 1");
     bench::Stmt through(db, accountSql(" AND OPR_Date <= k.d1"));
     bench::Stmt before(db, accountSql(" AND OPR_Date < k.d1"));
     bench::Stmt moved(db, accountSql(" AND OPR_Date >= k.d1 AND OPR_Date <= k.d2"));
     bench::Stmt number(db, "SELECT COALESCE(MAX(TranId), 0) FROM DudhBillTable WHERE CompanyId = 1");
-    bench::Stmt bill(db, "INSERT INTO DudhBillTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::Stmt bill(db,
+                     "INSERT INTO DudhBillTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt dropNave(db, "DELETE FROM DudhBillNaveTable WHERE CompanyId = 1 AND FromDate = ? AND ToDate = ? AND "
                              "PaymentDate = ? AND TranId = ? AND MemberNo = ?");
-    bench::Stmt nave(db, "INSERT INTO DudhBillNaveTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bench::Stmt nave(db,
+                     "INSERT INTO DudhBillNaveTable VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bench::Stmt name(db, "SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?");
     bench::Stmt next(db, "SELECT COALESCE(MAX(OPR_TransactionID), 0) + 1 FROM OtherPaymentReceipt WHERE OPR_Date = ?");
-    bench::Stmt post(db, "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                         "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
-                         "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
-                         "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
-                         "?, '', ?, ?, NULL)");
+    bench::Stmt post(db,
+                     "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                     "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
+                     "OPR_Purchase_ID, OPR_Purchase_R_ID, OPR_Bill_No, OPR_Bill_R_No, OPR_Inword, OPR_ChequeeNo, "
+                     "OPR_ChequeeDate, OPR_DocumentType, MemberNo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, "
+                     "?, '', ?, ?, NULL)");
     const std::string from = iso(kFrom), to = iso(kTo);
     const std::string toText = kTo.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     const auto flag = [](bench::Stmt& s) {
@@ -286,8 +303,8 @@ int bareRun(sqlite3* db, int format)
         if (flag(later))
             continue;
         const bool hasThev = accountExists(thev);
-        const bool hasAccount[7] = {true, accountExists(feed), accountExists(advance), accountExists(milkSale), true, true,
-                                    true};
+        const bool hasAccount[7] = {
+            true, accountExists(feed), accountExists(advance), accountExists(milkSale), true, true, true};
         settings.bind(1, m);
         if (!settings.step()) {
             settings.reset();
@@ -444,7 +461,13 @@ int bareRun(sqlite3* db, int format)
         const std::string inWords = net == 0 ? std::string() : words.amount(net) + " $pyao f@t";
         bill.bind(1, from).bind(2, to).bind(3, to).bind(4, tranId).bind(5, m).bind(6, memberName).bind(7, animal);
         bill.bind(8, cowL).bind(9, buffL).bind(10, cowL + buffL).bind(11, cowA).bind(12, buffA).bind(13, gross);
-        bill.bind(14, 0.0).bind(15, 0.0).bind(16, cowT).bind(17, buffT).bind(18, kharedi).bind(19, 0.0).bind(20, ekunJama);
+        bill.bind(14, 0.0)
+            .bind(15, 0.0)
+            .bind(16, cowT)
+            .bind(17, buffT)
+            .bind(18, kharedi)
+            .bind(19, 0.0)
+            .bind(20, ekunJama);
         bill.bind(21, cowDep).bind(22, buffDep).bind(23, 0.0).bind(24, ekunNave).bind(25, grossBill).bind(26, 0.0);
         bill.bind(27, net).bind(28, previous).bind(29, current);
         if (noAddress)
@@ -457,7 +480,10 @@ int bareRun(sqlite3* db, int format)
         nave.bind(1, from).bind(2, to).bind(3, to).bind(4, tranId).bind(5, m).bind(6, preDepo).bind(7, depo);
         nave.bind(8, preDepo + depo);
         for (int k = 0; k < 7; ++k)
-            nave.bind(9 + 4 * k, h[k].pre).bind(10 + 4 * k, h[k].plus).bind(11 + 4 * k, h[k].minus).bind(12 + 4 * k, h[k].curr);
+            nave.bind(9 + 4 * k, h[k].pre)
+                .bind(10 + 4 * k, h[k].plus)
+                .bind(11 + 4 * k, h[k].minus)
+                .bind(12 + 4 * k, h[k].curr);
         nave.run();
         const std::string sName = nameOf(supplier), tName = nameOf(thev), fName = nameOf(feed), aName = nameOf(advance),
                           mName = nameOf(milkSale);
@@ -478,8 +504,8 @@ int bareRun(sqlite3* db, int format)
         if (depo > 0)
             posting(supplier, sName, thev, tName, depo, "zova ³baIla kpat´", "jana-la");
         if (h[0].minus > 0)
-            posting(supplier, sName, 4, "sToSanarI caajao-sa ³Gaotlaolao´", h[0].minus, "sToSanarI caajao-sa ³baIla kpat´",
-                    "jana-la");
+            posting(supplier, sName, 4, "sToSanarI caajao-sa ³Gaotlaolao´", h[0].minus,
+                    "sToSanarI caajao-sa ³baIla kpat´", "jana-la");
         if (h[1].minus > 0)
             posting(supplier, sName, feed, fName, h[1].minus, "KaV ³baIla kpat´", "jana-la");
         if (h[2].minus > 0)
@@ -517,14 +543,16 @@ int bareRun(sqlite3* db, int format)
 std::string outcome(sqlite3* db)
 {
     std::string out = bench::dumpTable(db, "DudhBillTable") + bench::dumpTable(db, "DudhBillNaveTable");
-    bench::Stmt rows(db, "SELECT OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, "
-                         "printf('%.2f', OPR_Amount), OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_Inword, "
-                         "OPR_ChequeeDate, OPR_DocumentType FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY "
-                         "OPR_Date, OPR_TransactionID");
+    bench::Stmt rows(db,
+                     "SELECT OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, "
+                     "printf('%.2f', OPR_Amount), OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_Inword, "
+                     "OPR_ChequeeDate, OPR_DocumentType FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY "
+                     "OPR_Date, OPR_TransactionID");
     while (rows.step())
         for (int c = 0; c < rows.columns(); ++c)
             out += rows.text(c) + (c + 1 < rows.columns() ? "|" : "\n");
-    bench::Stmt accounts(db, "SELECT Ac_Code, printf('%.2f', Ac_Cl_Bal), Ac_Cl_CrDr FROM AccountMaster ORDER BY Ac_Code");
+    bench::Stmt accounts(db,
+                         "SELECT Ac_Code, printf('%.2f', Ac_Cl_Bal), Ac_Cl_CrDr FROM AccountMaster ORDER BY Ac_Code");
     while (accounts.step())
         out += accounts.text(0) + "|" + accounts.text(1) + "|" + accounts.text(2) + "\n";
     return out;
@@ -556,19 +584,21 @@ int bareGainLoss(sqlite3* db, const QDate& from, const QDate& to)
         dates.bind(1, f).bind(2, t).run();
     }
     {
-        bench::Stmt q(db, "SELECT CollectionDate || '|' || trim(CollectionTime) || '|' || trim(Animal), SUM(Liters) FROM "
-                          "MilkCollections WHERE CollectionDate >= ? AND CollectionDate <= ? GROUP BY CollectionDate, "
-                          "trim(CollectionTime), trim(Animal)");
+        bench::Stmt q(db,
+                      "SELECT CollectionDate || '|' || trim(CollectionTime) || '|' || trim(Animal), SUM(Liters) FROM "
+                      "MilkCollections WHERE CollectionDate >= ? AND CollectionDate <= ? GROUP BY CollectionDate, "
+                      "trim(CollectionTime), trim(Animal)");
         q.bind(1, f).bind(2, t);
         while (q.step())
             sums[q.text(0)].in = q.real(1);
     }
     {
-        bench::Stmt q(db, "WITH sangh AS (SELECT DISTINCT trim(CustomerName) AS name FROM CustomersMaster WHERE CompanyId = 1 "
-                          "AND trim(CustomerType) = 'saMGa iva\u00CBI') SELECT SalesDate || '|' || trim(SalesTime) || '|' || "
-                          "trim(Animal), SUM(Liters), SUM(CASE WHEN trim(CustomerName) IN (SELECT name FROM sangh) THEN "
-                          "Liters ELSE 0 END), SUM(OurLiters) FROM MilkSales WHERE SalesDate >= ? AND SalesDate <= ? GROUP "
-                          "BY SalesDate, trim(SalesTime), trim(Animal)");
+        bench::Stmt q(
+            db, "WITH sangh AS (SELECT DISTINCT trim(CustomerName) AS name FROM CustomersMaster WHERE CompanyId = 1 "
+                "AND trim(CustomerType) = 'saMGa iva\u00CBI') SELECT SalesDate || '|' || trim(SalesTime) || '|' || "
+                "trim(Animal), SUM(Liters), SUM(CASE WHEN trim(CustomerName) IN (SELECT name FROM sangh) THEN "
+                "Liters ELSE 0 END), SUM(OurLiters) FROM MilkSales WHERE SalesDate >= ? AND SalesDate <= ? GROUP "
+                "BY SalesDate, trim(SalesTime), trim(Animal)");
         q.bind(1, f).bind(2, t);
         while (q.step()) {
             Sums& x = sums[q.text(0)];
@@ -579,7 +609,8 @@ int bareGainLoss(sqlite3* db, const QDate& from, const QDate& to)
     }
     bench::Stmt insert(db, "INSERT INTO VadhTootReport VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)");
     int rows = 0;
-    const char* pairs[4][2] = {{"sakaL", "gaaya"}, {"sakaL", "mhOsa"}, {"saMQyaakaL", "gaaya"}, {"saMQyaakaL", "mhOsa"}};
+    const char* pairs[4][2] = {
+        {"sakaL", "gaaya"}, {"sakaL", "mhOsa"}, {"saMQyaakaL", "gaaya"}, {"saMQyaakaL", "mhOsa"}};
     for (QDate d = from; d <= to; d = d.addDays(1)) {
         const std::string day = iso(d);
         for (const auto& p : pairs) {
@@ -659,14 +690,15 @@ int main(int argc, char** argv)
         bench::pair(
             "gain_loss_year", 5,
             [&] {
-                statementRows = int(reports::buildGainLossStatement(db, 1, bench::kYearStart, yearEnd,
-                                                                    reports::GainLossKind::Liters)
-                                        .size());
+                statementRows = int(
+                    reports::buildGainLossStatement(db, 1, bench::kYearStart, yearEnd, reports::GainLossKind::Liters)
+                        .size());
             },
             [&] { bareRows = bareGainLoss(bare, bench::kYearStart, yearEnd); });
         db.close();
         sqlite3* routineDb = bench::openBare(routinePath);
-        const std::string a = bench::dumpTable(routineDb, "VadhTootReport") + bench::dumpTable(routineDb, "ReportDates");
+        const std::string a = bench::dumpTable(routineDb, "VadhTootReport") +
+                              bench::dumpTable(routineDb, "ReportDates");
         const std::string b = bench::dumpTable(bare, "VadhTootReport") + bench::dumpTable(bare, "ReportDates");
         bench::closeBare(routineDb);
         bench::closeBare(bare);

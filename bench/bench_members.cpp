@@ -20,11 +20,15 @@ using namespace kovrel;
 
 namespace {
 
-const char* const kGroups[6] = {"zova", "dUQa purvazodar", "A^Dvhansaosa \u00b3yaoNao\u00b4",
-                                "KaV iva\u00cbI \u00b3yaoNao\u00b4", "ikraNaa iva\u00cbI \u00b3yaoNao\u00b4",
+const char* const kGroups[6] = {"zova",
+                                "dUQa purvazodar",
+                                "A^Dvhansaosa \u00b3yaoNao\u00b4",
+                                "KaV iva\u00cbI \u00b3yaoNao\u00b4",
+                                "ikraNaa iva\u00cbI \u00b3yaoNao\u00b4",
                                 "dUQa iva\u00cbI \u00b3yaoNao\u00b4"};
-const char* const kSuffixes[6] = {"\u00b3zova\u00b4", "\u00b3dUQa purvazodar\u00b4", "\u00b3A^Dvhansaosa\u00b4",
-                                  "\u00b3KaV iva\u00cbI\u00b4", "ikraNaa ]QaarI", "\u00b3dUQa iva\u00cbI\u00b4"};
+const char* const kSuffixes[6] = {"\u00b3zova\u00b4",         "\u00b3dUQa purvazodar\u00b4",
+                                  "\u00b3A^Dvhansaosa\u00b4", "\u00b3KaV iva\u00cbI\u00b4",
+                                  "ikraNaa ]QaarI",           "\u00b3dUQa iva\u00cbI\u00b4"};
 
 std::string utf8(const QString& s)
 {
@@ -44,14 +48,15 @@ void bareAddMembers(sqlite3* db)
                       "AdvanceType IN (?, ?, ?)");
     Stmt repaid(db, "SELECT SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? AND MemberNo = ? AND AdvanceType <> ?");
     Stmt largest(db, "SELECT MAX(Ac_Code) FROM AccountMaster");
-    Stmt account(db, "INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
-                     "Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, MemberNo) "
-                     "SELECT k.company, COALESCE(g.Gr_Code, 0), k.gname, k.code, k.name, 0, 0, COALESCE(trim(g.Gr_CrDr), "
-                     "''), COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_Base_Group), ''), "
-                     "COALESCE(trim(g.Gr_Statement), ''), COALESCE(trim(g.Gr_Location), ''), k.member "
-                     "FROM (SELECT ? AS company, ? AS gname, ? AS code, ? AS name, ? AS member) k "
-                     "LEFT JOIN GroupMaster g ON g.rowid = (SELECT rowid FROM GroupMaster WHERE Gr_Name = k.gname "
-                     "LIMIT 1)");
+    Stmt account(db,
+                 "INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
+                 "Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, MemberNo) "
+                 "SELECT k.company, COALESCE(g.Gr_Code, 0), k.gname, k.code, k.name, 0, 0, COALESCE(trim(g.Gr_CrDr), "
+                 "''), COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_Base_Group), ''), "
+                 "COALESCE(trim(g.Gr_Statement), ''), COALESCE(trim(g.Gr_Location), ''), k.member "
+                 "FROM (SELECT ? AS company, ? AS gname, ? AS code, ? AS name, ? AS member) k "
+                 "LEFT JOIN GroupMaster g ON g.rowid = (SELECT rowid FROM GroupMaster WHERE Gr_Name = k.gname "
+                 "LIMIT 1)");
     Stmt member(db, "INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     Stmt drop(db, "DELETE FROM MembersPersonalSetting WHERE MemberNo = ?");
@@ -141,9 +146,10 @@ std::vector<std::string> bareMemberList(sqlite3* db)
     {
         Stmt clear(db, "DELETE FROM MembersListReport");
         clear.run();
-        Stmt fill(db, "INSERT INTO MembersListReport (CompanyId, Crieteria, CrieteriaValue, MemberNo, MemberName, City, "
-                      "Animal) SELECT ?, ?, ?, MemberNo, COALESCE(MemberName, ''), COALESCE(City, ''), "
-                      "COALESCE(Animal, '') FROM MembersMaster ORDER BY rowid");
+        Stmt fill(db,
+                  "INSERT INTO MembersListReport (CompanyId, Crieteria, CrieteriaValue, MemberNo, MemberName, City, "
+                  "Animal) SELECT ?, ?, ?, MemberNo, COALESCE(MemberName, ''), COALESCE(City, ''), "
+                  "COALESCE(Animal, '') FROM MembersMaster ORDER BY rowid");
         fill.bind(1, 1LL).bind(2, "Complete").bind(3, "Complete").run();
         Stmt scratch(db, "DELETE FROM MembersListReport WHERE CompanyId = ?");
         scratch.bind(1, 0LL).run();
@@ -197,8 +203,8 @@ std::string routineStatement(Database& db, long long m)
     const auto row = members::findByNumber(db, m);
     const auto acc = memberstatement::loadAccounts(*row);
     memberstatement::StampMemberNo(db, m, acc);
-    const auto s = memberstatement::aggregateStatement(db, 1, acc, m, row->value(QStringLiteral("MemberName")).toString(),
-                                                       kAsOf, QDate(), QString());
+    const auto s = memberstatement::aggregateStatement(
+        db, 1, acc, m, row->value(QStringLiteral("MemberName")).toString(), kAsOf, QDate(), QString());
     std::string out;
     for (const auto& r : s.rows)
         out += rowText(r.date.toString(Qt::ISODate).toStdString(), r.voucherNo, r.debit, r.credit, r.balance);
@@ -207,22 +213,20 @@ std::string routineStatement(Database& db, long long m)
 
 struct BareStatement {
     explicit BareStatement(sqlite3* db)
-        : db(db)
-        , member(db, "SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1")
-        , stampDr(db, "UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? AND "
-                      "COALESCE(OPR_VoucherType, '') <> ?")
-        , stampCr(db, "UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_CR_Code = ? AND "
-                      "COALESCE(OPR_VoucherType, '') <> ?")
-        , opening(db, "SELECT Ac_Op_Bal FROM AccountMaster WHERE Ac_Code = ? LIMIT 1")
-        , headingThere(db, "SELECT 1 FROM ReportDataTable LIMIT 1")
-        , heading(db, "UPDATE ReportDataTable SET TextField1 = ?, TextField2 = ?, NumField2 = ?, NumField1 = ?")
-        , own(db, "SELECT Ac_Code FROM AccountMaster WHERE MemberNo = ?")
-        , rows(db, "SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, "
+        : db(db), member(db, "SELECT * FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1"),
+          stampDr(db, "UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_DR_Code = ? AND "
+                      "COALESCE(OPR_VoucherType, '') <> ?"),
+          stampCr(db, "UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_CR_Code = ? AND "
+                      "COALESCE(OPR_VoucherType, '') <> ?"),
+          opening(db, "SELECT Ac_Op_Bal FROM AccountMaster WHERE Ac_Code = ? LIMIT 1"),
+          headingThere(db, "SELECT 1 FROM ReportDataTable LIMIT 1"),
+          heading(db, "UPDATE ReportDataTable SET TextField1 = ?, TextField2 = ?, NumField2 = ?, NumField1 = ?"),
+          own(db, "SELECT Ac_Code FROM AccountMaster WHERE MemberNo = ?"),
+          rows(db, "SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, "
                    "OPR_Amount, OPR_Narration FROM OtherPaymentReceipt WHERE MemberNo = ? "
-                   "ORDER BY OPR_Date, OPR_TransactionID, rowid")
-        , scratch(db, "DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?")
-    {
-    }
+                   "ORDER BY OPR_Date, OPR_TransactionID, rowid"),
+          scratch(db, "DELETE FROM OtherPaymentReceipt WHERE CompanyID = ?")
+    {}
 
     std::string run(long long m)
     {

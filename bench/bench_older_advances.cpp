@@ -180,9 +180,10 @@ void benchSheets(const QTemporaryDir& dir, const QString& vouchers)
         Transaction t(db);
         for (int i = 0; i < 3; ++i) {
             const QString item = QString::fromLatin1(kSheetItems[i]);
-            db.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
-                                   "OpQty, ClQty) VALUES (1, ?, ?, 240, 260, ?, 0)"),
-                    {i + 1, item, 100 + i * 10});
+            db.exec(
+                QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
+                               "OpQty, ClQty) VALUES (1, ?, ?, 240, 260, ?, 0)"),
+                {i + 1, item, 100 + i * 10});
             for (int d = 0; d < bench::kYearDays; ++d) {
                 const QDate date = bench::kYearStart.addDays(d);
                 db.exec(QStringLiteral("INSERT INTO InwardDetails (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, "

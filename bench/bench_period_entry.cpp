@@ -57,9 +57,10 @@ void addChart(Database& db)
             const double fat = tenthText(3.5 + f / 10.0).toDouble();
             const double snf = tenthText(8 + s / 10.0).toDouble();
             for (const QDate& to : {bench::kYearStart, bench::kYearStart.addDays(310)})
-                db.execute(QStringLiteral("INSERT INTO FatSnfRateEnglishCow (FromDate, ToDate, RateGrp, Fat, Snf, Rate) "
-                                          "VALUES (?, ?, 'gaava', ?, ?, ?)"),
-                           {to, to, fat, snf, 25 + f * 0.4 + s * 0.2 + (to == bench::kYearStart ? 0 : 1)});
+                db.execute(
+                    QStringLiteral("INSERT INTO FatSnfRateEnglishCow (FromDate, ToDate, RateGrp, Fat, Snf, Rate) "
+                                   "VALUES (?, ?, 'gaava', ?, ?, ?)"),
+                    {to, to, fat, snf, 25 + f * 0.4 + s * 0.2 + (to == bench::kYearStart ? 0 : 1)});
         }
     t.commit();
 }
@@ -87,7 +88,8 @@ int bare(sqlite3* db, const std::vector<PeriodSaveInput>& inputs)
     bench::Stmt paid(db, "SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = 1 AND MemberNo = ?1 AND "
                          "FromDate <= ?2 AND ToDate >= ?2) OR EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = 1 "
                          "AND MemberNo = ?1 AND FromDate <= ?2 AND ToDate >= ?2)");
-    bench::Stmt next(db, "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
+    bench::Stmt next(db,
+                     "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
     bench::Stmt drop(db, "DELETE FROM MilkCollections WHERE CompanyId = 1 AND CollectionDate = ? AND "
                          "CollectionTime = ? AND MemberNo = ? AND trim(Animal) = ?");
     bench::Stmt insert(db, "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
@@ -101,9 +103,7 @@ int bare(sqlite3* db, const std::vector<PeriodSaveInput>& inputs)
     bench::Stmt closing(db, "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 "
                             "AND MemberNo = ?");
     const std::string cow = Cow.toStdString(), buff = Buffalo.toStdString();
-    auto single = [](double a, double b) {
-        return n::val(n::sevenDigitText(n::toSingle(a) + n::toSingle(b)));
-    };
+    auto single = [](double a, double b) { return n::val(n::sevenDigitText(n::toSingle(a) + n::toSingle(b))); };
     int written = 0;
     for (const PeriodSaveInput& in : inputs) {
         const long long no = in.memberNo.toLongLong();

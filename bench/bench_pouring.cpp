@@ -45,8 +45,14 @@ int kMembers = 2000;
 int kDays = bench::kYearDays;
 QDate kShiftDay = kFirstDay.addDays(kDays);
 
-double litresOf(int member, int day) { return 2 + (member * 7 + day * 3) % 90 / 10.0; }
-double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
+double litresOf(int member, int day)
+{
+    return 2 + (member * 7 + day * 3) % 90 / 10.0;
+}
+double fatOf(int member)
+{
+    return 3.5 + member % 30 / 10.0;
+}
 
 void generate(const QString& path)
 {
@@ -63,8 +69,9 @@ void generate(const QString& path)
         db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId) VALUES (1)"));
     db.execute(QStringLiteral("UPDATE AutoSettings SET PurchaseEntry = 'Collection', RepeatCollection = 'naahI'"));
     QSqlQuery member(db.handle());
-    member.prepare(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
-                                  "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)"));
+    member.prepare(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
+                       "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)"));
     for (int m = 1; m <= kMembers; ++m) {
         member.addBindValue(m);
         member.addBindValue(QStringLiteral("saBaasad %1").arg(m));
@@ -190,9 +197,9 @@ Times bareSql(const QString& path)
     timer.start();
     {
         sqlite3_stmt* del = b.prepare("DELETE FROM MilkCollectionsTemp");
-        sqlite3_stmt* copy = b.prepare(
-            "INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? AND "
-            "CollectionTime = ? AND CollectionNo <> 0");
+        sqlite3_stmt* copy =
+            b.prepare("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? AND "
+                      "CollectionTime = ? AND CollectionNo <> 0");
         sqlite3_stmt* next =
             b.prepare("SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
         b.exec("BEGIN");
@@ -209,7 +216,8 @@ Times bareSql(const QString& path)
         done(next);
     }
     t.load = double(timer.nsecsElapsed()) / 1e6;
-    sqlite3_stmt* expense = b.prepare("SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?");
+    sqlite3_stmt* expense =
+        b.prepare("SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?");
     sqlite3_stmt* earlier = b.prepare("SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM "
                                       "DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate < ? ORDER BY "
                                       "ExpDate DESC LIMIT 1");
@@ -334,7 +342,8 @@ void compare(const QString& routinePath, const QString& barePath)
 {
     sqlite3* a = bench::openBare(routinePath);
     sqlite3* b = bench::openBare(barePath);
-    const std::string shift = "MilkCollections WHERE CollectionDate = '" + kShiftDay.toString(Qt::ISODate).toStdString() + "'";
+    const std::string shift = "MilkCollections WHERE CollectionDate = '" +
+                              kShiftDay.toString(Qt::ISODate).toStdString() + "'";
     const struct {
         std::string table;
         const char* order;

@@ -35,12 +35,30 @@ constexpr int kRepeats = 5;
 const QDate kFirstDay(2025, 4, 1);
 const QDate kShiftDay = kFirstDay.addDays(kDays);
 
-double litresOf(int member, int day) { return 2 + (member * 7 + day * 3) % 90 / 10.0; }
-double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
-double snfOf(int member) { return 8.0 + member % 9 / 10.0; }
-QString nameOf(int member) { return QStringLiteral("saBaasad %1").arg(member); }
-QString animalOf(int member) { return member % 3 ? Cow : Buffalo; }
-bool inCans(int member) { return member % 5 == 0; }
+double litresOf(int member, int day)
+{
+    return 2 + (member * 7 + day * 3) % 90 / 10.0;
+}
+double fatOf(int member)
+{
+    return 3.5 + member % 30 / 10.0;
+}
+double snfOf(int member)
+{
+    return 8.0 + member % 9 / 10.0;
+}
+QString nameOf(int member)
+{
+    return QStringLiteral("saBaasad %1").arg(member);
+}
+QString animalOf(int member)
+{
+    return member % 3 ? Cow : Buffalo;
+}
+bool inCans(int member)
+{
+    return member % 5 == 0;
+}
 
 // The two cans of a pouring brought in cans.
 LotLine canOf(int member, int can)
@@ -105,8 +123,9 @@ void generate(const QString& path)
     bench::bareExec(b, "PRAGMA synchronous=OFF");
     bench::bareExec(b, "BEGIN");
     {
-        bench::Stmt member(b, "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
-                              "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)");
+        bench::Stmt member(b,
+                           "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
+                           "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)");
         for (int m = 1; m <= kMembers; ++m) {
             member.bind(1, (long long)m).bind(2, nameOf(m).toStdString()).bind(3, animalOf(m).toStdString());
             member.run();
@@ -364,12 +383,13 @@ int main(int argc, char** argv)
             if (!QFile::copy(seed, to))
                 throw DbError("copy of the seed failed");
         };
-        bench::pair("pouring_shift_save_fat_first", kRepeats, [&] { throughScreenPath(a); }, [&] { bare(b); },
-                    [&] { fresh(a); }, [&] { fresh(b); });
+        bench::pair(
+            "pouring_shift_save_fat_first", kRepeats, [&] { throughScreenPath(a); }, [&] { bare(b); },
+            [&] { fresh(a); }, [&] { fresh(b); });
         const std::string program = written(a), plain = written(b);
         bench::check("pouring_shift_save_fat_first", program == plain,
-                     "in the rows written (" + std::to_string(program.size()) + " and " +
-                         std::to_string(plain.size()) + " characters)");
+                     "in the rows written (" + std::to_string(program.size()) + " and " + std::to_string(plain.size()) +
+                         " characters)");
         for (const QString& f : {seed, a, b})
             QFile::remove(f);
         bench::printRatios();

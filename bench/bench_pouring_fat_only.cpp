@@ -61,8 +61,9 @@ void generateYear(const QString& path)
         db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId) VALUES (1)"));
     db.execute(QStringLiteral("UPDATE AutoSettings SET PurchaseEntry = 'Collection', RepeatCollection = 'naahI'"));
     QSqlQuery member(db.handle());
-    member.prepare(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
-                                  "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)"));
+    member.prepare(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, "
+                       "ClosingBalance, CowOpeningLits, BuffOpeningLits) VALUES (1, ?, ?, 'gaava', ?, 0, 10, 5)"));
     for (int m = 1; m <= kMembers; ++m) {
         member.addBindValue(m);
         member.addBindValue(nameOf(m));
@@ -70,9 +71,10 @@ void generateYear(const QString& path)
         member.exec();
     }
     QSqlQuery pouring(db.handle());
-    pouring.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                                   "ActualCollectionTime) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?, 0, '7.05')"));
+    pouring.prepare(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                       "ActualCollectionTime) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?, 0, '7.05')"));
     for (int d = 0; d < kDays; ++d)
         for (const QString& shift : {Morning, Evening}) {
             if (d == kDays - 1 && shift == Morning)
@@ -146,11 +148,13 @@ void bareSql(const QString& path)
         settings.reset();
         Stmt duplicate(db, "SELECT 1 FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND "
                            "CollectionNo <> ? AND MemberNo = ? AND trim(Animal) = ? LIMIT 1");
-        Stmt find(db, "SELECT MemberNo, Amount FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? "
-                      "AND CollectionNo = ? LIMIT 1");
-        const char* values = "(CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
-                             "Liters, Fat, Rate, Amount, TranId, ActualCollectionTime) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, 0, ?)";
+        Stmt find(db,
+                  "SELECT MemberNo, Amount FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? "
+                  "AND CollectionNo = ? LIMIT 1");
+        const char* values =
+            "(CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
+            "Liters, Fat, Rate, Amount, TranId, ActualCollectionTime) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, 0, ?)";
         Stmt insertSaved(db, std::string("INSERT INTO MilkCollections ").append(values).c_str());
         Stmt insertWorking(db, std::string("INSERT INTO MilkCollectionsTemp ").append(values).c_str());
         Stmt balance(db, "SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? LIMIT 1");
@@ -237,7 +241,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        const QString dir = bench::folder() + QStringLiteral("/kovrel-fatonly-%1").arg(QCoreApplication::applicationPid());
+        const QString dir = bench::folder() +
+                            QStringLiteral("/kovrel-fatonly-%1").arg(QCoreApplication::applicationPid());
         if (!QDir().mkpath(dir))
             throw DbError("no folder for the databases");
         const QString seed = dir + QStringLiteral("/FatOnlySeed.db");
@@ -249,8 +254,9 @@ int main(int argc, char** argv)
             if (!QFile::copy(seed, path))
                 throw DbError("the seed could not be copied");
         };
-        bench::pair("pouring_shift_save_fat_only", kRepeats, [&] { throughStore(store); }, [&] { bareSql(bare); },
-                    [&] { fresh(store); }, [&] { fresh(bare); });
+        bench::pair(
+            "pouring_shift_save_fat_only", kRepeats, [&] { throughStore(store); }, [&] { bareSql(bare); },
+            [&] { fresh(store); }, [&] { fresh(bare); });
         const std::string a = written(store), b = written(bare);
         const QString sizes = QStringLiteral("(%1 and %2 characters of rows)").arg(a.size()).arg(b.size());
         bench::check("pouring_shift_save_fat_only", a == b && !a.empty(), sizes.toStdString());

@@ -60,11 +60,26 @@ const QDate kShiftDay(2027, 3, 31); // the year's last morning, a year of pourin
 const QString kPassword = QStringLiteral("bench");
 
 // What each member pours: litres and fat with one decimal, as typed.
-double litresOf(int member, int day) { return 2 + (member * 7 + day * 3) % 90 / 10.0; }
-double fatOf(int member) { return 3.5 + member % 30 / 10.0; }
-bool cowOf(int member) { return member % 3 != 0; }
-double rateOf(double fat, bool cow) { return (cow ? 20 : 30) + std::round(fat * 10) * 0.3; }
-QString nameOf(int member) { return QStringLiteral("saBaasad %1").arg(member); }
+double litresOf(int member, int day)
+{
+    return 2 + (member * 7 + day * 3) % 90 / 10.0;
+}
+double fatOf(int member)
+{
+    return 3.5 + member % 30 / 10.0;
+}
+bool cowOf(int member)
+{
+    return member % 3 != 0;
+}
+double rateOf(double fat, bool cow)
+{
+    return (cow ? 20 : 30) + std::round(fat * 10) * 0.3;
+}
+QString nameOf(int member)
+{
+    return QStringLiteral("saBaasad %1").arg(member);
+}
 
 void generate(const QString& path)
 {
@@ -100,14 +115,17 @@ void generate(const QString& path)
                                  "ClosingBalance, ClosingDorC, CowOpeningLits, BuffOpeningLits) "
                                  "VALUES (1, ?, ?, 'gaava', ?, 0, 'C', 10, 5)");
         for (int m = 1; m <= kMembers; ++m) {
-            member.bind(1, (long long)m).bind(2, nameOf(m).toStdString()).bind(3, (cowOf(m) ? Cow : Buffalo).toStdString());
+            member.bind(1, (long long)m)
+                .bind(2, nameOf(m).toStdString())
+                .bind(3, (cowOf(m) ? Cow : Buffalo).toStdString());
             member.run();
         }
-        bench::Stmt pouring(bare, "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                  "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                                  "ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
-                                  "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) VALUES (1, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?, ?, 0, '7.05', 'gaava', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Mannual')");
+        bench::Stmt pouring(bare,
+                            "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                            "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                            "ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, CowCommission, "
+                            "BuffCommission, CowDep, BuffDep, ExtraAmount, EntryMode) VALUES (1, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?, ?, 0, '7.05', 'gaava', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Mannual')");
         for (int d = 0; kFirstDay.addDays(d) < kShiftDay; ++d)
             for (const QString& shift : {Morning, Evening})
                 for (int m = 1; m <= kMembers; ++m) {
@@ -177,8 +195,8 @@ void throughScreen()
     // The window is not painted while the shift is typed: painting is the toolkit's work, the same for any
     // design, and the bare side draws nothing. It is drawn once at the end.
     screen->setUpdatesEnabled(false);
-    type({});                    // the date as it stands
-    type(QStringLiteral("1"));   // morning
+    type({});                  // the date as it stands
+    type(QStringLiteral("1")); // morning
     for (int m = 1; m <= kMembers; ++m) {
         type({}); // the number offered
         type(QString::number(m));
@@ -201,7 +219,10 @@ void throughScreen()
 // ---- bare ----
 
 // What the boxes hand on: the typed text read back as a number, the rate and amount as shown.
-double shown(double v, int decimals) { return numbers::val(numbers::format(v, decimals)); }
+double shown(double v, int decimals)
+{
+    return numbers::val(numbers::format(v, decimals));
+}
 
 struct BareMember {
     std::string name, city, animal;
@@ -216,10 +237,13 @@ public:
           load(db, "INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionDate = ? "
                    "AND CollectionTime = ? AND CollectionNo <> 0"),
           next(db, "SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?"),
-          grid(db, (std::string("SELECT ") + kGridColumns + " FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").c_str()),
-          savedRow(db, (std::string("SELECT ") + kGridColumns +
-                        " FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
-                           .c_str()),
+          grid(
+              db,
+              (std::string("SELECT ") + kGridColumns + " FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").c_str()),
+          savedRow(db,
+                   (std::string("SELECT ") + kGridColumns +
+                    " FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?")
+                       .c_str()),
           member(db, "SELECT MemberName, City, Animal FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ?"),
           cowRate(db, "SELECT Rate FROM FatSnfRateEnglishCow WHERE RateGrp = ? AND Fat = ? AND Snf = 0 AND "
                       "ToDate <= ? ORDER BY ToDate DESC LIMIT 1"),
@@ -242,15 +266,13 @@ public:
                         "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?"),
           balance(db, "UPDATE MembersMaster SET ClosingBalance = ClosingBalance + ?, ClosingDorC = CASE WHEN "
                       "ClosingBalance + ? > 0 THEN 'C' ELSE 'D' END WHERE CompanyId = 1 AND MemberNo = ?"),
-          rule(db), litres(db),
-          dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"),
+          rule(db), litres(db), dropZero(db, "DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"),
           dropReceipt(db, "DELETE FROM MilkReceipt"),
           receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
                       "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
                       "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           dropEntryLines(db, "DELETE FROM MilkCollectionsDetailsTemp")
-    {
-    }
+    {}
 
     using Row = std::vector<std::string>;
 
@@ -301,7 +323,8 @@ public:
     }
 
     // The save in one transaction; gives the saved row as the grid shows it.
-    Row save(long long number, long long m, const BareMember& who, double liters, double fat, double rate, double amount)
+    Row save(long long number, long long m, const BareMember& who, double liters, double fat, double rate,
+             double amount)
     {
         bench::bareExec(m_db, "BEGIN");
         rule.admit(m, day);
@@ -444,8 +467,8 @@ public:
     explicit PlainShiftWindow(sqlite3* db) : m_shift(db)
     {
         auto* form = new QGridLayout(this);
-        const QStringList captions = {QStringLiteral("No"), QStringLiteral("Member"), QStringLiteral("Litres"),
-                                      QStringLiteral("Fat"), QStringLiteral("Rate"), QStringLiteral("Amount")};
+        const QStringList captions = {QStringLiteral("No"),  QStringLiteral("Member"), QStringLiteral("Litres"),
+                                      QStringLiteral("Fat"), QStringLiteral("Rate"),   QStringLiteral("Amount")};
         for (QLineEdit** box : {&number, &memberNo, &litres, &fat, &rate, &amount}) {
             *box = new QLineEdit(this);
             m_boxes.push_back(*box);
@@ -457,9 +480,9 @@ public:
         amount->setReadOnly(true);
         amount->setFocusPolicy(Qt::NoFocus);
         int column = 0;
-        for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(memberNo),
-                           static_cast<QWidget*>(names), static_cast<QWidget*>(litres), static_cast<QWidget*>(fat),
-                           static_cast<QWidget*>(rate), static_cast<QWidget*>(amount), static_cast<QWidget*>(save)}) {
+        for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(memberNo), static_cast<QWidget*>(names),
+                           static_cast<QWidget*>(litres), static_cast<QWidget*>(fat), static_cast<QWidget*>(rate),
+                           static_cast<QWidget*>(amount), static_cast<QWidget*>(save)}) {
             form->addWidget(w, 1, column++);
             w->installEventFilter(this);
         }
@@ -649,8 +672,8 @@ int main(int argc, char** argv)
         const auto compare = [&checks, &program](const QString& other, const char* side) {
             sqlite3* a = bench::openBare(program);
             sqlite3* b = bench::openBare(other);
-            for (const char* table : {"MilkCollections", "MilkCollectionsTemp", "MilkCollectionsDetails",
-                                      "DailyExpenses", "MilkReceipt"})
+            for (const char* table :
+                 {"MilkCollections", "MilkCollectionsTemp", "MilkCollectionsDetails", "DailyExpenses", "MilkReceipt"})
                 checks.emplace_back(bench::dumpTable(a, table) == bench::dumpTable(b, table),
                                     std::string(side) + ' ' + table);
             checks.emplace_back(memberBalances(a) == memberBalances(b), std::string(side) + " MembersMaster balances");

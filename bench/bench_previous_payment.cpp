@@ -41,15 +41,17 @@ void addAdvances(Database& db)
 {
     Transaction t(db);
     for (int m = 1; m <= bench::kMembers; ++m) {
-        db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                                  "Amount) VALUES (1, ?, 1, ?, ?, ?)"),
-                   {bench::kYearStart.addDays(m % 200), m, QStringLiteral("]cala"), 500 + (m % 7) * 25.5});
+        db.execute(
+            QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                           "Amount) VALUES (1, ?, 1, ?, ?, ?)"),
+            {bench::kYearStart.addDays(m % 200), m, QStringLiteral("]cala"), 500 + (m % 7) * 25.5});
         db.execute(QStringLiteral("INSERT INTO AdvanceReceipt (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
                                   "Amount) VALUES (1, ?, 1, ?, 'Uchal Receipt', ?)"),
                    {bench::kYearStart.addDays(m % 200 + 10), m, 100 + (m % 3) * 10.25});
-        db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                                  "Amount) VALUES (1, ?, 2, ?, 'KaV', ?)"),
-                   {kFrom.addDays(m % 10), m, 40 + (m % 5) * 3.75});
+        db.execute(
+            QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                           "Amount) VALUES (1, ?, 2, ?, 'KaV', ?)"),
+            {kFrom.addDays(m % 10), m, 40 + (m % 5) * 3.75});
         if (m % 5 == 0)
             db.execute(QStringLiteral("INSERT INTO AdvanceReceipt (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
                                       "Amount) VALUES (1, ?, 2, ?, 'Uchal Receipt', ?)"),
@@ -60,15 +62,15 @@ void addAdvances(Database& db)
     db.execute(QStringLiteral("UPDATE AutoSettings SET ThevKapatCow = ?, ThevKapatBuff = ?, FixedKapat = ?, "
                               "DecimalPayment = 'Payable'"),
                {kCowRate, kBuffRate, kFixed});
-    db.execute(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = 250.5, CowClosingThev = 10, BuffClosingThev = 20, "
-                              "ClosingUchal = 400"));
+    db.execute(
+        QStringLiteral("UPDATE MembersMaster SET ClosingBalance = 250.5, CowClosingThev = 10, BuffClosingThev = 20, "
+                       "ClosingUchal = 400"));
     t.commit();
 }
 
 void routineRun(Database& db)
 {
-    const previous::RunResult r =
-        previous::runPayments(db, {1, kFrom, kTo, kTo, 1, bench::kMembers, false, false, 0});
+    const previous::RunResult r = previous::runPayments(db, {1, kFrom, kTo, kTo, 1, bench::kMembers, false, false, 0});
     if (!r.ok() || r.saved != bench::kMembers)
         throw DbError("the run did not pay every member");
 }
@@ -301,10 +303,11 @@ int main(int argc, char** argv)
         bench::closeBare(bare);
         sqlite3* a = bench::openBare(routinePath);
         sqlite3* b = bench::openBare(barePath);
-        const std::vector<std::string> money = {"Amount", "Kapat", "NetAmount", "PreviousBalance", "CurrentBalance",
-                                                "TotalUchal", "ThevKapatCow", "ThevKapatBuff", "CowAmount", "BuffAmount",
-                                                "FixedKapat", "PreviousAdvance", "ClosingBalance", "CowClosingThev",
-                                                "BuffClosingThev", "ClosingUchal"};
+        const std::vector<std::string> money = {
+            "Amount",         "Kapat",          "NetAmount",       "PreviousBalance",
+            "CurrentBalance", "TotalUchal",     "ThevKapatCow",    "ThevKapatBuff",
+            "CowAmount",      "BuffAmount",     "FixedKapat",      "PreviousAdvance",
+            "ClosingBalance", "CowClosingThev", "BuffClosingThev", "ClosingUchal"};
         const std::pair<const char*, const char*> tables[] = {
             {"MilkPayments", "MemberNo"},
             {"MilkPaymentsDetails", "MemberNo, rowid"},

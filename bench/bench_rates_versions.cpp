@@ -40,9 +40,10 @@ void generate(Database& db)
 {
     Transaction t(db);
     QSqlQuery pouring(db.handle());
-    pouring.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                   "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
-                                   "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"));
+    pouring.prepare(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
+                       "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"));
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> fat(30, 60), snf(75, 95), liters(10, 150);
     for (int day = 0; day < kDays; ++day) {
@@ -65,8 +66,9 @@ void generate(Database& db)
     }
     for (int f = 30; f <= 60; ++f)
         for (int s = 75; s <= 95; ++s)
-            db.exec(QStringLiteral("INSERT INTO NewFatSnfRates (City, Fat, Snf, CowRate, BuffRate) VALUES (?, ?, ?, ?, ?)"),
-                    {kCentre, f / 10.0, s / 10.0, 20 + f * 0.25 + s * 0.1, 30 + f * 0.3 + s * 0.1});
+            db.exec(
+                QStringLiteral("INSERT INTO NewFatSnfRates (City, Fat, Snf, CowRate, BuffRate) VALUES (?, ?, ?, ?, ?)"),
+                {kCentre, f / 10.0, s / 10.0, 20 + f * 0.25 + s * 0.1, 30 + f * 0.3 + s * 0.1});
     t.commit();
     db.exec(QStringLiteral("ANALYZE"));
 }
@@ -84,8 +86,8 @@ struct Sums {
 
 Sums sums(Database& db)
 {
-    const auto r = db.record(QStringLiteral("SELECT TOTAL(Rate), TOTAL(Amount) FROM MilkCollections WHERE City = ?"),
-                             {kCentre});
+    const auto r =
+        db.record(QStringLiteral("SELECT TOTAL(Rate), TOTAL(Amount) FROM MilkCollections WHERE City = ?"), {kCentre});
     return {r->value(0).toDouble(), r->value(1).toDouble()};
 }
 
@@ -104,11 +106,12 @@ void bareReRate(sqlite3* c, const QDate& from)
     check(sqlite3_exec(c, "BEGIN", nullptr, nullptr, nullptr), c);
     for (const char* column : {"CowRate", "BuffRate"}) {
         const QByteArray sql =
-            QStringLiteral("UPDATE MilkCollections SET Rate = (SELECT w.%1 FROM NewFatSnfRates w WHERE w.City = ?1 AND "
-                           "w.Fat = MilkCollections.Fat AND w.Snf = MilkCollections.SNF AND w.%1 > 0 ORDER BY w.rowid "
-                           "DESC LIMIT 1) WHERE CompanyId = 1 AND City = ?1 AND Animal = ?2 AND CollectionDate >= ?3 "
-                           "AND EXISTS (SELECT 1 FROM NewFatSnfRates w WHERE w.City = ?1 AND w.Fat = MilkCollections.Fat "
-                           "AND w.Snf = MilkCollections.SNF AND w.%1 > 0)")
+            QStringLiteral(
+                "UPDATE MilkCollections SET Rate = (SELECT w.%1 FROM NewFatSnfRates w WHERE w.City = ?1 AND "
+                "w.Fat = MilkCollections.Fat AND w.Snf = MilkCollections.SNF AND w.%1 > 0 ORDER BY w.rowid "
+                "DESC LIMIT 1) WHERE CompanyId = 1 AND City = ?1 AND Animal = ?2 AND CollectionDate >= ?3 "
+                "AND EXISTS (SELECT 1 FROM NewFatSnfRates w WHERE w.City = ?1 AND w.Fat = MilkCollections.Fat "
+                "AND w.Snf = MilkCollections.SNF AND w.%1 > 0)")
                 .arg(QString::fromLatin1(column))
                 .toLatin1();
         sqlite3_stmt* s = nullptr;
@@ -120,8 +123,9 @@ void bareReRate(sqlite3* c, const QDate& from)
         sqlite3_finalize(s);
     }
     sqlite3_stmt* s = nullptr;
-    check(sqlite3_prepare_v2(c, "UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = 1 AND City = ?1 AND "
-                                "CollectionDate >= ?2",
+    check(sqlite3_prepare_v2(c,
+                             "UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = 1 AND City = ?1 AND "
+                             "CollectionDate >= ?2",
                              -1, &s, nullptr),
           c);
     sqlite3_bind_text(s, 1, centre.constData(), -1, SQLITE_TRANSIENT);
@@ -203,7 +207,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const double p = median(program), b = median(bareTimes);
-    std::printf("re-rate a fat-and-SNF version: program %.1f ms, bare SQL %.1f ms (median of %d)\n", p, b, kRepetitions);
+    std::printf("re-rate a fat-and-SNF version: program %.1f ms, bare SQL %.1f ms (median of %d)\n", p, b,
+                kRepetitions);
     std::printf("ratio rerate_fat_snf_version %.2f\n", p / b);
     return 0;
 }

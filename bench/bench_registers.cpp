@@ -34,7 +34,8 @@ long long postBills(Database& db)
     long long tranId = 0;
     const QString insert = QStringLiteral(
         "INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, PreDepoBal, "
-        "DepositPlus, CurrDepoBal, PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "DepositPlus, CurrDepoBal, PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, "
         "?, ?, ?)");
     for (QDate from = bench::kYearStart; from <= kFrom;) {
         QDate to = from.day() == 21 ? from.addMonths(1).addDays(-from.day()) : from.addDays(9);
@@ -59,11 +60,18 @@ void bareRegister(sqlite3* db)
     bench::bareExec(db, "BEGIN IMMEDIATE");
     bench::bareExec(db, "DELETE FROM ReportDates");
     bench::Stmt(db, "INSERT INTO ReportDates (CompanyId, FromDate, ToDate) VALUES (?, ?, ?)")
-        .bind(1, 1LL).bind(2, from).bind(3, to).run();
+        .bind(1, 1LL)
+        .bind(2, from)
+        .bind(3, to)
+        .run();
     bench::bareExec(db, "DELETE FROM DudhBillNaveTableTemp");
     bench::Stmt(db, "INSERT INTO DudhBillNaveTableTemp SELECT * FROM DudhBillNaveTable WHERE CompanyId = ? AND "
                     "MemberNo >= ? AND MemberNo <= ? AND PaymentDate <= ?")
-        .bind(1, 1LL).bind(2, 1LL).bind(3, (long long)bench::kMembers).bind(4, to).run();
+        .bind(1, 1LL)
+        .bind(2, 1LL)
+        .bind(3, (long long)bench::kMembers)
+        .bind(4, to)
+        .run();
     bench::bareExec(db, "DELETE FROM DudhBillNaveTableTemp WHERE TranId <> (SELECT MAX(x.TranId) FROM "
                         "DudhBillNaveTableTemp x WHERE x.MemberNo = DudhBillNaveTableTemp.MemberNo)");
     struct Row {
@@ -79,14 +87,16 @@ void bareRegister(sqlite3* db)
         while (q.step())
             rows.push_back({q.integer(0), q.integer(2), q.text(1), q.real(3), q.real(4)});
     }
-    bench::Stmt member(db, "SELECT MemberName, AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo, AccDudhPurchaseNo, AccThevNo "
-                           "FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1");
-    bench::Stmt movement(db, "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code AND "
-                             "OPR_Date > k.d1 AND OPR_Date <= k.d2), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt "
-                             "WHERE OPR_CR_Code = k.code AND OPR_Date > k.d1 AND OPR_Date <= k.d2), a.Ac_Code IS NOT NULL, "
-                             "a.Ac_Op_Bal, a.Ac_Op_CrDr, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
-                             "trim(a.Ac_Gr_Name) LIMIT 1) FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
-                             "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1");
+    bench::Stmt member(db,
+                       "SELECT MemberName, AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo, AccDudhPurchaseNo, AccThevNo "
+                       "FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1");
+    bench::Stmt movement(db,
+                         "SELECT (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = k.code AND "
+                         "OPR_Date > k.d1 AND OPR_Date <= k.d2), (SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt "
+                         "WHERE OPR_CR_Code = k.code AND OPR_Date > k.d1 AND OPR_Date <= k.d2), a.Ac_Code IS NOT NULL, "
+                         "a.Ac_Op_Bal, a.Ac_Op_CrDr, (SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = "
+                         "trim(a.Ac_Gr_Name) LIMIT 1) FROM (SELECT ? AS code, ? AS d1, ? AS d2, ? AS lim) k "
+                         "LEFT JOIN AccountMaster a ON a.Ac_Code = k.code LIMIT 1");
     bench::Stmt update(db, "UPDATE DudhBillNaveTableTemp SET UchalPlus3 = ?, CurrUchal3 = ? WHERE CompanyId = ? AND "
                            "TranId = ?");
     for (const Row& r : rows) {
@@ -109,8 +119,9 @@ void bareRegister(sqlite3* db)
             x = 0;
         update.bind(1, r.added + x).bind(2, r.current + x).bind(3, 1LL).bind(4, r.tranId).run();
     }
-    bench::bareExec(db, "DELETE FROM DudhBillNaveTableTemp WHERE COALESCE(PreUchal3, 0) = 0 AND COALESCE(UchalPlus3, 0) = 0 "
-                        "AND COALESCE(CurrUchal3, 0) = 0 AND COALESCE(UchalMinus3, 0) = 0");
+    bench::bareExec(
+        db, "DELETE FROM DudhBillNaveTableTemp WHERE COALESCE(PreUchal3, 0) = 0 AND COALESCE(UchalPlus3, 0) = 0 "
+            "AND COALESCE(CurrUchal3, 0) = 0 AND COALESCE(UchalMinus3, 0) = 0");
     bench::bareExec(db, "COMMIT");
 }
 

@@ -40,7 +40,10 @@ constexpr int kRepeats = 3;
 const QDate kFirstDay(2026, 4, 1);
 const char* const kCentres[] = {"pUva", "kond", "vaDgaava", "saaMgaola"};
 
-QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
+QString iso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
 
 using bench::Stmt;
 
@@ -62,29 +65,35 @@ void generate(const QString& path)
     bench::bareExec(b, "PRAGMA synchronous=OFF");
     bench::bareExec(b, "BEGIN");
     {
-    Stmt centre(b, "INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, ?)");
-    for (const char* c : kCentres)
-        centre.bind(1, c).run();
-    Stmt member(b, "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, FixTransport) "
-                   "VALUES (1, ?, ?, ?, ?)");
-    Stmt setting(b, "INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, "
-                    "BuffTransport, CowThev, BuffThev) VALUES (1, ?, 0.25, 0.5, 0.1, 0.2)");
-    Stmt over(b, "INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)");
-    for (int m = 1; m <= kMembers; ++m) {
-        member.bind(1, (long long)m).bind(2, utf8(QStringLiteral("saBaasad %1").arg(m))).bind(3, kCentres[m % 4])
-            .bind(4, utf8(m % 5 == 0 ? Yes : No)).run();
-        if (m % 50 != 0) // a few members have no settings
-            setting.bind(1, (long long)m).run();
-        for (int f = 0; f < 30; f += 3)
-            over.bind(1, (long long)m).bind(2, numbers::viaPlainText(3.5 + f / 10.0)).bind(3, 0.105 * (f % 7))
-                .bind(4, 0.2 * (f % 5)).run();
-    }
-    Stmt expense(b, "INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2) VALUES (1, ?, ?, ?, 15)");
-    for (int d = 0; d < kDays; ++d) {
-        const std::string day = utf8(iso(kFirstDay.addDays(d)));
-        for (const QString& shift : {Morning, Evening})
-            expense.bind(1, day).bind(2, utf8(shift)).bind(3, 100.0 + d % 40).run();
-    }
+        Stmt centre(b, "INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, ?)");
+        for (const char* c : kCentres)
+            centre.bind(1, c).run();
+        Stmt member(b, "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, FixTransport) "
+                       "VALUES (1, ?, ?, ?, ?)");
+        Stmt setting(b, "INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, "
+                        "BuffTransport, CowThev, BuffThev) VALUES (1, ?, 0.25, 0.5, 0.1, 0.2)");
+        Stmt over(b, "INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)");
+        for (int m = 1; m <= kMembers; ++m) {
+            member.bind(1, (long long)m)
+                .bind(2, utf8(QStringLiteral("saBaasad %1").arg(m)))
+                .bind(3, kCentres[m % 4])
+                .bind(4, utf8(m % 5 == 0 ? Yes : No))
+                .run();
+            if (m % 50 != 0) // a few members have no settings
+                setting.bind(1, (long long)m).run();
+            for (int f = 0; f < 30; f += 3)
+                over.bind(1, (long long)m)
+                    .bind(2, numbers::viaPlainText(3.5 + f / 10.0))
+                    .bind(3, 0.105 * (f % 7))
+                    .bind(4, 0.2 * (f % 5))
+                    .run();
+        }
+        Stmt expense(b, "INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2) VALUES (1, ?, ?, ?, 15)");
+        for (int d = 0; d < kDays; ++d) {
+            const std::string day = utf8(iso(kFirstDay.addDays(d)));
+            for (const QString& shift : {Morning, Evening})
+                expense.bind(1, day).bind(2, utf8(shift)).bind(3, 100.0 + d % 40).run();
+        }
     }
     bench::bareExec(b, "COMMIT");
     QStringList centres;
@@ -197,24 +206,25 @@ void bareReview(sqlite3* b)
 // day's expenses.
 void barePurchase(sqlite3* b)
 {
-    Stmt fill(b, "WITH g AS (SELECT COALESCE(City, '') AS centre, CollectionDate AS day, CollectionTime AS shift, "
-                 "TOTAL(Liters) AS l, CASE WHEN COUNT(Fat) = COUNT(*) THEN TOTAL(Fat * Liters) ELSE 0 END AS fl, "
-                 "CASE WHEN COUNT(SNF) = COUNT(*) THEN TOTAL(SNF * Liters) ELSE 0 END AS sl, TOTAL(Amount) AS a, "
-                 "TOTAL(CowCommission) AS o FROM MilkCollections WHERE CollectionDate BETWEEN ?1 AND ?2 AND "
-                 "Animal = ?3 GROUP BY 1, 2, 3), "
-                 "e AS (SELECT ExpDate, ExpShift, Exp1 + Exp2 + Exp3 + Exp4 + Exp5 + Exp6 + Exp7 + Exp8 + Exp9 + "
-                 "Exp10 AS amount FROM DailyExpenses WHERE rowid IN (SELECT MIN(rowid) FROM DailyExpenses WHERE "
-                 "ExpDate BETWEEN ?1 AND ?2 GROUP BY ExpDate, ExpShift)), "
-                 "t AS (SELECT c.rowid AS ord, k.centre, k.day, s.ord AS sord, s.shift, COALESCE(g.l, 0) AS l, "
-                 "COALESCE(g.fl, 0) AS fl, COALESCE(g.sl, 0) AS sl, COALESCE(g.a, 0) AS a, COALESCE(g.o, 0) AS o, "
-                 "CASE WHEN g.l > 0 THEN COALESCE(e.amount, 0) ELSE 0 END AS x FROM CityMaster c "
-                 "JOIN (SELECT DISTINCT centre, day FROM g) k ON k.centre = COALESCE(c.CityName, '') "
-                 "CROSS JOIN (SELECT 1 AS ord, ?4 AS shift UNION ALL SELECT 2, ?5) s "
-                 "LEFT JOIN g ON g.centre = k.centre AND g.day = k.day AND g.shift = s.shift "
-                 "LEFT JOIN e ON e.ExpDate = k.day AND e.ExpShift = s.shift) "
-                 "INSERT INTO MilkPurchaseAnalysis SELECT 1, centre, day, shift, l, iif(l <> 0, fl / l, 0), "
-                 "iif(l <> 0, sl / l, 0), a, iif(l > 0, a / l, 0), o, iif(l > 0, a + o, 0), iif(l > 0, (a + o) / l, 0), "
-                 "x, iif(l > 0, a + o + x, 0), iif(l > 0, (a + o + x) / l, 0) FROM t ORDER BY ord, day, sord");
+    Stmt fill(b,
+              "WITH g AS (SELECT COALESCE(City, '') AS centre, CollectionDate AS day, CollectionTime AS shift, "
+              "TOTAL(Liters) AS l, CASE WHEN COUNT(Fat) = COUNT(*) THEN TOTAL(Fat * Liters) ELSE 0 END AS fl, "
+              "CASE WHEN COUNT(SNF) = COUNT(*) THEN TOTAL(SNF * Liters) ELSE 0 END AS sl, TOTAL(Amount) AS a, "
+              "TOTAL(CowCommission) AS o FROM MilkCollections WHERE CollectionDate BETWEEN ?1 AND ?2 AND "
+              "Animal = ?3 GROUP BY 1, 2, 3), "
+              "e AS (SELECT ExpDate, ExpShift, Exp1 + Exp2 + Exp3 + Exp4 + Exp5 + Exp6 + Exp7 + Exp8 + Exp9 + "
+              "Exp10 AS amount FROM DailyExpenses WHERE rowid IN (SELECT MIN(rowid) FROM DailyExpenses WHERE "
+              "ExpDate BETWEEN ?1 AND ?2 GROUP BY ExpDate, ExpShift)), "
+              "t AS (SELECT c.rowid AS ord, k.centre, k.day, s.ord AS sord, s.shift, COALESCE(g.l, 0) AS l, "
+              "COALESCE(g.fl, 0) AS fl, COALESCE(g.sl, 0) AS sl, COALESCE(g.a, 0) AS a, COALESCE(g.o, 0) AS o, "
+              "CASE WHEN g.l > 0 THEN COALESCE(e.amount, 0) ELSE 0 END AS x FROM CityMaster c "
+              "JOIN (SELECT DISTINCT centre, day FROM g) k ON k.centre = COALESCE(c.CityName, '') "
+              "CROSS JOIN (SELECT 1 AS ord, ?4 AS shift UNION ALL SELECT 2, ?5) s "
+              "LEFT JOIN g ON g.centre = k.centre AND g.day = k.day AND g.shift = s.shift "
+              "LEFT JOIN e ON e.ExpDate = k.day AND e.ExpShift = s.shift) "
+              "INSERT INTO MilkPurchaseAnalysis SELECT 1, centre, day, shift, l, iif(l <> 0, fl / l, 0), "
+              "iif(l <> 0, sl / l, 0), a, iif(l > 0, a / l, 0), o, iif(l > 0, a + o, 0), iif(l > 0, (a + o) / l, 0), "
+              "x, iif(l > 0, a + o + x, 0), iif(l > 0, (a + o + x) / l, 0) FROM t ORDER BY ord, day, sord");
     bench::bareExec(b, "BEGIN");
     bench::bareExec(b, "DELETE FROM MilkPurchaseAnalysis");
     fill.bind(1, utf8(iso(kMonthFrom))).bind(2, utf8(iso(kMonthTo))).bind(3, utf8(Cow)).bind(4, utf8(Morning));
@@ -262,20 +272,24 @@ int main(int argc, char** argv)
             std::vector<std::string> money;
         };
         const Pair pairs[] = {
-            {"review_summary", programReview, bareReview, "SankalanReport", "MemberNo, rowid",
+            {"review_summary",
+             programReview,
+             bareReview,
+             "SankalanReport",
+             "MemberNo, rowid",
              {"CowAmt", "BuffAmt", "TotalAmt", "Thev", "Sankalan", "NetAmt"}},
-            {"purchase_analysis", programPurchase, barePurchase, "MilkPurchaseAnalysis", "rowid",
+            {"purchase_analysis",
+             programPurchase,
+             barePurchase,
+             "MilkPurchaseAnalysis",
+             "rowid",
              {"BasicAmt", "OverRateAmt", "GrossAmt", "DailyExp", "NetPurAmt"}},
             {"mis1_fill", programMis, bareMis, "MilkCollectionSNFReportMETable", "rowid", {"AmountM", "AmountE"}}};
         for (const Pair& p : pairs) {
             // Both sides write the same scratch table of one file: each side's rows are read as it left them.
             bench::Rows ours, theirs;
             bench::pair(
-                p.name, kRepeats,
-                [&] {
-                    p.program(db);
-                },
-                [&] { p.bare(bare); });
+                p.name, kRepeats, [&] { p.program(db); }, [&] { p.bare(bare); });
             p.program(db);
             ours = bench::readRows(bare, p.table, p.order);
             p.bare(bare);

@@ -69,17 +69,20 @@ int main(int argc, char** argv)
             Transaction t(db);
             for (int i = 0; i < 300; ++i) {
                 const qint64 code = 900000 + i;
-                db.execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
-                                          "Ac_Gr_Base_Group) VALUES (1, 'Sundry Creditors', ?, ?, ?, 'Sundry Creditors')"),
-                           {code, QStringLiteral("supplier %1").arg(i), double(i % 7) * 100});
+                db.execute(
+                    QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
+                                   "Ac_Gr_Base_Group) VALUES (1, 'Sundry Creditors', ?, ?, ?, 'Sundry Creditors')"),
+                    {code, QStringLiteral("supplier %1").arg(i), double(i % 7) * 100});
                 for (int m = 0; m < 12; ++m) {
                     const QDate d = bench::kYearStart.addMonths(m).addDays(i % 28);
-                    db.execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
-                                              "OPR_DR_Code, OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, 9, ?, ?)"),
-                               {100000 + i, d, code, 50.0 + i});
-                    db.execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
-                                              "OPR_DR_Code, OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, ?, 1, ?)"),
-                               {200000 + i, d, code, i % 3 == 0 ? 50.0 + i : 20.0});
+                    db.execute(
+                        QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
+                                       "OPR_DR_Code, OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, 9, ?, ?)"),
+                        {100000 + i, d, code, 50.0 + i});
+                    db.execute(
+                        QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, "
+                                       "OPR_DR_Code, OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, ?, 1, ?)"),
+                        {200000 + i, d, code, i % 3 == 0 ? 50.0 + i : 20.0});
                     rows += 2;
                 }
             }

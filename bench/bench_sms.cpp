@@ -45,16 +45,26 @@ public:
     std::vector<std::string> sent;
 };
 
-double litresOf(int m, int d) { return 2 + (m * 7 + d * 3) % 90 / 10.0; }
-double fatOf(int m) { return 3.5 + m % 30 / 10.0; }
-double snfOf(int m) { return 8 + m % 10 / 10.0; }
+double litresOf(int m, int d)
+{
+    return 2 + (m * 7 + d * 3) % 90 / 10.0;
+}
+double fatOf(int m)
+{
+    return 3.5 + m % 30 / 10.0;
+}
+double snfOf(int m)
+{
+    return 8 + m % 10 / 10.0;
+}
 
 void generate(Database& db, const QString& path)
 {
     bench::newDatabase(db, path);
     Transaction t(db);
     QSqlQuery member(db.handle());
-    member.prepare(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address) VALUES (1, ?, ?, ?)"));
+    member.prepare(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address) VALUES (1, ?, ?, ?)"));
     for (int m = 1; m <= bench::kMembers; ++m) {
         member.addBindValue(m);
         member.addBindValue(QStringLiteral("saBaasad %1").arg(m));
@@ -63,9 +73,10 @@ void generate(Database& db, const QString& path)
         member.exec();
     }
     QSqlQuery pouring(db.handle());
-    pouring.prepare(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                   "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, CLR, SNF) "
-                                   "VALUES (1, ?, ?, ?, ?, '', ?, ?, ?, 30, ?, 0, ?)"));
+    pouring.prepare(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, CLR, SNF) "
+                       "VALUES (1, ?, ?, ?, ?, '', ?, ?, ?, 30, ?, 0, ?)"));
     for (int d = 0; d < kDays; ++d)
         for (const char* shift : {"sakaL", "saMQyaakaL"})
             for (int m = 1; m <= bench::kMembers; ++m) {
@@ -155,7 +166,8 @@ std::vector<std::string> bareRun(sqlite3* db)
             t += " Dt." + shown(date);
         lastDate[m] = date;
         const bool sour = fat == 0 && snf == 0;
-        t += isMorning ? (buffalo ? " Morn. Buff Qty" : " Morn.Cow Qty") : (buffalo ? " Even. Buff Qty" : " Even. Cow Qty");
+        t += isMorning ? (buffalo ? " Morn. Buff Qty" : " Morn.Cow Qty")
+                       : (buffalo ? " Even. Buff Qty" : " Even. Cow Qty");
         t += sour ? "(Vaas)=" : "=";
         t += plain(liters);
         if (!sour)
@@ -220,8 +232,9 @@ int main(int argc, char** argv)
         [&] { bareSent = bareRun(bare); });
     bench::check("bulk_sms_day", gateway.sent == bareSent && !bareSent.empty(),
                  std::to_string(gateway.sent.size()) + " against " + std::to_string(bareSent.size()) +
-                     (gateway.sent.empty() || bareSent.empty() ? std::string()
-                                                               : "\n" + gateway.sent.front() + "\n" + bareSent.front()));
+                     (gateway.sent.empty() || bareSent.empty()
+                          ? std::string()
+                          : "\n" + gateway.sent.front() + "\n" + bareSent.front()));
     net::setTransport(nullptr);
     bench::closeBare(bare);
     db.close();

@@ -44,17 +44,20 @@ void makeOldDatabase(const QString& path)
     bench::bareExec(db, "CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
                         "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "
                         "Rate REAL, Amount REAL, TranId INTEGER, ActualCollectionTime TEXT, CLR REAL, Snf REAL)");
-    bench::bareExec(db, "CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT, AccountId "
-                        "INTEGER, Address TEXT, City TEXT, Animal TEXT, PaymentType TEXT, BankName TEXT, BankAccountNo TEXT)");
+    bench::bareExec(
+        db, "CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT, AccountId "
+            "INTEGER, Address TEXT, City TEXT, Animal TEXT, PaymentType TEXT, BankName TEXT, BankAccountNo TEXT)");
     bench::bareExec(db, "CREATE TABLE CityMaster (CompanyID INTEGER, CityName TEXT)");
-    bench::bareExec(db, "CREATE TABLE AutoSettings (CompanyId INTEGER, AutoLiters TEXT, AutoFat TEXT, PrintStatus TEXT, "
-                        "MSRPrintStatus TEXT, CanLimitBuff TEXT, CanLimitCow TEXT, ReceiptType TEXT, RepeatCollection "
-                        "TEXT, PaymentDuration TEXT, PurchaseEntry TEXT, UchalEntry TEXT, DecimalPayment TEXT, "
-                        "ThevKapatCow REAL, ThevKapatBuff REAL, SalesRateCow TEXT, SalesRateBuff TEXT, SalesRateMix "
-                        "TEXT, WeighScale TEXT, FixedKapat REAL)");
-    bench::bareExec(db, "CREATE TABLE PortTable (LComPortNo INTEGER, LSetting TEXT, LHandShaking INTEGER, "
-                        "LReceiverCommand TEXT, LTareCommand TEXT, LCounter INTEGER, FComPortNo INTEGER, FSetting TEXT, "
-                        "FHandShaking INTEGER, FReceiverCommand TEXT, FTareCommand TEXT, FCounter INTEGER)");
+    bench::bareExec(db,
+                    "CREATE TABLE AutoSettings (CompanyId INTEGER, AutoLiters TEXT, AutoFat TEXT, PrintStatus TEXT, "
+                    "MSRPrintStatus TEXT, CanLimitBuff TEXT, CanLimitCow TEXT, ReceiptType TEXT, RepeatCollection "
+                    "TEXT, PaymentDuration TEXT, PurchaseEntry TEXT, UchalEntry TEXT, DecimalPayment TEXT, "
+                    "ThevKapatCow REAL, ThevKapatBuff REAL, SalesRateCow TEXT, SalesRateBuff TEXT, SalesRateMix "
+                    "TEXT, WeighScale TEXT, FixedKapat REAL)");
+    bench::bareExec(db,
+                    "CREATE TABLE PortTable (LComPortNo INTEGER, LSetting TEXT, LHandShaking INTEGER, "
+                    "LReceiverCommand TEXT, LTareCommand TEXT, LCounter INTEGER, FComPortNo INTEGER, FSetting TEXT, "
+                    "FHandShaking INTEGER, FReceiverCommand TEXT, FTareCommand TEXT, FCounter INTEGER)");
     bench::bareExec(db, "BEGIN");
     {
         Stmt city(db, "INSERT INTO CityMaster VALUES (1, ?)");
@@ -75,9 +78,15 @@ void makeOldDatabase(const QString& path)
             for (const char* shift : {"sakaL", "saMQyaakaL"})
                 for (long long m = 1; m <= bench::kMembers; ++m) {
                     const double liters = 2.0 + double((m * 7 + d.day()) % 40) / 4.0;
-                    pouring.bind(1, date).bind(2, shift).bind(3, m).bind(4, m)
-                        .bind(5, QStringLiteral("saBaasad %1").arg(m).toStdString()).bind(6, liters)
-                        .bind(7, 3.5 + double(m % 20) / 10.0).bind(8, liters * 30.5).run();
+                    pouring.bind(1, date)
+                        .bind(2, shift)
+                        .bind(3, m)
+                        .bind(4, m)
+                        .bind(5, QStringLiteral("saBaasad %1").arg(m).toStdString())
+                        .bind(6, liters)
+                        .bind(7, 3.5 + double(m % 20) / 10.0)
+                        .bind(8, liters * 30.5)
+                        .run();
                 }
         }
     }
@@ -90,14 +99,15 @@ CompanyYear companyYear(Database& db)
     return CompanyYear{&db, 1, QStringLiteral("saMsqaa"), bench::kYearStart, kYearEnd};
 }
 
-const char* const kGroups[5] = {"zova", "dUQa purvazodar", "A^Dvhansaosa \u00b3yaoNao\u00b4", "KaV iva\u00cbI \u00b3yaoNao\u00b4",
-                                "dUQa iva\u00cbI \u00b3yaoNao\u00b4"};
+const char* const kGroups[5] = {"zova", "dUQa purvazodar", "A^Dvhansaosa \u00b3yaoNao\u00b4",
+                                "KaV iva\u00cbI \u00b3yaoNao\u00b4", "dUQa iva\u00cbI \u00b3yaoNao\u00b4"};
 const char* const kSuffixes[5] = {"\u00b3zova\u00b4", "\u00b3dUQa purvazodar\u00b4", "\u00b3A^Dvhansaosa\u00b4",
                                   "\u00b3KaV iva\u00cbI\u00b4", "\u00b3dUQa iva\u00cbI\u00b4"};
 
 // The previous edition's file is checked before anything is read from it, as the import requires: its
 // integrity and the columns read.
-sqlite3* openCheckedOld(const std::string& path, const std::vector<std::pair<const char*, std::vector<const char*>>>& needs)
+sqlite3* openCheckedOld(const std::string& path,
+                        const std::vector<std::pair<const char*, std::vector<const char*>>>& needs)
 {
     sqlite3* old = nullptr;
     if (sqlite3_open_v2(path.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
@@ -130,13 +140,15 @@ sqlite3* openCheckedOld(const std::string& path, const std::vector<std::pair<con
 void bareMemberImport(sqlite3* db, const std::string& oldPath)
 {
     sqlite3* old = openCheckedOld(
-        oldPath, {{"CityMaster", {"CityName"}},
-                  {"AutoSettings", {"AutoLiters", "AutoFat", "PrintStatus", "MSRPrintStatus", "CanLimitBuff",
-                                    "CanLimitCow", "ReceiptType", "RepeatCollection", "PaymentDuration", "PurchaseEntry",
-                                    "UchalEntry", "DecimalPayment", "ThevKapatCow", "ThevKapatBuff", "SalesRateCow",
-                                    "SalesRateBuff", "SalesRateMix", "WeighScale", "FixedKapat"}},
-                  {"MembersMaster", {"MemberNo", "MemberName", "AccountId", "Address", "City", "Animal",
-                                     "PaymentType", "BankName", "BankAccountNo"}}});
+        oldPath,
+        {{"CityMaster", {"CityName"}},
+         {"AutoSettings",
+          {"AutoLiters", "AutoFat", "PrintStatus", "MSRPrintStatus", "CanLimitBuff", "CanLimitCow", "ReceiptType",
+           "RepeatCollection", "PaymentDuration", "PurchaseEntry", "UchalEntry", "DecimalPayment", "ThevKapatCow",
+           "ThevKapatBuff", "SalesRateCow", "SalesRateBuff", "SalesRateMix", "WeighScale", "FixedKapat"}},
+         {"MembersMaster",
+          {"MemberNo", "MemberName", "AccountId", "Address", "City", "Animal", "PaymentType", "BankName",
+           "BankAccountNo"}}});
     std::vector<std::string> cities;
     {
         Stmt read(old, "SELECT CityName FROM CityMaster ORDER BY rowid");
@@ -155,12 +167,13 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
                            "ThevKapatCow, ThevKapatBuff, SalesRateCow, SalesRateBuff, SalesRateMix, WeighScale, "
                            "FixedKapat FROM AutoSettings ORDER BY rowid LIMIT 1");
         if (settings.step()) {
-            Stmt update(db, "UPDATE AutoSettings SET AutoLiters = ?, AutoFat = ?, PrintStatus = ?, MSRPrintStatus = ?, "
-                            "CanLimitBuff = ?, CanLimitCow = ?, ReceiptType = ?, RepeatCollection = ?, PaymentDuration "
-                            "= ?, PurchaseEntry = ?, UchalEntry = ?, DecimalPayment = ?, ThevKapatCow = ?, ThevKapatBuff "
-                            "= ?, SalesRateCow = ?, SalesRateBuff = ?, SalesRateMix = ?, WeighScale = ?, FixedKapat = ?, "
-                            "ShowPreviousFat = 'haoya', ShowCollectionDetails = 'haoya', CalOverRate = 'naahI', "
-                            "FixTransport = 'haoya' WHERE CompanyId = 1");
+            Stmt update(db,
+                        "UPDATE AutoSettings SET AutoLiters = ?, AutoFat = ?, PrintStatus = ?, MSRPrintStatus = ?, "
+                        "CanLimitBuff = ?, CanLimitCow = ?, ReceiptType = ?, RepeatCollection = ?, PaymentDuration "
+                        "= ?, PurchaseEntry = ?, UchalEntry = ?, DecimalPayment = ?, ThevKapatCow = ?, ThevKapatBuff "
+                        "= ?, SalesRateCow = ?, SalesRateBuff = ?, SalesRateMix = ?, WeighScale = ?, FixedKapat = ?, "
+                        "ShowPreviousFat = 'haoya', ShowCollectionDetails = 'haoya', CalOverRate = 'naahI', "
+                        "FixTransport = 'haoya' WHERE CompanyId = 1");
             for (int i = 0; i < 19; ++i) {
                 if (i == 12 || i == 13 || i == 18)
                     update.bind(i + 1, settings.real(i));
@@ -169,12 +182,13 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
             }
             update.run();
             if (sqlite3_changes(db) == 0) {
-                Stmt insert(db, "INSERT INTO AutoSettings (CompanyId, AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, "
-                                "CanLimitBuff, CanLimitCow, ReceiptType, RepeatCollection, PaymentDuration, "
-                                "PurchaseEntry, UchalEntry, DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, "
-                                "SalesRateBuff, SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, "
-                                "ShowCollectionDetails, CalOverRate, FixTransport) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'haoya', 'haoya', 'naahI', 'haoya')");
+                Stmt insert(db,
+                            "INSERT INTO AutoSettings (CompanyId, AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, "
+                            "CanLimitBuff, CanLimitCow, ReceiptType, RepeatCollection, PaymentDuration, "
+                            "PurchaseEntry, UchalEntry, DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, "
+                            "SalesRateBuff, SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, "
+                            "ShowCollectionDetails, CalOverRate, FixTransport) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'haoya', 'haoya', 'naahI', 'haoya')");
                 for (int i = 0; i < 19; ++i) {
                     if (i == 12 || i == 13 || i == 18)
                         insert.bind(i + 1, settings.real(i));
@@ -194,18 +208,21 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
                 present[here.integer(0)] = true;
         }
         Stmt largest(db, "SELECT MAX(Ac_Code) FROM AccountMaster");
-        Stmt account(db, "INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
-                         "Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, "
-                         "MemberNo) SELECT k.company, COALESCE(g.Gr_Code, 0), k.gname, k.code, k.name, 0, 0, "
-                         "COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_Base_Group), "
-                         "''), COALESCE(trim(g.Gr_Statement), ''), COALESCE(trim(g.Gr_Location), ''), k.member FROM "
-                         "(SELECT ? AS company, ? AS gname, ? AS code, ? AS name, ? AS member) k LEFT JOIN GroupMaster g "
-                         "ON g.rowid = (SELECT rowid FROM GroupMaster WHERE Gr_Name = k.gname LIMIT 1)");
-        Stmt member(db, "INSERT INTO MembersMaster VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'C', 0, 'C', 0, 0, 0, 0, 0, "
-                        "0, 0, 0, 0, 0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, 'haoya')");
+        Stmt account(db,
+                     "INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
+                     "Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, "
+                     "MemberNo) SELECT k.company, COALESCE(g.Gr_Code, 0), k.gname, k.code, k.name, 0, 0, "
+                     "COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_CrDr), ''), COALESCE(trim(g.Gr_Base_Group), "
+                     "''), COALESCE(trim(g.Gr_Statement), ''), COALESCE(trim(g.Gr_Location), ''), k.member FROM "
+                     "(SELECT ? AS company, ? AS gname, ? AS code, ? AS name, ? AS member) k LEFT JOIN GroupMaster g "
+                     "ON g.rowid = (SELECT rowid FROM GroupMaster WHERE Gr_Name = k.gname LIMIT 1)");
+        Stmt member(db,
+                    "INSERT INTO MembersMaster VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'C', 0, 'C', 0, 0, 0, 0, 0, "
+                    "0, 0, 0, 0, 0, 0, 0, 0, 0, ' ', ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, 'haoya')");
         Stmt drop2(db, "DELETE FROM MembersPersonalSetting WHERE MemberNo = ?");
-        Stmt setting(db, "INSERT INTO MembersPersonalSetting VALUES (1, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, "
-                         "'', '')");
+        Stmt setting(db,
+                     "INSERT INTO MembersPersonalSetting VALUES (1, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, "
+                     "'', '')");
         const std::string producer = QStringLiteral("]%padk va g`aahk").toStdString();
         const std::string perLitre = QStringLiteral("p`it ila.").toStdString();
         Stmt read(old, "SELECT MemberNo, MemberName, AccountId, Address, City, Animal, PaymentType, BankName, "
@@ -244,9 +261,9 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
 void bareCollectionImport(sqlite3* db, const std::string& oldPath)
 {
     sqlite3* old = openCheckedOld(
-        oldPath, {{"MilkCollections", {"CompanyId", "CollectionDate", "CollectionTime", "CollectionNo", "MemberNo",
-                                       "MemberName", "Animal", "Liters", "Fat", "Rate", "Amount", "TranId",
-                                       "ActualCollectionTime"}},
+        oldPath, {{"MilkCollections",
+                   {"CompanyId", "CollectionDate", "CollectionTime", "CollectionNo", "MemberNo", "MemberName", "Animal",
+                    "Liters", "Fat", "Rate", "Amount", "TranId", "ActualCollectionTime"}},
                   {"MembersMaster", {"MemberNo", "City"}}});
     std::unordered_map<long long, std::string> cities;
     {
@@ -273,9 +290,18 @@ void bareCollectionImport(sqlite3* db, const std::string& oldPath)
             const auto city = cities.find(read.integer(3));
             if (city == cities.end())
                 continue;
-            insert.bind(1, read.text(0)).bind(2, read.text(1)).bind(3, read.integer(2)).bind(4, read.integer(3))
-                .bind(5, read.text(4)).bind(6, read.text(5)).bind(7, read.real(6)).bind(8, read.real(7))
-                .bind(9, read.real(8)).bind(10, read.real(9)).bind(11, read.integer(10)).bind(12, read.text(11))
+            insert.bind(1, read.text(0))
+                .bind(2, read.text(1))
+                .bind(3, read.integer(2))
+                .bind(4, read.integer(3))
+                .bind(5, read.text(4))
+                .bind(6, read.text(5))
+                .bind(7, read.real(6))
+                .bind(8, read.real(7))
+                .bind(9, read.real(8))
+                .bind(10, read.real(9))
+                .bind(11, read.integer(10))
+                .bind(12, read.text(11))
                 .bind(13, city->second);
             insert.run();
         }
@@ -347,7 +373,8 @@ int main(int argc, char** argv)
         bench::pair(
             "migration_members", 5,
             [&] {
-                const tools::ToolResult r = tools::migration::importMembers(companyYear(db), oldPath, QStringLiteral("NOSNF"));
+                const tools::ToolResult r =
+                    tools::migration::importMembers(companyYear(db), oldPath, QStringLiteral("NOSNF"));
                 if (!r.ok || r.count != bench::kMembers)
                     throw DbError("the member import failed");
             },
@@ -392,8 +419,9 @@ int main(int argc, char** argv)
             sqlite3* s = bench::openBare(path);
             bench::bareExec(s, "BEGIN");
             {
-                Stmt bill(s, "INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, City) "
-                             "VALUES (1, ?, ?, ?, ?, ?, 'juna')");
+                Stmt bill(
+                    s, "INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, City) "
+                       "VALUES (1, ?, ?, ?, ?, ?, 'juna')");
                 long long number = 0;
                 for (QDate d = bench::kYearStart; d <= kYearEnd; d = d.addDays(10)) {
                     const std::string from = d.toString(Qt::ISODate).toStdString();
@@ -426,9 +454,8 @@ int main(int argc, char** argv)
                 bare = bench::openBare(barePath);
             });
         db.close();
-        bench::check("place_repair",
-                     tableOf(logicPath, "MilkCollections") == tableOf(barePath, "MilkCollections") &&
-                         tableOf(logicPath, "DudhBillTable") == tableOf(barePath, "DudhBillTable"));
+        bench::check("place_repair", tableOf(logicPath, "MilkCollections") == tableOf(barePath, "MilkCollections") &&
+                                         tableOf(logicPath, "DudhBillTable") == tableOf(barePath, "DudhBillTable"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_tools: %s\n", e.what());
         return 1;

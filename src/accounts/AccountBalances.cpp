@@ -79,8 +79,8 @@ const QString& beforeAndMovementSql(bool throughFirst)
     return texts[throughFirst ? 1 : 0];
 }
 
-Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {},
-                    const QVariant& d2 = {}, const QVariant& lim = {})
+Account readAccount(Database& db, qint64 code, Rows rows = Rows::All, const QVariant& d1 = {}, const QVariant& d2 = {},
+                    const QVariant& lim = {})
 {
     const auto r = db.values(accountSql(rows), {code, d1, d2, lim});
     Account a;
@@ -164,7 +164,8 @@ qint64 accountCodeFromText(const QString& text)
     return qint64(v);
 }
 
-const QString kStoreClosing = QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
+const QString kStoreClosing =
+    QStringLiteral("UPDATE AccountMaster SET Ac_Cl_CrDr = ?, Ac_Cl_Bal = ? WHERE Ac_Code = ?");
 
 AccountBalance UpdateAccountClosingBalance(Database& db, qint64 accountCode)
 {
@@ -180,13 +181,13 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
 {
     // The same sums as the one-account statement, each through its side's covering index in the same
     // order, so the totals come out bit for bit the same.
-    static const QString read = QStringLiteral(
-        "SELECT a.Ac_Code, a.Ac_Op_Bal, "
-        "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1), "
-        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code), "
-        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code) "
-        "FROM AccountMaster a WHERE a.CompanyID = ? AND a.Ac_Code IN (SELECT value FROM json_each(?)) "
-        "ORDER BY a.rowid");
+    static const QString read =
+        QStringLiteral("SELECT a.Ac_Code, a.Ac_Op_Bal, "
+                       "(SELECT g.Gr_CrDr FROM GroupMaster g WHERE g.Gr_Name = trim(a.Ac_Gr_Name) LIMIT 1), "
+                       "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code), "
+                       "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code) "
+                       "FROM AccountMaster a WHERE a.CompanyID = ? AND a.Ac_Code IN (SELECT value FROM json_each(?)) "
+                       "ORDER BY a.rowid");
     // Only the given accounts are summed: the others' journal rows are none of this call's work.
     QStringList list;
     list.reserve(codes.size());
@@ -204,7 +205,8 @@ QHash<qint64, AccountBalance> UpdateClosingBalances(Database& db, qint64 company
         const double opening = q.value(1).toDouble();
         const QString nature = q.value(2).toString();
         const double debits = q.value(3).toDouble(), credits = q.value(4).toDouble();
-        const AccountBalance b = balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits));
+        const AccountBalance b =
+            balanceOf(nature, opening, debits, credits, signedBalance(nature, opening, debits, credits));
         db.execute(kStoreClosing, {b.side, b.balance, code});
         out.insert(code, b);
     }
@@ -240,15 +242,16 @@ void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves)
         const Account a = readAccount(db, code);
         if (!a.found)
             continue;
-        const AccountBalance b =
-            balanceOf(a.nature, a.opening, a.debits, a.credits, signedBalance(a.nature, a.opening, a.debits, a.credits));
+        const AccountBalance b = balanceOf(a.nature, a.opening, a.debits, a.credits,
+                                           signedBalance(a.nature, a.opening, a.debits, a.credits));
         db.execute(kStoreClosing, {b.side, b.balance, code});
     }
     if (own)
         own->commit();
 }
 
-AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit)
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf,
+                                  std::optional<qint64> voucherLimit)
 {
     requireDate(asOf);
     const Account a = voucherLimit ? readAccount(db, accountCode, Rows::ThroughD1BeforeLimit, asOf, {}, *voucherLimit)

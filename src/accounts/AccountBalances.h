@@ -28,7 +28,7 @@ struct AccountBalance {
     QString openingSide; // the side the account's opening was typed on (Ac_Op_CrDr), when it exists
     double debits = 0;   // the journal amounts counted on each side
     double credits = 0;
-    double exact = 0;    // balances brought forward: the signed balance in four decimals, before the paisa
+    double exact = 0; // balances brought forward: the signed balance in four decimals, before the paisa
 };
 
 // The rule every balance follows, from an opening and the debits and credits counted: signed against
@@ -63,7 +63,8 @@ void MoveClosingBalances(Database& db, const QHash<qint64, AccountMove>& moves);
 // The balance at the end of asOf. With a voucher limit, rows dated asOf count only when their
 // OPR_TransactionID is below it (the balance just before that voucher). The opening and its side are
 // the account's row's.
-AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf, std::optional<qint64> voucherLimit);
+AccountBalance AccountBalanceAsOf(Database& db, qint64 accountCode, const QDate& asOf,
+                                  std::optional<qint64> voucherLimit);
 
 // The balance brought forward to date: rows before it, or on or before it for the kind "Thev" (blanks
 // around the kind ignored). Summed in fixed point of four decimals, kept in exact; the balance is that

@@ -11,20 +11,34 @@ namespace groupwords {
 const QStringList& baseGroups()
 {
     static const QStringList list = {
-        QStringLiteral("Current Liabilities"), QStringLiteral("Provisions"),
-        QStringLiteral("Current Assets"),      QStringLiteral("Cash"),
-        QStringLiteral("Advances Given"),      QStringLiteral("Branch / Divisions"),
-        QStringLiteral("Indirect Incomes"),    QStringLiteral("Indirect Expenses"),
-        QStringLiteral("Bank"),                QStringLiteral("Bank Loan Taken"),
-        QStringLiteral("Capital"),             QStringLiteral("Share Capital"),
-        QStringLiteral("Sundry Debtors"),      QStringLiteral("Sundry Creditors"),
-        QStringLiteral("Investment (Asset)"),  QStringLiteral("Deposits (Asset)"),
-        QStringLiteral("Deposits (Liabilities)"), QStringLiteral("Reserves & Surplus"),
-        QStringLiteral("Fixed Asset"),         QStringLiteral("Sales"),
-        QStringLiteral("Unsecured Loan"),      QStringLiteral("Purchases"),
-        QStringLiteral("StockItems"),          QStringLiteral("Direct Incomes"),
-        QStringLiteral("Direct Expenses"),     QStringLiteral("Duties & Taxes"),
-        QStringLiteral("Secured Loan"),        QStringLiteral("Personal Capital"),
+        QStringLiteral("Current Liabilities"),
+        QStringLiteral("Provisions"),
+        QStringLiteral("Current Assets"),
+        QStringLiteral("Cash"),
+        QStringLiteral("Advances Given"),
+        QStringLiteral("Branch / Divisions"),
+        QStringLiteral("Indirect Incomes"),
+        QStringLiteral("Indirect Expenses"),
+        QStringLiteral("Bank"),
+        QStringLiteral("Bank Loan Taken"),
+        QStringLiteral("Capital"),
+        QStringLiteral("Share Capital"),
+        QStringLiteral("Sundry Debtors"),
+        QStringLiteral("Sundry Creditors"),
+        QStringLiteral("Investment (Asset)"),
+        QStringLiteral("Deposits (Asset)"),
+        QStringLiteral("Deposits (Liabilities)"),
+        QStringLiteral("Reserves & Surplus"),
+        QStringLiteral("Fixed Asset"),
+        QStringLiteral("Sales"),
+        QStringLiteral("Unsecured Loan"),
+        QStringLiteral("Purchases"),
+        QStringLiteral("StockItems"),
+        QStringLiteral("Direct Incomes"),
+        QStringLiteral("Direct Expenses"),
+        QStringLiteral("Duties & Taxes"),
+        QStringLiteral("Secured Loan"),
+        QStringLiteral("Personal Capital"),
     };
     return list;
 }
@@ -134,9 +148,8 @@ qint64 AccountGroups::GenerateNewGroupNo(Database& db)
 
 std::optional<GroupRecord> AccountGroups::byCode(Database& db, qint64 code)
 {
-    const auto r = db.record(QStringLiteral("SELECT %1 FROM GroupMaster WHERE Gr_Code = ? ORDER BY rowid LIMIT 1")
-                                 .arg(kColumns),
-                             {code});
+    const auto r = db.record(
+        QStringLiteral("SELECT %1 FROM GroupMaster WHERE Gr_Code = ? ORDER BY rowid LIMIT 1").arg(kColumns), {code});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);
@@ -144,9 +157,9 @@ std::optional<GroupRecord> AccountGroups::byCode(Database& db, qint64 code)
 
 std::optional<GroupRecord> AccountGroups::byName(Database& db, const QString& name)
 {
-    const auto r = db.record(QStringLiteral("SELECT %1 FROM GroupMaster WHERE Gr_Name = ? ORDER BY rowid LIMIT 1")
-                                 .arg(kColumns),
-                             {name.trimmed()});
+    const auto r =
+        db.record(QStringLiteral("SELECT %1 FROM GroupMaster WHERE Gr_Name = ? ORDER BY rowid LIMIT 1").arg(kColumns),
+                  {name.trimmed()});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);

@@ -36,8 +36,8 @@ void insertAccountRow(Database& db, int companyId, const AccountFigures& a, cons
 {
     const AccountBalance o = a.opening();
     const AccountBalance c = a.closing();
-    db.execute(kInsertAccountRow, {companyId, a.code, a.name, a.groupCode, a.groupName, o.balance, a.debits,
-                                   a.credits, c.balance, o.side, c.side, member});
+    db.execute(kInsertAccountRow, {companyId, a.code, a.name, a.groupCode, a.groupName, o.balance, a.debits, a.credits,
+                                   c.balance, o.side, c.side, member});
 }
 
 QString amountText(double value)
@@ -168,7 +168,8 @@ int FillGroupReport(Database& db, int companyId, const QString& groupName, const
 QStringList groupNames(Database& db)
 {
     QStringList names;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Ac_Gr_Name FROM AccountMaster GROUP BY Ac_Gr_Name ORDER BY MIN(rowid)"));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT Ac_Gr_Name FROM AccountMaster GROUP BY Ac_Gr_Name ORDER BY MIN(rowid)"));
     while (q.next())
         if (const QString n = q.value(0).toString(); !n.isEmpty())
             names.append(n);
@@ -235,7 +236,8 @@ QString accountListReport(const QString& type, const QString& order)
     if (order == kOrderByNumber)
         return continuous ? QStringLiteral("AccountListReport.rpt") : QStringLiteral("GroupAccountListReport.rpt");
     if (order == kOrderByName)
-        return continuous ? QStringLiteral("AccountListReportOBN.rpt") : QStringLiteral("GroupAccountListReportOBN.rpt");
+        return continuous ? QStringLiteral("AccountListReportOBN.rpt")
+                          : QStringLiteral("GroupAccountListReportOBN.rpt");
     return {};
 }
 
@@ -257,9 +259,10 @@ ReportData accountListData(Database& db, const QString& reportName, const QStrin
     QList<QVariantMap> rows;
     QList<QVariantMap> groups;
     // The order is one of four fixed texts above.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Op_CrDr FROM AccountMaster "
-                                         "ORDER BY %1")
-                              .arg(order));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Op_CrDr FROM AccountMaster "
+                               "ORDER BY %1")
+                    .arg(order));
     while (q.next()) {
         QVariantMap r;
         r[QStringLiteral("code")] = q.value(0).toString();

@@ -128,8 +128,8 @@ QStringList bankAccountNames(Database& db)
 
 std::optional<qint64> accountCodeByName(Database& db, const QString& name)
 {
-    const auto r = db.values(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE Ac_Name = ? ORDER BY rowid LIMIT 1"),
-                             {name.trimmed()});
+    const auto r = db.values(
+        QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE Ac_Name = ? ORDER BY rowid LIMIT 1"), {name.trimmed()});
     if (!r)
         return std::nullopt;
     return r->at(0).toLongLong();

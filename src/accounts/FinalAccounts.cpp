@@ -176,8 +176,8 @@ Result balanceSheet(Database& db, int companyId, const QDate& from, const QDate&
 
     for (const auto& [heading, side] : headings) {
         const QString key = heading.trimmed();
-        const auto found =
-            db.values(QStringLiteral("SELECT OrderNo FROM GroupSetting WHERE BaseGroup = ? ORDER BY rowid LIMIT 1"), {key});
+        const auto found = db.values(
+            QStringLiteral("SELECT OrderNo FROM GroupSetting WHERE BaseGroup = ? ORDER BY rowid LIMIT 1"), {key});
         qint64 order = 0;
         if (found) {
             order = found->at(0).toLongLong();
@@ -187,7 +187,8 @@ Result balanceSheet(Database& db, int companyId, const QDate& from, const QDate&
                                       "VALUES (?, ?, 'Balance Sheet', ?, ?)"),
                        {companyId, key, side, order});
         }
-        db.execute(QStringLiteral("UPDATE BalanceSheetReport SET OrderNo = ? WHERE AccBaseGroup = ?"), {order, heading});
+        db.execute(QStringLiteral("UPDATE BalanceSheetReport SET OrderNo = ? WHERE AccBaseGroup = ?"),
+                   {order, heading});
     }
     // Only when every heading has its order: a heading whose lines are all 0 still keeps its place.
     db.execute(QStringLiteral("DELETE FROM BalanceSheetReport WHERE OpBal = 0"));
@@ -245,7 +246,8 @@ ReportData tradingData(Database& db, const Result& r, const QString& societyName
     QList<QVariantMap> expenses, incomes;
     QSqlQuery q = db.exec(QStringLiteral("SELECT AccountName, OpBal, AccGroup FROM TradingReport ORDER BY rowid"));
     while (q.next())
-        (q.value(2).toString() == kExpenses ? expenses : incomes).append(line(q.value(0).toString(), q.value(1).toDouble()));
+        (q.value(2).toString() == kExpenses ? expenses : incomes)
+            .append(line(q.value(0).toString(), q.value(1).toDouble()));
     d.setRows(QStringLiteral("expenses"), expenses);
     d.setRows(QStringLiteral("incomes"), incomes);
     d.setTotal(QStringLiteral("expenses"), numbers::format(r.expenses, 2));
@@ -286,11 +288,10 @@ ReportData balanceSheetData(Database& db, const Result& r, const QString& societ
     d.setRows(QStringLiteral("assets"), sides.value(kAssets));
     d.setTotal(QStringLiteral("liabilities"), numbers::format(r.expenses, 2));
     d.setTotal(QStringLiteral("assets"), numbers::format(r.incomes, 2));
-    d.setParameter(QStringLiteral("difference"), r.loss != 0 ? QStringLiteral("Liabilities exceed assets by ") +
-                                                                   numbers::format(r.loss, 2)
-                                                 : r.profit != 0 ? QStringLiteral("Assets exceed liabilities by ") +
-                                                                       numbers::format(r.profit, 2)
-                                                                 : QString());
+    d.setParameter(QStringLiteral("difference"),
+                   r.loss != 0     ? QStringLiteral("Liabilities exceed assets by ") + numbers::format(r.loss, 2)
+                   : r.profit != 0 ? QStringLiteral("Assets exceed liabilities by ") + numbers::format(r.profit, 2)
+                                   : QString());
     return d;
 }
 

@@ -11,7 +11,7 @@ namespace vouchertype {
 
 const QList<QString>& all()
 {
-    static const QList<QString> words = {kReceipt,        kPayment,      kContra,      kJournal,
+    static const QList<QString> words = {kReceipt,        kPayment,      kContra,     kJournal,
                                          kCreditPurchase, kCashPurchase, kCreditSale, kCashSale};
     return words;
 }
@@ -50,11 +50,10 @@ void insertRow(Database& db, const JournalRow& r)
                                                  "?, ?, ?, ?, ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), "
                                                  "?, ?)")
                                       .arg(kColumns);
-    db.execute(insert,
-               {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
-                r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
-                storedChequeDate(r.chequeDate), textOrNull(r.documentType),
-                r.memberNo ? QVariant(*r.memberNo) : QVariant()});
+    db.execute(insert, {r.companyId, r.number, r.date, r.drCode, r.drName, r.crCode, r.crName, r.amount, r.narration,
+                        r.voucherType, r.purchaseId, r.purchaseRId, r.billNo, r.billRNo, r.inWords, r.chequeNo,
+                        storedChequeDate(r.chequeDate), textOrNull(r.documentType),
+                        r.memberNo ? QVariant(*r.memberNo) : QVariant()});
 }
 
 // Each account once, codes of 0 or less (no account) left out.
@@ -92,9 +91,10 @@ qint64 nextNumber(Database& db, const QDate& date)
 
 bool exists(Database& db, const QDate& date, qint64 number)
 {
-    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
-                                    "OPR_TransactionID = ? LIMIT 1"),
-                     {date, number})
+    return db
+        .record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_Date = ? AND "
+                               "OPR_TransactionID = ? LIMIT 1"),
+                {date, number})
         .has_value();
 }
 
@@ -172,8 +172,9 @@ bool changeVoucher(Database& db, const QDate& date, qint64 number, const Journal
             {c.drCode, c.crName, c.amount, c.inWords ? QVariant(*c.inWords) : QVariant(before->inWords), c.drName,
              c.crCode, c.narration, c.voucherType, c.chequeNo, storedChequeDate(c.chequeDate), date, number});
     if (c.restampsMember)
-        db.exec(QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
-                {c.memberNo ? QVariant(*c.memberNo) : QVariant(), date, number});
+        db.exec(
+            QStringLiteral("UPDATE OtherPaymentReceipt SET MemberNo = ? WHERE OPR_Date = ? AND OPR_TransactionID = ?"),
+            {c.memberNo ? QVariant(*c.memberNo) : QVariant(), date, number});
     // The accounts now on the voucher, and those it was taken off.
     recompute(db, {c.drCode, c.crCode, before->drCode, before->crCode});
     t.commit();

@@ -49,8 +49,8 @@ struct JournalRow {
     qint64 billRNo = 0;     // milk sale
     QString inWords;
     QString chequeNo;
-    QString chequeDate; // yyyy-MM-dd (a "dd/MM/yyyy" given is stored so), or empty
-    QString documentType;   // empty: none written
+    QString chequeDate;   // yyyy-MM-dd (a "dd/MM/yyyy" given is stored so), or empty
+    QString documentType; // empty: none written
     std::optional<qint64> memberNo;
 
     // A row that belongs to a document: a link other than 0 or a document type.
@@ -70,7 +70,7 @@ struct JournalChange {
     QString narration;
     QString voucherType;
     QString chequeNo;
-    QString chequeDate; // as JournalRow::chequeDate
+    QString chequeDate;             // as JournalRow::chequeDate
     std::optional<QString> inWords; // unset: the stored words stay
     // A voucher moved to another member takes that member's number (none: the stamp is cleared).
     bool restampsMember = false;

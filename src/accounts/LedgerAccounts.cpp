@@ -46,8 +46,8 @@ AccountRecord fromRecord(const QSqlRecord& r)
 // The texts the screen stores trimmed; address, mobile and tax numbers are kept as typed.
 AccountRecord trimmed(AccountRecord a)
 {
-    for (QString* s : {&a.groupName, &a.name, &a.openingSide, &a.closingSide, &a.baseGroup, &a.statement,
-                       &a.location, &a.city, &a.custType})
+    for (QString* s : {&a.groupName, &a.name, &a.openingSide, &a.closingSide, &a.baseGroup, &a.statement, &a.location,
+                       &a.city, &a.custType})
         *s = s->trimmed();
     return a;
 }
@@ -75,9 +75,9 @@ std::optional<AccountRecord> LedgerAccounts::byCode(Database& db, qint64 code)
 
 std::optional<AccountRecord> LedgerAccounts::byName(Database& db, const QString& name)
 {
-    const auto r = db.record(
-        QStringLiteral("SELECT %1 FROM AccountMaster WHERE Ac_Name = ? ORDER BY rowid LIMIT 1").arg(kColumns),
-        {name.trimmed()});
+    const auto r =
+        db.record(QStringLiteral("SELECT %1 FROM AccountMaster WHERE Ac_Name = ? ORDER BY rowid LIMIT 1").arg(kColumns),
+                  {name.trimmed()});
     if (!r)
         return std::nullopt;
     return fromRecord(*r);
@@ -86,8 +86,8 @@ std::optional<AccountRecord> LedgerAccounts::byName(Database& db, const QString&
 QStringList LedgerAccounts::accountNames(Database& db)
 {
     QStringList list;
-    for (const QSqlRecord& r : db.records(QStringLiteral(
-             "SELECT DISTINCT Ac_Name FROM AccountMaster WHERE Ac_Name IS NOT NULL AND Ac_Name <> ''")))
+    for (const QSqlRecord& r : db.records(
+             QStringLiteral("SELECT DISTINCT Ac_Name FROM AccountMaster WHERE Ac_Name IS NOT NULL AND Ac_Name <> ''")))
         list.append(r.value(0).toString());
     return list;
 }
@@ -96,9 +96,9 @@ double LedgerAccounts::signedOpeningBalance(Database& db, const QString& amountT
                                             const QString& groupName)
 {
     const double amount = numbers::isAmount(amountText) ? numbers::val(amountText) : 0.0;
-    const QVariant nature = db.scalar(
-        QStringLiteral("SELECT Gr_CrDr FROM GroupMaster WHERE Gr_Name = ? ORDER BY rowid LIMIT 1"),
-        {groupName.trimmed()});
+    const QVariant nature =
+        db.scalar(QStringLiteral("SELECT Gr_CrDr FROM GroupMaster WHERE Gr_Name = ? ORDER BY rowid LIMIT 1"),
+                  {groupName.trimmed()});
     if (!nature.isNull() && side == nature.toString())
         return amount;
     return amount == 0 ? 0.0 : -amount;
@@ -119,9 +119,11 @@ LedgerAccounts::Result LedgerAccounts::addAccount(Database& db, const AccountRec
     db.exec(QStringLiteral("INSERT INTO AccountMaster (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "?, ?, ?)")
                 .arg(kColumns),
-            {a.companyId, a.groupCode, a.groupName, a.code, a.name, a.openingBalance, a.closingBalance, a.openingSide,
-             a.closingSide, a.baseGroup, a.statement, a.location, a.address, a.city, a.mobile, a.vatTinNo, a.cstTinNo,
-             a.foodRegNo, a.custType, a.memberNo ? QVariant(*a.memberNo) : QVariant()});
+            {a.companyId,   a.groupCode,      a.groupName,      a.code,
+             a.name,        a.openingBalance, a.closingBalance, a.openingSide,
+             a.closingSide, a.baseGroup,      a.statement,      a.location,
+             a.address,     a.city,           a.mobile,         a.vatTinNo,
+             a.cstTinNo,    a.foodRegNo,      a.custType,       a.memberNo ? QVariant(*a.memberNo) : QVariant()});
     t.commit();
     return Result::Saved;
 }
@@ -169,9 +171,10 @@ void LedgerAccounts::setOpeningBalance(Database& db, qint64 code, double amount)
 
 bool LedgerAccounts::usedInJournal(Database& db, qint64 code)
 {
-    return db.record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? UNION ALL SELECT 1 FROM "
-                                    "OtherPaymentReceipt WHERE OPR_CR_Code = ? LIMIT 1"),
-                     {code, code})
+    return db
+        .record(QStringLiteral("SELECT 1 FROM OtherPaymentReceipt WHERE OPR_DR_Code = ? UNION ALL SELECT 1 FROM "
+                               "OtherPaymentReceipt WHERE OPR_CR_Code = ? LIMIT 1"),
+                {code, code})
         .has_value();
 }
 
@@ -221,7 +224,8 @@ void Cities::replaceCompanyCities(Database& db, int companyId, const QStringList
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM CityMaster WHERE CompanyID = ?"), {companyId});
     for (const QString& name : names)
-        db.execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"), {companyId, name.trimmed()});
+        db.execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (?, ?)"),
+                   {companyId, name.trimmed()});
     t.commit();
 }
 

@@ -39,7 +39,17 @@ struct AccountRecord {
 // (the closing balance is recomputed on it).
 class LedgerAccounts {
 public:
-    enum class Result { Saved, Deleted, Incomplete, CodeOutOfRange, CodeTaken, NameTaken, NotFound, InJournal, Essential };
+    enum class Result {
+        Saved,
+        Deleted,
+        Incomplete,
+        CodeOutOfRange,
+        CodeTaken,
+        NameTaken,
+        NotFound,
+        InJournal,
+        Essential
+    };
 
     // The largest Ac_Code plus 1, over every company; 1 for an empty table. Throws DbError once the
     // largest code there can be is taken.

@@ -30,8 +30,7 @@ struct Ledger {
 };
 
 // The ledger of an account. The journal rows of company 999 are scratch rows and are removed first.
-Ledger accountLedger(Database& db, int companyId, qint64 code, const QString& name, const QDate& from,
-                     const QDate& to);
+Ledger accountLedger(Database& db, int companyId, qint64 code, const QString& name, const QDate& from, const QDate& to);
 
 // What the account ledger prints.
 ReportData ledgerData(const Ledger& l, const QString& societyName);

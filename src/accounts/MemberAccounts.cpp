@@ -32,8 +32,7 @@ const QString kInsertAccount = QStringLiteral(
 void insertAccount(Database& db, int companyId, const MemberAccountKind& k, qint64 code, const QString& name,
                    qint64 memberNo)
 {
-    db.execute(kInsertAccount,
-               {companyId, QString::fromUtf16(k.group).trimmed(), code, name.trimmed(), memberNo});
+    db.execute(kInsertAccount, {companyId, QString::fromUtf16(k.group).trimmed(), code, name.trimmed(), memberNo});
 }
 
 qint64 nextAccountCode(Database& db)

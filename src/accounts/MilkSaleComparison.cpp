@@ -32,8 +32,8 @@ QStringList customerNames(Database& db)
 QStringList customerNames(Database& db, int companyId)
 {
     QStringList names;
-    QSqlQuery q =
-        db.exec(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY rowid"), {companyId});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY rowid"),
+                          {companyId});
     while (q.next())
         names.append(q.value(0).toString());
     return names;

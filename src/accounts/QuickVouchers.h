@@ -63,8 +63,7 @@ inline const QString kPaymentReport = QStringLiteral("KharchPavati.rpt");
 
 // The one journal row of that date and number, laid out for its printed voucher (the amount in words
 // as stored); nothing when there is no such row.
-std::optional<ReportData> voucherReportData(Database& db, const QDate& date, qint64 number,
-                                            const QString& societyName);
+std::optional<ReportData> voucherReportData(Database& db, const QDate& date, qint64 number, const QString& societyName);
 
 } // namespace quickvoucher
 

@@ -55,10 +55,10 @@ QString checkRateCell(Database& db, RateGrid grid, std::optional<qint64> rowId, 
         const auto n = wholeAboveZero(text);
         if (!n)
             return kMemberNoNotValid;
-        const bool listed = db.record(QStringLiteral("SELECT 1 FROM %1 WHERE MemberNo = ? AND rowid <> ? LIMIT 1")
-                                          .arg(tableOf(grid)),
-                                      {*n, rowId.value_or(-1)})
-                                .has_value();
+        const bool listed =
+            db.record(QStringLiteral("SELECT 1 FROM %1 WHERE MemberNo = ? AND rowid <> ? LIMIT 1").arg(tableOf(grid)),
+                      {*n, rowId.value_or(-1)})
+                .has_value();
         return listed ? kMemberListed : QString();
     }
     if (column >= 2 && !numbers::isNumeric(text))
@@ -69,10 +69,11 @@ QString checkRateCell(Database& db, RateGrid grid, std::optional<qint64> rowId, 
 qint64 addRateRow(Database& db, RateGrid grid, qint64 memberNo)
 {
     Transaction t(db);
-    const QString sql = grid == RateGrid::Advance
-                            ? QStringLiteral("INSERT INTO InstallmentTable (MemberNo, MemberName, Kapat) VALUES (?, '', 0)")
-                            : QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, MemberName, CowDKapat, "
-                                             "BuffDKapat) VALUES (?, '', 0, 0)");
+    const QString sql =
+        grid == RateGrid::Advance
+            ? QStringLiteral("INSERT INTO InstallmentTable (MemberNo, MemberName, Kapat) VALUES (?, '', 0)")
+            : QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, MemberName, CowDKapat, "
+                             "BuffDKapat) VALUES (?, '', 0, 0)");
     db.execute(sql, {memberNo});
     const qint64 id = db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
     t.commit();

@@ -123,9 +123,10 @@ QStringList feedItemNames(Database& db, int companyId)
 
 std::optional<QString> feedItem(Database& db, int companyId, const QString& name)
 {
-    const auto r = db.record(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE CompanyID = ? AND KhadyaName = ? "
-                                            "LIMIT 1"),
-                             {companyId, name});
+    const auto r =
+        db.record(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE CompanyID = ? AND KhadyaName = ? "
+                                 "LIMIT 1"),
+                  {companyId, name});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -148,10 +149,11 @@ SheetSave saveSheet(Database& db, int companyId, const DeductionSheet& s)
         values << h;
     values << sheetTotal(s.heads) << (item.isEmpty() ? QVariant() : QVariant(item))
            << (s.bags ? QVariant(*s.bags) : QVariant()) << (s.rate ? QVariant(*s.rate) : QVariant());
-    db.execute(QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
-                              "Uchal1, Uchal2, Uchal3, Uchal4, Uchal5, Uchal6, Uchal7, TotalUchal, KhadyaName, Qty, Rate) "
-                              "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-               values);
+    db.execute(
+        QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
+                       "Uchal1, Uchal2, Uchal3, Uchal4, Uchal5, Uchal6, Uchal7, TotalUchal, KhadyaName, Qty, Rate) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        values);
     recomputeStock(db, item);
     t.commit();
     return {SheetOutcome::Saved, number};
@@ -202,8 +204,9 @@ std::optional<DeductionSheet> loadSheet(Database& db, int companyId, int sheetNo
 
 SheetList allSheets(int companyId)
 {
-    return {QStringLiteral("SELECT %1 FROM UchalMaster WHERE CompanyId = ? ORDER BY TranDate, TranId").arg(kSheetColumns),
-            {companyId}};
+    return {
+        QStringLiteral("SELECT %1 FROM UchalMaster WHERE CompanyId = ? ORDER BY TranDate, TranId").arg(kSheetColumns),
+        {companyId}};
 }
 
 SheetList sheetsOfDate(int companyId, const QDate& date)

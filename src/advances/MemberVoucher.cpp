@@ -18,8 +18,8 @@ const MemberVoucherSetup kSetups[] = {
      QuickScreen::CashPayment, true, true, true, true, true, true, false, false, true, true,
      membervouchers::kAdvanceNarration, QString(), quickvoucher::kPaymentReport},
     {MemberVoucherScreen::AdvanceReceipt, "frmUchalReceipt", "Member Uchal Receipt", kReceipt, true,
-     QuickScreen::CashReceipt, true, true, false, false, false, false, false, false, false, false, QString(),
-     QString(), quickvoucher::kReceiptReport},
+     QuickScreen::CashReceipt, true, true, false, false, false, false, false, false, false, false, QString(), QString(),
+     quickvoucher::kReceiptReport},
     {MemberVoucherScreen::DepositRefund, "frmThevNave", "Refund Deposit", kPayment, false, QuickScreen::CashPayment,
      false, false, false, false, true, false, true, true, true, true, QString(), QString(),
      quickvoucher::kPaymentReport},
@@ -75,8 +75,8 @@ std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberN
 
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name)
 {
-    return memberOf(members::findMember(db, members::By::Name(name), members::Company::Open(companyId),
-                                        members::Order::Number));
+    return memberOf(
+        members::findMember(db, members::By::Name(name), members::Company::Open(companyId), members::Order::Number));
 }
 
 QStringList memberNames(Database& db, int companyId)

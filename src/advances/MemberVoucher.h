@@ -29,22 +29,22 @@ struct MemberVoucherSetup {
     MemberVoucherScreen screen;
     const char* formName;
     const char* caption;
-    QString typeWord;        // the voucher type it is opened with
-    bool cashOnDebit;        // the advance receipt; the others keep cash on the credit side
-    QuickScreen listSet;     // which statement set fills the name lists by type
-    bool datePicker;         // a date picker, else a masked date box
-    bool cashShown;          // the cash account's boxes are on the screen
-    bool hasNarrationList;   // NarrationMaster offered in the narration box
-    bool hasDirectPrint;     // the direct-print box
-    bool hasReportSwitch;    // the report box; without it every voucher of the type is shown
-    bool hasDepositSwitch;   // "Refund Depost" shown
+    QString typeWord;         // the voucher type it is opened with
+    bool cashOnDebit;         // the advance receipt; the others keep cash on the credit side
+    QuickScreen listSet;      // which statement set fills the name lists by type
+    bool datePicker;          // a date picker, else a masked date box
+    bool cashShown;           // the cash account's boxes are on the screen
+    bool hasNarrationList;    // NarrationMaster offered in the narration box
+    bool hasDirectPrint;      // the direct-print box
+    bool hasReportSwitch;     // the report box; without it every voucher of the type is shown
+    bool hasDepositSwitch;    // "Refund Depost" shown
     bool depositSwitchTicked; // ... and its state at opening
     bool hasRefundAll;
     bool emptyMemberNoToZero;
-    bool keepsMemberName;    // the member name box keeps the last name after a save
+    bool keepsMemberName;            // the member name box keeps the last name after a save
     QString defaultNarrationAtSave;  // put in at the save when the narration is empty
     QString defaultNarrationOnLeave; // put in when the narration box is left empty
-    QString report;          // the printed voucher
+    QString report;                  // the printed voucher
 
     static const MemberVoucherSetup& of(MemberVoucherScreen screen);
 };

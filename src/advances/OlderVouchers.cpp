@@ -42,9 +42,10 @@ qint64 memberOfVoucher(Database& db, int companyId, const QDate& date, int vouch
 
 std::optional<Stored> stored(Database& db, int companyId, const QDate& date, int voucherNo)
 {
-    const auto r = db.record(QStringLiteral("SELECT Amount, DAccountName FROM TransactionsMaster WHERE CompanyId = ? AND "
-                                            "TranDate = ? AND TranId = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, date, voucherNo});
+    const auto r =
+        db.record(QStringLiteral("SELECT Amount, DAccountName FROM TransactionsMaster WHERE CompanyId = ? AND "
+                                 "TranDate = ? AND TranId = ? ORDER BY rowid LIMIT 1"),
+                  {companyId, date, voucherNo});
     if (!r)
         return std::nullopt;
     Stored s;
@@ -58,9 +59,10 @@ std::optional<Stored> stored(Database& db, int companyId, const QDate& date, int
 void insertLines(Database& db, int companyId, const AdvanceVoucher& v)
 {
     for (const VoucherLine& l : v.lines.lines())
-        db.execute(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                                  "Amount) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {companyId, v.date, v.voucherNo, v.memberNo, l.advanceType, l.amount});
+        db.execute(
+            QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                           "Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+            {companyId, v.date, v.voucherNo, v.memberNo, l.advanceType, l.amount});
 }
 
 void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
@@ -73,8 +75,9 @@ void deleteLines(Database& db, int companyId, const QDate& date, int voucherNo)
 
 bool creditSalesAreAdvances(Database& db)
 {
-    return db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed() ==
-           QLatin1String("Sales");
+    return db.scalar(QStringLiteral("SELECT UchalEntry FROM AutoSettings ORDER BY rowid LIMIT 1"))
+               .toString()
+               .trimmed() == QLatin1String("Sales");
 }
 
 QStringList FillAdvanceTypes(Database& db)

@@ -31,8 +31,8 @@ Plan plan(Database& db, int companyId)
                                    "WHERE m.CompanyId = ? ORDER BY m.MemberNo"),
                     {companyId})) {
         const bool linked = !r.value(2).isNull() && r.value(3).toBool();
-        members.append({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toLongLong(), r.value(4).toString(),
-                        linked});
+        members.append(
+            {r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toLongLong(), r.value(4).toString(), linked});
         if (linked)
             codes.insert(r.value(2).toLongLong());
     }

@@ -9,10 +9,11 @@ int refillTransactionsCopy(Database& db, int companyId, const QDate& from, const
     int copied = 0;
     // One statement a type, each prepared once: the types are few and bound.
     for (const QString& type : types) {
-        copied += db.execute(QStringLiteral("INSERT INTO TransactionsMasterTemp (CompanyId, TranDate, Amount, TranType) SELECT ?, "
-                                  "TranDate, Amount, TranType FROM TransactionsMaster WHERE CompanyId = ? AND TranDate >= ? "
-                                  "AND TranDate <= ? AND TranType = ?"),
-                   {companyId, companyId, from, to, type});
+        copied += db.execute(
+            QStringLiteral("INSERT INTO TransactionsMasterTemp (CompanyId, TranDate, Amount, TranType) SELECT ?, "
+                           "TranDate, Amount, TranType FROM TransactionsMaster WHERE CompanyId = ? AND TranDate >= ? "
+                           "AND TranDate <= ? AND TranType = ?"),
+            {companyId, companyId, from, to, type});
     }
     t.commit();
     return copied;

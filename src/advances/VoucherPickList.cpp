@@ -22,9 +22,10 @@ QString PickRow::dateText() const
 QList<PickRow> LoadVoucherList(Database& db, int companyId)
 {
     QList<PickRow> rows;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TranId, TranDate, Amount FROM TransactionsMaster WHERE CompanyId = ? AND "
-                                         "TranType = ? AND trim(BillNo) = ? ORDER BY TranDate, TranId"),
-                          {companyId, kPaymentType, kAdvanceMark});
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT TranId, TranDate, Amount FROM TransactionsMaster WHERE CompanyId = ? AND "
+                               "TranType = ? AND trim(BillNo) = ? ORDER BY TranDate, TranId"),
+                {companyId, kPaymentType, kAdvanceMark});
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDouble()});
     return rows;

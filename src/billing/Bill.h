@@ -82,9 +82,9 @@ std::array<int, 4> headOrder(PaymentFormat format);
 
 // The switches of the screen's method frame.
 struct BillOptions {
-    bool roundUp = false;       // "Round up Calculation": transports and deposits to whole rupees (format 1 only)
-    bool autoDeduction = true;  // "Auto Deduction": without it heads 2 to 4 deduct nothing (not format 2)
-    bool multiRun = false;      // the many-members run with postings caps heads 2 to 4
+    bool roundUp = false;      // "Round up Calculation": transports and deposits to whole rupees (format 1 only)
+    bool autoDeduction = true; // "Auto Deduction": without it heads 2 to 4 deduct nothing (not format 2)
+    bool multiRun = false;     // the many-members run with postings caps heads 2 to 4
     PaymentFormat format = PaymentFormat::One; // the preparation gives it to the bill
 };
 

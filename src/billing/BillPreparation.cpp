@@ -64,9 +64,11 @@ double qualifyingLitres(Database& db, int companyId, const Bill& bill, bool cow,
     static const QString kBuff = QStringLiteral("SELECT SUM(Liters) FROM MilkCollections WHERE CompanyId = ? AND "
                                                 "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? AND "
                                                 "COALESCE(Animal, '') <> ? AND ");
-    const QString condition = bill.format == PaymentFormat::Two ? QStringLiteral("Liters >= ?") : QStringLiteral("Fat >= ?");
-    return db.scalar((cow ? kCow : kBuff) + condition,
-                     {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate, collection::Cow, threshold})
+    const QString condition = bill.format == PaymentFormat::Two ? QStringLiteral("Liters >= ?")
+                                                                : QStringLiteral("Fat >= ?");
+    return db
+        .scalar((cow ? kCow : kBuff) + condition,
+                {companyId, bill.key.memberNo, bill.key.fromDate, bill.key.toDate, collection::Cow, threshold})
         .toDouble();
 }
 
@@ -76,7 +78,8 @@ double perLitreTransport(Database& db, int companyId, const Bill& bill, bool cow
     QString t = threshold.trimmed();
     if (t.isEmpty())
         t = QStringLiteral("0");
-    const double qualifying = t == QLatin1String("0") ? litres : qualifyingLitres(db, companyId, bill, cow, numbers::val(t));
+    const double qualifying = t == QLatin1String("0") ? litres
+                                                      : qualifyingLitres(db, companyId, bill, cow, numbers::val(t));
     const double amount = qualifying * perLitre;
     return roundUp ? toRupees(amount) : amount;
 }
@@ -84,9 +87,10 @@ double perLitreTransport(Database& db, int companyId, const Bill& bill, bool cow
 void loadPreviousBillBalances(Database& db, Bill& bill)
 {
     bill.preDepoBal = 0;
-    const auto row = db.values(QStringLiteral("SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = ? "
-                                              "AND MemberNo = ? AND ToDate < ? ORDER BY FromDate DESC LIMIT 1"),
-                               {bill.key.companyId, bill.key.memberNo, bill.key.fromDate});
+    const auto row =
+        db.values(QStringLiteral("SELECT CurrDepoBal, CurrUchal1 FROM DudhBillNaveTable WHERE CompanyId = ? "
+                                 "AND MemberNo = ? AND ToDate < ? ORDER BY FromDate DESC LIMIT 1"),
+                  {bill.key.companyId, bill.key.memberNo, bill.key.fromDate});
     if (row) {
         bill.preDepoBal = row->value(0).toDouble();
         bill.head(1).previous = row->value(1).toDouble();
@@ -165,8 +169,8 @@ BillAccounts::BillAccounts(Database& db, const BillMember& member)
                          .arg(i);
         return QStringLiteral("SELECT ") + parts.join(QStringLiteral(", "));
     }();
-    const qint64 codes[] = {member.thevAccount, member.khadyaSaleAccount, member.advanceAccount,
-                            member.dudhSaleAccount, member.dudhPurchaseAccount};
+    const qint64 codes[] = {member.thevAccount, member.khadyaSaleAccount, member.advanceAccount, member.dudhSaleAccount,
+                            member.dudhPurchaseAccount};
     const auto r = db.values(read, {codes[0], codes[1], codes[2], codes[3], codes[4]});
     for (int i = 0; i < 5; ++i)
         if (r && r->at(3 * i).toBool() && !m_rows.contains(codes[i]))
@@ -204,13 +208,14 @@ std::optional<BillMember> LoadBillMemberByName(Database& db, int companyId, cons
 
 std::optional<MemberBillSettings> LoadMemberSettings(Database& db, int companyId, qint64 memberNo)
 {
-    const auto r = db.values(QStringLiteral("SELECT CowTransport, BuffTransport, CowCommission, BuffCommission, CowThev, "
-                                            "BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
-                                            "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
-                                            "CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
-                                            "BuffVikasNidhiFatCondition FROM MembersPersonalSetting WHERE CompanyId = ? "
-                                            "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, memberNo});
+    const auto r =
+        db.values(QStringLiteral("SELECT CowTransport, BuffTransport, CowCommission, BuffCommission, CowThev, "
+                                 "BuffThev, Uchal1Installment, Uchal2Installment, Uchal3Installment, "
+                                 "Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                                 "CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
+                                 "BuffVikasNidhiFatCondition FROM MembersPersonalSetting WHERE CompanyId = ? "
+                                 "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                  {companyId, memberNo});
     if (!r)
         return std::nullopt;
     MemberBillSettings s;
@@ -250,8 +255,8 @@ bool SumPeriodMilk(Database& db, int companyId, Bill& bill, const BillOptions& o
     };
     QList<Row> rows;
     while (q.next())
-        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(),
-                        q.value(3).toBool(), q.value(4).toDouble(), q.value(5).toDouble()});
+        rows.push_back({isCow(q.value(0).toString()), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toBool(),
+                        q.value(4).toDouble(), q.value(5).toDouble()});
     if (rows.isEmpty())
         return false;
     bill.cowLiters = bill.buffLiters = bill.cowAmount = bill.buffAmount = 0;
@@ -353,7 +358,7 @@ void AllocateDeductions(Bill& bill, const BillOptions& options)
     };
     // Format 2's run serves milk sold to the member before feed and advance.
     const std::array<int, 6> order = bill.format == PaymentFormat::Two ? std::array<int, 6>{4, 2, 3, 5, 6, 7}
-                                                                    : std::array<int, 6>{2, 3, 4, 5, 6, 7};
+                                                                       : std::array<int, 6>{2, 3, 4, 5, 6, 7};
     for (const int k : order) {
         Head& h = bill.head(k);
         if (k >= 5 || options.multiRun)

@@ -18,8 +18,8 @@ std::optional<BillMember> LoadBillMemberByName(Database& db, int companyId, cons
 class BillAccounts {
 public:
     BillAccounts(Database& db, const BillMember& member);
-    bool exists(qint64 code) const;      // a row with a name: a deduction can be posted to it
-    bool rowExists(qint64 code) const;   // any row
+    bool exists(qint64 code) const;    // a row with a name: a deduction can be posted to it
+    bool rowExists(qint64 code) const; // any row
     QString name(qint64 code) const;
 
 private:
@@ -69,9 +69,9 @@ bool CalBillTotals(Bill& bill);
 
 // How a preparation ended.
 enum class Prepared {
-    Bill,       // the bill is prepared
-    NoSettings, // the member has no personal settings: no milk figures, his balances only
-    NoMilk,     // he poured nothing in the period: his balances only
+    Bill,              // the bill is prepared
+    NoSettings,        // the member has no personal settings: no milk figures, his balances only
+    NoMilk,            // he poured nothing in the period: his balances only
     NoSupplierAccount, // he has no milk-supplier account to credit his milk to: no bill
 };
 

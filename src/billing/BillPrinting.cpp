@@ -40,12 +40,11 @@ QString dateOf(const QVariant& v)
 }
 
 // The bill columns a layout shows, as display texts.
-const char* const kAmountColumns[] = {"CowLiters",      "BuffLiters",     "GrossLiters",        "CowAmount",
-                                      "BuffAmount",     "GrossAmount",    "CowCommission",      "BuffCommission",
-                                      "CowTransport",   "BuffTransport",  "GrossKharediAmount", "MagilFarakJama",
-                                      "EkunJama",       "CowDeposit",     "BuffDeposit",        "MagilFarakNave",
-                                      "EkunNave",       "GrossBill",      "Discount",           "NetBill",
-                                      "PreviousBalance", "CurrentBalance"};
+const char* const kAmountColumns[] = {
+    "CowLiters",     "BuffLiters",     "GrossLiters",     "CowAmount",      "BuffAmount",         "GrossAmount",
+    "CowCommission", "BuffCommission", "CowTransport",    "BuffTransport",  "GrossKharediAmount", "MagilFarakJama",
+    "EkunJama",      "CowDeposit",     "BuffDeposit",     "MagilFarakNave", "EkunNave",           "GrossBill",
+    "Discount",      "NetBill",        "PreviousBalance", "CurrentBalance"};
 
 QVariantMap billRow(const QSqlQuery& q)
 {
@@ -182,7 +181,8 @@ std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 m
 
 qint64 highestMemberNo(Database& db, int companyId)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT max(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {companyId});
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT max(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {companyId});
     return v.isNull() || v.toLongLong() < 1 ? 1 : v.toLongLong();
 }
 
@@ -217,30 +217,32 @@ ReportData billReportData(Database& db, const BillPrint& p, const QDate& start, 
     data.setParameter(ReportData::SocietyName, societyName);
     data.setParameter(ReportData::Period,
                       QStringLiteral("%1 - %2").arg(dates::dateText(start), dates::dateText(p.paymentDate)));
-    QSqlQuery q = periodSelection
-                      ? db.exec(QStringLiteral("SELECT ") + kBillColumns +
-                                    QStringLiteral("WHERE b.CompanyId = ? AND b.FromDate = ? AND b.MemberNo >= ? AND "
-                                                   "b.MemberNo <= ? ORDER BY b.MemberNo, b.TranId"),
-                                {p.companyId, start, p.fromNo, p.toNo})
-                      : db.exec(QStringLiteral("SELECT ") + kBillColumns +
-                                    QStringLiteral("WHERE b.CompanyId = ? AND b.PaymentDate = ? AND b.MemberNo >= ? AND "
-                                                   "b.MemberNo <= ? ORDER BY b.MemberNo, b.TranId"),
-                                {p.companyId, p.paymentDate, p.fromNo, p.toNo});
+    QSqlQuery q =
+        periodSelection
+            ? db.exec(QStringLiteral("SELECT ") + kBillColumns +
+                          QStringLiteral("WHERE b.CompanyId = ? AND b.FromDate = ? AND b.MemberNo >= ? AND "
+                                         "b.MemberNo <= ? ORDER BY b.MemberNo, b.TranId"),
+                      {p.companyId, start, p.fromNo, p.toNo})
+            : db.exec(QStringLiteral("SELECT ") + kBillColumns +
+                          QStringLiteral("WHERE b.CompanyId = ? AND b.PaymentDate = ? AND b.MemberNo >= ? AND "
+                                         "b.MemberNo <= ? ORDER BY b.MemberNo, b.TranId"),
+                      {p.companyId, p.paymentDate, p.fromNo, p.toNo});
     QList<QVariantMap> bills;
     while (q.next())
         bills.append(billRow(q));
 
     // The day lines of the period, per member, as the half-page layouts list them.
     QHash<qint64, QVariantList> lines;
-    QSqlQuery l = db.exec(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, AmountM, "
-                                         "LitersE, FatE, SNFE, RateE, AmountE FROM DudhBillCollectionDetails WHERE "
-                                         "CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo >= ? AND "
-                                         "MemberNo <= ? ORDER BY MemberNo, BillwiseSrNo"),
-                          {p.companyId, start, p.paymentDate, p.fromNo, p.toNo});
+    QSqlQuery l =
+        db.exec(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, SNFM, RateM, AmountM, "
+                               "LitersE, FatE, SNFE, RateE, AmountE FROM DudhBillCollectionDetails WHERE "
+                               "CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo >= ? AND "
+                               "MemberNo <= ? ORDER BY MemberNo, BillwiseSrNo"),
+                {p.companyId, start, p.paymentDate, p.fromNo, p.toNo});
     static const QString kDate = QStringLiteral("date"), kShift = QStringLiteral("shift");
-    static const QString kSides[] = {QStringLiteral("LitersM"), QStringLiteral("FatM"),   QStringLiteral("SNFM"),
+    static const QString kSides[] = {QStringLiteral("LitersM"), QStringLiteral("FatM"),    QStringLiteral("SNFM"),
                                      QStringLiteral("RateM"),   QStringLiteral("AmountM"), QStringLiteral("LitersE"),
-                                     QStringLiteral("FatE"),    QStringLiteral("SNFE"),   QStringLiteral("RateE"),
+                                     QStringLiteral("FatE"),    QStringLiteral("SNFE"),    QStringLiteral("RateE"),
                                      QStringLiteral("AmountE")};
     while (l.next()) {
         QVariantMap line;
@@ -262,8 +264,8 @@ ReportData billReportData(Database& db, const BillPrint& p, const QDate& start, 
     return data;
 }
 
-ReportData billSummaryData(Database& db, int companyId, const QDate& from, const QDate& to, qint64 fromNo,
-                           qint64 toNo, const QString& societyName)
+ReportData billSummaryData(Database& db, int companyId, const QDate& from, const QDate& to, qint64 fromNo, qint64 toNo,
+                           const QString& societyName)
 {
     ReportData data;
     data.setParameter(ReportData::SocietyName, societyName);

@@ -74,8 +74,8 @@ void deleteScratchBills(Database& db);
 
 // The bills of the member range whose payment dates lie in the range, for the bill summaries: one row
 // per bill, and the same bills grouped by member with each member's totals.
-ReportData billSummaryData(Database& db, int companyId, const QDate& from, const QDate& to, qint64 fromNo,
-                           qint64 toNo, const QString& societyName);
+ReportData billSummaryData(Database& db, int companyId, const QDate& from, const QDate& to, qint64 fromNo, qint64 toNo,
+                           const QString& societyName);
 
 // The member's name in the company, or nothing when the company has no such member.
 std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 memberNo);

@@ -24,7 +24,8 @@ const QString kInsertBill = QStringLiteral(
     "INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, Animal, "
     "CowLiters, BuffLiters, GrossLiters, CowAmount, BuffAmount, GrossAmount, CowCommission, BuffCommission, "
     "CowTransport, BuffTransport, GrossKharediAmount, MagilFarakJama, EkunJama, CowDeposit, BuffDeposit, "
-    "MagilFarakNave, EkunNave, GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, Address, City, RsInWords) "
+    "MagilFarakNave, EkunNave, GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, Address, City, "
+    "RsInWords) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kDeleteNave = QStringLiteral(
     "DELETE FROM DudhBillNaveTable WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND PaymentDate = ? AND "
@@ -83,15 +84,20 @@ void PostBillVouchers(Database& db, const Bill& bill, const BillMember& m, const
     const QString& j = vouchertype::kJournal;
     QList<JournalRow> rows;
     if (bill.ekunJama > 0)
-        post(db, bill, {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
-                        vouchertype::kCreditPurchase}, rows, moves);
+        post(db, bill,
+             {kMilkPurchaseAccount, kMilkPurchaseName, s, supplier, bill.ekunJama, "dUQa KrodI ³baIla´",
+              vouchertype::kCreditPurchase},
+             rows, moves);
     if (bill.depositPlus > 0)
         post(db, bill, {s, supplier, m.thevAccount, thev, bill.depositPlus, "zova ³baIla kpat´", j}, rows, moves);
     if (bill.head(1).deducted > 0)
-        post(db, bill, {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
-                        "sToSanarI caajao-sa ³baIla kpat´", j}, rows, moves);
+        post(db, bill,
+             {s, supplier, kStationeryAccount, kStationeryName, bill.head(1).deducted,
+              "sToSanarI caajao-sa ³baIla kpat´", j},
+             rows, moves);
     if (bill.head(2).deducted > 0)
-        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, rows, moves);
+        post(db, bill, {s, supplier, m.khadyaSaleAccount, feed, bill.head(2).deducted, "KaV ³baIla kpat´", j}, rows,
+             moves);
     if (bill.head(3).deducted > 0)
         post(db, bill, {s, supplier, m.advanceAccount, advance, bill.head(3).deducted, "A^Dvhansa ³baIla kpat´", j},
              rows, moves);
@@ -174,9 +180,10 @@ BillCheck CheckNewBill(Database& db, int companyId, qint64 memberNo, const QDate
 
 bool HasLaterBill(Database& db, int companyId, qint64 memberNo, const QDate& after)
 {
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ? AND "
-                                    "FromDate > ?)"),
-                     {companyId, memberNo, after})
+    return db
+        .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ? AND "
+                               "FromDate > ?)"),
+                {companyId, memberNo, after})
         .toBool();
 }
 
@@ -191,8 +198,12 @@ std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 
     if (!r)
         return std::nullopt;
     StoredBill b;
-    b.key = {companyId, dates::fromIsoDate(r->value(0).toString()), dates::fromIsoDate(r->value(1).toString()),
-             dates::fromIsoDate(r->value(2).toString()), r->value(3).toLongLong(), r->value(4).toLongLong()};
+    b.key = {companyId,
+             dates::fromIsoDate(r->value(0).toString()),
+             dates::fromIsoDate(r->value(1).toString()),
+             dates::fromIsoDate(r->value(2).toString()),
+             r->value(3).toLongLong(),
+             r->value(4).toLongLong()};
     b.memberName = r->value(5).toString();
     b.grossAmount = r->value(6).toDouble();
     b.ekunJama = r->value(7).toDouble();
@@ -336,7 +347,8 @@ PeriodDelete deletePeriodBills(Database& db, int companyId, const QDate& from, c
             // The member's bills, postings and the balances they stood on go together.
             Transaction t(db);
             const QVariantList k{companyId, from, to, m};
-            const QString where = QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
+            const QString where =
+                QStringLiteral(" WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo = ?");
             db.execute(QStringLiteral("DELETE FROM DudhBillTable") + where, k);
             db.execute(QStringLiteral("DELETE FROM DudhBillNaveTable") + where, k);
             db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails") + where, k);

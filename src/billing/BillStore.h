@@ -45,9 +45,9 @@ std::optional<StoredBill> CheckExistingBill(Database& db, int companyId, qint64 
 
 enum class SaveOutcome {
     Saved,
-    NoCompany, // no company-year is open
-    NoMember,  // no member number or name on the bill
-    NotFormed, // the deductions exceed the credit
+    NoCompany,         // no company-year is open
+    NoMember,          // no member number or name on the bill
+    NotFormed,         // the deductions exceed the credit
     NegativeDeduction, // the deposit or a deduction of heads 1 to 4 is below 0: it would count but not post
     Duplicate,
     BackDated,

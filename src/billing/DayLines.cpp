@@ -48,8 +48,9 @@ void deleteLines(Database& db, const BillKey& k, ReplaceLines replace)
 
 QVariantList lineValues(const BillKey& k, const QString& name, const QVariant& serial, const Line& l)
 {
-    return {k.companyId, k.fromDate, k.toDate, k.paymentDate, k.tranId, k.memberNo, name, serial, l.date, l.shift,
-            l.m.liters, l.m.fat, l.m.snf, l.m.rate, l.m.amount, l.e.liters, l.e.fat, l.e.snf, l.e.rate, l.e.amount};
+    return {k.companyId, k.fromDate, k.toDate, k.paymentDate, k.tranId, k.memberNo, name,
+            serial,      l.date,     l.shift,  l.m.liters,    l.m.fat,  l.m.snf,    l.m.rate,
+            l.m.amount,  l.e.liters, l.e.fat,  l.e.snf,       l.e.rate, l.e.amount};
 }
 
 // Lays one member's pourings of a period, read in CollectionDate and CollectionNo order, into the
@@ -118,8 +119,8 @@ void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberNa
     t.commit();
 }
 
-void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate,
-                               qint64 fromNo, qint64 toNo)
+void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate, qint64 fromNo,
+                               qint64 toNo)
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails WHERE CompanyId = ? AND FromDate = ? AND "
@@ -160,10 +161,11 @@ void BuildBillPouringLines(Database& db, const BillKey& key)
 {
     Transaction t(db);
     deleteLines(db, key, ReplaceLines::OfThisBill);
-    auto q = db.exec(QStringLiteral("SELECT MemberName, CollectionDate, CollectionTime, Animal, Liters, Fat, Snf, Rate, "
-                                    "Amount FROM MilkCollectionsSNF WHERE CompanyId = ? AND MemberNo = ? AND "
-                                    "CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionNo"),
-                     {key.companyId, key.memberNo, key.fromDate, key.toDate});
+    auto q =
+        db.exec(QStringLiteral("SELECT MemberName, CollectionDate, CollectionTime, Animal, Liters, Fat, Snf, Rate, "
+                               "Amount FROM MilkCollectionsSNF WHERE CompanyId = ? AND MemberNo = ? AND "
+                               "CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionNo"),
+                {key.companyId, key.memberNo, key.fromDate, key.toDate});
     while (q.next()) {
         Line line;
         line.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);

@@ -22,8 +22,8 @@ void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberNa
 // The day lines bill printing builds for every member number of the range at once, from one read of the
 // range's pourings: bill number 0, the member's number as his name, the payment date as the period's
 // last day. The range's earlier lines of the same period and date are replaced. One transaction.
-void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate,
-                               qint64 fromNo, qint64 toNo);
+void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate, qint64 fromNo,
+                               qint64 toNo);
 
 // One line per pouring of the period: cow on the M side, any other animal on the E side. One transaction.
 void BuildBillPouringLines(Database& db, const BillKey& key);

@@ -53,8 +53,8 @@ struct UchalType {
     int typeId;
 };
 
-const QString kPaymentRows = QStringLiteral(
-    "FROM MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND MemberNo <= ?");
+const QString kPaymentRows =
+    QStringLiteral("FROM MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND MemberNo <= ?");
 
 QString money(const QVariant& v)
 {
@@ -120,12 +120,13 @@ PreviousBillResult runPreviousModelBills(Database& db, const PreviousBillInput& 
         db.scalar(QStringLiteral("SELECT FromDate FROM CompanyMaster WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
                   {in.companyId})
             .toString());
-    const bool repeats =
-        db.scalar(QStringLiteral("SELECT RepeatCollection FROM AutoSettings ORDER BY rowid LIMIT 1")).toString().trimmed() ==
-        kYes;
+    const bool repeats = db.scalar(QStringLiteral("SELECT RepeatCollection FROM AutoSettings ORDER BY rowid LIMIT 1"))
+                             .toString()
+                             .trimmed() == kYes;
     QList<UchalType> types;
-    for (const QSqlRecord& r : db.records(
-             QStringLiteral("SELECT UchalType, TypeId FROM UchalTypes WHERE CompanyId = ? ORDER BY rowid"), {in.companyId}))
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT UchalType, TypeId FROM UchalTypes WHERE CompanyId = ? ORDER BY rowid"),
+                    {in.companyId}))
         types.append({r.value(0).toString().trimmed(), r.value(1).toInt()});
 
     // Payments of one date may cover different periods: the pourings of every one of them are copied.
@@ -148,24 +149,26 @@ PreviousBillResult runPreviousModelBills(Database& db, const PreviousBillInput& 
     // Each shift's pourings of a member, day and animal in the order of their numbers.
     QHash<QString, QList<Poured>> poured;
     {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, CollectionTime, Liters, Fat, Rate, "
-                                             "Amount FROM MilkCollectionsTemp WHERE CompanyId = ? ORDER BY MemberNo, "
-                                             "CollectionDate, CollectionNo, rowid"),
-                              {in.companyId});
+        QSqlQuery q =
+            db.exec(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, CollectionTime, Liters, Fat, Rate, "
+                                   "Amount FROM MilkCollectionsTemp WHERE CompanyId = ? ORDER BY MemberNo, "
+                                   "CollectionDate, CollectionNo, rowid"),
+                    {in.companyId});
         while (q.next())
-            poured[pouringKey(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString())]
+            poured[pouringKey(q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString())]
                 .append({q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble()});
     }
 
     const QString linesOfPayment = QStringLiteral(
         "SELECT TRIM(AdvanceType), SUM(Amount) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND "
         "TranDate = ? GROUP BY TRIM(AdvanceType)");
-    const QString depositBefore = QStringLiteral(
-        "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate >= ? "
-        "AND TranDate < ? AND TRIM(AdvanceType) IN (?, ?)");
-    const QString depositOn = QStringLiteral(
-        "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate = ? "
-        "AND TRIM(AdvanceType) IN (?, ?)");
+    const QString depositBefore = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE "
+                                                 "CompanyId = ? AND MemberNo = ? AND TranDate >= ? "
+                                                 "AND TranDate < ? AND TRIM(AdvanceType) IN (?, ?)");
+    const QString depositOn = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId "
+                                             "= ? AND MemberNo = ? AND TranDate = ? "
+                                             "AND TRIM(AdvanceType) IN (?, ?)");
     const QString insertSummary = QStringLiteral(
         "INSERT INTO KapatSummary (CompanyId, MemberNo, Other, Uchal, Khadya, Kirana, PrevThev, CurrentThev, BalThev) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -186,7 +189,8 @@ PreviousBillResult runPreviousModelBills(Database& db, const PreviousBillInput& 
                 const QList<Poured> evenings = poured.value(pouringKey(p.member, day, animal, kEvening));
                 // The day's first pourings always make a line; further ones only where a member may pour
                 // more than once a shift, the n-th morning beside the n-th evening.
-                const qsizetype pairs = repeats ? std::max<qsizetype>(1, std::max(mornings.size(), evenings.size())) : 1;
+                const qsizetype pairs = repeats ? std::max<qsizetype>(1, std::max(mornings.size(), evenings.size()))
+                                                : 1;
                 for (qsizetype i = 0; i < pairs; ++i) {
                     const Poured m = i < mornings.size() ? mornings[i] : Poured{};
                     const Poured e = i < evenings.size() ? evenings[i] : Poured{};
@@ -221,13 +225,13 @@ PreviousBillResult runPreviousModelBills(Database& db, const PreviousBillInput& 
             else if (ty.typeId == 1 && ty.name == kGrocery)
                 kirana += v;
         }
-        const double previousDeposit = db.scalar(depositBefore, {in.companyId, p.member, in.yearFrom, p.paid, kCowDeposit,
-                                                                 kBuffDeposit})
-                                           .toDouble();
+        const double previousDeposit =
+            db.scalar(depositBefore, {in.companyId, p.member, in.yearFrom, p.paid, kCowDeposit, kBuffDeposit})
+                .toDouble();
         const double currentDeposit =
             db.scalar(depositOn, {in.companyId, p.member, p.paid, kCowDeposit, kBuffDeposit}).toDouble();
-        db.execute(insertSummary, {in.companyId, p.member, other, uchal, khadya, kirana, previousDeposit, currentDeposit,
-                                   previousDeposit + currentDeposit});
+        db.execute(insertSummary, {in.companyId, p.member, other, uchal, khadya, kirana, previousDeposit,
+                                   currentDeposit, previousDeposit + currentDeposit});
 
         // The deduction lines dated beside the first days of the period. The advance line is the one the
         // payment stored: the period's repayments were taken off it when the payment was worked out.
@@ -239,8 +243,9 @@ PreviousBillResult runPreviousModelBills(Database& db, const PreviousBillInput& 
                                                          {kFixed, p.fixedKapat}};
         for (int i = 0; i < detailLines; ++i) {
             const bool labelled = i < named.size();
-            db.execute(insertDetail, {in.companyId, p.member, p.from.addDays(i),
-                                      labelled ? named[i].first : QStringLiteral(""), labelled ? named[i].second : 0.0});
+            db.execute(insertDetail,
+                       {in.companyId, p.member, p.from.addDays(i), labelled ? named[i].first : QStringLiteral(""),
+                        labelled ? named[i].second : 0.0});
         }
         for (const QString& animal : {kCow, kBuffalo}) {
             QSet<QDate> dated;
@@ -280,16 +285,14 @@ ReportData previousBillData(Database& db, int companyId, const QString& societyN
     ReportData data;
     data.setParameter(ReportData::SocietyName, societyName);
     QList<QVariantMap> bills;
-    const QStringList amounts = {QStringLiteral("Liters"),       QStringLiteral("Amount"),
-                                 QStringLiteral("Kapat"),        QStringLiteral("NetAmount"),
-                                 QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance"),
-                                 QStringLiteral("TotalUchal"),   QStringLiteral("ThevKapatCow"),
-                                 QStringLiteral("ThevKapatBuff"), QStringLiteral("LitersCow"),
-                                 QStringLiteral("LitersBuff"),   QStringLiteral("CowAmount"),
-                                 QStringLiteral("BuffAmount"),   QStringLiteral("FixedKapat"),
-                                 QStringLiteral("PreviousAdvance")};
-    const QStringList kinds = {QStringLiteral("Other"),   QStringLiteral("Uchal"),       QStringLiteral("Khadya"),
-                               QStringLiteral("Kirana"),  QStringLiteral("PrevThev"),    QStringLiteral("CurrentThev"),
+    const QStringList amounts = {
+        QStringLiteral("Liters"),     QStringLiteral("Amount"),          QStringLiteral("Kapat"),
+        QStringLiteral("NetAmount"),  QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance"),
+        QStringLiteral("TotalUchal"), QStringLiteral("ThevKapatCow"),    QStringLiteral("ThevKapatBuff"),
+        QStringLiteral("LitersCow"),  QStringLiteral("LitersBuff"),      QStringLiteral("CowAmount"),
+        QStringLiteral("BuffAmount"), QStringLiteral("FixedKapat"),      QStringLiteral("PreviousAdvance")};
+    const QStringList kinds = {QStringLiteral("Other"),  QStringLiteral("Uchal"),    QStringLiteral("Khadya"),
+                               QStringLiteral("Kirana"), QStringLiteral("PrevThev"), QStringLiteral("CurrentThev"),
                                QStringLiteral("BalThev")};
     // Each scratch table is read once, its rows kept by member, so a society's bills read in one pass.
     QHash<qint64, QVariantMap> summaries;
@@ -306,11 +309,11 @@ ReportData previousBillData(Database& db, int companyId, const QString& societyN
         summaries.insert(member, m);
     }
     QHash<qint64, QVariantList> dayLines;
-    for (const QSqlRecord& l :
-         db.records(QStringLiteral("SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, "
-                                   "RateE, AmountE FROM MilkCollectionsME WHERE CompanyId = ? ORDER BY MemberNo, Animal, "
-                                   "CollectionDate, rowid"),
-                    {companyId})) {
+    for (const QSqlRecord& l : db.records(
+             QStringLiteral("SELECT MemberNo, CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, "
+                            "RateE, AmountE FROM MilkCollectionsME WHERE CompanyId = ? ORDER BY MemberNo, Animal, "
+                            "CollectionDate, rowid"),
+             {companyId})) {
         QVariantMap line;
         line.insert(QStringLiteral("date"), dates::dateText(dates::fromIsoDate(l.value(1).toString())));
         line.insert(QStringLiteral("animal"), l.value(2).toString());
@@ -329,8 +332,9 @@ ReportData previousBillData(Database& db, int companyId, const QString& societyN
         detail.insert(QStringLiteral("value"), money(k.value(2)));
         details[k.value(0).toLongLong()].append(detail);
     }
-    for (const QSqlRecord& r : db.records(
-             QStringLiteral("SELECT * FROM MilkPaymentsTemp WHERE CompanyId = ? ORDER BY MemberNo, rowid"), {companyId})) {
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT * FROM MilkPaymentsTemp WHERE CompanyId = ? ORDER BY MemberNo, rowid"),
+                    {companyId})) {
         QVariantMap bill = summaries.value(r.value(QStringLiteral("MemberNo")).toLongLong());
         const qint64 member = r.value(QStringLiteral("MemberNo")).toLongLong();
         bill.insert(QStringLiteral("MemberNo"), member);

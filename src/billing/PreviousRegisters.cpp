@@ -27,21 +27,21 @@ double sum(Database& db, const QString& sql, const QVariantList& params)
     return db.scalar(sql, params).toDouble();
 }
 
-const QString kDepositLinesOn = QStringLiteral(
-    "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate = ? AND "
-    "TRIM(AdvanceType) IN (?, ?)");
-const QString kDepositLinesSince = QStringLiteral(
-    "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate >= ? AND "
-    "TranDate < ? AND TRIM(AdvanceType) IN (?, ?)");
-const QString kOtherLinesBefore = QStringLiteral(
-    "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate < ? AND "
-    "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
-const QString kOtherLinesOn = QStringLiteral(
-    "SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate = ? AND "
-    "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
-const QString kAdvancesBefore = QStringLiteral(
-    "SELECT COALESCE(SUM(Amount), 0) FROM TransactionsDetails WHERE CompanyId = ? AND MemberNo = ? AND TranDate < ? AND "
-    "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
+const QString kDepositLinesOn = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE "
+                                               "CompanyId = ? AND MemberNo = ? AND TranDate = ? AND "
+                                               "TRIM(AdvanceType) IN (?, ?)");
+const QString kDepositLinesSince = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE "
+                                                  "CompanyId = ? AND MemberNo = ? AND TranDate >= ? AND "
+                                                  "TranDate < ? AND TRIM(AdvanceType) IN (?, ?)");
+const QString kOtherLinesBefore = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE "
+                                                 "CompanyId = ? AND MemberNo = ? AND TranDate < ? AND "
+                                                 "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
+const QString kOtherLinesOn = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM MilkPaymentsDetails WHERE CompanyId "
+                                             "= ? AND MemberNo = ? AND TranDate = ? AND "
+                                             "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
+const QString kAdvancesBefore = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM TransactionsDetails WHERE "
+                                               "CompanyId = ? AND MemberNo = ? AND TranDate < ? AND "
+                                               "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?)");
 const QString kReceiptsBefore = QStringLiteral(
     "SELECT COALESCE(SUM(Amount), 0) FROM AdvanceReceipt WHERE CompanyId = ? AND MemberNo = ? AND TranDate < ?");
 const QString kLitres = QStringLiteral(
@@ -57,10 +57,12 @@ const QString kInsertFull = QStringLiteral(
     "PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kInsertDeposit = QStringLiteral(
     "INSERT INTO MilkPaymentsRegister (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, "
-    "ThevKapat, PreviousBalance, CurrentBalance, ActualKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "ThevKapat, PreviousBalance, CurrentBalance, ActualKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?)");
 const QString kInsertAdvance = QStringLiteral(
     "INSERT INTO MilkPaymentsRegister (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, "
-    "OtherKapat, PreviousBalance, CurrentBalance, ActualKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "OtherKapat, PreviousBalance, CurrentBalance, ActualKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?)");
 
 struct Payment {
     QDate from;
@@ -96,9 +98,10 @@ void AddArrearsToKapatSummary(Database& db, const RegisterRange& r)
 {
     QList<qint64> members;
     {
-        auto q = db.exec(QStringLiteral("SELECT DISTINCT MemberNo FROM KapatSummary WHERE CompanyId = ? AND MemberNo >= ? "
-                                        "AND MemberNo <= ? ORDER BY MemberNo"),
-                         {r.companyId, r.firstMember, r.lastMember});
+        auto q =
+            db.exec(QStringLiteral("SELECT DISTINCT MemberNo FROM KapatSummary WHERE CompanyId = ? AND MemberNo >= ? "
+                                   "AND MemberNo <= ? ORDER BY MemberNo"),
+                    {r.companyId, r.firstMember, r.lastMember});
         while (q.next())
             members.append(q.value(0).toLongLong());
     }
@@ -126,12 +129,13 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
     const RegisterPeriod period = StoreRegisterPeriod(r);
     PreviousRegisterResult result;
     const QDate yearStart = dates::fromIsoDate(
-        db.scalar(QStringLiteral("SELECT FromDate FROM CompanyMaster WHERE CompanyId = ? LIMIT 1"), {r.companyId}).toString());
+        db.scalar(QStringLiteral("SELECT FromDate FROM CompanyMaster WHERE CompanyId = ? LIMIT 1"), {r.companyId})
+            .toString());
     const QString where = QStringLiteral("WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND MemberNo >= ? AND "
                                          "MemberNo <= ?");
     const QVariantList whereValues = {r.companyId, r.from, r.to, r.firstMember, r.lastMember};
-    const auto first = db.values(QStringLiteral("SELECT FromDate FROM MilkPayments ") + where + QStringLiteral(" LIMIT 1"),
-                                 whereValues);
+    const auto first = db.values(
+        QStringLiteral("SELECT FromDate FROM MilkPayments ") + where + QStringLiteral(" LIMIT 1"), whereValues);
     if (!first)
         return result;
     result.found = true;
@@ -148,9 +152,10 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
 
     QList<Payment> payments;
     {
-        auto q = db.exec(QStringLiteral("SELECT FromDate, PaymentDate, TranId, MemberNo, MemberName, Animal, Amount, Kapat, "
-                                        "NetAmount, PreviousBalance, CurrentBalance, ThevKapatCow, ThevKapatBuff, "
-                                        "PreviousAdvance FROM MilkPaymentsTemp ORDER BY MemberNo, rowid"));
+        auto q =
+            db.exec(QStringLiteral("SELECT FromDate, PaymentDate, TranId, MemberNo, MemberName, Animal, Amount, Kapat, "
+                                   "NetAmount, PreviousBalance, CurrentBalance, ThevKapatCow, ThevKapatBuff, "
+                                   "PreviousAdvance FROM MilkPaymentsTemp ORDER BY MemberNo, rowid"));
         while (q.next()) {
             Payment p;
             p.from = dates::fromIsoDate(q.value(0).toString());
@@ -184,11 +189,13 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
         const double actualKapat = p.kapat.toDouble() - p.thevCow - p.thevBuff;
         const QVariantList head = {r.companyId, r.from, r.to, p.paid, p.tranId, p.member, p.name};
         if (in.type == regtype::kDeposit) {
-            double previous = sum(db, kDepositLinesSince, {r.companyId, p.member, in.yearFrom, p.paid, kCowDeposit, kBuffDeposit});
+            double previous =
+                sum(db, kDepositLinesSince, {r.companyId, p.member, in.yearFrom, p.paid, kCowDeposit, kBuffDeposit});
             const double tKapat = sum(db, kDepositLinesOn, {r.companyId, p.member, p.paid, kCowDeposit, kBuffDeposit});
-            if (const auto m = db.values(QStringLiteral("SELECT CowOpeningThev, BuffOpeningThev FROM MembersMaster WHERE "
-                                                        "CompanyId = ? AND MemberNo = ? LIMIT 1"),
-                                         {r.companyId, p.member})) {
+            if (const auto m =
+                    db.values(QStringLiteral("SELECT CowOpeningThev, BuffOpeningThev FROM MembersMaster WHERE "
+                                             "CompanyId = ? AND MemberNo = ? LIMIT 1"),
+                              {r.companyId, p.member})) {
                 previous += m->at(0).toDouble() + m->at(1).toDouble();
             }
             if (previous > 0 || tKapat > 0)
@@ -197,7 +204,8 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
         } else if (in.type == regtype::kAdvance) {
             const double tUchal = sum(db, kAdvancesBefore, {r.companyId, p.member, p.from, kCowDeposit, kBuffDeposit});
             const double paidBack = sum(db, kReceiptsBefore, {r.companyId, p.member, p.from});
-            const double earlier = sum(db, kOtherLinesBefore, {r.companyId, p.member, p.from, kCowDeposit, kBuffDeposit});
+            const double earlier =
+                sum(db, kOtherLinesBefore, {r.companyId, p.member, p.from, kCowDeposit, kBuffDeposit});
             const double uKapat = sum(db, kOtherLinesOn, {r.companyId, p.member, p.paid, kCowDeposit, kBuffDeposit});
             if (uKapat > 0 || earlier > 0)
                 db.execute(kInsertAdvance, QVariantList(head) << uKapat << tUchal - paidBack << uKapat - actualKapat
@@ -211,12 +219,11 @@ PreviousRegisterResult runPreviousModelRegister(Database& db, const PreviousRegi
                                  presentAndNotAbove0(p.netAmount) && presentAndNotAbove0(p.previousBalance) &&
                                  presentAndNotAbove0(p.currentBalance);
             if (!nothing)
-                db.execute(kInsertFull, QVariantList(head)
-                                            << p.animal << cLit << bLit << p.amount.toDouble() << tKapat
-                                            << p.kapat.toDouble() - tKapat << p.netAmount.toDouble()
-                                            << p.previousBalance.toDouble() + p.previousAdvance
-                                            << p.currentBalance.toDouble() + p.previousAdvance << actualKapat
-                                            << p.previousAdvance);
+                db.execute(kInsertFull, QVariantList(head) << p.animal << cLit << bLit << p.amount.toDouble() << tKapat
+                                                           << p.kapat.toDouble() - tKapat << p.netAmount.toDouble()
+                                                           << p.previousBalance.toDouble() + p.previousAdvance
+                                                           << p.currentBalance.toDouble() + p.previousAdvance
+                                                           << actualKapat << p.previousAdvance);
             QHash<QString, double> byKind;
             {
                 auto q = db.exec(kLinesByKind, {r.companyId, p.member, period.from, period.to});
@@ -263,18 +270,21 @@ ReportData previousRegisterData(Database& db, const PreviousRegisterInput& in)
     ReportData d;
     d.setParameter(QStringLiteral("fromDate"), dates::dateText(in.range.from));
     d.setParameter(QStringLiteral("toDate"), dates::dateText(in.range.to));
-    d.setParameter(ReportData::Period, dates::dateText(in.range.from) + QStringLiteral(" - ") + dates::dateText(in.range.to));
+    d.setParameter(ReportData::Period,
+                   dates::dateText(in.range.from) + QStringLiteral(" - ") + dates::dateText(in.range.to));
     auto q = db.exec(QStringLiteral(
-        "SELECT r.MemberNo, r.MemberName, r.PaymentDate, r.CowLiters, r.BuffLiters, r.Amount, r.ThevKapat, r.OtherKapat, "
+        "SELECT r.MemberNo, r.MemberName, r.PaymentDate, r.CowLiters, r.BuffLiters, r.Amount, r.ThevKapat, "
+        "r.OtherKapat, "
         "r.NetAmount, r.PreviousBalance, r.CurrentBalance, r.ActualKapat, k.Other, k.Uchal, k.Khadya, k.Kirana "
         "FROM MilkPaymentsRegister r LEFT JOIN KapatSummary k ON k.CompanyId = r.CompanyId AND k.MemberNo = r.MemberNo "
         "ORDER BY r.MemberNo, r.rowid"));
     QList<QVariantMap> rows;
-    const QStringList keys = {QStringLiteral("CowLiters"),  QStringLiteral("BuffLiters"),    QStringLiteral("Amount"),
-                              QStringLiteral("ThevKapat"),  QStringLiteral("OtherKapat"),    QStringLiteral("NetAmount"),
-                              QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance"),
-                              QStringLiteral("ActualKapat"), QStringLiteral("Other"), QStringLiteral("Uchal"),
-                              QStringLiteral("Khadya"), QStringLiteral("Kirana")};
+    const QStringList keys = {
+        QStringLiteral("CowLiters"),       QStringLiteral("BuffLiters"),     QStringLiteral("Amount"),
+        QStringLiteral("ThevKapat"),       QStringLiteral("OtherKapat"),     QStringLiteral("NetAmount"),
+        QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance"), QStringLiteral("ActualKapat"),
+        QStringLiteral("Other"),           QStringLiteral("Uchal"),          QStringLiteral("Khadya"),
+        QStringLiteral("Kirana")};
     QHash<QString, double> sums;
     while (q.next()) {
         QVariantMap row;
@@ -308,10 +318,10 @@ ReportData previousPersonalAdvanceData(Database& db, const RegisterRange& r, con
     double given = 0, received = 0;
     QList<QVariantMap> rows;
     const QString opening = QStringLiteral("OpeningBalance");
-    for (const QSqlRecord& row :
-         db.records(QStringLiteral("SELECT TranDate, TranId, AdvanceType, Amount FROM AdvanceTemp WHERE CompanyId = ? AND "
-                                   "MemberNo = ? ORDER BY TranDate, rowid"),
-                    {r.companyId, r.firstMember})) {
+    for (const QSqlRecord& row : db.records(
+             QStringLiteral("SELECT TranDate, TranId, AdvanceType, Amount FROM AdvanceTemp WHERE CompanyId = ? AND "
+                            "MemberNo = ? ORDER BY TranDate, rowid"),
+             {r.companyId, r.firstMember})) {
         const double amount = row.value(3).toDouble();
         balance += amount;
         if (row.value(2).toString() == opening) {

@@ -133,18 +133,19 @@ ReportData billRegisterData(Database& db, const RegisterRange& r)
     // Names and centres are stored Marathi, printed or not.
     d.markMarathi(QStringLiteral("MemberName"));
     d.markMarathi(QStringLiteral("City"));
-    auto q = db.exec(QStringLiteral(
-                         "SELECT MemberNo, MemberName, City, PaymentDate, CowLiters, BuffLiters, GrossLiters, CowAmount, "
-                         "BuffAmount, GrossAmount, EkunJama, EkunNave, NetBill, PreviousBalance, CurrentBalance "
-                         "FROM DudhBillTable WHERE CompanyId = ? AND FromDate >= ? AND ToDate <= ? AND MemberNo >= ? "
-                         "AND MemberNo <= ? ORDER BY MemberNo, TranId"),
-                     {r.companyId, r.from, r.to, r.firstMember, r.lastMember});
+    auto q = db.exec(
+        QStringLiteral("SELECT MemberNo, MemberName, City, PaymentDate, CowLiters, BuffLiters, GrossLiters, CowAmount, "
+                       "BuffAmount, GrossAmount, EkunJama, EkunNave, NetBill, PreviousBalance, CurrentBalance "
+                       "FROM DudhBillTable WHERE CompanyId = ? AND FromDate >= ? AND ToDate <= ? AND MemberNo >= ? "
+                       "AND MemberNo <= ? ORDER BY MemberNo, TranId"),
+        {r.companyId, r.from, r.to, r.firstMember, r.lastMember});
     QList<QVariantMap> rows;
     QHash<QString, double> sums;
-    const QStringList amounts = {QStringLiteral("CowLiters"),  QStringLiteral("BuffLiters"), QStringLiteral("GrossLiters"),
-                                 QStringLiteral("CowAmount"),  QStringLiteral("BuffAmount"), QStringLiteral("GrossAmount"),
-                                 QStringLiteral("EkunJama"),   QStringLiteral("EkunNave"),   QStringLiteral("NetBill"),
-                                 QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance")};
+    const QStringList amounts = {
+        QStringLiteral("CowLiters"),       QStringLiteral("BuffLiters"),    QStringLiteral("GrossLiters"),
+        QStringLiteral("CowAmount"),       QStringLiteral("BuffAmount"),    QStringLiteral("GrossAmount"),
+        QStringLiteral("EkunJama"),        QStringLiteral("EkunNave"),      QStringLiteral("NetBill"),
+        QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance")};
     while (q.next()) {
         QVariantMap row;
         row.insert(QStringLiteral("MemberNo"), q.value(0).toLongLong());
@@ -220,12 +221,12 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
     };
     QList<Member> members;
     {
-        auto q = db.exec(QStringLiteral(
-                             "SELECT MemberNo, MemberName, Address, City, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
-                             "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster m WHERE MemberNo >= ? AND MemberNo <= ? "
-                             "AND rowid = (SELECT MIN(rowid) FROM MembersMaster x WHERE x.MemberNo = m.MemberNo) "
-                             "ORDER BY MemberNo"),
-                         {r.firstMember, r.lastMember});
+        auto q = db.exec(
+            QStringLiteral("SELECT MemberNo, MemberName, Address, City, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+                           "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster m WHERE MemberNo >= ? AND MemberNo <= ? "
+                           "AND rowid = (SELECT MIN(rowid) FROM MembersMaster x WHERE x.MemberNo = m.MemberNo) "
+                           "ORDER BY MemberNo"),
+            {r.firstMember, r.lastMember});
         while (q.next()) {
             Member m;
             m.no = q.value(0).toLongLong();
@@ -250,7 +251,8 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
     }
 
     const QString kInsertRow = QStringLiteral(
-        "INSERT INTO DudhBillTableTemp (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, Animal, "
+        "INSERT INTO DudhBillTableTemp (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, MemberName, "
+        "Animal, "
         "CowLiters, BuffLiters, GrossLiters, CowAmount, BuffAmount, GrossAmount, CowCommission, BuffCommission, "
         "CowTransport, BuffTransport, GrossKharediAmount, MagilFarakJama, EkunJama, CowDeposit, BuffDeposit, "
         "MagilFarakNave, EkunNave, GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, Address, City, "
@@ -275,8 +277,9 @@ MemberAccountLinks fillCombinedBillRegister(Database& db, const RegisterRange& r
             const double s2 = balance(m.links.dudhSale, r.to, QStringLiteral("Dudh Sale"));
             const double t2 = balance(m.links.thev, r.to, QStringLiteral("Thev"));
             balances.append({r.companyId, r.from, r.to, t1, k1, a1, s1, t2, k2, a2, s2, n});
-            db.execute(kInsertRow, {r.companyId, r.from, r.to, r.to, n, m.name, std::abs(t1 - t2), std::abs(k1 - k2),
-                                    std::abs(a1 - a2), std::abs(s1 - s2), k1 + a1 + s1, k2 + a2 + s2, m.address, m.city});
+            db.execute(kInsertRow,
+                       {r.companyId, r.from, r.to, r.to, n, m.name, std::abs(t1 - t2), std::abs(k1 - k2),
+                        std::abs(a1 - a2), std::abs(s1 - s2), k1 + a1 + s1, k2 + a2 + s2, m.address, m.city});
             last = m.links;
         } else if (n > 0 && missing) {
             missing->append(n);
@@ -296,15 +299,16 @@ ReportData combinedBillRegisterData(Database& db)
 {
     ReportData d;
     const auto period = db.values(QStringLiteral("SELECT FromDate, ToDate FROM ReportDataTable LIMIT 1"));
-    auto q = db.exec(QStringLiteral("SELECT MemberNo, MemberName, Animal, GrossLiters, GrossAmount, EkunJama, EkunNave, "
-                                    "GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, TranId, FromDate, "
-                                    "ToDate FROM DudhBillTableTemp ORDER BY MemberNo, TranId"));
+    auto q =
+        db.exec(QStringLiteral("SELECT MemberNo, MemberName, Animal, GrossLiters, GrossAmount, EkunJama, EkunNave, "
+                               "GrossBill, Discount, NetBill, PreviousBalance, CurrentBalance, TranId, FromDate, "
+                               "ToDate FROM DudhBillTableTemp ORDER BY MemberNo, TranId"));
     QList<QVariantMap> rows;
     QHash<QString, double> sums;
-    const QStringList cols = {QStringLiteral("GrossLiters"), QStringLiteral("GrossAmount"), QStringLiteral("EkunJama"),
-                              QStringLiteral("EkunNave"),    QStringLiteral("GrossBill"),   QStringLiteral("Discount"),
-                              QStringLiteral("NetBill"),     QStringLiteral("PreviousBalance"),
-                              QStringLiteral("CurrentBalance")};
+    const QStringList cols = {
+        QStringLiteral("GrossLiters"), QStringLiteral("GrossAmount"),     QStringLiteral("EkunJama"),
+        QStringLiteral("EkunNave"),    QStringLiteral("GrossBill"),       QStringLiteral("Discount"),
+        QStringLiteral("NetBill"),     QStringLiteral("PreviousBalance"), QStringLiteral("CurrentBalance")};
     QDate from;
     QDate to;
     while (q.next()) {
@@ -413,13 +417,14 @@ void fillHeadRegister(Database& db, const HeadRegister& reg, const RegisterRange
         QList<Latest> latest;
         {
             // Column names come from the fixed head table above, never from outside.
-            auto q = db.exec(QStringLiteral("SELECT MemberNo, PaymentDate, TranId, COALESCE(%1, 0), COALESCE(%2, 0) FROM "
-                                            "DudhBillNaveTableTemp WHERE PaymentDate <> ? ORDER BY MemberNo")
-                                 .arg(c.added, c.current),
-                             {r.from});
+            auto q =
+                db.exec(QStringLiteral("SELECT MemberNo, PaymentDate, TranId, COALESCE(%1, 0), COALESCE(%2, 0) FROM "
+                                       "DudhBillNaveTableTemp WHERE PaymentDate <> ? ORDER BY MemberNo")
+                            .arg(c.added, c.current),
+                        {r.from});
             while (q.next())
-                latest.append({q.value(0).toLongLong(), dates::fromIsoDate(q.value(1).toString()), q.value(2).toLongLong(),
-                               q.value(3).toDouble(), q.value(4).toDouble()});
+                latest.append({q.value(0).toLongLong(), dates::fromIsoDate(q.value(1).toString()),
+                               q.value(2).toLongLong(), q.value(3).toDouble(), q.value(4).toDouble()});
         }
         const QString update = QStringLiteral("UPDATE DudhBillNaveTableTemp SET %1 = ?, %2 = ? WHERE CompanyId = ? AND "
                                               "TranId = ?")
@@ -452,13 +457,14 @@ ReportData headRegisterData(Database& db, const HeadRegister& reg)
     ReportData d;
     if (const auto p = db.values(QStringLiteral("SELECT FromDate, ToDate FROM ReportDates LIMIT 1")))
         setPeriod(d, dates::fromIsoDate(p->at(0).toString()), dates::fromIsoDate(p->at(1).toString()));
-    auto q = db.exec(QStringLiteral("SELECT t.MemberNo, (SELECT m.MemberName FROM MembersMaster m WHERE m.MemberNo = "
-                                    "t.MemberNo AND m.CompanyId = t.CompanyId LIMIT 1), t.PaymentDate, t.TranId, "
-                                    "COALESCE(t.%1, 0), COALESCE(t.%2, 0), %3, COALESCE(t.%4, 0) FROM "
-                                    "DudhBillNaveTableTemp t ORDER BY t.MemberNo")
-                         .arg(c.previous, c.added,
-                              c.deducted.isEmpty() ? QStringLiteral("0") : QStringLiteral("COALESCE(t.%1, 0)").arg(c.deducted),
-                              c.current));
+    auto q = db.exec(
+        QStringLiteral("SELECT t.MemberNo, (SELECT m.MemberName FROM MembersMaster m WHERE m.MemberNo = "
+                       "t.MemberNo AND m.CompanyId = t.CompanyId LIMIT 1), t.PaymentDate, t.TranId, "
+                       "COALESCE(t.%1, 0), COALESCE(t.%2, 0), %3, COALESCE(t.%4, 0) FROM "
+                       "DudhBillNaveTableTemp t ORDER BY t.MemberNo")
+            .arg(c.previous, c.added,
+                 c.deducted.isEmpty() ? QStringLiteral("0") : QStringLiteral("COALESCE(t.%1, 0)").arg(c.deducted),
+                 c.current));
     QList<QVariantMap> rows;
     QHash<QString, double> sums;
     const QStringList keys = {QStringLiteral("previous"), QStringLiteral("added"), QStringLiteral("deducted"),
@@ -507,9 +513,10 @@ struct StatementMember {
 QList<StatementMember> membersOfRange(Database& db, const RegisterRange& r)
 {
     QList<StatementMember> out;
-    auto q = db.exec(QStringLiteral("SELECT MemberNo, MemberName, AccThevNo, AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo "
-                                    "FROM MembersMaster WHERE MemberNo >= ? AND MemberNo <= ? ORDER BY MemberNo, rowid"),
-                     {r.firstMember, r.lastMember});
+    auto q =
+        db.exec(QStringLiteral("SELECT MemberNo, MemberName, AccThevNo, AccAdvanceNo, AccKhadyaSaleNo, AccDudhSaleNo "
+                               "FROM MembersMaster WHERE MemberNo >= ? AND MemberNo <= ? ORDER BY MemberNo, rowid"),
+                {r.firstMember, r.lastMember});
     while (q.next()) {
         StatementMember m;
         m.no = q.value(0).toLongLong();
@@ -575,11 +582,11 @@ bool fillPreviousBalanceStatement(Database& db, const BalanceStatement& st, cons
     const QString received = QStringLiteral(
         "SELECT COALESCE(SUM(Amount), 0) FROM AdvanceReceipt WHERE CompanyId = ? AND MemberNo = ? AND TranDate <= ?");
     for (const StatementMember& m : members) {
-        const double b =
-            deposit ? db.scalar(deposits, {r.companyId, m.no, yearFrom, r.from}).toDouble()
-                    : db.scalar(given, {r.companyId, m.no, r.from, QStringLiteral("gaaya zova"), QStringLiteral("mhOsa zova")})
-                              .toDouble() -
-                          db.scalar(received, {r.companyId, m.no, r.from}).toDouble();
+        const double b = deposit ? db.scalar(deposits, {r.companyId, m.no, yearFrom, r.from}).toDouble()
+                                 : db.scalar(given, {r.companyId, m.no, r.from, QStringLiteral("gaaya zova"),
+                                                     QStringLiteral("mhOsa zova")})
+                                           .toDouble() -
+                                       db.scalar(received, {r.companyId, m.no, r.from}).toDouble();
         db.execute(kInsertStatementRow, {r.companyId, r.from, r.from, r.from, m.no, m.name, 0.0, b, b, 0.0});
     }
     db.execute(QStringLiteral("DELETE FROM MilkPaymentsRegister WHERE CurrentBalance = 0"));
@@ -602,7 +609,8 @@ bool fillTotalDuesList(Database& db, const RegisterRange& r)
         const double advance = AccountBalanceAsOf(db, m.links.advance, r.from, std::nullopt).balance;
         const double sale = AccountBalanceAsOf(db, m.links.dudhSale, r.from, std::nullopt).balance;
         const double deposit = AccountBalanceAsOf(db, m.links.thev, r.from, std::nullopt).balance;
-        db.execute(kInsertStatementRow, {r.companyId, r.from, r.from, r.from, m.no, m.name, advance, feed, sale, deposit});
+        db.execute(kInsertStatementRow,
+                   {r.companyId, r.from, r.from, r.from, m.no, m.name, advance, feed, sale, deposit});
     }
     t.commit();
     return true;
@@ -611,8 +619,9 @@ bool fillTotalDuesList(Database& db, const RegisterRange& r)
 ReportData balanceStatementData(Database& db)
 {
     ReportData d;
-    auto q = db.exec(QStringLiteral("SELECT MemberNo, MemberName, NetAmount, PreviousBalance, CurrentBalance, ActualKapat, "
-                                    "FromDate FROM MilkPaymentsRegister ORDER BY MemberNo, rowid"));
+    auto q =
+        db.exec(QStringLiteral("SELECT MemberNo, MemberName, NetAmount, PreviousBalance, CurrentBalance, ActualKapat, "
+                               "FromDate FROM MilkPaymentsRegister ORDER BY MemberNo, rowid"));
     QList<QVariantMap> rows;
     QHash<QString, double> sums;
     QDate asOf;
@@ -677,10 +686,11 @@ ReportData personalAdvanceData(Database& db, const RegisterRange& r)
     };
     QList<QVariantMap> rows{line(dates::dateText(r.from), QString(), QStringLiteral("maagaIla baakI"), running)};
     if (m.advance != 0) {
-        auto q = db.exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM "
-                                        "OtherPaymentReceipt WHERE (OPR_DR_Code = ? OR OPR_CR_Code = ?) AND OPR_Date >= ? "
-                                        "AND OPR_Date <= ? ORDER BY OPR_Date, OPR_TransactionID"),
-                         {m.advance, m.advance, r.from, r.to});
+        auto q =
+            db.exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount FROM "
+                                   "OtherPaymentReceipt WHERE (OPR_DR_Code = ? OR OPR_CR_Code = ?) AND OPR_Date >= ? "
+                                   "AND OPR_Date <= ? ORDER BY OPR_Date, OPR_TransactionID"),
+                    {m.advance, m.advance, r.from, r.to});
         while (q.next()) {
             const double amount = q.value(4).toDouble();
             const double dr = q.value(2).toLongLong() == m.advance ? amount : 0;
@@ -771,8 +781,8 @@ ReportData collectionStatisticsData(Database& db, const RegisterRange& r)
         row.insert(QStringLiteral("MemberName"), q.value(1).toString());
         row.insert(QStringLiteral("pourings"), q.value(2).toLongLong());
         row.insert(QStringLiteral("days"), q.value(3).toLongLong());
-        const QStringList keys = {QStringLiteral("CowLiters"), QStringLiteral("CowAmount"), QStringLiteral("BuffLiters"),
-                                  QStringLiteral("BuffAmount")};
+        const QStringList keys = {QStringLiteral("CowLiters"), QStringLiteral("CowAmount"),
+                                  QStringLiteral("BuffLiters"), QStringLiteral("BuffAmount")};
         for (int i = 0; i < keys.size(); ++i) {
             const double v = q.value(4 + i).toDouble();
             row.insert(keys[i], i % 2 == 0 ? liters(v) : money(v));

@@ -58,7 +58,8 @@ bool adviceStartFits(const QDate& start, const QString& durationWord)
 PayingAccount payingAccount(Database& db)
 {
     PayingAccount a;
-    if (const auto v = db.values(QStringLiteral("SELECT AccountNo, AccountName FROM RTGSSettings ORDER BY rowid LIMIT 1"))) {
+    if (const auto v =
+            db.values(QStringLiteral("SELECT AccountNo, AccountName FROM RTGSSettings ORDER BY rowid LIMIT 1"))) {
         a.accountNo = v->at(0).toString();
         a.accountName = v->at(1).toString();
     }
@@ -77,9 +78,9 @@ QStringList memberNames(Database& db)
 
 std::optional<AdviceMember> adviceMember(Database& db, qint64 memberNo)
 {
-    const auto v = db.values(QStringLiteral("SELECT %1 FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1")
-                                 .arg(kMemberColumns),
-                             {memberNo});
+    const auto v = db.values(
+        QStringLiteral("SELECT %1 FROM MembersMaster WHERE MemberNo = ? ORDER BY rowid LIMIT 1").arg(kMemberColumns),
+        {memberNo});
     if (!v)
         return std::nullopt;
     return memberOf(*v);
@@ -208,8 +209,8 @@ ReportData adviceReportData(Database& db, qint64 memberNo, const QDate& from, co
     QSqlQuery q = db.exec(QStringLiteral("SELECT ChequeDate, FixAccNo, FixAccName, MemberNo, MemberName, Mobile, City, "
                                          "BankName, BankAccountNo, BranchName, PayTo, IFSC, ChequeNo, Amount, "
                                          "AmountInWord") +
-                              typedMarathi(members::TextField::BankName) + typedMarathi(members::TextField::BranchName) +
-                              typedMarathi(members::TextField::PayTo) +
+                              typedMarathi(members::TextField::BankName) +
+                              typedMarathi(members::TextField::BranchName) + typedMarathi(members::TextField::PayTo) +
                               QStringLiteral(" FROM BankRTGSMaster b WHERE MemberNo = ? AND FromDate = ? AND "
                                              "ToDate = ? ORDER BY rowid"),
                           {memberNo, from, to});

@@ -27,7 +27,9 @@ struct Column {
 QVariantMap cell(const QString& text, const Column& c, bool marathi)
 {
     return {{QStringLiteral("v"), text},
-            {QStringLiteral("cls"), marathi ? QStringLiteral("mr") : c.decimals >= 0 ? QStringLiteral("n") : QString()}};
+            {QStringLiteral("cls"), marathi           ? QStringLiteral("mr")
+                                    : c.decimals >= 0 ? QStringLiteral("n")
+                                                      : QString()}};
 }
 
 QVariantMap cell(const QString& text, const Column& c)
@@ -66,12 +68,14 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
         for (int i = 0; i < columns.size(); ++i) {
             const Column& c = columns[i];
             if (c.decimals < 0) {
-                cells << cell(q.value(i).toString(), c, c.marathiFrom >= 0 ? q.value(c.marathiFrom).toBool() : c.marathi);
+                cells << cell(q.value(i).toString(), c,
+                              c.marathiFrom >= 0 ? q.value(c.marathiFrom).toBool() : c.marathi);
                 continue;
             }
             const double v = q.value(i).toDouble();
             sums[i] += v;
-            cells << cell(c.decimals == 0 ? QString::number(q.value(i).toLongLong()) : numbers::format(v, c.decimals), c);
+            cells << cell(c.decimals == 0 ? QString::number(q.value(i).toLongLong()) : numbers::format(v, c.decimals),
+                          c);
         }
         // Each cell also under its column's key, for the spreadsheet export.
         QVariantMap row{{QStringLiteral("cells"), cells}};
@@ -85,7 +89,10 @@ ReportData tableData(QSqlQuery& q, const QList<Column>& columns, const QString& 
     for (int i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         any = any || c.total;
-        totals << cell(c.total ? numbers::format(sums[i], c.decimals) : i == 0 ? QStringLiteral("Total") : QString(), c);
+        totals << cell(c.total  ? numbers::format(sums[i], c.decimals)
+                       : i == 0 ? QStringLiteral("Total")
+                                : QString(),
+                       c);
     }
     if (any && !rows.isEmpty()) {
         data.setParameter(QStringLiteral("hasTotals"), true);
@@ -141,11 +148,16 @@ QString periodText(const QDate& from, const QDate& to)
 QString paymentListFile(PaymentList kind)
 {
     switch (kind) {
-    case PaymentList::Cash: return reports::kCashList;
-    case PaymentList::Bank: return reports::kBankList;
-    case PaymentList::Rtgs: return reports::kRtgsList;
-    case PaymentList::Summary: return reports::kSummary;
-    case PaymentList::Cheque: return reports::kRtgsCheque;
+    case PaymentList::Cash:
+        return reports::kCashList;
+    case PaymentList::Bank:
+        return reports::kBankList;
+    case PaymentList::Rtgs:
+        return reports::kRtgsList;
+    case PaymentList::Summary:
+        return reports::kSummary;
+    case PaymentList::Cheque:
+        return reports::kRtgsCheque;
     }
     return {};
 }
@@ -170,9 +182,11 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
         break;
     case PaymentList::Bank:
         q = db.exec(QStringLiteral("SELECT d.MemberNo, d.MemberName, m.BankName, m.BankAccountNo, m.IFSC, d.NetBill") +
-                        marathiOf(members::TextField::BankName) + from + QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
+                        marathiOf(members::TextField::BankName) + from +
+                        QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
                     {paymentDate});
-        columns = {number("No."), marathi("Name"), bankText("Bank", 6), text("Account"), text("IFSC"), amount("Net bill")};
+        columns = {number("No."),   marathi("Name"), bankText("Bank", 6),
+                   text("Account"), text("IFSC"),    amount("Net bill")};
         break;
     case PaymentList::Rtgs:
     case PaymentList::Cheque:
@@ -183,14 +197,15 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
                         (kind == PaymentList::Rtgs ? QStringLiteral(" AND m.RTGS = ? ORDER BY d.MemberNo, d.rowid")
                                                    : QStringLiteral(" ORDER BY d.MemberNo, d.rowid")),
                     kind == PaymentList::Rtgs ? QVariantList{paymentDate, words::kRtgsYes} : QVariantList{paymentDate});
-        columns = {number("No."), marathi("Name"), bankText("Pay to", 8), bankText("Bank", 9), bankText("Branch", 10),
-                   text("Account"), text("IFSC"), amount("Net bill")};
+        columns = {number("No."),          marathi("Name"), bankText("Pay to", 8), bankText("Bank", 9),
+                   bankText("Branch", 10), text("Account"), text("IFSC"),          amount("Net bill")};
         break;
     case PaymentList::Summary:
-        q = db.exec(QStringLiteral("SELECT d.MemberNo, d.MemberName, CASE WHEN m.PaymentType = ? THEN 0 ELSE d.NetBill END, "
-                                   "CASE WHEN m.PaymentType = ? THEN d.NetBill ELSE 0 END, d.NetBill") +
-                        from + QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
-                    {words::kPaidByBank, words::kPaidByBank, paymentDate});
+        q = db.exec(
+            QStringLiteral("SELECT d.MemberNo, d.MemberName, CASE WHEN m.PaymentType = ? THEN 0 ELSE d.NetBill END, "
+                           "CASE WHEN m.PaymentType = ? THEN d.NetBill ELSE 0 END, d.NetBill") +
+                from + QStringLiteral(" ORDER BY d.MemberNo, d.rowid"),
+            {words::kPaidByBank, words::kPaidByBank, paymentDate});
         columns = {number("No."), marathi("Name"), amount("Cash"), amount("Bank"), amount("Net bill")};
         break;
     }
@@ -203,19 +218,22 @@ ReportData paymentListData(Database& db, PaymentList kind, const QDate& paymentD
 ReportData previousPaymentListData(Database& db, bool bank, const QDate& paymentDate, const QString& societyName)
 {
     QSqlQuery q =
-        bank ? db.exec(QStringLiteral("SELECT p.MemberNo, p.MemberName, m.BankName, m.BankAccountNo, p.NetAmount") +
-                           marathiOf(members::TextField::BankName) +
-                           QStringLiteral(" FROM MilkPayments p LEFT JOIN MembersMaster m ON m.rowid = (SELECT rowid FROM "
+        bank ? db.exec(
+                   QStringLiteral("SELECT p.MemberNo, p.MemberName, m.BankName, m.BankAccountNo, p.NetAmount") +
+                       marathiOf(members::TextField::BankName) +
+                       QStringLiteral(" FROM MilkPayments p LEFT JOIN MembersMaster m ON m.rowid = (SELECT rowid FROM "
                                       "MembersMaster WHERE MemberNo = p.MemberNo ORDER BY rowid LIMIT 1) "
                                       "WHERE p.PaymentDate = ? ORDER BY p.MemberNo, p.rowid"),
-                       {paymentDate})
+                   {paymentDate})
              : db.exec(QStringLiteral("SELECT MemberNo, MemberName, Liters, NetAmount FROM MilkPayments "
                                       "WHERE PaymentDate = ? ORDER BY MemberNo, rowid"),
                        {paymentDate});
     const QList<Column> columns =
         bank ? QList<Column>{number("No."), marathi("Name"), bankText("Bank", 5), text("Account"), amount("Net amount")}
-             : QList<Column>{number("No."), marathi("Name"), amount("Litres", 3), amount("Net amount"), text("Signature")};
-    return tableData(q, columns, bank ? QStringLiteral("Bank milk payment list") : QStringLiteral("Cash milk payment list"),
+             : QList<Column>{number("No."), marathi("Name"), amount("Litres", 3), amount("Net amount"),
+                             text("Signature")};
+    return tableData(q, columns,
+                     bank ? QStringLiteral("Bank milk payment list") : QStringLiteral("Cash milk payment list"),
                      QStringLiteral("Payment date ") + dates::dateText(paymentDate), societyName);
 }
 
@@ -271,8 +289,8 @@ ReportData billSlipData(Database& db, const BillSlip& s, const QString& title, c
     return data;
 }
 
-void writeToolHeaders(Database& db, int companyId, const QDate& from, const QDate& to, double cowRate,
-                      double buffRate, bool reportDates)
+void writeToolHeaders(Database& db, int companyId, const QDate& from, const QDate& to, double cowRate, double buffRate,
+                      bool reportDates)
 {
     Transaction t(db);
     if (reportDates)
@@ -283,10 +301,11 @@ void writeToolHeaders(Database& db, int companyId, const QDate& from, const QDat
 
 ReportData thevAndBonusListData(Database& db, const QString& societyName)
 {
-    QSqlQuery q = db.exec(QStringLiteral(
-        "SELECT SerialNo, MemberNo, MemberName, TotalCowLiters, TotalBuffLiters, TotalCowThev, TotalBuffThev, TotalThev, "
-        "TotalCowBonus, TotalBuffBonus, TotalBonus, Advance, RemainingBonus FROM ThevAndBonusPayments "
-        "WHERE SerialNo <> 0 ORDER BY SerialNo, rowid"));
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT SerialNo, MemberNo, MemberName, TotalCowLiters, TotalBuffLiters, TotalCowThev, "
+                       "TotalBuffThev, TotalThev, "
+                       "TotalCowBonus, TotalBuffBonus, TotalBonus, Advance, RemainingBonus FROM ThevAndBonusPayments "
+                       "WHERE SerialNo <> 0 ORDER BY SerialNo, rowid"));
     return tableData(q,
                      {number("Sr."), number("No."), marathi("Name"), amount("Cow litres", 3),
                       amount("Buffalo litres", 3), amount("Cow deposit"), amount("Buffalo deposit"), amount("Deposit"),

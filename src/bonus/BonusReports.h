@@ -63,8 +63,8 @@ ReportData billSlipData(Database& db, const BillSlip& slip, const QString& title
 
 // The header rows of the bonus tool's bill prints: ReportDates (for the monthly slips) and ReportDataTable
 // (the period and the two rates) replaced through their owners. One transaction.
-void writeToolHeaders(Database& db, int companyId, const QDate& from, const QDate& to, double cowRate,
-                      double buffRate, bool reportDates);
+void writeToolHeaders(Database& db, int companyId, const QDate& from, const QDate& to, double cowRate, double buffRate,
+                      bool reportDates);
 
 // ThevAndBonusPayments and BonusPaymentsConditional as printed lists.
 ReportData thevAndBonusListData(Database& db, const QString& societyName);

@@ -128,9 +128,10 @@ int runByMember(Database& db, const MemberRun& run, const ProgressFn& progress)
                               {run.companyId, r.from, r.to, words::kAdvancePaid});
         while (p.next())
             paid.insert(p.value(0).toString(), orZero(p.value(1)));
-        QSqlQuery g = db.exec(QStringLiteral("SELECT MemberNo, SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? "
-                                             "AND MemberNo BETWEEN ? AND ? AND TranDate BETWEEN ? AND ? GROUP BY MemberNo"),
-                              {run.companyId, r.fromNo, r.toNo, r.from, r.to});
+        QSqlQuery g =
+            db.exec(QStringLiteral("SELECT MemberNo, SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? "
+                                   "AND MemberNo BETWEEN ? AND ? AND TranDate BETWEEN ? AND ? GROUP BY MemberNo"),
+                    {run.companyId, r.fromNo, r.toNo, r.from, r.to});
         while (g.next())
             received.insert(g.value(0).toLongLong(), orZero(g.value(1)));
     }
@@ -158,8 +159,7 @@ int runByMember(Database& db, const MemberRun& run, const ProgressFn& progress)
     return serial;
 }
 
-PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cowRateText,
-                          const QString& buffRateText)
+PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cowRateText, const QString& buffRateText)
 {
     const Range& r = run.range;
     Transaction t(db);
@@ -351,9 +351,30 @@ int runWithDepositRefund(Database& db, const PaymentRun& run, const ProgressFn& 
         const double buffBonus = run.buffRate * p.buff;
         const double total = buffBonus + cowBonus;
         ++serial;
-        db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.cowRate, run.buffRate, run.cowThevRate,
-                            run.buffThevRate, serial, m.no, m.name.trimmed(), p.cow, p.buff, p.cow, p.buff, cowThev,
-                            buffThev, thev, cowBonus, buffBonus, total, run.stationery, total + thev});
+        db.execute(insert, {run.companyId,
+                            r.from,
+                            r.to,
+                            r.fromNo,
+                            r.toNo,
+                            run.cowRate,
+                            run.buffRate,
+                            run.cowThevRate,
+                            run.buffThevRate,
+                            serial,
+                            m.no,
+                            m.name.trimmed(),
+                            p.cow,
+                            p.buff,
+                            p.cow,
+                            p.buff,
+                            cowThev,
+                            buffThev,
+                            thev,
+                            cowBonus,
+                            buffBonus,
+                            total,
+                            run.stationery,
+                            total + thev});
         if (progress)
             progress({serial, m.no, m.name, p.cow, p.buff, cowBonus, buffBonus, total});
     }
@@ -402,11 +423,17 @@ int runByFatBands(Database& db, const FatBandRun& run, const ProgressFn& progres
         const double buffBonus = money(buffBonus1 + buffBonus2);
         ++serial;
         if (total > 0) {
-            db.execute(insert, {run.companyId, r.from, r.to, r.fromNo, r.toNo, run.milkType, run.cowCond1, run.cowCond2,
-                                run.buffCond1, run.buffCond2, run.cowRate1, run.cowRate2, run.buffRate1, run.buffRate2,
-                                serial, m.no, m.name, b.cow1, b.cow2, b.buff1, b.buff2, cowLiters, buffLiters, cowBonus1,
-                                cowBonus2, cowBonus, buffBonus1, buffBonus2, buffBonus, total, 0.0, run.stationery,
-                                0.0});
+            db.execute(insert, {run.companyId, r.from,         r.to,
+                                r.fromNo,      r.toNo,         run.milkType,
+                                run.cowCond1,  run.cowCond2,   run.buffCond1,
+                                run.buffCond2, run.cowRate1,   run.cowRate2,
+                                run.buffRate1, run.buffRate2,  serial,
+                                m.no,          m.name,         b.cow1,
+                                b.cow2,        b.buff1,        b.buff2,
+                                cowLiters,     buffLiters,     cowBonus1,
+                                cowBonus2,     cowBonus,       buffBonus1,
+                                buffBonus2,    buffBonus,      total,
+                                0.0,           run.stationery, 0.0});
             ++written;
         }
         if (progress)

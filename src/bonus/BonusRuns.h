@@ -107,8 +107,7 @@ struct PeriodTotals {
 // unless both) priced at its animal's rate, then one account row per member number and animal (ascending
 // number, cow first) with the summed litres, the unrounded rate x litres and the period totals of both
 // animals. BonusPayments then holds the account rows only, BonusPaymentsTemp the same. One transaction.
-PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cowRateText,
-                          const QString& buffRateText);
+PeriodTotals runByPouring(Database& db, const MemberRun& run, const QString& cowRateText, const QString& buffRateText);
 
 // One member's bonus row as the editor shows and saves it.
 struct EditorRow {
@@ -127,7 +126,7 @@ std::optional<EditorRow> editorRow(Database& db, qint64 memberNo);
 struct EditorTotals {
     QString totalCowLiters;  // "######0.000"
     QString totalBuffLiters; // "######0.000"
-    double cowBonus = 0; // rounded to 2 decimals
+    double cowBonus = 0;     // rounded to 2 decimals
     double buffBonus = 0;
     QString totalBonus;     // "#####0.00"
     QString remainingBonus; // "#####0.00"

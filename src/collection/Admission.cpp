@@ -16,10 +16,10 @@ const QString kYearRow = QStringLiteral("SELECT 2, FromDate, ToDate FROM (SELECT
 // The member row, then every older payment and bill of the member, in one read.
 const QString kMemberRow = QStringLiteral(
     "SELECT 0, NULL, NULL WHERE EXISTS (SELECT 1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?)");
-const QString kPaymentsOf = QStringLiteral(
-    " UNION ALL SELECT 1, FromDate, ToDate FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?");
-const QString kBillsOf = QStringLiteral(
-    " UNION ALL SELECT 1, FromDate, ToDate FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ?");
+const QString kPaymentsOf =
+    QStringLiteral(" UNION ALL SELECT 1, FromDate, ToDate FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?");
+const QString kBillsOf =
+    QStringLiteral(" UNION ALL SELECT 1, FromDate, ToDate FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ?");
 
 bool holdable(double v)
 {
@@ -70,8 +70,7 @@ SaveOutcome saveOutcomeOf(Refusal r)
 
 PouringAdmission::PouringAdmission(Database& db, int companyId, PouringPath path, Books books)
     : m_db(db), m_company(companyId), m_rules(admissionRules(path)), m_books(books)
-{
-}
+{}
 
 bool PouringAdmission::inYear(const QDate& date)
 {

@@ -28,12 +28,12 @@ enum class PouringPath {
 // What a pouring breaks: the first rule, in this order.
 enum class Refusal {
     None,
-    NotANumber,     // litres, fat, rate or amount not a finite number a box can hold
-    OutsideYear,    // not dated inside the open company's year
-    NegativeLitres, // litres below 0
-    NotAMember,     // the number names no member of the open company (or is below 1)
-    Billed,         // a bill or milk payment of the member covers the date
-    FatOutOfBounds, // fat below 0 or above 30
+    NotANumber,      // litres, fat, rate or amount not a finite number a box can hold
+    OutsideYear,     // not dated inside the open company's year
+    NegativeLitres,  // litres below 0
+    NotAMember,      // the number names no member of the open company (or is below 1)
+    Billed,          // a bill or milk payment of the member covers the date
+    FatOutOfBounds,  // fat below 0 or above 30
     RateOutOfBounds, // rate below 0
 };
 

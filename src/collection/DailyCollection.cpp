@@ -55,8 +55,8 @@ int nextNumber(Database& db, int companyId, const QDate& date)
     return largest.isNull() ? 1 : largest.toInt() + 1;
 }
 
-FatPricing priceFat(Database& db, const QDate& date, const QString& animal, const QString& liters,
-                    const QString& fat, const QString& rate, const QString& amount)
+FatPricing priceFat(Database& db, const QDate& date, const QString& animal, const QString& liters, const QString& fat,
+                    const QString& rate, const QString& amount)
 {
     FatPricing p{FatPricing::Outcome::Priced, liters, fat, rate, amount};
     if (!isPositive(liters)) {

@@ -16,19 +16,19 @@ int nextNumber(Database& db, int companyId, const QDate& date);
 // What leaving the fat box does to the figures. The texts are the boxes' texts afterwards.
 struct FatPricing {
     enum class Outcome {
-        BadLitres, // litres not a number above 0: litres "0", back to the litres box
-        BadFat,    // fat not a number above 0: fat "0", back to the fat box
+        BadLitres,  // litres not a number above 0: litres "0", back to the litres box
+        BadFat,     // fat not a number above 0: fat "0", back to the fat box
         FatTooHigh, // above 30: fat "0.0", rate and amount "0.00"
-        NoChart,   // no chart version to read: rate and amount as they were
-        Priced,    // rate from the chart (or kept for another animal word), amount litres x rate
+        NoChart,    // no chart version to read: rate and amount as they were
+        Priced,     // rate from the chart (or kept for another animal word), amount litres x rate
     } outcome = Outcome::NoChart;
     QString liters;
     QString fat;
     QString rate;
     QString amount;
 };
-FatPricing priceFat(Database& db, const QDate& date, const QString& animal, const QString& liters,
-                    const QString& fat, const QString& rate, const QString& amount);
+FatPricing priceFat(Database& db, const QDate& date, const QString& animal, const QString& liters, const QString& fat,
+                    const QString& rate, const QString& amount);
 
 // Leaving the rate box: a rate that is no number reads "0"; the amount is the plain product, not rounded.
 struct RatedAmount {

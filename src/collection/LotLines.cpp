@@ -14,8 +14,8 @@ std::optional<LotLine> LotLines::find(const QDate& date, const QString& shift, i
                                {date, shift, line});
     if (!r)
         return std::nullopt;
-    return LotLine{r->value(0).toInt(), r->value(1).toString(), r->value(2).toDouble(), r->value(3).toDouble(),
-                   r->value(4).toDouble(), r->value(5).toDouble()};
+    return LotLine{r->value(0).toInt(),    r->value(1).toString(), r->value(2).toDouble(),
+                   r->value(3).toDouble(), r->value(4).toDouble(), r->value(5).toDouble()};
 }
 
 int LotLines::nextLine(const QDate& date, const QString& shift)

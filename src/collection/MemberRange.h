@@ -32,7 +32,7 @@ QList<RangeRow> memberRange(Database& db, int companyId, qint64 memberNo, const 
 // The eighteen cells of the totals table: litres and amounts with three decimals, litre-weighted average fat
 // with one. Only the exact animal and shift words count.
 struct RangeCells {
-    QString litres[2][3];  // [cow, buffalo][morning, evening, total]
+    QString litres[2][3]; // [cow, buffalo][morning, evening, total]
     QString amount[2][3];
     QString avgFat[2][3];
 };

@@ -65,8 +65,7 @@ QDate periodDate(const QString& text)
 std::optional<PeriodRows> BuildPeriodRows(PeriodGrid grid, const QString& shift, const QString& animal,
                                           const QDate& first, const QDate& last, const FixedLabels& labels)
 {
-    if (shift.trimmed().isEmpty() || animal.trimmed().isEmpty() || !first.isValid() || !last.isValid() ||
-        last < first)
+    if (shift.trimmed().isEmpty() || animal.trimmed().isEmpty() || !first.isValid() || !last.isValid() || last < first)
         return std::nullopt;
     PeriodRows out;
     auto fixedClr = [](const QString& fat, const QString& snf, const QString& current) {
@@ -260,8 +259,8 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
         // The number is taken before the member's old pouring goes, so a saved-again pouring is renumbered.
         const int number = store.nextSavedNumber(date, shift);
         db.execute(kDeletePeriodPouring, {companyId, date, shift, memberNo, animal});
-        db.execute(kInsertPeriodPouring, {companyId, date, in.shift, number, memberNo, in.memberName, in.animal,
-                                          litres, fat, rate, amount, centre, clr, snf});
+        db.execute(kInsertPeriodPouring, {companyId, date, in.shift, number, memberNo, in.memberName, in.animal, litres,
+                                          fat, rate, amount, centre, clr, snf});
         ++out.written;
     }
     if (out.written > 0)

@@ -68,8 +68,8 @@ QString typeIntoCell(const QString& cell, bool firstSinceEntered, QChar ch);
 // What the save button was given.
 struct PeriodSaveInput {
     PeriodGrid grid = PeriodGrid::Memberwise;
-    QString shift;    // as the shift box shows it
-    QDate first;      // the period in the boxes now
+    QString shift; // as the shift box shows it
+    QDate first;   // the period in the boxes now
     QDate last;
     QDate builtFirst; // the period the rows were built for
     QDate builtLast;
@@ -82,7 +82,7 @@ struct PeriodSaveInput {
 
 enum class PeriodRefusal {
     None,
-    Silent,        // no shift or no valid period: nothing happens
+    Silent, // no shift or no valid period: nothing happens
     NoCompany,
     NoMember,
     NoAnimal,
@@ -96,7 +96,7 @@ enum class PeriodBox { None, MemberName, Animal, FirstDate };
 
 struct PeriodSaveResult {
     PeriodRefusal refusal = PeriodRefusal::None;
-    QString message;          // the refusal's message
+    QString message; // the refusal's message
     PeriodBox focus = PeriodBox::None;
     QStringList rateMessages; // one per row that found no rate, in grid order
     QString paidMessage;      // the paid rows by date, when any
@@ -109,8 +109,7 @@ inline const QString NoMemberNameMessage = QStringLiteral("maombarcao naaMva vya
 inline const QString NoAnimalMessage = QStringLiteral("dUQa vyavaisqat Ta[-p kra");
 inline const QString PeriodChangedMessage =
     QStringLiteral("The period was changed after OK. Press OK to build its rows again; nothing was saved.");
-inline const QString PeriodPaidMessage =
-    QStringLiteral("Milk Payment Already Done, these dates were not saved: ");
+inline const QString PeriodPaidMessage = QStringLiteral("Milk Payment Already Done, these dates were not saved: ");
 inline const QString PeriodBoundsMessage =
     QStringLiteral("The fat or the rate is out of bounds, these dates were not saved: ");
 inline const QString PeriodDoneMessage = QStringLiteral("Collection entries done!");

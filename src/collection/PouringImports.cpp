@@ -11,30 +11,33 @@ void insertImportedPouring(Database& db, const Pouring& p)
                               "City, CLR, SNF, CowTransport, BuffTransport, CowCommission, BuffCommission, CowDep, "
                               "BuffDep, ExtraAmount, EntryMode) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
-                p.amount, p.tranId, p.time, p.city, p.clr, p.snf, p.cowTransport, p.buffTransport, p.cowCommission,
-                p.buffCommission, p.cowDep, p.buffDep, p.extraAmount, p.entryMode});
+               {p.companyId,     p.date,           p.shift,  p.number,  p.memberNo,     p.memberName,
+                p.animal,        p.liters,         p.fat,    p.rate,    p.amount,       p.tranId,
+                p.time,          p.city,           p.clr,    p.snf,     p.cowTransport, p.buffTransport,
+                p.cowCommission, p.buffCommission, p.cowDep, p.buffDep, p.extraAmount,  p.entryMode});
 }
 
 void insertPreviousEditionPouring(Database& db, const Pouring& p, bool withSnf)
 {
-    QVariantList values{p.companyId, p.date,   p.shift,  p.number, p.memberNo, p.memberName, p.animal,
-                        p.liters,    p.fat,    p.rate,   p.amount, p.tranId,   p.time};
+    QVariantList values{p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal,
+                        p.liters,    p.fat,  p.rate,  p.amount, p.tranId,   p.time};
     if (withSnf)
         values << p.clr << p.snf;
-    db.execute(withSnf ? QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                        "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                                        "ActualCollectionTime, CLR, SNF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       : QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                        "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                                        "ActualCollectionTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               values);
+    db.execute(
+        withSnf ? QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                 "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                                 "ActualCollectionTime, CLR, SNF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                : QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                 "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                                 "ActualCollectionTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        values);
 }
 
 int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to)
 {
-    return db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate BETWEEN ? AND ? AND CompanyId = ?"),
-                      {from, to, companyId});
+    return db.execute(
+        QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate BETWEEN ? AND ? AND CompanyId = ?"),
+        {from, to, companyId});
 }
 
 namespace {

@@ -122,10 +122,11 @@ private:
 PouringSettings readPouringSettings(Database& db, int companyId)
 {
     PouringSettings s;
-    const auto r = db.record(QStringLiteral("SELECT RepeatCollection, PurchaseEntry, ShowCollectionDetails, PrintStatus, "
-                                            "ReceiptType, FatRateType, CalOverRate FROM AutoSettings WHERE CompanyId = ? "
-                                            "ORDER BY rowid LIMIT 1"),
-                             {companyId});
+    const auto r =
+        db.record(QStringLiteral("SELECT RepeatCollection, PurchaseEntry, ShowCollectionDetails, PrintStatus, "
+                                 "ReceiptType, FatRateType, CalOverRate FROM AutoSettings WHERE CompanyId = ? "
+                                 "ORDER BY rowid LIMIT 1"),
+                  {companyId});
     if (!r)
         return s;
     s.repeatCollection = trimmed(r->value(0));
@@ -179,7 +180,8 @@ int PouringStore::nextSavedNumber(const QDate& date, const QString& shift)
 int PouringStore::nextNumber(const QDate& date, const QString& shift)
 {
     const QVariant largest = m_db.scalar(
-        QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"),
+        QStringLiteral(
+            "SELECT MAX(CollectionNo) FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"),
         {date, shift});
     return largest.isNull() ? 1 : largest.toInt() + 1;
 }
@@ -253,16 +255,17 @@ bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
 void PouringStore::insert(const QString& table, const Pouring& p)
 {
     m_db.execute(table == kSaved ? kInsertSaved : kInsertWorking,
-                 {p.companyId, p.date, p.shift, p.number, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
-                  p.amount, p.tranId, p.time, p.city.trimmed(), p.clr, p.snf, p.cowTransport, p.buffTransport,
-                  p.cowCommission, p.buffCommission, p.cowDep, p.buffDep, p.extraAmount, p.entryMode});
+                 {p.companyId,     p.date,           p.shift,  p.number,  p.memberNo,     p.memberName,
+                  p.animal,        p.liters,         p.fat,    p.rate,    p.amount,       p.tranId,
+                  p.time,          p.city.trimmed(), p.clr,    p.snf,     p.cowTransport, p.buffTransport,
+                  p.cowCommission, p.buffCommission, p.cowDep, p.buffDep, p.extraAmount,  p.entryMode});
 }
 
 void PouringStore::update(const QString& table, const Pouring& p)
 {
-    m_db.execute(table == kSaved ? kUpdateSaved : kUpdateWorking, {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate,
-                       p.amount, p.time, p.city.trimmed(), p.cowCommission, p.buffCommission, p.date, p.shift,
-                       p.number});
+    m_db.execute(table == kSaved ? kUpdateSaved : kUpdateWorking,
+                 {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.clr, p.snf, p.rate, p.amount,
+                  p.time, p.city.trimmed(), p.cowCommission, p.buffCommission, p.date, p.shift, p.number});
 }
 
 void PouringStore::insertFatOnly(const QString& table, const Pouring& p)
@@ -274,10 +277,11 @@ void PouringStore::insertFatOnly(const QString& table, const Pouring& p)
 
 void PouringStore::updateFatOnly(const QString& table, const Pouring& p)
 {
-    m_db.execute((table == kSaved ? QStringLiteral("UPDATE MilkCollections") : QStringLiteral("UPDATE MilkCollectionsTemp")) +
-                     kFatOnlyEdit,
-                 {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount, p.time, p.date,
-                  p.shift, p.number});
+    m_db.execute(
+        (table == kSaved ? QStringLiteral("UPDATE MilkCollections") : QStringLiteral("UPDATE MilkCollectionsTemp")) +
+            kFatOnlyEdit,
+        {p.companyId, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount, p.time, p.date, p.shift,
+         p.number});
 }
 
 SaveOutcome PouringStore::saveFatOnly(const Pouring& in, const PouringSettings& settings)
@@ -412,9 +416,10 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         update(kSaved, p);
         update(kWorking, p);
     }
-    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                                "CollectionNo = ?"),
-                 {p.date, p.shift, p.number});
+    m_db.execute(
+        QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                       "CollectionNo = ?"),
+        {p.date, p.shift, p.number});
     m_db.execute(kSaveLines, {p.date, p.shift, p.number});
     if (credit) {
         if (old)
@@ -560,13 +565,14 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
 }
 
 DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QString& shift, int number, qint64 memberNo,
-                                                const PouringSettings& settings)
+                                                 const PouringSettings& settings)
 {
     const QVariantList key{m_company, date, shift, number, memberNo};
-    const QVariant amount = m_db.scalar(QStringLiteral("SELECT SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
-                                                       "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ? "
-                                                       "AND MemberNo = ?"),
-                                        key);
+    const QVariant amount =
+        m_db.scalar(QStringLiteral("SELECT SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
+                                   "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ? "
+                                   "AND MemberNo = ?"),
+                    key);
     if (amount.isNull())
         return DeleteOutcome::NotFound;
     if (isPaid(memberNo, date))
@@ -605,7 +611,8 @@ DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift,
     const QVariantList key{date, shift};
     Transaction t(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?"), key);
-    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionDate = ? AND CollectionTime = ?"),
+                 key);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ?"),
                  key);
     LitresMoves litres(m_company);
@@ -628,7 +635,8 @@ void PouringStore::CreateShiftExpenses(const QDate& date, const QString& shift)
 void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)
 {
     const auto opening = m_db.record(
-        QStringLiteral("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+        QStringLiteral(
+            "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
         {m_company, memberNo});
     auto sum = [&](const QString& animal) {
         return m_db

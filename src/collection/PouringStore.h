@@ -54,27 +54,27 @@ PouringSettings readPouringSettings(Database& db, int companyId);
 inline constexpr int kLargestPouringNo = 32767;
 
 enum class SaveOutcome {
-    Saved,      // a new pouring
-    Edited,     // a saved pouring rewritten
-    NoCompany,  // no company-year is open: nothing written
-    NoCentre,   // no member shown: nothing written
-    OutsideYear, // dated outside the company's accounting year: nothing written
+    Saved,          // a new pouring
+    Edited,         // a saved pouring rewritten
+    NoCompany,      // no company-year is open: nothing written
+    NoCentre,       // no member shown: nothing written
+    OutsideYear,    // dated outside the company's accounting year: nothing written
     NegativeLitres, // litres below 0: nothing written
-    Incomplete, // member number 0, amount 0 or a number out of range: only the expense row written
-    Duplicate,  // the member and animal already have another pouring of the shift
-    Paid,       // a milk payment or bill of the member covers the date (or an edited pouring's)
-    NotAMember, // the number names no member of the open company: nothing written
-    BadFat,     // fat below 0 or above 30: nothing written
-    BadRate,    // rate below 0: nothing written
+    Incomplete,     // member number 0, amount 0 or a number out of range: only the expense row written
+    Duplicate,      // the member and animal already have another pouring of the shift
+    Paid,           // a milk payment or bill of the member covers the date (or an edited pouring's)
+    NotAMember,     // the number names no member of the open company: nothing written
+    BadFat,         // fat below 0 or above 30: nothing written
+    BadRate,        // rate below 0: nothing written
 };
 
 enum class ChangeOutcome {
     Changed,
-    NotFound,   // no pouring of the open company has that key
-    Paid,       // a milk payment covers the pouring
-    Incomplete, // a figure the pouring needs is missing: nothing written
+    NotFound,    // no pouring of the open company has that key
+    Paid,        // a milk payment covers the pouring
+    Incomplete,  // a figure the pouring needs is missing: nothing written
     OutsideYear, // dated outside the company's accounting year: nothing written
-    NotAMember, // the number names no member of the open company: nothing written
+    NotAMember,  // the number names no member of the open company: nothing written
 };
 
 enum class DeleteOutcome {

@@ -26,9 +26,9 @@ struct SnfLeaveInput {
     QString snf;
     double fat = 0;
     bool fatAndSnfPricing = false;
-    bool clrFromSnf = false;      // the CLR-from-SNF box is ticked
+    bool clrFromSnf = false;       // the CLR-from-SNF box is ticked
     bool analyserGivesClr = false; // a streaming analyser fills the CLR itself
-    double fixSnf = 0;            // the member's fixed SNF of the pouring's animal
+    double fixSnf = 0;             // the member's fixed SNF of the pouring's animal
 };
 struct SnfLeave {
     QString clr;

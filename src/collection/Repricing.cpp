@@ -31,8 +31,8 @@ rates::ApplyResult applyRateChart(Database& db, int companyId, const QString& an
     return result;
 }
 
-overratecharts::Applied applyOverRateChart(Database& db, const QString& table, int companyId,
-                                                  const QString& animal, const QString& group, const QDate& date)
+overratecharts::Applied applyOverRateChart(Database& db, const QString& table, int companyId, const QString& animal,
+                                           const QString& group, const QDate& date)
 {
     Transaction t(db);
     overratecharts::Applied out = overratecharts::price(db, table, companyId, animal, group, date);
@@ -67,8 +67,9 @@ void reRateFromWholeChart(Database& db, int companyId, const QDate& date)
     Transaction t(db);
     db.exec(update.arg(datedcharts::wholechart::workingRateOf(true)), {companyId, datedcharts::Cow, date});
     db.exec(update.arg(datedcharts::wholechart::workingRateOf(false)), {companyId, datedcharts::Buffalo, date});
-    db.exec(QStringLiteral("UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = ? AND CollectionDate >= ?"),
-            {companyId, date});
+    db.exec(
+        QStringLiteral("UPDATE MilkCollections SET Amount = Liters * Rate WHERE CompanyId = ? AND CollectionDate >= ?"),
+        {companyId, date});
     t.commit();
 }
 

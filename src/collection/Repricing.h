@@ -18,8 +18,8 @@ rates::ApplyResult applyRateChart(Database& db, int companyId, const QString& an
                                   const QDate& date, const std::function<void(int)>& progress = {});
 
 // The over-rate chart of the date, as overratecharts::price prices the pourings, in one transaction.
-overratecharts::Applied applyOverRateChart(Database& db, const QString& table, int companyId,
-                                                  const QString& animal, const QString& group, const QDate& date);
+overratecharts::Applied applyOverRateChart(Database& db, const QString& table, int companyId, const QString& animal,
+                                           const QString& group, const QDate& date);
 
 // Each pouring of the centre from the date takes the rate the working rows give its animal (one without
 // keeps its rate); every pouring of the centre from the date then has Amount = Liters x Rate. One transaction.

@@ -131,8 +131,10 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
         return {false, problem};
     const QString working = db.path();
     QDir().mkpath(backupFolder);
-    const QString backup = QDir(backupFolder).filePath(
-        QStringLiteral("BeforeImport %1.db").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"))));
+    const QString backup =
+        QDir(backupFolder)
+            .filePath(QStringLiteral("BeforeImport %1.db")
+                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"))));
     {
         onlinebackup::Source source;
         QString error;
@@ -159,7 +161,8 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
     if (onlinebackup::copyCheckedFile(backup, restore).ok())
         renameOver(restore, working, &again);
     db.reopen(&again);
-    return {false, QStringLiteral("The transfer file could not be opened (%1); the old database is open again.").arg(error)};
+    return {false,
+            QStringLiteral("The transfer file could not be opened (%1); the old database is open again.").arg(error)};
 }
 
 } // namespace kovrel::collection

@@ -60,8 +60,8 @@ void CalShiftAvg(const QList<TotalsRow>& rows, ShiftTotals& totals)
 QList<TotalsRow> shiftRows(Database& db, int companyId)
 {
     QList<TotalsRow> rows;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Animal, Liters, Fat, SNF FROM MilkCollectionsTemp WHERE CompanyId = ?"),
-                          {companyId});
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT Animal, Liters, Fat, SNF FROM MilkCollectionsTemp WHERE CompanyId = ?"), {companyId});
     while (q.next())
         rows.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
     return rows;

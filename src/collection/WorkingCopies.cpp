@@ -31,7 +31,8 @@ void copyPouringsOfMembers(Database& db, bool older, int companyId, const QDate&
                              "+MemberNo >= ? AND +MemberNo <= ?");
     const QVariantList values = {companyId, from, to, firstMember, lastMember};
     if (older)
-        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollectionsOld") + pourings, values);
+        db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollectionsOld") + pourings,
+                   values);
     else
         db.execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections") + pourings, values);
 }
@@ -56,12 +57,12 @@ void copyPouringsOfDay(Database& db, const QDate& date, const std::optional<QStr
 void markCopyRoutes(Database& db, const QString& noRoute)
 {
     // The last member read of a number gives its route.
-    db.execute(QStringLiteral(
-                   "UPDATE MilkCollectionsTemp SET ActualCollectionTime = (SELECT CASE WHEN trim(COALESCE(m.City, "
-                   "'')) = '' THEN ? ELSE m.City END FROM MembersMaster m WHERE m.MemberNo = "
-                   "MilkCollectionsTemp.MemberNo ORDER BY m.rowid DESC LIMIT 1) WHERE EXISTS (SELECT 1 FROM "
-                   "MembersMaster m WHERE m.MemberNo = MilkCollectionsTemp.MemberNo)"),
-               {noRoute});
+    db.execute(
+        QStringLiteral("UPDATE MilkCollectionsTemp SET ActualCollectionTime = (SELECT CASE WHEN trim(COALESCE(m.City, "
+                       "'')) = '' THEN ? ELSE m.City END FROM MembersMaster m WHERE m.MemberNo = "
+                       "MilkCollectionsTemp.MemberNo ORDER BY m.rowid DESC LIMIT 1) WHERE EXISTS (SELECT 1 FROM "
+                       "MembersMaster m WHERE m.MemberNo = MilkCollectionsTemp.MemberNo)"),
+        {noRoute});
 }
 
 void clearCopyRoutes(Database& db)

@@ -52,8 +52,8 @@ void setInstallmentByList(Database& db, bool ticked)
 
 QVariantList CompanyRow::values() const
 {
-    return {CompanyId, CompanyName, Address, City, PhoneNo, FromDate, ToDate, AccountingYear, BSTNo, CSTNo,
-            RepeatMemo, Security ? 1 : 0, UserName, PassWord};
+    return {CompanyId,      CompanyName, Address, City,       PhoneNo,          FromDate, ToDate,
+            AccountingYear, BSTNo,       CSTNo,   RepeatMemo, Security ? 1 : 0, UserName, PassWord};
 }
 
 CompanyRow CompanyRow::fromRecord(const QSqlRecord& r)
@@ -145,7 +145,8 @@ bool CompanyDirectory::open(Database& working, const QString& password, QString*
             for (const CompanyRow& selected : rowsOf(working, QStringLiteral("CompanySelected"))) {
                 bool listed = false;
                 for (const CompanyRow& r : rows)
-                    listed = listed || (r.CompanyId == selected.CompanyId && r.AccountingYear == selected.AccountingYear);
+                    listed = listed ||
+                             (r.CompanyId == selected.CompanyId && r.AccountingYear == selected.AccountingYear);
                 if (!listed)
                     rows.append(selected);
             }
@@ -189,8 +190,9 @@ bool CompanyDirectory::open(Database& working, const QString& password, QString*
 QList<CompanyRow> CompanyDirectory::ListCompanyYears()
 {
     QList<CompanyRow> rows;
-    for (const QSqlRecord& r : m_db.records(QStringLiteral("SELECT %1 FROM CompanyMaster ORDER BY CompanyId, AccountingYear")
-                                                .arg(QLatin1String(kColumns))))
+    for (const QSqlRecord& r :
+         m_db.records(QStringLiteral("SELECT %1 FROM CompanyMaster ORDER BY CompanyId, AccountingYear")
+                          .arg(QLatin1String(kColumns))))
         rows.append(CompanyRow::fromRecord(r));
     return rows;
 }

@@ -69,8 +69,7 @@ class ConnectionGuard {
 public:
     explicit ConnectionGuard(const Files& files)
         : m_files(files), m_home(files.connection.isOpen() ? files.connection.path() : QString())
-    {
-    }
+    {}
     ~ConnectionGuard()
     {
         if (m_keep || m_home.isEmpty())
@@ -124,13 +123,13 @@ bool fileHolds(const Files& files, const QString& file, qint64 companyId, std::o
     const auto holds = [&](Database& d) {
         if (!d.tableExists(QStringLiteral("CompanySelected")))
             return false;
-        return firstYear ? d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ? AND "
-                                                   "AccountingYear = ?"),
-                                    {companyId, accountingYearText(*firstYear)})
-                                   .toInt() > 0
-                         : d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ?"),
-                                    {companyId})
-                                   .toInt() > 0;
+        return firstYear
+                   ? d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ? AND "
+                                             "AccountingYear = ?"),
+                              {companyId, accountingYearText(*firstYear)})
+                             .toInt() > 0
+                   : d.scalar(QStringLiteral("SELECT count(*) FROM CompanySelected WHERE CompanyId = ?"), {companyId})
+                             .toInt() > 0;
     };
     try {
         Database& open = files.connection;
@@ -237,8 +236,10 @@ Carried carryIntoNewFile(Database& db, qint64 companyId, bool carry)
         carried.accounts.insert(a.code);
     }
     for (const PrevItem& i : items) {
-        db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE CompanyID = ? AND KhadyaNo = ? AND KhadyaName IS ?"),
-                {i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")), i.row.value(QStringLiteral("KhadyaName"))});
+        db.exec(
+            QStringLiteral(
+                "UPDATE KhadyaMaster SET OpQty = ? WHERE CompanyID = ? AND KhadyaNo = ? AND KhadyaName IS ?"),
+            {i.closing, companyId, i.row.value(QStringLiteral("KhadyaNo")), i.row.value(QStringLiteral("KhadyaName"))});
         carried.items.append(i.name);
     }
     return carried;
@@ -263,10 +264,10 @@ QVariant matchAccount(Database& db, qint64 companyId, const PrevAccount& a)
                                     {companyId, a.code, a.name});
     if (same.isValid() && !same.isNull())
         return same;
-    const QList<QSqlRecord> named = db.records(
-        QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND trim(Ac_Name) = ? AND "
-                       "trim(Ac_Gr_Name) = ? LIMIT 2"),
-        {companyId, a.name, textOf(a.row, "Ac_Gr_Name").trimmed()});
+    const QList<QSqlRecord> named =
+        db.records(QStringLiteral("SELECT rowid FROM AccountMaster WHERE CompanyID = ? AND trim(Ac_Name) = ? AND "
+                                  "trim(Ac_Gr_Name) = ? LIMIT 2"),
+                   {companyId, a.name, textOf(a.row, "Ac_Gr_Name").trimmed()});
     return named.size() == 1 ? named.first().value(0) : QVariant();
 }
 
@@ -277,9 +278,9 @@ QVariant matchItem(Database& db, qint64 companyId, const PrevItem& i)
                                     {companyId, i.row.value(QStringLiteral("KhadyaNo")), i.name.trimmed()});
     if (same.isValid() && !same.isNull())
         return same;
-    const QList<QSqlRecord> named =
-        db.records(QStringLiteral("SELECT rowid FROM KhadyaMaster WHERE CompanyID = ? AND trim(KhadyaName) = ? LIMIT 2"),
-                   {companyId, i.name.trimmed()});
+    const QList<QSqlRecord> named = db.records(
+        QStringLiteral("SELECT rowid FROM KhadyaMaster WHERE CompanyID = ? AND trim(KhadyaName) = ? LIMIT 2"),
+        {companyId, i.name.trimmed()});
     return named.size() == 1 ? named.first().value(0) : QVariant();
 }
 
@@ -296,14 +297,15 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
                 continue;
             db.exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ?, Ac_Op_CrDr = ? WHERE rowid = ?"),
                     {a.closing.balance, a.closing.side, row});
-            UpdateAccountClosingBalance(db,
-                db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE rowid = ?"), {row}).toLongLong());
+            UpdateAccountClosingBalance(
+                db, db.scalar(QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE rowid = ?"), {row}).toLongLong());
         } else if (addMissing) {
             const qint64 code = GenerateNewNo(db);
-            db.exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Code, Ac_Gr_Name, "
-                                   "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, "
-                                   "Ac_Gr_Location, Ac_Address, Ac_City, Ac_Mobile, Ac_VatTinNo, Ac_CstTinNo, "
-                                   "Ac_FoodRegNo, CustType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            db.exec(QStringLiteral(
+                        "INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Code, Ac_Gr_Name, "
+                        "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Cl_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, "
+                        "Ac_Gr_Location, Ac_Address, Ac_City, Ac_Mobile, Ac_VatTinNo, Ac_CstTinNo, "
+                        "Ac_FoodRegNo, CustType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {companyId, code, a.name, a.row.value(QStringLiteral("Ac_Gr_Code")),
                      a.row.value(QStringLiteral("Ac_Gr_Name")), a.closing.balance, a.closing.balance, a.closing.side,
                      a.closing.side, a.row.value(QStringLiteral("Ac_Gr_Base_Group")),
@@ -323,16 +325,17 @@ void carryIntoExistingFile(Database& db, qint64 companyId, const QList<PrevAccou
             if (!carry)
                 continue;
             db.exec(QStringLiteral("UPDATE KhadyaMaster SET OpQty = ? WHERE rowid = ?"), {i.closing, row});
-            UpdateFeedClosingStock(db,
-                db.scalar(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE rowid = ?"), {row}).toString());
+            UpdateFeedClosingStock(
+                db, db.scalar(QStringLiteral("SELECT KhadyaName FROM KhadyaMaster WHERE rowid = ?"), {row}).toString());
         } else if (addMissing) {
             const qint64 number = GenerateNewKhadyaNo(db);
             // The stock the previous year closed with is this year's opening, and its closing until
             // this year's bills are counted.
-            db.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
-                                   "OpQty, ClQty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {companyId, number, i.name, i.row.value(QStringLiteral("PurchaseRate")).toDouble(),
-                     i.row.value(QStringLiteral("SalesRate")).toDouble(), i.closing, i.closing});
+            db.exec(
+                QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, PurchaseRate, SalesRate, "
+                               "OpQty, ClQty) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {companyId, number, i.name, i.row.value(QStringLiteral("PurchaseRate")).toDouble(),
+                 i.row.value(QStringLiteral("SalesRate")).toDouble(), i.closing, i.closing});
             added.append({true, i.name, i.number, number});
         }
     }
@@ -483,7 +486,8 @@ Result createYear(ConnectionGuard& guard, qint64 companyId, int firstYear, const
         db.close();
         QString why;
         if (!renameDatabaseIntoPlace(temp, target, &why))
-            throw DbError(QStringLiteral("The new year's file cannot be put in place at %1: %2").arg(target, why).toStdString());
+            throw DbError(
+                QStringLiteral("The new year's file cannot be put in place at %1: %2").arg(target, why).toStdString());
     } catch (const std::exception&) {
         guard.connection().close();
         removeDatabaseFile(temp);
@@ -538,9 +542,9 @@ QString findFile(Database& connection, const QString& password, qint64 companyId
 
 bool isNeverCarriedGroup(const QString& groupName)
 {
-    static const QStringList groups = {QStringLiteral("Purchase"),          QStringLiteral("Sales"),
-                                       QStringLiteral("Indirect Income"),   QStringLiteral("Indirect Expenses"),
-                                       QStringLiteral("Trading Incomes"),   QStringLiteral("Trading Expenses")};
+    static const QStringList groups = {QStringLiteral("Purchase"),        QStringLiteral("Sales"),
+                                       QStringLiteral("Indirect Income"), QStringLiteral("Indirect Expenses"),
+                                       QStringLiteral("Trading Incomes"), QStringLiteral("Trading Expenses")};
     return groups.contains(groupName.trimmed());
 }
 
@@ -549,33 +553,139 @@ const QStringList& resetTables()
     // The serial-port settings (PortTable) and the receipt preview rows (MRView) stay: nothing but the
     // migration tool could fill them again.
     static const QStringList tables = {
-        "AavakMaster", "AccountsMasterOld", "AdvanceReceipt", "BankRTGSMaster", "BonusPayments",
-        "BonusPaymentsConditional", "DailyExpenses", "DailyExpensesMaster", "DudhBillNaveTable", "DudhBillTable",
-        "InwardDetails", "InwardMaster", "JavakMaster", "MilkCollections", "MilkCollectionsDetails",
-        "MilkCollectionsOld", "MilkPayments", "MilkPaymentsDetails", "MilkPaymentsOld", "MilkSales",
-        "OtherPaymentReceipt", "OutwardDetails", "OutwardMaster", "PackSalesBooking", "TransactionsDetails",
-        "TransactionsMaster", "TransactionsMasterOld", "UchalMaster", "AccountsMaster", "CustomersMaster",
-        "ExpensesMaster", "FatSnfRateEnglishBuff", "FatSnfRateEnglishCow", "InstallmentTable", "NarrationMaster",
-        "NewFatSnfRates", "OverRateBuff", "OverRateCow", "OverRates", "PartyPackSaleRate",
-        "VendorMaster", "AccountReport", "AdvanceTemp", "BalanceSheetReport", "CustomerRemainingPayment",
-        "DayBookReport", "DudhBillCollectionDetails", "DudhBillNaveTableTemp", "FatSnfRateEnglishCowTemp",
-        "InwardDetailsTemp", "KapatDetails", "KapatSummary", "KhadyaStockReport", "LedgersMaster",
-        "MembersListReport", "MembersPersonalSettingTemp", "MilkCollectionsDetailsTemp", "MilkCollectionsME",
-        "MilkCollectionsTemp", "MilkPaymentsDetailsTemp", "MilkPaymentsRegister", "MilkPaymentsTemp",
-        "MilkPurchaseAnalysis", "MilkReceipt", "MilkSalesReceipt", "MilkSalesTemp", "OutwardDetailsTemp",
-        "ReportDataTable", "ReportDates", "SankalanReport", "ShortMemberList", "TradingReport",
-        "TransactionsDetailsTemp", "TransactionsMasterTemp", "VadhTootReport", "VendorRemainingPayment",
-        "BillPaymentDetails", "BillPaymentTemp", "BillReceiptDetails", "BillReceiptTemp", "BonusPaymentsOld",
-        "BonusPaymentsTempOld", "BrandsMaster", "CategoryMaster", "ChequeIssueRegister", "CostCenterMaster",
-        "CreditorsMaster", "DebitCreditNoteRegister", "DebtorsMaster", "EssentialAccounts", "InOutBalance",
-        "InwardDailyReport", "InwardsMaster", "InwardsTemp", "LedgerDetails", "LocationsMaster", "LogInOutTracks",
-        "ManufacturersMaster", "MemosMaster", "MilkPaymentsDetailsOld", "MonthlyMaster", "OutstandingRP",
-        "OutwardDailyReport", "OutwardsMaster", "OutwardsTemp", "PackingTypesMaster", "PackSalesBookingTemp",
-        "PartyWisePackRate", "PurchaseDailyReport", "PurchaseMaster", "PurchaseOrder", "PurchaseOrderReport",
-        "PurchaseOrderTemp", "PurchaseReturnReport", "RateList", "RouteBalance", "RouteMaster", "RPBills",
-        "SaleDailyReport", "SalesBillData", "SalesMaster", "SalesReturnReport", "SalesStatusReport",
-        "StatsPSDailyReport", "StockReport", "TransactionsDetailsOld", "TransactionsMasterEntpStru",
-        "TransportCharges", "TransportChargesTemp", "TransTemp", "UchalLedgersReport", "UnitsMaster", "UsersMaster",
+        "AavakMaster",
+        "AccountsMasterOld",
+        "AdvanceReceipt",
+        "BankRTGSMaster",
+        "BonusPayments",
+        "BonusPaymentsConditional",
+        "DailyExpenses",
+        "DailyExpensesMaster",
+        "DudhBillNaveTable",
+        "DudhBillTable",
+        "InwardDetails",
+        "InwardMaster",
+        "JavakMaster",
+        "MilkCollections",
+        "MilkCollectionsDetails",
+        "MilkCollectionsOld",
+        "MilkPayments",
+        "MilkPaymentsDetails",
+        "MilkPaymentsOld",
+        "MilkSales",
+        "OtherPaymentReceipt",
+        "OutwardDetails",
+        "OutwardMaster",
+        "PackSalesBooking",
+        "TransactionsDetails",
+        "TransactionsMaster",
+        "TransactionsMasterOld",
+        "UchalMaster",
+        "AccountsMaster",
+        "CustomersMaster",
+        "ExpensesMaster",
+        "FatSnfRateEnglishBuff",
+        "FatSnfRateEnglishCow",
+        "InstallmentTable",
+        "NarrationMaster",
+        "NewFatSnfRates",
+        "OverRateBuff",
+        "OverRateCow",
+        "OverRates",
+        "PartyPackSaleRate",
+        "VendorMaster",
+        "AccountReport",
+        "AdvanceTemp",
+        "BalanceSheetReport",
+        "CustomerRemainingPayment",
+        "DayBookReport",
+        "DudhBillCollectionDetails",
+        "DudhBillNaveTableTemp",
+        "FatSnfRateEnglishCowTemp",
+        "InwardDetailsTemp",
+        "KapatDetails",
+        "KapatSummary",
+        "KhadyaStockReport",
+        "LedgersMaster",
+        "MembersListReport",
+        "MembersPersonalSettingTemp",
+        "MilkCollectionsDetailsTemp",
+        "MilkCollectionsME",
+        "MilkCollectionsTemp",
+        "MilkPaymentsDetailsTemp",
+        "MilkPaymentsRegister",
+        "MilkPaymentsTemp",
+        "MilkPurchaseAnalysis",
+        "MilkReceipt",
+        "MilkSalesReceipt",
+        "MilkSalesTemp",
+        "OutwardDetailsTemp",
+        "ReportDataTable",
+        "ReportDates",
+        "SankalanReport",
+        "ShortMemberList",
+        "TradingReport",
+        "TransactionsDetailsTemp",
+        "TransactionsMasterTemp",
+        "VadhTootReport",
+        "VendorRemainingPayment",
+        "BillPaymentDetails",
+        "BillPaymentTemp",
+        "BillReceiptDetails",
+        "BillReceiptTemp",
+        "BonusPaymentsOld",
+        "BonusPaymentsTempOld",
+        "BrandsMaster",
+        "CategoryMaster",
+        "ChequeIssueRegister",
+        "CostCenterMaster",
+        "CreditorsMaster",
+        "DebitCreditNoteRegister",
+        "DebtorsMaster",
+        "EssentialAccounts",
+        "InOutBalance",
+        "InwardDailyReport",
+        "InwardsMaster",
+        "InwardsTemp",
+        "LedgerDetails",
+        "LocationsMaster",
+        "LogInOutTracks",
+        "ManufacturersMaster",
+        "MemosMaster",
+        "MilkPaymentsDetailsOld",
+        "MonthlyMaster",
+        "OutstandingRP",
+        "OutwardDailyReport",
+        "OutwardsMaster",
+        "OutwardsTemp",
+        "PackingTypesMaster",
+        "PackSalesBookingTemp",
+        "PartyWisePackRate",
+        "PurchaseDailyReport",
+        "PurchaseMaster",
+        "PurchaseOrder",
+        "PurchaseOrderReport",
+        "PurchaseOrderTemp",
+        "PurchaseReturnReport",
+        "RateList",
+        "RouteBalance",
+        "RouteMaster",
+        "RPBills",
+        "SaleDailyReport",
+        "SalesBillData",
+        "SalesMaster",
+        "SalesReturnReport",
+        "SalesStatusReport",
+        "StatsPSDailyReport",
+        "StockReport",
+        "TransactionsDetailsOld",
+        "TransactionsMasterEntpStru",
+        "TransportCharges",
+        "TransportChargesTemp",
+        "TransTemp",
+        "UchalLedgersReport",
+        "UnitsMaster",
+        "UsersMaster",
     };
     return tables;
 }
@@ -597,15 +707,17 @@ qint64 GenerateNewNo(Database& db)
 
 qint64 GenerateNewKhadyaNo(Database& db)
 {
-    return numbers::nextCode(db.scalar(QStringLiteral("SELECT max(CAST(KhadyaNo AS INTEGER)) FROM KhadyaMaster")), "item");
+    return numbers::nextCode(db.scalar(QStringLiteral("SELECT max(CAST(KhadyaNo AS INTEGER)) FROM KhadyaMaster")),
+                             "item");
 }
 
 MessageText addedRowNote(const AddedRow& row)
 {
     const QString kind = row.item ? QStringLiteral("KaV") : QStringLiteral("AkaOMT");
     return MessageText()
-        .legacy(QStringLiteral("navaIna ") + kind + QStringLiteral(" \u2014 ") + kind + QStringLiteral(" naava \u00C4'") +
-                row.name + QStringLiteral("'  jaUnaa ") + kind + QStringLiteral(" naMbar \u00C4'"))
+        .legacy(QStringLiteral("navaIna ") + kind + QStringLiteral(" \u2014 ") + kind +
+                QStringLiteral(" naava \u00C4'") + row.name + QStringLiteral("'  jaUnaa ") + kind +
+                QStringLiteral(" naMbar \u00C4'"))
         .plain(row.oldNumber)
         .legacy(QStringLiteral("'  navaIna ") + kind + QStringLiteral(" naMbar \u00C4'"))
         .plain(QString::number(row.newNumber))

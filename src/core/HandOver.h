@@ -11,9 +11,9 @@ namespace kovrel {
 // start a new entry, choose the voucher type, take an account by its number.
 struct EntryStep {
     enum Kind {
-        NewEntry, // the new-entry button
-        VoucherType, // the voucher type box takes `value` and is left
-        DebitAccount, // the debit account number box takes `value`, then it and the name box are left
+        NewEntry,      // the new-entry button
+        VoucherType,   // the voucher type box takes `value` and is left
+        DebitAccount,  // the debit account number box takes `value`, then it and the name box are left
         CreditAccount, // the same on the credit side
     };
     Kind kind = NewEntry;
@@ -35,9 +35,9 @@ struct PouringBoxes {
 // The parts of a hand-over a screen may take.
 enum class HandOverPart {
     VoucherKind = 0x01, // reads gVoucherKind when it loads
-    OpenMode = 0x02, // reads gOpenMode when it loads
-    ReportType = 0x04, // reads gReportType when it loads
-    Title = 0x08, // shows the opener's title in its title label
+    OpenMode = 0x02,    // reads gOpenMode when it loads
+    ReportType = 0x04,  // reads gReportType when it loads
+    Title = 0x08,       // shows the opener's title in its title label
     NewEntry = 0x10,
     VoucherType = 0x20,
     DebitAccount = 0x40,
@@ -49,8 +49,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(HandOverParts)
 
 // The parts given to the screen itself rather than set in the run-time state.
 inline constexpr HandOverParts kPartsGivenToTheScreen = HandOverParts(HandOverPart::Title) | HandOverPart::NewEntry |
-                                                         HandOverPart::VoucherType | HandOverPart::DebitAccount |
-                                                         HandOverPart::CreditAccount | HandOverPart::Pouring;
+                                                        HandOverPart::VoucherType | HandOverPart::DebitAccount |
+                                                        HandOverPart::CreditAccount | HandOverPart::Pouring;
 
 HandOverPart partOf(EntryStep::Kind kind);
 // Plain English names of the parts, for the notice of a screen that lacks them.

@@ -10,11 +10,11 @@ namespace paths {
 // The open company-year file: the one named in openCompanyYearFile() when it is there, else
 // installedDatabase().
 QString workingDatabase();
-QString installedDatabase(); // FinalAccounts.db, the first file of a new installation
+QString installedDatabase();   // FinalAccounts.db, the first file of a new installation
 QString openCompanyYearFile(); // OpenCompanyYear.txt: the bare name of the open company-year file
-QString extraInfoDatabase(); // ExtraInfo.db
-QString passwordFile(); // PWD.TXT
-QString settingsFile(); // KovrelPlus.ini
+QString extraInfoDatabase();   // ExtraInfo.db
+QString passwordFile();        // PWD.TXT
+QString settingsFile();        // KovrelPlus.ini
 QString defaultBackupFolder(); // Backup
 // The name OpenCompanyYear.txt gives when it is one of ours but its file is not there; empty otherwise.
 QString missingOpenYear();

@@ -59,8 +59,8 @@ bool KeyboardLayout::parse(const QByteArray& table, KeyboardLayout* layout, QStr
         if (seen.contains(int(byte)))
             return fail(error, lineNo, QStringLiteral("byte %1 given twice").arg(cols[0]));
         seen.insert(int(byte));
-        result.m_keys.append({static_cast<unsigned char>(byte), character, cols[2], cols[3],
-                              cols.size() > 4 ? cols[4] : QString()});
+        result.m_keys.append(
+            {static_cast<unsigned char>(byte), character, cols[2], cols[3], cols.size() > 4 ? cols[4] : QString()});
     }
     *layout = std::move(result);
     return true;

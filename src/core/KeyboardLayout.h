@@ -11,8 +11,7 @@ namespace kovrel {
 
 // One key of the legacy Marathi layout: the Latin character typed and the Devanagari piece the
 // display font draws for it.
-struct MarathiKey
-{
+struct MarathiKey {
     unsigned char byte = 0;
     QChar character;
     QString kind;       // vowel, consonant, half, conjunct, sign or punctuation
@@ -21,14 +20,12 @@ struct MarathiKey
 };
 
 // A key of a US keyboard: the character it types alone and with Shift.
-struct KeyCap
-{
+struct KeyCap {
     QChar plain;
     QChar shifted;
 };
 
-class KeyboardLayout
-{
+class KeyboardLayout {
 public:
     KeyboardLayout() = default;
 

@@ -31,22 +31,21 @@ void insertCompany(Database& db, const QString& table, bool selected, int firstY
                        "VALUES (?, ?, '', '', '', ?, ?, ?, '', '', 'N', 0, '', ''%3)")
             .arg(table, selected ? QStringLiteral(", CostCenter") : QString(),
                  selected ? QStringLiteral(", 0") : QString());
-    db.exec(sql, {1, QStringLiteral("dUQa saMsqaa"), yearFrom(firstYear), yearTo(firstYear),
-                  accountingYearText(firstYear)});
+    db.exec(sql,
+            {1, QStringLiteral("dUQa saMsqaa"), yearFrom(firstYear), yearTo(firstYear), accountingYearText(firstYear)});
 }
 
 void insertSettings(Database& db, const QString& backupFolder)
 {
-    db.exec(QStringLiteral(
-                "INSERT INTO AutoSettings (CompanyId, AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, "
-                "CanLimitBuff, CanLimitCow, ReceiptType, RepeatCollection, PaymentDuration, PurchaseEntry, "
-                "UchalEntry, DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, SalesRateBuff, "
-                "SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, ShowCollectionDetails, CalOverRate, "
-                "FixTransport, LactoScanner, AutoBackup, FatRateType, FixedBillFile, FixedReceiptFile, "
-                "BasicCowRate, BasicBuffRate, CowBonusRate, BuffBonusRate, ShowTransportCharges) "
-                "VALUES (1, 'naahI', 'naahI', 'naahI', 'saovh', 40, 40, ?, 'haoya', '10 idvasa', 'Payment', "
-                "'Sales', 'PayIt', 0, 0, 0, 0, 0, 'NO', 0, 'naahI', 'haoya', 'naahI', 'naahI', 'NO', ?, "
-                "'f^T nausaar', '', '', 0, 0, 0, 0, 0)"),
+    db.exec(QStringLiteral("INSERT INTO AutoSettings (CompanyId, AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, "
+                           "CanLimitBuff, CanLimitCow, ReceiptType, RepeatCollection, PaymentDuration, PurchaseEntry, "
+                           "UchalEntry, DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, SalesRateBuff, "
+                           "SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, ShowCollectionDetails, CalOverRate, "
+                           "FixTransport, LactoScanner, AutoBackup, FatRateType, FixedBillFile, FixedReceiptFile, "
+                           "BasicCowRate, BasicBuffRate, CowBonusRate, BuffBonusRate, ShowTransportCharges) "
+                           "VALUES (1, 'naahI', 'naahI', 'naahI', 'saovh', 40, 40, ?, 'haoya', '10 idvasa', 'Payment', "
+                           "'Sales', 'PayIt', 0, 0, 0, 0, 0, 'NO', 0, 'naahI', 'haoya', 'naahI', 'naahI', 'NO', ?, "
+                           "'f^T nausaar', '', '', 0, 0, 0, 0, 0)"),
             {QStringLiteral("Ta\u0161p 1"), backupFolder});
 }
 
@@ -77,13 +76,18 @@ QString stamp()
 // What a new installation (or an earlier one of ours cut short) leaves in the folder.
 bool isOwnEntry(const QString& name)
 {
-    static const QStringList names{QStringLiteral("PWD.TXT"),        QStringLiteral("ExtraInfo.db"),
-                                   QStringLiteral("KovrelPlus.ini"), QStringLiteral("Backup"),
-                                   QStringLiteral("NewInstallation.tmp"), QStringLiteral("FinalAccounts.db.new"),
-                                   QStringLiteral("KovrelPlus.lock"), QStringLiteral("KovrelPlus.lock.rmlock")};
+    static const QStringList names{QStringLiteral("PWD.TXT"),
+                                   QStringLiteral("ExtraInfo.db"),
+                                   QStringLiteral("KovrelPlus.ini"),
+                                   QStringLiteral("Backup"),
+                                   QStringLiteral("NewInstallation.tmp"),
+                                   QStringLiteral("FinalAccounts.db.new"),
+                                   QStringLiteral("KovrelPlus.lock"),
+                                   QStringLiteral("KovrelPlus.lock.rmlock")};
     return names.contains(name) || name.startsWith(QLatin1String("FinalAccounts.db-journal")) ||
            name.startsWith(QLatin1String("FinalAccounts.db.new-journal")) ||
-           name.startsWith(QLatin1String("ExtraInfo.db-journal")) || name.startsWith(QLatin1String("ExtraInfo.db.unusable-"));
+           name.startsWith(QLatin1String("ExtraInfo.db-journal")) ||
+           name.startsWith(QLatin1String("ExtraInfo.db.unusable-"));
 }
 
 bool isLockEntry(const QString& name)
@@ -159,10 +163,11 @@ const QString kIsoOfDayFirst = QStringLiteral(
 
 QList<SchemaStep> upgradeSteps()
 {
-    return {{2, {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
-                                "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
-                                "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
-                     .arg(kIsoOfDayFirst)}},
+    return {{2,
+             {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
+                             "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+                             "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
+                  .arg(kIsoOfDayFirst)}},
             // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
             // kept them too.
             {3,
@@ -194,7 +199,8 @@ State state()
     if (QFileInfo(paths::installedDatabase()).isFile() || QFileInfo(paths::workingDatabase()).isFile())
         return State::Installed;
     const QDir home(installationFolder());
-    const QFileInfoList entries = home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     bool onlyLocks = true;
     for (const QFileInfo& fi : entries) {
         if (!isOwnEntry(fi.fileName()))
@@ -297,7 +303,8 @@ bool create(QString* error, bool withExtraSettings)
     if (!reached(6))
         return stop(6);
     if (newSettings && !QFile::rename(build.filePath(QStringLiteral("KovrelPlus.ini")), paths::settingsFile()))
-        return fail(error, QStringLiteral("The settings file cannot be put in place at %1.").arg(paths::settingsFile()));
+        return fail(error,
+                    QStringLiteral("The settings file cannot be put in place at %1.").arg(paths::settingsFile()));
     settings::writeDefaults();
 
     if (!reached(7))
@@ -315,7 +322,8 @@ bool create(QString* error, bool withExtraSettings)
     if (newPassword) {
         QFile::remove(paths::passwordFile());
         if (!QFile::rename(build.filePath(QStringLiteral("PWD.TXT")), paths::passwordFile()))
-            return fail(error, QStringLiteral("The password file cannot be put in place at %1.").arg(paths::passwordFile()));
+            return fail(error,
+                        QStringLiteral("The password file cannot be put in place at %1.").arg(paths::passwordFile()));
     }
 
     if (!reached(9))

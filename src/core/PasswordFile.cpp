@@ -32,7 +32,6 @@ QByteArray cleaned(QByteArray record)
     return record;
 }
 
-
 void fail(QString* error, const QString& text)
 {
     if (error)
@@ -84,12 +83,14 @@ std::optional<QString> readPasswordFile(const QString& path, QString* error)
     }
     // A password file holds a few short lines; anything far larger is not one.
     if (f.size() > kMaxPasswordFileSize) {
-        fail(error, QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
+        fail(error,
+             QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
         return std::nullopt;
     }
     const QByteArray content = f.read(kMaxPasswordFileSize + 1);
     if (content.size() > kMaxPasswordFileSize) {
-        fail(error, QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
+        fail(error,
+             QStringLiteral("The password file %1 cannot be read: it is far larger than a password file.").arg(path));
         return std::nullopt;
     }
     return derivePassword(content, error);

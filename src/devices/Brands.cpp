@@ -86,8 +86,7 @@ bool savesOnLitres(const QString& brand)
 
 bool taresOnSecondPort(Family family, const QString& brand)
 {
-    return family == Family::Reference &&
-           (brand == QLatin1String(kSeignorlac) || brand == QLatin1String("ArrowRead"));
+    return family == Family::Reference && (brand == QLatin1String(kSeignorlac) || brand == QLatin1String("ArrowRead"));
 }
 
 } // namespace kovrel::devices

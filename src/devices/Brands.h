@@ -8,21 +8,21 @@
 namespace kovrel::devices {
 
 enum class Reader {
-    LitresLowerW1,   // "w1", litres at 2, 7
-    LitresW1Long,    // "W1", litres at 2, 9
-    LitresW1,        // "W1", litres at 6, 4
-    LitresW,         // "W", litres at 6, 5
-    LitresWLong,     // "W", litres at 2, 9
-    LitresCustom,    // the installation's command, litres at 6, 5
+    LitresLowerW1,    // "w1", litres at 2, 7
+    LitresW1Long,     // "W1", litres at 2, 9
+    LitresW1,         // "W1", litres at 6, 4
+    LitresW,          // "W", litres at 6, 5
+    LitresWLong,      // "W", litres at 2, 9
+    LitresCustom,     // the installation's command, litres at 6, 5
     LitresPlusPrefix, // no command, "+" answer on the second port
-    LitresAfterPlus, // no command, after the "+" on the second port
-    LitresAndFatW,   // "W", litres at 6, 5 and fat at 15, 4
-    FatF,            // "F" or "f", three digits
-    FatPercent,      // no command, "%" answer on the second port
-    FatW21,          // "W", fat at 21, 4
-    FatTwoPos,       // "W", a cow's fat at 21, a buffalo's at 15
-    FatW,            // "W", fat alone at 15, 4
-    OutsideLitres,   // the outside reading library
+    LitresAfterPlus,  // no command, after the "+" on the second port
+    LitresAndFatW,    // "W", litres at 6, 5 and fat at 15, 4
+    FatF,             // "F" or "f", three digits
+    FatPercent,       // no command, "%" answer on the second port
+    FatW21,           // "W", fat at 21, 4
+    FatTwoPos,        // "W", a cow's fat at 21, a buffalo's at 15
+    FatW,             // "W", fat alone at 15, 4
+    OutsideLitres,    // the outside reading library
     OutsideFat,
 };
 

@@ -154,8 +154,7 @@ QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, q
 QString DeviceReaders::polledRead(bool toScalePort, const QByteArray& command, qint64 passes,
                                   const AnswerLayout& layout)
 {
-    return polledRead(toScalePort, command, passes,
-                      [&layout](const QString& t) { return answerComplete(t, layout); });
+    return polledRead(toScalePort, command, passes, [&layout](const QString& t) { return answerComplete(t, layout); });
 }
 
 QString DeviceReaders::secondPortRead(qint16 port, const QString& settings, QChar mark, bool pauseWhenNoMark)
@@ -200,8 +199,8 @@ Reading DeviceReaders::read(Reader reader, bool cow)
     case Reader::LitresWLong:
         return litresOnly(pieceReading(polledRead(true, "W", kCommandPause, kWLongAnswer), kWLongAnswer, 0));
     case Reader::LitresCustom:
-        return litresOnly(pieceReading(
-            polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter, kWAnswer), kWAnswer, 0));
+        return litresOnly(
+            pieceReading(polledRead(true, ports.LReceiverCommand.toLatin1(), ports.LCounter, kWAnswer), kWAnswer, 0));
     case Reader::LitresAndFatW: {
         const QString answer = polledRead(false, "W", kCommandPause, kWAnswer);
         Reading r;

@@ -56,8 +56,8 @@ public:
     std::optional<QString> analyserStreamInput(const QString& scanner);
     // The readings of the stream analyser's frame in held (what came so far); fixedSnf is the screen's
     // fixed SNF of the animal.
-    static Reading analyserStreamReading(const QString& held, const QString& scanner, const QString& brand,
-                                         bool cow, double fixedSnf);
+    static Reading analyserStreamReading(const QString& held, const QString& scanner, const QString& brand, bool cow,
+                                         double fixedSnf);
     // The analyser that streams on the scale port: fat alone in fat-only mode, then SNF, and CLR too
     // when clrFromAnalyser and the SNF is above zero.
     Reading scalePortStream(bool fatOnly, bool clrFromAnalyser);

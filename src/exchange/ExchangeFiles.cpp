@@ -61,11 +61,26 @@ QStringList appFormatTexts()
     return {QStringLiteral("Kovrel Ver1 / 2"), QStringLiteral("Kovrel Ver1 SNF"), QStringLiteral("KovrelPlus 5")};
 }
 
-QString memberFileName() { return QStringLiteral("member.txt"); }
-QString cowRateFileName() { return QStringLiteral("crate.txt"); }
-QString buffRateFileName() { return QStringLiteral("brate.txt"); }
-QString fatChartFileName() { return QStringLiteral("0.796Ox7Oy32h09.y0_"); }
-QString collectionFileName() { return QStringLiteral("collection.txt"); }
+QString memberFileName()
+{
+    return QStringLiteral("member.txt");
+}
+QString cowRateFileName()
+{
+    return QStringLiteral("crate.txt");
+}
+QString buffRateFileName()
+{
+    return QStringLiteral("brate.txt");
+}
+QString fatChartFileName()
+{
+    return QStringLiteral("0.796Ox7Oy32h09.y0_");
+}
+QString collectionFileName()
+{
+    return QStringLiteral("collection.txt");
+}
 
 QString numberText(double value)
 {
@@ -95,8 +110,8 @@ QByteArray memberLines(Database& db, AppFormat format, const MemberChoice& choic
     QByteArray out;
     for (const QSqlRecord& r : db.records(sql, params)) {
         const QVariant address = r.value(3);
-        const QString addressText =
-            address.isNull() || address.toString().trimmed().isEmpty() ? QStringLiteral("NA") : address.toString();
+        const QString addressText = address.isNull() || address.toString().trimmed().isEmpty() ? QStringLiteral("NA")
+                                                                                               : address.toString();
         QStringList fields{QString::number(r.value(0).toLongLong()), fieldText(r.value(1).toString().trimmed()),
                            fieldText(r.value(2).toString()), fieldText(addressText)};
         if (format == AppFormat::Plus5) {
@@ -248,8 +263,11 @@ CollectionFile readCollectionFile(const QByteArray& bytes)
             const char* name;
             double* into;
         };
-        const NumberField numbersOf[] = {{6, "litres", &r.liters}, {7, "fat", &r.fat},  {8, "rate", &r.rate},
-                                         {9, "amount", &r.amount}, {10, "SNF", &r.snf}};
+        const NumberField numbersOf[] = {{6, "litres", &r.liters},
+                                         {7, "fat", &r.fat},
+                                         {8, "rate", &r.rate},
+                                         {9, "amount", &r.amount},
+                                         {10, "SNF", &r.snf}};
         for (const NumberField& nf : numbersOf) {
             const QString& t = f[nf.index];
             // No negatives: a phone never sends one, and a sign would only hide a typing slip.

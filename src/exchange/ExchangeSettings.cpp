@@ -32,11 +32,29 @@ QString exchangeFolder()
     return folder;
 }
 
-QString village() { return text(kVillage); }
-QString ftpHost() { return text(kFtpHost).trimmed(); }
-int ftpPort() { return number(kFtpPort, 21, 65535); }
-QString ftpUser() { return text(kFtpUser); }
-QString ftpPassword() { return text(kFtpPassword); }
-int timeoutSeconds() { return number(kTimeoutSeconds, 15, 3600); }
+QString village()
+{
+    return text(kVillage);
+}
+QString ftpHost()
+{
+    return text(kFtpHost).trimmed();
+}
+int ftpPort()
+{
+    return number(kFtpPort, 21, 65535);
+}
+QString ftpUser()
+{
+    return text(kFtpUser);
+}
+QString ftpPassword()
+{
+    return text(kFtpPassword);
+}
+int timeoutSeconds()
+{
+    return number(kTimeoutSeconds, 15, 3600);
+}
 
 } // namespace kovrel::exchange

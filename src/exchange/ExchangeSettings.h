@@ -17,7 +17,7 @@ inline constexpr const char* kTimeoutSeconds = "Exchange/TimeoutSeconds";
 QString exchangeFolder();
 QString village();
 QString ftpHost();
-int ftpPort();        // 21 unless set to a port
+int ftpPort(); // 21 unless set to a port
 QString ftpUser();
 QString ftpPassword();
 int timeoutSeconds(); // 15 unless set above 0

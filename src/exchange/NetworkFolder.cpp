@@ -33,8 +33,8 @@ QString copyExchangeFile(const QString& fromFolder, const QString& toFolder, con
 void makeMissingExchangeFiles(const QString& folder)
 {
     QDir().mkpath(folder);
-    for (const QString& name : {cowRateFileName(), buffRateFileName(), memberFileName(), collectionFileName(),
-                                fatChartFileName()}) {
+    for (const QString& name :
+         {cowRateFileName(), buffRateFileName(), memberFileName(), collectionFileName(), fatChartFileName()}) {
         QFile f(QDir(folder).filePath(name));
         if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.close();

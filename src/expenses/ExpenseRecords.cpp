@@ -45,8 +45,8 @@ int nextHeadCode(Database& db)
 
 std::optional<QString> headName(Database& db, int code)
 {
-    const auto r = db.record(QStringLiteral("SELECT ExpName FROM ExpensesMaster WHERE ExpCode = ? ORDER BY rowid LIMIT 1"),
-                             {code});
+    const auto r = db.record(
+        QStringLiteral("SELECT ExpName FROM ExpensesMaster WHERE ExpCode = ? ORDER BY rowid LIMIT 1"), {code});
     if (!r)
         return std::nullopt;
     return r->value(0).toString();
@@ -54,9 +54,10 @@ std::optional<QString> headName(Database& db, int code)
 
 std::optional<int> headCode(Database& db, const QString& name)
 {
-    const auto r = db.record(QStringLiteral("SELECT ExpCode FROM ExpensesMaster WHERE rtrim(ExpName) = ? ORDER BY rowid "
-                                            "LIMIT 1"),
-                             {name.trimmed()});
+    const auto r =
+        db.record(QStringLiteral("SELECT ExpCode FROM ExpensesMaster WHERE rtrim(ExpName) = ? ORDER BY rowid "
+                                 "LIMIT 1"),
+                  {name.trimmed()});
     if (!r)
         return std::nullopt;
     return r->value(0).toInt();

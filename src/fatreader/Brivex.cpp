@@ -8,14 +8,14 @@
 #include <stdlib.h>
 
 #if defined(_WIN32)
-#  include <windows.h>
+#include <windows.h>
 #else
-#  include <fcntl.h>
-#  include <poll.h>
-#  include <sys/ioctl.h>
-#  include <termios.h>
-#  include <time.h>
-#  include <unistd.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
 #endif
 
 namespace kovrel {
@@ -28,8 +28,7 @@ constexpr unsigned char kMarker = 0xEE;
 constexpr long kDefaultWaitMs = 3000;
 constexpr long kLongestWaitMs = 10 * 60 * 1000;
 
-struct PortNames
-{
+struct PortNames {
     const char* setting;
     const char* defaultDevice;
 };
@@ -69,13 +68,11 @@ long long nowMs()
     return static_cast<long long>(GetTickCount64());
 }
 
-class SerialLine
-{
+class SerialLine {
 public:
     explicit SerialLine(const char* device)
         : mHandle(CreateFileA(device, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
+    {}
     ~SerialLine()
     {
         if (mHandle != INVALID_HANDLE_VALUE) {
@@ -159,14 +156,10 @@ long long nowMs()
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-class SerialLine
-{
+class SerialLine {
 public:
     // Non-blocking so that a port without carrier cannot hold up the open.
-    explicit SerialLine(const char* device)
-        : mFd(open(device, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
-    {
-    }
+    explicit SerialLine(const char* device) : mFd(open(device, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {}
     ~SerialLine()
     {
         if (mFd >= 0) {

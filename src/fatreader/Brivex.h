@@ -6,15 +6,15 @@
 #include <stdint.h>
 
 #if defined(_WIN32)
-#  define BRIVEX_CALL __stdcall
-#  if defined(BRIVEX_BUILDING)
-#    define BRIVEX_API __declspec(dllexport)
-#  else
-#    define BRIVEX_API __declspec(dllimport)
-#  endif
+#define BRIVEX_CALL __stdcall
+#if defined(BRIVEX_BUILDING)
+#define BRIVEX_API __declspec(dllexport)
 #else
-#  define BRIVEX_CALL
-#  define BRIVEX_API __attribute__((visibility("default")))
+#define BRIVEX_API __declspec(dllimport)
+#endif
+#else
+#define BRIVEX_CALL
+#define BRIVEX_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus

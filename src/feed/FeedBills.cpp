@@ -137,7 +137,8 @@ void writeBill(Database& db, BillKind kind, const BillHeader& h)
             {h.companyId, h.billNo, h.date, h.partyCode, h.partyName.trimmed(), h.total, h.previousBalance,
              h.currentBalance});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Out_Bill_No = ?").arg(t.lines), {h.billNo});
-    db.exec(QStringLiteral("UPDATE %1 SET Out_Sales_Date = ? WHERE Out_Bill_No = ?").arg(t.working), {h.date, h.billNo});
+    db.exec(QStringLiteral("UPDATE %1 SET Out_Sales_Date = ? WHERE Out_Bill_No = ?").arg(t.working),
+            {h.date, h.billNo});
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Out_Bill_No = ? ORDER BY Out_Sr_No")
                 .arg(t.lines, kLineColumns, t.working),
             {h.billNo});
@@ -174,7 +175,8 @@ PartyLookup partyByNumber(Database& db, int companyId, BillKind kind, qint64 num
         out.party.accountCode = m->feedAccount.value_or(0);
     } else {
         const auto a = db.record(
-            QStringLiteral("SELECT Ac_Code, Ac_Name, Ac_Gr_Name FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1"),
+            QStringLiteral(
+                "SELECT Ac_Code, Ac_Name, Ac_Gr_Name FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1"),
             {number});
         if (!a)
             return out;
@@ -212,7 +214,8 @@ PartyLookup partyByName(Database& db, int companyId, BillKind kind, const QStrin
         return partyByNumber(db, companyId, kind, m->number);
     }
     const QVariant number = db.scalar(
-        QStringLiteral("SELECT Ac_Code FROM AccountMaster WHERE TRIM(Ac_Name) = ? ORDER BY (Ac_Gr_Name = ?) DESC, rowid LIMIT 1"),
+        QStringLiteral(
+            "SELECT Ac_Code FROM AccountMaster WHERE TRIM(Ac_Name) = ? ORDER BY (Ac_Gr_Name = ?) DESC, rowid LIMIT 1"),
         {n, supplierGroup()});
     if (number.isNull())
         return {};
@@ -223,8 +226,9 @@ QStringList partyNames(Database& db, BillKind kind)
 {
     const QList<QSqlRecord> rows =
         kind == BillKind::Sale
-            ? db.records(QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster WHERE MemberName IS NOT NULL AND "
-                                        "MemberName <> ''"))
+            ? db.records(
+                  QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster WHERE MemberName IS NOT NULL AND "
+                                 "MemberName <> ''"))
             : db.records(QStringLiteral("SELECT DISTINCT Ac_Name FROM AccountMaster WHERE Ac_Gr_Name = ? AND Ac_Name "
                                         "IS NOT NULL AND Ac_Name <> ''"),
                          {supplierGroup()});
@@ -242,9 +246,9 @@ std::optional<qint64> nextBillNo(Database& db, BillKind kind)
 
 std::optional<BillHeader> header(Database& db, BillKind kind, qint64 billNo)
 {
-    const auto r = db.record(
-        QStringLiteral("SELECT %1 FROM %2 WHERE Out_Bill_No = ? ORDER BY rowid LIMIT 1").arg(kHeaderColumns, tablesOf(kind).header),
-        {billNo});
+    const auto r = db.record(QStringLiteral("SELECT %1 FROM %2 WHERE Out_Bill_No = ? ORDER BY rowid LIMIT 1")
+                                 .arg(kHeaderColumns, tablesOf(kind).header),
+                             {billNo});
     if (!r)
         return std::nullopt;
     BillHeader h;
@@ -269,7 +273,8 @@ std::optional<qint64> journalNoOf(Database& db, BillKind kind, qint64 billNo)
     if (billNo <= 0)
         return std::nullopt;
     const QVariant v = db.scalar(
-        QStringLiteral("SELECT OPR_TransactionID FROM OtherPaymentReceipt WHERE %1 = ? ORDER BY rowid LIMIT 1").arg(linkColumn(kind)),
+        QStringLiteral("SELECT OPR_TransactionID FROM OtherPaymentReceipt WHERE %1 = ? ORDER BY rowid LIMIT 1")
+            .arg(linkColumn(kind)),
         {billNo});
     if (v.isNull())
         return std::nullopt;
@@ -315,8 +320,9 @@ void removeLine(Database& db, BillKind kind, qint64 billNo, qint64 srNo)
 
 double workingTotal(Database& db, BillKind kind, qint64 billNo)
 {
-    return db.scalar(QStringLiteral("SELECT TOTAL(Out_Amount) FROM %1 WHERE Out_Bill_No = ?").arg(tablesOf(kind).working),
-                     {billNo})
+    return db
+        .scalar(QStringLiteral("SELECT TOTAL(Out_Amount) FROM %1 WHERE Out_Bill_No = ?").arg(tablesOf(kind).working),
+                {billNo})
         .toDouble();
 }
 
@@ -451,10 +457,12 @@ void remove(Database& db, BillKind kind, qint64 billNo, const QDate& date, qint6
 QString billListSql(BillKind kind)
 {
     return kind == BillKind::Sale
-               ? QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Code, Out_Party_Name, Out_Total_Amt FROM "
-                                "OutwardMaster ORDER BY Out_Bill_No DESC")
-               : QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Code, Out_Party_Name, Out_Total_Amt FROM "
-                                "InwardMaster ORDER BY Out_Bill_No");
+               ? QStringLiteral(
+                     "SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Code, Out_Party_Name, Out_Total_Amt FROM "
+                     "OutwardMaster ORDER BY Out_Bill_No DESC")
+               : QStringLiteral(
+                     "SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Code, Out_Party_Name, Out_Total_Amt FROM "
+                     "InwardMaster ORDER BY Out_Bill_No");
 }
 
 double dayTotal(Database& db, const QDate& date)

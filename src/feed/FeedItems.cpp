@@ -48,8 +48,8 @@ struct NameColumn {
     const char* column;
 };
 constexpr NameColumn kNamedBy[] = {
-    {"AavakMaster", "KhadyaName"},       {"JavakMaster", "KhadyaName"},
-    {"InwardDetails", "Out_Item_Name"},  {"OutwardDetails", "Out_Item_Name"},
+    {"AavakMaster", "KhadyaName"},          {"JavakMaster", "KhadyaName"},
+    {"InwardDetails", "Out_Item_Name"},     {"OutwardDetails", "Out_Item_Name"},
     {"InwardDetailsTemp", "Out_Item_Name"}, {"OutwardDetailsTemp", "Out_Item_Name"},
 };
 
@@ -65,7 +65,8 @@ std::optional<qint64> nextNo(Database& db)
 std::optional<FeedItem> byNo(Database& db, qint64 no)
 {
     const auto r = db.record(
-        QStringLiteral("SELECT %1 FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1").arg(kItemColumns), {no});
+        QStringLiteral("SELECT %1 FROM KhadyaMaster WHERE KhadyaNo = ? ORDER BY rowid LIMIT 1").arg(kItemColumns),
+        {no});
     if (!r)
         return std::nullopt;
     return itemOf(*r);
@@ -73,9 +74,10 @@ std::optional<FeedItem> byNo(Database& db, qint64 no)
 
 std::optional<FeedItem> byName(Database& db, const QString& name)
 {
-    const auto r = db.record(
-        QStringLiteral("SELECT %1 FROM KhadyaMaster WHERE TRIM(KhadyaName) = ? ORDER BY rowid LIMIT 1").arg(kItemColumns),
-        {name.trimmed()});
+    const auto r =
+        db.record(QStringLiteral("SELECT %1 FROM KhadyaMaster WHERE TRIM(KhadyaName) = ? ORDER BY rowid LIMIT 1")
+                      .arg(kItemColumns),
+                  {name.trimmed()});
     if (!r)
         return std::nullopt;
     return itemOf(*r);

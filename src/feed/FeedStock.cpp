@@ -14,10 +14,10 @@ std::optional<double> UpdateFeedClosingStock(Database& db, const QString& itemNa
     if (!item)
         return std::nullopt;
     const double opening = item->value(0).toDouble();
-    const auto moved = db.record(
-        QStringLiteral("SELECT (SELECT TOTAL(Out_Qty) FROM InwardDetails WHERE Out_Item_Name = ?), "
-                       "(SELECT TOTAL(Out_Qty) FROM OutwardDetails WHERE Out_Item_Name = ?)"),
-        {name, name});
+    const auto moved =
+        db.record(QStringLiteral("SELECT (SELECT TOTAL(Out_Qty) FROM InwardDetails WHERE Out_Item_Name = ?), "
+                                 "(SELECT TOTAL(Out_Qty) FROM OutwardDetails WHERE Out_Item_Name = ?)"),
+                  {name, name});
     const double closing = opening + moved->value(0).toDouble() - moved->value(1).toDouble();
     db.exec(QStringLiteral("UPDATE KhadyaMaster SET ClQty = ? WHERE TRIM(KhadyaName) = ?"), {closing, name});
     t.commit();

@@ -55,8 +55,9 @@ ReportData reportData(Database& db, const QString& societyName, const QDate& asO
     d.setParameter(ReportData::SocietyName, societyName);
     d.setParameter(QStringLiteral("Date"), dates::dateText(asOn));
     QList<QVariantMap> rows;
-    for (const QSqlRecord& r : db.records(QStringLiteral(
-             "SELECT SR_KhadyaNo, SR_KhadyaName, SR_OpQty, SR_InQty, SR_OutQty, SR_ClQty FROM KhadyaStockReport ORDER BY rowid"))) {
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT SR_KhadyaNo, SR_KhadyaName, SR_OpQty, SR_InQty, SR_OutQty, SR_ClQty FROM "
+                                   "KhadyaStockReport ORDER BY rowid"))) {
         QVariantMap m;
         m.insert(QStringLiteral("no"), r.value(0).toString());
         m.insert(QStringLiteral("name"), r.value(1).toString());

@@ -99,11 +99,11 @@ void remove(Database& db, EntryKind kind, qint64 no, const QString& itemName)
 
 QStringList partyNames(Database& db, EntryKind kind)
 {
-    const QString sql = outward(kind)
-                            ? QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster WHERE MemberName IS NOT NULL "
-                                             "AND MemberName <> ''")
-                            : QStringLiteral("SELECT DISTINCT VendorName FROM VendorMaster WHERE VendorName IS NOT NULL "
-                                             "AND VendorName <> ''");
+    const QString sql =
+        outward(kind) ? QStringLiteral("SELECT DISTINCT MemberName FROM MembersMaster WHERE MemberName IS NOT NULL "
+                                       "AND MemberName <> ''")
+                      : QStringLiteral("SELECT DISTINCT VendorName FROM VendorMaster WHERE VendorName IS NOT NULL "
+                                       "AND VendorName <> ''");
     QStringList out;
     for (const QSqlRecord& r : db.records(sql))
         out << r.value(0).toString();

@@ -57,14 +57,16 @@ QStringList names(Database& db)
 
 void add(Database& db, int companyId, const Vendor& v)
 {
-    db.exec(QStringLiteral("INSERT INTO VendorMaster (CompanyId, VendorNo, VendorName, OpBal, PhoneNo) VALUES (?, ?, ?, ?, ?)"),
+    db.exec(QStringLiteral(
+                "INSERT INTO VendorMaster (CompanyId, VendorNo, VendorName, OpBal, PhoneNo) VALUES (?, ?, ?, ?, ?)"),
             {companyId, v.no, v.name, v.openingBalance, v.phone});
 }
 
 bool change(Database& db, const Vendor& v)
 {
-    return db.execute(QStringLiteral("UPDATE VendorMaster SET VendorName = ?, OpBal = ?, PhoneNo = ? WHERE VendorNo = ?"),
-                      {v.name, v.openingBalance, v.phone, v.no}) > 0;
+    return db.execute(
+               QStringLiteral("UPDATE VendorMaster SET VendorName = ?, OpBal = ?, PhoneNo = ? WHERE VendorNo = ?"),
+               {v.name, v.openingBalance, v.phone, v.no}) > 0;
 }
 
 void remove(Database& db, qint64 no)

@@ -74,11 +74,12 @@ Result addCustomer(Database& db, int companyId, const CustomerEntry& e)
         const qint64 no = e.customerNo <= 0 || e.customerNo > numbers::kLargestCode || findByNumber(db, e.customerNo)
                               ? nextCustomerNo(db)
                               : e.customerNo;
-        db.exec(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, Animal, CustomerType, "
-                               "CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {companyId, no, name, e.animal, e.customerType, e.cowOpeningLits, e.cowClosingLits,
-                 e.buffOpeningLits, e.buffClosingLits});
+        db.exec(
+            QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, Animal, CustomerType, "
+                           "CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {companyId, no, name, e.animal, e.customerType, e.cowOpeningLits, e.cowClosingLits, e.buffOpeningLits,
+             e.buffClosingLits});
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);
@@ -106,7 +107,8 @@ Result modifyCustomer(Database& db, int companyId, const CustomerEntry& e, qint6
                                "WHERE CompanyId = ? AND CustomerNo = ?"),
                 {name, e.animal, e.customerType, e.cowOpeningLits, e.cowClosingLits, e.buffOpeningLits,
                  e.buffClosingLits, companyId, shownCustomerNo});
-        members::customerChanged().run(db, members::CustomerChange{companyId, shownCustomerNo, oldName.trimmed(), name});
+        members::customerChanged().run(db,
+                                       members::CustomerChange{companyId, shownCustomerNo, oldName.trimmed(), name});
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);

@@ -32,8 +32,10 @@ void registerCascades()
 {
     // A deleted account leaves no member pointing at it.
     accounts::accountDeleted().add(QStringLiteral("members"), [](Database& db, const accounts::AccountRemoval& r) {
-        for (const char* column : {"AccThevNo", "AccDudhPurchaseNo", "AccAdvanceNo", "AccKhadyaSaleNo", "AccDudhSaleNo"})
-            db.exec(QStringLiteral("UPDATE MembersMaster SET %1 = 0 WHERE %1 = ?").arg(QLatin1String(column)), {r.code});
+        for (const char* column :
+             {"AccThevNo", "AccDudhPurchaseNo", "AccAdvanceNo", "AccKhadyaSaleNo", "AccDudhSaleNo"})
+            db.exec(QStringLiteral("UPDATE MembersMaster SET %1 = 0 WHERE %1 = ?").arg(QLatin1String(column)),
+                    {r.code});
     });
 }
 

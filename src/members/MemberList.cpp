@@ -18,7 +18,8 @@ const QString& listSql(int which)
                                                "COALESCE(Animal, '') FROM MembersMaster");
         return std::array<QString, 4>{
             insert + QStringLiteral("SELECT ?, ?, ?, ") + columns + QStringLiteral(" ORDER BY rowid"),
-            insert + QStringLiteral("SELECT ?, ?, ?, ") + columns + QStringLiteral(" WHERE trim(City) = ? ORDER BY rowid"),
+            insert + QStringLiteral("SELECT ?, ?, ?, ") + columns +
+                QStringLiteral(" WHERE trim(City) = ? ORDER BY rowid"),
             insert + QStringLiteral("SELECT ?, ?, COALESCE(City, ''), ") + columns + QStringLiteral(" ORDER BY rowid"),
             insert + QStringLiteral("SELECT ?, ?, ?, ") + columns + QStringLiteral(" WHERE Animal = ? ORDER BY rowid")};
     }();
@@ -63,9 +64,9 @@ ReportData reportData(Database& db, const QString& societyName)
     d.setParameter(ReportData::Title, QStringLiteral(" maombar yaadI"));
     static const QString read = QStringLiteral("SELECT Crieteria, CrieteriaValue, MemberNo, MemberName, City, Animal "
                                                "FROM MembersListReport ORDER BY CrieteriaValue, MemberNo, rowid");
-    static const QString keys[] = {QStringLiteral("criterion"),  QStringLiteral("criterionValue"),
-                                   QStringLiteral("memberNo"),   QStringLiteral("memberName"),
-                                   QStringLiteral("city"),       QStringLiteral("animal")};
+    static const QString keys[] = {QStringLiteral("criterion"), QStringLiteral("criterionValue"),
+                                   QStringLiteral("memberNo"),  QStringLiteral("memberName"),
+                                   QStringLiteral("city"),      QStringLiteral("animal")};
     static const QString criterionClass = QStringLiteral("criterionClass");
     static const QString mr = QStringLiteral("mr");
     QList<QVariantMap> rows;

@@ -40,7 +40,8 @@ QString filterOf(const By& by, const Company& company, Order order, QVariantList
         sql += QStringLiteral(" AND CompanyId = ?");
         params << *company.id();
     }
-    sql += order == Order::RowId ? QStringLiteral(" ORDER BY rowid LIMIT 1") : QStringLiteral(" ORDER BY MemberNo LIMIT 1");
+    sql += order == Order::RowId ? QStringLiteral(" ORDER BY rowid LIMIT 1")
+                                 : QStringLiteral(" ORDER BY MemberNo LIMIT 1");
     return sql;
 }
 
@@ -79,10 +80,10 @@ std::optional<QSqlRecord> findMemberRecord(Database& db, const By& by, const Com
 
 std::optional<qint64> largestMemberNo(Database& db, const Company& company)
 {
-    const QVariant v = company.id()
-                           ? db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"),
-                                       {*company.id()})
-                           : db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster"));
+    const QVariant v =
+        company.id()
+            ? db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster WHERE CompanyId = ?"), {*company.id()})
+            : db.scalar(QStringLiteral("SELECT MAX(MemberNo) FROM MembersMaster"));
     if (v.isNull())
         return std::nullopt;
     return v.toLongLong();

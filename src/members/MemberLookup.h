@@ -25,7 +25,7 @@ public:
     const QString& name() const { return m_name; }
 
 private:
-    By(Kind k, qint64 number, const QString& name) : m_kind(k), m_number(number), m_name(name) { }
+    By(Kind k, qint64 number, const QString& name) : m_kind(k), m_number(number), m_name(name) {}
     Kind m_kind;
     qint64 m_number;
     QString m_name;
@@ -40,7 +40,7 @@ public:
     const std::optional<int>& id() const { return m_id; }
 
 private:
-    explicit Company(std::optional<int> id) : m_id(id) { }
+    explicit Company(std::optional<int> id) : m_id(id) {}
     std::optional<int> m_id;
 };
 
@@ -50,7 +50,7 @@ enum class Order { RowId, Number };
 // The columns the screens take from a found member.
 struct MemberRow {
     qint64 number = 0;
-    QString name; // null when the stored name is
+    QString name;    // null when the stored name is
     QString address; // the mobile number
     QString city;
     QString animal;

@@ -123,7 +123,8 @@ void setOlderPaymentFigures(Database& db, int companyId, qint64 memberNo, double
 void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double amount)
 {
     const auto r = db.record(
-        QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+        QStringLiteral(
+            "SELECT ClosingBalance FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
         {companyId, memberNo});
     if (!r)
         return;
@@ -135,9 +136,10 @@ void UpdateMemberBalance(Database& db, int companyId, qint64 memberNo, double am
 
 void moveMemberAdvance(Database& db, int companyId, qint64 memberNo, double amount)
 {
-    const auto r = db.record(QStringLiteral("SELECT ClosingBalance, ClosingUchal FROM MembersMaster WHERE CompanyId = ? "
-                                            "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, memberNo});
+    const auto r =
+        db.record(QStringLiteral("SELECT ClosingBalance, ClosingUchal FROM MembersMaster WHERE CompanyId = ? "
+                                 "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                  {companyId, memberNo});
     if (!r)
         return;
     const auto paisa = [](double v) { return numbers::roundHalfAway(v, 2); };

@@ -104,7 +104,8 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
 {
     Transaction t(db);
     db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
-    db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
+    db.exec(QStringLiteral(
+                "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
             {companyId, dates::dateText(from), dates::dateText(to)});
     t.commit();
 }
@@ -115,8 +116,8 @@ void writeReportHeader(Database& db, const accountreports::ReportHeader& h)
     db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
     // Texts not given are empty, never null, as the layouts read them.
     const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-    QVariantList values{h.companyId, dates::dateText(h.from), dates::dateText(h.to), text(h.text1), text(h.text2),
-                        text(h.text3)};
+    QVariantList values{h.companyId,   dates::dateText(h.from), dates::dateText(h.to),
+                        text(h.text1), text(h.text2),           text(h.text3)};
     for (const double n : h.numbers)
         values.append(n);
     values << text(h.text4) << text(h.text5) << h.memberNo;
@@ -283,8 +284,8 @@ ReportData reportData(const Statement& s, const QString& societyName)
 {
     ReportData d;
     d.setParameter(ReportData::SocietyName, societyName);
-    d.setParameter(ReportData::Title, s.word.isEmpty() ? QStringLiteral("Member account statement")
-                                                       : QStringLiteral("Account statement"));
+    d.setParameter(ReportData::Title,
+                   s.word.isEmpty() ? QStringLiteral("Member account statement") : QStringLiteral("Account statement"));
     d.setParameter(ReportData::Period, s.from.isValid()
                                            ? dates::dateText(s.from) + QStringLiteral(" to ") + dates::dateText(s.to)
                                            : QStringLiteral("Up to ") + dates::dateText(s.to));
@@ -328,7 +329,8 @@ void storeStatementBalance(Database& db, int companyId, const QDate& from, const
                            double credits, double balance)
 {
     db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
-    db.execute(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, ?, ?, ?, '', '', 0)"),
+    db.execute(QStringLiteral(
+                   "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, ?, ?, ?, '', '', 0)"),
                {companyId, from, to, debits, credits, balance});
 }
 

@@ -41,9 +41,10 @@ TextFonts textFonts(Database& db, int companyId, qint64 memberNo)
                                   {companyId, memberNo});
     if (member)
         fonts.payTo = payToIsName(member->value(0).toString(), member->value(1).toString());
-    for (const QSqlRecord& r : db.records(QStringLiteral("SELECT Field, Marathi FROM MemberTextFonts WHERE CompanyId = ? "
-                                                         "AND MemberNo = ? ORDER BY rowid"),
-                                          {companyId, memberNo}))
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral("SELECT Field, Marathi FROM MemberTextFonts WHERE CompanyId = ? "
+                                   "AND MemberNo = ? ORDER BY rowid"),
+                    {companyId, memberNo}))
         for (const FieldName& f : kFields)
             if (r.value(0).toString() == QLatin1String(f.column))
                 fonts.*(f.font) = r.value(1).toInt() != 0;

@@ -24,21 +24,26 @@ Balance CalClosingBalance(Database& db, int companyId, qint64 memberNo, const QS
                           const QString& openingWord)
 {
     const QVariantList key = {companyId, memberNo};
-    const double pourings = sum(db, QStringLiteral("SELECT SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
-                                                   "MemberNo = ?"),
+    const double pourings = sum(db,
+                                QStringLiteral("SELECT SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
+                                               "MemberNo = ?"),
                                 key);
-    const double payments = sum(db, QStringLiteral("SELECT SUM(NetAmount) FROM MilkPayments WHERE CompanyId = ? AND "
-                                                   "MemberNo = ?"),
+    const double payments = sum(db,
+                                QStringLiteral("SELECT SUM(NetAmount) FROM MilkPayments WHERE CompanyId = ? AND "
+                                               "MemberNo = ?"),
                                 key);
-    const double given = sum(db, QStringLiteral("SELECT SUM(Amount) FROM TransactionsDetails WHERE CompanyId = ? AND "
-                                                "MemberNo = ?"),
+    const double given = sum(db,
+                             QStringLiteral("SELECT SUM(Amount) FROM TransactionsDetails WHERE CompanyId = ? AND "
+                                            "MemberNo = ?"),
                              key);
     const double deposits =
-        sum(db, QStringLiteral("SELECT SUM(Amount) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND "
-                               "AdvanceType IN (?, ?, ?)"),
+        sum(db,
+            QStringLiteral("SELECT SUM(Amount) FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ? AND "
+                           "AdvanceType IN (?, ?, ?)"),
             {companyId, memberNo, QStringLiteral("mhOsa zova"), QStringLiteral("gaaya zova"), QStringLiteral("zova")});
-    const double repaid = sum(db, QStringLiteral("SELECT SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? AND "
-                                                 "MemberNo = ? AND AdvanceType <> ?"),
+    const double repaid = sum(db,
+                              QStringLiteral("SELECT SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? AND "
+                                             "MemberNo = ? AND AdvanceType <> ?"),
                               {companyId, memberNo, QStringLiteral("Uchal Kapat")});
 
     Balance b;
@@ -61,8 +66,9 @@ Balance CalClosingBalance(Database& db, int companyId, qint64 memberNo, const QS
 Pair CalClosingUchal(Database& db, int companyId, qint64 memberNo, const QString& openingText)
 {
     const QVariantList key = {companyId, memberNo};
-    const double given = sum(db, QStringLiteral("SELECT SUM(Amount) FROM TransactionsDetails WHERE CompanyId = ? AND "
-                                                "MemberNo = ?"),
+    const double given = sum(db,
+                             QStringLiteral("SELECT SUM(Amount) FROM TransactionsDetails WHERE CompanyId = ? AND "
+                                            "MemberNo = ?"),
                              key);
     const double repaid =
         sum(db, QStringLiteral("SELECT SUM(Amount) FROM AdvanceReceipt WHERE CompanyId = ? AND MemberNo = ?"), key);
@@ -75,8 +81,9 @@ Pair CalClosingUchal(Database& db, int companyId, qint64 memberNo, const QString
 Pair CalClosingThev(Database& db, int companyId, qint64 memberNo, const QString& kind, const QString& openingText)
 {
     const QString type = kind == QLatin1String("Cow") ? QStringLiteral("gaaya zova") : QStringLiteral("mhOsa zova");
-    const double deducted = sum(db, QStringLiteral("SELECT SUM(Amount) FROM MilkPaymentsDetails WHERE CompanyId = ? "
-                                                   "AND MemberNo = ? AND AdvanceType = ?"),
+    const double deducted = sum(db,
+                                QStringLiteral("SELECT SUM(Amount) FROM MilkPaymentsDetails WHERE CompanyId = ? "
+                                               "AND MemberNo = ? AND AdvanceType = ?"),
                                 {companyId, memberNo, type});
     Pair p;
     p.opening = twoDecimals(numbers::val(openingText));

@@ -13,7 +13,7 @@ namespace kovrel {
 namespace membertotals {
 
 // The shown words of the older model's sides, and the stored codes.
-inline const QString Payable = QStringLiteral("doNao");    // "C"
+inline const QString Payable = QStringLiteral("doNao");     // "C"
 inline const QString Receivable = QStringLiteral("yaoNao"); // "D"
 
 struct Balance {

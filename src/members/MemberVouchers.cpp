@@ -47,8 +47,8 @@ std::optional<Member> memberByNumber(Database& db, int companyId, qint64 memberN
 
 std::optional<Member> memberByName(Database& db, int companyId, const QString& name)
 {
-    const auto m = members::findMember(db, members::By::Name(name), members::Company::Open(companyId),
-                                       members::Order::Number);
+    const auto m =
+        members::findMember(db, members::By::Name(name), members::Company::Open(companyId), members::Order::Number);
     if (!m)
         return std::nullopt;
     return Member{m->number, m->name};
@@ -56,9 +56,8 @@ std::optional<Member> memberByName(Database& db, int companyId, const QString& n
 
 std::optional<qint64> memberOfAccount(Database& db, qint64 accountCode)
 {
-    const QVariant v =
-        db.scalar(QStringLiteral("SELECT MemberNo FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1"),
-                  {accountCode});
+    const QVariant v = db.scalar(
+        QStringLiteral("SELECT MemberNo FROM AccountMaster WHERE Ac_Code = ? ORDER BY rowid LIMIT 1"), {accountCode});
     if (v.isNull() || v.toLongLong() <= 0)
         return std::nullopt;
     return v.toLongLong();

@@ -17,8 +17,8 @@ inline const QString kAdvance = QStringLiteral("A^Dvhansa");
 inline const QString kChaffCutter = QStringLiteral("caapkTr");
 inline const QString kCattleFeed = QStringLiteral("KaV");
 
-bool isType(const QString& word);  // "jamaa" or "naavao", exactly
-bool isKind(const QString& word);  // one of the three kind words, exactly
+bool isType(const QString& word); // "jamaa" or "naavao", exactly
+bool isKind(const QString& word); // one of the three kind words, exactly
 
 // The member's account that a voucher of the kind posts to: the advance account for an advance and
 // for a chaff cutter, the cattle-feed account for feed. Nothing when the member or the account is

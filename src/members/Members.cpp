@@ -152,8 +152,8 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
         if (nameTaken(db, name))
             return {Outcome::NameTaken, Field::MemberName, {}};
 
-        const auto balance = membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText,
-                                                             e.openingWord);
+        const auto balance =
+            membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText, e.openingWord);
         // A new member starts with no movement: closing litres equal the opening typed.
         const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
         const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
@@ -173,47 +173,48 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
         a.khadyaSale = codes.value(3);
         a.dudhSale = codes.value(5);
 
-        db.exec(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {companyId,
-                 e.memberNo,
-                 name,
-                 0,
-                 e.address,
-                 e.city.trimmed(),
-                 e.animal,
-                 e.paymentType,
-                 e.bankName.trimmed(),
-                 e.bankAccountNo,
-                 balance.openingBalance,
-                 balance.openingSide,
-                 balance.closingBalance,
-                 balance.closingSide,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 cow.opening,
-                 cow.closing,
-                 buff.opening,
-                 buff.closing,
-                 numbers::val(e.fixFatCow),
-                 numbers::val(e.fixSnfCow),
-                 numbers::val(e.fixFatBuff),
-                 numbers::val(e.fixSnfBuff),
-                 e.branchName,
-                 e.payTo,
-                 e.rtgs,
-                 e.ifsc,
-                 e.memberType,
-                 a.thev,
-                 a.dudhPurchase,
-                 a.advance,
-                 a.khadyaSale,
-                 a.dudhSale,
-                 fixTransportOf(e)});
+        db.exec(
+            QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {companyId,
+             e.memberNo,
+             name,
+             0,
+             e.address,
+             e.city.trimmed(),
+             e.animal,
+             e.paymentType,
+             e.bankName.trimmed(),
+             e.bankAccountNo,
+             balance.openingBalance,
+             balance.openingSide,
+             balance.closingBalance,
+             balance.closingSide,
+             0.0,
+             0.0,
+             0.0,
+             0.0,
+             0.0,
+             0.0,
+             cow.opening,
+             cow.closing,
+             buff.opening,
+             buff.closing,
+             numbers::val(e.fixFatCow),
+             numbers::val(e.fixSnfCow),
+             numbers::val(e.fixFatBuff),
+             numbers::val(e.fixSnfBuff),
+             e.branchName,
+             e.payTo,
+             e.rtgs,
+             e.ifsc,
+             e.memberType,
+             a.thev,
+             a.dudhPurchase,
+             a.advance,
+             a.khadyaSale,
+             a.dudhSale,
+             fixTransportOf(e)});
 
         TextFonts defaults;
         defaults.payTo = payToIsName(e.payTo, name);
@@ -247,8 +248,7 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
 
         // Read before the row is rewritten: a pay-to left at the old name keeps its font.
         const TextFonts fonts = fontsOf(e, textFonts(db, companyId, n));
-        const auto balance =
-            membertotals::CalClosingBalance(db, companyId, n, e.openingBalanceText, e.openingWord);
+        const auto balance = membertotals::CalClosingBalance(db, companyId, n, e.openingBalanceText, e.openingWord);
         const auto cowLits =
             membertotals::CalMemberLits(e.cowOpeningLits, e.storedCowOpeningLits, e.storedCowClosingLits);
         const auto buffLits =
@@ -327,9 +327,11 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
         writeTextFonts(db, companyId, n, fonts);
         memberChanged().run(db, MemberChange{companyId, n, previous, name, city});
 
-        const std::pair<const char*, qint64> accounts[] = {
-            {"Thev", a.thev},         {"DudhPurchase", a.dudhPurchase}, {"Advance", a.advance},
-            {"KhadyaSale", a.khadyaSale}, {"DudhSale", a.dudhSale}};
+        const std::pair<const char*, qint64> accounts[] = {{"Thev", a.thev},
+                                                           {"DudhPurchase", a.dudhPurchase},
+                                                           {"Advance", a.advance},
+                                                           {"KhadyaSale", a.khadyaSale},
+                                                           {"DudhSale", a.dudhSale}};
         for (const auto& [kind, code] : accounts) {
             if (code == 0)
                 continue;
@@ -351,10 +353,11 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         return {Outcome::NotShown, Field::MemberNo, {}};
     try {
         Transaction t(db);
-        const auto row = db.record(QStringLiteral("SELECT MemberName, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
-                                                  "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
-                                                  "AND MemberNo = ?"),
-                                   {companyId, shownMemberNo});
+        const auto row =
+            db.record(QStringLiteral("SELECT MemberName, AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, "
+                                     "AccKhadyaSaleNo, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
+                                     "AND MemberNo = ?"),
+                      {companyId, shownMemberNo});
         if (!row || row->value(0).toString().trimmed() != name)
             return {Outcome::NotShown, Field::MemberNo, {}};
         QList<qint64> ownAccounts;
@@ -410,8 +413,8 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
             return {Outcome::NumberTaken, Field::MemberNo, {}};
         if (nameTaken(db, name))
             return {Outcome::NameTaken, Field::MemberName, {}};
-        const auto balance = membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText,
-                                                             e.openingWord);
+        const auto balance =
+            membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText, e.openingWord);
         const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
         const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
         db.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, AccountId, Address, City, "
@@ -420,10 +423,30 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
                                "BuffClosingThev, OpeningUchal, ClosingUchal, CowOpeningLits, CowClosingLits, "
                                "BuffOpeningLits, BuffClosingLits) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {companyId, e.memberNo, name, 0, e.address, e.city.trimmed(), e.animal, e.paymentType,
-                 e.bankName.trimmed(), e.bankAccountNo, balance.openingBalance, balance.openingSide,
-                 balance.closingBalance, balance.closingSide, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, cow.opening, cow.closing,
-                 buff.opening, buff.closing});
+                {companyId,
+                 e.memberNo,
+                 name,
+                 0,
+                 e.address,
+                 e.city.trimmed(),
+                 e.animal,
+                 e.paymentType,
+                 e.bankName.trimmed(),
+                 e.bankAccountNo,
+                 balance.openingBalance,
+                 balance.openingSide,
+                 balance.closingBalance,
+                 balance.closingSide,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 0.0,
+                 cow.opening,
+                 cow.closing,
+                 buff.opening,
+                 buff.closing});
         t.commit();
     } catch (const DbError& ex) {
         return failed(ex);
@@ -460,10 +483,29 @@ Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 sh
                                "BuffOpeningThev = ?, BuffClosingThev = ?, OpeningUchal = ?, ClosingUchal = ?, "
                                "CowOpeningLits = ?, CowClosingLits = ?, BuffOpeningLits = ?, BuffClosingLits = ? "
                                "WHERE CompanyId = ? AND MemberNo = ?"),
-                {name, e.address, city, e.animal, e.paymentType, e.bankName.trimmed(), e.bankAccountNo,
-                 balance.openingBalance, balance.openingSide, balance.closingBalance, balance.closingSide,
-                 cowThev.opening, cowThev.closing, buffThev.opening, buffThev.closing, uchal.opening, uchal.closing,
-                 cowLits.opening, cowLits.closing, buffLits.opening, buffLits.closing, companyId, n});
+                {name,
+                 e.address,
+                 city,
+                 e.animal,
+                 e.paymentType,
+                 e.bankName.trimmed(),
+                 e.bankAccountNo,
+                 balance.openingBalance,
+                 balance.openingSide,
+                 balance.closingBalance,
+                 balance.closingSide,
+                 cowThev.opening,
+                 cowThev.closing,
+                 buffThev.opening,
+                 buffThev.closing,
+                 uchal.opening,
+                 uchal.closing,
+                 cowLits.opening,
+                 cowLits.closing,
+                 buffLits.opening,
+                 buffLits.closing,
+                 companyId,
+                 n});
         memberChanged().runOnly(db, MemberChange{companyId, n, oldName.trimmed(), name, city}, kNameCopies);
         t.commit();
     } catch (const DbError& ex) {
@@ -479,9 +521,9 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
         return {Outcome::NotShown, Field::MemberNo, {}};
     try {
         Transaction t(db);
-        const QVariant stored = db.scalar(
-            QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
-            {companyId, shownMemberNo});
+        const QVariant stored =
+            db.scalar(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+                      {companyId, shownMemberNo});
         if (stored.isNull() || stored.toString().trimmed() != name)
             return {Outcome::NotShown, Field::MemberNo, {}};
         db.exec(QStringLiteral("DELETE FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
@@ -500,8 +542,9 @@ Result deleteMember(Database& db, int companyId, qint64 shownMemberNo, const QSt
 
 bool cityExists(Database& db, int companyId, const QString& name)
 {
-    return db.record(QStringLiteral("SELECT 1 FROM CityMaster WHERE CompanyID = ? AND trim(CityName) = ? LIMIT 1"),
-                     {companyId, name.trimmed()})
+    return db
+        .record(QStringLiteral("SELECT 1 FROM CityMaster WHERE CompanyID = ? AND trim(CityName) = ? LIMIT 1"),
+                {companyId, name.trimmed()})
         .has_value();
 }
 
@@ -512,8 +555,9 @@ void addCity(Database& db, int companyId, const QString& name)
 
 bool bankExists(Database& db, int companyId, const QString& name)
 {
-    return db.record(QStringLiteral("SELECT 1 FROM BankMaster WHERE CompanyId = ? AND trim(BankName) = ? LIMIT 1"),
-                     {companyId, name.trimmed()})
+    return db
+        .record(QStringLiteral("SELECT 1 FROM BankMaster WHERE CompanyId = ? AND trim(BankName) = ? LIMIT 1"),
+                {companyId, name.trimmed()})
         .has_value();
 }
 

@@ -4,14 +4,45 @@ namespace kovrel::members::stationcopy {
 
 const QStringList& memberColumns()
 {
-    static const QStringList columns = {
-        "CompanyId",      "MemberNo",       "MemberName",     "AccountId",       "Address",       "City",
-        "Animal",         "PaymentType",    "BankName",       "BankAccountNo",   "OpeningBalance", "OpeningDorC",
-        "ClosingBalance", "ClosingDorC",    "CowOpeningThev", "CowClosingThev",  "BuffOpeningThev", "BuffClosingThev",
-        "OpeningUchal",   "ClosingUchal",   "CowOpeningLits", "CowClosingLits",  "BuffOpeningLits", "BuffClosingLits",
-        "FixFatCow",      "FixSnfCow",      "FixFatBuff",     "FixSnfBuff",      "BranchName",    "PayTo",
-        "RTGS",           "IFSC",           "MemberType",     "AccThevNo",       "AccDudhPurchaseNo", "AccAdvanceNo",
-        "AccKhadyaSaleNo", "AccDudhSaleNo", "FixTransport"};
+    static const QStringList columns = {"CompanyId",
+                                        "MemberNo",
+                                        "MemberName",
+                                        "AccountId",
+                                        "Address",
+                                        "City",
+                                        "Animal",
+                                        "PaymentType",
+                                        "BankName",
+                                        "BankAccountNo",
+                                        "OpeningBalance",
+                                        "OpeningDorC",
+                                        "ClosingBalance",
+                                        "ClosingDorC",
+                                        "CowOpeningThev",
+                                        "CowClosingThev",
+                                        "BuffOpeningThev",
+                                        "BuffClosingThev",
+                                        "OpeningUchal",
+                                        "ClosingUchal",
+                                        "CowOpeningLits",
+                                        "CowClosingLits",
+                                        "BuffOpeningLits",
+                                        "BuffClosingLits",
+                                        "FixFatCow",
+                                        "FixSnfCow",
+                                        "FixFatBuff",
+                                        "FixSnfBuff",
+                                        "BranchName",
+                                        "PayTo",
+                                        "RTGS",
+                                        "IFSC",
+                                        "MemberType",
+                                        "AccThevNo",
+                                        "AccDudhPurchaseNo",
+                                        "AccAdvanceNo",
+                                        "AccKhadyaSaleNo",
+                                        "AccDudhSaleNo",
+                                        "FixTransport"};
     return columns;
 }
 

@@ -21,11 +21,12 @@ void fillPersonalAdvanceStatement(Database& db, int companyId, qint64 memberNo, 
     db.execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
                               "VALUES (?, ?, 0, ?, ?, ?)"),
                {companyId, QDate(1940, 1, 1), memberNo, kOpeningBalance, rupees(given - received)});
-    db.execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
-                              "SELECT CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount FROM TransactionsDetails "
-                              "WHERE CompanyId = ? AND MemberNo = ? AND TranDate >= ? AND TranDate <= ? AND "
-                              "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?) ORDER BY TranDate, TranId, rowid"),
-               {companyId, memberNo, from, to, words::kCowDeposit, words::kBuffDeposit});
+    db.execute(
+        QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
+                       "SELECT CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount FROM TransactionsDetails "
+                       "WHERE CompanyId = ? AND MemberNo = ? AND TranDate >= ? AND TranDate <= ? AND "
+                       "COALESCE(TRIM(AdvanceType), '') NOT IN (?, ?) ORDER BY TranDate, TranId, rowid"),
+        {companyId, memberNo, from, to, words::kCowDeposit, words::kBuffDeposit});
     db.execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
                               "SELECT CompanyId, TranDate, TranId, MemberNo, AdvanceType, -Amount FROM AdvanceReceipt "
                               "WHERE CompanyId = ? AND MemberNo = ? AND TranDate >= ? AND TranDate <= ? ORDER BY "

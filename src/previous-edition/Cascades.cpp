@@ -15,7 +15,8 @@ void registerCascades()
                 {c.name, c.previousName});
     });
     memberDeleted().add(QStringLiteral("previous-edition"), [](Database& db, const MemberRemoval& r) {
-        db.exec(QStringLiteral("DELETE FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?"), {r.companyId, r.memberNo});
+        db.exec(QStringLiteral("DELETE FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?"),
+                {r.companyId, r.memberNo});
         db.exec(QStringLiteral("DELETE FROM MilkPaymentsDetails WHERE CompanyId = ? AND MemberNo = ?"),
                 {r.companyId, r.memberNo});
     });

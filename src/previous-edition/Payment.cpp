@@ -27,7 +27,7 @@ struct Kind {
     bool negativeKept;
 };
 const Kind kKinds[] = {
-    {words::kAdvance, 1, true},        {words::kFeed, 2, false},  {words::kGrocery, 3, false},
+    {words::kAdvance, 1, true},          {words::kFeed, 2, false},  {words::kGrocery, 3, false},
     {words::kPreviousBalance, 0, false}, {words::kOther, 4, false},
 };
 
@@ -88,8 +88,8 @@ QList<DeductionLine> AdjustReceipts(QList<DeductionLine> lines, std::optional<do
     if (!receipts)
         return lines;
     double remainder = *receipts;
-    const auto advance = std::find_if(lines.begin(), lines.end(),
-                                      [](const DeductionLine& l) { return l.type == words::kAdvance; });
+    const auto advance =
+        std::find_if(lines.begin(), lines.end(), [](const DeductionLine& l) { return l.type == words::kAdvance; });
     if (advance != lines.end()) {
         if (advance->amount > remainder) {
             advance->amount = rupees(advance->amount - remainder);
@@ -168,8 +168,9 @@ AdvanceList CalUchal(Database& db, const PaymentRequest& r, const PaymentSetting
         due += l.amount;
     due = rupees(due);
     if (r.installmentCap) {
-        const QVariant kapat = db.scalar(
-            QStringLiteral("SELECT Kapat FROM InstallmentTable WHERE MemberNo = ? ORDER BY rowid LIMIT 1"), {r.memberNo});
+        const QVariant kapat =
+            db.scalar(QStringLiteral("SELECT Kapat FROM InstallmentTable WHERE MemberNo = ? ORDER BY rowid LIMIT 1"),
+                      {r.memberNo});
         if (!kapat.isNull())
             due = std::min(due, rupees(kapat.toDouble() + a.fixedKapat));
     }
@@ -211,9 +212,10 @@ void writeAdvanceTemp(Database& db, int companyId, qint64 memberNo, const QDate&
 {
     clearAdvanceTemp(db);
     for (const DeductionLine& l : lines)
-        db.execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {companyId, billDate, l.order, memberNo, l.type, l.amount});
+        db.execute(
+            QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {companyId, billDate, l.order, memberNo, l.type, l.amount});
 }
 
 void clearAdvanceTemp(Database& db)
@@ -241,10 +243,10 @@ Payment CalMemberPayment(Database& db, const PaymentRequest& r, const PaymentSet
         return p;
     }
     bool cowRows = false, buffRows = false;
-    for (const QSqlRecord& row :
-         db.records(QStringLiteral("SELECT Animal, SUM(Liters), SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
-                                   "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? GROUP BY Animal"),
-                    {r.companyId, r.memberNo, r.from, r.to})) {
+    for (const QSqlRecord& row : db.records(
+             QStringLiteral("SELECT Animal, SUM(Liters), SUM(Amount) FROM MilkCollections WHERE CompanyId = ? AND "
+                            "MemberNo = ? AND CollectionDate >= ? AND CollectionDate <= ? GROUP BY Animal"),
+             {r.companyId, r.memberNo, r.from, r.to})) {
         const QString animal = row.value(0).toString();
         if (animal == words::kCow) {
             cowRows = true;
@@ -334,20 +336,20 @@ PaiseOutcome applyPaiseRule(const QString& decimalPayment, double totalPayment, 
     return o;
 }
 
-void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMode mode, double net,
-                         double cowDeposit, double buffDeposit, double advance)
+void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMode mode, double net, double cowDeposit,
+                         double buffDeposit, double advance)
 {
-    const auto r = db.record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal FROM "
-                                            "MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, memberNo});
+    const auto r =
+        db.record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal FROM "
+                                 "MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                  {companyId, memberNo});
     if (!r)
         return;
     const double sign = mode == ClosingMode::Add ? 1 : -1;
-    members::setOlderPaymentFigures(db, companyId, memberNo,
-                                    rupees(number(r->value(0)) - sign * (net + cowDeposit + buffDeposit - advance)),
-                                    rupees(number(r->value(1)) + sign * cowDeposit),
-                                    rupees(number(r->value(2)) + sign * buffDeposit),
-                                    rupees(number(r->value(3)) - sign * advance));
+    members::setOlderPaymentFigures(
+        db, companyId, memberNo, rupees(number(r->value(0)) - sign * (net + cowDeposit + buffDeposit - advance)),
+        rupees(number(r->value(1)) + sign * cowDeposit), rupees(number(r->value(2)) + sign * buffDeposit),
+        rupees(number(r->value(3)) - sign * advance));
 }
 
 SaveOutcome SavePayment(Database& db, const PaymentRequest& r, const Payment& p, const PaymentSettings& s)
@@ -380,10 +382,29 @@ SaveOutcome SavePayment(Database& db, const PaymentRequest& r, const Payment& p,
                               "TotalUchal, ThevKapatCow, ThevKapatBuff, LitersCow, LitersBuff, CowAmount, BuffAmount, "
                               "FixedKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                               "?, ?, ?, ?, ?, ?)"),
-               {r.companyId, r.from, r.to, r.billDate, o.billNo, r.memberNo, r.memberName, p.animal,
-                litres(p.cowLitres + p.buffLitres), p.milkAmount, kapat, o.net, p.previousAdvance, currentBalance,
-                f.advance, p.cowDeposit, p.buffDeposit, p.cowLitres, p.buffLitres, p.cowAmount, p.buffAmount,
-                p.fixedKapat, p.previousAdvance});
+               {r.companyId,
+                r.from,
+                r.to,
+                r.billDate,
+                o.billNo,
+                r.memberNo,
+                r.memberName,
+                p.animal,
+                litres(p.cowLitres + p.buffLitres),
+                p.milkAmount,
+                kapat,
+                o.net,
+                p.previousAdvance,
+                currentBalance,
+                f.advance,
+                p.cowDeposit,
+                p.buffDeposit,
+                p.cowLitres,
+                p.buffLitres,
+                p.cowAmount,
+                p.buffAmount,
+                p.fixedKapat,
+                p.previousAdvance});
     UpdateMemberClosing(db, r.companyId, r.memberNo, ClosingMode::Add, o.net, p.cowDeposit, p.buffDeposit, f.advance);
     if (f.advance != 0)
         advances::addPaymentRecovery(db, r.companyId, r.billDate, o.billNo + 1, r.memberNo,
@@ -397,13 +418,15 @@ SaveOutcome SavePayment(Database& db, const PaymentRequest& r, const Payment& p,
     if (paise.paiseLine > 0)
         lines.append({0, words::kPaise, paise.paiseLine});
     for (const DeductionLine& l : lines)
-        db.execute(QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                                  "Amount) VALUES (?, ?, 0, ?, ?, ?)"),
-                   {r.companyId, r.billDate, r.memberNo, l.type, l.amount});
+        db.execute(
+            QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                           "Amount) VALUES (?, ?, 0, ?, ?, ?)"),
+            {r.companyId, r.billDate, r.memberNo, l.type, l.amount});
     db.execute(QStringLiteral("DELETE FROM MilkPaymentsDetailsTemp"));
-    db.execute(QStringLiteral("INSERT INTO MilkPaymentsDetailsTemp SELECT * FROM MilkPaymentsDetails WHERE CompanyId = ? "
-                              "AND MemberNo = ? AND TranDate = ?"),
-               {r.companyId, r.memberNo, r.billDate});
+    db.execute(
+        QStringLiteral("INSERT INTO MilkPaymentsDetailsTemp SELECT * FROM MilkPaymentsDetails WHERE CompanyId = ? "
+                       "AND MemberNo = ? AND TranDate = ?"),
+        {r.companyId, r.memberNo, r.billDate});
     t.commit();
     return o;
 }
@@ -455,10 +478,11 @@ LoadOutcome loadPayment(Database& db, int companyId, qint64 memberNo, const QDat
 bool DeletePayment(Database& db, int companyId, qint64 billNo, const QDate& from, const QDate& to, qint64 memberNo)
 {
     Transaction t(db);
-    const auto r = db.record(QStringLiteral("SELECT PaymentDate, NetAmount, ThevKapatCow, ThevKapatBuff, TotalUchal FROM "
-                                            "MilkPayments WHERE CompanyId = ? AND TranId = ? AND FromDate = ? AND "
-                                            "ToDate = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                             {companyId, billNo, from, to, memberNo});
+    const auto r =
+        db.record(QStringLiteral("SELECT PaymentDate, NetAmount, ThevKapatCow, ThevKapatBuff, TotalUchal FROM "
+                                 "MilkPayments WHERE CompanyId = ? AND TranId = ? AND FromDate = ? AND "
+                                 "ToDate = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                  {companyId, billNo, from, to, memberNo});
     if (!r)
         return false;
     const QDate billDate = QDate::fromString(r->value(0).toString(), Qt::ISODate);
@@ -497,8 +521,9 @@ bool startsPaymentPeriod(const QDate& from, const QString& durationWord)
 
 bool installmentByList(Database& db, int companyId)
 {
-    return db.scalar(QStringLiteral("SELECT CostCenter FROM CompanySelected WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
-                     {companyId})
+    return db.scalar(
+                 QStringLiteral("SELECT CostCenter FROM CompanySelected WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+                 {companyId})
                .toInt() != 0;
 }
 

@@ -48,8 +48,8 @@ struct PaymentRequest {
     QDate from;
     QDate to;
     QDate billDate;
-    bool depositByList = false; // deposit per litre from the member's InstallmentTable1 row
-    bool installmentCap = false; // the advance due capped by the member's InstallmentTable row
+    bool depositByList = false;   // deposit per litre from the member's InstallmentTable1 row
+    bool installmentCap = false;  // the advance due capped by the member's InstallmentTable row
     bool previousEdition = false; // the previous edition: deposits always by the settings, the advance in whole rupees
 };
 
@@ -63,11 +63,11 @@ struct DeductionLine {
 
 enum class Refusal {
     None,
-    AlreadyPaid,  // a stored period of the member overlaps, or he has a payment of the bill date
-    NoMilk,       // no litres in the period
-    NotMember,    // no such member in the company
-    NegativeNet,  // the deposits leave less than nothing to pay
-    OtherPeriod,  // the figures were worked out for another member, period or bill date
+    AlreadyPaid, // a stored period of the member overlaps, or he has a payment of the bill date
+    NoMilk,      // no litres in the period
+    NotMember,   // no such member in the company
+    NegativeNet, // the deposits leave less than nothing to pay
+    OtherPeriod, // the figures were worked out for another member, period or bill date
 };
 
 // A member's payment as worked out, every figure as its box shows it.
@@ -196,8 +196,8 @@ bool DeletePayment(Database& db, int companyId, qint64 billNo, const QDate& from
 // Moves the member's closing balance, deposits and outstanding advance by a payment's net, deposits and
 // advance: added by a save, taken back by a delete.
 enum class ClosingMode { Add, Del };
-void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMode mode, double net,
-                         double cowDeposit, double buffDeposit, double advance);
+void UpdateMemberClosing(Database& db, int companyId, qint64 memberNo, ClosingMode mode, double net, double cowDeposit,
+                         double buffDeposit, double advance);
 
 // A date box's text as a date: valid in dd/MM/yyyy order, its month digits at most 12.
 std::optional<QDate> acceptedDate(const QString& text);

@@ -18,26 +18,37 @@ RunResult runPayments(Database& db, const RunRequest& r, const RunProgress& prog
             Transaction t(db);
             const auto name = memberName(db, r.companyId, n);
             if (name) {
-                const PaymentRequest pr{r.companyId, n,       *name, r.from, r.to, r.billDate, r.depositByList,
-                                        r.installmentCap, r.previousEdition};
+                const PaymentRequest pr{
+                    r.companyId,      n, *name, r.from, r.to, r.billDate, r.depositByList, r.installmentCap,
+                    r.previousEdition};
                 const Payment p = CalMemberPayment(db, pr, settings);
                 Refusal refusal = p.refusal;
                 if (refusal == Refusal::None)
                     refusal = SavePayment(db, pr, p, settings).refusal;
                 switch (refusal) {
-                case Refusal::None: saved = true; break;
-                case Refusal::AlreadyPaid: out.alreadyPaid.append(n); break;
-                case Refusal::NoMilk: out.withoutMilk.append(n); break;
-                case Refusal::NegativeNet: out.negativeNet.append(n); break;
+                case Refusal::None:
+                    saved = true;
+                    break;
+                case Refusal::AlreadyPaid:
+                    out.alreadyPaid.append(n);
+                    break;
+                case Refusal::NoMilk:
+                    out.withoutMilk.append(n);
+                    break;
+                case Refusal::NegativeNet:
+                    out.negativeNet.append(n);
+                    break;
                 case Refusal::NotMember:
-                case Refusal::OtherPeriod: break;
+                case Refusal::OtherPeriod:
+                    break;
                 }
             }
             t.commit();
         } catch (const DbError& e) {
             out.failedMember = n;
-            out.failure = QStringLiteral("The payment of member %1 could not be saved: %2").arg(n).arg(
-                QString::fromUtf8(e.what()));
+            out.failure = QStringLiteral("The payment of member %1 could not be saved: %2")
+                              .arg(n)
+                              .arg(QString::fromUtf8(e.what()));
             return out;
         }
         if (saved)
@@ -51,10 +62,11 @@ RunResult runPayments(Database& db, const RunRequest& r, const RunProgress& prog
 RunTotals CalRunTotals(Database& db, int companyId, const QDate& billDate, qint64 firstMember, qint64 lastMember)
 {
     RunTotals t;
-    const auto r = db.record(QStringLiteral("SELECT SUM(Liters), SUM(Amount), SUM(Kapat), SUM(NetAmount) FROM "
-                                            "MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND "
-                                            "MemberNo <= ?"),
-                             {companyId, billDate, firstMember, lastMember});
+    const auto r =
+        db.record(QStringLiteral("SELECT SUM(Liters), SUM(Amount), SUM(Kapat), SUM(NetAmount) FROM "
+                                 "MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND "
+                                 "MemberNo <= ?"),
+                  {companyId, billDate, firstMember, lastMember});
     if (!r)
         return t;
     t.litres = litres(r->value(0).toDouble());

@@ -25,10 +25,10 @@ struct RunRequest {
 
 struct RunResult {
     int saved = 0;
-    QList<qint64> alreadyPaid;  // in number order, each once
+    QList<qint64> alreadyPaid; // in number order, each once
     QList<qint64> withoutMilk;
     QList<qint64> negativeNet;
-    qint64 failedMember = 0;    // the member whose payment failed; the run stopped there
+    qint64 failedMember = 0; // the member whose payment failed; the run stopped there
     QString failure;
     bool ok() const { return failure.isEmpty(); }
 };

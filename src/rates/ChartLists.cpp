@@ -68,7 +68,8 @@ ReportData unionChartList(Database& db, bool cow, const QString& societyName)
     }
     ReportData d;
     d.setParameter(ReportData::SocietyName, societyName);
-    d.setParameter(ReportData::Title, cow ? QStringLiteral("saMGa gaaya dr p~k") : QStringLiteral("saMGa mhOsa dr p~k"));
+    d.setParameter(ReportData::Title,
+                   cow ? QStringLiteral("saMGa gaaya dr p~k") : QStringLiteral("saMGa mhOsa dr p~k"));
     d.setRows(ReportData::DefaultRows, rows);
     d.setTotal(QStringLiteral("rows"), rows.size());
     return d;

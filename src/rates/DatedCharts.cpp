@@ -89,8 +89,8 @@ const Kind& fatOnly()
 
 const Kind& fatSnf()
 {
-    static const Kind k{QStringLiteral("NewFatSnfRates"), QStringLiteral("FatSnfDates"),
-                        QStringLiteral("SnfFileName"), QStringLiteral("SNF"), true};
+    static const Kind k{QStringLiteral("NewFatSnfRates"), QStringLiteral("FatSnfDates"), QStringLiteral("SnfFileName"),
+                        QStringLiteral("SNF"), true};
     return k;
 }
 
@@ -101,9 +101,9 @@ QDate newestDate(Database& db, const Kind& kind)
 
 std::optional<Version> versionOn(Database& db, const Kind& kind, const QDate& date)
 {
-    const auto r = db.record(QStringLiteral("SELECT %1 FROM %2 WHERE FromDate = ? ORDER BY rowid LIMIT 1")
-                                 .arg(kind.fileColumn, kind.dates),
-                             {date});
+    const auto r = db.record(
+        QStringLiteral("SELECT %1 FROM %2 WHERE FromDate = ? ORDER BY rowid LIMIT 1").arg(kind.fileColumn, kind.dates),
+        {date});
     if (!r)
         return std::nullopt;
     return Version{date, usableTable(kind, r->value(0).toString())};
@@ -132,8 +132,9 @@ DateCheck checkVersionDate(Database& db, const Kind& kind, const QString& text, 
     if (const auto v = versionOn(db, kind, c.date)) {
         if (v->table.isEmpty()) {
             c.verdict = DateVerdict::UnusableName;
-            c.message = QStringLiteral("The chart of %1 is kept under a name that is not a chart's; choose another date.")
-                            .arg(dates::dateText(c.date));
+            c.message =
+                QStringLiteral("The chart of %1 is kept under a name that is not a chart's; choose another date.")
+                    .arg(dates::dateText(c.date));
             return c;
         }
         c.versionExists = true;
@@ -173,9 +174,10 @@ void saveVersion(Database& db, const Kind& kind, const QString& centreText, cons
         if (db.record(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(kind.dates, kind.fileColumn), {table}))
             throw DbError("Another chart version already uses the table " + table.toStdString());
         db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-                    .arg(quoted(table), kind.withSnf ? QStringLiteral("City TEXT, Fat TEXT, Snf TEXT, CowRate TEXT, "
-                                                                      "BuffRate TEXT")
-                                                     : QStringLiteral("City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT")));
+                    .arg(quoted(table), kind.withSnf
+                                            ? QStringLiteral("City TEXT, Fat TEXT, Snf TEXT, CowRate TEXT, "
+                                                             "BuffRate TEXT")
+                                            : QStringLiteral("City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT")));
         // Readers look a version's rows up by centre and fat.
         db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (City, Fat)")
                     .arg(quoted(table + QStringLiteral("_Cell")), quoted(table)));
@@ -245,8 +247,8 @@ void saveFatRow(Database& db, const QString& centreText, const QString& animal, 
     const QString centre = centreText.trimmed();
     const bool cow = animal.trimmed() == Cow;
     Transaction t(db);
-    const auto row = db.record(QStringLiteral("SELECT rowid FROM FatRates WHERE City = ? AND Fat = ? LIMIT 1"),
-                               {centre, fat});
+    const auto row =
+        db.record(QStringLiteral("SELECT rowid FROM FatRates WHERE City = ? AND Fat = ? LIMIT 1"), {centre, fat});
     if (!row)
         db.exec(QStringLiteral("INSERT INTO FatRates (City, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)"),
                 {centre, fat, cow ? rate : 0.0, cow ? 0.0 : rate});
@@ -258,15 +260,14 @@ void saveFatRow(Database& db, const QString& centreText, const QString& animal, 
     t.commit();
 }
 
-void saveFatSnfRow(Database& db, const QString& centreText, const QString& animal, double fat, double snf,
-                   double rate)
+void saveFatSnfRow(Database& db, const QString& centreText, const QString& animal, double fat, double snf, double rate)
 {
     const QString centre = centreText.trimmed();
     const bool cow = animal.trimmed() == Cow;
     Transaction t(db);
-    const auto row = db.record(
-        QStringLiteral("SELECT rowid FROM NewFatSnfRates WHERE City = ? AND Fat = ? AND Snf = ? LIMIT 1"),
-        {centre, fat, snf});
+    const auto row =
+        db.record(QStringLiteral("SELECT rowid FROM NewFatSnfRates WHERE City = ? AND Fat = ? AND Snf = ? LIMIT 1"),
+                  {centre, fat, snf});
     if (!row)
         db.exec(QStringLiteral("INSERT INTO NewFatSnfRates (City, Fat, Snf, CowRate, BuffRate) VALUES (?, ?, ?, ?, ?)"),
                 {centre, fat, snf, cow ? rate : 0.0, cow ? 0.0 : rate});
@@ -326,10 +327,10 @@ std::optional<QString> GetFatRate(Database& db, const QDate& date, double fat, c
     if (chosen.isEmpty())
         return std::nullopt;
     const QString fatText = charttext::shortestText(numbers::formatPattern(fat, QStringLiteral("#########0.0")));
-    const auto row = db.record(
-        QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1")
-            .arg(quoted(chosen)),
-        {centre, fatText});
+    const auto row =
+        db.record(QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1")
+                      .arg(quoted(chosen)),
+                  {centre, fatText});
     const QString word = animal.trimmed();
     double rate = 0;
     if (row && word == Cow)
@@ -398,12 +399,13 @@ void saveVersion(Database& db, const QDate& date)
                 {date, table});
     }
     db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
-    const QString insert = QStringLiteral("INSERT INTO %1 (City, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)").arg(quoted(table));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (City, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)").arg(quoted(table));
     for (const QSqlRecord& r :
          db.records(QStringLiteral("SELECT City, Fat, CowRate, BuffRate FROM FatRates ORDER BY rowid")))
-        db.exec(insert, {r.value(0), charttext::versionText(r.value(1).toDouble(), 1),
-                         charttext::versionText(r.value(2).toDouble(), 2),
-                         charttext::versionText(r.value(3).toDouble(), 2)});
+        db.exec(insert,
+                {r.value(0), charttext::versionText(r.value(1).toDouble(), 1),
+                 charttext::versionText(r.value(2).toDouble(), 2), charttext::versionText(r.value(3).toDouble(), 2)});
     t.commit();
 }
 

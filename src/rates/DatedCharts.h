@@ -43,8 +43,8 @@ std::optional<Version> versionOn(Database& db, const Kind& kind, const QDate& da
 // The date check of the chart screens, on the date box's text.
 enum class DateVerdict {
     Accepted,
-    Empty,        // "__/__/____"
-    BadMonth,     // month characters above 12
+    Empty,    // "__/__/____"
+    BadMonth, // month characters above 12
     NotDate,
     BeforeNewest, // earlier than the newest version
     NameTaken,    // another version's date gives the same table name

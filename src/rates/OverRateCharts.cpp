@@ -99,16 +99,17 @@ Applied price(Database& db, const QString& table, int companyId, const QString& 
                            "ORDER BY CollectionDate, rowid LIMIT 1")
                 .arg(where),
             params)) {
-        out.stoppedFor = QStringLiteral("The pouring no. %1 of %2 (%3) has an SNF and no fat; no pouring was re-priced.")
-                             .arg(bad->value(2).toString(),
-                                  dates::dateText(dates::fromIsoDate(bad->value(0).toString())),
-                                  bad->value(1).toString());
+        out.stoppedFor =
+            QStringLiteral("The pouring no. %1 of %2 (%3) has an SNF and no fat; no pouring was re-priced.")
+                .arg(bad->value(2).toString(), dates::dateText(dates::fromIsoDate(bad->value(0).toString())),
+                     bad->value(1).toString());
         return out;
     }
     // The chart of exactly the date, cell by cell.
     const QList<QSqlRecord> found = db.records(
-        QStringLiteral("SELECT rowid, Liters, (SELECT c.Rate FROM %1 c WHERE c.RateGrp = ? AND c.Fat = MilkCollections.Fat "
-                       "AND c.Snf = MilkCollections.SNF AND c.FromDate = ? ORDER BY c.rowid LIMIT 1) %2 AND SNF IS NOT NULL")
+        QStringLiteral(
+            "SELECT rowid, Liters, (SELECT c.Rate FROM %1 c WHERE c.RateGrp = ? AND c.Fat = MilkCollections.Fat "
+            "AND c.Snf = MilkCollections.SNF AND c.FromDate = ? ORDER BY c.rowid LIMIT 1) %2 AND SNF IS NOT NULL")
             .arg(table, where),
         QVariantList{group, date} + params);
     for (const QSqlRecord& p : found) {

@@ -35,8 +35,8 @@ struct Generation {
     QString running; // the running rate box: a non-zero number continues from it
 };
 struct Generated {
-    QString running;     // the running rate box after the run: the rate of the last fat row
-    QString lastCell;    // the last cell rate of the last row
+    QString running;  // the running rate box after the run: the rate of the last fat row
+    QString lastCell; // the last cell rate of the last row
     int cells = 0;
 };
 // Writes each cell by replacing the cell of its key. One transaction.
@@ -47,7 +47,7 @@ void deleteChart(Database& db, const QString& table, const QDate& date, const QS
 
 struct Applied {
     int repriced = 0;
-    QString stoppedFor; // a pouring with an SNF and no fat, named; nothing was changed
+    QString stoppedFor;                // a pouring with an SNF and no fat, named; nothing was changed
     QList<rates::PouringPrice> prices; // for collection to write
 };
 // The new prices of the open company's pourings of the animal and centre from the date: each pouring with

@@ -7,10 +7,10 @@ namespace kovrel::packrates {
 
 const QStringList& rateColumns()
 {
-    static const QStringList c{
-        QStringLiteral("C1000ml"), QStringLiteral("C500ml"), QStringLiteral("C250ml"), QStringLiteral("C200ml"),
-        QStringLiteral("B1000ml"), QStringLiteral("B500ml"), QStringLiteral("B250ml"), QStringLiteral("B200ml"),
-        QStringLiteral("T1000ml"), QStringLiteral("T500ml"), QStringLiteral("T250ml"), QStringLiteral("T200ml")};
+    static const QStringList c{QStringLiteral("C1000ml"), QStringLiteral("C500ml"),  QStringLiteral("C250ml"),
+                               QStringLiteral("C200ml"),  QStringLiteral("B1000ml"), QStringLiteral("B500ml"),
+                               QStringLiteral("B250ml"),  QStringLiteral("B200ml"),  QStringLiteral("T1000ml"),
+                               QStringLiteral("T500ml"),  QStringLiteral("T250ml"),  QStringLiteral("T200ml")};
     return c;
 }
 
@@ -35,9 +35,10 @@ std::optional<QString> dealerName(Database& db, qint64 number)
 
 std::optional<Rates> ratesOf(Database& db, qint64 number)
 {
-    const auto r = db.record(QStringLiteral("SELECT %1 FROM PartyPackSaleRate WHERE MemberNo = ? ORDER BY rowid LIMIT 1")
-                                 .arg(rateColumns().join(QStringLiteral(", "))),
-                             {number});
+    const auto r =
+        db.record(QStringLiteral("SELECT %1 FROM PartyPackSaleRate WHERE MemberNo = ? ORDER BY rowid LIMIT 1")
+                      .arg(rateColumns().join(QStringLiteral(", "))),
+                  {number});
     if (!r)
         return std::nullopt;
     Rates rates{};

@@ -31,16 +31,16 @@ double tenths(double value)
     return numbers::roundHalfAway(value, 1);
 }
 
-void WriteChartCell(Database& db, const QString& table, const QDate& date, const QString& group, double fat,
-                    double snf, double rate)
+void WriteChartCell(Database& db, const QString& table, const QDate& date, const QString& group, double fat, double snf,
+                    double rate)
 {
     const QString t = checked(table);
     const QString g = group.trimmed();
     db.exec(QStringLiteral("DELETE FROM %1 WHERE FromDate = ? AND RateGrp = ? AND Fat = ? AND Snf = ?").arg(t),
             {date, g, fat, snf});
-    db.exec(QStringLiteral("INSERT INTO %1 (FromDate, ToDate, RateGrp, Fat, Snf, Rate) VALUES (?, ?, ?, ?, ?, ?)")
-                .arg(t),
-            {date, date, g, fat, snf, rate});
+    db.exec(
+        QStringLiteral("INSERT INTO %1 (FromDate, ToDate, RateGrp, Fat, Snf, Rate) VALUES (?, ?, ?, ?, ?, ?)").arg(t),
+        {date, date, g, fat, snf, rate});
 }
 
 void DeleteChartVersion(Database& db, const QString& table, const QDate& date, const QString& group)
@@ -51,9 +51,10 @@ void DeleteChartVersion(Database& db, const QString& table, const QDate& date, c
 
 bool ChartVersionExists(Database& db, const QString& table, const QDate& date, const QString& group)
 {
-    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE RateGrp = ? AND FromDate = ?)")
-                         .arg(checked(table)),
-                     {group.trimmed(), date})
+    return db
+        .scalar(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE RateGrp = ? AND FromDate = ?)").arg(checked(table)),
+            {group.trimmed(), date})
         .toBool();
 }
 
@@ -92,9 +93,9 @@ QList<QDate> ListChartDates(Database& db, const QString& table, const QString& g
 
 std::optional<QDate> NextChartDate(Database& db, const QString& table, const QString& group, const QDate& date)
 {
-    const QVariant v = db.scalar(
-        QStringLiteral("SELECT MIN(FromDate) FROM %1 WHERE RateGrp = ? AND FromDate > ?").arg(checked(table)),
-        {group.trimmed(), date});
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT MIN(FromDate) FROM %1 WHERE RateGrp = ? AND FromDate > ?").arg(checked(table)),
+                  {group.trimmed(), date});
     if (v.isNull())
         return std::nullopt;
     return QDate::fromString(v.toString(), Qt::ISODate);

@@ -34,8 +34,8 @@ struct ChartCell {
 };
 
 // Replaces the cell of the key (date, centre, fat, SNF) with one row. The centre is stored trimmed.
-void WriteChartCell(Database& db, const QString& table, const QDate& date, const QString& group, double fat,
-                    double snf, double rate);
+void WriteChartCell(Database& db, const QString& table, const QDate& date, const QString& group, double fat, double snf,
+                    double rate);
 void DeleteChartVersion(Database& db, const QString& table, const QDate& date, const QString& group);
 bool ChartVersionExists(Database& db, const QString& table, const QDate& date, const QString& group);
 // Adds the source centre's version of the date to the target centre through the buffer. Deletes nothing of the

@@ -55,11 +55,20 @@ QByteArray escaped(const QString& text)
     QByteArray out;
     for (const char c : text.toUtf8()) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -76,11 +85,20 @@ std::optional<QString> unescaped(const QByteArray& text)
         if (++i == text.size())
             return std::nullopt;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return QString::fromUtf8(out);
@@ -455,7 +473,8 @@ ImportResult importRateChart(Database& db, const QString& table, const QDate& da
             break;
         }
         if (!oneDecimal(numbers::val(t)))
-            return refuse(QStringLiteral("Cell %1 holds an SNF with more than one decimal: %2.").arg(cellName(1, c), t));
+            return refuse(
+                QStringLiteral("Cell %1 holds an SNF with more than one decimal: %2.").arg(cellName(1, c), t));
         snfs << numbers::val(t);
     }
     struct Cell {

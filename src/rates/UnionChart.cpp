@@ -16,9 +16,8 @@ void dropFat99(Database& db)
 void saveCell(Database& db, bool cow, double fat, double snf, double rate)
 {
     Transaction t(db);
-    const auto row =
-        db.record(QStringLiteral("SELECT rowid FROM FatSnfRates WHERE Fat = ? AND Snf = ? ORDER BY rowid LIMIT 1"),
-                  {fat, snf});
+    const auto row = db.record(
+        QStringLiteral("SELECT rowid FROM FatSnfRates WHERE Fat = ? AND Snf = ? ORDER BY rowid LIMIT 1"), {fat, snf});
     if (row)
         db.exec(QStringLiteral("UPDATE FatSnfRates SET %1 = ? WHERE rowid = ?")
                     .arg(cow ? QStringLiteral("CowRate") : QStringLiteral("BuffRate")),
@@ -60,20 +59,23 @@ ReRateResult priceUnionSales(Database& db, int companyId, const QDate& from)
                                      bad->value(1).toString());
         return result;
     }
-    for (const QSqlRecord& s : db.records(
-             QStringLiteral("SELECT rowid, Animal, Fat, SNF1, Liters, OurFat, SNF, OurLiters %1 ORDER BY rowid").arg(where),
-             params)) {
+    for (const QSqlRecord& s :
+         db.records(QStringLiteral("SELECT rowid, Animal, Fat, SNF1, Liters, OurFat, SNF, OurLiters %1 ORDER BY rowid")
+                        .arg(where),
+                    params)) {
         const QString animal = s.value(1).toString();
         bool changed = false;
         if (!s.value(2).isNull() && !s.value(3).isNull()) {
             if (const auto r = rateOf(db, s.value(2).toDouble(), s.value(3).toDouble(), animal)) {
-                result.prices.append({s.value(0).toLongLong(), false, *r, numbers::viaPlainText(s.value(4).toDouble() * *r)});
+                result.prices.append(
+                    {s.value(0).toLongLong(), false, *r, numbers::viaPlainText(s.value(4).toDouble() * *r)});
                 changed = true;
             }
         }
         if (!s.value(5).isNull()) {
             if (const auto r = rateOf(db, s.value(5).toDouble(), s.value(6).toDouble(), animal, true)) {
-                result.prices.append({s.value(0).toLongLong(), true, *r, numbers::viaPlainText(s.value(7).toDouble() * *r)});
+                result.prices.append(
+                    {s.value(0).toLongLong(), true, *r, numbers::viaPlainText(s.value(7).toDouble() * *r)});
                 changed = true;
             }
         }

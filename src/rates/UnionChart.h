@@ -11,7 +11,8 @@
 namespace kovrel::unionchart {
 
 inline const QString UnionSale = QStringLiteral("saMGa iva\u00CBI");
-inline const QString kReRateQuestionTail = QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00C6");
+inline const QString kReRateQuestionTail =
+    QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00C6");
 
 // One union chart for the database: a cow and a buffalo rate for each pair of fat and SNF.
 // Stores the animal's rate of the pair, adding the pair with 0 for the other animal when it is
@@ -25,8 +26,8 @@ void dropFat99(Database& db);
 std::optional<double> rateOf(Database& db, double fat, double snf, const QString& animal, bool strictBuffalo = false);
 
 struct ReRateResult {
-    int repriced = 0;    // sales of which a side changed
-    QString stoppedFor;  // a sale that stopped the run, named; empty when it ran
+    int repriced = 0;               // sales of which a side changed
+    QString stoppedFor;             // a sale that stopped the run, named; empty when it ran
     QList<rates::SalePrice> prices; // the sides to change, in table order, for sales to write
 };
 // The new prices of the open company's union sales from the date: the buyer's side from its fat and

@@ -9,13 +9,14 @@ bool fillAbsentMembers(Database& db, int companyId, const QDate& date, const QSt
     const QDate before = date.addDays(-1);
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM ShortMemberList"));
-    db.execute(QStringLiteral(
-                   "INSERT INTO ShortMemberList (CompanyId, MemberNo, MemberName) "
-                   "SELECT ?, p.MemberNo, p.MemberName FROM MilkCollections p "
-                   "WHERE p.CollectionDate = ? AND p.CollectionTime = ? AND p.Animal = ? AND NOT EXISTS "
-                   "(SELECT 1 FROM MilkCollections d WHERE d.CollectionDate = ? AND d.CollectionTime = p.CollectionTime "
-                   "AND d.MemberNo = p.MemberNo AND d.Animal = p.Animal) ORDER BY p.rowid"),
-               {companyId, before, shift, animal.trimmed(), date});
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO ShortMemberList (CompanyId, MemberNo, MemberName) "
+            "SELECT ?, p.MemberNo, p.MemberName FROM MilkCollections p "
+            "WHERE p.CollectionDate = ? AND p.CollectionTime = ? AND p.Animal = ? AND NOT EXISTS "
+            "(SELECT 1 FROM MilkCollections d WHERE d.CollectionDate = ? AND d.CollectionTime = p.CollectionTime "
+            "AND d.MemberNo = p.MemberNo AND d.Animal = p.Animal) ORDER BY p.rowid"),
+        {companyId, before, shift, animal.trimmed(), date});
     db.execute(QStringLiteral("DELETE FROM ShortMemberList WHERE CompanyId = 0"));
     t.commit();
     return true;
@@ -34,13 +35,14 @@ bool fillAbsentMembersAnyAnimal(Database& db, int companyId, const QDate& date, 
         return false;
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM ShortMemberList"));
-    db.execute(QStringLiteral(
-                   "INSERT INTO ShortMemberList (CompanyId, MemberNo, MemberName) "
-                   "SELECT ?, p.MemberNo, p.MemberName FROM MilkCollections p "
-                   "WHERE p.CollectionDate = ? AND p.CollectionTime = ? AND NOT EXISTS "
-                   "(SELECT 1 FROM MilkCollections d WHERE d.CollectionDate = ? AND d.CollectionTime = p.CollectionTime "
-                   "AND d.MemberNo = p.MemberNo) ORDER BY p.rowid"),
-               {companyId, date.addDays(-1), shift, date});
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO ShortMemberList (CompanyId, MemberNo, MemberName) "
+            "SELECT ?, p.MemberNo, p.MemberName FROM MilkCollections p "
+            "WHERE p.CollectionDate = ? AND p.CollectionTime = ? AND NOT EXISTS "
+            "(SELECT 1 FROM MilkCollections d WHERE d.CollectionDate = ? AND d.CollectionTime = p.CollectionTime "
+            "AND d.MemberNo = p.MemberNo) ORDER BY p.rowid"),
+        {companyId, date.addDays(-1), shift, date});
     db.execute(QStringLiteral("DELETE FROM ShortMemberList WHERE CompanyId = 0"));
     t.commit();
     return true;

@@ -51,7 +51,8 @@ OverRates overRatesOf(Database& db, qint64 fromNo, qint64 toNo)
                           {fromNo, toNo});
     while (q.next()) {
         const double fat = q.value(1).toDouble();
-        table.try_emplace({q.value(0).toLongLong(), fat}, OverRateRow{fat, q.value(2).toDouble(), q.value(3).toDouble()});
+        table.try_emplace({q.value(0).toLongLong(), fat},
+                          OverRateRow{fat, q.value(2).toDouble(), q.value(3).toDouble()});
     }
     return table;
 }
@@ -165,9 +166,8 @@ ReviewResult computeReview(Database& db, int companyId, const ReviewRequest& req
         db.execute(QStringLiteral("INSERT INTO SankalanReport (CompanyID, FDate, TDate, MemberNo, MemberName, CowLtr, "
                                   "BuffLtr, TotalLtr, CowAmt, BuffAmt, TotalAmt, Thev, Sankalan, NetAmt) "
                                   "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                   {companyId, q.from, q.to, line.memberNo, line.memberName, line.cowLtr, line.buffLtr,
-                    line.totalLtr, line.cowAmt, line.buffAmt, line.totalAmt, line.thev, line.sankalan,
-                    line.netAmt});
+                   {companyId, q.from, q.to, line.memberNo, line.memberName, line.cowLtr, line.buffLtr, line.totalLtr,
+                    line.cowAmt, line.buffAmt, line.totalAmt, line.thev, line.sankalan, line.netAmt});
         result.lines.append(line);
         ReviewLine& s = result.totals;
         s.cowLtr += line.cowLtr;

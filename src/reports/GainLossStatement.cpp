@@ -62,7 +62,8 @@ QList<GainLossRow> buildGainLossStatement(Database& db, int companyId, const QDa
             "trim(CustomerType) = ?)");
         const QString unionCase =
             kind == GainLossKind::Combined
-                ? QStringLiteral("CASE WHEN trim(SalesTime) = ? AND trim(Animal) = ? THEN trim(SaleType1) = ? ELSE %1 END")
+                ? QStringLiteral(
+                      "CASE WHEN trim(SalesTime) = ? AND trim(Animal) = ? THEN trim(SaleType1) = ? ELSE %1 END")
                       .arg(byCustomer)
                 : byCustomer;
         QVariantList params;

@@ -18,10 +18,10 @@ struct GainLossRow {
     QDate date;
     QString shift;
     QString animal;
-    double in = 0;    // collected from members
-    double local = 0; // sold locally: out less union
-    double sangh = 0; // sold to the union
-    double out = 0;   // sold in all
+    double in = 0;                   // collected from members
+    double local = 0;                // sold locally: out less union
+    double sangh = 0;                // sold to the union
+    double out = 0;                  // sold in all
     std::optional<double> ourLiters; // 0 less the society's own measure of the litres sold; none for rupees
 };
 

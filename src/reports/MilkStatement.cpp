@@ -38,7 +38,8 @@ QStringList olderStatementBuyers(Database& db, int companyId)
 {
     QStringList names{QStringLiteral("raoK")};
     for (const QSqlRecord& r : db.records(
-             QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY CustomerName"), {companyId}))
+             QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CompanyId = ? ORDER BY CustomerName"),
+             {companyId}))
         names << r.value(0).toString();
     return names;
 }
@@ -71,18 +72,20 @@ StatementResult MilkStatement(Database& db, const StatementRequest& r)
         }
     }
     const QString repeat =
-        db.scalar(QStringLiteral("SELECT RepeatCollection FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
-                  {r.companyId})
+        db.scalar(
+              QStringLiteral("SELECT RepeatCollection FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+              {r.companyId})
             .toString()
             .trimmed();
     const bool morePairs = collections && repeat == QLatin1String("haoya");
 
     QList<QSqlRecord> rows;
     if (collections) {
-        rows = db.records(QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, Animal, Liters, Fat, Rate, "
-                                         "Amount, SNF FROM MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? "
-                                         "AND CollectionDate <= ? AND trim(MemberName) = ? ORDER BY CollectionNo, rowid"),
-                          {r.companyId, r.from, r.to, r.name.trimmed()});
+        rows =
+            db.records(QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, Animal, Liters, Fat, Rate, "
+                                      "Amount, SNF FROM MilkCollections WHERE CompanyId = ? AND CollectionDate >= ? "
+                                      "AND CollectionDate <= ? AND trim(MemberName) = ? ORDER BY CollectionNo, rowid"),
+                       {r.companyId, r.from, r.to, r.name.trimmed()});
     } else if (r.previousEdition) {
         rows = db.records(QStringLiteral("SELECT SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, Rate, Amount, SNF "
                                          "FROM MilkSales WHERE CompanyId = ? AND SalesDate >= ? AND SalesDate <= ? AND "
@@ -106,7 +109,7 @@ StatementResult MilkStatement(Database& db, const StatementRequest& r)
 
     QMap<QDate, DayRows> days;
     for (const QSqlRecord& row : rows) {
-        Poured p{row.value(2).toInt(),    row.value(3).toString(),   row.value(4).toDouble(), row.value(5).toDouble(),
+        Poured p{row.value(2).toInt(),    row.value(3).toString(), row.value(4).toDouble(), row.value(5).toDouble(),
                  row.value(6).toDouble(), row.value(7).toDouble(), row.value(8).toDouble()};
         days[dates::fromIsoDate(row.value(0).toString())][key(p.animal, row.value(1).toString())].append(p);
     }
@@ -172,10 +175,10 @@ ReportData statementData(Database& db, const StatementRequest& r, const QString&
     d.setParameter(ReportData::Period, dates::dateText(r.from) + QStringLiteral(" - ") + dates::dateText(r.to));
     d.setParameter(QStringLiteral("name"), r.name);
     QList<QVariantMap> lines;
-    for (const QSqlRecord& row :
-         db.records(QStringLiteral("SELECT CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, RateE, "
-                                   "AmountE FROM MilkCollectionsME WHERE CompanyId = ? ORDER BY rowid"),
-                    {r.companyId})) {
+    for (const QSqlRecord& row : db.records(
+             QStringLiteral("SELECT CollectionDate, Animal, LitersM, FatM, RateM, AmountM, LitersE, FatE, RateE, "
+                            "AmountE FROM MilkCollectionsME WHERE CompanyId = ? ORDER BY rowid"),
+             {r.companyId})) {
         QVariantMap m;
         m.insert(QStringLiteral("date"), dates::dateText(dates::fromIsoDate(row.value(0).toString())));
         m.insert(QStringLiteral("animal"), row.value(1).toString());
@@ -190,7 +193,8 @@ ReportData statementData(Database& db, const StatementRequest& r, const QString&
     if (r.previousEdition)
         return d;
     d.setParameter(QStringLiteral("hasBalance"), true);
-    if (const auto b = db.record(QStringLiteral("SELECT NumField7, NumField8, NumField9 FROM ReportDataTable LIMIT 1"))) {
+    if (const auto b =
+            db.record(QStringLiteral("SELECT NumField7, NumField8, NumField9 FROM ReportDataTable LIMIT 1"))) {
         d.setTotal(QStringLiteral("debits"), n::format(b->value(0).toDouble(), 2));
         d.setTotal(QStringLiteral("credits"), n::format(b->value(1).toDouble(), 2));
         d.setTotal(QStringLiteral("balance"), n::format(b->value(2).toDouble(), 2));

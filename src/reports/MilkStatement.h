@@ -21,7 +21,7 @@ struct StatementRequest {
     int companyId = 0;
     QDate from;
     QDate to;
-    QString name;            // the member's or the account's name, as chosen
+    QString name; // the member's or the account's name, as chosen
     StatementKind kind = StatementKind::Collections;
     qint64 salesAccount = 0; // the sale statement's account code
     // The previous edition's statement: a name no member of the company bears is a buyer's, whose sales

@@ -9,8 +9,8 @@ void storePreviousBillLines(Database& db, const QList<billing::OlderBillDayLine>
     const QString line = QStringLiteral(
         "INSERT INTO MilkCollectionsME (CompanyId, CollectionDate, MemberNo, MemberName, Animal, LitersM, FatM, RateM, "
         "AmountM, LitersE, FatE, RateE, AmountE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const QString filler =
-        QStringLiteral("INSERT INTO MilkCollectionsME (CompanyId, CollectionDate, MemberNo, Animal) VALUES (?, ?, ?, ?)");
+    const QString filler = QStringLiteral(
+        "INSERT INTO MilkCollectionsME (CompanyId, CollectionDate, MemberNo, Animal) VALUES (?, ?, ?, ?)");
     for (const billing::OlderBillDayLine& l : lines) {
         if (l.filler)
             db.execute(filler, {l.companyId, l.date, l.memberNo, l.animal});

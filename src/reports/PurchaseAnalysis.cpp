@@ -27,8 +27,8 @@ PurchaseLine lineFrom(const QSqlRecord& r, bool total)
         l.date = dates::fromIsoDate(r.value(i++).toString());
         l.shift = r.value(i++).toString();
     }
-    for (double* v : {&l.liters, &l.fat, &l.snf, &l.basicAmt, &l.basicRate, &l.overRateAmt, &l.grossAmt,
-                      &l.grossRate, &l.dailyExp, &l.netAmt, &l.netRate})
+    for (double* v : {&l.liters, &l.fat, &l.snf, &l.basicAmt, &l.basicRate, &l.overRateAmt, &l.grossAmt, &l.grossRate,
+                      &l.dailyExp, &l.netAmt, &l.netRate})
         *v = r.value(i++).toDouble();
     return l;
 }
@@ -84,11 +84,13 @@ QList<PurchaseLine> centreTotals(Database& db)
 QList<PurchaseLine> centreRows(Database& db, const QString& center)
 {
     QList<PurchaseLine> lines;
-    for (const QSqlRecord& r : db.records(QStringLiteral(
-             "SELECT Center, CollectionDate, CollectionTime, TotalLiters, Fat, Snf, BasicAmt, BasicRate, OverRateAmt, "
-             "GrossAmt, GrossRate, DailyExp, NetPurAmt, NetRate FROM MilkPurchaseAnalysis WHERE Center = ? "
-             "ORDER BY rowid"),
-             {center}))
+    for (const QSqlRecord& r :
+         db.records(QStringLiteral(
+                        "SELECT Center, CollectionDate, CollectionTime, TotalLiters, Fat, Snf, BasicAmt, BasicRate, "
+                        "OverRateAmt, "
+                        "GrossAmt, GrossRate, DailyExp, NetPurAmt, NetRate FROM MilkPurchaseAnalysis WHERE Center = ? "
+                        "ORDER BY rowid"),
+                    {center}))
         lines.append(lineFrom(r, false));
     return lines;
 }

@@ -70,16 +70,17 @@ QList<QVariantMap> buildPurchaseSalesSummary(Database& db, int companyId, const 
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM LedgersMaster"));
-    const int copied =
-        advances::refillTransactionsCopy(db, companyId, from, to, {kCashSale, kCreditSale, kCashPurchase, kCreditPurchase});
+    const int copied = advances::refillTransactionsCopy(db, companyId, from, to,
+                                                        {kCashSale, kCreditSale, kCashPurchase, kCreditPurchase});
     if (copying && copied > 0)
         copying(copied, copied);
     // The days' sums in one grouped read, in place of two sums a day.
     QHash<QString, std::pair<double, double>> sums;
-    auto q = db.exec(QStringLiteral("SELECT TranDate, TOTAL(CASE WHEN TranType IN (?, ?) THEN Amount END), "
-                                    "TOTAL(CASE WHEN TranType IN (?, ?) THEN Amount END) FROM TransactionsMasterTemp WHERE "
-                                    "CompanyId = ? GROUP BY TranDate"),
-                     {kCashSale, kCreditSale, kCashPurchase, kCreditPurchase, companyId});
+    auto q =
+        db.exec(QStringLiteral("SELECT TranDate, TOTAL(CASE WHEN TranType IN (?, ?) THEN Amount END), "
+                               "TOTAL(CASE WHEN TranType IN (?, ?) THEN Amount END) FROM TransactionsMasterTemp WHERE "
+                               "CompanyId = ? GROUP BY TranDate"),
+                {kCashSale, kCreditSale, kCashPurchase, kCreditPurchase, companyId});
     while (q.next())
         sums.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toDouble()});
     QList<QVariantMap> rows;
@@ -107,18 +108,21 @@ QList<QVariantMap> buildMilkPurchaseReport(Database& db, int companyId, const QD
 {
     Transaction t(db);
     collection::clearPouringsCopy(db);
-    collection::copyPouringsOfMembers(db, false, companyId, from, to, 0,
-                                      std::numeric_limits<qint64>::max());
+    collection::copyPouringsOfMembers(db, false, companyId, from, to, 0, std::numeric_limits<qint64>::max());
     billing::writeReportDates(db, companyId, from, to);
     collection::dropScratchCopyRows(db);
     QList<QVariantMap> rows;
-    auto q = db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
-                                    "Liters, Fat, Rate, Amount FROM MilkCollectionsTemp ORDER BY CollectionDate, "
-                                    "CollectionTime DESC, CollectionNo"));
+    auto q =
+        db.exec(QStringLiteral("SELECT CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
+                               "Liters, Fat, Rate, Amount FROM MilkCollectionsTemp ORDER BY CollectionDate, "
+                               "CollectionTime DESC, CollectionNo"));
     while (q.next())
-        rows.append({{QStringLiteral("date"), dateOf(q.value(0))}, {QStringLiteral("shift"), q.value(1)},
-                     {QStringLiteral("no"), q.value(2)},           {QStringLiteral("code"), q.value(3)},
-                     {QStringLiteral("name"), q.value(4)},         {QStringLiteral("animal"), q.value(5)},
+        rows.append({{QStringLiteral("date"), dateOf(q.value(0))},
+                     {QStringLiteral("shift"), q.value(1)},
+                     {QStringLiteral("no"), q.value(2)},
+                     {QStringLiteral("code"), q.value(3)},
+                     {QStringLiteral("name"), q.value(4)},
+                     {QStringLiteral("animal"), q.value(5)},
                      {QStringLiteral("liters"), numbers::format(q.value(6).toDouble(), 2)},
                      {QStringLiteral("fat"), numbers::format(q.value(7).toDouble(), 1)},
                      {QStringLiteral("rate"), money(q.value(8).toDouble())},
@@ -133,12 +137,16 @@ QList<QVariantMap> buildMilkSaleReport(Database& db, int companyId, const QDate&
     sales::refillSalesCopy(db, companyId, from, to);
     billing::writeReportDates(db, companyId, from, to);
     QList<QVariantMap> rows;
-    auto q = db.exec(QStringLiteral("SELECT SalesDate, SalesTime, SalesNo, CustomerNo, CustomerName, Animal, Liters, Fat, "
-                                    "Rate, Amount FROM MilkSalesTemp ORDER BY SalesDate, SalesTime DESC, SalesNo"));
+    auto q =
+        db.exec(QStringLiteral("SELECT SalesDate, SalesTime, SalesNo, CustomerNo, CustomerName, Animal, Liters, Fat, "
+                               "Rate, Amount FROM MilkSalesTemp ORDER BY SalesDate, SalesTime DESC, SalesNo"));
     while (q.next())
-        rows.append({{QStringLiteral("date"), dateOf(q.value(0))}, {QStringLiteral("shift"), q.value(1)},
-                     {QStringLiteral("no"), q.value(2)},           {QStringLiteral("code"), q.value(3)},
-                     {QStringLiteral("name"), q.value(4)},         {QStringLiteral("animal"), q.value(5)},
+        rows.append({{QStringLiteral("date"), dateOf(q.value(0))},
+                     {QStringLiteral("shift"), q.value(1)},
+                     {QStringLiteral("no"), q.value(2)},
+                     {QStringLiteral("code"), q.value(3)},
+                     {QStringLiteral("name"), q.value(4)},
+                     {QStringLiteral("animal"), q.value(5)},
                      {QStringLiteral("liters"), numbers::format(q.value(6).toDouble(), 2)},
                      {QStringLiteral("fat"), numbers::format(q.value(7).toDouble(), 1)},
                      {QStringLiteral("rate"), money(q.value(8).toDouble())},
@@ -153,12 +161,13 @@ QList<QVariantMap> buildFeedReport(Database& db, int companyId, const QDate& fro
     billing::writeReportDates(db, companyId, from, to);
     feed::dropScratchBills(db, purchases);
     // The bills of the period by their date, bound, whatever their company, as the report selected them.
-    auto q = db.exec(purchases ? QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Name, Out_Total_Amt FROM "
-                                                "InwardMaster WHERE Out_Sales_Date >= ? AND Out_Sales_Date <= ? ORDER BY "
-                                                "Out_Sales_Date, Out_Bill_No")
-                               : QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Name, Out_Total_Amt FROM "
-                                                "OutwardMaster WHERE Out_Sales_Date >= ? AND Out_Sales_Date <= ? ORDER BY "
-                                                "Out_Sales_Date, Out_Bill_No"),
+    auto q = db.exec(purchases
+                         ? QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Name, Out_Total_Amt FROM "
+                                          "InwardMaster WHERE Out_Sales_Date >= ? AND Out_Sales_Date <= ? ORDER BY "
+                                          "Out_Sales_Date, Out_Bill_No")
+                         : QStringLiteral("SELECT Out_Sales_Date, Out_Bill_No, Out_Party_Name, Out_Total_Amt FROM "
+                                          "OutwardMaster WHERE Out_Sales_Date >= ? AND Out_Sales_Date <= ? ORDER BY "
+                                          "Out_Sales_Date, Out_Bill_No"),
                      {from, to});
     QList<QVariantMap> rows;
     while (q.next())

@@ -27,20 +27,18 @@ struct AnimalBands {
     Band sour[2];
 };
 
-constexpr AnimalBands kCowBands{{{3.5, 5, 8.5, 9}, kUnused},
-                                {{3, 3.4, kNone, 9}, {3.5, 5, 8, 8.4}},
-                                {{0, 0, 0, 0}, kUnused}};
-constexpr AnimalBands kBuffBands{{{6, 10, 9, 9.5}, kUnused},
-                                 {{5.5, 5.9, 8.5, 9.5}, {6, 10, 8.5, 8.9}},
-                                 {{0, 0, 0, 0}, kUnused}};
+constexpr AnimalBands kCowBands{
+    {{3.5, 5, 8.5, 9}, kUnused}, {{3, 3.4, kNone, 9}, {3.5, 5, 8, 8.4}}, {{0, 0, 0, 0}, kUnused}};
+constexpr AnimalBands kBuffBands{
+    {{6, 10, 9, 9.5}, kUnused}, {{5.5, 5.9, 8.5, 9.5}, {6, 10, 8.5, 8.9}}, {{0, 0, 0, 0}, kUnused}};
 
 const QString kBandSum = QStringLiteral(
     "SELECT TOTAL(Liters), TOTAL(Amount) FROM MilkCollectionsSNF WHERE CompanyId = ? AND Animal = ? AND "
     "(? OR ZoneName = ?) AND CollectionDate >= ? AND CollectionDate <= ? AND "
     "((Fat >= ? AND Fat <= ? AND Snf >= ? AND Snf <= ?) OR (Fat >= ? AND Fat <= ? AND Snf >= ? AND Snf <= ?))");
-const QString kRejectedSum = QStringLiteral(
-    "SELECT TOTAL(Liters), TOTAL(Amount) FROM MilkCollectionsSNF WHERE CompanyId = ? AND Animal = ? AND "
-    "(? OR ZoneName = ?) AND CollectionDate >= ? AND CollectionDate <= ? AND Rate = 0");
+const QString kRejectedSum =
+    QStringLiteral("SELECT TOTAL(Liters), TOTAL(Amount) FROM MilkCollectionsSNF WHERE CompanyId = ? AND Animal = ? AND "
+                   "(? OR ZoneName = ?) AND CollectionDate >= ? AND CollectionDate <= ? AND Rate = 0");
 
 } // namespace
 
@@ -58,7 +56,8 @@ void FillQualityLiterAmtTable(Database& db, int companyId, const QDate& from, co
     }
     for (const QString& zone : zones) {
         QVariantList row{companyId, from, to, to};
-        for (const auto& [animal, bands] : {std::pair{collection::Cow, kCowBands}, std::pair{collection::Buffalo, kBuffBands}}) {
+        for (const auto& [animal, bands] :
+             {std::pair{collection::Cow, kCowBands}, std::pair{collection::Buffalo, kBuffBands}}) {
             for (const Band* cls : {bands.good, bands.standard, bands.sour}) {
                 QVariantList p{companyId, animal, grand, zone, from, to};
                 for (int b = 0; b < 2; ++b)

@@ -63,9 +63,15 @@ ReportData reviewReportData(Database& db, const QString& title, const QString& s
     }
     ReportData data = base(title, from, to, societyName);
     numericRows(data, records, {QStringLiteral("MemberNo"), QStringLiteral("MemberName")},
-                {{QStringLiteral("CowLtr"), 1}, {QStringLiteral("BuffLtr"), 1}, {QStringLiteral("TotalLtr"), 1},
-                 {QStringLiteral("CowAmt"), 2}, {QStringLiteral("BuffAmt"), 2}, {QStringLiteral("TotalAmt"), 2},
-                 {QStringLiteral("Thev"), 2}, {QStringLiteral("Sankalan"), 2}, {QStringLiteral("NetAmt"), 2}});
+                {{QStringLiteral("CowLtr"), 1},
+                 {QStringLiteral("BuffLtr"), 1},
+                 {QStringLiteral("TotalLtr"), 1},
+                 {QStringLiteral("CowAmt"), 2},
+                 {QStringLiteral("BuffAmt"), 2},
+                 {QStringLiteral("TotalAmt"), 2},
+                 {QStringLiteral("Thev"), 2},
+                 {QStringLiteral("Sankalan"), 2},
+                 {QStringLiteral("NetAmt"), 2}});
     return data;
 }
 
@@ -81,8 +87,11 @@ ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo,
     numericRows(data, records,
                 {QStringLiteral("CollectionDate"), QStringLiteral("CollectionTime"), QStringLiteral("CollectionNo"),
                  QStringLiteral("Animal")},
-                {{QStringLiteral("Liters"), 2}, {QStringLiteral("Fat"), 1}, {QStringLiteral("SNF"), 1},
-                 {QStringLiteral("Rate"), 2}, {QStringLiteral("Amount"), 2}});
+                {{QStringLiteral("Liters"), 2},
+                 {QStringLiteral("Fat"), 1},
+                 {QStringLiteral("SNF"), 1},
+                 {QStringLiteral("Rate"), 2},
+                 {QStringLiteral("Amount"), 2}});
     data.setParameter(QStringLiteral("memberNo"), QString::number(memberNo));
     data.setParameter(QStringLiteral("memberName"),
                       records.isEmpty() ? QString() : records.first().value(4).toString());
@@ -90,7 +99,7 @@ ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo,
 }
 
 ReportData misReportData(Database& db, int box, const QString& title, const QDate& from, const QDate& to,
-                        const QString& societyName)
+                         const QString& societyName)
 {
     ReportData data = base(title, from, to, societyName);
     if (box == 2 || box == 3) {
@@ -101,8 +110,7 @@ ReportData misReportData(Database& db, int box, const QString& title, const QDat
                 numbers.append({stem + QStringLiteral("Ltr"), 2});
                 numbers.append({stem + QStringLiteral("Amount"), 2});
             }
-        numericRows(data,
-                    db.records(QStringLiteral("SELECT * FROM DudhQualityLiterAmtTable ORDER BY rowid")),
+        numericRows(data, db.records(QStringLiteral("SELECT * FROM DudhQualityLiterAmtTable ORDER BY rowid")),
                     {QStringLiteral("ZoneName")}, numbers);
         return data;
     }
@@ -111,9 +119,14 @@ ReportData misReportData(Database& db, int box, const QString& title, const QDat
                                           "MemberNo, rowid")),
                 {QStringLiteral("CollectionDate"), QStringLiteral("MemberNo"), QStringLiteral("MemberName"),
                  QStringLiteral("Animal"), QStringLiteral("Criteria1"), QStringLiteral("Criteria4")},
-                {{QStringLiteral("LitersM"), 2}, {QStringLiteral("FatM"), 1}, {QStringLiteral("SNFM"), 1},
-                 {QStringLiteral("AmountM"), 2}, {QStringLiteral("LitersE"), 2}, {QStringLiteral("FatE"), 1},
-                 {QStringLiteral("SNFE"), 1}, {QStringLiteral("AmountE"), 2}});
+                {{QStringLiteral("LitersM"), 2},
+                 {QStringLiteral("FatM"), 1},
+                 {QStringLiteral("SNFM"), 1},
+                 {QStringLiteral("AmountM"), 2},
+                 {QStringLiteral("LitersE"), 2},
+                 {QStringLiteral("FatE"), 1},
+                 {QStringLiteral("SNFE"), 1},
+                 {QStringLiteral("AmountE"), 2}});
     return data;
 }
 

@@ -20,6 +20,6 @@ ReportData memberReviewData(Database& db, const QString& title, qint64 memberNo,
 // The MIS report of a box (0 for MIS-1): the statement rows for the collection and quality statements, the
 // quality summary rows for the payment summaries.
 ReportData misReportData(Database& db, int box, const QString& title, const QDate& from, const QDate& to,
-                        const QString& societyName);
+                         const QString& societyName);
 
 } // namespace kovrel::reports

@@ -19,10 +19,10 @@ struct Plan {
     const char* title;
     Dates dates;
     Source source;
-    bool byCustomer;     // the selection takes the customer's number
+    bool byCustomer; // the selection takes the customer's number
     const char* dateColumn;
-    bool period;         // rows of the period, else of the one (from) date
-    bool salesNoZero;    // rows numbered 0 go before it runs
+    bool period;      // rows of the period, else of the one (from) date
+    bool salesNoZero; // rows numbered 0 go before it runs
 };
 
 const Plan kPlans[] = {
@@ -65,9 +65,9 @@ QString columnsOf(Source s, QStringList* headings)
 {
     switch (s) {
     case Source::MilkSales:
-        *headings = {QStringLiteral("Date"),  QStringLiteral("Shift"), QStringLiteral("No."),
-                     QStringLiteral("Litres"), QStringLiteral("Fat"),  QStringLiteral("Rate"),
-                     QStringLiteral("Amount"), QStringLiteral("Our litres"), QStringLiteral("Our fat"),
+        *headings = {QStringLiteral("Date"),      QStringLiteral("Shift"),      QStringLiteral("No."),
+                     QStringLiteral("Litres"),    QStringLiteral("Fat"),        QStringLiteral("Rate"),
+                     QStringLiteral("Amount"),    QStringLiteral("Our litres"), QStringLiteral("Our fat"),
                      QStringLiteral("Our amount")};
         return QStringLiteral("SalesDate, SalesTime, SalesNo, Liters, Fat, Rate, Amount, OurLiters, OurFat, OurAmount");
     case Source::PackSales:
@@ -80,8 +80,8 @@ QString columnsOf(Source s, QStringList* headings)
                      QStringLiteral("Debit"), QStringLiteral("Credit")};
         return QStringLiteral("ReceiptDate, BillDate, CustomerNo, DrAmt, CrAmt");
     case Source::Bookings:
-        *headings = {QStringLiteral("Date"),        QStringLiteral("Route"),       QStringLiteral("Bill"),
-                     QStringLiteral("Received"),    QStringLiteral("Crates given"), QStringLiteral("Crates back")};
+        *headings = {QStringLiteral("Date"),     QStringLiteral("Route"),        QStringLiteral("Bill"),
+                     QStringLiteral("Received"), QStringLiteral("Crates given"), QStringLiteral("Crates back")};
         return QStringLiteral("BookingDate, Route, NetBill, RecdAmt, GivenCrate, RecdCrate");
     }
     return {};
@@ -114,9 +114,19 @@ const QList<CustomerReportKind>& customerReportKinds()
              QStringLiteral("PersonalTankerSaleReport.rpt")},
             {QStringLiteral("Sales Entry Difference Report (Tanker)"), from, true, true, true, tanker,
              QStringLiteral("PersonalTankerSaleFarakReport.rpt")},
-            {QStringLiteral("Daily Packing Sales Report"), QStringLiteral("Date"), false, false, false, {},
+            {QStringLiteral("Daily Packing Sales Report"),
+             QStringLiteral("Date"),
+             false,
+             false,
+             false,
+             {},
              QStringLiteral("DailyPackingSales.rpt")},
-            {QStringLiteral("Packing Milk Sales Details"), from, true, false, false, {},
+            {QStringLiteral("Packing Milk Sales Details"),
+             from,
+             true,
+             false,
+             false,
+             {},
              QStringLiteral("PeriodicalPackSalesReport.rpt")},
             {QStringLiteral("Personal Sales Report (Packing)"), from, true, true, true, QStringLiteral("sqaainak"),
              QStringLiteral("PersonalPackSaleReport.rpt")},
@@ -128,14 +138,34 @@ const QList<CustomerReportKind>& customerReportKinds()
              QStringLiteral("CustomerLedger(Pouch).rpt")},
             {QStringLiteral("Pouch Sale Bill Report"), QStringLiteral("Bill Date"), false, true, true, packing,
              QStringLiteral("PackingSaleChalannew.rpt")},
-            {QStringLiteral("Pouch Sale Register"), from, true, false, false, {},
+            {QStringLiteral("Pouch Sale Register"),
+             from,
+             true,
+             false,
+             false,
+             {},
              QStringLiteral("PouchSalesPostingPersonalReport.rpt")},
-            {QStringLiteral("Party Wise Crate Ledger"), from, true, true, false, {},
+            {QStringLiteral("Party Wise Crate Ledger"),
+             from,
+             true,
+             true,
+             false,
+             {},
              QStringLiteral("CrateLedgerPartywise.rpt")},
-            {QStringLiteral("Daily Pouch Crosstab Report"), QStringLiteral("Date"), false, false, false, {},
+            {QStringLiteral("Daily Pouch Crosstab Report"),
+             QStringLiteral("Date"),
+             false,
+             false,
+             false,
+             {},
              QStringLiteral("DailyPackSaleCrosstabwithAmt.rpt")},
-            {QStringLiteral("Daily Pouch Crosstab Report with Crates"), QStringLiteral("Date"), false, false, false,
-             {}, QStringLiteral("DailyPackSaleCrosstabwithCrates.rpt")},
+            {QStringLiteral("Daily Pouch Crosstab Report with Crates"),
+             QStringLiteral("Date"),
+             false,
+             false,
+             false,
+             {},
+             QStringLiteral("DailyPackSaleCrosstabwithCrates.rpt")},
             {QStringLiteral("Crate Register"), from, false, false, false, {}, QStringLiteral("CrateRegister.rpt")},
             {QStringLiteral("Customer Account Statement"), from, true, true, true, packing,
              QStringLiteral("CustomerAccountStatement.rpt")},
@@ -200,9 +230,10 @@ CustomerReportRun runCustomerReport(Database& db, int companyId, const QString& 
     }
     if (title == QLatin1String("Customer Account Statement")) {
         // The customer's opening row: money owed and crates held before the from date, over every company.
-        const auto c = db.values(QStringLiteral("SELECT COALESCE(OpBalRs, 0), COALESCE(OpCrates, 0) FROM CustomersMaster "
-                                                "WHERE CustomerNo = ? ORDER BY rowid LIMIT 1"),
-                                 {no});
+        const auto c =
+            db.values(QStringLiteral("SELECT COALESCE(OpBalRs, 0), COALESCE(OpCrates, 0) FROM CustomersMaster "
+                                     "WHERE CustomerNo = ? ORDER BY rowid LIMIT 1"),
+                      {no});
         const auto s = db.values(QStringLiteral("SELECT COALESCE(SUM(NetBill), 0), COALESCE(SUM(RecdAmt), 0), "
                                                 "COALESCE(SUM(RecdCrate), 0), COALESCE(SUM(GivenCrate), 0) FROM "
                                                 "PackSalesBooking WHERE CustomerNo = ? AND BookingDate < ?"),
@@ -249,8 +280,8 @@ CustomerReportRun runCustomerReport(Database& db, int companyId, const QString& 
         const bool some = !(*s)[0].isNull() && !(*s)[1].isNull();
         const double opening = some ? base + (*s)[0].toDouble() - (*s)[1].toDouble() : base;
         run.formulas << (plan->source == Source::TankerLedger ? QStringLiteral("OpeningBalance=")
-                                                              : QStringLiteral("OpeningBalance ="))
-                                + plain(opening);
+                                                              : QStringLiteral("OpeningBalance =")) +
+                            plain(opening);
     }
     if (title == QLatin1String("Pouch Sale Bill Report")) {
         const auto s = db.values(QStringLiteral("SELECT COALESCE(SUM(DrAmt), 0), COALESCE(SUM(CrAmt), 0) FROM "
@@ -296,7 +327,8 @@ CustomerReportRun runCustomerReport(Database& db, int companyId, const QString& 
     for (const QSqlRecord& r : records) {
         QStringList cells;
         for (int i = 0; i < r.count(); ++i)
-            cells << (i < dateCells ? dates::dateText(dates::fromIsoDate(r.value(i).toString())) : r.value(i).toString());
+            cells << (i < dateCells ? dates::dateText(dates::fromIsoDate(r.value(i).toString()))
+                                    : r.value(i).toString());
         rows.append({{QStringLiteral("cells"), cells}});
     }
     d.setRows(ReportData::DefaultRows, rows);

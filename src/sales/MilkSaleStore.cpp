@@ -217,16 +217,18 @@ QString MilkSaleStore::refusal(const MilkSale& s)
 
 qint64 MilkSaleStore::postingNumber(const QDate& date, const QString& shift, qint64 number)
 {
-    const QVariant v = m_db.scalar(QStringLiteral("SELECT OPR_TransactionID FROM OtherPaymentReceipt WHERE OPR_Date = ? "
-                                                  "AND OPR_Bill_R_No = ? AND OPR_DocumentType = ? ORDER BY rowid LIMIT 1"),
-                                   {date, number, shift});
+    const QVariant v =
+        m_db.scalar(QStringLiteral("SELECT OPR_TransactionID FROM OtherPaymentReceipt WHERE OPR_Date = ? "
+                                   "AND OPR_Bill_R_No = ? AND OPR_DocumentType = ? ORDER BY rowid LIMIT 1"),
+                    {date, number, shift});
     return v.isNull() ? 0 : v.toLongLong();
 }
 
 void MilkSaleStore::copyToWorkingCopy(const QDate& date, const QString& shift, qint64 number)
 {
     const QVariantList key{date, shift, number};
-    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+                 key);
     m_db.execute(QStringLiteral("INSERT INTO MilkSalesTemp SELECT %1 FROM MilkSales WHERE SalesDate = ? AND "
                                 "SalesTime = ? AND SalesNo = ?")
                      .arg(kColumns),
@@ -265,25 +267,26 @@ SaveResult MilkSaleStore::save(MilkSale s)
         snf1 = QVariant();
     }
     const QVariantList key{s.date, s.shift, s.number};
-    const QVariantList values{m_companyId, storedType,     s.customerNo, s.customerName, s.animal,
-                              s.liters,    s.fat,          s.rate,       s.amount,       s.ourLiters,
-                              s.snf,       s.ourFat,       s.ourRate,    s.ourAmount,    orNull(saleType1),
-                              snf1};
+    const QVariantList values{
+        m_companyId, storedType, s.customerNo, s.customerName, s.animal,    s.liters,          s.fat, s.rate, s.amount,
+        s.ourLiters, s.snf,      s.ourFat,     s.ourRate,      s.ourAmount, orNull(saleType1), snf1};
     if (changed) {
-        m_db.execute(QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
-                                    "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "
-                                    "OurFat = ?, OurRate = ?, OurAmount = ?, SaleType1 = ?, SNF1 = ? "
-                                    "WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
-                     values + key);
+        m_db.execute(
+            QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
+                           "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "
+                           "OurFat = ?, OurRate = ?, OurAmount = ?, SaleType1 = ?, SNF1 = ? "
+                           "WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+            values + key);
     } else {
         QVariantList row{m_companyId, s.date, s.shift};
         row += values.mid(1, 1);
         row += s.number;
         row += values.mid(2);
-        m_db.execute(QStringLiteral("INSERT INTO MilkSales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "?, ?)")
-                         .arg(kColumns),
-                     row);
+        m_db.execute(
+            QStringLiteral("INSERT INTO MilkSales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?)")
+                .arg(kColumns),
+            row);
     }
     copyToWorkingCopy(s.date, s.shift, s.number);
 
@@ -339,7 +342,8 @@ bool MilkSaleStore::remove(const QDate& date, const QString& shift, qint64 numbe
     const auto sale = load(date, shift, number);
     const QVariantList key{date, shift, number};
     m_db.execute(QStringLiteral("DELETE FROM MilkSales WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
-    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+                 key);
     if (!sale) {
         t.commit();
         return false;
@@ -402,8 +406,7 @@ QString olderRefusal(const MilkSale& s)
 QStringList MilkSaleStore::olderCustomerNames()
 {
     QStringList names{CashCustomer};
-    for (const QSqlRecord& r :
-         m_db.records(QStringLiteral("SELECT CustomerName FROM CustomersMaster ORDER BY rowid")))
+    for (const QSqlRecord& r : m_db.records(QStringLiteral("SELECT CustomerName FROM CustomersMaster ORDER BY rowid")))
         names.append(r.value(0).toString());
     return names;
 }
@@ -432,23 +435,24 @@ SaveResult MilkSaleStore::saveOlder(MilkSale s)
     takeNumberOfItsDay(s);
     const auto before = load(s.date, s.shift, s.number);
     const bool changed = before.has_value();
-    const QVariantList values{m_companyId, s.salesType, s.customerNo, s.customerName, s.animal, s.liters,
-                              s.fat,       s.rate,      s.amount,     s.ourLiters,    s.snf,    s.ourFat,
-                              s.ourRate,   s.ourAmount};
+    const QVariantList values{m_companyId, s.salesType, s.customerNo, s.customerName, s.animal, s.liters,  s.fat,
+                              s.rate,      s.amount,    s.ourLiters,  s.snf,          s.ourFat, s.ourRate, s.ourAmount};
     const QVariantList key{s.date, s.shift, s.number};
     if (changed) {
-        m_db.execute(QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
-                                    "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "
-                                    "OurFat = ?, OurRate = ?, OurAmount = ?, SaleType1 = NULL, SNF1 = NULL "
-                                    "WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
-                     values + key);
+        m_db.execute(
+            QStringLiteral("UPDATE MilkSales SET CompanyId = ?, SalesType = ?, CustomerNo = ?, CustomerName = ?, "
+                           "Animal = ?, Liters = ?, Fat = ?, Rate = ?, Amount = ?, OurLiters = ?, SNF = ?, "
+                           "OurFat = ?, OurRate = ?, OurAmount = ?, SaleType1 = NULL, SNF1 = NULL "
+                           "WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+            values + key);
     } else {
         QVariantList row{m_companyId, s.date, s.shift, s.salesType, s.number};
         row += values.mid(2);
-        m_db.execute(QStringLiteral("INSERT INTO MilkSales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                    "NULL, NULL)")
-                         .arg(kColumns),
-                     row);
+        m_db.execute(
+            QStringLiteral("INSERT INTO MilkSales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "NULL, NULL)")
+                .arg(kColumns),
+            row);
     }
     copyToWorkingCopy(s.date, s.shift, s.number);
     if (changed || !s.isCashCustomer())
@@ -465,7 +469,8 @@ bool MilkSaleStore::removeOlder(const QDate& date, const QString& shift, qint64 
     const auto sale = load(date, shift, number);
     const QVariantList key{date, shift, number};
     m_db.execute(QStringLiteral("DELETE FROM MilkSales WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
-    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"), key);
+    m_db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE SalesDate = ? AND SalesTime = ? AND SalesNo = ?"),
+                 key);
     if (sale)
         recountClosingLitres(sale->customerName);
     t.commit();
@@ -536,10 +541,11 @@ int copyBuyerSales(Database& db, int companyId, const QString& buyer, const QDat
 {
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM MilkSalesTemp"));
-    db.execute(QStringLiteral("INSERT INTO MilkSalesTemp SELECT %1 FROM MilkSales WHERE CompanyId = ? AND SalesDate >= ? "
-                              "AND SalesDate <= ? AND trim(CustomerName) = ? ORDER BY SalesDate, SalesTime, SalesNo")
-                   .arg(kColumns),
-               {companyId, from, to, buyer.trimmed()});
+    db.execute(
+        QStringLiteral("INSERT INTO MilkSalesTemp SELECT %1 FROM MilkSales WHERE CompanyId = ? AND SalesDate >= ? "
+                       "AND SalesDate <= ? AND trim(CustomerName) = ? ORDER BY SalesDate, SalesTime, SalesNo")
+            .arg(kColumns),
+        {companyId, from, to, buyer.trimmed()});
     db.execute(QStringLiteral("DELETE FROM MilkSalesTemp WHERE CompanyId = 0"));
     const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MilkSalesTemp")).toInt();
     t.commit();

@@ -83,7 +83,7 @@ struct SaveResult {
 // runs in one transaction; postings go through the journal's writer.
 class MilkSaleStore {
 public:
-    MilkSaleStore(Database& db, int companyId) : m_db(db), m_companyId(companyId) { }
+    MilkSaleStore(Database& db, int companyId) : m_db(db), m_companyId(companyId) {}
 
     // The largest number of the date and shift plus 1 (any company), or 1.
     qint64 nextNumber(const QDate& date, const QString& shift);

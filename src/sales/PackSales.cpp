@@ -50,11 +50,12 @@ void writeRemaining(Database& db, const QList<RemainingRow>& rows)
     Transaction t(db);
     db.execute(QStringLiteral("DELETE FROM CustomerRemainingPayment"));
     for (const RemainingRow& r : rows)
-        db.execute(QStringLiteral("INSERT INTO CustomerRemainingPayment (CompanyId, Vd_Code, Vd_Vendor_Name, Vd_Address, "
-                                  "Vd_City, Vd_Mobile_No, Vd_Op_Bal, Vd_Payment_Bal, Vd_Received_Bal, Vd_Cl_Bal, "
-                                  "BookingDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {r.companyId, r.code, r.name, r.address, r.city, r.mobile, r.first, r.charged, r.returned, r.balance,
-                    r.bookingDate.isEmpty() ? QVariant() : QVariant(r.bookingDate)});
+        db.execute(
+            QStringLiteral("INSERT INTO CustomerRemainingPayment (CompanyId, Vd_Code, Vd_Vendor_Name, Vd_Address, "
+                           "Vd_City, Vd_Mobile_No, Vd_Op_Bal, Vd_Payment_Bal, Vd_Received_Bal, Vd_Cl_Bal, "
+                           "BookingDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {r.companyId, r.code, r.name, r.address, r.city, r.mobile, r.first, r.charged, r.returned, r.balance,
+             r.bookingDate.isEmpty() ? QVariant() : QVariant(r.bookingDate)});
     t.commit();
 }
 
@@ -63,13 +64,12 @@ namespace {
 // The party's booking sums, before the date or up to and including it.
 PartyDues bookingSums(Database& db, qint64 party, const QDate& date, bool throughDate)
 {
-    const QString sql = throughDate
-                            ? QStringLiteral("SELECT COALESCE(SUM(NetBill), 0), COALESCE(SUM(RecdAmt), 0), "
-                                             "COALESCE(SUM(GivenCrate), 0), COALESCE(SUM(RecdCrate), 0) FROM "
-                                             "PackSalesBooking WHERE CustomerNo = ? AND BookingDate <= ?")
-                            : QStringLiteral("SELECT COALESCE(SUM(NetBill), 0), COALESCE(SUM(RecdAmt), 0), "
-                                             "COALESCE(SUM(GivenCrate), 0), COALESCE(SUM(RecdCrate), 0) FROM "
-                                             "PackSalesBooking WHERE CustomerNo = ? AND BookingDate < ?");
+    const QString sql = throughDate ? QStringLiteral("SELECT COALESCE(SUM(NetBill), 0), COALESCE(SUM(RecdAmt), 0), "
+                                                     "COALESCE(SUM(GivenCrate), 0), COALESCE(SUM(RecdCrate), 0) FROM "
+                                                     "PackSalesBooking WHERE CustomerNo = ? AND BookingDate <= ?")
+                                    : QStringLiteral("SELECT COALESCE(SUM(NetBill), 0), COALESCE(SUM(RecdAmt), 0), "
+                                                     "COALESCE(SUM(GivenCrate), 0), COALESCE(SUM(RecdCrate), 0) FROM "
+                                                     "PackSalesBooking WHERE CustomerNo = ? AND BookingDate < ?");
     const auto v = db.values(sql, {party, date});
     PartyDues p;
     p.billed = (*v)[0].toDouble();
@@ -116,8 +116,9 @@ ReportData packSaleBillReport(Database& db, const RemainingRow& bill, const QDat
     putRows(db, d,
             QStringLiteral("SELECT BookingDate, Route, NetBill, RecdAmt, GivenCrate, RecdCrate FROM PackSalesBooking "
                            "WHERE BookingDate = ? AND CustomerNo = ? ORDER BY rowid"),
-            {date, bill.code}, {QStringLiteral("Date"), QStringLiteral("Route"), QStringLiteral("Bill"),
-                                QStringLiteral("Received"), QStringLiteral("Crates given"), QStringLiteral("Crates back")},
+            {date, bill.code},
+            {QStringLiteral("Date"), QStringLiteral("Route"), QStringLiteral("Bill"), QStringLiteral("Received"),
+             QStringLiteral("Crates given"), QStringLiteral("Crates back")},
             {0}, {2, 3});
     return d;
 }
@@ -142,16 +143,16 @@ QList<RemainingRow> dealerList(Database& db, int companyId, DealerList list, con
     // One read: each dealer with its sums up to the date, from the bookings' party and date index.
     const QString sums = crates ? QStringLiteral("SUM(b.GivenCrate), SUM(b.RecdCrate)")
                                 : QStringLiteral("SUM(b.NetBill), SUM(b.RecdAmt)");
-    const QList<QSqlRecord> dealers = db.records(
-             QStringLiteral("SELECT a.Ac_Code, COALESCE(a.Ac_Name, ''), COALESCE(a.Ac_Address, ''), "
-                            "COALESCE(a.Ac_City, ''), COALESCE(a.Ac_Mobile, ''), COALESCE(a.Ac_Op_Bal, 0), "
-                            "(SELECT COALESCE(%1, 0) FROM PackSalesBooking b WHERE b.CustomerNo = a.Ac_Code AND "
-                            "b.BookingDate <= ?), "
-                            "(SELECT COALESCE(%2, 0) FROM PackSalesBooking b WHERE b.CustomerNo = a.Ac_Code AND "
-                            "b.BookingDate <= ?) "
-                            "FROM AccountMaster a WHERE a.CustType = ? ORDER BY a.Ac_Code")
-                 .arg(sums.section(QStringLiteral(", "), 0, 0), sums.section(QStringLiteral(", "), 1, 1)),
-             {asOf, asOf, kDealer});
+    const QList<QSqlRecord> dealers =
+        db.records(QStringLiteral("SELECT a.Ac_Code, COALESCE(a.Ac_Name, ''), COALESCE(a.Ac_Address, ''), "
+                                  "COALESCE(a.Ac_City, ''), COALESCE(a.Ac_Mobile, ''), COALESCE(a.Ac_Op_Bal, 0), "
+                                  "(SELECT COALESCE(%1, 0) FROM PackSalesBooking b WHERE b.CustomerNo = a.Ac_Code AND "
+                                  "b.BookingDate <= ?), "
+                                  "(SELECT COALESCE(%2, 0) FROM PackSalesBooking b WHERE b.CustomerNo = a.Ac_Code AND "
+                                  "b.BookingDate <= ?) "
+                                  "FROM AccountMaster a WHERE a.CustType = ? ORDER BY a.Ac_Code")
+                       .arg(sums.section(QStringLiteral(", "), 0, 0), sums.section(QStringLiteral(", "), 1, 1)),
+                   {asOf, asOf, kDealer});
     int done = 0;
     for (const QSqlRecord& r : dealers) {
         RemainingRow row;
@@ -182,15 +183,14 @@ ReportData dealerListReport(const QList<RemainingRow>& rows, const QString& capt
     d.setParameter(ReportData::Title, caption);
     d.setParameter(ReportData::Period, dateText);
     d.setParameter(QStringLiteral("Date"), dateText);
-    d.setParameter(QStringLiteral("headings"), QStringList{QStringLiteral("Code"), QStringLiteral("Name"),
-                                                           QStringLiteral("City"), QStringLiteral("Opening"),
-                                                           QStringLiteral("Charged"), QStringLiteral("Returned"),
-                                                           QStringLiteral("Balance")});
+    d.setParameter(QStringLiteral("headings"),
+                   QStringList{QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("City"),
+                               QStringLiteral("Opening"), QStringLiteral("Charged"), QStringLiteral("Returned"),
+                               QStringLiteral("Balance")});
     QList<QVariantMap> list;
     for (const RemainingRow& r : rows)
-        list.append({{QStringLiteral("cells"),
-                      QStringList{QString::number(r.code), r.name, r.city, money(r.first), money(r.charged),
-                                  money(r.returned), money(r.balance)}}});
+        list.append({{QStringLiteral("cells"), QStringList{QString::number(r.code), r.name, r.city, money(r.first),
+                                                           money(r.charged), money(r.returned), money(r.balance)}}});
     d.setRows(ReportData::DefaultRows, list);
     return d;
 }
@@ -208,15 +208,16 @@ ReportData routeReport(Database& db, const QString& title, const QDate& date, co
     d.setParameter(ReportData::Period, dates::dateText(date));
     d.setParameter(QStringLiteral("formulas"), QStringList{route});
     const bool balance = title == kDailyBalanceTitle;
-    putRows(db, d,
-            balance ? QStringLiteral("SELECT CustomerNo, NetBill, RecdAmt FROM PackSalesBooking WHERE BookingDate = ? AND "
-                                     "Route = ? ORDER BY CustomerNo, rowid")
-                    : QStringLiteral("SELECT CustomerNo, GivenCrate, RecdCrate FROM PackSalesBooking WHERE BookingDate = "
-                                     "? AND Route = ? ORDER BY CustomerNo, rowid"),
-            {date, route},
-            balance ? QStringList{QStringLiteral("Party"), QStringLiteral("Bill"), QStringLiteral("Received")}
-                    : QStringList{QStringLiteral("Party"), QStringLiteral("Crates given"), QStringLiteral("Crates back")},
-            {}, balance ? QList<int>{1, 2} : QList<int>{});
+    putRows(
+        db, d,
+        balance ? QStringLiteral("SELECT CustomerNo, NetBill, RecdAmt FROM PackSalesBooking WHERE BookingDate = ? AND "
+                                 "Route = ? ORDER BY CustomerNo, rowid")
+                : QStringLiteral("SELECT CustomerNo, GivenCrate, RecdCrate FROM PackSalesBooking WHERE BookingDate = "
+                                 "? AND Route = ? ORDER BY CustomerNo, rowid"),
+        {date, route},
+        balance ? QStringList{QStringLiteral("Party"), QStringLiteral("Bill"), QStringLiteral("Received")}
+                : QStringList{QStringLiteral("Party"), QStringLiteral("Crates given"), QStringLiteral("Crates back")},
+        {}, balance ? QList<int>{1, 2} : QList<int>{});
     return d;
 }
 

@@ -70,12 +70,12 @@ ReportData routeReport(Database& db, const QString& title, const QDate& date, co
 // The fifteen customer sales reports, by their titles.
 struct CustomerReportKind {
     QString title;
-    QString dateLabel;     // "Date", "Date From" or "Bill Date"
-    bool toDate = true;    // the to date is asked
-    bool customer = true;  // the customer's number is asked
+    QString dateLabel;        // "Date", "Date From" or "Bill Date"
+    bool toDate = true;       // the to date is asked
+    bool customer = true;     // the customer's number is asked
     bool customerName = true; // and its name
-    QString customerType;  // the customer list's type; empty: no list
-    QString reportFile;    // empty: no report
+    QString customerType;     // the customer list's type; empty: no list
+    QString reportFile;       // empty: no report
 };
 const QList<CustomerReportKind>& customerReportKinds();
 // The kind of a title; titles outside the fifteen take the inputs of "any other title" and no report.
@@ -84,10 +84,10 @@ CustomerReportKind customerReportKind(const QString& title);
 // What a customer report run did: its parameters as the report file reads them.
 struct CustomerReportRun {
     bool ran = false;
-    QString refusal;                 // why it did not run (a plain English message), or empty
+    QString refusal; // why it did not run (a plain English message), or empty
     QString reportFile;
-    QStringList filter;              // the selection as name = value pairs, for the report and the tests
-    QStringList formulas;            // "OpeningBalance=120", "OpBal =50.00" ...
+    QStringList filter;   // the selection as name = value pairs, for the report and the tests
+    QStringList formulas; // "OpeningBalance=120", "OpBal =50.00" ...
     ReportData data;
 };
 // Checks the inputs, writes ReportDates, removes the title's scratch rows, computes the formula values and

@@ -26,7 +26,8 @@ QList<PartyBalance> partyBalances(Database& db, PartyList list, const QDate& asO
     const QString base = (list == PartyList::Debtors ? sundryDebtors : sundryCreditors).trimmed();
     // The first base group's nature is the list's nature; with none every balance counts on the debit side.
     const QString nature =
-        db.scalar(QStringLiteral("SELECT Gr_CrDr FROM GroupMaster WHERE Gr_Base_Group = ? ORDER BY rowid LIMIT 1"), {base})
+        db.scalar(QStringLiteral("SELECT Gr_CrDr FROM GroupMaster WHERE Gr_Base_Group = ? ORDER BY rowid LIMIT 1"),
+                  {base})
             .toString();
     const bool credit = nature == QLatin1String("CR");
     const QString second = list == PartyList::Debtors ? QStringLiteral("Advances Given") : base;

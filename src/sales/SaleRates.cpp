@@ -14,9 +14,10 @@ std::optional<double> settingsRate(Database& db, int companyId, const QString& a
     const bool cow = animal == Cow;
     if (!cow && animal != Buffalo)
         return std::nullopt;
-    const auto row = db.values(QStringLiteral("SELECT SalesRateCow, SalesRateBuff FROM AutoSettings WHERE CompanyId = ? "
-                                              "ORDER BY rowid LIMIT 1"),
-                               {companyId});
+    const auto row =
+        db.values(QStringLiteral("SELECT SalesRateCow, SalesRateBuff FROM AutoSettings WHERE CompanyId = ? "
+                                 "ORDER BY rowid LIMIT 1"),
+                  {companyId});
     if (!row)
         return std::nullopt;
     return (*row)[cow ? 0 : 1].toDouble();
@@ -60,10 +61,11 @@ QString amountText(double liters, double rate)
 
 OurReading ourLitersFat(Database& db, int companyId, const QDate& date, const QString& shift, const QString& animal)
 {
-    const auto row = db.values(QStringLiteral("SELECT COALESCE(SUM(Liters), 0), COALESCE(SUM(Liters * Fat), 0) FROM "
-                                              "MilkCollections WHERE CompanyId = ? AND CollectionDate = ? AND Animal = ? "
-                                              "AND CollectionTime = ?"),
-                               {companyId, date, animal, shift});
+    const auto row =
+        db.values(QStringLiteral("SELECT COALESCE(SUM(Liters), 0), COALESCE(SUM(Liters * Fat), 0) FROM "
+                                 "MilkCollections WHERE CompanyId = ? AND CollectionDate = ? AND Animal = ? "
+                                 "AND CollectionTime = ?"),
+                  {companyId, date, animal, shift});
     OurReading r;
     if (!row)
         return r;
@@ -76,7 +78,8 @@ OurReading ourLitersFat(Database& db, int companyId, const QDate& date, const QS
 QString receiptSetting(Database& db, int companyId)
 {
     const auto row = db.values(
-        QStringLiteral("SELECT COALESCE(MSRPrintStatus, '') FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+        QStringLiteral(
+            "SELECT COALESCE(MSRPrintStatus, '') FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
         {companyId});
     return row ? (*row)[0].toString().trimmed() : QString();
 }

@@ -168,7 +168,8 @@ void writeCompanyRow(Database& db, int companyId, const char* const (&columns)[N
         names.append(QString::fromLatin1(c));
     QVariantList params = values;
     if (exists) {
-        db.exec(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = ?").arg(names.join(QStringLiteral(" = ?, "))),
+        db.exec(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = ?")
+                    .arg(names.join(QStringLiteral(" = ?, "))),
                 params << companyId);
     } else {
         params.prepend(companyId);
@@ -219,11 +220,11 @@ SaveResult save(Database& db, int companyId, CompanySettingsFields& f, const QSt
         backupFolder,
     };
     static const char* const columns[] = {
-        "AutoLiters",    "AutoFat",        "PrintStatus",    "MSRPrintStatus", "CanLimitBuff",
-        "CanLimitCow",   "ReceiptType",    "RepeatCollection", "PaymentDuration", "PurchaseEntry",
-        "UchalEntry",    "DecimalPayment", "ThevKapatCow",   "ThevKapatBuff",  "SalesRateCow",
-        "SalesRateBuff", "SalesRateMix",   "WeighScale",     "FixedKapat",     "ShowPreviousFat",
-        "ShowCollectionDetails", "CalOverRate", "FixTransport", "LactoScanner", "AutoBackup"};
+        "AutoLiters",   "AutoFat",          "PrintStatus",           "MSRPrintStatus", "CanLimitBuff", "CanLimitCow",
+        "ReceiptType",  "RepeatCollection", "PaymentDuration",       "PurchaseEntry",  "UchalEntry",   "DecimalPayment",
+        "ThevKapatCow", "ThevKapatBuff",    "SalesRateCow",          "SalesRateBuff",  "SalesRateMix", "WeighScale",
+        "FixedKapat",   "ShowPreviousFat",  "ShowCollectionDetails", "CalOverRate",    "FixTransport", "LactoScanner",
+        "AutoBackup"};
 
     try {
         Transaction t(db);
@@ -246,8 +247,8 @@ namespace previousedition {
 
 bool complete(const CompanySettingsFields& f)
 {
-    for (const QString* t :
-         {&f.AutoFat, &f.AutoLiters, &f.PrintStatus, &f.ReceiptType, &f.PaymentDuration, &f.ThevKapatCow, &f.ThevKapatBuff})
+    for (const QString* t : {&f.AutoFat, &f.AutoLiters, &f.PrintStatus, &f.ReceiptType, &f.PaymentDuration,
+                             &f.ThevKapatCow, &f.ThevKapatBuff})
         if (t->isEmpty())
             return false;
     return true;
@@ -258,11 +259,10 @@ SaveResult save(Database& db, int companyId, const CompanySettingsFields& f, con
     using namespace settingwords;
     if (!complete(f))
         return SaveResult::Incomplete;
-    static const char* const columns[] = {"AutoLiters",      "AutoFat",       "PrintStatus",    "MSRPrintStatus",
-                                          "CanLimitBuff",    "CanLimitCow",   "ReceiptType",    "RepeatCollection",
-                                          "PaymentDuration", "PurchaseEntry", "UchalEntry",     "DecimalPayment",
-                                          "ThevKapatCow",    "ThevKapatBuff", "SalesRateCow",   "SalesRateBuff",
-                                          "SalesRateMix",    "WeighScale"};
+    static const char* const columns[] = {
+        "AutoLiters",   "AutoFat",          "PrintStatus",     "MSRPrintStatus", "CanLimitBuff", "CanLimitCow",
+        "ReceiptType",  "RepeatCollection", "PaymentDuration", "PurchaseEntry",  "UchalEntry",   "DecimalPayment",
+        "ThevKapatCow", "ThevKapatBuff",    "SalesRateCow",    "SalesRateBuff",  "SalesRateMix", "WeighScale"};
     const QVariantList values = {f.AutoLiters,
                                  f.AutoFat,
                                  f.PrintStatus,
@@ -284,7 +284,8 @@ SaveResult save(Database& db, int companyId, const CompanySettingsFields& f, con
     try {
         Transaction t(db);
         writeCompanyRow(db, companyId, columns, values);
-        db.exec(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {f.FatRateType, companyId});
+        db.exec(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"),
+                {f.FatRateType, companyId});
         t.commit();
     } catch (const DbError& e) {
         if (error)
@@ -338,13 +339,13 @@ void storeLactoScanner(Database& db, const QString& scanner)
 const QStringList& migratedColumns()
 {
     static const QStringList columns = {
-        QStringLiteral("AutoLiters"),     QStringLiteral("AutoFat"),        QStringLiteral("PrintStatus"),
-        QStringLiteral("MSRPrintStatus"), QStringLiteral("CanLimitBuff"),   QStringLiteral("CanLimitCow"),
+        QStringLiteral("AutoLiters"),     QStringLiteral("AutoFat"),          QStringLiteral("PrintStatus"),
+        QStringLiteral("MSRPrintStatus"), QStringLiteral("CanLimitBuff"),     QStringLiteral("CanLimitCow"),
         QStringLiteral("ReceiptType"),    QStringLiteral("RepeatCollection"), QStringLiteral("PaymentDuration"),
-        QStringLiteral("PurchaseEntry"),  QStringLiteral("UchalEntry"),     QStringLiteral("DecimalPayment"),
-        QStringLiteral("ThevKapatCow"),   QStringLiteral("ThevKapatBuff"),  QStringLiteral("SalesRateCow"),
-        QStringLiteral("SalesRateBuff"),  QStringLiteral("SalesRateMix"),   QStringLiteral("WeighScale"),
-        QStringLiteral("FixedKapat"),     QStringLiteral("ShowPreviousFat"), QStringLiteral("ShowCollectionDetails"),
+        QStringLiteral("PurchaseEntry"),  QStringLiteral("UchalEntry"),       QStringLiteral("DecimalPayment"),
+        QStringLiteral("ThevKapatCow"),   QStringLiteral("ThevKapatBuff"),    QStringLiteral("SalesRateCow"),
+        QStringLiteral("SalesRateBuff"),  QStringLiteral("SalesRateMix"),     QStringLiteral("WeighScale"),
+        QStringLiteral("FixedKapat"),     QStringLiteral("ShowPreviousFat"),  QStringLiteral("ShowCollectionDetails"),
         QStringLiteral("CalOverRate"),    QStringLiteral("FixTransport")};
     return columns;
 }
@@ -374,17 +375,19 @@ void copyMigratedRow(Database& db, int companyId, const QVariantList& values)
 void setFatRateType(Database& db, int companyId, const QString& type)
 {
     Transaction t(db);
-    if (db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {type, companyId}) == 0)
-        db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId, FatRateType) VALUES (?, ?)"), {companyId, type});
+    if (db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ? WHERE CompanyId = ?"), {type, companyId}) ==
+        0)
+        db.execute(QStringLiteral("INSERT INTO AutoSettings (CompanyId, FatRateType) VALUES (?, ?)"),
+                   {companyId, type});
     t.commit();
 }
 
 const QStringList& migratedPortColumns()
 {
     static const QStringList columns = {
-        QStringLiteral("LComPortNo"), QStringLiteral("LSetting"),         QStringLiteral("LHandShaking"),
+        QStringLiteral("LComPortNo"),       QStringLiteral("LSetting"),     QStringLiteral("LHandShaking"),
         QStringLiteral("LReceiverCommand"), QStringLiteral("LTareCommand"), QStringLiteral("LCounter"),
-        QStringLiteral("FComPortNo"), QStringLiteral("FSetting"),         QStringLiteral("FHandShaking"),
+        QStringLiteral("FComPortNo"),       QStringLiteral("FSetting"),     QStringLiteral("FHandShaking"),
         QStringLiteral("FReceiverCommand"), QStringLiteral("FTareCommand"), QStringLiteral("FCounter")};
     return columns;
 }

@@ -27,19 +27,18 @@ inline const QString FatAndSnf = QStringLiteral("f^T va esa ena ef nausaar");
 inline const QString ScannerNone = QStringLiteral("NO");
 
 const QStringList& yesNo();
-const QStringList& printStatuses();    // keys 1 to 3: none, screen, printer
+const QStringList& printStatuses();     // keys 1 to 3: none, screen, printer
 const QStringList& salePrintStatuses(); // keys 1 to 3
 const QStringList& decimalPayments();   // AddThev, Payable, PayIt, Discount
 const QStringList& fatRateTypes();
-const QStringList& lactoScanners();     // as the list offers them
-const QStringList& portNumbers();       // "1" to "10"
-const QStringList& portSettings();      // "2400,n,8,1", "4800,n,8,1", "9600,n,8,1"
+const QStringList& lactoScanners(); // as the list offers them
+const QStringList& portNumbers();   // "1" to "10"
+const QStringList& portSettings();  // "2400,n,8,1", "4800,n,8,1", "9600,n,8,1"
 } // namespace settingwords
 
 // The settings screen's fields as texts and ticks, as the screen holds them. A tick or option
 // that is unset (nullopt) is left as the screen has it when loaded.
-struct CompanySettingsFields
-{
+struct CompanySettingsFields {
     QString AutoLiters;
     QString AutoFat;
     QString PrintStatus;
@@ -49,8 +48,8 @@ struct CompanySettingsFields
     QString ReceiptType;
     std::optional<bool> RepeatCollection;
     QString PaymentDuration;
-    std::optional<bool> PurchaseEntry; // ticked: "Collection"
-    std::optional<bool> UchalEntry;    // ticked: "Sales"
+    std::optional<bool> PurchaseEntry;     // ticked: "Collection"
+    std::optional<bool> UchalEntry;        // ticked: "Sales"
     std::optional<QString> DecimalPayment; // the selected option's word; empty: none selected
     QString ThevKapatCow;
     QString ThevKapatBuff;
@@ -103,8 +102,7 @@ SaveResult save(Database& db, int companyId, const CompanySettingsFields& fields
 } // namespace previousedition
 
 // Checks on leaving a field: the text the field is to show, and whether it keeps the focus.
-struct LeaveCheck
-{
+struct LeaveCheck {
     QString text;
     bool keepFocus = false;
 };

@@ -35,8 +35,8 @@ void replaceRow(Database& db, int companyId, qint64 memberNo, const MemberSettin
 const std::array<const char*, F::AmountCount>& amountColumns()
 {
     static const std::array<const char*, F::AmountCount> columns = {
-        "CowTransport",      "BuffTransport",     "CowCommission",     "BuffCommission",   "CowThev",
-        "BuffThev",          "Uchal1Installment", "Uchal2Installment", "Uchal3Installment", "Uchal4Installment",
+        "CowTransport",      "BuffTransport",     "CowCommission",     "BuffCommission",      "CowThev",
+        "BuffThev",          "Uchal1Installment", "Uchal2Installment", "Uchal3Installment",   "Uchal4Installment",
         "Uchal5Installment", "Uchal6Installment", "Uchal7Installment", "EkunUchalInstallment"};
     return columns;
 }
@@ -58,9 +58,9 @@ void CalcInstalmentTotal(MemberSettingFields& f)
 
 std::optional<MemberRef> FindMemberRecord(Database& db, int companyId, const QString& numberText)
 {
-    const auto row = db.record(
-        QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
-        {companyId, numbers::val(numberText)});
+    const auto row =
+        db.record(QStringLiteral("SELECT MemberNo, MemberName FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
+                  {companyId, numbers::val(numberText)});
     if (!row)
         return std::nullopt;
     return MemberRef{row->value(0).toLongLong(), row->value(1).toString()};
@@ -69,9 +69,9 @@ std::optional<MemberRef> FindMemberRecord(Database& db, int companyId, const QSt
 std::optional<MemberSettingFields> LoadMemberSetting(Database& db, int companyId, qint64 memberNo)
 {
     db.exec(QStringLiteral("DELETE FROM MembersPersonalSettingTemp"));
-    const auto row = db.record(
-        QStringLiteral("SELECT * FROM MembersPersonalSetting WHERE CompanyId = ? AND MemberNo = ?"),
-        {companyId, memberNo});
+    const auto row =
+        db.record(QStringLiteral("SELECT * FROM MembersPersonalSetting WHERE CompanyId = ? AND MemberNo = ?"),
+                  {companyId, memberNo});
     if (!row)
         return std::nullopt;
     MemberSettingFields f;
@@ -113,8 +113,9 @@ SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingField
 
 void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
 {
-    static const QString insert = QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
-                                                 "0, 0, 0, 0, 0, 0, 0, '', '', '', '')");
+    static const QString insert =
+        QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
+                       "0, 0, 0, 0, 0, 0, 0, '', '', '', '')");
     deleteMemberSettings(db, memberNo);
     db.execute(insert, {companyId, memberNo});
 }

@@ -15,8 +15,7 @@ inline const QString PerBill = QStringLiteral("p`it baIla");
 } // namespace depositbasis
 
 // A member's settings row as the member settings screen holds it: texts, in column order.
-struct MemberSettingFields
-{
+struct MemberSettingFields {
     enum Amount {
         CowTransport,
         BuffTransport,
@@ -44,8 +43,7 @@ struct MemberSettingFields
     const QString& operator[](Amount a) const { return amounts[a]; }
 };
 
-struct MemberRef
-{
+struct MemberRef {
     qint64 memberNo = 0;
     QString memberName;
 };
@@ -71,8 +69,7 @@ enum class SaveResult { Saved, NoSuchMember, Failed };
 
 // Replaces the member's row (the company's member only) in one transaction. Amounts and
 // thresholds that are not numbers are made "0" in fields first.
-SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingFields& fields,
-                QString* error = nullptr);
+SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingFields& fields, QString* error = nullptr);
 
 // The default row of a member just added, in the caller's transaction: it replaces any row of that
 // number in any company; amounts and thresholds 0, bases empty.

@@ -5,7 +5,8 @@ namespace kovrel::perfatrates {
 Rates read(Database& db)
 {
     Rates r;
-    const auto row = db.record(QStringLiteral("SELECT BasicCowRate, BasicBuffRate FROM AutoSettings ORDER BY rowid LIMIT 1"));
+    const auto row =
+        db.record(QStringLiteral("SELECT BasicCowRate, BasicBuffRate FROM AutoSettings ORDER BY rowid LIMIT 1"));
     if (row) {
         r.cow = row->value(0).toDouble();
         r.buff = row->value(1).toDouble();

@@ -10,7 +10,7 @@ struct Rates {
     double cow = 0;
     double buff = 0;
 };
-Rates read(Database& db); // from the first settings row
+Rates read(Database& db);                          // from the first settings row
 void store(Database& db, double cow, double buff); // into every settings row
 
 } // namespace kovrel::perfatrates

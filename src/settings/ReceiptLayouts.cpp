@@ -11,8 +11,7 @@ namespace kovrel::receipts {
 
 namespace {
 
-struct ReceiptType
-{
+struct ReceiptType {
     const char* preview;
     const char* collection;
 };
@@ -46,8 +45,8 @@ QStringList offered(const QString& pattern)
     return names;
 }
 
-bool applyFixedFile(Database& db, int companyId, const QString& text, const QStringList& list,
-                    const char* column, QString* stored, QString* message)
+bool applyFixedFile(Database& db, int companyId, const QString& text, const QStringList& list, const char* column,
+                    QString* stored, QString* message)
 {
     QString name;
     if (!acceptFixedFile(text, list, &name, message))

@@ -57,8 +57,8 @@ QString shiftPart(const SmsSettings& s, const BulkPouring& p, bool morning)
         t += QStringLiteral(" Rate=") + formatted(p.rate, "###0.00") + QStringLiteral(" Amt =") +
              formatted(p.amount, "####0.00");
     else if (s.useClr())
-        t += QStringLiteral(" Fat=") + stored(p.fat) + QStringLiteral(" CLR=") + stored(p.clr) + QStringLiteral(" SNF=") +
-             formatted(p.snf, "#0.0");
+        t += QStringLiteral(" Fat=") + stored(p.fat) + QStringLiteral(" CLR=") + stored(p.clr) +
+             QStringLiteral(" SNF=") + formatted(p.snf, "#0.0");
     else
         t += QStringLiteral(" Fat=") + stored(p.fat) + QStringLiteral(" SNF=") + formatted(p.snf, "#0.0");
     return t;

@@ -47,8 +47,8 @@ QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pouri
 // messages as their answers come, and the closing notice tells the count once all are answered. When the
 // gateway lets one of the run's messages time out, the queue asks once (notices.ask) whether to go on
 // without SMS; yes drops the rest, and the count line then tells how many were dropped.
-BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input,
-                                 const StatusLine& status = {}, const SmsNotices& notices = {});
+BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input, const StatusLine& status = {},
+                                 const SmsNotices& notices = {});
 
 inline constexpr const char* kBadDate = "idnaaMk vyavaisqat Ta[-p kra";
 

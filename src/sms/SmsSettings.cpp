@@ -22,7 +22,8 @@ bool isYes(const QString& value)
 }
 
 // Every setting with its place in the struct, so reading, writing and defaults agree.
-template <typename F> void eachText(SmsSettings& s, F&& f)
+template <typename F>
+void eachText(SmsSettings& s, F&& f)
 {
     f(keys::kEnabled, s.enabled);
     f(keys::kOnVouchers, s.onVouchers);

@@ -26,8 +26,8 @@ const Phrase kPhrases[] = {
 QString itemWord(const QVariant& code)
 {
     const QString c = code.toString().trimmed();
-    static const char* words[] = {" Maka Bharda ", " Gahu Bhusa ", " Goli 60kg ", " Gahu Ata ", " Goli 50kg ",
-                                  "  ROP Sarki "};
+    static const char* words[] = {" Maka Bharda ", " Gahu Bhusa ", " Goli 60kg ",
+                                  " Gahu Ata ",    " Goli 50kg ",  "  ROP Sarki "};
     bool ok = false;
     const int n = c.toInt(&ok);
     return ok && n >= 1 && n <= 6 ? QString::fromLatin1(words[n - 1]) : QString();
@@ -80,12 +80,12 @@ void sendTo(Database& db, const SmsSettings& settings, const Member& m, const QS
         show(status, run, QStringLiteral("Sending to ") + m.address);
         SmsSender sender(db, settings);
         const StatusLine later = whileShown(status, notices);
-        run.outcome = sender.send(
-            m.address, text, SmsSwitches{.countryPrefix = prefix, .contactSuffix = false, .confirm = true},
-            SmsQuery::Push, notices, [later](SmsOutcome o) {
-                if (later)
-                    later(o == SmsOutcome::Accepted ? countLine(1, 0) : countLine(0, 1));
-            });
+        run.outcome = sender.send(m.address, text,
+                                  SmsSwitches{.countryPrefix = prefix, .contactSuffix = false, .confirm = true},
+                                  SmsQuery::Push, notices, [later](SmsOutcome o) {
+                                      if (later)
+                                          later(o == SmsOutcome::Accepted ? countLine(1, 0) : countLine(0, 1));
+                                  });
         if (run.outcome == SmsOutcome::Queued)
             return;
         run.failed += 1;
@@ -133,8 +133,9 @@ QString feedSaleSmsText(Database& db, const QString& greeting, const FeedSaleSms
                                                "LIMIT 1"),
                                 {qint64(numbers::val(f.billNo))});
     if (line) {
-        t += itemWord(line->value(0)) + QStringLiteral(" Qty ") + stored(line->value(1)) + QStringLiteral(" Rate Rs. ") +
-             stored(line->value(2)) + QStringLiteral(" Amt Rs.") + stored(line->value(3));
+        t += itemWord(line->value(0)) + QStringLiteral(" Qty ") + stored(line->value(1)) +
+             QStringLiteral(" Rate Rs. ") + stored(line->value(2)) + QStringLiteral(" Amt Rs.") +
+             stored(line->value(3));
     }
     return t;
 }
@@ -167,8 +168,7 @@ SmsRun SendVoucherSms(Database& db, VoucherScreen screen, const VoucherSmsFields
                   [&](const SmsSettings& s) { return voucherSmsText(s.greeting, screen, f); });
 }
 
-SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status,
-                       const SmsNotices& notices)
+SmsRun SendFeedSaleSms(Database& db, const FeedSaleSmsFields& f, const StatusLine& status, const SmsNotices& notices)
 {
     return runFor(db, f.memberNo, true, status, notices,
                   [&](const SmsSettings& s) { return feedSaleSmsText(db, s.greeting, f); });

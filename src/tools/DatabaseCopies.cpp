@@ -44,7 +44,8 @@ bool renameOver(const QString& from, const QString& to, QString* error)
 
 QString regularCopyName(const QDate& appDate)
 {
-    return QStringLiteral("FinalAccounts On %1.db").arg(QLocale(QLocale::English).toString(appDate, QStringLiteral("dd MMMM yyyy")));
+    return QStringLiteral("FinalAccounts On %1.db")
+        .arg(QLocale(QLocale::English).toString(appDate, QStringLiteral("dd MMMM yyyy")));
 }
 
 QString historyCopyName(const QString& accountingYear, int companyId)
@@ -82,7 +83,8 @@ CopyResult copyDatabaseInto(const QString& workingFile, const QString& folder, c
         return refused(QStringLiteral("No copy was made: %1").arg(outcome.error));
     if (!renameOver(fresh, target, &error)) {
         QFile::remove(fresh);
-        return refused(QStringLiteral("The copy cannot be put in place as %1 (%2); no copy was made.").arg(shown(target), error));
+        return refused(
+            QStringLiteral("The copy cannot be put in place as %1 (%2); no copy was made.").arg(shown(target), error));
     }
     return {true, target, QStringLiteral("The backup copy is %1").arg(shown(target))};
 }
@@ -115,14 +117,16 @@ QString historyCopyProblem(const QString& file, int companyId, const QString& ac
     if (!QFileInfo(file).isFile())
         return QStringLiteral("There is no history copy %1.").arg(shown(file));
     OtherDatabase copy;
-    const QString problem = copy.open(file, true, {{QStringLiteral("CompanySelected"),
-                                                    {QStringLiteral("CompanyId"), QStringLiteral("AccountingYear")}}},
-                                      QStringLiteral("The history copy"));
+    const QString problem = copy.open(
+        file, true,
+        {{QStringLiteral("CompanySelected"), {QStringLiteral("CompanyId"), QStringLiteral("AccountingYear")}}},
+        QStringLiteral("The history copy"));
     if (!problem.isEmpty())
         return problem;
     const auto row = copy.db().record(QStringLiteral("SELECT CompanyId, AccountingYear FROM CompanySelected LIMIT 1"));
     if (!row || row->value(0).toInt() != companyId || row->value(1).toString().trimmed() != accountingYear.trimmed())
-        return QStringLiteral("The history copy %1 holds another company or year; nothing was restored.").arg(shown(file));
+        return QStringLiteral("The history copy %1 holds another company or year; nothing was restored.")
+            .arg(shown(file));
     return {};
 }
 
@@ -143,18 +147,21 @@ CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"));
     const CopyResult saved = copyDatabaseInto(working, safetyFolder, QStringLiteral("BeforeRestore %1.db").arg(stamp));
     if (!saved.ok)
-        return refused(QStringLiteral("The working database could not be backed up, so nothing was restored. ") + saved.message);
+        return refused(QStringLiteral("The working database could not be backed up, so nothing was restored. ") +
+                       saved.message);
 
     const QString part = working + QStringLiteral(".restore");
     QFile::remove(part);
     const onlinebackup::Outcome copied = onlinebackup::copyCheckedFile(file, part);
     if (!copied.ok())
-        return refused(QStringLiteral("The history copy could not be copied (%1); nothing was restored.").arg(copied.error));
+        return refused(
+            QStringLiteral("The history copy could not be copied (%1); nothing was restored.").arg(copied.error));
     db.close();
     QString error;
     if (renameOver(part, working, &error) && db.reopen(&error))
         return {true, file,
-                QStringLiteral("%1 is restored. The earlier working database is kept as %2").arg(shown(file), shown(saved.file))};
+                QStringLiteral("%1 is restored. The earlier working database is kept as %2")
+                    .arg(shown(file), shown(saved.file))};
     // Put the old database back and open it again.
     QFile::remove(part);
     const QString back = working + QStringLiteral(".back");
@@ -163,7 +170,8 @@ CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId
     if (onlinebackup::copyCheckedFile(saved.file, back).ok())
         renameOver(back, working, &again);
     db.reopen(&again);
-    return refused(QStringLiteral("The history copy could not be opened (%1); the old database is open again.").arg(error));
+    return refused(
+        QStringLiteral("The history copy could not be opened (%1); the old database is open again.").arg(error));
 }
 
 CopyResult clientServerCopy(const QString& workingFile, const QString& secondFolder)

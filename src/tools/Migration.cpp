@@ -64,7 +64,8 @@ bool copySettings(Database& old, Database& db, int companyId)
         return false;
     QVariantList values;
     for (int i = 0; i < oldSettingColumns().size(); ++i)
-        values << (numberColumn(oldSettingColumns()[i]) ? QVariant(row->value(i).toDouble()) : QVariant(text(row->value(i))));
+        values << (numberColumn(oldSettingColumns()[i]) ? QVariant(row->value(i).toDouble())
+                                                        : QVariant(text(row->value(i))));
     values << members::Yes << members::Yes << members::No << members::Yes;
     CompanySettings::copyMigratedRow(db, companyId, values);
     return true;
@@ -90,10 +91,11 @@ QString collectionImportProblem(const CompanyYear& cy, const QString& fromText, 
         return QStringLiteral("Select the previous version: %1 or %2.").arg(kWithoutSnf, kWithSnf);
     const bool paid =
         cy.db()
-            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND FromDate <= ? AND "
-                                   "ToDate >= ?) OR EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND "
-                                   "ToDate >= ? AND FromDate <= ?)"),
-                    {cy.companyId, to, from, cy.companyId, from, to})
+            .scalar(
+                QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkPayments WHERE CompanyId = ? AND FromDate <= ? AND "
+                               "ToDate >= ?) OR EXISTS (SELECT 1 FROM DudhBillTable WHERE CompanyId = ? AND "
+                               "ToDate >= ? AND FromDate <= ?)"),
+                {cy.companyId, to, from, cy.companyId, from, to})
             .toBool();
     if (paid)
         return QStringLiteral("Milk bills are made for pourings of this period; its collections cannot be replaced.");
@@ -115,8 +117,18 @@ namespace {
 
 QList<TableNeed> collectionNeeds(const QString& choice)
 {
-    QStringList columns = {"CompanyId", "CollectionDate", "CollectionTime", "CollectionNo", "MemberNo",
-                           "MemberName", "Animal", "Liters", "Fat", "Rate", "Amount", "TranId",
+    QStringList columns = {"CompanyId",
+                           "CollectionDate",
+                           "CollectionTime",
+                           "CollectionNo",
+                           "MemberNo",
+                           "MemberName",
+                           "Animal",
+                           "Liters",
+                           "Fat",
+                           "Rate",
+                           "Amount",
+                           "TranId",
                            "ActualCollectionTime"};
     if (choice.trimmed() == kWithSnf)
         columns << QStringLiteral("CLR") << QStringLiteral("Snf");
@@ -174,8 +186,8 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
             ++read;
             const qint64 memberNo = q.value(3).toLongLong();
             if (admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), q.value(6).toDouble(),
-                                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()) !=
-                collection::Refusal::None) {
+                                q.value(7).toDouble(), q.value(8).toDouble(),
+                                q.value(9).toDouble()) != collection::Refusal::None) {
                 ++unwritable;
                 continue;
             }
@@ -231,12 +243,11 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
                          const std::function<void()>& starting, const Progress& progress)
 {
     OtherDatabase old;
-    const QList<TableNeed> needs = {
-        {QStringLiteral("CityMaster"), {QStringLiteral("CityName")}},
-        {QStringLiteral("AutoSettings"), oldSettingColumns()},
-        {QStringLiteral("MembersMaster"),
-         {"MemberNo", "MemberName", "AccountId", "Address", "City", "Animal", "PaymentType", "BankName",
-          "BankAccountNo"}}};
+    const QList<TableNeed> needs = {{QStringLiteral("CityMaster"), {QStringLiteral("CityName")}},
+                                    {QStringLiteral("AutoSettings"), oldSettingColumns()},
+                                    {QStringLiteral("MembersMaster"),
+                                     {"MemberNo", "MemberName", "AccountId", "Address", "City", "Animal", "PaymentType",
+                                      "BankName", "BankAccountNo"}}};
     if (const QString problem = old.open(oldDatabase, true, needs, kOld); !problem.isEmpty())
         return refusal(problem);
     Database& db = cy.db();
@@ -253,7 +264,8 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
                            "BankAccountNo FROM MembersMaster ORDER BY MemberNo"));
         QSet<qint64> present;
         {
-            QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ?"), {cy.companyId});
+            QSqlQuery q =
+                db.exec(QStringLiteral("SELECT MemberNo FROM MembersMaster WHERE CompanyId = ?"), {cy.companyId});
             while (q.next())
                 present.insert(q.value(0).toLongLong());
         }
@@ -262,8 +274,8 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
         Cities::replaceCompanyCities(db, cy.companyId, cityNames);
         if (!copySettings(old.db(), db, cy.companyId))
             r.messages << kNoOldSettings;
-        CompanySettings::setFatRateType(db, cy.companyId,
-                                        snfMode == QLatin1String("YESSNF") ? settingwords::FatAndSnf : settingwords::FatOnly);
+        CompanySettings::setFatRateType(
+            db, cy.companyId, snfMode == QLatin1String("YESSNF") ? settingwords::FatAndSnf : settingwords::FatOnly);
         if (oldMembers.isEmpty()) {
             t.commit();
             r.messages << QString::fromLatin1(kNoOldMembers);
@@ -285,9 +297,20 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
             present.insert(memberNo);
             const QString name = text(m.value(1));
             const QList<qint64> codes = CreateNewMemberAccounts(db, cy.companyId, name, kinds, memberNo);
-            QVariantList row = {cy.companyId, memberNo, name, m.value(2), text(m.value(3)), text(m.value(4)),
-                                text(m.value(5)), text(m.value(6)), text(m.value(7)), text(m.value(8)),
-                                0.0, QStringLiteral("C"), 0.0, QStringLiteral("C")};
+            QVariantList row = {cy.companyId,
+                                memberNo,
+                                name,
+                                m.value(2),
+                                text(m.value(3)),
+                                text(m.value(4)),
+                                text(m.value(5)),
+                                text(m.value(6)),
+                                text(m.value(7)),
+                                text(m.value(8)),
+                                0.0,
+                                QStringLiteral("C"),
+                                0.0,
+                                QStringLiteral("C")};
             for (int i = 0; i < 14; ++i)
                 row << 0.0;
             for (int i = 0; i < 4; ++i)
@@ -304,7 +327,8 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
         }
         t.commit();
         if (!skipped.isEmpty())
-            r.messages << QStringLiteral("Members already present were not imported again: %1.").arg(numberList(skipped));
+            r.messages
+                << QStringLiteral("Members already present were not imported again: %1.").arg(numberList(skipped));
         r.counter = QString::fromLatin1(kMembersImported);
         r.ok = true;
     } catch (const DbError& e) {
@@ -390,7 +414,8 @@ ToolResult recreateMemberAccounts(const CompanyYear& cy, const std::function<voi
         }
         t.commit();
         if (!skipped.isEmpty())
-            r.messages << QStringLiteral("The accounts of members with postings were kept: %1.").arg(numberList(skipped));
+            r.messages
+                << QStringLiteral("The accounts of members with postings were kept: %1.").arg(numberList(skipped));
         r.counter = r.count > 0 ? QStringLiteral("Importing Member No. %1").arg(list.last().value(0).toLongLong())
                                 : QString();
         r.ok = true;

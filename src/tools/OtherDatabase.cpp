@@ -58,7 +58,8 @@ QString OtherDatabase::open(const QString& path, bool readOnly, const QList<Tabl
         }
         if (!missing.isEmpty()) {
             m_db.close();
-            return QStringLiteral("%1 %2 lacks %3; nothing was done.").arg(what, shown, missing.join(QStringLiteral("; ")));
+            return QStringLiteral("%1 %2 lacks %3; nothing was done.")
+                .arg(what, shown, missing.join(QStringLiteral("; ")));
         }
     } catch (const DbError& e) {
         m_db.close();

@@ -26,7 +26,8 @@ QString transferDatabase()
 bool clientServerExportEnabled()
 {
     const QString v = settings::value(QString::fromLatin1(kClientServerExportEnabled)).toString().trimmed().toLower();
-    return v == QLatin1String("true") || v == QLatin1String("1") || v == QLatin1String("yes") || v == QLatin1String("on");
+    return v == QLatin1String("true") || v == QLatin1String("1") || v == QLatin1String("yes") ||
+           v == QLatin1String("on");
 }
 
 QString secondInstallationFolder()

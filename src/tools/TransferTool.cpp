@@ -13,7 +13,6 @@
 #include "members/StationCopy.h"
 #include "rates/StationCharts.h"
 
-
 namespace kovrel::tools::transfer {
 
 namespace {
@@ -43,8 +42,8 @@ QStringList centres(const CompanyYear& cy)
 ToolResult exportMembers(const CompanyYear& cy, const QString& transferFile, const QString& centre)
 {
     OtherDatabase transfer;
-    if (const QString problem =
-            transfer.open(transferFile, false, {{QStringLiteral("MembersMaster"), members::stationcopy::memberColumns()}}, kTransfer);
+    if (const QString problem = transfer.open(
+            transferFile, false, {{QStringLiteral("MembersMaster"), members::stationcopy::memberColumns()}}, kTransfer);
         !problem.isEmpty())
         return refusal(problem);
     ToolResult r;
@@ -88,10 +87,9 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
         return refusal(QStringLiteral("Enter the date as dd/mm/yyyy."));
     const QDate date = dates::parseDateText(dateText.trimmed());
     OtherDatabase transfer;
-    const QList<TableNeed> needs = {
-        {QStringLiteral("MilkCollections"),
-         {"CollectionDate", "CollectionTime", "MemberNo", "MemberName", "Animal", "Liters", "Fat", "CLR", "SNF", "Rate",
-          "Amount", "City"}}};
+    const QList<TableNeed> needs = {{QStringLiteral("MilkCollections"),
+                                     {"CollectionDate", "CollectionTime", "MemberNo", "MemberName", "Animal", "Liters",
+                                      "Fat", "CLR", "SNF", "Rate", "Amount", "City"}}};
     if (const QString problem = transfer.open(transferFile, true, needs, kTransfer); !problem.isEmpty())
         return refusal(problem);
     Database& db = cy.db();
@@ -143,16 +141,19 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
         }
         if (!strangers.isEmpty())
             return refusal(QStringLiteral("Members %1 of the transfer file are not members of this company; nothing "
-                                          "was imported.").arg(numberList(strangers)));
+                                          "was imported.")
+                               .arg(numberList(strangers)));
         if (!dry.isEmpty())
             return refusal(QStringLiteral("Pourings of members %1 in the transfer file have no litres; nothing was "
-                                          "imported.").arg(numberList(dry)));
+                                          "imported.")
+                               .arg(numberList(dry)));
         if (!paid.isEmpty())
             return refusal(QStringLiteral("Milk bills of members %1 cover this date; nothing was imported.")
                                .arg(numberList(paid)));
         if (!odd.isEmpty())
             return refusal(QStringLiteral("Pourings of members %1 in the transfer file have a fat or rate no pouring "
-                                          "may have; nothing was imported.").arg(numberList(odd)));
+                                          "may have; nothing was imported.")
+                               .arg(numberList(odd)));
 
         const bool numbered = !shift.isEmpty();
         int number = numbered ? store.nextSavedNumber(date, shift) : 0;
@@ -221,14 +222,17 @@ ToolResult exportRateCharts(const CompanyYear& cy, const QString& transferFile, 
         const char* done;
     };
     static const Chart charts[] = {
-        {"FatSnfRateEnglishCow", "SELECT FromDate, ToDate, RateGrp, Fat, Snf, Rate FROM FatSnfRateEnglishCow WHERE "
-                                 "RateGrp = ? AND FromDate = (SELECT MAX(FromDate) FROM FatSnfRateEnglishCow WHERE "
-                                 "RateGrp = ?) ORDER BY rowid",
+        {"FatSnfRateEnglishCow",
+         "SELECT FromDate, ToDate, RateGrp, Fat, Snf, Rate FROM FatSnfRateEnglishCow WHERE "
+         "RateGrp = ? AND FromDate = (SELECT MAX(FromDate) FROM FatSnfRateEnglishCow WHERE "
+         "RateGrp = ?) ORDER BY rowid",
          "Exporting Cow Rate-chart...", "No Cow Rate chart found to export!", "Cow Rate Chart exported successfully!"},
-        {"FatSnfRateEnglishBuff", "SELECT FromDate, ToDate, RateGrp, Fat, Snf, Rate FROM FatSnfRateEnglishBuff WHERE "
-                                  "RateGrp = ? AND FromDate = (SELECT MAX(FromDate) FROM FatSnfRateEnglishBuff WHERE "
-                                  "RateGrp = ?) ORDER BY rowid",
-         "Exporting Buff Rate-chart...", "No Buff Rate chart found to export!", "Buff Rate Chart exported successfully!"},
+        {"FatSnfRateEnglishBuff",
+         "SELECT FromDate, ToDate, RateGrp, Fat, Snf, Rate FROM FatSnfRateEnglishBuff WHERE "
+         "RateGrp = ? AND FromDate = (SELECT MAX(FromDate) FROM FatSnfRateEnglishBuff WHERE "
+         "RateGrp = ?) ORDER BY rowid",
+         "Exporting Buff Rate-chart...", "No Buff Rate chart found to export!",
+         "Buff Rate Chart exported successfully!"},
     };
     OtherDatabase transfer;
     const QList<TableNeed> needs = {{QStringLiteral("FatSnfRateEnglishCow"), kChartColumns},
@@ -274,8 +278,9 @@ ToolResult repairPlaces(const CompanyYear& cy, const Progress& progress)
     Database& db = cy.db();
     ToolResult r;
     try {
-        const QList<QSqlRecord> members = db.records(
-            QStringLiteral("SELECT MemberNo, City FROM MembersMaster WHERE CompanyId = ? ORDER BY MemberNo"), {cy.companyId});
+        const QList<QSqlRecord> members =
+            db.records(QStringLiteral("SELECT MemberNo, City FROM MembersMaster WHERE CompanyId = ? ORDER BY MemberNo"),
+                       {cy.companyId});
         Transaction t(db);
         int done = 0;
         for (const QSqlRecord& m : members) {

@@ -28,14 +28,15 @@ protected:
     }
     void post(const QDate& date, int number, qint64 dr, qint64 cr, double amount, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_CR_Code, OPR_Amount) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {company, number, date, dr, cr, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount) VALUES (?, ?, ?, ?, ?, ?)"),
+            {company, number, date, dr, cr, amount});
     }
     std::pair<double, QString> stored(qint64 code)
     {
-        const auto r = db().record(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"),
-                                   {code});
+        const auto r =
+            db().record(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
         return {r->value(0).toDouble(), r->value(1).toString()};
     }
     static QDate day(int month, int d) { return QDate(2026, month, d); }
@@ -131,20 +132,25 @@ TEST_F(AccountBalancesTest, DatedBalancesCountTheRowsWithinTheirBounds)
         const char* side;
     };
     const Case cases[] = {
-        {"as of a date, every voucher of it", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), {}); }, 1032, "DR"},
+        {"as of a date, every voucher of it", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), {}); }, 1032,
+         "DR"},
         {"as of a date, before voucher 3", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), 3); }, 1025, "DR"},
         {"as of a date, before voucher 1", [this] { return AccountBalanceAsOf(db(), 60, day(4, 10), 1); }, 1010, "DR"},
-        {"as of a date before every voucher", [this] { return AccountBalanceAsOf(db(), 60, day(3, 31), {}); }, 1000, "DR"},
-        {"as of the last date", [this] { return AccountBalanceAsOf(db(), 60, day(4, 20), 5); }, 932, "DR"},
-        {"before a date", [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral("KaV")); }, 1010, "DR"},
-        {"before a date, deposit", [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral(" Thev ")); }, 1032,
+        {"as of a date before every voucher", [this] { return AccountBalanceAsOf(db(), 60, day(3, 31), {}); }, 1000,
          "DR"},
-        {"before a date before every voucher", [this] { return AccountBalanceBefore(db(), 60, day(4, 1), {}); }, 1000, "DR"},
+        {"as of the last date", [this] { return AccountBalanceAsOf(db(), 60, day(4, 20), 5); }, 932, "DR"},
+        {"before a date", [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral("KaV")); }, 1010,
+         "DR"},
+        {"before a date, deposit",
+         [this] { return AccountBalanceBefore(db(), 60, day(4, 10), QStringLiteral(" Thev ")); }, 1032, "DR"},
+        {"before a date before every voucher", [this] { return AccountBalanceBefore(db(), 60, day(4, 1), {}); }, 1000,
+         "DR"},
         {"movement over one day", [this] { return AccountMovement(db(), 60, day(4, 10), day(4, 10)); }, 22, "DR"},
         {"movement over the period", [this] { return AccountMovement(db(), 60, day(4, 1), day(4, 20)); }, -68, "CR"},
         {"movement without vouchers", [this] { return AccountMovement(db(), 60, day(5, 1), day(5, 31)); }, 0, "DR"},
         {"movement after a date", [this] { return AccountMovementAfter(db(), 60, day(4, 1), day(4, 20)); }, -78, "CR"},
-        {"movement after a date to itself", [this] { return AccountMovementAfter(db(), 60, day(4, 10), day(4, 10)); }, 0, "DR"},
+        {"movement after a date to itself", [this] { return AccountMovementAfter(db(), 60, day(4, 10), day(4, 10)); },
+         0, "DR"},
     };
     for (const Case& c : cases) {
         const AccountBalance b = c.call();
@@ -170,8 +176,8 @@ TEST_F(AccountBalancesTest, BalanceBeforeAndMovementTogetherAreThoseReadApart)
     }
     const struct {
         QDate from, to;
-    } periods[] = {{day(4, 1), day(4, 10)}, {day(4, 10), day(4, 10)}, {day(4, 2), day(4, 19)},
-                   {day(4, 11), day(4, 30)}, {day(3, 1), day(3, 31)}, {day(4, 10), day(4, 1)}};
+    } periods[] = {{day(4, 1), day(4, 10)},  {day(4, 10), day(4, 10)}, {day(4, 2), day(4, 19)},
+                   {day(4, 11), day(4, 30)}, {day(3, 1), day(3, 31)},  {day(4, 10), day(4, 1)}};
     const auto same = [](const AccountBalance& a, const AccountBalance& b) {
         return a.balance == b.balance && a.side == b.side && a.nature == b.nature && a.opening == b.opening &&
                a.openingSide == b.openingSide && a.debits == b.debits && a.credits == b.credits;
@@ -179,8 +185,9 @@ TEST_F(AccountBalancesTest, BalanceBeforeAndMovementTogetherAreThoseReadApart)
     for (const qint64 code : {60, 61, 62})
         for (const auto& p : periods)
             for (const QString& kind : {QStringLiteral("KaV"), QStringLiteral(" Thev ")}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(code).arg(p.from.toString(Qt::ISODate),
-                                                                         p.to.toString(Qt::ISODate), kind)
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                                 .arg(code)
+                                 .arg(p.from.toString(Qt::ISODate), p.to.toString(Qt::ISODate), kind)
                                  .toStdString());
                 const BalanceAndMovement both = AccountBalanceBeforeAndMovement(db(), code, p.from, p.to, kind);
                 EXPECT_TRUE(same(both.before, AccountBalanceBefore(db(), code, p.from, kind)));
@@ -238,7 +245,7 @@ TEST_F(AccountBalancesTest, MovementGivesThePeriodsCreditsAndTheNature)
     };
     const Case cases[] = {
         {90, day(4, 1), 30, "DR"},
-        {90, day(4, 6), 0, "DR"}, // no credits in the period
+        {90, day(4, 6), 0, "DR"},  // no credits in the period
         {91, day(4, 1), 30, "CR"}, // a credit-natured account
     };
     for (const Case& c : cases) {
@@ -273,8 +280,9 @@ TEST_F(AccountBalancesTest, EveryAccountAtOnceMatchesOneAccountAtATime)
         const double amount = i % 7 == 0 ? 0.1 : cents(random) / 100.0;
         post(day(4, 1 + i % 28), ++number, dr, cr, amount, i % 9 == 0 ? 2 : 1);
     }
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Cl_Bal, "
-                             "Ac_Cl_CrDr) VALUES (2, 300, 'b', 'TestDr', 5, 12345, 'XX')"));
+    db().exec(
+        QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Cl_Bal, "
+                       "Ac_Cl_CrDr) VALUES (2, 300, 'b', 'TestDr', 5, 12345, 'XX')"));
     post(day(4, 2), ++number, 300, 201, 7);
 
     QSet<qint64> codes;
@@ -380,7 +388,8 @@ TEST_F(AccountBalancesTest, MovingClosingBalancesMatchesTheFullRecompute)
     for (const Case& c : cases) {
         ++code;
         if (!c.group) {
-            const QVariant rows = db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            const QVariant rows =
+                db().scalar(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = ?"), {code});
             EXPECT_EQ(rows.toInt(), 0) << c.what;
             continue;
         }

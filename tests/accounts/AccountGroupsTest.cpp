@@ -101,8 +101,14 @@ TEST(CodeFromText, WholeNumbersOnly)
     const struct {
         const char* text;
         std::optional<qint64> expected;
-    } cases[] = {{"12", 12}, {" 12 ", 12}, {"", std::nullopt}, {"abc", std::nullopt}, {"12.5", std::nullopt},
-                 {"5000000000", 5000000000LL}, {"-3", -3}, {"1e3", std::nullopt}};
+    } cases[] = {{"12", 12},
+                 {" 12 ", 12},
+                 {"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"12.5", std::nullopt},
+                 {"5000000000", 5000000000LL},
+                 {"-3", -3},
+                 {"1e3", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(codeFromText(QString::fromLatin1(c.text)), c.expected) << c.text;
 }

@@ -23,33 +23,87 @@ struct RuleCase {
     const char* group; // as stored on the account, blanks included
     double opening;
     std::vector<Move> moves;
-    bool listed;           // has a trial balance row
-    double open;           // balance at the start of the from date
+    bool listed; // has a trial balance row
+    double open; // balance at the start of the from date
     const char* openSide;
     double debits, credits; // within the range
-    double close;          // at the end of the to date
+    double close;           // at the end of the to date
     const char* closeSide;
 };
 
 const RuleCase kRuleCases[] = {
-    {"debit nature, credited before the range", "TestDr", 100, {{-1, false, true, 300}, {0, true, false, 50}},
-     true, -200, "CR", 50, 0, -150, "CR"},
-    {"credit nature, credited before the range", "TestCr", 500, {{-1, false, true, 200}}, true, 700, "CR", 0, 0, 700,
+    {"debit nature, credited before the range",
+     "TestDr",
+     100,
+     {{-1, false, true, 300}, {0, true, false, 50}},
+     true,
+     -200,
+     "CR",
+     50,
+     0,
+     -150,
      "CR"},
-    {"credit nature turned over", "TestCr", 1000, {{-1, true, false, 300}, {-1, false, true, 100}, {1, true, false, 1000}},
-     true, 800, "CR", 1000, 0, -200, "DR"},
+    {"credit nature, credited before the range",
+     "TestCr",
+     500,
+     {{-1, false, true, 200}},
+     true,
+     700,
+     "CR",
+     0,
+     0,
+     700,
+     "CR"},
+    {"credit nature turned over",
+     "TestCr",
+     1000,
+     {{-1, true, false, 300}, {-1, false, true, 100}, {1, true, false, 1000}},
+     true,
+     800,
+     "CR",
+     1000,
+     0,
+     -200,
+     "DR"},
     {"no group found: debit rule, empty side", "Nowhere", 40, {{0, false, true, 10}}, true, 40, "", 0, 10, 30, ""},
     {"no group found and negative: side DR", "Nowhere", 0, {{0, false, true, 10}}, true, 0, "", 0, 10, -10, "DR"},
     {"trailing blanks still find the group", "TestCr  ", 0, {{0, false, true, 25}}, true, 0, "CR", 0, 25, 25, "CR"},
-    {"both sides of one voucher leave it unchanged", "TestDr", 60, {{0, true, true, 15}}, true, 60, "DR", 15, 15, 60,
+    {"both sides of one voucher leave it unchanged",
+     "TestDr",
+     60,
+     {{0, true, true, 15}},
+     true,
+     60,
+     "DR",
+     15,
+     15,
+     60,
      "DR"},
     {"on the from date counts in the range", "TestDr", 0, {{0, true, false, 7}}, true, 0, "DR", 7, 0, 7, "DR"},
     {"after the to date counts nowhere", "TestDr", 0, {{2, true, false, 7}}, false, 0, "DR", 0, 0, 0, "DR"},
     {"zero opening and no rows: dropped", "TestDr", 0, {}, false, 0, "DR", 0, 0, 0, "DR"},
-    {"float noise keeps no empty row", "TestDr", 0, {{-1, true, false, 0.1}, {-1, true, false, 0.2}, {-1, false, true, 0.3}},
-     false, 0, "DR", 0, 0, 0, "DR"},
-    {"float noise does not turn the side", "TestDr", 0.3, {{-1, false, true, 0.1}, {-1, false, true, 0.2}, {0, true, false, 1}},
-     true, 0, "DR", 1, 0, 1, "DR"},
+    {"float noise keeps no empty row",
+     "TestDr",
+     0,
+     {{-1, true, false, 0.1}, {-1, true, false, 0.2}, {-1, false, true, 0.3}},
+     false,
+     0,
+     "DR",
+     0,
+     0,
+     0,
+     "DR"},
+    {"float noise does not turn the side",
+     "TestDr",
+     0.3,
+     {{-1, false, true, 0.1}, {-1, false, true, 0.2}, {0, true, false, 1}},
+     true,
+     0,
+     "DR",
+     1,
+     0,
+     1,
+     "DR"},
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os)
@@ -140,13 +194,12 @@ TEST_P(BalanceRuleTest, EveryReportAgrees)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BalanceRuleTest, ::testing::ValuesIn(kRuleCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceRuleTest, ::testing::ValuesIn(kRuleCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
 
 } // namespace

@@ -28,11 +28,12 @@ protected:
     // An account of the group with its stored opening; base group, statement and location from the group.
     void account(qint64 code, const QString& name, const QString& group, double opening = 0)
     {
-        db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, "
-                                 "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, "
-                                 "MemberNo) SELECT 1, g.Gr_Code, ?, ?, ?, ?, 0, 'DR', g.Gr_Base_Group, g.Gr_Statement, "
-                                 "g.Gr_Location, 0 FROM (SELECT 1) LEFT JOIN GroupMaster g ON g.Gr_Name = trim(?) LIMIT 1"),
-                  {group, code, name, opening, group});
+        db().exec(
+            QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Code, Ac_Gr_Name, Ac_Code, Ac_Name, "
+                           "Ac_Op_Bal, Ac_Cl_Bal, Ac_Op_CrDr, Ac_Gr_Base_Group, Ac_Gr_Statement, Ac_Gr_Location, "
+                           "MemberNo) SELECT 1, g.Gr_Code, ?, ?, ?, ?, 0, 'DR', g.Gr_Base_Group, g.Gr_Statement, "
+                           "g.Gr_Location, 0 FROM (SELECT 1) LEFT JOIN GroupMaster g ON g.Gr_Name = trim(?) LIMIT 1"),
+            {group, code, name, opening, group});
     }
     void setOpening(qint64 code, double opening)
     {
@@ -41,11 +42,12 @@ protected:
     void post(const QDate& date, qint64 number, qint64 dr, qint64 cr, double amount,
               const QString& type = QStringLiteral("jana-la"), int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
-                                 "OPR_Purchase_ID, OPR_Bill_R_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'n', ?, 5, 6)"),
-                  {company, number, date, dr, QStringLiteral("d%1").arg(dr), cr, QStringLiteral("c%1").arg(cr),
-                   amount, type});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_Narration, OPR_VoucherType, "
+                           "OPR_Purchase_ID, OPR_Bill_R_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'n', ?, 5, 6)"),
+            {company, number, date, dr, QStringLiteral("d%1").arg(dr), cr, QStringLiteral("c%1").arg(cr), amount,
+             type});
     }
 
     // Chosen columns of a table in rowid order, joined with "|".

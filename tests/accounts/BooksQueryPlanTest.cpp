@@ -10,7 +10,7 @@ using namespace kovrel::accountreports;
 
 namespace {
 
-class BooksQueryPlanTest : public test::BooksTest { };
+class BooksQueryPlanTest : public test::BooksTest {};
 
 // The books read the journal through its date and account indexes; only the chart of accounts is
 // walked whole, as every statement of the chart is.
@@ -23,8 +23,16 @@ TEST_F(BooksQueryPlanTest, BooksReadNoJournalInFull)
     const QSet<QString> trial = chart + QSet<QString>{QStringLiteral("AccountReport")};
     const QSet<QString> sheet = chart + QSet<QString>{QStringLiteral("BalanceSheetReport")};
     const QList<test::HotPath> paths = {
-        {"day book", [&] { FillDayBook(db(), {Book::Day, 1, kFrom, kTo, 1}); }, chart},
-        {"bank book", [&] { FillDayBook(db(), {Book::Bank, 1, kFrom, kTo, 2}); }, chart},
+        {"day book",
+         [&] {
+             FillDayBook(db(), {Book::Day, 1, kFrom, kTo, 1});
+         },
+         chart},
+        {"bank book",
+         [&] {
+             FillDayBook(db(), {Book::Bank, 1, kFrom, kTo, 2});
+         },
+         chart},
         {"trial balance", [&] { FillTrialBalance(db(), 1, kFrom, kTo); }, trial},
         {"group report", [&] { FillGroupReport(db(), 1, QStringLiteral("TestDr"), kFrom, kTo); }, trial},
         {"balance sheet click", [&] { BalanceSheetClick(db(), 1, kFrom, kTo, {}); }, sheet},

@@ -110,10 +110,14 @@ protected:
         post(QDate(2026, 5, 3), 1, 604, 1, 100);
         post(QDate(2026, 5, 3), 2, 1, 4, 20);
     }
-    QStringList trading() { return rows(QStringLiteral("TradingReport"), QStringLiteral("AccountName, OpBal, AccGroup")); }
+    QStringList trading()
+    {
+        return rows(QStringLiteral("TradingReport"), QStringLiteral("AccountName, OpBal, AccGroup"));
+    }
     QStringList sheet()
     {
-        return rows(QStringLiteral("BalanceSheetReport"), QStringLiteral("AccountName, OpBal, AccGroup, AccBaseGroup, OrderNo"));
+        return rows(QStringLiteral("BalanceSheetReport"),
+                    QStringLiteral("AccountName, OpBal, AccGroup, AccBaseGroup, OrderNo"));
     }
 };
 
@@ -126,40 +130,44 @@ TEST_F(FinalAccountsTest, TradingProfitAndLossAndBalanceSheetAgree)
                                       QString::fromUtf8("KaV iva\u00CBI|0|Incomes"), "dUQa vaahtUk Kca-|0|Expenses",
                                       "Carting|50|Expenses", "Commission|30|Incomes", "dUQa iSallak|40|Incomes",
                                       "KaV iSallak|5|Incomes"}));
-    EXPECT_EQ((std::array<double, 4>{t.header.numbers[0], t.header.numbers[1], t.header.numbers[2], t.header.numbers[3]}),
-              (std::array<double, 4>{450, 775, 0, 325}));
+    EXPECT_EQ(
+        (std::array<double, 4>{t.header.numbers[0], t.header.numbers[1], t.header.numbers[2], t.header.numbers[3]}),
+        (std::array<double, 4>{450, 775, 0, 325}));
 
     const Result pl = FillProfitAndLoss(db(), 1, kFrom, kTo, t, true);
     EXPECT_EQ(trading(), (QStringList{"ZaobaL nafa|325|Incomes", "ZaobaL taoTa|0|Expenses",
                                       QString::fromUtf8("sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4|20|Incomes"),
                                       "isqar kpat|0|Incomes", "Rent|100|Expenses"}));
-    EXPECT_EQ((std::array<double, 4>{pl.header.numbers[0], pl.header.numbers[1], pl.header.numbers[2],
-                                     pl.header.numbers[3]}),
-              (std::array<double, 4>{100, 345, 0, 245}));
+    EXPECT_EQ(
+        (std::array<double, 4>{pl.header.numbers[0], pl.header.numbers[1], pl.header.numbers[2], pl.header.numbers[3]}),
+        (std::array<double, 4>{100, 345, 0, 245}));
 
     const Result bs = BalanceSheetClick(db(), 1, kFrom, kTo, stocks);
-    EXPECT_EQ(sheet(), (QStringList{"dUQa iSallak|40|Assets|AKorcaI iSallak|1", "KaV iSallak|5|Assets|AKorcaI iSallak|1",
-                                    "inavvaL nafa|245|Liabilities|inavvaL nafa|2",
-                                    QString::fromUtf8("raoK \u00B3k^Sa\u00B4|1200|Assets|Cash|4"),
-                                    "Capital|1000|Liabilities|Capital|7"}));
+    EXPECT_EQ(sheet(),
+              (QStringList{"dUQa iSallak|40|Assets|AKorcaI iSallak|1", "KaV iSallak|5|Assets|AKorcaI iSallak|1",
+                           "inavvaL nafa|245|Liabilities|inavvaL nafa|2",
+                           QString::fromUtf8("raoK \u00B3k^Sa\u00B4|1200|Assets|Cash|4"),
+                           "Capital|1000|Liabilities|Capital|7"}));
     // Liabilities, assets and the two excesses: the year balances.
-    EXPECT_EQ((std::array<double, 4>{bs.header.numbers[0], bs.header.numbers[1], bs.header.numbers[2],
-                                     bs.header.numbers[3]}),
-              (std::array<double, 4>{1245, 1245, 0, 0}));
+    EXPECT_EQ(
+        (std::array<double, 4>{bs.header.numbers[0], bs.header.numbers[1], bs.header.numbers[2], bs.header.numbers[3]}),
+        (std::array<double, 4>{1245, 1245, 0, 0}));
     EXPECT_EQ(trading(), QStringList());
     // The fixed headings print in the display font, the group names (English) in plain type.
     QStringList headings;
     const ReportData data = balanceSheetData(db(), bs, QStringLiteral("Society"), QStringLiteral("Sheet"), kFrom, kTo);
     for (const char* side : {"liabilities", "assets"})
         for (const QVariantMap& h : data.rows(QString::fromLatin1(side)))
-            headings << h.value(QStringLiteral("heading")).toString() + u'|' + h.value(QStringLiteral("headingClass")).toString();
+            headings << h.value(QStringLiteral("heading")).toString() + u'|' +
+                            h.value(QStringLiteral("headingClass")).toString();
     EXPECT_EQ(headings, (QStringList{"inavvaL nafa|mr", "Capital|", "AKorcaI iSallak|mr", "Cash|"}));
     // Every heading has its place, those left without lines too.
-    EXPECT_EQ(rows(QStringLiteral("GroupSetting"), QStringLiteral("CompanyId, BaseGroup, Statement, Location, OrderNo")),
-              (QStringList{"1|AKorcaI iSallak|Balance Sheet|Assets|1", "1|inavvaL nafa|Balance Sheet|Liabilities|2",
-                           "1|inavvaL taoTa|Balance Sheet|Assets|3", "1|Cash|Balance Sheet|Assets|4",
-                           "1|Bank|Balance Sheet|Assets|5", "1|Reserves & Surplus|Balance Sheet|Liabilities|6",
-                           "1|Capital|Balance Sheet|Liabilities|7"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("GroupSetting"), QStringLiteral("CompanyId, BaseGroup, Statement, Location, OrderNo")),
+        (QStringList{"1|AKorcaI iSallak|Balance Sheet|Assets|1", "1|inavvaL nafa|Balance Sheet|Liabilities|2",
+                     "1|inavvaL taoTa|Balance Sheet|Assets|3", "1|Cash|Balance Sheet|Assets|4",
+                     "1|Bank|Balance Sheet|Assets|5", "1|Reserves & Surplus|Balance Sheet|Liabilities|6",
+                     "1|Capital|Balance Sheet|Liabilities|7"}));
 }
 
 TEST_F(FinalAccountsTest, GroupSettingKeepsAnEditedOrderAndAppendsNewHeadings)
@@ -239,10 +247,10 @@ TEST(AccountReportChoices, FilesAndStockValues)
         const char* order;
         const char* file;
     };
-    for (const Lists& l : {Lists{"salaga", "naMbar", "AccountListReport.rpt"},
-                           Lists{"salaga", "naava", "AccountListReportOBN.rpt"},
-                           Lists{"g`aup nausaar", "naMbar", "GroupAccountListReport.rpt"},
-                           Lists{"Salaga", "naava", "GroupAccountListReportOBN.rpt"}, Lists{"salaga", "naava ", ""}})
+    for (const Lists& l :
+         {Lists{"salaga", "naMbar", "AccountListReport.rpt"}, Lists{"salaga", "naava", "AccountListReportOBN.rpt"},
+          Lists{"g`aup nausaar", "naMbar", "GroupAccountListReport.rpt"},
+          Lists{"Salaga", "naava", "GroupAccountListReportOBN.rpt"}, Lists{"salaga", "naava ", ""}})
         EXPECT_EQ(accountListReport(QString::fromLatin1(l.type), QString::fromLatin1(l.order)),
                   QString::fromLatin1(l.file));
 
@@ -260,7 +268,8 @@ TEST(AccountReportChoices, FilesAndStockValues)
 
 TEST_F(BookTest, TheAccountListRemovesOnlyCompanyZeroAccounts)
 {
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (0, 700, 'x'), (2, 701, 'y')"));
+    db().exec(
+        QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name) VALUES (0, 700, 'x'), (2, 701, 'y')"));
     deleteScratchAccounts(db());
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE CompanyID = 0")), "0");
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE Ac_Code = 701")), "1");

@@ -213,8 +213,9 @@ TEST_F(JournalTest, PostingsOfADocumentAreNumberedOnFromTheDate)
     }
 
     db().exec(QStringLiteral("DELETE FROM OtherPaymentReceipt WHERE OPR_Purchase_ID = 9"));
-    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_Date = '2026-04-02' "
-                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    db().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_Date = '2026-04-02' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_THROW(Journal::insertPostings(db(), postings), DbError);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID = 9")), 0);
     EXPECT_FALSE(db().inTransaction());
@@ -268,8 +269,8 @@ TEST_F(JournalTest, AnOlderDatabaseHasItsChequeDatesTurnedWhenOpened)
         const char* after;
     };
     const Case cases[] = {
-        {"19/12/2026", "2026-12-19"}, {"01/04/2026", "2026-04-01"}, {"2026-05-02", "2026-05-02"},
-        {"", ""}, {"__/__/____", "__/__/____"}, {"31/02/2026", "31/02/2026"}, {"1/4/2026", "1/4/2026"},
+        {"19/12/2026", "2026-12-19"}, {"01/04/2026", "2026-04-01"}, {"2026-05-02", "2026-05-02"}, {"", ""},
+        {"__/__/____", "__/__/____"}, {"31/02/2026", "31/02/2026"}, {"1/4/2026", "1/4/2026"},
     };
     qint64 number = 0;
     for (const Case& c : cases)
@@ -286,8 +287,8 @@ TEST_F(JournalTest, AnOlderDatabaseHasItsChequeDatesTurnedWhenOpened)
     number = 0;
     for (const Case& c : cases)
         EXPECT_EQ(Journal::find(db(), kDay, ++number)->chequeDate, QString::fromLatin1(c.after)) << c.stored;
-    EXPECT_TRUE(value(QStringLiteral("SELECT OPR_ChequeeDate FROM OtherPaymentReceipt WHERE OPR_TransactionID = 99"))
-                    .isNull());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT OPR_ChequeeDate FROM OtherPaymentReceipt WHERE OPR_TransactionID = 99")).isNull());
     // Opened again: nothing more to do.
     EXPECT_EQ(NewInstallation::addMissingSchema(db()), 0);
 }

@@ -60,8 +60,12 @@ TEST_F(LedgerAccountsTest, DeliveredEssentialAccountsCarryThePostingNames)
     const struct {
         qint64 code;
         const char16_t* name;
-    } fixed[] = {{1, u"raoK \u00B3k^Sa\u00B4"}, {4, u"sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4"}, {7, u"dUQa KrodI"},
-                 {8, u"dUQa iva\u00CBI"},      {9, u"KaV KrodI"},                                   {10, u"KaV iva\u00CBI"}};
+    } fixed[] = {{1, u"raoK \u00B3k^Sa\u00B4"},
+                 {4, u"sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4"},
+                 {7, u"dUQa KrodI"},
+                 {8, u"dUQa iva\u00CBI"},
+                 {9, u"KaV KrodI"},
+                 {10, u"KaV iva\u00CBI"}};
     for (const auto& f : fixed)
         EXPECT_EQ(LedgerAccounts::byCode(db(), f.code)->name, QString::fromUtf16(f.name)) << f.code;
     for (qint64 code = 1; code <= 10; ++code) {
@@ -152,8 +156,8 @@ protected:
     QStringList journalNames()
     {
         QStringList l;
-        for (const QSqlRecord& r : db().records(QStringLiteral(
-                 "SELECT OPR_DR_Name || '/' || OPR_CR_Name FROM OtherPaymentReceipt ORDER BY rowid")))
+        for (const QSqlRecord& r : db().records(
+                 QStringLiteral("SELECT OPR_DR_Name || '/' || OPR_CR_Name FROM OtherPaymentReceipt ORDER BY rowid")))
             l.append(r.value(0).toString());
         return l;
     }
@@ -231,13 +235,13 @@ TEST_F(LedgerAccountsTest, OpeningBalanceIsSignedAgainstTheGroupsNature)
         const char* group;
         double expected;
     } cases[] = {
-        {"500", "CR", "Sundry Creditors", 500},  // nature CR
+        {"500", "CR", "Sundry Creditors", 500}, // nature CR
         {"999999999.99", "CR", "Sundry Creditors", 999999999.99},
         {"1000000000", "CR", "Sundry Creditors", 0}, // beyond the amount limit: as no number
         {"-1000000000000", "CR", "Sundry Creditors", 0},
-        {"500", "CR", "Sundry Debtors", -500},   // nature DR
+        {"500", "CR", "Sundry Debtors", -500}, // nature DR
         {"500", "DR", "Sundry Debtors", 500},
-        {"500", "DR", " Sundry Debtors ", 500},  // blanks around the name
+        {"500", "DR", " Sundry Debtors ", 500}, // blanks around the name
         {"", "CR", "Sundry Creditors", 0},
         {"abc", "CR", "Sundry Creditors", 0},
         {"500", "CR", "no such group", -500},

@@ -100,11 +100,11 @@ TEST(VoucherRules, TheSameAccountCannotStandOnBothSides)
         QString keptAfter;
         QString otherKeptAfter;
     } cases[] = {
-        {" ek ", "ek", "ek", true, "ek", "ek"},   // blanks around the typed name do not help
+        {" ek ", "ek", "ek", true, "ek", "ek"}, // blanks around the typed name do not help
         {"ek", "dona", "dona", false, "ek", "dona"},
-        {"Ek", "ek", "ek", false, "Ek", "ek"},    // letter case counts
-        {"ek", "", "ek", false, "ek", ""},        // the other box was emptied since
-        {"", "", "x", true, "", ""},              // two empty names are equal
+        {"Ek", "ek", "ek", false, "Ek", "ek"}, // letter case counts
+        {"ek", "", "ek", false, "ek", ""},     // the other box was emptied since
+        {"", "", "x", true, "", ""},           // two empty names are equal
     };
     for (const auto& c : cases) {
         QString kept = QStringLiteral("old");
@@ -123,12 +123,9 @@ TEST(VoucherRules, ChequeBoxesOpenForABankSide)
         QString credit;
         bool open;
     } cases[] = {
-        {S::Cheque, "Bank", "", true},
-        {S::Cheque, "Indirect Expenses", "Bank Loan Taken", true},
-        {S::Cheque, "Cash", "Sales", false},
-        {S::Cheque, "", "", false},
-        {S::CashReceipt, "Cash", "Bank", true},
-        {S::CashPayment, "Bank Loan Taken", "Cash", false},
+        {S::Cheque, "Bank", "", true},          {S::Cheque, "Indirect Expenses", "Bank Loan Taken", true},
+        {S::Cheque, "Cash", "Sales", false},    {S::Cheque, "", "", false},
+        {S::CashReceipt, "Cash", "Bank", true}, {S::CashPayment, "Bank Loan Taken", "Cash", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(chequeBoxesOpen(c.screen, c.debit, c.credit), c.open)
@@ -145,14 +142,10 @@ TEST(VoucherRules, BalanceAfterTheVoucherForBothNatures)
         QString figure;
         QString side;
     } cases[] = {
-        {500, "CR", 800, true, "300", "DR"},
-        {500, "CR", 200, true, "300", "CR"},
-        {500, "DR", 200, true, "700", "DR"},
-        {500, "DR", 800, false, "300", "CR"},
-        {500, "CR", 200, false, "700", "CR"},
-        {-100, "DR", 100, true, "0", "DR"},
-        {0, "", 12.5, false, "12.5", "CR"},
-        {0, "", 12.5, true, "12.5", "DR"},
+        {500, "CR", 800, true, "300", "DR"},         {500, "CR", 200, true, "300", "CR"},
+        {500, "DR", 200, true, "700", "DR"},         {500, "DR", 800, false, "300", "CR"},
+        {500, "CR", 200, false, "700", "CR"},        {-100, "DR", 100, true, "0", "DR"},
+        {0, "", 12.5, false, "12.5", "CR"},          {0, "", 12.5, true, "12.5", "DR"},
         {1000, "DR", -250.25, true, "749.75", "DR"}, // a negative amount counts as typed
     };
     for (const auto& c : cases) {
@@ -164,9 +157,9 @@ TEST(VoucherRules, BalanceAfterTheVoucherForBothNatures)
 
 TEST(VoucherRules, PlainNumbersHaveNoFormat)
 {
-    const std::pair<double, const char*> cases[] = {
-        {1500, "1500"}, {1250.5, "1250.5"}, {0, "0"}, {-0.0, "0"}, {12345678.25, "12345678.25"},
-        {0.1 + 0.2, "0.3"}, {-42, "-42"}};
+    const std::pair<double, const char*> cases[] = {{1500, "1500"}, {1250.5, "1250.5"},           {0, "0"},
+                                                    {-0.0, "0"},    {12345678.25, "12345678.25"}, {0.1 + 0.2, "0.3"},
+                                                    {-42, "-42"}};
     for (const auto& [v, text] : cases)
         EXPECT_EQ(plainNumber(v), QString::fromLatin1(text)) << v;
 }
@@ -189,9 +182,8 @@ TEST_F(VoucherAccountsTest, ListsAndLookupsReadTheChart)
     EXPECT_FALSE(credit.contains(QStringLiteral("baahorca")));
     // Sorted ignoring letter case.
     QStringList sorted = credit;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(credit, sorted);
 
     // A bank code on the credit side of a cash payment; a sales code refused on a journal's debit.

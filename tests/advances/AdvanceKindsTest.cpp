@@ -6,7 +6,7 @@ namespace kovrel::test {
 
 namespace {
 
-class AdvanceKindsTest : public AdvancesTest { };
+class AdvanceKindsTest : public AdvancesTest {};
 
 // A new database holds the four advance kinds of the delivered company, and a new year keeps them with the
 // deposit rates, while the advance deductions are entered afresh.

@@ -16,7 +16,10 @@ protected:
     {
         return member + QString::fromUtf16(u"\u00b3A^Dvhansaosa\u00b4");
     }
-    static QString feedName(const QString& member) { return member + QString::fromUtf16(u"\u00b3KaV iva\u00cbI\u00b4"); }
+    static QString feedName(const QString& member)
+    {
+        return member + QString::fromUtf16(u"\u00b3KaV iva\u00cbI\u00b4");
+    }
 
     // A member with its three accounts (each opening balance given), or with the links left empty.
     void member(qint64 no, const QString& name, double deposit = 0, double advance = 0, double feed = 0,
@@ -37,12 +40,13 @@ protected:
     // The balance the journal gives the account, its group's nature taken into account.
     double fromJournal(qint64 code)
     {
-        return this->value(QStringLiteral(
-                               "SELECT a.Ac_Op_Bal + CASE WHEN g.Gr_CrDr = 'CR' THEN -1 ELSE 1 END * "
-                               "((SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code) - "
-                               "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code)) "
-                               "FROM AccountMaster a JOIN GroupMaster g ON g.Gr_Name = a.Ac_Gr_Name WHERE a.Ac_Code = ?"),
-                           {code})
+        return this
+            ->value(QStringLiteral(
+                        "SELECT a.Ac_Op_Bal + CASE WHEN g.Gr_CrDr = 'CR' THEN -1 ELSE 1 END * "
+                        "((SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_DR_Code = a.Ac_Code) - "
+                        "(SELECT TOTAL(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_CR_Code = a.Ac_Code)) "
+                        "FROM AccountMaster a JOIN GroupMaster g ON g.Gr_Name = a.Ac_Gr_Name WHERE a.Ac_Code = ?"),
+                    {code})
             .toDouble();
     }
 };

@@ -71,6 +71,6 @@ protected:
 };
 
 // The member voucher engine over members with their three accounts.
-class AdvancesTest : public AdvancesData<LedgerTest> { };
+class AdvancesTest : public AdvancesData<LedgerTest> {};
 
 } // namespace kovrel::test

@@ -8,7 +8,7 @@ namespace {
 
 using namespace advances;
 
-class DeductionRatesTest : public AdvancesTest { };
+class DeductionRatesTest : public AdvancesTest {};
 
 // A member number that is not a whole number above 0 or is listed on another row, or a rate that is not a
 // number, is refused; a row keeps its own member number.

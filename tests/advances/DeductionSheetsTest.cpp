@@ -57,9 +57,10 @@ protected:
     // A sheet written as another company or an older program would.
     void storedSheet(int company, int number, const QDate& date, qint64 memberNo, double total = 50)
     {
-        db().exec(QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
-                                 "Uchal3, TotalUchal) VALUES (?, ?, ?, 'Payment', ?, 'x', ?, ?)"),
-                  {company, date, number, memberNo, total, total});
+        db().exec(
+            QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
+                           "Uchal3, TotalUchal) VALUES (?, ?, ?, 'Payment', ?, 'x', ?, ?)"),
+            {company, date, number, memberNo, total, total});
     }
 };
 
@@ -78,10 +79,11 @@ TEST_F(DeductionSheetsTest, NumbersRunOverDatesOfTheCompany)
         EXPECT_EQ(saved.outcome, SheetOutcome::Saved);
         EXPECT_EQ(saved.sheetNo, expected++);
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(TranId || '@' || TranDate, ',') FROM (SELECT * FROM UchalMaster "
-                                   "WHERE CompanyId = 1 ORDER BY rowid)"))
-                  .toString(),
-              "1@2026-06-03,2@2026-04-02,3@2026-06-03");
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(TranId || '@' || TranDate, ',') FROM (SELECT * FROM UchalMaster "
+                             "WHERE CompanyId = 1 ORDER BY rowid)"))
+            .toString(),
+        "1@2026-06-03,2@2026-04-02,3@2026-06-03");
     EXPECT_EQ(nextSheetNo(db(), 2), 41);
 }
 

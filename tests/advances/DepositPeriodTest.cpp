@@ -6,7 +6,7 @@ namespace kovrel::test {
 
 namespace {
 
-class DepositPeriodTest : public AdvancesTest { };
+class DepositPeriodTest : public AdvancesTest {};
 
 // Both dates valid and in order store the period; anything else writes nothing and says why.
 TEST_F(DepositPeriodTest, OnlyAValidPeriodIsStored)

@@ -57,10 +57,8 @@ TEST_F(MemberVoucherLogicTest, SaveChecksStopAtTheFirstWrongBox)
         {"amount letters", [](Entry& e, OpenYear&) { e.amount = "abc"; }, Field::Amount, true, "amount"},
         {"negative amount", [](Entry& e, OpenYear&) { e.amount = "-50"; }, Field::Amount, true, "amount"},
         {"no company", [](Entry&, OpenYear& y) { y.companyId = 0; }, Field::Company, false, "No company-year"},
-        {"date after the year", [](Entry& e, OpenYear&) { e.date = QDate(2027, 4, 1); }, Field::Date, false,
-         "2026"},
-        {"date before the year", [](Entry& e, OpenYear&) { e.date = QDate(2026, 3, 31); }, Field::Date, false,
-         "2026"},
+        {"date after the year", [](Entry& e, OpenYear&) { e.date = QDate(2027, 4, 1); }, Field::Date, false, "2026"},
+        {"date before the year", [](Entry& e, OpenYear&) { e.date = QDate(2026, 3, 31); }, Field::Date, false, "2026"},
         {"sales account debited", [](Entry& e, OpenYear&) { e.drCode = "20"; }, Field::DrCode, false,
          "Records not available of this Account Code"},
         {"unknown debit code", [](Entry& e, OpenYear&) { e.drCode = "999"; }, Field::DrCode, false,
@@ -83,8 +81,8 @@ TEST_F(MemberVoucherLogicTest, SaveChecksStopAtTheFirstWrongBox)
         EXPECT_EQ(r.field, c.field) << c.what;
         EXPECT_EQ(r.clearAmount, c.clearsAmount) << c.what;
         if (*c.message)
-            EXPECT_TRUE(r.message.text().contains(QString::fromLatin1(c.message))) << c.what << " "
-                                                                                   << r.message.text().toStdString();
+            EXPECT_TRUE(r.message.text().contains(QString::fromLatin1(c.message)))
+                << c.what << " " << r.message.text().toStdString();
         else
             EXPECT_TRUE(r.message.text().isEmpty()) << c.what;
     }
@@ -109,8 +107,8 @@ TEST_F(MemberVoucherLogicTest, SaveTakesTheNamesOfTheChart)
 TEST_F(MemberVoucherLogicTest, DayListHoldsEveryCashVoucherOfTheTypeAndDate)
 {
     post(kToday, 1, 201, 1, 100, vouchertype::kPayment);
-    post(kToday, 2, 12, 1, 40, vouchertype::kPayment);            // a quick cash payment
-    post(kToday, 3, 1, 201, 70, vouchertype::kReceipt);           // a receipt: not a payment
+    post(kToday, 2, 12, 1, 40, vouchertype::kPayment);               // a quick cash payment
+    post(kToday, 3, 1, 201, 70, vouchertype::kReceipt);              // a receipt: not a payment
     post(QDate(2026, 12, 18), 1, 201, 1, 90, vouchertype::kPayment); // another day
     const auto list = dayList(MemberVoucherSetup::of(MemberVoucherScreen::DepositRefund), vouchertype::kPayment,
                               QDate(2026, 12, 19), 1);
@@ -219,12 +217,13 @@ TEST_F(RefundRunTest, BalancesAfterARunEqualTheJournal)
             first = false;
         });
         for (const qint64 code : {qint64(1), qint64(101), qint64(102), qint64(103)}) {
-            const auto row =
-                db().values(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            const auto row = db().values(
+                QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
             ASSERT_TRUE(row);
             Transaction readOnly(db());
             const AccountBalance full = UpdateAccountClosingBalance(db(), code);
-            EXPECT_DOUBLE_EQ(row->at(0).toDouble(), full.balance + (code == 1 ? c.offBetween : 0)) << "account " << code;
+            EXPECT_DOUBLE_EQ(row->at(0).toDouble(), full.balance + (code == 1 ? c.offBetween : 0))
+                << "account " << code;
             if (c.offBetween == 0) {
                 EXPECT_EQ(row->at(1).toString(), full.side) << "account " << code;
             }

@@ -85,8 +85,9 @@ TEST_F(OlderVouchersTest, StoreWritesHeaderLinesAndBalances)
     EXPECT_DOUBLE_EQ(TotalVoucherLines(lines), 500);
     ASSERT_EQ(SaveAdvanceGiven(db(), 1, {kDay, 1, 1, QStringLiteral("gaNaoSa"), 0, lines}), VoucherOutcome::Done);
 
-    const auto h = db().record(QStringLiteral("SELECT CompanyId, TranDate, TranId, TranType, DAccountName, CAccountName, "
-                                              "Amount, BillNo, Narration FROM TransactionsMaster"));
+    const auto h =
+        db().record(QStringLiteral("SELECT CompanyId, TranDate, TranId, TranType, DAccountName, CAccountName, "
+                                   "Amount, BillNo, Narration FROM TransactionsMaster"));
     ASSERT_TRUE(h);
     EXPECT_EQ(h->value(0).toInt(), 1);
     EXPECT_EQ(h->value(1).toString(), "2026-12-19");
@@ -128,7 +129,8 @@ TEST_F(OlderVouchersTest, StoreRefusesANumberNotAboveZero)
 // A delete takes the stored amount back off the voucher's member, whatever the screen shows.
 TEST_F(OlderVouchersTest, DeleteRestoresTheBalances)
 {
-    ASSERT_EQ(give(1, QStringLiteral("gaNaoSa"), {{kAdvanceMark, 400}, {QStringLiteral("[tr"), 100}}), VoucherOutcome::Done);
+    ASSERT_EQ(give(1, QStringLiteral("gaNaoSa"), {{kAdvanceMark, 400}, {QStringLiteral("[tr"), 100}}),
+              VoucherOutcome::Done);
     ASSERT_EQ(give(2, QStringLiteral("ramaa"), {{kAdvanceMark, 70}}), VoucherOutcome::Done);
     ASSERT_EQ(DeleteAdvanceGiven(db(), 1, kDay, 1), VoucherOutcome::Done);
     EXPECT_DOUBLE_EQ(balance(1), 1000);
@@ -183,13 +185,16 @@ TEST_F(OlderVouchersTest, ChangeMovesBalancesOfTheMembersConcerned)
 // another company's voucher is not shown.
 TEST_F(OlderVouchersTest, LoadShowsTheVoucherAndCopiesItsLines)
 {
-    ASSERT_EQ(give(2, QStringLiteral("ramaa"), {{kAdvanceMark, 40}, {QStringLiteral("KaV"), 2.5}}), VoucherOutcome::Done);
-    db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount) VALUES "
-                             "(1, ?, 2, ' gaNaoSa ', 12.345)"),
-              {kDay});
-    db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount) VALUES "
-                             "(2, ?, 3, 'ramaa', 1)"),
-              {kDay});
+    ASSERT_EQ(give(2, QStringLiteral("ramaa"), {{kAdvanceMark, 40}, {QStringLiteral("KaV"), 2.5}}),
+              VoucherOutcome::Done);
+    db().exec(
+        QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount) VALUES "
+                       "(1, ?, 2, ' gaNaoSa ', 12.345)"),
+        {kDay});
+    db().exec(
+        QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, DAccountName, Amount) VALUES "
+                       "(2, ?, 3, 'ramaa', 1)"),
+        {kDay});
 
     const auto first = LoadAdvanceGiven(db(), 1, kDay, 1);
     ASSERT_TRUE(first);

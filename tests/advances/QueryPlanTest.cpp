@@ -44,8 +44,17 @@ protected:
              }},
             {"a save's checks",
              [&] {
-                 Entry e{QStringLiteral("2"), QDate(2026, 12, 19), vouchertype::kPayment, QStringLiteral("201"), {},
-                         QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("5"), {}, {}, {}};
+                 Entry e{QStringLiteral("2"),
+                         QDate(2026, 12, 19),
+                         vouchertype::kPayment,
+                         QStringLiteral("201"),
+                         {},
+                         QStringLiteral("1"),
+                         QStringLiteral("x"),
+                         QStringLiteral("5"),
+                         {},
+                         {},
+                         {}};
                  e.drName = QStringLiteral("x");
                  JournalRow row;
                  checkSave(db(), e, {1, QDate(2026, 4, 1), QDate(2027, 3, 31), QStringLiteral("2026-2027")}, &row);
@@ -69,7 +78,9 @@ protected:
              // The advance types are a handful of delivered rows; the print copy holds the one voucher printed.
              {QStringLiteral("UchalTypes"), QStringLiteral("TransactionsMasterTemp")}},
             // The pick list shows every advance voucher of the company.
-            {"the voucher pick list", [this] { advances::LoadVoucherList(db(), 1); }, {QStringLiteral("TransactionsMaster")}},
+            {"the voucher pick list",
+             [this] { advances::LoadVoucherList(db(), 1); },
+             {QStringLiteral("TransactionsMaster")}},
             {"refund to all",
              [this] {
                  refunds::Setup s;

@@ -14,9 +14,10 @@ protected:
     void header(int company, const QDate& d, int n, const QString& type = kPaymentType,
                 const QString& mark = QStringLiteral(" ]cala "))
     {
-        db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, BillNo, Amount) "
-                                 "VALUES (?, ?, ?, ?, ?, 10)"),
-                  {company, d, n, type, mark});
+        db().exec(
+            QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, BillNo, Amount) "
+                           "VALUES (?, ?, ?, ?, ?, 10)"),
+            {company, d, n, type, mark});
     }
 };
 

@@ -93,8 +93,8 @@ bool identChar(QChar c)
 }
 
 // The wrappers that only make a string of a literal: their name and brackets join, they do not split.
-const QSet<QString> kWrappers = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "QStringView",
-                                 "fromLatin1", "fromUtf8", "tr"};
+const QSet<QString> kWrappers = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString",
+                                 "QStringView",    "fromLatin1",    "fromUtf8",          "tr"};
 
 // The SQL texts of one source: each run of literals of one expression joined, comments skipped. A value
 // spliced in with + between two literals stands as "%v".
@@ -243,7 +243,8 @@ struct Write {
 std::vector<Write> writesIn(const QString& src)
 {
     static const QRegularExpression verb(
-        QStringLiteral(R"(\b(INSERT\s+(?:OR\s+\w+\s+)?INTO|REPLACE\s+INTO|UPDATE|DELETE\s+FROM)\s+\\?"?([A-Za-z_%][\w%]*))"),
+        QStringLiteral(
+            R"(\b(INSERT\s+(?:OR\s+\w+\s+)?INTO|REPLACE\s+INTO|UPDATE|DELETE\s+FROM)\s+\\?"?([A-Za-z_%][\w%]*))"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression set(QStringLiteral(R"(\bSET\b)"), QRegularExpression::CaseInsensitiveOption);
     std::vector<Write> out;
@@ -319,8 +320,8 @@ std::vector<Source> sources()
         const QString path = it.next();
         const QString rel = root.relativeFilePath(path);
         const QStringList parts = rel.split(u'/');
-        out.push_back({rel, parts.first(), parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens")),
-                       readAll(path)});
+        out.push_back(
+            {rel, parts.first(), parts.mid(0, parts.size() - 1).contains(QStringLiteral("screens")), readAll(path)});
     }
     return out;
 }
@@ -391,7 +392,8 @@ TEST(TableOwnership, TheScanFindsTheAllowedWrites)
         const QString prefix = QLatin1String(a.file) + u':';
         bool seen = false;
         for (const QString& b : all)
-            if (b.startsWith(prefix) && (QLatin1String(a.table) == u"*" || b.contains(u' ' + QLatin1String(a.table) + u' ')))
+            if (b.startsWith(prefix) &&
+                (QLatin1String(a.table) == u"*" || b.contains(u' ' + QLatin1String(a.table) + u' ')))
                 seen = true;
         EXPECT_TRUE(seen) << a.file << " " << a.table << " is allowed but writes nothing there any more";
     }
@@ -401,7 +403,7 @@ TEST(TableOwnership, TheScanReadsTheWaysSqlIsWritten)
 {
     struct Case {
         const char* source;
-        const char* verb;  // "" when no write is there
+        const char* verb; // "" when no write is there
         const char* table;
     };
     const Case cases[] = {

@@ -216,7 +216,8 @@ protected:
         addPouring(8, from, collection::Morning, 1, collection::Cow, 4.9, 4.4, 30, 100);
         addPouring(8, from.addDays(1), collection::Morning, 1, collection::Cow, 5, 4.5, 30, 100);
         addPouring(8, from.addDays(2), collection::Evening, 1, collection::Cow, 12, 5.0, 30, 100);
-        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 250 WHERE Ac_Code = ?"), {m.khadyaSaleAccount});
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 250 WHERE Ac_Code = ?"),
+                     {m.khadyaSaleAccount});
         db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 200 WHERE Ac_Code = ?"), {m.dudhSaleAccount});
         return m;
     }
@@ -233,12 +234,10 @@ TEST_F(BillFormatsDbTest, QualifyingTransportLitresByFormat)
         double transport;
     };
     const Case cases[] = {
-        {kTwo, QStringLiteral("5"), 17},   // 5 + 12 litres
+        {kTwo, QStringLiteral("5"), 17},     // 5 + 12 litres
         {kThree, QStringLiteral("4.5"), 17}, // fat 4.5 and 5.0
-        {kThree, QStringLiteral("5"), 12},
-        {kOne, QStringLiteral("5"), 12},
-        {kTwo, QStringLiteral("6"), 12},
-        {kTwo, QString(), 21.9},
+        {kThree, QStringLiteral("5"), 12},   {kOne, QStringLiteral("5"), 12},
+        {kTwo, QStringLiteral("6"), 12},     {kTwo, QString(), 21.9},
         {kTwo, QStringLiteral("0.0"), 21.9},
     };
     for (const Case& c : cases) {
@@ -273,8 +272,8 @@ TEST_F(BillFormatsDbTest, PreviousBalancesInHalfAPaisaByFormat)
     const struct {
         qint64 code;
         double opening;
-    } openings[] = {{m.khadyaSaleAccount, 37.345}, {m.advanceAccount, 10.125}, {m.dudhSaleAccount, 10.375},
-                    {m.thevAccount, 5.005}};
+    } openings[] = {
+        {m.khadyaSaleAccount, 37.345}, {m.advanceAccount, 10.125}, {m.dudhSaleAccount, 10.375}, {m.thevAccount, 5.005}};
     for (const auto& o : openings)
         db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = ? WHERE Ac_Code = ?"), {o.opening, o.code});
     struct Case {
@@ -385,8 +384,9 @@ TEST_F(BillFormatsDbTest, RunServesTheFormatsHeadsInOrder)
         while (q.next())
             got << QStringLiteral("%1:%2:%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         EXPECT_EQ(got.join(','), c.postings) << int(c.format);
-        EXPECT_EQ(value(QStringLiteral("SELECT MIN(OPR_TransactionID) FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0")),
-                  2);
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT MIN(OPR_TransactionID) FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0")),
+            2);
         // the transaction ends here, undone
     }
 }

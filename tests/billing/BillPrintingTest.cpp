@@ -2,7 +2,6 @@
 
 #include "engine/Rows.h"
 
-
 namespace kovrel::test {
 
 using namespace billing;
@@ -35,8 +34,8 @@ TEST(CalPeriodStartTest, GoesBackFromThePaymentDateToThePeriodsFirstDay)
             EXPECT_FALSE(start.has_value());
     }
 
-    for (const QString& word : {duration::kOneDay, duration::kSevenDays, duration::kTenDays, duration::kFifteenDays,
-                                duration::kOneMonth}) {
+    for (const QString& word :
+         {duration::kOneDay, duration::kSevenDays, duration::kTenDays, duration::kFifteenDays, duration::kOneMonth}) {
         for (QDate s(2019, 1, 1); s <= QDate(2020, 12, 31); s = s.addDays(1)) {
             // A month's bill starts on the 1st; the other durations have their own starts.
             if (!startsPeriod(s, word) || (word == duration::kOneMonth && s.day() != 1))
@@ -93,7 +92,6 @@ TEST(BillFormatTest, TheFixedBillFileMustBeABareNameOfTheCatalog)
     }
 }
 
-
 TEST_F(BillPrintTest, TheHalfPageRoadLaysTheRangesPouringsIntoSlotsInOneGo)
 {
     addPeriodPourings();
@@ -114,9 +112,10 @@ TEST_F(BillPrintTest, TheHalfPageRoadLaysTheRangesPouringsIntoSlotsInOneGo)
     // The copy holds the company's pourings of the period and range, whole rows.
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 11);
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp"), QStringLiteral("CompanyId <> 1 OR MemberNo = 9 OR "
-                                                                               "CollectionDate > '2020-03-10'")),
+                                                                                 "CollectionDate > '2020-03-10'")),
               0);
-    EXPECT_EQ(value(QStringLiteral("SELECT Amount FROM MilkCollectionsDetailsTemp WHERE MemberNo = 6")).toDouble(), 336);
+    EXPECT_EQ(value(QStringLiteral("SELECT Amount FROM MilkCollectionsDetailsTemp WHERE MemberNo = 6")).toDouble(),
+              336);
     EXPECT_EQ(count(QStringLiteral("MilkCollections"), QStringLiteral("CompanyId = 0")), 0);
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
 

@@ -28,9 +28,10 @@ protected:
         return {
             {"run with postings", [&] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, {}); }, whole},
             {"format 2 run", [this, two] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, two); }, whole},
-            {"format 3 run", [this, three] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, three); }, whole},
-            {"gain and loss", [&] { reports::buildGainLossStatement(db(), 1, from, to, reports::GainLossKind::Combined); },
-             scratch},
+            {"format 3 run", [this, three] { runBills(db(), 1, from, to, 1, 100, RunKind::WithPostings, three); },
+             whole},
+            {"gain and loss",
+             [&] { reports::buildGainLossStatement(db(), 1, from, to, reports::GainLossKind::Combined); }, scratch},
             // The summaries empty their copies whole and read them whole (they hold the period only); the
             // feed reports drop the scratch company's bills in one pass over the bills, once a report.
             {"summaries",
@@ -44,8 +45,13 @@ protected:
              {QStringLiteral("ReportDates"), QStringLiteral("LedgersMaster"), QStringLiteral("TransactionsMasterTemp"),
               QStringLiteral("MilkCollectionsTemp"), QStringLiteral("MilkSalesTemp"), QStringLiteral("InwardMaster"),
               QStringLiteral("OutwardMaster")}},
-            {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); }, whole},
-            {"one delete", [&] { deleteBill(db(), {1, from, to, to, 1, 5}); }, whole},
+            {"batch", [&] { runBills(db(), 1, QDate(2026, 4, 11), QDate(2026, 4, 20), 1, 100, RunKind::Batch, {}); },
+             whole},
+            {"one delete",
+             [&] {
+                 deleteBill(db(), {1, from, to, to, 1, 5});
+             },
+             whole},
             {"period delete", [&] { deletePeriodBills(db(), 1, from, to, 1, 100, {}); }, whole},
         };
     }

@@ -6,7 +6,6 @@
 #include <QSqlDriver>
 #include <sqlite3.h>
 
-
 namespace kovrel::test {
 namespace {
 
@@ -23,19 +22,21 @@ protected:
     {
         using namespace collection;
         handWorkedSociety();
-        const BillMember saku = addMember(7, QStringLiteral("saKU"), members::ProducerAndCustomer, members::No,
-                                          members::Cow);
+        const BillMember saku =
+            addMember(7, QStringLiteral("saKU"), members::ProducerAndCustomer, members::No, members::Cow);
         addPouring(7, QDate(2026, 4, 2), Morning, 7, Cow, 10, 4.0, 30, 301.5);
         addPouring(7, QDate(2026, 4, 4), Evening, 7, Cow, 5, 0, 28, 140.25);
         db().execute(QStringLiteral("UPDATE MilkCollections SET Fat = NULL WHERE MemberNo = 7 AND CollectionDate = ?"),
                      {QDate(2026, 4, 4)});
         db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES "
                                     "(7, 4.0, 0.3, 0), (7, 4.0, 0.99, 0), (7, 0, 0.2, 0)"));
-        settings(7, QStringLiteral("CowThev = ?, CowDepoFatCondition = ?, Uchal1Installment = ?, "
-                                   "Uchal2Installment = ?, Uchal3Installment = ?, Uchal4Installment = ?"),
+        settings(7,
+                 QStringLiteral("CowThev = ?, CowDepoFatCondition = ?, Uchal1Installment = ?, "
+                                "Uchal2Installment = ?, Uchal3Installment = ?, Uchal4Installment = ?"),
                  {0.25, kPerLitre, 2, 100, 150, 20});
         voucher(QDate(2026, 4, 4), saku.khadyaSaleAccount, 1, 100);
-        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Name = '  ' WHERE Ac_Code = ?"), {saku.khadyaSaleAccount});
+        db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Name = '  ' WHERE Ac_Code = ?"),
+                     {saku.khadyaSaleAccount});
         voucher(QDate(2026, 3, 25), saku.advanceAccount, 1, 500);
         voucher(QDate(2026, 4, 5), 1, saku.advanceAccount, 100);
         voucher(QDate(2026, 4, 1), 1, saku.thevAccount, 12);
@@ -64,8 +65,8 @@ protected:
                    .arg(list(r.billed), list(r.refused))
                    .arg(r.listed)
                    .arg(r.stoppedAt);
-        for (const char* table : {"DudhBillTable", "DudhBillNaveTable", "OtherPaymentReceipt", "VendorRemainingPayment",
-                                  "AccountMaster"}) {
+        for (const char* table :
+             {"DudhBillTable", "DudhBillNaveTable", "OtherPaymentReceipt", "VendorRemainingPayment", "AccountMaster"}) {
             out << QString::fromLatin1(table);
             out << rowsOf(db(), QString::fromLatin1(table));
         }
@@ -311,8 +312,9 @@ TEST_F(BillRunRowsTest, AMemberOfTheRunCostsFewStatements)
 {
     for (qint64 no = 1; no <= 12; ++no) {
         const BillMember m = addMember(no, QStringLiteral("saBaasad %1").arg(no));
-        settings(no, QStringLiteral("CowThev = ?, Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
-                                    "Uchal4Installment = ?"),
+        settings(no,
+                 QStringLiteral("CowThev = ?, Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
+                                "Uchal4Installment = ?"),
                  {5, 2, 20, 30, 10});
         for (int i = 0; i < 6; ++i)
             addPouring(no, from.addDays(i), collection::Morning, int(no), collection::Cow, 10, 4.0 + 0.1 * i, 30, 300);
@@ -323,12 +325,10 @@ TEST_F(BillRunRowsTest, AMemberOfTheRunCostsFewStatements)
         voucher(from.addDays(2), m.advanceAccount, 1, 200);
         voucher(from.addDays(4), m.dudhSaleAccount, 1, 50);
     }
-    const long long four = statementsStarted(db(), [&] {
-        EXPECT_EQ(runBills(db(), 1, from, to, 1, 4, RunKind::WithPostings, {}).billed.size(), 4);
-    });
-    const long long eight = statementsStarted(db(), [&] {
-        EXPECT_EQ(runBills(db(), 1, from, to, 5, 12, RunKind::WithPostings, {}).billed.size(), 8);
-    });
+    const long long four = statementsStarted(
+        db(), [&] { EXPECT_EQ(runBills(db(), 1, from, to, 1, 4, RunKind::WithPostings, {}).billed.size(), 4); });
+    const long long eight = statementsStarted(
+        db(), [&] { EXPECT_EQ(runBills(db(), 1, from, to, 5, 12, RunKind::WithPostings, {}).billed.size(), 8); });
     // His reads (member, two bill checks, accounts, settings, pourings with their over-rates, last bill, three
     // balances), the save (number, three rows, one journal number and an insert per posting) and one
     // update per account moved, inside his one transaction.

@@ -53,7 +53,8 @@ protected:
     void failWhen(const QString& when)
     {
         // The trigger's condition is the test's own text.
-        db().execute(QStringLiteral("CREATE TEMP TRIGGER failing %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(when));
+        db().execute(
+            QStringLiteral("CREATE TEMP TRIGGER failing %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(when));
     }
     void healed() { db().execute(QStringLiteral("DROP TRIGGER failing")); }
 };
@@ -89,14 +90,14 @@ TEST_F(BillRunTest, AStopPartWayLeavesBalancesEqualToTheJournal)
     ASSERT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
 
     // Member 4's bill fails at its second posting, after its milk purchase is written.
-    failWhen(QStringLiteral("BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_DR_Code = %1")
-                 .arg(m[3].dudhPurchaseAccount));
+    failWhen(
+        QStringLiteral("BEFORE INSERT ON OtherPaymentReceipt WHEN NEW.OPR_DR_Code = %1").arg(m[3].dudhPurchaseAccount));
     const RunReport stopped = run(RunKind::WithPostings);
     EXPECT_EQ(stopped.billed, (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(stopped.stoppedAt, 4);
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 3);
-    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_CR_Code = ?"), {m[3].dudhPurchaseAccount}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_CR_Code = ?"), {m[3].dudhPurchaseAccount}), 0);
     EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
     EXPECT_EQ(runStoppedMessage(stopped),
               QStringLiteral("The run stopped at member 4: the data could not be read or written. Members billed and "
@@ -109,8 +110,8 @@ TEST_F(BillRunTest, AStopPartWayLeavesBalancesEqualToTheJournal)
     EXPECT_TRUE(staleBalances().isEmpty()) << staleBalances().join('\n').toStdString();
 
     // The period delete fails at member 3's milk purchase row.
-    failWhen(QStringLiteral("BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code = %1")
-                 .arg(m[2].dudhPurchaseAccount));
+    failWhen(
+        QStringLiteral("BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code = %1").arg(m[2].dudhPurchaseAccount));
     const PeriodDelete cut = deletePeriodBills(db(), 1, from, to, 1, 100, {});
     EXPECT_EQ(cut.members, 2);
     EXPECT_EQ(cut.stoppedAt, 3);
@@ -143,22 +144,25 @@ TEST_F(BillRunTest, RunWithPostingsCapsAndLists)
     EXPECT_EQ(r.billed, (QList<qint64>{5, 6}));
     EXPECT_TRUE(refusals.isEmpty());
     EXPECT_EQ(fields(QStringLiteral("SELECT UchalMinus2, UchalMinus3, UchalMinus4 FROM DudhBillNaveTable WHERE "
-                             "MemberNo = 5 AND TranId > 0")),
+                                    "MemberNo = 5 AND TranId > 0")),
               // 1007 - 25.25 - 10 = 971.75 left: feed 450 of its 500, advance 521.75 of 1000, milk sale 0.
               QStringLiteral("450|521.75|0"));
     EXPECT_EQ(fields(QStringLiteral("SELECT EkunNave, NetBill FROM DudhBillTable WHERE MemberNo = 5")),
               QStringLiteral("1007|0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(TranId) FROM DudhBillTable")).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(TranId) FROM DudhBillTable")).toString(),
+              QStringLiteral("1,2"));
     EXPECT_EQ(rowsOf(db(), QStringLiteral("VendorRemainingPayment")),
               QStringList{QStringLiteral("1|7|saIta|<null>|<null>|<null>|<null>|20|80|180")});
     EXPECT_EQ(r.listed, 1);
     // Debits equal credits over the run's postings, and the stored balances follow them.
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT SUM(OPR_Amount) FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 "
-                                          "AND OPR_DR_Code = 7")).toDouble(),
+                                          "AND OPR_DR_Code = 7"))
+                         .toDouble(),
                      1007 + 936);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"),
-                           {ramaAccounts.khadyaSaleAccount}).toDouble(),
-                     0);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {ramaAccounts.khadyaSaleAccount})
+            .toDouble(),
+        0);
 
     // Run again: every billed member refused once, nothing stored, the same member listed.
     refusals.clear();
@@ -187,8 +191,9 @@ TEST_F(BillRunTest, BatchWithoutPostings)
     db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
     db().execute(QStringLiteral("DELETE FROM DudhBillNaveTable WHERE TranId > 0"));
     run(RunKind::Batch, 5, 5, {false, false, false});
-    EXPECT_EQ(fields(QStringLiteral("SELECT UchalMinus2, CurrUchal2, CurrUchal4 FROM DudhBillNaveTable WHERE TranId > 0")),
-              QStringLiteral("0|450|40"));
+    EXPECT_EQ(
+        fields(QStringLiteral("SELECT UchalMinus2, CurrUchal2, CurrUchal4 FROM DudhBillNaveTable WHERE TranId > 0")),
+        QStringLiteral("0|450|40"));
 }
 
 // A member whose deposit and deductions exceed his credit gets no bill and one refusal; the run goes on.
@@ -218,7 +223,7 @@ TEST_F(BillRunTest, AMemberWithoutASupplierAccountIsRefused)
         const RunReport r = run(kind);
         EXPECT_TRUE(r.billed.isEmpty());
         EXPECT_EQ(refusals, (QList<std::pair<qint64, Refusal>>{{5, Refusal::NoSupplierAccount},
-                                                              {6, Refusal::NoSupplierAccount}}));
+                                                               {6, Refusal::NoSupplierAccount}}));
         EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
         EXPECT_EQ(count(QStringLiteral("DudhBillNaveTable"), QStringLiteral("TranId > 0")), 0);
         EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);

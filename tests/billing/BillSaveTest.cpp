@@ -36,11 +36,13 @@ TEST_F(BillSaveTest, HandWorkedBillsAndTheirPostings)
     EXPECT_EQ(value(QStringLiteral("SELECT RsInWords FROM DudhBillTable WHERE TranId = 1")).toString(),
               AmountInWords(db(), QStringLiteral("442")) + QStringLiteral(" $pyao f@t"));
     EXPECT_EQ(value(QStringLiteral("SELECT Address || '|' || City || '|' || MemberName FROM DudhBillTable WHERE "
-                                   "TranId = 2")).toString(),
+                                   "TranId = 2"))
+                  .toString(),
               QStringLiteral("9876543210|gaava|gaNoSa"));
     // Each posting's debit equals its credit; the member's milk account ends at the net bill.
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"),
-                           {ramaAccounts.dudhPurchaseAccount}).toDouble(),
+                           {ramaAccounts.dudhPurchaseAccount})
+                         .toDouble(),
                      1007 - 565.25);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = 4")).toDouble(), 15);
 }
@@ -53,7 +55,7 @@ TEST_F(BillSaveTest, ASaveMovesOnlyItsAccountsAndKeepsThemEqualToTheJournal)
 {
     struct Case {
         const char* name;
-        double historyFraction; // a voucher on the member's milk account before the bill
+        double historyFraction;   // a voucher on the member's milk account before the bill
         double deductionFraction; // added to head 1's deduction
     };
     const Case cases[] = {
@@ -88,17 +90,17 @@ TEST_F(BillSaveTest, ASaveMovesOnlyItsAccountsAndKeepsThemEqualToTheJournal)
             posted << q.value(0).toLongLong() << q.value(1).toLongLong();
         ASSERT_TRUE(posted.contains(supplier));
         for (const qint64 code : posted) {
-            const auto stored =
-                db().values(QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
+            const auto stored = db().values(
+                QStringLiteral("SELECT Ac_Cl_Bal, Ac_Cl_CrDr FROM AccountMaster WHERE Ac_Code = ?"), {code});
             ASSERT_TRUE(stored);
             Transaction readOnly(db());
             const AccountBalance full = UpdateAccountClosingBalance(db(), code);
             EXPECT_DOUBLE_EQ(stored->at(0).toDouble(), full.balance) << "account " << code;
             EXPECT_EQ(stored->at(1).toString(), full.side) << "account " << code;
         }
-        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {unrelated})
-                             .toDouble(),
-                         12345.67);
+        EXPECT_DOUBLE_EQ(
+            value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {unrelated}).toDouble(),
+            12345.67);
     }
 
     // A posted account whose stored balance was 1000 off stays 1000 off: it was moved, not summed again.
@@ -106,9 +108,9 @@ TEST_F(BillSaveTest, ASaveMovesOnlyItsAccountsAndKeepsThemEqualToTheJournal)
     const qint64 supplier = ramaAccounts.dudhPurchaseAccount;
     db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Cl_Bal = Ac_Cl_Bal + 1000 WHERE Ac_Code = ?"), {supplier});
     prepareAndSave(5);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {supplier})
-                         .toDouble(),
-                     1007 - 565.25 + 1000);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {supplier}).toDouble(),
+        1007 - 565.25 + 1000);
 }
 
 // The batch stores the same rows without postings, head 7 as prepared.
@@ -139,10 +141,8 @@ TEST_F(BillSaveTest, RefusalsWriteNothing)
     EXPECT_EQ(saveBill(db(), tooMuch, *member, true).outcome, SaveOutcome::NotFormed);
     // A deposit or deduction below 0 would count in the net bill and post nothing.
     const std::function<double&(Bill&)> typed[] = {
-        [](Bill& b) -> double& { return b.depositPlus; },
-        [](Bill& b) -> double& { return b.head(1).deducted; },
-        [](Bill& b) -> double& { return b.head(2).deducted; },
-        [](Bill& b) -> double& { return b.head(3).deducted; },
+        [](Bill& b) -> double& { return b.depositPlus; },      [](Bill& b) -> double& { return b.head(1).deducted; },
+        [](Bill& b) -> double& { return b.head(2).deducted; }, [](Bill& b) -> double& { return b.head(3).deducted; },
         [](Bill& b) -> double& { return b.head(4).deducted; },
     };
     for (const auto& field : typed) {
@@ -158,10 +158,8 @@ TEST_F(BillSaveTest, RefusalsWriteNothing)
         QDate from, to;
         BillCheck check;
     } cases[] = {
-        {{2026, 4, 1}, {2026, 4, 10}, BillCheck::Duplicate},
-        {{2026, 4, 1}, {2026, 4, 9}, BillCheck::Duplicate},
-        {{2026, 4, 10}, {2026, 4, 20}, BillCheck::Duplicate},
-        {{2026, 3, 21}, {2026, 3, 31}, BillCheck::BackDated},
+        {{2026, 4, 1}, {2026, 4, 10}, BillCheck::Duplicate},  {{2026, 4, 1}, {2026, 4, 9}, BillCheck::Duplicate},
+        {{2026, 4, 10}, {2026, 4, 20}, BillCheck::Duplicate}, {{2026, 3, 21}, {2026, 3, 31}, BillCheck::BackDated},
         {{2026, 4, 11}, {2026, 4, 20}, BillCheck::Ok},
     };
     for (const auto& c : cases)
@@ -215,7 +213,7 @@ TEST_F(BillSaveTest, NumbersAndWords)
     EXPECT_EQ(RsInWords(db(), 0), QString());
     EXPECT_EQ(RsInWords(db(), 250), AmountInWords(db(), QStringLiteral("250")) + QStringLiteral(" $pyao f@t"));
     EXPECT_EQ(RsInWords(db(), 250.5), AmountInWords(db(), QStringLiteral("250")) + QStringLiteral(" $pyao ") +
-                                    PaiseInWords(db(), QStringLiteral("250.5")) + QStringLiteral(" pOsao f@t"));
+                                          PaiseInWords(db(), QStringLiteral("250.5")) + QStringLiteral(" pOsao f@t"));
 }
 
 // One delete takes the bill, its deduction row, its day lines and exactly its postings; the period delete

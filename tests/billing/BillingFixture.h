@@ -25,7 +25,8 @@ template <class Base>
 class BillingOn : public Base {
 protected:
     // A member with his ledger accounts (a producer has no milk-sale account) and settings.
-    billing::BillMember addMember(qint64 no, const QString& name, const QString& memberType = members::ProducerAndCustomer,
+    billing::BillMember addMember(qint64 no, const QString& name,
+                                  const QString& memberType = members::ProducerAndCustomer,
                                   const QString& fixTransport = members::No, const QString& animal = members::Both)
     {
         members::MemberEntry e;
@@ -45,15 +46,18 @@ protected:
         QVariantList v = values;
         v << member;
         // The column list comes from the tests only.
-        this->db().execute(QStringLiteral("UPDATE MembersPersonalSetting SET %1 WHERE CompanyId = 1 AND MemberNo = ?").arg(assignments), v);
+        this->db().execute(QStringLiteral("UPDATE MembersPersonalSetting SET %1 WHERE CompanyId = 1 AND MemberNo = ?")
+                               .arg(assignments),
+                           v);
     }
     void addPouring(qint64 member, const QDate& date, const QString& shift, int number, const QString& animal,
                     double liters, double fat, double rate, double amount, double snf = 0, int company = 1)
     {
-        this->db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                    "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, SNF) "
-                                    "VALUES (?, ?, ?, ?, ?, 'naava', ?, ?, ?, ?, ?, ?)"),
-                     {company, date, shift, number, member, animal, liters, fat, rate, amount, snf});
+        this->db().execute(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, SNF) "
+                           "VALUES (?, ?, ?, ?, ?, 'naava', ?, ?, ?, ?, ?, ?)"),
+            {company, date, shift, number, member, animal, liters, fat, rate, amount, snf});
     }
     void voucher(const QDate& date, qint64 dr, qint64 cr, double amount)
     {
@@ -110,28 +114,32 @@ protected:
         addPouring(5, QDate(2026, 4, 3), Morning, 3, Buffalo, 8, 6.5, 45, 361.5);
         addPouring(5, QDate(2026, 4, 11), Morning, 1, Cow, 99, 4.0, 30, 2970); // the next period
         this->db().execute(QStringLiteral("INSERT INTO OverRates (MemberNo, Fat, CowRate, BuffRate) VALUES "
-                                    "(5, 4.0, 0.25, 0), (5, 4.5, 0.255, 0), (5, 6.5, 0, 0.5), (6, 4.4, 9, 9)"));
-        settings(5, QStringLiteral("CowThev = ?, CowDepoFatCondition = ?, BuffThev = ?, BuffDepoFatCondition = ?, "
-                                   "Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
-                                   "Uchal4Installment = ?"),
+                                          "(5, 4.0, 0.25, 0), (5, 4.5, 0.255, 0), (5, 6.5, 0, 0.5), (6, 4.4, 9, 9)"));
+        settings(5,
+                 QStringLiteral("CowThev = ?, CowDepoFatCondition = ?, BuffThev = ?, BuffDepoFatCondition = ?, "
+                                "Uchal1Installment = ?, Uchal2Installment = ?, Uchal3Installment = ?, "
+                                "Uchal4Installment = ?"),
                  {0.5, billing::kPerLitre, 15, QString(), 10, 500, 600, 30});
-        this->db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 300 WHERE Ac_Code = ?"), {rama.khadyaSaleAccount});
+        this->db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 300 WHERE Ac_Code = ?"),
+                           {rama.khadyaSaleAccount});
         voucher(QDate(2026, 4, 5), rama.khadyaSaleAccount, 1, 200);
         voucher(QDate(2026, 4, 6), 1, rama.khadyaSaleAccount, 50);
         voucher(QDate(2026, 4, 1), rama.advanceAccount, 1, 1000);
         voucher(QDate(2026, 4, 11), rama.advanceAccount, 1, 77);
         voucher(QDate(2026, 4, 10), rama.dudhSaleAccount, 1, 40);
         voucher(QDate(2026, 4, 1), 1, rama.thevAccount, 30);
-        this->db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
-                                    "MemberNo, CurrDepoBal, CurrUchal1) VALUES (1, '2026-03-21', '2026-03-31', "
-                                    "'2026-03-31', 0, 5, 999, 20)"));
+        this->db().execute(
+            QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+                           "MemberNo, CurrDepoBal, CurrUchal1) VALUES (1, '2026-03-21', '2026-03-31', "
+                           "'2026-03-31', 0, 5, 999, 20)"));
 
         addPouring(6, QDate(2026, 4, 1), Morning, 4, Cow, 10, 4.4, 30, 300);
         addPouring(6, QDate(2026, 4, 2), Morning, 4, Cow, 12, 4.6, 31, 372.5);
         addPouring(6, QDate(2026, 4, 3), Evening, 4, Buffalo, 5, 7.0, 50, 250.5);
-        settings(6, QStringLiteral("CowTransport = ?, BuffTransport = ?, CowVikasNidhiFatCondition = ?, "
-                                   "BuffVikasNidhiFatCondition = ?, CowThev = ?, BuffThev = ?, Uchal1Installment = ?, "
-                                   "Uchal4Installment = ?"),
+        settings(6,
+                 QStringLiteral("CowTransport = ?, BuffTransport = ?, CowVikasNidhiFatCondition = ?, "
+                                "BuffVikasNidhiFatCondition = ?, CowThev = ?, BuffThev = ?, Uchal1Installment = ?, "
+                                "Uchal4Installment = ?"),
                  {1.0, 0.5, QStringLiteral("4.5"), QString(), 20, 0, 5, 50});
     }
     // The stored bills, columns 1 to 30 (the texts are checked apart).
@@ -163,10 +171,11 @@ protected:
     QStringList postings()
     {
         QStringList out;
-        auto q = this->db().exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, "
-                                          "OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_DocumentType FROM "
-                                          "OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY OPR_Date, "
-                                          "OPR_TransactionID"));
+        auto q =
+            this->db().exec(QStringLiteral("SELECT OPR_Date, OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, "
+                                           "OPR_Narration, OPR_VoucherType, OPR_Purchase_ID, OPR_DocumentType FROM "
+                                           "OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY OPR_Date, "
+                                           "OPR_TransactionID"));
         while (q.next()) {
             QStringList v;
             for (int i = 0; i < 9; ++i)
@@ -184,10 +193,11 @@ protected:
     }
     QStringList expectedNave() const
     {
-        return {QStringLiteral("1|2026-04-01|2026-04-10|2026-04-10|1|5|30|25.25|55.25|20|0|10|30|300|150|500|-50|0|1000|"
-                               "0|1000|0|40|30|10|0|0|0|0|0|0|0|0|0|50|0|0"),
-                QStringLiteral("1|2026-04-01|2026-04-10|2026-04-10|2|6|0|20|20|0|0|5|5|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
-                               "0|0|0|0|0|0|0|0|0")};
+        return {
+            QStringLiteral("1|2026-04-01|2026-04-10|2026-04-10|1|5|30|25.25|55.25|20|0|10|30|300|150|500|-50|0|1000|"
+                           "0|1000|0|40|30|10|0|0|0|0|0|0|0|0|0|50|0|0"),
+            QStringLiteral("1|2026-04-01|2026-04-10|2026-04-10|2|6|0|20|20|0|0|5|5|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
+                           "0|0|0|0|0|0|0|0|0")};
     }
     QStringList expectedPostings() const
     {
@@ -195,18 +205,19 @@ protected:
         const QString s6 = QString::number(ganeshAccounts.dudhPurchaseAccount);
         const QString d = QStringLiteral("2026-04-10|");
         const QString tail = QStringLiteral("|\u005dQaar KrodI");
-        return {d + QStringLiteral("2|7|") + s5 + QStringLiteral("|1007|dUQa KrodI ³baIla´|]Qaar KrodI|1") + tail,
-                d + QStringLiteral("3|") + s5 + '|' + QString::number(ramaAccounts.thevAccount) +
-                    QStringLiteral("|25.25|zova ³baIla kpat´|jana-la|1") + tail,
-                d + QStringLiteral("4|") + s5 + QStringLiteral("|4|10|sToSanarI caajao-sa ³baIla kpat´|jana-la|1") + tail,
-                d + QStringLiteral("5|") + s5 + '|' + QString::number(ramaAccounts.khadyaSaleAccount) +
-                    QStringLiteral("|500|KaV ³baIla kpat´|jana-la|1") + tail,
-                d + QStringLiteral("6|") + s5 + '|' + QString::number(ramaAccounts.dudhSaleAccount) +
-                    QStringLiteral("|30|dUQa ivaËI ³baIla kpat´|jana-la|1") + tail,
-                d + QStringLiteral("7|7|") + s6 + QStringLiteral("|936|dUQa KrodI ³baIla´|]Qaar KrodI|2") + tail,
-                d + QStringLiteral("8|") + s6 + '|' + QString::number(ganeshAccounts.thevAccount) +
-                    QStringLiteral("|20|zova ³baIla kpat´|jana-la|2") + tail,
-                d + QStringLiteral("9|") + s6 + QStringLiteral("|4|5|sToSanarI caajao-sa ³baIla kpat´|jana-la|2") + tail};
+        return {
+            d + QStringLiteral("2|7|") + s5 + QStringLiteral("|1007|dUQa KrodI ³baIla´|]Qaar KrodI|1") + tail,
+            d + QStringLiteral("3|") + s5 + '|' + QString::number(ramaAccounts.thevAccount) +
+                QStringLiteral("|25.25|zova ³baIla kpat´|jana-la|1") + tail,
+            d + QStringLiteral("4|") + s5 + QStringLiteral("|4|10|sToSanarI caajao-sa ³baIla kpat´|jana-la|1") + tail,
+            d + QStringLiteral("5|") + s5 + '|' + QString::number(ramaAccounts.khadyaSaleAccount) +
+                QStringLiteral("|500|KaV ³baIla kpat´|jana-la|1") + tail,
+            d + QStringLiteral("6|") + s5 + '|' + QString::number(ramaAccounts.dudhSaleAccount) +
+                QStringLiteral("|30|dUQa ivaËI ³baIla kpat´|jana-la|1") + tail,
+            d + QStringLiteral("7|7|") + s6 + QStringLiteral("|936|dUQa KrodI ³baIla´|]Qaar KrodI|2") + tail,
+            d + QStringLiteral("8|") + s6 + '|' + QString::number(ganeshAccounts.thevAccount) +
+                QStringLiteral("|20|zova ³baIla kpat´|jana-la|2") + tail,
+            d + QStringLiteral("9|") + s6 + QStringLiteral("|4|5|sToSanarI caajao-sa ³baIla kpat´|jana-la|2") + tail};
     }
 
     billing::BillMember ramaAccounts;

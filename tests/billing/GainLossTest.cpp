@@ -13,9 +13,10 @@ protected:
     void sale(const QDate& d, const QString& shift, int no, const QString& customer, const QString& animal,
               double liters, double amount, double our, const QString& mark)
     {
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, "
-                                    "Animal, Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {d, shift, no, customer, animal, liters, amount, our, mark});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, "
+                           "Animal, Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {d, shift, no, customer, animal, liters, amount, our, mark});
     }
     // Twelve union customers, the twelfth stored with blanks about his name, and a local buyer; pourings of
     // two companies, pairs with collection only and with sales only, and a sale after the period.
@@ -25,9 +26,10 @@ protected:
         const QString unionWord = QStringLiteral("saMGa iva\u00CBI");
         const QString localWord = QStringLiteral("sqaainak iva\u00CBI");
         for (int i = 1; i <= 12; ++i)
-            db().execute(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, CustomerType) "
-                                        "VALUES (1, ?, ?, ?)"),
-                         {100 + i, i == 12 ? QStringLiteral("  saMGa 12 ") : QStringLiteral("saMGa %1").arg(i), unionWord});
+            db().execute(
+                QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, CustomerType) "
+                               "VALUES (1, ?, ?, ?)"),
+                {100 + i, i == 12 ? QStringLiteral("  saMGa 12 ") : QStringLiteral("saMGa %1").arg(i), unionWord});
         db().execute(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerNo, CustomerName, CustomerType) "
                                     "VALUES (1, 200, 'gaavakarI', ?)"),
                      {localWord});
@@ -56,13 +58,17 @@ TEST_F(GainLossTest, EachKind)
     const Case cases[] = {
         {GainLossKind::Liters,
          {QStringLiteral("1|2026-04-01|sakaL|gaaya|15|3|8|11|-100"), eveningCow + QStringLiteral("0"),
-          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|2|2|-2"), QStringLiteral("1|2026-04-02|sakaL|mhOsa|6|0|0|0|0")}},
+          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|2|2|-2"),
+          QStringLiteral("1|2026-04-02|sakaL|mhOsa|6|0|0|0|0")}},
         {GainLossKind::Combined,
          {QStringLiteral("1|2026-04-01|sakaL|gaaya|15|8|3|11|-100"), eveningCow + QStringLiteral("0"),
-          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|2|2|-2"), QStringLiteral("1|2026-04-02|sakaL|mhOsa|6|0|0|0|0")}},
+          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|2|2|-2"),
+          QStringLiteral("1|2026-04-02|sakaL|mhOsa|6|0|0|0|0")}},
         {GainLossKind::Amount,
-         {QStringLiteral("1|2026-04-01|sakaL|gaaya|460|100|250|350|"), QStringLiteral("1|2026-04-01|saMQyaakaL|gaaya|120|0|0|0|"),
-          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|90|90|"), QStringLiteral("1|2026-04-02|sakaL|mhOsa|300|0|0|0|")}},
+         {QStringLiteral("1|2026-04-01|sakaL|gaaya|460|100|250|350|"),
+          QStringLiteral("1|2026-04-01|saMQyaakaL|gaaya|120|0|0|0|"),
+          QStringLiteral("1|2026-04-01|saMQyaakaL|mhOsa|0|0|90|90|"),
+          QStringLiteral("1|2026-04-02|sakaL|mhOsa|300|0|0|0|")}},
     };
     for (const Case& c : cases) {
         const QList<GainLossRow> built = buildGainLossStatement(db(), 1, d1, d2, c.kind);
@@ -119,16 +125,18 @@ TEST_F(GainLossTest, GroupedSumsMatchDayByDaySums)
             if ((day + k) % 3)
                 addPouring(k, d, shifts[k % 2], n, animals[(day + k) % 2], 1.5 * k + day % 4, 4.0, 30, 10.25 * k);
             if ((day * k) % 4 == 1)
-                sale(d, shifts[(k + 1) % 2], n, QStringLiteral("saMGa %1").arg(k), animals[k % 2], 2.25 * k, 70.5, k, {});
+                sale(d, shifts[(k + 1) % 2], n, QStringLiteral("saMGa %1").arg(k), animals[k % 2], 2.25 * k, 70.5, k,
+                     {});
         }
     const auto rows = buildGainLossStatement(db(), 1, d1, d1.addDays(29), GainLossKind::Liters);
     ASSERT_FALSE(rows.isEmpty());
     for (const GainLossRow& r : rows) {
         const QVariantList p{r.date, r.shift, r.animal};
-        EXPECT_DOUBLE_EQ(r.in, value(QStringLiteral("SELECT TOTAL(Liters) FROM MilkCollections WHERE CollectionDate = ? "
-                                                    "AND trim(CollectionTime) = ? AND trim(Animal) = ?"),
-                                     p)
-                                   .toDouble());
+        EXPECT_DOUBLE_EQ(r.in,
+                         value(QStringLiteral("SELECT TOTAL(Liters) FROM MilkCollections WHERE CollectionDate = ? "
+                                              "AND trim(CollectionTime) = ? AND trim(Animal) = ?"),
+                               p)
+                             .toDouble());
         EXPECT_DOUBLE_EQ(r.out, value(QStringLiteral("SELECT TOTAL(Liters) FROM MilkSales WHERE SalesDate = ? AND "
                                                      "trim(SalesTime) = ? AND trim(Animal) = ?"),
                                       p)

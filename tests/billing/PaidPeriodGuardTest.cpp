@@ -12,9 +12,10 @@ class PaidPeriodGuardTest : public BillingTest {
 protected:
     void saveBill(qint64 member, const QDate& from, const QDate& to)
     {
-        db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
-                                    "VALUES (1, ?, ?, ?, 1, ?)"),
-                     {from, to, to, member});
+        db().execute(
+            QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
+                           "VALUES (1, ?, ?, ?, 1, ?)"),
+            {from, to, to, member});
     }
     Pouring pouring(qint64 member, const QDate& date)
     {

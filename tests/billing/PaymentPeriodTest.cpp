@@ -52,8 +52,9 @@ class PaymentPeriodTest : public ::testing::TestWithParam<PeriodCase> {};
 TEST_P(PaymentPeriodTest, ToDateFollowsTheRule)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(CalPaymentPeriod(QString::fromLatin1(c.from), QString::fromLatin1(c.word), QString::fromLatin1(c.shownTo)),
-              QString::fromLatin1(c.expected));
+    EXPECT_EQ(
+        CalPaymentPeriod(QString::fromLatin1(c.from), QString::fromLatin1(c.word), QString::fromLatin1(c.shownTo)),
+        QString::fromLatin1(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, PaymentPeriodTest, ::testing::ValuesIn(kCases));
@@ -67,10 +68,10 @@ TEST(PaymentPeriodStarts, BoundariesOfEachWord)
         bool starts;
     };
     const Start starts[] = {
-        {duration::kTenDays, 1, true},       {duration::kTenDays, 11, true},      {duration::kTenDays, 21, true},
-        {duration::kTenDays, 5, false},      {duration::kTenDays, 31, false},     {duration::kFifteenDays, 1, true},
-        {duration::kFifteenDays, 16, true},  {duration::kFifteenDays, 11, false}, {duration::kOneMonth, 17, true},
-        {duration::kSevenDays, 3, true},     {duration::kOneDay, 30, true},
+        {duration::kTenDays, 1, true},      {duration::kTenDays, 11, true},      {duration::kTenDays, 21, true},
+        {duration::kTenDays, 5, false},     {duration::kTenDays, 31, false},     {duration::kFifteenDays, 1, true},
+        {duration::kFifteenDays, 16, true}, {duration::kFifteenDays, 11, false}, {duration::kOneMonth, 17, true},
+        {duration::kSevenDays, 3, true},    {duration::kOneDay, 30, true},
     };
     for (const auto& s : starts)
         EXPECT_EQ(startsPeriod(QDate(2023, 1, s.day), s.word), s.starts) << s.word.toStdString() << " " << s.day;

@@ -28,22 +28,23 @@ protected:
     };
     void addPayment(const Paid& p)
     {
-        this->db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
-                                    "MemberName, Animal, Liters, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
-                                    "TotalUchal, ThevKapatCow, ThevKapatBuff, LitersCow, LitersBuff, CowAmount, BuffAmount, "
-                                    "FixedKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, 'daonhI', ?, ?, 0, ?, 0, 0, "
-                                    "0, 0, 0, ?, ?, ?, ?, ?, ?)"),
-                     {p.company, p.from, p.to, p.paid, p.member, p.member, p.name, p.litersCow + p.litersBuff,
-                      p.cowAmount + p.buffAmount, p.cowAmount + p.buffAmount, p.litersCow, p.litersBuff, p.cowAmount,
-                      p.buffAmount, p.fixedKapat, p.previousAdvance});
+        this->db().execute(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                           "MemberName, Animal, Liters, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
+                           "TotalUchal, ThevKapatCow, ThevKapatBuff, LitersCow, LitersBuff, CowAmount, BuffAmount, "
+                           "FixedKapat, PreviousAdvance) VALUES (?, ?, ?, ?, ?, ?, ?, 'daonhI', ?, ?, 0, ?, 0, 0, "
+                           "0, 0, 0, ?, ?, ?, ?, ?, ?)"),
+            {p.company, p.from, p.to, p.paid, p.member, p.member, p.name, p.litersCow + p.litersBuff,
+             p.cowAmount + p.buffAmount, p.cowAmount + p.buffAmount, p.litersCow, p.litersBuff, p.cowAmount,
+             p.buffAmount, p.fixedKapat, p.previousAdvance});
     }
     void addLine(const QString& table, qint64 member, const QDate& date, const QString& type, double amount,
                  int company = 1)
     {
         this->db().execute(QStringLiteral("INSERT INTO %1 (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) "
-                                    "VALUES (?, ?, 0, ?, ?, ?)")
-                         .arg(table),
-                     {company, date, member, type, amount});
+                                          "VALUES (?, ?, 0, ?, ?, ?)")
+                               .arg(table),
+                           {company, date, member, type, amount});
     }
     billing::PreviousBillInput input(qint64 first = 1, qint64 last = 8, const QDate& paid = kOlderTo)
     {
@@ -56,7 +57,8 @@ protected:
         in.durationWord = billing::duration::kTenDays;
         return in;
     }
-    billing::PreviousBillResult run(const billing::PreviousBillInput& in, const std::function<void(int, int)>& progress = {})
+    billing::PreviousBillResult run(const billing::PreviousBillInput& in,
+                                    const std::function<void(int, int)>& progress = {})
     {
         return runPreviousModelBills(this->db(), in, reports::storePreviousBillLines, progress);
     }
@@ -81,7 +83,8 @@ protected:
     }
     int lines(qint64 member, const QString& animal)
     {
-        return this->count(QStringLiteral("MilkCollectionsME"), QStringLiteral("MemberNo = ? AND Animal = ?"), {member, animal});
+        return this->count(QStringLiteral("MilkCollectionsME"), QStringLiteral("MemberNo = ? AND Animal = ?"),
+                           {member, animal});
     }
 
     // The hand-worked bills of 01/12/2026 to 10/12/2026, paid on the 10th.
@@ -105,7 +108,7 @@ protected:
         this->addPouring(5, QDate(2026, 12, 2), Morning, 4, Cow, 2, 4.1, 30.5, 61);
         this->addPouring(5, QDate(2026, 12, 2), Morning, 2, Buffalo, 3, 6.5, 50, 150);
         this->addPouring(5, QDate(2026, 12, 5), Evening, 2, Buffalo, 2, 6.0, 48, 96);
-        this->addPouring(5, QDate(2026, 12, 11), Morning, 1, Cow, 9, 4.0, 30, 270); // the next period
+        this->addPouring(5, QDate(2026, 12, 11), Morning, 1, Cow, 9, 4.0, 30, 270);      // the next period
         this->addPouring(5, QDate(2026, 12, 1), Morning, 1, Cow, 8, 4.0, 30, 240, 0, 2); // another company
         this->addPouring(6, QDate(2026, 12, 3), Morning, 1, Buffalo, 4, 6.0, 48, 192);
         this->addPouring(9, QDate(2026, 12, 3), Morning, 2, Cow, 4, 4.0, 30, 120); // outside the range

@@ -37,9 +37,10 @@ TEST_F(PreviousBillTest, TheHandWorkedBills)
     EXPECT_EQ(lines(5, collection::Buffalo), 10);
     EXPECT_EQ(milkLines(5), (QStringList{"2026-12-01|gaaya|5|150|4|124", "2026-12-02|gaaya|2|61|0|0",
                                          "2026-12-02|mhOsa|3|150|0|0", "2026-12-05|mhOsa|0|0|2|96"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT FatM, RateM, FatE, RateE, MemberName FROM MilkCollectionsME WHERE MemberNo = 5 "
-                                  "AND CollectionDate = '2026-12-01' AND Animal = 'gaaya'")),
-              QStringList{"4|30|4.2|31|rama"});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT FatM, RateM, FatE, RateE, MemberName FROM MilkCollectionsME WHERE MemberNo = 5 "
+                            "AND CollectionDate = '2026-12-01' AND Animal = 'gaaya'")),
+        QStringList{"4|30|4.2|31|rama"});
     EXPECT_EQ(lines(6, collection::Buffalo), 10);
     EXPECT_EQ(milkLines(6), QStringList{"2026-12-03|mhOsa|4|192|0|0"});
     EXPECT_EQ(rows(QStringLiteral("SELECT CollectionDate, MemberName, LitersM, AmountE FROM MilkCollectionsME WHERE "
@@ -47,7 +48,8 @@ TEST_F(PreviousBillTest, TheHandWorkedBills)
               (QStringList{"2026-12-01|<null>|<null>|<null>", "2026-12-02|<null>|<null>|<null>",
                            "2026-12-03|<null>|<null>|<null>", "2026-12-04|<null>|<null>|<null>",
                            "2026-12-05|<null>|<null>|<null>", "2026-12-06|<null>|<null>|<null>"}));
-    EXPECT_EQ(count(QStringLiteral("MilkCollectionsME"), QStringLiteral("MemberNo NOT IN (5, 6) OR CompanyId <> 1")), 0);
+    EXPECT_EQ(count(QStringLiteral("MilkCollectionsME"), QStringLiteral("MemberNo NOT IN (5, 6) OR CompanyId <> 1")),
+              0);
 
     // Other 35, advance 300, feed 120, grocery 40; deposit 4 + 3 before (the 9 is before the deposit
     // period), 6.25 + 5 on the date.
@@ -60,9 +62,10 @@ TEST_F(PreviousBillTest, TheHandWorkedBills)
               (QStringList{"2026-12-01|maagaIla baakI|200", "2026-12-02|]cala|300", "2026-12-03|KaV|120",
                            "2026-12-04|" + kGrocery + "|40", "2026-12-05|[tr|25", "2026-12-06|isqar kpat|10",
                            "2026-12-07||0", "2026-12-08||0", "2026-12-09||0", "2026-12-10||0", "2026-12-11||0"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Label1, Value1 FROM KapatDetails WHERE MemberNo = 6 AND Label1 <> '' ORDER BY "
-                                  "rowid")),
-              (QStringList{"maagaIla baakI|0", "]cala|0", "KaV|0", kGrocery + "|0", "[tr|0", "isqar kpat|10"}));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT Label1, Value1 FROM KapatDetails WHERE MemberNo = 6 AND Label1 <> '' ORDER BY "
+                            "rowid")),
+        (QStringList{"maagaIla baakI|0", "]cala|0", "KaV|0", kGrocery + "|0", "[tr|0", "isqar kpat|10"}));
     EXPECT_EQ(count(QStringLiteral("KapatDetails")), 22);
 }
 
@@ -73,8 +76,9 @@ TEST_F(PreviousBillTest, RepeatedPouringsOnlyWhereTheSettingSaysSo)
     const struct {
         const char* setting;
         QStringList cowLines;
-    } cases[] = {{"haoya ", {"2026-12-01|gaaya|5|150|4|124", "2026-12-01|gaaya|1.5|45|0|0", "2026-12-02|gaaya|2|61|0|0"}},
-                 {"naahI", {"2026-12-01|gaaya|5|150|4|124", "2026-12-02|gaaya|2|61|0|0"}}};
+    } cases[] = {
+        {"haoya ", {"2026-12-01|gaaya|5|150|4|124", "2026-12-01|gaaya|1.5|45|0|0", "2026-12-02|gaaya|2|61|0|0"}},
+        {"naahI", {"2026-12-01|gaaya|5|150|4|124", "2026-12-02|gaaya|2|61|0|0"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         db().execute(QStringLiteral("UPDATE AutoSettings SET RepeatCollection = ?"), {QString::fromLatin1(c.setting)});
@@ -113,9 +117,10 @@ TEST_F(PreviousBillTest, APaymentMadeAfterItsPeriodKeepsItsOwnFigures)
 TEST_F(PreviousBillTest, APeriodBegunBeforeTheYearReadsTheOlderPourings)
 {
     const QDate from(2026, 3, 21), to(2026, 3, 31);
-    db().execute(QStringLiteral("INSERT INTO MilkCollectionsOld (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES (1, '2026-03-22', "
-                                "'sakaL', 1, 5, 'rama', 'gaaya', 7, 4.0, 30, 210)"));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollectionsOld (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) VALUES (1, '2026-03-22', "
+                       "'sakaL', 1, 5, 'rama', 'gaaya', 7, 4.0, 30, 210)"));
     addPayment({5, QStringLiteral("rama"), 7, 0, 210, 0, 0, 0, from, to, to});
     const struct {
         const char* yearStart;
@@ -136,7 +141,8 @@ TEST_F(PreviousBillTest, NoPaymentTouchesNothing)
 {
     handWorkedPayments();
     ASSERT_TRUE(run(input()).found);
-    const QStringList kept = rowsOf(db(), QStringLiteral("KapatSummary")) + rowsOf(db(), QStringLiteral("MilkCollectionsME")) +
+    const QStringList kept = rowsOf(db(), QStringLiteral("KapatSummary")) +
+                             rowsOf(db(), QStringLiteral("MilkCollectionsME")) +
                              rowsOf(db(), QStringLiteral("KapatDetails"));
     const struct {
         PreviousBillInput in;
@@ -199,9 +205,9 @@ TEST_F(PreviousBillTest, ProgressAndOneTransaction)
 TEST_F(PreviousBillTest, TheRunReadsNoDataTableInFull)
 {
     handWorkedPayments();
-    const QSet<QString> scratch{QStringLiteral("MilkPaymentsTemp"), QStringLiteral("MilkCollectionsTemp"),
+    const QSet<QString> scratch{QStringLiteral("MilkPaymentsTemp"),  QStringLiteral("MilkCollectionsTemp"),
                                 QStringLiteral("MilkCollectionsME"), QStringLiteral("KapatSummary"),
-                                QStringLiteral("KapatDetails"), QStringLiteral("UchalTypes")};
+                                QStringLiteral("KapatDetails"),      QStringLiteral("UchalTypes")};
     const QList<HotPath> paths = {{"older bills",
                                    [&] {
                                        run(input());

@@ -12,17 +12,19 @@ class PurchaseSalesSummaryTest : public BillingTest {
 protected:
     void voucher(int company, const QDate& d, const QString& type, double amount)
     {
-        db().execute(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, DAccountName, "
-                                    "Amount, Narration) VALUES (?, ?, 1, ?, 'x', ?, 'n')"),
-                     {company, d, type, amount});
+        db().execute(
+            QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, DAccountName, "
+                           "Amount, Narration) VALUES (?, ?, 1, ?, 'x', ?, 'n')"),
+            {company, d, type, amount});
     }
     void bill(const char* table, int company, const QDate& d, int no, double amount)
     {
         // The table name comes from the tests only.
-        db().execute(QStringLiteral("INSERT INTO %1 (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Party_Name, Out_Total_Amt) "
-                                    "VALUES (?, ?, ?, 'gaaihk', ?)")
-                         .arg(QLatin1String(table)),
-                     {company, no, d, amount});
+        db().execute(
+            QStringLiteral("INSERT INTO %1 (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Party_Name, Out_Total_Amt) "
+                           "VALUES (?, ?, ?, 'gaaihk', ?)")
+                .arg(QLatin1String(table)),
+            {company, no, d, amount});
     }
     QStringList rows(const QString& sql)
     {
@@ -60,10 +62,14 @@ TEST_F(PurchaseSalesSummaryTest, DailySummaryOneRowADay)
         QList<std::pair<int, int>> dayProgress;
     };
     const Case cases[] = {
-        {1, d1, d3,
-         {QStringLiteral("1|2026-04-01|150|50|2026-04-01|2026-04-03"), QStringLiteral("1|2026-04-02|0|0|2026-04-01|2026-04-03"),
+        {1,
+         d1,
+         d3,
+         {QStringLiteral("1|2026-04-01|150|50|2026-04-01|2026-04-03"),
+          QStringLiteral("1|2026-04-02|0|0|2026-04-01|2026-04-03"),
           QStringLiteral("1|2026-04-03|10|0|2026-04-01|2026-04-03")},
-         5, {{1, 3}, {2, 3}, {3, 3}}},
+         5,
+         {{1, 3}, {2, 3}, {3, 3}}},
         {1, d1, d1, {QStringLiteral("1|2026-04-01|150|50|2026-04-01|2026-04-01")}, 4, {{1, 1}}},
         {1, d3, d1, {}, 0, {}},
         {0, d1, d3, {}, 0, {{1, 3}, {2, 3}, {3, 3}}},
@@ -71,13 +77,19 @@ TEST_F(PurchaseSalesSummaryTest, DailySummaryOneRowADay)
     for (const Case& c : cases) {
         QList<std::pair<int, int>> copying, days;
         const auto built = buildPurchaseSalesSummary(
-            db(), c.company, c.from, c.to, [&](int d, int t) { copying.append({d, t}); },
-            [&](int d, int t) { days.append({d, t}); });
+            db(), c.company, c.from, c.to,
+            [&](int d, int t) {
+                copying.append({d, t});
+            },
+            [&](int d, int t) {
+                days.append({d, t});
+            });
         EXPECT_EQ(rows(QStringLiteral("SELECT * FROM LedgersMaster ORDER BY rowid")), c.ledger) << c.company;
         EXPECT_EQ(built.size(), c.ledger.size());
         EXPECT_EQ(count(QStringLiteral("TransactionsMasterTemp")), c.copied);
-        EXPECT_EQ(count(QStringLiteral("TransactionsMasterTemp"), QStringLiteral("TranId IS NOT NULL OR DAccountName IS NOT NULL "
-                                                                               "OR Narration IS NOT NULL")),
+        EXPECT_EQ(count(QStringLiteral("TransactionsMasterTemp"),
+                        QStringLiteral("TranId IS NOT NULL OR DAccountName IS NOT NULL "
+                                       "OR Narration IS NOT NULL")),
                   0);
         // No progress for a pass without steps.
         EXPECT_EQ(copying.isEmpty(), c.copied == 0);
@@ -96,25 +108,30 @@ TEST_F(PurchaseSalesSummaryTest, MilkReportsCopyThePeriodsRows)
     addPouring(3, d1, Morning, 3, Cow, 5, 4.0, 30, 150, 0, 2); // another company's
     db().execute(QStringLiteral("INSERT INTO MilkCollectionsTemp (CompanyId, CollectionNo) VALUES (5, 77)"));
     for (int i = 0; i < 3; ++i)
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
-                                    "Liters, Amount) VALUES (?, ?, ?, ?, 'gaaihk', ?, 5, 150)"),
-                     {i == 2 ? 2 : 1, i == 1 ? d3.addDays(1) : d1, Morning, i + 1, Cow});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
+                           "Liters, Amount) VALUES (?, ?, ?, ?, 'gaaihk', ?, 5, 150)"),
+            {i == 2 ? 2 : 1, i == 1 ? d3.addDays(1) : d1, Morning, i + 1, Cow});
     db().execute(QStringLiteral("INSERT INTO MilkSalesTemp (CompanyId, SalesNo) VALUES (5, 77)"));
     struct Case {
         bool purchases;
         QString copy, source, dateColumn;
     };
     const Case cases[] = {
-        {true, QStringLiteral("MilkCollectionsTemp"), QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")},
+        {true, QStringLiteral("MilkCollectionsTemp"), QStringLiteral("MilkCollections"),
+         QStringLiteral("CollectionDate")},
         {false, QStringLiteral("MilkSalesTemp"), QStringLiteral("MilkSales"), QStringLiteral("SalesDate")},
     };
     for (const Case& c : cases) {
-        const auto built = c.purchases ? buildMilkPurchaseReport(db(), 1, d1, d3) : buildMilkSaleReport(db(), 1, d1, d3);
+        const auto built = c.purchases ? buildMilkPurchaseReport(db(), 1, d1, d3)
+                                       : buildMilkSaleReport(db(), 1, d1, d3);
         // The names come from the table above.
-        const QStringList expected = rows(QStringLiteral("SELECT * FROM %1 WHERE CompanyId = 1 AND %2 >= '2026-04-01' AND "
-                                                         "%2 <= '2026-04-03' ORDER BY rowid")
-                                              .arg(c.source, c.dateColumn));
-        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(c.copy)), expected) << c.copy.toStdString();
+        const QStringList expected =
+            rows(QStringLiteral("SELECT * FROM %1 WHERE CompanyId = 1 AND %2 >= '2026-04-01' AND "
+                                "%2 <= '2026-04-03' ORDER BY rowid")
+                     .arg(c.source, c.dateColumn));
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(c.copy)), expected)
+            << c.copy.toStdString();
         EXPECT_EQ(expected.size(), c.purchases ? 2 : 1);
         EXPECT_EQ(built.size(), expected.size());
         EXPECT_EQ(fields(QStringLiteral("SELECT CompanyId, FromDate, ToDate FROM ReportDates")),
@@ -161,9 +178,12 @@ TEST(PurchaseSalesSummaryTypes, ChosenByTheReportType)
         const char* file;
     };
     const Case cases[] = {
-        {"PS", Summary::PurchaseSales, "PurchaseSalesReport.rpt"}, {"MP", Summary::MilkPurchase, "MilkPurchaseReport.rpt"},
-        {"MS", Summary::MilkSale, "MilkSalesReport.rpt"},          {"KhadyaPur", Summary::FeedPurchase, "DailyPurchaseNew.rpt"},
-        {"KhadyaSale", Summary::FeedSale, "DailySalesNew.rpt"},    {"ps", std::nullopt, ""},
+        {"PS", Summary::PurchaseSales, "PurchaseSalesReport.rpt"},
+        {"MP", Summary::MilkPurchase, "MilkPurchaseReport.rpt"},
+        {"MS", Summary::MilkSale, "MilkSalesReport.rpt"},
+        {"KhadyaPur", Summary::FeedPurchase, "DailyPurchaseNew.rpt"},
+        {"KhadyaSale", Summary::FeedSale, "DailySalesNew.rpt"},
+        {"ps", std::nullopt, ""},
         {"", std::nullopt, ""},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ using namespace billing;
 
 // The register runs read bills, deduction rows, pourings and the journal through indexes: they grow all
 // year. The scratch tables hold one run and may be read whole.
-class RegisterQueryPlanTest : public RegisterTest { };
+class RegisterQueryPlanTest : public RegisterTest {};
 
 TEST_F(RegisterQueryPlanTest, RegisterRunsReadNoDataTableInFull)
 {
@@ -26,9 +26,9 @@ TEST_F(RegisterQueryPlanTest, RegisterRunsReadNoDataTableInFull)
                  {from, to, to});
     const RegisterRange r = range(from, to, 1, 5);
     const QSet<QString> scratch{QStringLiteral("DudhBillNaveTableTemp"), QStringLiteral("DudhBillTableTemp"),
-                                QStringLiteral("MilkPaymentsRegister"), QStringLiteral("ReportDataTable"),
-                                QStringLiteral("KapatSummary"), QStringLiteral("MilkPaymentsTemp"),
-                                QStringLiteral("MilkCollectionsTemp"), QStringLiteral("UchalTypes")};
+                                QStringLiteral("MilkPaymentsRegister"),  QStringLiteral("ReportDataTable"),
+                                QStringLiteral("KapatSummary"),          QStringLiteral("MilkPaymentsTemp"),
+                                QStringLiteral("MilkCollectionsTemp"),   QStringLiteral("UchalTypes")};
     QSet<QString> members = scratch;
     members << QStringLiteral("MembersMaster");
     const QList<HotPath> paths = {
@@ -67,8 +67,12 @@ TEST_F(RegisterQueryPlanTest, PeriodReadsGoByMemberForAFewAndByDateForASociety)
         const RegisterRange r = range(from, to, 1, c.last);
         const QList<HotPath> paths = {
             {"day lines", [&] { BuildBillDayLinesForRange(db(), 1, from, to, 1, c.last); }, {}, true},
-            {"print copy", [&] { prepareBillPrint(db(), {1, to, 1, c.last, BillRoad::HalfPage}, duration::kTenDays); },
-             {QStringLiteral("MilkCollectionsDetailsTemp")}, true},
+            {"print copy",
+             [&] {
+                 prepareBillPrint(db(), {1, to, 1, c.last, BillRoad::HalfPage}, duration::kTenDays);
+             },
+             {QStringLiteral("MilkCollectionsDetailsTemp")},
+             true},
             {"collection statistics", [&] { collectionStatisticsData(db(), r); }, {}, true},
         };
         const QStringList reads =

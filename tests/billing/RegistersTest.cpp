@@ -22,8 +22,9 @@ protected:
         const QString k = head == 0 ? QString() : QString::number(head);
         const QString added = head == 0 ? QStringLiteral("DepositPlus") : QStringLiteral("UchalPlus") + k;
         const QString current = head == 0 ? QStringLiteral("CurrDepoBal") : QStringLiteral("CurrUchal") + k;
-        auto q = db().exec(QStringLiteral("SELECT MemberNo, TranId, %1, %2 FROM DudhBillNaveTableTemp ORDER BY MemberNo")
-                               .arg(added, current));
+        auto q =
+            db().exec(QStringLiteral("SELECT MemberNo, TranId, %1, %2 FROM DudhBillNaveTableTemp ORDER BY MemberNo")
+                          .arg(added, current));
         while (q.next())
             out << QStringLiteral("%1#%2|%3|%4")
                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
@@ -147,9 +148,11 @@ TEST_F(RegisterTest, BalanceStatementsAndTheDuesList)
 
     ASSERT_TRUE(fillTotalDuesList(db(), range(asOf, {}, 1, 3)));
     EXPECT_EQ(count(QStringLiteral("MilkPaymentsRegister")), 3);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT ActualKapat FROM MilkPaymentsRegister WHERE MemberNo = 1")).toDouble(),
-                     -123456.78);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT NetAmount FROM MilkPaymentsRegister WHERE MemberNo = 2")).toDouble(), -40);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT ActualKapat FROM MilkPaymentsRegister WHERE MemberNo = 1")).toDouble(),
+        -123456.78);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT NetAmount FROM MilkPaymentsRegister WHERE MemberNo = 2")).toDouble(),
+                     -40);
 
     const std::function<bool()> emptyRanges[] = {
         [&] { return fillBalanceStatement(db(), *balanceStatementOf(regtype::kFeedStatement), range(asOf, {}, 5, 3)); },
@@ -171,20 +174,21 @@ TEST_F(RegisterTest, CombinedRegisterBalanceRows)
     addMember(4, QStringLiteral("d"), 400);
     addBill(1, 1, kFrom, kTo, 300);
     addBill(2, 2, QDate(2026, 1, 11), QDate(2026, 1, 20), 100); // starts on another day: not a bill of the period
-    addBill(4, 3, kFrom, kTo, 50, 0, 2);                         // another company's
-    addBill(0, 4, kFrom, kTo, 1, 0, 0);                          // a stray scratch row
-    post(QDate(2026, 1, 10), 202, 1, 100); // member 2's feed before the period
-    post(QDate(2026, 1, 25), 202, 1, 30);  // and in it
-    post(QDate(2026, 1, 25), 1, 200, 15);  // his deposit in the period
+    addBill(4, 3, kFrom, kTo, 50, 0, 2);                        // another company's
+    addBill(0, 4, kFrom, kTo, 1, 0, 0);                         // a stray scratch row
+    post(QDate(2026, 1, 10), 202, 1, 100);                      // member 2's feed before the period
+    post(QDate(2026, 1, 25), 202, 1, 30);                       // and in it
+    post(QDate(2026, 1, 25), 1, 200, 15);                       // his deposit in the period
     QList<qint64> missing;
     const MemberAccountLinks last = fillCombinedBillRegister(db(), range(kFrom, kTo, 0, 4), &missing);
     EXPECT_EQ(missing, (QList<qint64>{3}));
     EXPECT_EQ(last.thev, 400);
     EXPECT_EQ(count(QStringLiteral("DudhBillTableTemp")), 3);
     EXPECT_EQ(count(QStringLiteral("DudhBillTableTemp"), QStringLiteral("TranId = 1")), 1);
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("DudhBillTableTemp")).last(),
-              QStringLiteral("1|2026-01-21|2026-01-31|2026-01-31|0|4|d|No Reff.|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
-                             "maaga-|gaava|..."));
+    EXPECT_EQ(
+        rowsOf(db(), QStringLiteral("DudhBillTableTemp")).last(),
+        QStringLiteral("1|2026-01-21|2026-01-31|2026-01-31|0|4|d|No Reff.|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"
+                       "maaga-|gaava|..."));
     // Member 2: feed 100 then 130, deposit 0 then -15 (credit on a debit-natured code).
     const auto two = db().values(QStringLiteral("SELECT EkunNave, GrossBill, Discount, NetBill, PreviousBalance, "
                                                 "CurrentBalance FROM DudhBillTableTemp WHERE MemberNo = 2"));
@@ -232,11 +236,12 @@ protected:
     void addPayment(qint64 member, double amount, double kapat, double thevCow, double previousAdvance,
                     const QDate& paid = QDate(2026, 1, 31))
     {
-        db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
-                                    "MemberName, Animal, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
-                                    "ThevKapatCow, ThevKapatBuff, PreviousAdvance) VALUES (1, ?, ?, ?, ?, ?, 'naava', "
-                                    "'gaaya', ?, ?, ?, 0, 0, ?, 0, ?)"),
-                     {kFrom, kTo, paid, member, member, amount, kapat, amount - kapat, thevCow, previousAdvance});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                           "MemberName, Animal, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
+                           "ThevKapatCow, ThevKapatBuff, PreviousAdvance) VALUES (1, ?, ?, ?, ?, ?, 'naava', "
+                           "'gaaya', ?, ?, ?, 0, 0, ?, 0, ?)"),
+            {kFrom, kTo, paid, member, member, amount, kapat, amount - kapat, thevCow, previousAdvance});
     }
     void addLine(const QString& table, qint64 member, const QDate& date, const QString& type, double amount)
     {
@@ -282,8 +287,8 @@ TEST_F(PreviousRegisterTest, PaymentRegister)
     addLine(QStringLiteral("MilkPaymentsDetails"), 1, QDate(2026, 1, 31), QStringLiteral("baiyaaNao"), 5);
     addLine(QStringLiteral("MilkPaymentsDetails"), 1, QDate(2026, 1, 31), QStringLiteral("maagaIla baakI"), 7);
     int last = 0;
-    const PreviousRegisterResult r =
-        runPreviousModelRegister(db(), input(regtype::kBillRegister), [&](int done, int total) { last = done * 100 / total; });
+    const PreviousRegisterResult r = runPreviousModelRegister(db(), input(regtype::kBillRegister),
+                                                              [&](int done, int total) { last = done * 100 / total; });
     ASSERT_TRUE(r.found);
     EXPECT_EQ(last, 100);
     EXPECT_EQ(r.report, QStringLiteral("MilkPaymentsRegisterLandscape.rpt"));
@@ -302,7 +307,7 @@ TEST_F(PreviousRegisterTest, PreviousEditionBalanceStatements)
     addMember(2, QStringLiteral("b"), 0);
     addMember(3, QStringLiteral("c"), 0);
     addPayment(1, 500, 0, 30, 0);
-    addPayment(1, 500, 0, 7, 0, QDate(2025, 3, 31)); // before the year
+    addPayment(1, 500, 0, 7, 0, QDate(2025, 3, 31));  // before the year
     addPayment(1, 500, 0, 11, 0, QDate(2026, 2, 10)); // after the date
     db().execute(QStringLiteral("UPDATE MilkPayments SET ThevKapatBuff = 4 WHERE PaymentDate = '2026-01-31'"));
     addLine(QStringLiteral("TransactionsDetails"), 2, QDate(2026, 1, 5), QStringLiteral("]cala"), 200);
@@ -344,11 +349,12 @@ TEST_F(PreviousRegisterTest, DepositAndAdvanceRegisters)
     addLine(QStringLiteral("TransactionsDetails"), 2, QDate(2026, 1, 5), QStringLiteral("]cala"), 200);
     addLine(QStringLiteral("AdvanceReceipt"), 2, QDate(2026, 1, 6), QStringLiteral("Uchal Kapat"), 123456.78);
     ASSERT_TRUE(runPreviousModelRegister(db(), input(regtype::kDeposit)).found);
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkPaymentsRegister")),
-              (QStringList{"1|2026-01-21|2026-01-31|2026-01-31|1|1|naava|<null>|<null>|<null>|<null>|0|<null>|<null>|100|"
-                           "100|0|0",
-                           "1|2026-01-21|2026-01-31|2026-01-31|2|2|naava|<null>|<null>|<null>|<null>|0|<null>|<null>|12|"
-                           "12|25|0"}));
+    EXPECT_EQ(
+        rowsOf(db(), QStringLiteral("MilkPaymentsRegister")),
+        (QStringList{"1|2026-01-21|2026-01-31|2026-01-31|1|1|naava|<null>|<null>|<null>|<null>|0|<null>|<null>|100|"
+                     "100|0|0",
+                     "1|2026-01-21|2026-01-31|2026-01-31|2|2|naava|<null>|<null>|<null>|<null>|0|<null>|<null>|12|"
+                     "12|25|0"}));
     ASSERT_TRUE(runPreviousModelRegister(db(), input(regtype::kAdvance)).found);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkPaymentsRegister")),
               (QStringList{"1|2026-01-21|2026-01-31|2026-01-31|2|2|naava|<null>|<null>|<null>|<null>|<null>|25|<null>|"

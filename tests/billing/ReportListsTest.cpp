@@ -26,8 +26,9 @@ TEST_F(ReportListsTest, ReportDatesHoldOneRow)
 // The bill run's rows leave the four columns it does not write empty; the scratch delete keeps real rows.
 TEST_F(ReportListsTest, VendorRowsFillClearAndList)
 {
-    VendorRemainingRow debtor{0, 900, QStringLiteral("Kata"), QStringLiteral("rasta"), QStringLiteral("gaava"),
-                              QStringLiteral("98"), 5.0, 10, 2, 13};
+    VendorRemainingRow debtor{
+        0, 900, QStringLiteral("Kata"), QStringLiteral("rasta"), QStringLiteral("gaava"), QStringLiteral("98"), 5.0, 10,
+        2, 13};
     VendorRemainingRow member;
     member.companyId = 1;
     member.code = 7;
@@ -76,9 +77,9 @@ TEST_F(DayLinesTest, SlotsByDayShiftAndSide)
     addPouring(5, QDate(2026, 4, 3), Morning, 9, Cow, 2, 4.2, 30, 60);
     addPouring(5, QDate(2026, 4, 3), Morning, 2, Cow, 3, 4.0, 30, 90);
     addPouring(5, QDate(2026, 4, 3), Morning, 5, QStringLiteral("daonhI"), 1, 7.0, 40, 40);
-    addPouring(6, QDate(2026, 4, 1), Morning, 1, Cow, 9, 4, 30, 270);        // another member
-    addPouring(5, QDate(2026, 4, 11), Morning, 1, Cow, 9, 4, 30, 270);       // after the period
-    addPouring(5, QDate(2026, 4, 2), Morning, 1, Cow, 9, 4, 30, 270, 0, 2);  // another company
+    addPouring(6, QDate(2026, 4, 1), Morning, 1, Cow, 9, 4, 30, 270);       // another member
+    addPouring(5, QDate(2026, 4, 11), Morning, 1, Cow, 9, 4, 30, 270);      // after the period
+    addPouring(5, QDate(2026, 4, 2), Morning, 1, Cow, 9, 4, 30, 270, 0, 2); // another company
     BuildBillDayLines(db(), key, QStringLiteral("rama"));
     EXPECT_EQ(lines(), (QStringList{
                            QStringLiteral("1|2026-04-01|sakaL|4.5|4.1|0|0|12|rama"),

@@ -33,9 +33,9 @@ TEST_F(AdviceTest, StartDayFitsThePaymentDuration)
         int day;
         bool fits;
     } cases[] = {
-        {"10 idvasa", 1, true},   {"10 idvasa", 11, true}, {"10 idvasa", 21, true}, {"10 idvasa", 5, false},
-        {"15 idvasa", 16, true},  {"15 idvasa", 11, false}, {"1 maihnaa", 1, true}, {"1 maihnaa", 2, false},
-        {"7 idvasa", 5, true},    {"1 idvasa", 30, true},
+        {"10 idvasa", 1, true},  {"10 idvasa", 11, true},  {"10 idvasa", 21, true}, {"10 idvasa", 5, false},
+        {"15 idvasa", 16, true}, {"15 idvasa", 11, false}, {"1 maihnaa", 1, true},  {"1 maihnaa", 2, false},
+        {"7 idvasa", 5, true},   {"1 idvasa", 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.duration) + " " + std::to_string(c.day));
@@ -52,8 +52,7 @@ TEST_F(AdviceTest, SaveReplacesTheAdviceOfThePeriodEndAndMember)
     scratch.companyId = 999;
     saveAdvice(db(), advice(7, QDate(2024, 2, 1), to));
     db().exec(QStringLiteral("INSERT INTO BankRTGSMaster (CompanyID, ToDate, MemberNo) VALUES (?, ?, 7)"), {2, to});
-    db().exec(QStringLiteral("INSERT INTO BankRTGSMaster (CompanyID, ToDate, MemberNo) VALUES (?, ?, 8)"),
-              {999, to});
+    db().exec(QStringLiteral("INSERT INTO BankRTGSMaster (CompanyID, ToDate, MemberNo) VALUES (?, ?, 8)"), {999, to});
     saveAdvice(db(), advice(7, QDate(2024, 2, 2), to, QStringLiteral("000124")));
     saveAdvice(db(), advice(7, QDate(2024, 1, 21), QDate(2024, 1, 31)));
 

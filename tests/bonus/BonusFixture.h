@@ -36,8 +36,8 @@ protected:
                   {company, no, name, b.address, b.city, b.paymentType, b.bankName, b.accountNo, b.branch, b.payTo,
                    b.rtgs, b.ifsc});
     }
-    void pouring(const QDate& date, qint64 no, const QString& animal, double liters, double fat = 4.0,
-                 int company = 1, const QString& name = QStringLiteral("naava"))
+    void pouring(const QDate& date, qint64 no, const QString& animal, double liters, double fat = 4.0, int company = 1,
+                 const QString& name = QStringLiteral("naava"))
     {
         db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, MemberNo, "
                                  "MemberName, Animal, Liters, Fat) VALUES (?, ?, 'sakaL', ?, ?, ?, ?, ?)"),
@@ -46,21 +46,24 @@ protected:
     void payment(const QDate& from, const QDate& to, qint64 no, const QString& animal, double cow, double buff,
                  double thevCow = 0, double thevBuff = 0, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, MemberNo, Animal, "
-                                 "LitersCow, LitersBuff, ThevKapatCow, ThevKapatBuff) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {company, from, to, to, no, animal, cow, buff, thevCow, thevBuff});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, MemberNo, Animal, "
+                           "LitersCow, LitersBuff, ThevKapatCow, ThevKapatBuff) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {company, from, to, to, no, animal, cow, buff, thevCow, thevBuff});
     }
     void advancePaid(const QDate& date, const QString& name, double amount,
                      const QString& narration = QStringLiteral("]cala idlaI."), int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, DAccountName, Amount, Narration) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
-                  {company, date, name, amount, narration});
+        db().exec(
+            QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, DAccountName, Amount, Narration) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {company, date, name, amount, narration});
     }
     void advanceReceived(const QDate& date, qint64 no, double amount, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO AdvanceReceipt (CompanyId, TranDate, MemberNo, Amount) VALUES (?, ?, ?, ?)"),
-                  {company, date, no, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO AdvanceReceipt (CompanyId, TranDate, MemberNo, Amount) VALUES (?, ?, ?, ?)"),
+            {company, date, no, amount});
     }
     void bill(const QDate& from, const QDate& to, const QDate& paid, qint64 no, const QString& name, double net,
               int company = 1)

@@ -163,8 +163,8 @@ TEST_F(BonusRunTest, PouringRunGroupsByAccountAndAnimal)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.milk.toStdString());
-        const PeriodTotals t = runByPouring(db(), memberRun(1, 10, c.milk, 1.7, 2.9), QStringLiteral("1.7"),
-                                            QStringLiteral("2.9"));
+        const PeriodTotals t =
+            runByPouring(db(), memberRun(1, 10, c.milk, 1.7, 2.9), QStringLiteral("1.7"), QStringLiteral("2.9"));
         QStringList got;
         QSqlQuery q = db().exec(QStringLiteral("SELECT AcNo, AccountName, Animal, SerialNo, TotalMilk, BonusCharges, "
                                                "CurrentCowLiters, CurrentBuffLiters, TotalCowBonus, TotalBuffBonus, "
@@ -217,7 +217,7 @@ TEST_F(BonusRunTest, EditorLoadsStoredValuesAndSavesEveryRowOfTheMember)
     EXPECT_EQ(t.remainingBonus, QStringLiteral("26.42"));
     saveEditorRow(db(), 6, six, t);
     EXPECT_EQ(count(QStringLiteral("BonusPayments"), QStringLiteral("MemberNo = 6 AND RemainingBonus = 26.42 AND "
-                                                                     "PreviousThev = 15 AND PreviousCowLiters = 2")),
+                                                                    "PreviousThev = 15 AND PreviousCowLiters = 2")),
               2);
 
     // The next member shows his own stored values, not the ones typed for the member before.
@@ -332,9 +332,9 @@ TEST_F(BonusRunTest, FatBandRowsRoundHalvesAndKeepSerialGaps)
     member(1, QStringLiteral("ek"));
     member(2, QStringLiteral("daona")); // pours nothing
     member(3, QStringLiteral("tIna"));
-    pouring(kFrom, 1, kCow, 2.5, 5);     // 2.5 x 0.25 = 0.625
-    pouring(kFrom, 3, kBuff, 0.25, 7);   // 0.25 x 0.01 = 0.0025: no bonus
-    pouring(kTo, 3, kCow, 3.5, 5);       // 3.5 x 0.25 = 0.875
+    pouring(kFrom, 1, kCow, 2.5, 5);   // 2.5 x 0.25 = 0.625
+    pouring(kFrom, 3, kBuff, 0.25, 7); // 0.25 x 0.01 = 0.0025: no bonus
+    pouring(kTo, 3, kCow, 3.5, 5);     // 3.5 x 0.25 = 0.875
     FatBandRun run;
     run.companyId = 1;
     run.range = {kFrom, kTo, 1, 5};

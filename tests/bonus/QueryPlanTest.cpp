@@ -22,7 +22,10 @@ protected:
     {
         const Range r{QDate(2024, 1, 1), QDate(2024, 12, 31), 1, 2000};
         return {
-            {"member run with advances", [this, r] { runByMember(db(), {1, r, QStringLiteral("gaaya"), 1, 2, true}); }},
+            {"member run with advances",
+             [this, r] {
+                 runByMember(db(), {1, r, QStringLiteral("gaaya"), 1, 2, true});
+             }},
             {"pouring-wise run",
              [this, r] {
                  runByPouring(db(), {1, r, QStringLiteral("daonhI"), 1, 2, false}, QStringLiteral("1"),
@@ -38,7 +41,10 @@ protected:
                  runByPayments(db(), p);
                  runWithDepositRefund(db(), p);
              }},
-            {"fat bands", [this, r] { runByFatBands(db(), {1, r, QStringLiteral("gaaya"), "4", "4", "6", "6", 1, 1, 1, 1, 0}); }},
+            {"fat bands",
+             [this, r] {
+                 runByFatBands(db(), {1, r, QStringLiteral("gaaya"), "4", "4", "6", "6", 1, 1, 1, 1, 0});
+             }},
             {"advice lookups and save",
              [this, r] {
                  adviceMember(db(), 7);
@@ -78,7 +84,8 @@ TEST_F(BonusQueryPlanTest, AddedIndexesServeTheirReads)
     } cases[] = {{"MilkPayments", "MemberNo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        const QStringList other = readsNotBy(db(), hotPaths(), QString::fromLatin1(c.table), QString::fromLatin1(c.column));
+        const QStringList other =
+            readsNotBy(db(), hotPaths(), QString::fromLatin1(c.table), QString::fromLatin1(c.column));
         EXPECT_TRUE(other.isEmpty()) << other.join(QLatin1Char('\n')).toStdString();
     }
 }

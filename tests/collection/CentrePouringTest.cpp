@@ -30,7 +30,8 @@ protected:
     {
         QStringList out;
         for (const char* table : {"MilkCollections", "MilkCollectionsTemp", "MilkReceipt"})
-            out.append(value(QStringLiteral("SELECT group_concat(City, ',') FROM %1").arg(QLatin1String(table))).toString());
+            out.append(
+                value(QStringLiteral("SELECT group_concat(City, ',') FROM %1").arg(QLatin1String(table))).toString());
         return out;
     }
     PouringStore store{db(), 1};

@@ -13,17 +13,19 @@ namespace kovrel::test {
 
 // Members, settings and pourings of company 1 written straight into the fixture's database, for the
 // engine tests and the screen tests alike.
-template <class Base> class CollectionRows : public Base {
+template <class Base>
+class CollectionRows : public Base {
 protected:
     // A member of company 1 with its centre (the rate group), opening litres and fixed SNFs.
     void addMember(qint64 no, const QString& name, const QString& animal = collection::Cow,
                    const QString& city = QStringLiteral("gaava"), double cowOpening = 0, double buffOpening = 0,
                    double fixSnfCow = 0, double fixSnfBuff = 0)
     {
-        this->db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, Address, "
-                                    "ClosingBalance, CowOpeningLits, BuffOpeningLits, FixSnfCow, FixSnfBuff) "
-                                    "VALUES (1, ?, ?, ?, ?, '9876543210', 0, ?, ?, ?, ?)"),
-                     {no, name, city, animal, cowOpening, buffOpening, fixSnfCow, fixSnfBuff});
+        this->db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City, Animal, Address, "
+                           "ClosingBalance, CowOpeningLits, BuffOpeningLits, FixSnfCow, FixSnfBuff) "
+                           "VALUES (1, ?, ?, ?, ?, '9876543210', 0, ?, ?, ?, ?)"),
+            {no, name, city, animal, cowOpening, buffOpening, fixSnfCow, fixSnfBuff});
     }
     void setting(const QString& column, const QString& value)
     {
@@ -32,8 +34,9 @@ protected:
     }
     void addPayment(qint64 member, const QDate& from, const QDate& to)
     {
-        this->db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (1, ?, ?, ?)"),
-                     {member, from, to});
+        this->db().execute(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES (1, ?, ?, ?)"),
+            {member, from, to});
     }
     QStringList tableRows(const QString& table) { return test::rowsOf(this->db(), table); }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
@@ -43,11 +46,12 @@ protected:
     }
     double balance(qint64 member)
     {
-        return this->value(QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE MemberNo = ?"), {member}).toDouble();
+        return this->value(QStringLiteral("SELECT ClosingBalance FROM MembersMaster WHERE MemberNo = ?"), {member})
+            .toDouble();
     }
 
-    collection::Pouring pouring(int number, qint64 member, const QString& name, double liters, double fat,
-                                double rate, const QString& animal = collection::Cow)
+    collection::Pouring pouring(int number, qint64 member, const QString& name, double liters, double fat, double rate,
+                                const QString& animal = collection::Cow)
     {
         collection::Pouring p;
         p.companyId = 1;

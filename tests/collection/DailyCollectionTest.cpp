@@ -9,8 +9,8 @@ namespace {
 
 using namespace collection;
 using daily::Entry;
-using daily::Field;
 using daily::FatPricing;
+using daily::Field;
 using daily::Use;
 
 class DailyCollectionTest : public CollectionTest {
@@ -72,7 +72,8 @@ TEST_F(DailyCollectionTest, TheNextNumberCountsBothShiftsOfTheCompanysDate)
 // its rows carry; the fat key is the one-decimal fat in shortest form.
 TEST_F(DailyCollectionTest, TheFatPricesFromTheVersionOfThePouringsDate)
 {
-    addFatVersion(db(), QDate(2026, 4, 1), {{"gaava", "4", "20", "30"}, {"", "4.5", "22", "33"}, {"", "30", "50", "60"}});
+    addFatVersion(db(), QDate(2026, 4, 1),
+                  {{"gaava", "4", "20", "30"}, {"", "4.5", "22", "33"}, {"", "30", "50", "60"}});
     addFatVersion(db(), QDate(2026, 7, 1), {{"Sahr", "4", "24", "34"}, {"Sahr", "4.5", "26", "37"}});
     struct Case {
         const char* name;
@@ -132,8 +133,8 @@ TEST_F(DailyCollectionTest, TheFatBoxRefusesWhatItCannotPrice)
             addFatVersion(db(), QDate(2026, 4, 1), {{"", "4.5", "22", "33"}});
         if (!c.chart)
             db().execute(QStringLiteral("DELETE FROM FatDates"));
-        const FatPricing p = daily::priceFat(db(), day, Cow, QString::fromLatin1(c.liters), QString::fromLatin1(c.fat),
-                                             rate, amount);
+        const FatPricing p =
+            daily::priceFat(db(), day, Cow, QString::fromLatin1(c.liters), QString::fromLatin1(c.fat), rate, amount);
         EXPECT_EQ(p.outcome, c.outcome);
         EXPECT_EQ(p.liters, c.wantLiters);
         EXPECT_EQ(p.fat, c.wantFat);
@@ -166,9 +167,11 @@ TEST_F(DailyCollectionTest, ATypedRateGivesThePlainProduct)
 // A button can be pressed before the boxes were left: each action checks the boxes it uses, first wrong one first.
 TEST_F(DailyCollectionTest, EachActionChecksTheBoxesItUses)
 {
-    const Entry good{QStringLiteral("15"), QStringLiteral("raama"), QStringLiteral("05/06/2026"), Morning,
-                     QStringLiteral("3"),  Cow,                     QStringLiteral("10"),         QStringLiteral("4.5"),
-                     QStringLiteral("20"), QStringLiteral("200")};
+    const Entry good{QStringLiteral("15"),         QStringLiteral("raama"),
+                     QStringLiteral("05/06/2026"), Morning,
+                     QStringLiteral("3"),          Cow,
+                     QStringLiteral("10"),         QStringLiteral("4.5"),
+                     QStringLiteral("20"),         QStringLiteral("200")};
     EXPECT_EQ(daily::firstBadField(good, Use::Save), std::nullopt);
     struct Case {
         const char* name;
@@ -188,7 +191,12 @@ TEST_F(DailyCollectionTest, EachActionChecksTheBoxesItUses)
         {"fat 0.0", [](Entry& e) { e.fat = "0.0"; }, Field::Fat, std::nullopt},
         {"rate 0.00", [](Entry& e) { e.rate = "0.00"; }, Field::Rate, std::nullopt},
         {"amount of letters", [](Entry& e) { e.amount = "x"; }, Field::Amount, std::nullopt},
-        {"the first of two", [](Entry& e) { e.fat = "x"; e.shift = ""; }, Field::Shift, Field::Shift},
+        {"the first of two",
+         [](Entry& e) {
+             e.fat = "x";
+             e.shift = "";
+         },
+         Field::Shift, Field::Shift},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,8 @@ TEST_F(DailyQueryPlanTest, DailyEntryReadsNoPouringsInFull)
              changed.amount = 176;
              store.changeDaily(changed, settings);
          }},
-        {"grid", [&] {
+        {"grid",
+         [&] {
              store.deleteScratchPourings();
              db().records(daily::pouringsGridQuery(), {1, 15});
          }},

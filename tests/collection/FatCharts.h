@@ -20,7 +20,8 @@ struct FatChartRow {
 inline void addFatVersion(Database& db, const QDate& from, std::initializer_list<FatChartRow> rows)
 {
     const QString table = QStringLiteral("Fat") + from.toString(QStringLiteral("ddMMyy"));
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT)").arg(table));
+    db.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT)").arg(table));
     for (const FatChartRow& r : rows)
         db.execute(QStringLiteral("INSERT INTO %1 (City, Fat, CowRate, BuffRate) VALUES (?, ?, ?, ?)").arg(table),
                    {QString::fromUtf8(r.city), QString::fromLatin1(r.fat), QString::fromLatin1(r.cowRate),

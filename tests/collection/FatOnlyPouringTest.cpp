@@ -46,7 +46,8 @@ TEST_F(FatOnlyPouringTest, ANewPouringWritesThirteenColumnsTheWorkingCopyTheRece
     Pouring p = fatOnly(1, 15, QStringLiteral("raama"), 10.25, 4.5, 32.4);
     p.amount = 332.1;
     ASSERT_EQ(store.saveFatOnly(p, settings), SaveOutcome::Saved);
-    const QString want = QStringLiteral("1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|0|7.05|<null>|<null>|<null>|0|0|0|0|0|0|0|<null>");
+    const QString want = QStringLiteral(
+        "1|2026-06-05|sakaL|1|15|raama|gaaya|10.25|4.5|32.4|332.1|0|7.05|<null>|<null>|<null>|0|0|0|0|0|0|0|<null>");
     EXPECT_EQ(tableRows(QStringLiteral("MilkCollections")).join(u'\n').toStdString(), want.toStdString());
     EXPECT_EQ(tableRows(QStringLiteral("MilkCollectionsTemp")).join(u'\n').toStdString(), want.toStdString());
     EXPECT_EQ(tableRows(QStringLiteral("MilkReceipt")).join(u'\n').toStdString(),
@@ -69,8 +70,8 @@ struct RefusedCase {
 TEST_F(FatOnlyPouringTest, APouringWithoutMemberLitresFatInRangeOrRateIsNotSaved)
 {
     const RefusedCase cases[] = {
-        {"no member", 0, 10, 4.5, 30, 300},   {"no litres", 15, 0, 4.5, 30, 300}, {"fat 0", 15, 10, 0, 30, 300},
-        {"fat 30.1", 15, 10, 30.1, 30, 300},  {"rate 0", 15, 10, 4.5, 0, 300},   {"amount 0", 15, 10, 4.5, 30, 0},
+        {"no member", 0, 10, 4.5, 30, 300},        {"no litres", 15, 0, 4.5, 30, 300}, {"fat 0", 15, 10, 0, 30, 300},
+        {"fat 30.1", 15, 10, 30.1, 30, 300},       {"rate 0", 15, 10, 4.5, 0, 300},    {"amount 0", 15, 10, 4.5, 30, 0},
         {"negative litres", 15, -2, 4.5, 30, 300},
     };
     for (const RefusedCase& c : cases) {
@@ -165,7 +166,8 @@ TEST_F(FatOnlyPouringTest, TheSameMemberAndAnimalTwiceInAShiftIsADuplicateUnless
 {
     ASSERT_EQ(store.saveFatOnly(fatOnly(5, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Saved);
     settings.repeatCollection = No;
-    EXPECT_EQ(store.saveFatOnly(fatOnly(9, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Duplicate);
+    EXPECT_EQ(store.saveFatOnly(fatOnly(9, 15, QStringLiteral("raama"), 10, 4.5, 30), settings),
+              SaveOutcome::Duplicate);
     EXPECT_EQ(store.saveFatOnly(fatOnly(9, 15, QStringLiteral("raama"), 10, 6.5, 40, Buffalo), settings),
               SaveOutcome::Saved);
     EXPECT_EQ(store.saveFatOnly(fatOnly(5, 15, QStringLiteral("raama"), 11, 4.5, 30), settings), SaveOutcome::Edited);
@@ -177,7 +179,8 @@ TEST_F(FatOnlyPouringTest, TheMembersFirstPouringOfTheShiftIsHisLowestNumbered)
 {
     settings.repeatCollection = Yes;
     for (int no : {7, 3, 5})
-        ASSERT_EQ(store.saveFatOnly(fatOnly(no, 15, QStringLiteral("raama"), no, 4.5, 30), settings), SaveOutcome::Saved);
+        ASSERT_EQ(store.saveFatOnly(fatOnly(no, 15, QStringLiteral("raama"), no, 4.5, 30), settings),
+                  SaveOutcome::Saved);
     const auto p = store.firstOfMember(day, Morning, 15);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->number, 3);

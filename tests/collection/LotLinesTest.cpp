@@ -16,7 +16,8 @@ protected:
     }
     LotPouring of(int number = 1)
     {
-        return {day, Morning, number, 15, QStringLiteral("raama"), Cow, QStringLiteral("7.05"), QStringLiteral(" gaava ")};
+        return {
+            day, Morning, number, 15, QStringLiteral("raama"), Cow, QStringLiteral("7.05"), QStringLiteral(" gaava ")};
     }
     QStringList lineRows() { return tableRows(QStringLiteral("MilkCollectionsDetailsTemp")); }
     LotLines lots{db(), 1};

@@ -35,22 +35,69 @@ TEST(PeriodRowsTest, BuildsOneRowPerDateWithTheAnimalsFixedValues)
     const FixedLabels fixedBuff{"4.5", "8.5", "", "6.5", "9", ""};
     const FixedLabels snfOnly{"0", "8.5", "", "0", "0", ""};
     const BuildCase cases[] = {
-        {"one day", PeriodGrid::Memberwise, "gaaya", {2026, 6, 5}, {2026, 6, 5}, none,
-         {cells({"05.06.2026", "", "", "", ""})}, true, "", ""},
-        {"three days over a month end", PeriodGrid::Memberwise, "gaaya", {2026, 5, 31}, {2026, 6, 2}, none,
+        {"one day",
+         PeriodGrid::Memberwise,
+         "gaaya",
+         {2026, 6, 5},
+         {2026, 6, 5},
+         none,
+         {cells({"05.06.2026", "", "", "", ""})},
+         true,
+         "",
+         ""},
+        {"three days over a month end",
+         PeriodGrid::Memberwise,
+         "gaaya",
+         {2026, 5, 31},
+         {2026, 6, 2},
+         none,
          {cells({"31.05.2026", "", "", "", ""}), cells({"01.06.2026", "", "", "", ""}),
           cells({"02.06.2026", "", "", "", ""})},
-         true, "", ""},
+         true,
+         "",
+         ""},
         {"last before first", PeriodGrid::Memberwise, "gaaya", {2026, 6, 5}, {2026, 6, 4}, none, {}, false, "", ""},
         {"no animal", PeriodGrid::Memberwise, " ", {2026, 6, 5}, {2026, 6, 5}, none, {}, false, "", ""},
-        {"fixed cow fat and SNF give the degree", PeriodGrid::Memberwise, "gaaya", {2026, 6, 5}, {2026, 6, 5},
-         fixedCow, {cells({"05.06.2026", "", "4.5", "28.8", "8.5"})}, true, "28.8", "old"},
-        {"a buffalo member takes the buffalo labels", PeriodGrid::Memberwise, "mhOsa", {2026, 6, 5}, {2026, 6, 5},
-         fixedBuff, {cells({"05.06.2026", "", "6.5", "29.1", "9"})}, true, "28.8", "29.1"},
-        {"fixed SNF without fat leaves the degree label as it is", PeriodGrid::Memberwise, "gaaya", {2026, 6, 5},
-         {2026, 6, 5}, snfOnly, {cells({"05.06.2026", "", "", "", "8.5"})}, true, "", ""},
-        {"the card has no degree column", PeriodGrid::Card, "gaaya", {2026, 6, 5}, {2026, 6, 6}, fixedCow,
-         {cells({"05.06.2026", "", "4.5", "8.5"}), cells({"06.06.2026", "", "4.5", "8.5"})}, true, "28.8", "old"},
+        {"fixed cow fat and SNF give the degree",
+         PeriodGrid::Memberwise,
+         "gaaya",
+         {2026, 6, 5},
+         {2026, 6, 5},
+         fixedCow,
+         {cells({"05.06.2026", "", "4.5", "28.8", "8.5"})},
+         true,
+         "28.8",
+         "old"},
+        {"a buffalo member takes the buffalo labels",
+         PeriodGrid::Memberwise,
+         "mhOsa",
+         {2026, 6, 5},
+         {2026, 6, 5},
+         fixedBuff,
+         {cells({"05.06.2026", "", "6.5", "29.1", "9"})},
+         true,
+         "28.8",
+         "29.1"},
+        {"fixed SNF without fat leaves the degree label as it is",
+         PeriodGrid::Memberwise,
+         "gaaya",
+         {2026, 6, 5},
+         {2026, 6, 5},
+         snfOnly,
+         {cells({"05.06.2026", "", "", "", "8.5"})},
+         true,
+         "",
+         ""},
+        {"the card has no degree column",
+         PeriodGrid::Card,
+         "gaaya",
+         {2026, 6, 5},
+         {2026, 6, 6},
+         fixedCow,
+         {cells({"05.06.2026", "", "4.5", "8.5"}), cells({"06.06.2026", "", "4.5", "8.5"})},
+         true,
+         "28.8",
+         "old"},
     };
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,12 +127,12 @@ TEST(PeriodRowsTest, LeavingACellTidiesTheRow)
          cells({"d", "5.000", "0", "0", "0"})},
         {"fat and degree give the SNF", PeriodGrid::Memberwise, cells({"d", "", "4.5", "28", ""}), 1, 0,
          cells({"d", "0", "4.5", "28", "8.3"})},
-        {"leaving the SNF then gives the degree back", PeriodGrid::Memberwise, cells({"d", "", "4.5", "28", "8.3"}),
-         4, 0, cells({"d", "0", "4.5", "28.0", "8.3"})},
+        {"leaving the SNF then gives the degree back", PeriodGrid::Memberwise, cells({"d", "", "4.5", "28", "8.3"}), 4,
+         0, cells({"d", "0", "4.5", "28.0", "8.3"})},
         {"a degree without fat, leaving the degree", PeriodGrid::Memberwise, cells({"d", "", "", "28", ""}), 3, 0,
          cells({"d", "0", "0", "28", "7.4"})},
-        {"a typed SNF without a degree gives the degree", PeriodGrid::Memberwise, cells({"d", "", "4.5", "", "8.5"}),
-         4, 0, cells({"d", "0", "4.5", "28.8", "8.5"})},
+        {"a typed SNF without a degree gives the degree", PeriodGrid::Memberwise, cells({"d", "", "4.5", "", "8.5"}), 4,
+         0, cells({"d", "0", "4.5", "28.8", "8.5"})},
         {"the degree overrides a typed SNF", PeriodGrid::Memberwise, cells({"d", "", "4.5", "28", "9.9"}), 2, 0,
          cells({"d", "0", "4.5", "28", "8.3"})},
         {"the fixed SNF wins over the degree", PeriodGrid::Memberwise, cells({"d", "", "4.5", "28", ""}), 2, 8.5,
@@ -133,7 +180,8 @@ TEST(PeriodRowsTest, EnterWalksToTheLastColumnOfTheWorking)
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.grid) << c.snfMode << c.animal << c.fixSnfCow << c.fixSnfBuff);
-        EXPECT_EQ(periodLastColumn(c.grid, c.snfMode, QString::fromLatin1(c.animal), c.fixSnfCow, c.fixSnfBuff), c.last);
+        EXPECT_EQ(periodLastColumn(c.grid, c.snfMode, QString::fromLatin1(c.animal), c.fixSnfCow, c.fixSnfBuff),
+                  c.last);
     }
     // Along the row, then the next row's litres, then the first row's date.
     EXPECT_EQ(periodEnterMove({1, 1}, 3, 2), (GridCell{1, 2}));
@@ -187,7 +235,8 @@ protected:
     {
         QStringList out;
         for (const QSqlRecord& r : db().records(QStringLiteral(
-                 "SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, Liters, "
+                 "SELECT CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, Animal, "
+                 "Liters, "
                  "Fat, Rate, Amount, TranId, ActualCollectionTime, City, CLR, SNF, CowTransport, BuffTransport, "
                  "CowCommission, BuffCommission, CowDep, BuffDep, ExtraAmount FROM MilkCollections ORDER BY rowid"))) {
             QStringList v;
@@ -203,9 +252,10 @@ protected:
 // member's earlier pouring of the date, shift and animal goes; the new one takes the next number.
 TEST_F(PeriodSaveTest, SavesEachPricedRowReplacingTheMembersEarlierPouring)
 {
-    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, MemberName, Animal, Liters) VALUES (1, '2026-04-20', 'sakaL', 4, 15, 'raama', "
-                                "'gaaya', 7), (1, '2026-04-20', 'sakaL', 2, 16, 'saama', 'mhOsa', 3)"));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, MemberName, Animal, Liters) VALUES (1, '2026-04-20', 'sakaL', 4, 15, 'raama', "
+                       "'gaaya', 7), (1, '2026-04-20', 'sakaL', 2, 16, 'saama', 'mhOsa', 3)"));
     const PeriodSaveInput in = input({2026, 4, 10}, {2026, 4, 20}, {});
     PeriodSaveInput withRows = in;
     for (QDate d = in.first; d <= in.last; d = d.addDays(1))
@@ -225,18 +275,20 @@ TEST_F(PeriodSaveTest, SavesEachPricedRowReplacingTheMembersEarlierPouring)
                           "1|2026-04-10|sakaL|1|15|raama|gaaya|5|4.5|30|150|0||gaava|28|8.3|0|0|0|0|0|0|0\n"
                           "1|2026-04-20|sakaL|5|15|raama|gaaya|5|4.5|32.5|162.5|0||gaava|28|8.3|0|0|0|0|0|0|0");
     // Closing litres follow the pourings; the balance stays.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 110.5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     110.5);
     EXPECT_DOUBLE_EQ(balance(15), 0);
 }
 
 // A row without a rate, or without litres, writes nothing and keeps the pouring saved before.
 TEST_F(PeriodSaveTest, ARowPricedAtZeroKeepsTheEarlierPouring)
 {
-    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, MemberName, Animal, Liters) VALUES (1, '2026-04-20', 'sakaL', 4, 15, 'raama', "
-                                "'gaaya', 7)"));
-    const PeriodSaveResult r =
-        SavePeriodPourings(db(), 1, input({2026, 4, 20}, {2026, 4, 20}, {cells({"20.04.2026", "0", "4.5", "28", "8.3"})}));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, MemberName, Animal, Liters) VALUES (1, '2026-04-20', 'sakaL', 4, 15, 'raama', "
+                       "'gaaya', 7)"));
+    const PeriodSaveResult r = SavePeriodPourings(
+        db(), 1, input({2026, 4, 20}, {2026, 4, 20}, {cells({"20.04.2026", "0", "4.5", "28", "8.3"})}));
     EXPECT_EQ(r.written, 0);
     EXPECT_TRUE(r.rateMessages.isEmpty());
     EXPECT_EQ(count(QStringLiteral("MilkCollections"), QStringLiteral("CollectionNo = 4")), 1);
@@ -247,10 +299,12 @@ TEST_F(PeriodSaveTest, TheCardStoresAbsoluteValuesAndNoDegree)
 {
     const PeriodSaveResult r = SavePeriodPourings(
         db(), 1,
-        input({2026, 4, 20}, {2026, 4, 21}, {cells({"20.04.2026", "2.000", "-4.5", "8.5"}), cells({"21.04.2026", "1", "4.5", "8.55"})},
+        input({2026, 4, 20}, {2026, 4, 21},
+              {cells({"20.04.2026", "2.000", "-4.5", "8.5"}), cells({"21.04.2026", "1", "4.5", "8.55"})},
               PeriodGrid::Card));
     EXPECT_EQ(r.written, 1);
-    EXPECT_EQ(r.rateMessages, QStringList{QStringLiteral("Rate not found for Fat = 4.5  and SNF = 8.55  Record Not Saved...")});
+    EXPECT_EQ(r.rateMessages,
+              QStringList{QStringLiteral("Rate not found for Fat = 4.5  and SNF = 8.55  Record Not Saved...")});
     EXPECT_EQ(pourings(), "1|2026-04-20|sakaL|1|15|raama|gaaya|2|4.5|31|62|0||gaava|0|8.5|0|0|0|0|0|0|0");
 }
 
@@ -290,7 +344,11 @@ TEST_F(PeriodSaveTest, RefusesAWrongMemberAnimalCentreOrPeriod)
         QString message;
         PeriodBox focus;
     } cases[] = {
-        {"no shift", [](PeriodSaveInput& in) { in.shift = QStringLiteral(" "); }, PeriodRefusal::Silent, {}, PeriodBox::None},
+        {"no shift",
+         [](PeriodSaveInput& in) { in.shift = QStringLiteral(" "); },
+         PeriodRefusal::Silent,
+         {},
+         PeriodBox::None},
         {"no member", [](PeriodSaveInput& in) { in.memberNo.clear(); }, PeriodRefusal::NoMember, NoMemberNameMessage,
          PeriodBox::MemberName},
         {"a number and another member's name", [](PeriodSaveInput& in) { in.memberName = QStringLiteral("saama"); },

@@ -44,7 +44,8 @@ TEST_F(PouringStoreTest, NewPouringFillsEveryTableInOneSave)
     EXPECT_EQ(value(QStringLiteral("SELECT ClosingDorC FROM MembersMaster WHERE MemberNo = 15")).toString(), "C");
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
                      110.75);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     3);
     EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
     EXPECT_EQ(store.nextNumber(day, Morning), 2);
     EXPECT_EQ(store.nextSavedNumber(day, Morning), 2);
@@ -83,7 +84,8 @@ TEST_F(PouringStoreTest, EditKeepsKeyAndEntryModeAndMovesTheBalance)
     EXPECT_DOUBLE_EQ(balance(16), 360);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
                      100.5);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(), 12);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(),
+                     12);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
 }
 
@@ -122,7 +124,8 @@ TEST_F(PouringStoreTest, ClosingLitresSumEveryDateOfTheAnimal)
     store.save(pouring(2, 15, QStringLiteral("raama"), 4, 6.5, 40, Buffalo), settings);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
                      122.75);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     7);
 }
 
 // Each save and delete leaves the closing litres a recompute of opening plus every pouring stores,
@@ -133,12 +136,14 @@ TEST_F(PouringStoreTest, ClosingLitresMoveToWhatTheRecomputeStores)
     // A year of pourings (two shifts a day) of one member and animal, the last one of other litres,
     // with the closing litres the year's saves left.
     auto year = [this](qint64 member, const QString& animal, double liters, double last) {
-        db().execute(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 729) "
-            "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
-            "MemberName, Animal, Liters, Fat, Rate, Amount, City) SELECT 1, date('2026-04-01', '+' || (i / 2) || "
-            "' days'), CASE i % 2 WHEN 0 THEN ? ELSE ? END, 500, ?, 'x', ?, CASE i WHEN 729 THEN ? ELSE ? END, 4.5, "
-            "30, 300, 'gaava' FROM n"),
+        db().execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 729) "
+                "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
+                "MemberName, Animal, Liters, Fat, Rate, Amount, City) SELECT 1, date('2026-04-01', '+' || (i / 2) || "
+                "' days'), CASE i % 2 WHEN 0 THEN ? ELSE ? END, 500, ?, 'x', ?, CASE i WHEN 729 THEN ? ELSE ? END, "
+                "4.5, "
+                "30, 300, 'gaava' FROM n"),
             {Morning, Evening, member, animal, last, liters});
         store.UpdateMemberClosingLitres(member);
     };
@@ -159,11 +164,22 @@ TEST_F(PouringStoreTest, ClosingLitresMoveToWhatTheRecomputeStores)
          110.75, 3, 0, 0},
         {"edit of the litres", [&](Store&) { edit(cow15, [](Pouring& p) { p.liters = 12.35; }); }, 112.85, 3, 0, 0},
         {"edit to another member",
-         [&](Store&) { edit(cow15, [](Pouring& p) { p.memberNo = 16; p.memberName = QStringLiteral("saama"); }); },
+         [&](Store&) {
+             edit(cow15, [](Pouring& p) {
+                 p.memberNo = 16;
+                 p.memberName = QStringLiteral("saama");
+             });
+         },
          100.5, 3, 10, 0},
         {"edit of the animal", [&](Store&) { edit(cow15, [](Pouring& p) { p.animal = Buffalo; }); }, 100.5, 13, 0, 0},
         {"edit to another member and animal",
-         [&](Store&) { edit(cow15, [](Pouring& p) { p.memberNo = 16; p.animal = Buffalo; p.liters = 7.4; }); },
+         [&](Store&) {
+             edit(cow15, [](Pouring& p) {
+                 p.memberNo = 16;
+                 p.animal = Buffalo;
+                 p.liters = 7.4;
+             });
+         },
          100.5, 3, 0, 7.4},
         {"delete of one pouring",
          [&](Store& s) {
@@ -269,7 +285,12 @@ TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
         {"before the year", [](Pouring& p) { p.date = QDate(2026, 3, 31); }, 1, SaveOutcome::OutsideYear, 0},
         {"after the year", [](Pouring& p) { p.date = QDate(2027, 4, 1); }, 1, SaveOutcome::OutsideYear, 0},
         {"no date", [](Pouring& p) { p.date = QDate(); }, 1, SaveOutcome::OutsideYear, 0},
-        {"negative litres", [](Pouring& p) { p.liters = -10; p.amount = -300; }, 1, SaveOutcome::NegativeLitres, 0},
+        {"negative litres",
+         [](Pouring& p) {
+             p.liters = -10;
+             p.amount = -300;
+         },
+         1, SaveOutcome::NegativeLitres, 0},
         {"no member", [](Pouring& p) { p.memberNo = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"no amount", [](Pouring& p) { p.amount = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"number beyond 16 bits", [](Pouring& p) { p.number = 32768; }, 1, SaveOutcome::Incomplete, 1},
@@ -301,7 +322,8 @@ int statementsOutsideTransactions(Database& db, const std::function<void()>& act
     } count{handle};
     auto counter = [](unsigned, void* count, void* statement, void*) {
         auto* c = static_cast<Count*>(count);
-        if (sqlite3_get_autocommit(c->db) && !QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith("BEGIN"))
+        if (sqlite3_get_autocommit(c->db) &&
+            !QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith("BEGIN"))
             ++c->runs;
         return 0;
     };
@@ -405,9 +427,11 @@ TEST_F(PouringStoreTest, TotalsAddedPouringByPouringEqualTheShiftsTotals)
         {"both animals weighted by litres",
          {{15, Cow, 10, 4.0, 8.0}, {16, Buffalo, 5, 6.5, 9.0}, {15, Cow, 30, 5.2, 8.4}, {16, Buffalo, 2.5, 7.1, 9.3}},
          {"40.00", "7.50", "47.50", "4.9", "8.3", "6.7", "9.1", "5.2"}},
-        {"litres that are not exact in binary", {{15, Cow, 0.1, 4.0, 8.0}, {15, Cow, 0.2, 4.1, 8.1}, {15, Cow, 0.35, 4.3, 8.2}},
+        {"litres that are not exact in binary",
+         {{15, Cow, 0.1, 4.0, 8.0}, {15, Cow, 0.2, 4.1, 8.1}, {15, Cow, 0.35, 4.3, 8.2}},
          {"0.65", "0.00", "0.65", "4.2", "8.1", "0.0", "0.0", "4.2"}},
-        {"an average on the half", {{16, Buffalo, 1, 6.0, 9.0}, {16, Buffalo, 1, 6.1, 9.1}},
+        {"an average on the half",
+         {{16, Buffalo, 1, 6.0, 9.0}, {16, Buffalo, 1, 6.1, 9.1}},
          {"0.00", "2.00", "2.00", "0.0", "0.0", "6.1", "9.1", "6.1"}},
         {"a pouring of neither animal and one of no litres",
          {{15, Cow, 4, 4.4, 8.0}, {15, QStringLiteral("x"), 9, 9, 9}, {16, Buffalo, 0, 6.0, 9.0}},
@@ -470,10 +494,8 @@ TEST_F(PouringStoreTest, PaidPeriodsGuardEditsAndDeletes)
         QDate from, to;
         bool paid;
     } cases[] = {
-        {15, {2026, 6, 1}, {2026, 6, 10}, true},
-        {15, {2026, 6, 5}, {2026, 6, 5}, true},
-        {16, {2026, 6, 1}, {2026, 6, 10}, false},
-        {15, {2026, 5, 1}, {2026, 6, 4}, false},
+        {15, {2026, 6, 1}, {2026, 6, 10}, true},  {15, {2026, 6, 5}, {2026, 6, 5}, true},
+        {16, {2026, 6, 1}, {2026, 6, 10}, false}, {15, {2026, 5, 1}, {2026, 6, 4}, false},
         {15, {2026, 6, 6}, {2026, 6, 10}, false},
     };
     for (const auto& c : cases) {
@@ -529,19 +551,22 @@ TEST_F(PouringStoreTest, DeleteAllTakesTheShiftWithItsLinesAndRecomputesEachMemb
     EXPECT_DOUBLE_EQ(balance(16), 0);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
                      102.5);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT BuffClosingLits FROM MembersMaster WHERE MemberNo = 16")).toDouble(),
+                     0);
 }
 
 TEST_F(PouringStoreTest, ExpenseRowCarriesTheLatestEarlierRowOfTheSameShift)
 {
     auto expenseRow = [&](const QDate& d, const QString& shift, double exp1) {
-        db().execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
-                                    "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 1)"),
-                     {d, shift, exp1});
+        db().execute(
+            QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
+                           "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 1)"),
+            {d, shift, exp1});
     };
     auto exp1 = [&](const QDate& d, const QString& shift) {
-        return value(QStringLiteral("SELECT Exp1 || '/' || Exp10 FROM DailyExpenses WHERE ExpDate = ? AND ExpShift = ?"),
-                     {d, shift})
+        return value(
+                   QStringLiteral("SELECT Exp1 || '/' || Exp10 FROM DailyExpenses WHERE ExpDate = ? AND ExpShift = ?"),
+                   {d, shift})
             .toString();
     };
     expenseRow(QDate(2026, 6, 1), Morning, 400);

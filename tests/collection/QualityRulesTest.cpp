@@ -18,11 +18,9 @@ struct ClrCase {
 TEST(QualityRules, LeavingClrGivesSnfOnlyWithFatAndSnfPricing)
 {
     const ClrCase cases[] = {
-        {"26", 3.5, true, "26", "7.6"}, // 7.595 rounds up
-        {"28", 4.0, true, "28", "8.2"},
-        {"", 4.0, true, "0", "8.0"},     // a blank CLR becomes 0 and leaves the SNF
-        {"abc", 4.0, true, "0", "8.0"},
-        {"26", 3.5, false, "26", "8.0"}, // fat-only pricing converts nothing
+        {"26", 3.5, true, "26", "7.6"},                                  // 7.595 rounds up
+        {"28", 4.0, true, "28", "8.2"}, {"", 4.0, true, "0", "8.0"},     // a blank CLR becomes 0 and leaves the SNF
+        {"abc", 4.0, true, "0", "8.0"}, {"26", 3.5, false, "26", "8.0"}, // fat-only pricing converts nothing
     };
     for (const ClrCase& c : cases) {
         const ClrLeave out = leaveClr(QString::fromLatin1(c.clr), QStringLiteral("8.0"), c.fat, c.fatAndSnf);
@@ -46,9 +44,9 @@ TEST(QualityRules, LeavingSnfWorksOutClrAndFallsBackOnFixedSnf)
     const SnfCase cases[] = {
         {"8.3", 3.9, true, false, 0, "28.5", "8.3"}, // from 28.484
         {"8.2", 4.0, true, false, 0, "28.0", "8.2"},
-        {"8.3", 3.9, false, false, 0, "25", "8.3"},   // box unticked
-        {"8.3", 3.9, true, true, 0, "25", "8.3"},     // the streaming analyser gives CLR itself
-        {"", 4.0, true, false, 8.5, "25", "8.5"},     // no SNF: the member's fixed one
+        {"8.3", 3.9, false, false, 0, "25", "8.3"}, // box unticked
+        {"8.3", 3.9, true, true, 0, "25", "8.3"},   // the streaming analyser gives CLR itself
+        {"", 4.0, true, false, 8.5, "25", "8.5"},   // no SNF: the member's fixed one
         {"x", 4.0, false, false, 0, "25", "0"},
         {"8.1", 4.0, false, false, 8.5, "25", "8.1"}, // a read SNF wins over the fixed one
     };
@@ -122,14 +120,18 @@ TEST(ShiftTotals, LitresAndLitreWeightedAverages)
         return t;
     };
     const TotalsCase cases[] = {
-        {"weighted, not plain", {{Cow, 10, 4.0, 8.0}, {Cow, 30, 5.2, 8.4}},
+        {"weighted, not plain",
+         {{Cow, 10, 4.0, 8.0}, {Cow, 30, 5.2, 8.4}},
          totals("40.00", "0.00", "40.00", "4.9", "8.3", "0.0", "0.0", "4.9")},
         {"buffalo only", {{Buffalo, 5, 6.5, 9.0}}, totals("0.00", "5.00", "5.00", "0.0", "0.0", "6.5", "9.0", "6.5")},
-        {"total of shown litres", {{Cow, 10.006, 4, 8}, {Buffalo, 10.006, 6, 9}},
+        {"total of shown litres",
+         {{Cow, 10.006, 4, 8}, {Buffalo, 10.006, 6, 9}},
          totals("10.01", "10.01", "20.02", "4.0", "8.0", "6.0", "9.0", "5.0")},
-        {"overall from rounded averages", {{Cow, 5, 4.2, 8}, {Cow, 5, 4.32, 8}, {Buffalo, 10, 6.0, 9}},
+        {"overall from rounded averages",
+         {{Cow, 5, 4.2, 8}, {Cow, 5, 4.32, 8}, {Buffalo, 10, 6.0, 9}},
          totals("10.00", "10.00", "20.00", "4.3", "8.0", "6.0", "9.0", "5.2")}, // 5.13 from the raw 4.26
-        {"other animal counts nowhere", {{QStringLiteral("x"), 9, 9, 9}},
+        {"other animal counts nowhere",
+         {{QStringLiteral("x"), 9, 9, 9}},
          totals("0.00", "0.00", "0.00", "0.0", "0.0", "0.0", "0.0", "0.0")},
         {"empty", {}, totals("0.00", "0.00", "0.00", "0.0", "0.0", "0.0", "0.0", "0.0")},
     };

@@ -38,10 +38,12 @@ TEST_F(CollectionQueryPlanTest, ShiftWorkReadsNoSavedPouringsInFull)
              store.firstOfMember(day, Morning, 15);
          },
          working},
-        {"centre save", [&] {
+        {"centre save",
+         [&] {
              Pouring p = pouring(3, 15, QStringLiteral("raama"), 10, 4.5, 30);
              store.saveAtCentre(p, settings);
-         }, working},
+         },
+         working},
         {"period save",
          [&] {
              PeriodSaveInput in;

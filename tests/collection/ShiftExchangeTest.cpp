@@ -42,7 +42,9 @@ TEST_F(ShiftExchangeTest, ExportedFileComesBackWholeAndReplacesTheWorkingDatabas
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 1);
     // The database it replaced was kept.
-    EXPECT_EQ(QDir(QDir(home()).filePath(QStringLiteral("Backup"))).entryList({QStringLiteral("BeforeImport*.db")}).size(), 1);
+    EXPECT_EQ(
+        QDir(QDir(home()).filePath(QStringLiteral("Backup"))).entryList({QStringLiteral("BeforeImport*.db")}).size(),
+        1);
 }
 
 // A transfer file the program has open is neither written over nor taken in: each says so, and both
@@ -55,8 +57,7 @@ TEST_F(ShiftExchangeTest, ATransferFileTheProgramHasOpenIsLeftAlone)
     Database open(QStringLiteral("openTransfer"));
     ASSERT_TRUE(open.openWithoutPassword(transfer(), false));
     const QString backups = QDir(home()).filePath(QStringLiteral("Backup"));
-    for (const ExchangeResult& r :
-         {exportTo(db(), stick.path()), importFrom(db(), stick.path(), 1, year(), backups)}) {
+    for (const ExchangeResult& r : {exportTo(db(), stick.path()), importFrom(db(), stick.path(), 1, year(), backups)}) {
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.message.contains(QStringLiteral("the program has open"))) << r.message.toStdString();
     }
@@ -91,7 +92,8 @@ TEST_F(ShiftExchangeTest, ABadTransferFileIsRefusedWithItsReasonAndNothingChange
     for (const Case& c : cases) {
         QFile::remove(transfer());
         c.make();
-        const ExchangeResult r = importFrom(db(), stick.path(), c.company, year(), QDir(home()).filePath(QStringLiteral("Backup")));
+        const ExchangeResult r =
+            importFrom(db(), stick.path(), c.company, year(), QDir(home()).filePath(QStringLiteral("Backup")));
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_TRUE(r.message.contains(QString::fromLatin1(c.reason))) << c.name << ": " << r.message.toStdString();
         EXPECT_TRUE(db().isOpen()) << c.name;

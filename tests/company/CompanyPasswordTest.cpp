@@ -14,13 +14,13 @@ TEST(CompanyPassword, MatchesOnlyTheExactTextItWasMadeFrom)
     const struct {
         const char* typed;
         bool matches;
-    } cases[] = {{"S3cret", true}, {"s3cret", false}, {"S3CRET", false}, {"S3cret ", false}, {" S3cret", false},
-                 {"S3cre", false}, {"", false}};
+    } cases[] = {{"S3cret", true},   {"s3cret", false}, {"S3CRET", false}, {"S3cret ", false},
+                 {" S3cret", false}, {"S3cre", false},  {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(companylogin::verifyPassword(QString::fromLatin1(c.typed), stored), c.matches) << c.typed;
     // Anything stored that is not one of our hashes opens nothing, its own text included.
-    for (const char* bad : {"S3cret", "", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$20000$zz$zz",
-                            "pbkdf2-sha256$999999999$0011$0011"})
+    for (const char* bad :
+         {"S3cret", "", "pbkdf2-sha256$0$00$00", "pbkdf2-sha256$20000$zz$zz", "pbkdf2-sha256$999999999$0011$0011"})
         EXPECT_FALSE(companylogin::verifyPassword(QString::fromLatin1(bad), QString::fromLatin1(bad))) << bad;
     // A record written by an earlier version still checks.
     const QString earlier = QStringLiteral("pbkdf2-sha256$20000$00112233445566778899aabbccddeeff$"

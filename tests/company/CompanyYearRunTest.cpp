@@ -41,8 +41,9 @@ private:
 // Each question comes back before anything is touched: no file made, the same file open, its rows as they were.
 TEST_F(CompanyYearRun, EachQuestionIsReturnedBeforeAnythingIsTouched)
 {
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Cl_Bal) "
-                             "VALUES (1, 101, 'raokD', 'Current Assets', 1000, 7)"));
+    db().exec(
+        QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Cl_Bal) "
+                       "VALUES (1, 101, 'raokD', 'Current Assets', 1000, 7)"));
     const QString before = db().path();
     const struct {
         const char* what;

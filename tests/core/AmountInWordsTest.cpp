@@ -19,7 +19,10 @@ protected:
         EngineTest::SetUp();
     }
 
-    QString W(int number) { return db().scalar(QStringLiteral("SELECT word1 FROM rswords WHERE no1 = ?"), {number}).toString(); }
+    QString W(int number)
+    {
+        return db().scalar(QStringLiteral("SELECT word1 FROM rswords WHERE no1 = ?"), {number}).toString();
+    }
 };
 
 struct Part {
@@ -51,7 +54,8 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
         {"10000000", false, {{1, " kaoTI"}}},
         {"10004025", false, {{1, " kaoTI"}, {4, " Hajaar"}, {25, ""}}},
         {"123456789", false, {{12, " kaoTI"}, {34, " laaK"}, {56, " Hajaar"}, {7, "Sao"}, {89, ""}}},
-        {"12345678901", false,
+        {"12345678901",
+         false,
          {{1, " hjaar"}, {2, "Sao"}, {34, " kaoTI"}, {56, " laaK"}, {78, " Hajaar"}, {9, "Sao"}, {1, ""}}},
         // The fraction never adds to the rupees.
         {"1234.99", false, {{1, " hjaar"}, {2, "Sao"}, {34, ""}}},
@@ -97,7 +101,8 @@ TEST_F(AmountInWordsTest, WritesRupeesAndPaiseInTheDeliveredWords)
 TEST_F(AmountInWordsTest, ANewDatabaseHasTheWordsForOneToNinetyNine)
 {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT no1) FROM rswords WHERE no1 BETWEEN 1 AND 99 "
-                                         "AND word1 <> ''")).toInt(),
+                                         "AND word1 <> ''"))
+                  .toInt(),
               99);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM rswords")).toInt(), 99);
     EXPECT_EQ(W(1), QStringLiteral("ek"));

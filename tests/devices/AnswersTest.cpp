@@ -49,17 +49,17 @@ TEST(AnswersTest, PiecesOfALaidOutAnswer)
         {"A012.500", kLowerW1Answer, 0, "12.5"},
         {"A012.500\r\n", kLowerW1Answer, 0, "12.5"},
         {"\r\nA012.500\r\n", kLowerW1Answer, 0, "12.5"}, // a line end left from before
-        {"WT:  010.5", kWAnswer, 0, "10.5"},            // litres only
-        {"WT:  010.5", kWAnswer, 1, "<none>"},          // no fat in it
-        {"WT:  10", kWAnswer, 0, "<none>"},             // ends inside the piece: cut short
+        {"WT:  010.5", kWAnswer, 0, "10.5"},             // litres only
+        {"WT:  010.5", kWAnswer, 1, "<none>"},           // no fat in it
+        {"WT:  10", kWAnswer, 0, "<none>"},              // ends inside the piece: cut short
         {"WT:", kWAnswer, 0, "<none>"},
         {"", kLowerW1Answer, 0, "<none>"},
-        {"WT:  -10.5", kWAnswer, 0, "<none>"},          // below the tare: no reading, not 10.5
+        {"WT:  -10.5", kWAnswer, 0, "<none>"}, // below the tare: no reading, not 10.5
         {"WT:  -0.00", kWAnswer, 0, "<none>"},
-        {"WT: -010.5", kWAnswer, 0, "<none>"},          // its sign before the piece
-        {"WT:  1x.50", kWAnswer, 0, "<none>"},          // garbled
-        {"WT:       ", kWAnswer, 0, "<none>"},          // blank
-        {"WT: 9 080.5", kWAnswer, 0, "<none>"},         // a digit where the answer has none
+        {"WT: -010.5", kWAnswer, 0, "<none>"},  // its sign before the piece
+        {"WT:  1x.50", kWAnswer, 0, "<none>"},  // garbled
+        {"WT:       ", kWAnswer, 0, "<none>"},  // blank
+        {"WT: 9 080.5", kWAnswer, 0, "<none>"}, // a digit where the answer has none
         {"X0012.3450", kW1LongAnswer, 0, "12.345"},
         {"AAAAA012.5BBBB04.5", kWAnswer, 1, "4.5"},
         {"AAAAA012.5BBBB04.5CC05.1", kWAnswer, 0, "12.5"},
@@ -159,13 +159,25 @@ TEST(AnswersTest, RealShapedAnswersAreReadAndTheirFaultsAreNot)
         {"+ litres, a unit", plusPrefixLitres, "+ 12.46 kg\r\n", "12.5", {{2, 9}}, 1},
         {"after + litres, a status", afterPlusLitres, "US,NT,+0011.24kg\r\n", "11.2", {{8, 9}}, 7, 6},
         {"% fat", percentFat, "%000000452\r\n", "4.5", {{2, 9}}, 1},
-        {"MILKOTRONIC stream, lettered", frame(kMilkotronicFrame, 3), "F4.50 S8.50 C28.0\r\n", "4.50|8.50|28.0",
+        {"MILKOTRONIC stream, lettered",
+         frame(kMilkotronicFrame, 3),
+         "F4.50 S8.50 C28.0\r\n",
+         "4.50|8.50|28.0",
          {{2, 4}, {8, 4}, {14, 4}}},
-        {"MILKOTRONIC stream, a fat of ten", frame(kMilkotronicFrame, 3), "F10.5 S8.50 C28.0\r\n",
-         "10.5|8.50|28.0", {{2, 4}, {8, 4}, {14, 4}}},
-        {"LACTOSURE stream, a header with digits", frame(kLactosureFrame, 3), "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
-         "4.20|8.40|29.5", {{15, 4}, {22, 4}, {29, 4}}},
-        {"scale port stream, lettered", frame(kScalePortStream, 3), "F4.50 S8.50C28.0\r\n", "4.50|8.5|28",
+        {"MILKOTRONIC stream, a fat of ten",
+         frame(kMilkotronicFrame, 3),
+         "F10.5 S8.50 C28.0\r\n",
+         "10.5|8.50|28.0",
+         {{2, 4}, {8, 4}, {14, 4}}},
+        {"LACTOSURE stream, a header with digits",
+         frame(kLactosureFrame, 3),
+         "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
+         "4.20|8.40|29.5",
+         {{15, 4}, {22, 4}, {29, 4}}},
+        {"scale port stream, lettered",
+         frame(kScalePortStream, 3),
+         "F4.50 S8.50C28.0\r\n",
+         "4.50|8.5|28",
          {{2, 4}, {8, 4}, {13, 4}}},
         {"polled frame, lettered", polled, "#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", {{2, 4}, {8, 4}, {14, 4}}, 0, 1},
     };
@@ -212,7 +224,7 @@ TEST(AnswersTest, DeviceSpecificAnswers)
     } cases[] = {
         {threeDigitFat, "045", "04.5"},
         {threeDigitFat, " 045\r", "04.5"},
-        {threeDigitFat, "45", "<none>"},   // not three digits: no reading, not "4.5" or "."
+        {threeDigitFat, "45", "<none>"}, // not three digits: no reading, not "4.5" or "."
         {threeDigitFat, "", "<none>"},
         {threeDigitFat, "0x5", "<none>"},
         {plusPrefixLitres, "+0012.46kg", "12.5"},
@@ -221,7 +233,7 @@ TEST(AnswersTest, DeviceSpecificAnswers)
         {plusPrefixLitres, "+ERR      ", "<none>"},
         {plusPrefixLitres, "--12.4    ", "<none>"},
         {afterPlusLitres, "ST,GS,+0011.24kg\r\n", "11.2"},
-        {afterPlusLitres, "0011.24kg\r\n", "<none>"}, // its "+" lost
+        {afterPlusLitres, "0011.24kg\r\n", "<none>"},       // its "+" lost
         {afterPlusLitres, "4kg\r\n+0011.24kg\r\n", "11.2"}, // the tail of an earlier answer first
         {plusPrefixLitres, "+0012\r\n", "<none>"},
         {afterPlusLitres, "ST,GS,-0011.24kg", "<none>"},
@@ -246,12 +258,9 @@ TEST(AnswersTest, OutsideLibraryResult)
         const char* litres3;
         const char* fat;
     } cases[] = {
-        {5'500'000, "05.50", "05.500", "0.0"},
-        {5'500'999, "05.50", "05.500", "99.9"},
-        {12'345'045, "12.35", "12.345", "4.5"},
-        {45, "00.00", "00.000", "4.5"},
-        {999'999'999, "1000.00", "999.999", "99.9"},
-        {-1, "<none>", "<none>", "<none>"},
+        {5'500'000, "05.50", "05.500", "0.0"},         {5'500'999, "05.50", "05.500", "99.9"},
+        {12'345'045, "12.35", "12.345", "4.5"},        {45, "00.00", "00.000", "4.5"},
+        {999'999'999, "1000.00", "999.999", "99.9"},   {-1, "<none>", "<none>", "<none>"},
         {1'000'000'000, "<none>", "<none>", "<none>"}, // ten digits would shift the fields
     };
     for (const Case& c : cases) {
@@ -284,8 +293,7 @@ TEST(AnswersTest, StreamFramesAreCutOnlyWhenComplete)
     };
     for (const Case& c : cases) {
         const auto f = cutFrame(QString::fromLatin1(c.text), c.layout, c.pieces);
-        EXPECT_EQ(f ? (f->fat + u'|' + f->snf + u'|' + f->clr).toStdString() : std::string("<none>"), c.cut)
-            << c.text;
+        EXPECT_EQ(f ? (f->fat + u'|' + f->snf + u'|' + f->clr).toStdString() : std::string("<none>"), c.cut) << c.text;
     }
 }
 
@@ -299,7 +307,7 @@ TEST(AnswersTest, PolledFrames)
     } cases[] = {
         {full, PolledFrame::Reading, "4.50|8.5|28"},
         {QStringLiteral("4.50  8.50  28.0"), PolledFrame::Reading, "4.50|8.5|28"},
-        {QStringLiteral("  #4.50"), PolledFrame::None, "|-|-"}, // positions count in the text as it came: " #4."
+        {QStringLiteral("  #4.50"), PolledFrame::None, "|-|-"},     // positions count in the text as it came: " #4."
         {QStringLiteral("#4.50  8.50"), PolledFrame::None, "|-|-"}, // cut short
         {QStringLiteral("#4.50  8.50      "), PolledFrame::Reading, "4.50|8.5|-"}, // no CLR measured
         {QStringLiteral("#4.50  8.50  ab.c"), PolledFrame::None, "|-|-"},
@@ -311,7 +319,8 @@ TEST(AnswersTest, PolledFrames)
     for (const Case& c : cases) {
         const PolledFrame f = polledFrame(c.text);
         EXPECT_EQ(f.kind, c.kind) << c.text.toStdString();
-        const QString values = f.fat + u'|' + f.snf.value_or(QStringLiteral("-")) + u'|' + f.clr.value_or(QStringLiteral("-"));
+        const QString values = f.fat + u'|' + f.snf.value_or(QStringLiteral("-")) + u'|' +
+                               f.clr.value_or(QStringLiteral("-"));
         EXPECT_EQ(values.toStdString(), c.values) << c.text.toStdString();
     }
 }

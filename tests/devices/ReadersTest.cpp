@@ -130,16 +130,15 @@ const char* const kLactosure = "ABCDEFGHIJKLMN4.20   8.40   29.5\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Analysers, AnalyserStreamReadingTest,
-    ::testing::Values(
-        StreamCase{"MILKOTRONIC", "ELECTRO", true, 0, "F4.50  8.50  28.0\r\n", "<none>|4.50|8.50|28.0"},
-        StreamCase{"MILKOTRONIC ", "ELECTRO", true, 8.2, "F4.50  8.50  28.0\r\nF4.10  8.10  27.0\r\n",
-                   "<none>|4.50|8.50|28.0"},
-        StreamCase{"MILKOTRONIC", "ELECTRO", true, 0, "F4.5", "<none>|<none>|<none>|<none>"},
-        StreamCase{"LACTOSURE", "ELECTROFW", true, 0, kLactosure, "<none>|4.20|8.40|29.5"},
-        StreamCase{"LACTOSURE", "ELECTROFW", true, 8.2, kLactosure, "<none>|4.20|<none>|<none>"},
-        StreamCase{"LACTOSURE", "ELECTROFW", false, 0, kLactosure, "<none>|<none>|8.40|29.5"},
-        StreamCase{"LACTOSURE", "ELECTRO", true, 0, kLactosure, "<none>|<none>|8.40|29.5"},
-        StreamCase{"NO", "ELECTROFW", true, 0, kLactosure, "<none>|<none>|<none>|<none>"}));
+    ::testing::Values(StreamCase{"MILKOTRONIC", "ELECTRO", true, 0, "F4.50  8.50  28.0\r\n", "<none>|4.50|8.50|28.0"},
+                      StreamCase{"MILKOTRONIC ", "ELECTRO", true, 8.2, "F4.50  8.50  28.0\r\nF4.10  8.10  27.0\r\n",
+                                 "<none>|4.50|8.50|28.0"},
+                      StreamCase{"MILKOTRONIC", "ELECTRO", true, 0, "F4.5", "<none>|<none>|<none>|<none>"},
+                      StreamCase{"LACTOSURE", "ELECTROFW", true, 0, kLactosure, "<none>|4.20|8.40|29.5"},
+                      StreamCase{"LACTOSURE", "ELECTROFW", true, 8.2, kLactosure, "<none>|4.20|<none>|<none>"},
+                      StreamCase{"LACTOSURE", "ELECTROFW", false, 0, kLactosure, "<none>|<none>|8.40|29.5"},
+                      StreamCase{"LACTOSURE", "ELECTRO", true, 0, kLactosure, "<none>|<none>|8.40|29.5"},
+                      StreamCase{"NO", "ELECTROFW", true, 0, kLactosure, "<none>|<none>|<none>|<none>"}));
 
 TEST_F(DeviceTest, NoPortSettingsIsToldAndAStreamOpensItsPort)
 {

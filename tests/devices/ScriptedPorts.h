@@ -16,7 +16,8 @@ namespace kovrel::test {
 
 // Scripted devices on the pouring ports: the scale on port 1, the scale's own port 3 (LComPortNo), the
 // analyser on port 4 (FComPortNo) and the stream analyser on port 5; the port rows point at them.
-template <class Base> class ScriptedPorts : public Base {
+template <class Base>
+class ScriptedPorts : public Base {
 protected:
     void SetUp() override
     {

@@ -28,11 +28,13 @@ protected:
     {
         ExchangeTest::SetUp();
         for (qint64 no : {1, 2, 5})
-            member(company, no, QStringLiteral("naava"), QStringLiteral("gaaya"), QStringLiteral("a"), QStringLiteral("b"));
+            member(company, no, QStringLiteral("naava"), QStringLiteral("gaaya"), QStringLiteral("a"),
+                   QStringLiteral("b"));
     }
     ImportResult shift(const QByteArray& bytes, const QString& shift = QStringLiteral("sakaL"), const QDate& day = kDay)
     {
-        return importCollections(db(), {AppFormat::Plus5, company, day, day, {shift}, QStringLiteral(" imarja ")}, bytes);
+        return importCollections(db(), {AppFormat::Plus5, company, day, day, {shift}, QStringLiteral(" imarja ")},
+                                 bytes);
     }
 };
 
@@ -48,13 +50,14 @@ TEST_F(CollectionImportTest, RecordsOfTheShiftAreTakenAndMapped)
     EXPECT_EQ(r.passedOver, 2);
     EXPECT_EQ(r.duplicates, 0);
     EXPECT_EQ(r.added, (QStringList{"12/12/2026 1", "12/12/2026 2"}));
-    EXPECT_EQ(pourings(),
-              (QStringList{
-                  QString("%1|2026-12-12|sakaL|1|1|rmaoSa|gaaya|5.5|4|31.5|173.25|0|NA|imarja|29.2|8.5|0|0|0|0|0|0|0|Mannual")
-                      .arg(company),
-                  QString("%1|2026-12-12|sakaL|2|5|... not found ...|mhOsa|2|6|44.5|89|0|NA|imarja|29.5|9|0|0|0|0|0|0|0|"
-                          "Mannual")
-                      .arg(company)}));
+    EXPECT_EQ(
+        pourings(),
+        (QStringList{
+            QString("%1|2026-12-12|sakaL|1|1|rmaoSa|gaaya|5.5|4|31.5|173.25|0|NA|imarja|29.2|8.5|0|0|0|0|0|0|0|Mannual")
+                .arg(company),
+            QString("%1|2026-12-12|sakaL|2|5|... not found ...|mhOsa|2|6|44.5|89|0|NA|imarja|29.5|9|0|0|0|0|0|0|0|"
+                    "Mannual")
+                .arg(company)}));
 }
 
 TEST_F(CollectionImportTest, NumbersFollowTheRowsOfTheDateAndShiftAndDuplicatesAreSkipped)
@@ -154,7 +157,8 @@ TEST(PreviousEditionImport, TakesThatFilesCompanyAndItsColumns)
         ASSERT_TRUE(old.openWithoutPassword(path, false));
         old.execute(QStringLiteral("CREATE TABLE CompanySelected (CompanyId INTEGER, AccountingYear TEXT)"));
         old.execute(QStringLiteral("INSERT INTO CompanySelected VALUES (3, '2026-2027')"));
-        old.execute(QStringLiteral("CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT)"));
+        old.execute(
+            QStringLiteral("CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT)"));
         old.execute(QStringLiteral("INSERT INTO MembersMaster VALUES (3, 1, 'rmaoSa')"));
         old.execute(QStringLiteral("CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, "
                                    "CollectionTime TEXT, CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, "

@@ -29,20 +29,19 @@ protected:
     void member(int company, qint64 no, const QVariant& name, const QVariant& animal, const QVariant& address,
                 const QVariant& city)
     {
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {company, no, name, animal, address, city});
+        db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {company, no, name, animal, address, city});
     }
     void chart(const char* table, const QString& to, const QString& group, double fat, double snf, double rate)
     {
-        db().execute(QStringLiteral("INSERT INTO %1 (FromDate, ToDate, RateGrp, Fat, Snf, Rate) VALUES (?, ?, ?, ?, ?, ?)")
-                         .arg(QLatin1String(table)),
-                     {QStringLiteral("2026-04-01"), to, group, fat, snf, rate});
+        db().execute(
+            QStringLiteral("INSERT INTO %1 (FromDate, ToDate, RateGrp, Fat, Snf, Rate) VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(QLatin1String(table)),
+            {QStringLiteral("2026-04-01"), to, group, fat, snf, rate});
     }
-    QStringList pourings()
-    {
-        return rowsOf(db(), QStringLiteral("MilkCollections"));
-    }
+    QStringList pourings() { return rowsOf(db(), QStringLiteral("MilkCollections")); }
 
     int company = 0;
     QTemporaryDir folder;

@@ -12,8 +12,8 @@ TEST(ExchangeNumbers, AreWrittenInTheirShortestForm)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{4.5, "4.5"}, {30.0, "30"}, {27.5, "27.5"}, {8.25, "8.25"}, {0.0, "0"}, {-0.0, "0"}, {12, "12"},
-                 {0.1, "0.1"}, {123456.75, "123456.75"}};
+    } cases[] = {{4.5, "4.5"}, {30.0, "30"}, {27.5, "27.5"}, {8.25, "8.25"},          {0.0, "0"},
+                 {-0.0, "0"},  {12, "12"},   {0.1, "0.1"},   {123456.75, "123456.75"}};
     for (const auto& c : cases)
         EXPECT_EQ(numberText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
@@ -35,7 +35,8 @@ protected:
         member(company, 1, QStringLiteral("sauroSa"), QStringLiteral("mhOsa"), QVariant(), QStringLiteral(""));
         member(company, 3, QStringLiteral("paaTIla, ga."), QStringLiteral("daonhI"), QStringLiteral(" pyaTa "),
                QStringLiteral("imarja"));
-        member(company + 1, 4, QStringLiteral("other"), QStringLiteral("gaaya"), QStringLiteral("x"), QStringLiteral("y"));
+        member(company + 1, 4, QStringLiteral("other"), QStringLiteral("gaaya"), QStringLiteral("x"),
+               QStringLiteral("y"));
     }
 };
 

@@ -16,8 +16,8 @@ namespace {
 using namespace collection;
 
 const QDate kDay(2026, 6, 5);
-constexpr qint64 kMember = 15;    // of the open company
-constexpr qint64 kStranger = 20;  // of company 2 only
+constexpr qint64 kMember = 15;   // of the open company
+constexpr qint64 kStranger = 20; // of company 2 only
 const QString kCentre = QStringLiteral("gaava");
 const double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -185,10 +185,11 @@ const Road kRoads[] = {
              SideDatabase side(file);
              makeTransferTables(side);
              const Pouring p = t.pouringOf(f);
-             side.exec(QStringLiteral("INSERT INTO MilkCollections (CollectionDate, CollectionTime, MemberNo, "
-                                      "MemberName, Animal, Liters, Fat, CLR, SNF, Rate, Amount, City) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, 28, 8.3, ?, ?, ?)"),
-                       {p.date, p.shift, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount, p.city});
+             side.exec(
+                 QStringLiteral("INSERT INTO MilkCollections (CollectionDate, CollectionTime, MemberNo, "
+                                "MemberName, Animal, Liters, Fat, CLR, SNF, Rate, Amount, City) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, 28, 8.3, ?, ?, ?)"),
+                 {p.date, p.shift, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount, p.city});
          }
          tools::transfer::importCollections(t.cy, file, dates::dateText(f.date), Morning);
      }},
@@ -222,14 +223,14 @@ const Road kRoads[] = {
                                      "(1, ?, 'raama', 'gaava')"),
                       {f.member});
              const Pouring p = t.pouringOf(f);
-             old.exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                     "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
-                                     "ActualCollectionTime) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 0, '7.05')"),
-                      {t.company, p.date, p.shift, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate,
-                       p.amount});
+             old.exec(
+                 QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, "
+                                "ActualCollectionTime) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 0, '7.05')"),
+                 {t.company, p.date, p.shift, p.memberNo, p.memberName, p.animal, p.liters, p.fat, p.rate, p.amount});
          }
          tools::migration::importCollections(t.cy, file, {QDate(2026, 1, 1), QDate(2027, 12, 31)},
-                                              tools::migration::kWithoutSnf);
+                                             tools::migration::kWithoutSnf);
      },
      {"dated after the open year", "dated before the open year", "a member of another company", "a billed date",
       "fat above 30", "negative fat", "negative rate"}},

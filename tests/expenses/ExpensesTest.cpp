@@ -22,9 +22,10 @@ protected:
     }
     void sheetRow(int company, const QDate& d, const QString& shift, double exp1)
     {
-        db().execute(QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
-                                    "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 2)"),
-                     {company, d, shift, exp1});
+        db().execute(
+            QStringLiteral("INSERT INTO DailyExpenses (CompanyId, ExpDate, ExpShift, Exp1, Exp2, Exp3, Exp4, "
+                           "Exp5, Exp6, Exp7, Exp8, Exp9, Exp10) VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 2)"),
+            {company, d, shift, exp1});
     }
 };
 

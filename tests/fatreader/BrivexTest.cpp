@@ -29,8 +29,7 @@ constexpr const char* kShortWait = "300";
 
 // A pseudo-terminal pair: the library opens the slave by name, the test plays the analyser on
 // the master. The test keeps the slave open too, so bytes fed before a call stay queued.
-class FakeAnalyser
-{
+class FakeAnalyser {
 public:
     FakeAnalyser()
     {
@@ -74,8 +73,7 @@ private:
     std::string mPath;
 };
 
-class BrivexTest : public ::testing::Test
-{
+class BrivexTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -118,8 +116,7 @@ protected:
     FakeAnalyser mCom2;
 };
 
-struct StreamCase
-{
+struct StreamCase {
     const char* name;
     Bytes stream;
     int32_t expected;
@@ -130,9 +127,7 @@ void PrintTo(const StreamCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class FatStreamTest : public BrivexTest, public ::testing::WithParamInterface<StreamCase>
-{
-};
+class FatStreamTest : public BrivexTest, public ::testing::WithParamInterface<StreamCase> {};
 
 TEST_P(FatStreamTest, ReadsTheThreeCharactersAfterTheMarker)
 {
@@ -151,14 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"AllAboveNineReadAsZero", {0xEE, 0xFF, ':', 0x7F}, 0},
         StreamCase{"SecondMarkerReadAsZero", {0xEE, '4', 0xEE, '5'}, 405},
         StreamCase{"LeadingSpaceSkipped", {0xEE, ' ', '4', '5'}, 45},
-        StreamCase{"MinusHonoured", {0xEE, '-', '1', '2'}, -12},
-        StreamCase{"PlusAccepted", {0xEE, '+', '7', '8'}, 78},
-        StreamCase{"ZeroByteEndsNumber", {0xEE, '7', 0x00, '8'}, 7},
-        StreamCase{"NoDigits", {0xEE, '.', '-', ' '}, 0},
+        StreamCase{"MinusHonoured", {0xEE, '-', '1', '2'}, -12}, StreamCase{"PlusAccepted", {0xEE, '+', '7', '8'}, 78},
+        StreamCase{"ZeroByteEndsNumber", {0xEE, '7', 0x00, '8'}, 7}, StreamCase{"NoDigits", {0xEE, '.', '-', ' '}, 0},
         // No complete reading within the wait: nothing read.
         StreamCase{"NoMarker", {'1', '2', '3', '4', '5', '6'}, 0},
-        StreamCase{"MarkerThenTooFewCharacters", {0xEE, '4', '5'}, 0},
-        StreamCase{"Silence", {}, 0}),
+        StreamCase{"MarkerThenTooFewCharacters", {0xEE, '4', '5'}, 0}, StreamCase{"Silence", {}, 0}),
     [](const ::testing::TestParamInfo<StreamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BrivexTest, TakesOnlyOneReadingPerCall)
@@ -236,8 +228,7 @@ TEST_F(BrivexTest, EndlessStreamWithoutMarkerGivesUp)
     EXPECT_LT(took, std::chrono::milliseconds(1500));
 }
 
-struct MissingCase
-{
+struct MissingCase {
     const char* name;
     const char* device;
 };
@@ -247,9 +238,7 @@ void PrintTo(const MissingCase& c, std::ostream* out)
     *out << c.name << " (" << c.device << ")";
 }
 
-class MissingPortTest : public BrivexTest, public ::testing::WithParamInterface<MissingCase>
-{
-};
+class MissingPortTest : public BrivexTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingPortTest, ReturnsNothingReadAtOnce)
 {

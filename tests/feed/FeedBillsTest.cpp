@@ -40,13 +40,15 @@ protected:
     void expectBalancesFollowTheJournal(const QList<qint64>& codes)
     {
         for (const qint64 c : codes) {
-            const double nature = value(QStringLiteral("SELECT g.Gr_CrDr = 'CR' FROM AccountMaster a JOIN GroupMaster g "
-                                                       "ON g.Gr_Name = a.Ac_Gr_Name WHERE a.Ac_Code = ?"),
-                                        {c})
-                                      .toInt();
+            const double nature =
+                value(QStringLiteral("SELECT g.Gr_CrDr = 'CR' FROM AccountMaster a JOIN GroupMaster g "
+                                     "ON g.Gr_Name = a.Ac_Gr_Name WHERE a.Ac_Code = ?"),
+                      {c})
+                    .toInt();
             const double opening =
                 value(QStringLiteral("SELECT Ac_Op_Bal FROM AccountMaster WHERE Ac_Code = ?"), {c}).toDouble();
-            const double movement = nature ? journalCredits(c) - journalDebits(c) : journalDebits(c) - journalCredits(c);
+            const double movement = nature ? journalCredits(c) - journalDebits(c)
+                                           : journalDebits(c) - journalCredits(c);
             EXPECT_DOUBLE_EQ(std::abs(storedBalance(c)), std::abs(opening + movement)) << c;
         }
     }
@@ -59,9 +61,10 @@ protected:
 TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
 {
     for (int n = 1; n <= 4; ++n)
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, 1, 2, 5)"),
-                  {n, kDay});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount) VALUES (1, ?, ?, 1, 2, 5)"),
+            {n, kDay});
     addLine(BillKind::Sale, 7, 1, QStringLiteral("saugarasa"), 2, 1000, kDay.addDays(-3));
     addLine(BillKind::Sale, 7, 2, QStringLiteral("paoND"), 2.5, 10.25, kDay.addDays(-3));
     BillSave s = saleOf(7, 12, 2025.63);
@@ -70,7 +73,8 @@ TEST_F(FeedBillsTest, ASaleBillIsStoredWithItsOnePostingAndBothBalances)
 
     EXPECT_EQ(rows(QStringLiteral("OutwardMaster")),
               QStringList{QStringLiteral("1|7|2026-12-19|12|raama|2025.63|-40|1985.63")});
-    EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 7 AND Out_Sales_Date = ?"), {kDay}), 2);
+    EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 7 AND Out_Sales_Date = ?"), {kDay}),
+              2);
     const QSqlRecord j = journalRow(QStringLiteral("OPR_Bill_No = 7"), {});
     EXPECT_EQ(j.value("OPR_TransactionID").toInt(), 5);
     EXPECT_EQ(j.value("OPR_DR_Code").toLongLong(), feedAccount);
@@ -131,7 +135,8 @@ TEST_F(FeedBillsTest, AChangedBillReplacesItsLinesAndItsPosting)
     EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 1")), 1);
     EXPECT_EQ(*bills::journalNoOf(db(), BillKind::Sale, 1), 4);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Bill_No = 1")), 1);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OPR_Amount FROM OtherPaymentReceipt WHERE OPR_Bill_No = 1")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT OPR_Amount FROM OtherPaymentReceipt WHERE OPR_Bill_No = 1")).toDouble(), 30);
 
     bills::loadIntoWorking(db(), BillKind::Purchase, 1);
     addLine(BillKind::Purchase, 1, 1, QStringLiteral("saugarasa"), 6, 10);
@@ -145,7 +150,8 @@ TEST_F(FeedBillsTest, AChangedBillReplacesItsLinesAndItsPosting)
     EXPECT_DOUBLE_EQ(j.value("OPR_Amount").toDouble(), 60);
     EXPECT_EQ(j.value("OPR_Inword").toString(), AmountInWords(db(), QStringLiteral("60.00")));
     // The sale bill of the same number is another bill.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OPR_Amount FROM OtherPaymentReceipt WHERE OPR_Bill_No = 1")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT OPR_Amount FROM OtherPaymentReceipt WHERE OPR_Bill_No = 1")).toDouble(), 30);
     expectBalancesFollowTheJournal({feedAccount, otherAccount, 10, 9, 501});
 }
 

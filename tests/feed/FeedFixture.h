@@ -7,6 +7,6 @@
 namespace kovrel::test {
 
 // The feed engine over a new installation, without widgets.
-class FeedTest : public FeedData<EngineTest> { };
+class FeedTest : public FeedData<EngineTest> {};
 
 } // namespace kovrel::test

@@ -101,11 +101,23 @@ TEST_F(FeedItemsTest, TheDeleteRefusesAnItemInUseByItsStoredName)
         std::function<void()> use;
     };
     const Case cases[] = {
-        {"sale line", [&] { saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("saugarasa"), 1}}); }},
-        {"purchase line", [&] { saveBill(BillKind::Purchase, 1, kDay, 501, {{QStringLiteral("saugarasa"), 1}}); }},
-        {"older inward", [&] { entries::add(db(), EntryKind::Inward, 1, {kDay, 1, {}, QStringLiteral("saugarasa"), 1, 1, 1}); }},
+        {"sale line",
+         [&] {
+             saveBill(BillKind::Sale, 1, kDay, 12, {{QStringLiteral("saugarasa"), 1}});
+         }},
+        {"purchase line",
+         [&] {
+             saveBill(BillKind::Purchase, 1, kDay, 501, {{QStringLiteral("saugarasa"), 1}});
+         }},
+        {"older inward",
+         [&] {
+             entries::add(db(), EntryKind::Inward, 1, {kDay, 1, {}, QStringLiteral("saugarasa"), 1, 1, 1});
+         }},
         {"older outward",
-         [&] { entries::add(db(), EntryKind::Outward, 1, {kDay, 1, QStringLiteral("raama"), QStringLiteral("saugarasa"), 1, 1, 1}); }},
+         [&] {
+             entries::add(db(), EntryKind::Outward, 1,
+                          {kDay, 1, QStringLiteral("raama"), QStringLiteral("saugarasa"), 1, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         for (const char* table : {"KhadyaMaster", "OutwardDetails", "InwardDetails", "AavakMaster", "JavakMaster"})
@@ -165,9 +177,11 @@ TEST_F(FeedItemsTest, OlderEntriesPostNothingAndMoveNoStock)
     EXPECT_EQ(*entries::nextNo(db(), EntryKind::Outward), 1);
     const int journal = count(QStringLiteral("OtherPaymentReceipt"));
     entries::add(db(), EntryKind::Inward, 1, {kDay, 1, {}, QStringLiteral("saugarasa"), 10, 12.5, 125});
-    entries::add(db(), EntryKind::Outward, 1, {kDay, 4, QStringLiteral("raama"), QStringLiteral("saugarasa"), -3, 5, -15});
+    entries::add(db(), EntryKind::Outward, 1,
+                 {kDay, 4, QStringLiteral("raama"), QStringLiteral("saugarasa"), -3, 5, -15});
     EXPECT_EQ(*entries::nextNo(db(), EntryKind::Outward), 5);
-    EXPECT_TRUE(entries::change(db(), EntryKind::Outward, {kDay, 4, QStringLiteral("saama"), QStringLiteral("saugarasa"), 2, 5, 10}));
+    EXPECT_TRUE(entries::change(db(), EntryKind::Outward,
+                                {kDay, 4, QStringLiteral("saama"), QStringLiteral("saugarasa"), 2, 5, 10}));
     EXPECT_FALSE(entries::change(db(), EntryKind::Inward, {kDay, 7, {}, QStringLiteral("saugarasa"), 2, 5, 10}));
     EXPECT_EQ(entries::byNo(db(), EntryKind::Outward, 4)->memberName, QStringLiteral("saama"));
     EXPECT_EQ(rows(QStringLiteral("AavakMaster")), QStringList{QStringLiteral("1|2026-12-19|1|saugarasa|10|12.5|125")});

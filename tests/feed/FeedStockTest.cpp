@@ -16,11 +16,12 @@ protected:
     }
     void addLine(const char* table, const QString& name, double qty)
     {
-        db().exec(QStringLiteral("INSERT INTO %1 (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, Out_Item_Code, "
-                                 "Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, 1, '2026-05-01', 1, '1', ?, 1, "
-                                 "?, ?)")
-                      .arg(QLatin1String(table)),
-                  {name, qty, qty});
+        db().exec(
+            QStringLiteral("INSERT INTO %1 (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, Out_Item_Code, "
+                           "Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, 1, '2026-05-01', 1, '1', ?, 1, "
+                           "?, ?)")
+                .arg(QLatin1String(table)),
+            {name, qty, qty});
     }
     QList<double> closing(const QString& name)
     {
@@ -43,8 +44,8 @@ TEST_F(FeedStockTest, ClosingIsOpeningPlusBoughtLessSoldByName)
     const Case cases[] = {
         {"saugars", 100.0, {50, 25}, {30}, 145},
         {"paoSak", 40.0, {}, {}, 40},
-        {"kaoMDa", QVariant(), {10}, {4}, 6},      // a missing opening counts as 0
-        {"Kalai", 5.0, {}, {12.5}, -7.5},         // more sold than held is stored as it is
+        {"kaoMDa", QVariant(), {10}, {4}, 6}, // a missing opening counts as 0
+        {"Kalai", 5.0, {}, {12.5}, -7.5},     // more sold than held is stored as it is
     };
     int no = 1;
     for (const Case& c : cases) {

@@ -29,7 +29,9 @@ TEST_F(FeedQueryPlanTest, HotFeedStatementsReadNoDataTableInFull)
     const QDate day(2026, 12, 19);
     const QList<HotPath> paths = {
         {"sale bill saved",
-         [&] { saveBill(BillKind::Sale, 2, day, 12, {{QStringLiteral("paoND"), 1}}); },
+         [&] {
+             saveBill(BillKind::Sale, 2, day, 12, {{QStringLiteral("paoND"), 1}});
+         },
          {QStringLiteral("OutwardDetailsTemp")}},
         {"sale bill opened and changed",
          [&] {

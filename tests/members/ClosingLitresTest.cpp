@@ -63,9 +63,10 @@ TEST_F(ClosingLitresTest, AMoveWritesOnlyWhatTheStoredFiguresCarryExactly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("DELETE FROM MembersMaster"));
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
-                                    "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (1, 7, 'raama', ?, ?, ?, ?)"),
-                     {c.cowOpening, c.cowClosing, c.buffOpening, c.buffClosing});
+        db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
+                           "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (1, 7, 'raama', ?, ?, ?, ?)"),
+            {c.cowOpening, c.cowClosing, c.buffOpening, c.buffClosing});
         EXPECT_EQ(members::moveClosingLits(db(), 1, 7, c.cowMove, c.buffMove), c.moved);
         const auto r = db().record(QStringLiteral("SELECT CowClosingLits, BuffClosingLits FROM MembersMaster"));
         ASSERT_TRUE(r);
@@ -78,8 +79,9 @@ TEST_F(ClosingLitresTest, AMoveWritesOnlyWhatTheStoredFiguresCarryExactly)
 
 TEST_F(ClosingLitresTest, AMemberOfAnotherCompanyIsLeftAlone)
 {
-    db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
-                                "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (2, 7, 'raama', 0, 10, 0, 0)"));
+    db().execute(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
+                       "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (2, 7, 'raama', 0, 10, 0, 0)"));
     EXPECT_TRUE(members::moveClosingLits(db(), 1, 7, 500, 0));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CowClosingLits FROM MembersMaster")).toDouble(), 10.0);
 }

@@ -54,12 +54,9 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
         const char* column; // nullptr: no member column
     };
     const Case cases[] = {
-        {u"Thev", "AccThevNo"},
-        {u"DudhPurchase", "AccDudhPurchaseNo"},
-        {u"Advance", "AccAdvanceNo"},
-        {u"KhadyaSale", "AccKhadyaSaleNo"},
-        {u"Kirana Udhari", nullptr},
-        {u"DudhSale", "AccDudhSaleNo"},
+        {u"Thev", "AccThevNo"},       {u"DudhPurchase", "AccDudhPurchaseNo"},
+        {u"Advance", "AccAdvanceNo"}, {u"KhadyaSale", "AccKhadyaSaleNo"},
+        {u"Kirana Udhari", nullptr},  {u"DudhSale", "AccDudhSaleNo"},
     };
     addMember(12, QStringLiteral("]%padk va g`aahk"));
     qint64 previous = largestCode();
@@ -71,18 +68,21 @@ TEST_F(MemberAccountsTest, EachKindGoesToItsGroupAndItsMemberColumn)
         const auto g = db().record(QStringLiteral("SELECT * FROM GroupMaster WHERE Gr_Name = ?"), {group});
         ASSERT_TRUE(g) << kind.toStdString();
 
-        const qint64 code = CreateMemberAccounts(db(), 1, QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "),
-                                                 kind, 12);
+        const qint64 code = CreateMemberAccounts(
+            db(), 1, QStringLiteral("  gaNaoSa") + QString::fromUtf16(k->suffix) + QStringLiteral("  "), kind, 12);
         EXPECT_EQ(code, previous + 1) << kind.toStdString();
         previous = code;
 
         const QSqlRecord a = account(code);
-        EXPECT_EQ(a.value(QStringLiteral("Ac_Name")).toString(), QStringLiteral("gaNaoSa") + QString::fromUtf16(k->suffix));
+        EXPECT_EQ(a.value(QStringLiteral("Ac_Name")).toString(),
+                  QStringLiteral("gaNaoSa") + QString::fromUtf16(k->suffix));
         EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Name")).toString(), group);
         EXPECT_EQ(a.value(QStringLiteral("Ac_Gr_Code")).toLongLong(), g->value(QStringLiteral("Gr_Code")).toLongLong());
-        for (const auto& [mine, theirs] :
-             {std::pair{"Ac_Op_CrDr", "Gr_CrDr"}, {"Ac_Cl_CrDr", "Gr_CrDr"}, {"Ac_Gr_Base_Group", "Gr_Base_Group"},
-              {"Ac_Gr_Statement", "Gr_Statement"}, {"Ac_Gr_Location", "Gr_Location"}})
+        for (const auto& [mine, theirs] : {std::pair{"Ac_Op_CrDr", "Gr_CrDr"},
+                                           {"Ac_Cl_CrDr", "Gr_CrDr"},
+                                           {"Ac_Gr_Base_Group", "Gr_Base_Group"},
+                                           {"Ac_Gr_Statement", "Gr_Statement"},
+                                           {"Ac_Gr_Location", "Gr_Location"}})
             EXPECT_EQ(a.value(QLatin1String(mine)).toString(), g->value(QLatin1String(theirs)).toString())
                 << kind.toStdString() << " " << mine;
         EXPECT_EQ(a.value(QStringLiteral("Ac_Op_Bal")).toDouble(), 0.0);
@@ -130,7 +130,8 @@ TEST_F(MemberAccountsTest, AFailedLinkLeavesNoAccount)
 TEST_F(MemberAccountsTest, AnUnknownKindCreatesNothing)
 {
     const qint64 before = largestCode();
-    EXPECT_THROW(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4), std::invalid_argument);
+    EXPECT_THROW(CreateMemberAccounts(db(), 1, QStringLiteral("gaNaoSa"), QStringLiteral("thev"), 4),
+                 std::invalid_argument);
     EXPECT_EQ(largestCode(), before);
 }
 

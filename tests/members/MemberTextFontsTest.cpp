@@ -10,8 +10,7 @@ namespace {
 
 using members::TextFonts;
 
-class MemberTextFontsTest : public EngineTest
-{
+class MemberTextFontsTest : public EngineTest {
 protected:
     static members::MemberEntry entry(qint64 no, const QString& name)
     {
@@ -30,16 +29,13 @@ protected:
     // What a report joining the member reads, field by field.
     TextFonts reported(qint64 memberNo)
     {
-        const auto r = db().record(QStringLiteral("SELECT ") +
-                                       members::marathiExpression(members::TextField::BankName, QStringLiteral("m")) +
-                                       QStringLiteral(", ") +
-                                       members::marathiExpression(members::TextField::BranchName, QStringLiteral("m")) +
-                                       QStringLiteral(", ") +
-                                       members::marathiExpression(members::TextField::PayTo, QStringLiteral("m")) +
-                                       QStringLiteral(", ") +
-                                       members::marathiExpression(members::TextField::Ifsc, QStringLiteral("m")) +
-                                       QStringLiteral(" FROM MembersMaster m WHERE m.MemberNo = ?"),
-                                   {memberNo});
+        const auto r = db().record(
+            QStringLiteral("SELECT ") + members::marathiExpression(members::TextField::BankName, QStringLiteral("m")) +
+                QStringLiteral(", ") + members::marathiExpression(members::TextField::BranchName, QStringLiteral("m")) +
+                QStringLiteral(", ") + members::marathiExpression(members::TextField::PayTo, QStringLiteral("m")) +
+                QStringLiteral(", ") + members::marathiExpression(members::TextField::Ifsc, QStringLiteral("m")) +
+                QStringLiteral(" FROM MembersMaster m WHERE m.MemberNo = ?"),
+            {memberNo});
         EXPECT_TRUE(r.has_value());
         return r ? TextFonts{r->value(0).toBool(), r->value(1).toBool(), r->value(2).toBool(), r->value(3).toBool()}
                  : TextFonts{};

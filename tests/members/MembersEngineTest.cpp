@@ -9,8 +9,7 @@ namespace kovrel::test {
 
 namespace {
 
-class MemberEngineTest : public EngineTest
-{
+class MemberEngineTest : public EngineTest {
 protected:
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
     int count(const QString& table, const QString& where = QStringLiteral("1"))
@@ -47,8 +46,7 @@ protected:
 // only has no milk-sale account.
 TEST_F(MemberEngineTest, ANewMembersRowKeepsTheCodesOfItsOwnAccounts)
 {
-    const struct
-    {
+    const struct {
         qint64 no;
         const char* name;
         QString type;
@@ -58,8 +56,7 @@ TEST_F(MemberEngineTest, ANewMembersRowKeepsTheCodesOfItsOwnAccounts)
         {2, "shama", members::Producer, false},
         {3, "tisra", members::ProducerAndCustomer, true},
     };
-    const struct
-    {
+    const struct {
         const char* kind;
         const char* column;
     } links[] = {{"Thev", "AccThevNo"},
@@ -138,7 +135,8 @@ TEST_F(MemberEngineTest, AnAddBeyondTheLargestNumbersIsRefused)
     EXPECT_EQ(count(QStringLiteral("AccountMaster")), accounts + 1);
     EXPECT_EQ(count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = 3")), 0);
 
-    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 2147483647, 'y')"));
+    db().exec(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 2147483647, 'y')"));
     EXPECT_THROW(members::nextMemberNo(db()), DbError);
 }
 

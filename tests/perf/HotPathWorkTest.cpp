@@ -134,20 +134,24 @@ void smallSociety(Database& db)
 void addYearOfOthers(Database& db)
 {
     Transaction t(db);
+    db.execute(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), m(no) AS "
+                              "(SELECT 101 UNION ALL "
+                              "SELECT no + 1 FROM m WHERE no < 104), s(shift, animal) AS (VALUES (?, ?), (?, ?)) "
+                              "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                              "MemberNo, MemberName, "
+                              "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || "
+                              "n || ' days'), shift, "
+                              "no, no, 'gaolaa', animal, 8, 4.5, 32, 256, 8.5, 28, 'gaava' FROM d, m, s"),
+               {Morning, Cow, Evening, Buffalo});
     db.execute(QStringLiteral(
-        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), m(no) AS (SELECT 101 UNION ALL "
-        "SELECT no + 1 FROM m WHERE no < 104), s(shift, animal) AS (VALUES (?, ?), (?, ?)) "
-        "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
-        "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || n || ' days'), shift, "
-        "no, no, 'gaolaa', animal, 8, 4.5, 32, 256, 8.5, 28, 'gaava' FROM d, m, s"),
-        {Morning, Cow, Evening, Buffalo});
-    db.execute(QStringLiteral(
-        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), k(no, code) AS (VALUES (1, 3), "
-        "(2, 5), (3, 6), (4, 3), (5, 5), (6, 6), (7, 3), (8, 5)) "
-        "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, OPR_CR_Code, "
-        "OPR_Amount, OPR_Narration, OPR_VoucherType) SELECT 1, no, date('2025-04-01', '+' || n || ' days'), code, 2, "
-        "100 + no, 'naaoMd', ? FROM d, k"),
-        {vouchertype::kJournal});
+                   "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), k(no, code) AS "
+                   "(VALUES (1, 3), "
+                   "(2, 5), (3, 6), (4, 3), (5, 5), (6, 6), (7, 3), (8, 5)) "
+                   "INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, OPR_CR_Code, "
+                   "OPR_Amount, OPR_Narration, OPR_VoucherType) SELECT 1, no, date('2025-04-01', '+' || n || ' days'), "
+                   "code, 2, "
+                   "100 + no, 'naaoMd', ? FROM d, k"),
+               {vouchertype::kJournal});
     t.commit();
 }
 
@@ -157,13 +161,15 @@ void addYearOfMember(Database& db, qint64 member)
 {
     addYearOfOthers(db);
     Transaction t(db);
-    db.execute(QStringLiteral(
-        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), s(shift, animal, liters) AS "
-        "(VALUES (?, ?, 9.5), (?, ?, 5.25)) "
-        "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, MemberName, "
-        "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || n || ' days'), shift, "
-        "?, ?, 'sabhaasad', animal, liters, 4.5, 32, liters * 32, 8.5, 28, 'gaava' FROM d, s"),
-        {Morning, Cow, Evening, Buffalo, member, member});
+    db.execute(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), s(shift, "
+                              "animal, liters) AS "
+                              "(VALUES (?, ?, 9.5), (?, ?, 5.25)) "
+                              "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                              "MemberNo, MemberName, "
+                              "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || "
+                              "n || ' days'), shift, "
+                              "?, ?, 'sabhaasad', animal, liters, 4.5, 32, liters * 32, 8.5, 28, 'gaava' FROM d, s"),
+               {Morning, Cow, Evening, Buffalo, member, member});
     PouringStore(db, 1).UpdateMemberClosingLitres(member);
     t.commit();
 }
@@ -214,12 +220,15 @@ void addYearOfOlderPayments(Database& db)
     addYearOfOthers(db);
     Transaction t(db);
     db.execute(QStringLiteral(
-        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 10 FROM d WHERE n < 360), m(no) AS (SELECT 101 UNION ALL "
-        "SELECT no + 1 FROM m WHERE no < 104) INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+        "WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 10 FROM d WHERE n < 360), m(no) AS (SELECT 101 UNION "
+        "ALL "
+        "SELECT no + 1 FROM m WHERE no < 104) INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, "
+        "TranId, "
         "MemberNo, MemberName, NetAmount) SELECT 1, date('2025-04-01', '+' || n || ' days'), date('2025-04-01', '+' || "
         "(n + 9) || ' days'), date('2025-04-01', '+' || (n + 9) || ' days'), no - 100, no, 'gaolaa', 900 FROM d, m"));
-    db.execute(QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
-                              "Amount) SELECT CompanyId, PaymentDate, 0, MemberNo, 'gaaya zova', 25 FROM MilkPayments"));
+    db.execute(
+        QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, TranDate, TranId, MemberNo, AdvanceType, "
+                       "Amount) SELECT CompanyId, PaymentDate, 0, MemberNo, 'gaaya zova', 25 FROM MilkPayments"));
     t.commit();
 }
 
@@ -229,8 +238,7 @@ billing::RegisterRange society()
 }
 
 const HotPath kPaths[] = {
-    {"pouring save", [](Database& db) { PouringStore(db, 1).loadShift(kShiftDay, Morning); },
-     counted([](Database& db) {
+    {"pouring save", [](Database& db) { PouringStore(db, 1).loadShift(kShiftDay, Morning); }, counted([](Database& db) {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      })},
@@ -273,8 +281,8 @@ const HotPath kPaths[] = {
          EXPECT_EQ(billing::saveBill(db, bill, *member, true).outcome, billing::SaveOutcome::Saved);
      })},
     {"payment run", {}, counted([](Database& db) {
-         const billing::RunReport r = billing::runBills(db, 1, kFrom, kTo, 1, kLastMember,
-                                                        billing::RunKind::WithPostings, {});
+         const billing::RunReport r =
+             billing::runBills(db, 1, kFrom, kTo, 1, kLastMember, billing::RunKind::WithPostings, {});
          EXPECT_EQ(r.billed.size(), kMembers);
      })},
     {"refund run", {}, counted([](Database& db) {
@@ -286,7 +294,9 @@ const HotPath kPaths[] = {
          EXPECT_EQ(refunds::run(db, refunds::plan(db, 1), s).written, kMembers);
      })},
     // The older model's payment of the society's members for the period, one transaction a member.
-    {"older payment run", {}, counted([](Database& db) {
+    {"older payment run",
+     {},
+     counted([](Database& db) {
          const previous::RunResult r = previous::runPayments(db, {1, kFrom, kTo, kTo, 1, kMembers, false, false, 0});
          EXPECT_EQ(r.saved, kMembers);
      }),
@@ -341,9 +351,8 @@ const HotPath kPaths[] = {
                                    "VALUES (1, ?, 'navaa', 'gaava', ?)"),
                     {member, Cow});
          const PouringSettings settings = readPouringSettings(db, 1);
-         return workOf(db, [&] {
-             EXPECT_EQ(store.save(pouringOf(member, kShiftDay, number), settings), SaveOutcome::Saved);
-         });
+         return workOf(
+             db, [&] { EXPECT_EQ(store.save(pouringOf(member, kShiftDay, number), settings), SaveOutcome::Saved); });
      },
      [](Database& db) { pourShift(db, 11, 1000); }},
 };
@@ -459,8 +468,7 @@ const MemberRun kMemberRuns[] = {
      }},
     {"older payment run",
      [](Database& db, int members) {
-         const previous::RunResult r =
-             previous::runPayments(db, {1, kFrom, kTo, kTo, 1, kLastMember, false, false, 0});
+         const previous::RunResult r = previous::runPayments(db, {1, kFrom, kTo, kTo, 1, kLastMember, false, false, 0});
          EXPECT_EQ(r.saved, members);
      }},
 };
@@ -495,8 +503,8 @@ TEST_P(PreparedStatementsTest, ARunOfTwiceTheMembersPreparesNoMore)
     const qint64 once = half.authorizedActions() - onceFrom;
     half.close();
     EXPECT_GT(once, 0);
-    EXPECT_LE(twice, once) << run.name << ": " << once << " actions prepared for " << kMembers << " members, "
-                           << twice << " for " << 2 * kMembers;
+    EXPECT_LE(twice, once) << run.name << ": " << once << " actions prepared for " << kMembers << " members, " << twice
+                           << " for " << 2 * kMembers;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PreparedStatementsTest, ::testing::ValuesIn(kMemberRuns),

@@ -33,9 +33,10 @@ protected:
     }
     void pouring(qint64 no, const QDate& date, const QString& shift, const QString& animal, double litres, double rate)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                 "MemberNo, Animal, Liters, Fat, Rate, Amount) VALUES (1, ?, ?, 1, ?, ?, ?, 4.5, ?, ?)"),
-                  {date, shift, no, animal, litres, rate, litres * rate});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, Animal, Liters, Fat, Rate, Amount) VALUES (1, ?, ?, 1, ?, ?, ?, 4.5, ?, ?)"),
+            {date, shift, no, animal, litres, rate, litres * rate});
     }
     // Two pourings a day over the days: cow in the morning, buffalo in the evening.
     void pourings(qint64 no, const QDate& first, const QDate& last, double cow, double buff)

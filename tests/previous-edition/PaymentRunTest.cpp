@@ -37,7 +37,8 @@ TEST_F(PaymentRunTest, PaysEachMemberWithConsecutiveBillNumbersAndListsThoseWith
     EXPECT_EQ(r.saved, 4);
     EXPECT_EQ(seen, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8}));
     QList<qint64> bills;
-    for (const QSqlRecord& row : db().records(QStringLiteral("SELECT MemberNo, TranId FROM MilkPayments ORDER BY MemberNo")))
+    for (const QSqlRecord& row :
+         db().records(QStringLiteral("SELECT MemberNo, TranId FROM MilkPayments ORDER BY MemberNo")))
         bills << row.value(0).toLongLong() * 100 + row.value(1).toLongLong();
     EXPECT_EQ(bills, (QList<qint64>{101, 202, 503, 704}));
     EXPECT_EQ(r.withoutMilk, (QList<qint64>{3}));
@@ -60,8 +61,9 @@ TEST_F(PaymentRunTest, ASecondRunSavesNothingAndNamesEachPaidMemberOnce)
     EXPECT_EQ(again.saved, 0);
     EXPECT_EQ(again.alreadyPaid, (QList<qint64>{1, 2, 5, 7}));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(runMessage(again),
-              QStringLiteral("Milk Payments for this member and milk collection period already exist  MemberNo:1, 2, 5, 7"));
+    EXPECT_EQ(
+        runMessage(again),
+        QStringLiteral("Milk Payments for this member and milk collection period already exist  MemberNo:1, 2, 5, 7"));
     EXPECT_EQ(count(QStringLiteral("ShortMemberList")), 1); // emptied at the start of each run
 }
 
@@ -98,7 +100,8 @@ TEST_F(PaymentRunTest, StatementsUseTheirIndexes)
     };
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(u'\n').toStdString();
-    const QStringList lines = readsNotBy(db(), paths, QStringLiteral("MilkPaymentsDetails"), QStringLiteral("TranDate"));
+    const QStringList lines =
+        readsNotBy(db(), paths, QStringLiteral("MilkPaymentsDetails"), QStringLiteral("TranDate"));
     EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
 }
 

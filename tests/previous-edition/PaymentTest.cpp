@@ -44,8 +44,8 @@ TEST_F(HandWorkedPayment, WorksOutTheFiguresAsTheBoxesShowThem)
     EXPECT_DOUBLE_EQ(p.milkAmount, 2812.5);
     EXPECT_DOUBLE_EQ(p.cowDeposit, 22.5);
     EXPECT_DOUBLE_EQ(p.buffDeposit, 24.38);
-    const QList<DeductionLine> lines = {{1, words::kAdvance, 400}, {2, words::kFeed, 300},
-                                        {0, words::kPreviousBalance, 800}, {10, words::kOther, 10}};
+    const QList<DeductionLine> lines = {
+        {1, words::kAdvance, 400}, {2, words::kFeed, 300}, {0, words::kPreviousBalance, 800}, {10, words::kOther, 10}};
     EXPECT_EQ(p.lines, lines);
     EXPECT_DOUBLE_EQ(p.previousAdvance, 800);
     EXPECT_DOUBLE_EQ(p.advanceDue, 1510);
@@ -61,13 +61,14 @@ TEST_F(HandWorkedPayment, StoresTheRowTheLinesTheRecoveryAndTheMemberFigures)
     const SaveOutcome o = pay(request(5));
     ASSERT_EQ(o.refusal, Refusal::None);
     EXPECT_EQ(o.billNo, 1);
-    const auto r = db().record(QStringLiteral("SELECT TranId, Animal, Liters, Amount, Kapat, NetAmount, PreviousBalance, "
-                                              "CurrentBalance, TotalUchal, ThevKapatCow, ThevKapatBuff, LitersCow, "
-                                              "LitersBuff, CowAmount, BuffAmount, FixedKapat, PreviousAdvance, "
-                                              "PaymentDate, MemberName FROM MilkPayments"));
+    const auto r =
+        db().record(QStringLiteral("SELECT TranId, Animal, Liters, Amount, Kapat, NetAmount, PreviousBalance, "
+                                   "CurrentBalance, TotalUchal, ThevKapatCow, ThevKapatBuff, LitersCow, "
+                                   "LitersBuff, CowAmount, BuffAmount, FixedKapat, PreviousAdvance, "
+                                   "PaymentDate, MemberName FROM MilkPayments"));
     ASSERT_TRUE(r);
-    const double expected[] = {1, 0, 77.5, 2812.5, 1556.88, 1255.62, 800, 0, 1510, 22.5, 24.38, 45, 32.5, 1350, 1462.5,
-                               10, 800};
+    const double expected[] = {1,    0,     77.5, 2812.5, 1556.88, 1255.62, 800, 0,  1510,
+                               22.5, 24.38, 45,   32.5,   1350,    1462.5,  10,  800};
     for (int i = 0; i < 17; ++i) {
         if (i != 1) {
             EXPECT_DOUBLE_EQ(r->value(i).toDouble(), expected[i]) << r->fieldName(i).toStdString();
@@ -80,10 +81,11 @@ TEST_F(HandWorkedPayment, StoresTheRowTheLinesTheRecoveryAndTheMemberFigures)
     QStringList lines;
     for (const QSqlRecord& l : db().records(QStringLiteral("SELECT TranDate, TranId, AdvanceType, Amount FROM "
                                                            "MilkPaymentsDetails ORDER BY rowid")))
-        lines << QStringLiteral("%1 %2 %3 %4").arg(l.value(0).toString(), l.value(1).toString(), l.value(2).toString(),
-                                                     l.value(3).toString());
-    EXPECT_EQ(lines, (QStringList{"2026-12-10 0 ]cala 400", "2026-12-10 0 KaV 300", "2026-12-10 0 maagaIla baakI 800",
-                                  "2026-12-10 0 [tr 10", "2026-12-10 0 gaaya zova 22.5", "2026-12-10 0 mhOsa zova 24.38"}));
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(l.value(0).toString(), l.value(1).toString(), l.value(2).toString(), l.value(3).toString());
+    EXPECT_EQ(lines,
+              (QStringList{"2026-12-10 0 ]cala 400", "2026-12-10 0 KaV 300", "2026-12-10 0 maagaIla baakI 800",
+                           "2026-12-10 0 [tr 10", "2026-12-10 0 gaaya zova 22.5", "2026-12-10 0 mhOsa zova 24.38"}));
     EXPECT_EQ(count(QStringLiteral("MilkPaymentsDetailsTemp")), 6);
 
     const auto recovery = db().record(QStringLiteral("SELECT TranDate, TranId, Amount FROM AdvanceReceipt WHERE "
@@ -94,8 +96,9 @@ TEST_F(HandWorkedPayment, StoresTheRowTheLinesTheRecoveryAndTheMemberFigures)
     EXPECT_DOUBLE_EQ(recovery->value(2).toDouble(), 1500);
 
     // 100 - 1255.62 - 22.50 - 24.38 + 1510; deposits 5 + 22.50 and 6 + 24.38; advance 1800 - 1510.
-    const auto m = db().record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal FROM "
-                                              "MembersMaster WHERE MemberNo = 5"));
+    const auto m =
+        db().record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal FROM "
+                                   "MembersMaster WHERE MemberNo = 5"));
     EXPECT_DOUBLE_EQ(m->value(0).toDouble(), 307.5);
     EXPECT_DOUBLE_EQ(m->value(1).toDouble(), 27.5);
     EXPECT_DOUBLE_EQ(m->value(2).toDouble(), 30.38);
@@ -234,7 +237,7 @@ TEST(AdvanceBounds, KeptBetweenZeroAndTheLowerOfDueAndMilkLessDeposits)
     }
 }
 
-class Refusals : public HandWorkedPayment { };
+class Refusals : public HandWorkedPayment {};
 
 TEST_F(Refusals, AnOverlappingPeriodOrASecondPaymentOnTheBillDate)
 {

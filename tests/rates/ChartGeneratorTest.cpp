@@ -17,7 +17,8 @@ TEST_F(ChartGeneratorTest, RangesIncludeBothEnds)
     struct Case {
         double from, to;
         int values;
-    } cases[] = {{3.0, 4.2, 13}, {7.5, 9.2, 18}, {8.0, 8.9, 10}, {3.0, 3.0, 1}, {0.1 + 0.2, 0.3 + 0.6, 7}, {8.2, 8.0, 0}};
+    } cases[] = {{3.0, 4.2, 13}, {7.5, 9.2, 18}, {8.0, 8.9, 10}, {3.0, 3.0, 1}, {0.1 + 0.2, 0.3 + 0.6, 7},
+                 {8.2, 8.0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(tenthSteps(c.from, c.to).size(), c.values) << c.from << " " << c.to;
     EXPECT_EQ(tenthSteps(3.0, 4.2).last(), 4.2);

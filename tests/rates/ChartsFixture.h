@@ -23,7 +23,7 @@ protected:
         this->db().exec(QStringLiteral("DELETE FROM CityMaster"));
         for (const char* c : {"Aasra", "Baner"})
             this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (?, ?)"),
-                      {company, QString::fromLatin1(c)});
+                            {company, QString::fromLatin1(c)});
     }
 
     static QDate d(const char* text) { return dates::parseDateText(QString::fromLatin1(text)); }
@@ -38,16 +38,17 @@ protected:
     void pouring(const QString& date, int no, const QString& centre, const QString& animal, double liters,
                  const QVariant& fat, const QVariant& snf, double rate, int companyId = -1)
     {
-        this->db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                 "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
-                                 "VALUES (?, ?, 'sakaL', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {companyId < 0 ? company : companyId, d(date.toLatin1().constData()), no, no, animal, centre, liters,
-                   fat, snf, rate, liters * rate});
+        this->db().exec(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
+                           "VALUES (?, ?, 'sakaL', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {companyId < 0 ? company : companyId, d(date.toLatin1().constData()), no, no, animal, centre, liters, fat,
+             snf, rate, liters * rate});
     }
     QString rateAndAmount(int no)
     {
-        const auto r = this->db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionNo = ?"),
-                                   {no});
+        const auto r =
+            this->db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionNo = ?"), {no});
         return r ? r->value(0).toString() + QLatin1Char('/') + r->value(1).toString() : QString();
     }
 

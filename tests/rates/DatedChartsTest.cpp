@@ -22,8 +22,12 @@ TEST(ChartText, NumbersAndNames)
         const char* twoDecimals;
     };
     const Case cases[] = {
-        {3.0 + 0.1, "3.1", "3.1", "3.1"}, {4.0, "4", "4", "4"},         {4.56, "4.56", "4.6", "4.56"},
-        {25.50, "25.5", "25.5", "25.5"},  {27.333, "27.333", "27.3", "27.33"}, {0.55 + 0.05, "0.6", "0.6", "0.6"},
+        {3.0 + 0.1, "3.1", "3.1", "3.1"},
+        {4.0, "4", "4", "4"},
+        {4.56, "4.56", "4.6", "4.56"},
+        {25.50, "25.5", "25.5", "25.5"},
+        {27.333, "27.333", "27.3", "27.33"},
+        {0.55 + 0.05, "0.6", "0.6", "0.6"},
         {0.0, "0", "0", "0"},
     };
     for (const Case& c : cases) {
@@ -47,14 +51,15 @@ protected:
     }
     void snfRow(const char* centre, double fat, double snf, double cow, double buff)
     {
-        db().exec(QStringLiteral("INSERT INTO NewFatSnfRates (City, Fat, Snf, CowRate, BuffRate) VALUES (?, ?, ?, ?, ?)"),
-                  {QString::fromLatin1(centre), fat, snf, cow, buff});
+        db().exec(
+            QStringLiteral("INSERT INTO NewFatSnfRates (City, Fat, Snf, CowRate, BuffRate) VALUES (?, ?, ?, ?, ?)"),
+            {QString::fromLatin1(centre), fat, snf, cow, buff});
     }
     QStringList work(const Kind& k, const char* centre)
     {
         QStringList out;
-        for (const auto& r : db().records(
-                 QStringLiteral("SELECT * FROM %1 WHERE City = ? ORDER BY rowid").arg(k.work), {QString::fromLatin1(centre)})) {
+        for (const auto& r : db().records(QStringLiteral("SELECT * FROM %1 WHERE City = ? ORDER BY rowid").arg(k.work),
+                                          {QString::fromLatin1(centre)})) {
             QStringList cells;
             for (int i = 1; i < r.count(); ++i)
                 cells << r.value(i).toString();
@@ -152,7 +157,8 @@ TEST_F(DatedCharts, NewAndReSavedVersionsKeepOneDatesRowAndTheSameText)
         EXPECT_EQ(count(k.dates), 1);
         EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM %2").arg(k.fileColumn, k.dates)).toString(),
                   QLatin1String(c.table));
-        EXPECT_EQ(value(QStringLiteral("SELECT FromDate FROM %1").arg(k.dates)).toString(), QLatin1String("2015-04-01"));
+        EXPECT_EQ(value(QStringLiteral("SELECT FromDate FROM %1").arg(k.dates)).toString(),
+                  QLatin1String("2015-04-01"));
         const QString table = QString::fromLatin1(c.table);
         QStringList aasra;
         for (const QString& r : rowsOf(table))
@@ -228,9 +234,9 @@ TEST_F(DatedCharts, GetFatRateOverTwoCentresAndTwoVersions)
         {QDate(2010, 3, 1), 4.5, "gaaya", "Aasra", "25.00"},  // before every version: the oldest
         {QDate(2010, 5, 31), 4.5, "gaaya", "Aasra", "25.00"}, // between: the one before
         {QDate(2010, 6, 1), 4.5, "gaaya", "Aasra", "30.00"},
-        {QDate(2011, 1, 1), 4.0, "gaaya", "Aasra", "29.00"},  // a whole fat is held as 4
+        {QDate(2011, 1, 1), 4.0, "gaaya", "Aasra", "29.00"}, // a whole fat is held as 4
         {QDate(2011, 1, 1), 4.0, "mhOsa", "Aasra", "34.00"},
-        {QDate(2011, 1, 1), 4.5, "gaaya", "Baner", "15.00"},  // the newest version lacks Baner
+        {QDate(2011, 1, 1), 4.5, "gaaya", "Baner", "15.00"}, // the newest version lacks Baner
         {QDate(2011, 1, 1), 5.1, "gaaya", "Aasra", "0.00"},
         {QDate(2011, 1, 1), 4.5, "gaaya", "Kharadi", nullptr},
     };
@@ -241,7 +247,7 @@ TEST_F(DatedCharts, GetFatRateOverTwoCentresAndTwoVersions)
             continue;
         }
         EXPECT_EQ(r.value_or(QStringLiteral("none")), QLatin1String(c.rate))
-                << c.date.toString(Qt::ISODate).toStdString() << " " << c.centre;
+            << c.date.toString(Qt::ISODate).toStdString() << " " << c.centre;
     }
 }
 
@@ -261,8 +267,11 @@ TEST_F(DatedCharts, ADateWhoseVersionHasANameOfAnotherFormIsRefused)
         const char* stored;
     };
     const Case cases[] = {
-        {&fatOnly(), "FatRates"},  {&fatOnly(), "SNF010610"}, {&fatSnf(), "Fat010610"},
-        {&fatOnly(), "fat010610"}, {&fatOnly(), "Fat010610; DROP TABLE FatRates"},
+        {&fatOnly(), "FatRates"},
+        {&fatOnly(), "SNF010610"},
+        {&fatSnf(), "Fat010610"},
+        {&fatOnly(), "fat010610"},
+        {&fatOnly(), "Fat010610; DROP TABLE FatRates"},
     };
     for (const Case& c : cases) {
         const Kind& k = *c.kind;
@@ -346,8 +355,8 @@ TEST_F(DatedCharts, ReRatingPricesTheCentresPouringsFromTheDate)
         db().exec(QStringLiteral("DELETE FROM MilkCollections"));
         int no = 0;
         for (const Pouring& p : pourings) {
-            pouring(QString::fromLatin1(p.date), ++no, QString::fromLatin1(p.centre), QString::fromLatin1(p.animal),
-                    10, p.fat, p.snf, 20, p.companyId);
+            pouring(QString::fromLatin1(p.date), ++no, QString::fromLatin1(p.centre), QString::fromLatin1(p.animal), 10,
+                    p.fat, p.snf, 20, p.companyId);
             // The amounts are stale, so a recomputed one shows.
             db().exec(QStringLiteral("UPDATE MilkCollections SET Amount = 100 WHERE CollectionNo = ?"), {no});
         }
@@ -363,14 +372,17 @@ TEST_F(DatedCharts, ReRatingPricesTheCentresPouringsFromTheDate)
 
 TEST_F(DatedCharts, APaidPeriodEndingOnOrAfterTheDateCovers)
 {
-    db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, MemberNo) VALUES (?, '2015-03-21', "
-                             "'2015-03-31', 7)"),
-              {company});
-    db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, MemberNo) VALUES (2, '2015-04-01', "
-                             "'2015-04-10', 7)"));
+    db().exec(
+        QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, MemberNo) VALUES (?, '2015-03-21', "
+                       "'2015-03-31', 7)"),
+        {company});
+    db().exec(
+        QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, MemberNo) VALUES (2, '2015-04-01', "
+                       "'2015-04-10', 7)"));
     EXPECT_TRUE(rates::paidPeriodReaches(db(), company, QDate(2015, 3, 31)));
     EXPECT_TRUE(rates::paidPeriodReaches(db(), company, QDate(2015, 3, 1)));
-    EXPECT_FALSE(rates::paidPeriodReaches(db(), company, QDate(2015, 4, 1))) << "another company's periods do not count";
+    EXPECT_FALSE(rates::paidPeriodReaches(db(), company, QDate(2015, 4, 1)))
+        << "another company's periods do not count";
 }
 
 } // namespace

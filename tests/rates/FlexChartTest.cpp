@@ -61,7 +61,8 @@ TEST(FlexChart, StepEditsReDeriveFromTheirAnchor)
     for (int row = 1; row < snf.rows; ++row)
         for (int c = 1; c < 5; ++c)
             EXPECT_EQ(snf.at(row, c), built.at(row, c)) << row << "," << c;
-    EXPECT_EQ(rowTexts(snf, 1, 2), (QStringList{"0.10 0.10 0.10 0.30 0.30 0.30", "20.00 20.10 20.20 20.50 20.80 21.10"}));
+    EXPECT_EQ(rowTexts(snf, 1, 2),
+              (QStringList{"0.10 0.10 0.10 0.30 0.30 0.30", "20.00 20.10 20.20 20.50 20.80 21.10"}));
 
     TextGrid fat = built;
     cutToChart(fat, r);
@@ -70,10 +71,9 @@ TEST(FlexChart, StepEditsReDeriveFromTheirAnchor)
     for (int row = 1; row < 6; ++row)
         for (int c = 1; c < fat.cols; ++c)
             EXPECT_EQ(fat.at(row, c), built.at(row, c)) << row << "," << c;
-    EXPECT_EQ(rowTexts(fat, 5, 8, 1), (QStringList{"0.50 21.50 21.60 21.70 21.80 21.90 22.00",
-                                                   "1 22.50 22.60 22.70 22.80 22.90 23.00",
-                                                   "1.00 23.50 23.60 23.70 23.80 23.90 24.00",
-                                                   "1.00 24.50 24.60 24.70 24.80 24.90 25.00"}));
+    EXPECT_EQ(rowTexts(fat, 5, 8, 1),
+              (QStringList{"0.50 21.50 21.60 21.70 21.80 21.90 22.00", "1 22.50 22.60 22.70 22.80 22.90 23.00",
+                           "1.00 23.50 23.60 23.70 23.80 23.90 24.00", "1.00 24.50 24.60 24.70 24.80 24.90 25.00"}));
 }
 
 // Saving 31 fats by 11 SNF values writes 341 rows, the 31 of SNF 8.0 first.

@@ -39,9 +39,7 @@ WorkbookSheet sheetOf(std::initializer_list<std::pair<const char*, const char*>>
     return s;
 }
 
-class ImportTest : public RatesTest
-{
-};
+class ImportTest : public RatesTest {};
 
 // Memory in kB from /proc/self/status: the resident size now ("VmRSS") or the most held since the peak was
 // last reset ("VmHWM"); -1 where the system does not tell.
@@ -105,7 +103,8 @@ TEST_F(ImportTest, ABadCellIsNamedAndNothingWritten)
          "Cell C1 holds an SNF with more than one decimal: 8.15."},
         {"rate text", sheetOf({{"B1", "8"}, {"C1", "8.1"}, {"A2", "3"}, {"B2", "25"}, {"C2", "abc"}}),
          "Cell C2 does not hold a rate: \"abc\"."},
-        {"rate empty", sheetOf({{"B1", "8"}, {"C1", "8.1"}, {"A2", "3"}, {"B2", "25"}}), "Cell C2 does not hold a rate: \"\"."},
+        {"rate empty", sheetOf({{"B1", "8"}, {"C1", "8.1"}, {"A2", "3"}, {"B2", "25"}}),
+         "Cell C2 does not hold a rate: \"\"."},
         {"no fat", sheetOf({{"B1", "8"}}), "Cell A2 has no fat."},
     };
     for (const Case& c : cases) {
@@ -315,6 +314,5 @@ TEST_F(ImportTest, AMissingWorkbookReaderRefusesTheImport)
     EXPECT_EQ(count(kCowChart), 0);
     EXPECT_TRUE(importRateChart(db(), kCowChart, june1, gaava, fixture("chart.xlsx")).ok);
 }
-
 
 } // namespace

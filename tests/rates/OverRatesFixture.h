@@ -8,8 +8,7 @@ namespace kovrel::test {
 
 // Members 12 and 14 for the over-rates by fat.
 template <class Base>
-class OverRatesOn : public RatesOn<Base>
-{
+class OverRatesOn : public RatesOn<Base> {
 protected:
     void SetUp() override
     {
@@ -21,9 +20,12 @@ protected:
     QStringList rows(int member)
     {
         QStringList out;
-        for (const QSqlRecord& r :
-             this->db().records("SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? ORDER BY Fat", {member}))
-            out << QStringLiteral("%1|%2|%3").arg(r.value(0).toDouble()).arg(r.value(1).toDouble()).arg(r.value(2).toDouble());
+        for (const QSqlRecord& r : this->db().records(
+                 "SELECT Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? ORDER BY Fat", {member}))
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(r.value(0).toDouble())
+                       .arg(r.value(1).toDouble())
+                       .arg(r.value(2).toDouble());
         return out;
     }
 };

@@ -8,9 +8,7 @@ using namespace kovrel;
 using namespace kovrel::rates;
 using kovrel::test::RatesTest;
 
-class PurchaseChartsTest : public RatesTest
-{
-};
+class PurchaseChartsTest : public RatesTest {};
 
 const QDate june1(2026, 6, 1);
 const QDate june10(2026, 6, 10);
@@ -30,15 +28,15 @@ TEST_F(PurchaseChartsTest, PouringRateIsTheNewestCellOnOrBeforeThePouring)
         double fat, snf;
         double rate;
     } cases[] = {
-        {"gaaya", QDate(2026, 5, 31), 3.5, 8.5, 0},  // before the first version
-        {"gaaya", june1, 3.5, 8.5, 30},              // on a version's date
-        {"gaaya", QDate(2026, 6, 5), 3.5, 8.5, 30},  // the later version is not yet in force
+        {"gaaya", QDate(2026, 5, 31), 3.5, 8.5, 0}, // before the first version
+        {"gaaya", june1, 3.5, 8.5, 30},             // on a version's date
+        {"gaaya", QDate(2026, 6, 5), 3.5, 8.5, 30}, // the later version is not yet in force
         {"gaaya", june10, 3.5, 8.5, 31},
         {"gaaya", QDate(2026, 6, 12), 3.6, 8.5, 30.5}, // the 10 June version lacks the cell
         {"gaaya", QDate(2026, 6, 12), 3.7, 8.5, 0},
-        {" gaaya ", june10, 3.5, 8.5, 31},           // the animal word is trimmed
+        {" gaaya ", june10, 3.5, 8.5, 31}, // the animal word is trimmed
         {"mhOsa", june10, 3.5, 8.5, 40},
-        {"anything", june10, 3.5, 8.5, 40},          // any other word is buffalo
+        {"anything", june10, 3.5, 8.5, 40}, // any other word is buffalo
         {"gaaya", june10, 3.5, 8.4, 0},
         {"gaaya", june10, 3.0 + 0.5, 8.0 + 0.5, 31}, // computed fat and SNF match the stored tenths
     };
@@ -79,7 +77,8 @@ TEST_F(PurchaseChartsTest, CopyListAndNextDate)
     WriteChartCell(db(), kCowChart, june1, gaava, 3.6, 8.5, 30.5);
     WriteChartCell(db(), kCowChart, june10, gaava, 3.5, 8.5, 31);
     CopyChartVersion(db(), kCowChart, june1, gaava, vaaDI);
-    EXPECT_EQ(cells(kCowChart, june1, vaaDI), (QStringList{QStringLiteral("3.5|8.5|30"), QStringLiteral("3.6|8.5|30.5")}));
+    EXPECT_EQ(cells(kCowChart, june1, vaaDI),
+              (QStringList{QStringLiteral("3.5|8.5|30"), QStringLiteral("3.6|8.5|30.5")}));
     EXPECT_EQ(count(kChartBuffer), 0);
     EXPECT_EQ(ListChartDates(db(), kCowChart, gaava), (QList<QDate>{june10, june1}));
     EXPECT_EQ(ListChartDates(db(), kCowChart, QStringLiteral("none")), QList<QDate>{});

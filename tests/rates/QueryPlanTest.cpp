@@ -22,7 +22,8 @@ TEST_F(RatesTest, HotStatementsUseIndexes)
     const QList<test::HotPath> paths = {
         {"pouring rate", [&] { GetFatSnfRate(db(), kCow, gaava, d, 3.5, 8.5); }},
         {"chart cell writes", [&] { WriteChartCell(db(), kCowChart, d, gaava, 3.5, 8.5, 31); }},
-        {"chart version", [&] {
+        {"chart version",
+         [&] {
              ChartVersionExists(db(), kCowChart, d, gaava);
              NextChartDate(db(), kCowChart, gaava, d);
              ListChartDates(db(), kCowChart, gaava);

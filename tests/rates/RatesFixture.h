@@ -10,8 +10,7 @@ namespace kovrel::test {
 // A new installation with company 1 open and its centres "gaava" and "vaaDI", over the engine
 // fixture or the started program.
 template <class Base>
-class RatesOn : public Base
-{
+class RatesOn : public Base {
 protected:
     void SetUp() override
     {
@@ -20,7 +19,8 @@ protected:
             return;
         this->db().exec(QStringLiteral("DELETE FROM CityMaster"));
         for (const char* c : {"vaaDI", "gaava"})
-            this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (1, ?)"), {QString::fromLatin1(c)});
+            this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (1, ?)"),
+                            {QString::fromLatin1(c)});
         this->db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyId, CityName) VALUES (2, 'dUsarI')"));
     }
 
@@ -41,17 +41,19 @@ protected:
     void pour(const QDate& date, const QString& shift, int no, const QString& animal, const QString& city,
               double liters, QVariant fat, QVariant snf, double rate = 0, double amount = 0, int company = 1)
     {
-        this->db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                 "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
-                                 "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
-                  {company, date, shift, no, animal, city, liters, fat, snf, rate, amount});
+        this->db().exec(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, Animal, City, Liters, Fat, SNF, Rate, Amount) "
+                           "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"),
+            {company, date, shift, no, animal, city, liters, fat, snf, rate, amount});
     }
     // "rate|amount" of a pouring.
     QString priced(const QDate& date, const QString& shift, int no)
     {
-        auto r = this->db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
-                                            "CollectionTime = ? AND CollectionNo = ?"),
-                             {date, shift, no});
+        auto r =
+            this->db().record(QStringLiteral("SELECT Rate, Amount FROM MilkCollections WHERE CollectionDate = ? AND "
+                                             "CollectionTime = ? AND CollectionNo = ?"),
+                              {date, shift, no});
         return r ? r->value(0).toString() + QLatin1Char('|') + r->value(1).toString() : QString();
     }
 

@@ -25,7 +25,8 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
     const QDate from(2015, 4, 1);
     const QList<test::HotPath> paths{
         // The list of version dates is read whole by design: a few rows a year.
-        {"fat-only rate of a pouring", [&] { GetFatRate(db(), from, 4.5, Cow, QStringLiteral("Aasra")); },
+        {"fat-only rate of a pouring",
+         [&] { GetFatRate(db(), from, 4.5, Cow, QStringLiteral("Aasra")); },
          {QStringLiteral("FatDates")}},
         {"re-rating from a fat-only version",
          [&] { collection::reRateFromWorkingRows(db(), fatOnly(), company, QStringLiteral("Aasra"), from); }},
@@ -34,7 +35,8 @@ TEST_F(RatesQueryPlan, HotPathsUseIndexes)
         {"re-rating union sales", [&] { sales::reRateUnionSales(db(), company, from); }},
         {"applying an over-rate chart",
          [&] {
-             collection::applyOverRateChart(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"), from);
+             collection::applyOverRateChart(db(), overratecharts::kCowTable, company, Cow, QStringLiteral("Aasra"),
+                                            from);
          }},
     };
     const QStringList scans = test::fullScansOf(db(), paths);

@@ -124,12 +124,12 @@ QList<SourceFile> screenFiles()
 bool onlyMovesTheFocus(const QString& call)
 {
     static const QSet<QString> harmless = {
-        QStringLiteral("selectAll"), QStringLiteral("setFocus"),    QStringLiteral("setSelection"),
+        QStringLiteral("selectAll"), QStringLiteral("setFocus"),      QStringLiteral("setSelection"),
         QStringLiteral("showPopup"), QStringLiteral("SelectAllText"), QStringLiteral("hasFocus"),
-        QStringLiteral("isEnabled"), QStringLiteral("isVisible"),   QStringLiteral("focusWidget"),
-        QStringLiteral("window"),    QStringLiteral("text"),        QStringLiteral("size"),
-        QStringLiteral("lineEdit"),  QStringLiteral("moveToNext"),  QStringLiteral("setEnabled"),
-        QStringLiteral("data"),      QStringLiteral("count"),       QStringLiteral("isReadOnly"),
+        QStringLiteral("isEnabled"), QStringLiteral("isVisible"),     QStringLiteral("focusWidget"),
+        QStringLiteral("window"),    QStringLiteral("text"),          QStringLiteral("size"),
+        QStringLiteral("lineEdit"),  QStringLiteral("moveToNext"),    QStringLiteral("setEnabled"),
+        QStringLiteral("data"),      QStringLiteral("count"),         QStringLiteral("isReadOnly"),
     };
     const qsizetype body = call.indexOf(QLatin1Char('{'));
     if (body < 0)
@@ -176,13 +176,19 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
             const auto hit = m.next();
             const QString call = callAt(f.text, hit.capturedStart());
             if (!bookkeeping.contains(signal.match(call).captured(0)))
-                unguarded << QStringLiteral("%1:%2: %3").arg(f.path).arg(lineOf(f.text, hit.capturedStart())).arg(call.simplified());
+                unguarded << QStringLiteral("%1:%2: %3")
+                                 .arg(f.path)
+                                 .arg(lineOf(f.text, hit.capturedStart()))
+                                 .arg(call.simplified());
         }
         for (auto m = timer.globalMatch(f.text); m.hasNext();) {
             const auto hit = m.next();
             const QString call = callAt(f.text, hit.capturedStart());
             if (!call.contains(QLatin1String("guarded(")) && !onlyMovesTheFocus(call) && !allowed(f.path, call))
-                unguarded << QStringLiteral("%1:%2: %3").arg(f.path).arg(lineOf(f.text, hit.capturedStart())).arg(call.simplified());
+                unguarded << QStringLiteral("%1:%2: %3")
+                                 .arg(f.path)
+                                 .arg(lineOf(f.text, hit.capturedStart()))
+                                 .arg(call.simplified());
         }
     }
     EXPECT_TRUE(unguarded.isEmpty()) << unguarded.join(QLatin1Char('\n')).toStdString();
@@ -191,7 +197,8 @@ TEST(SourceScan, ScreensRunEverySlotAndTimerThroughTheGuard)
 // Removes each ".plain(...)" piece of a message: those pieces are drawn in the system font already.
 QString withoutPlainPieces(QString call)
 {
-    for (qsizetype at = call.indexOf(QLatin1String(".plain(")); at >= 0; at = call.indexOf(QLatin1String(".plain("), at))
+    for (qsizetype at = call.indexOf(QLatin1String(".plain(")); at >= 0;
+         at = call.indexOf(QLatin1String(".plain("), at))
         call.remove(at, callAt(call, at).size());
     return call;
 }
@@ -200,11 +207,12 @@ QString withoutPlainPieces(QString call)
 bool looksEnglish(const QString& text)
 {
     static const QSet<QString> english = {
-        "the",  "you",  "do",   "want",  "is",     "are",    "not",    "this",    "that",   "from",  "to",
-        "of",   "and",  "for",  "with",  "please", "could",  "was",    "be",      "been",   "has",   "have",
-        "will", "can",  "cannot", "new", "no",     "rates",  "rate",   "date",    "found",  "enter", "select",
-        "record", "records", "saved", "deleted", "already", "exists", "there", "any", "all", "first", "open",
-        "year", "company", "member", "number", "name", "apply", "data", "successfully", "procedure", "over",
+        "the",     "you",     "do",     "want",  "is",    "are",    "not",          "this",      "that",
+        "from",    "to",      "of",     "and",   "for",   "with",   "please",       "could",     "was",
+        "be",      "been",    "has",    "have",  "will",  "can",    "cannot",       "new",       "no",
+        "rates",   "rate",    "date",   "found", "enter", "select", "record",       "records",   "saved",
+        "deleted", "already", "exists", "there", "any",   "all",    "first",        "open",      "year",
+        "company", "member",  "number", "name",  "apply", "data",   "successfully", "procedure", "over",
     };
     static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
     QSet<QString> hits;
@@ -263,7 +271,8 @@ TEST(SourceScan, EnglishMessagesUseThePlainKinds)
                 given << textsNamed(f.path, n.next().captured(1));
             for (const QString& t : std::as_const(given))
                 if (looksEnglish(t))
-                    marathiKind << QStringLiteral("%1:%2: \"%3\"").arg(f.path).arg(lineOf(code, hit.capturedStart())).arg(t);
+                    marathiKind
+                        << QStringLiteral("%1:%2: \"%3\"").arg(f.path).arg(lineOf(code, hit.capturedStart())).arg(t);
         }
     }
     ASSERT_GT(calls, 50) << "the message calls were not found under " << KOVREL_SOURCE_TREE;

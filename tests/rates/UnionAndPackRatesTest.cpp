@@ -14,11 +14,12 @@ protected:
     void sale(int no, const char* date, const char* animal, double liters, double fat, QVariant snf1, double ourLiters,
               double ourFat, QVariant snf, const QString& type = unionchart::UnionSale, int companyId = -1)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, "
-                                 "Rate, Amount, OurLiters, SNF, OurFat, OurRate, OurAmount, SaleType1, SNF1) "
-                                 "VALUES (?, ?, 'sakaL', ?, ?, ?, ?, 1, 1, ?, ?, ?, 1, 1, ?, ?)"),
-                  {companyId < 0 ? company : companyId, d(date), no, QString::fromLatin1(animal), liters, fat, ourLiters,
-                   snf, ourFat, type, snf1});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, "
+                           "Rate, Amount, OurLiters, SNF, OurFat, OurRate, OurAmount, SaleType1, SNF1) "
+                           "VALUES (?, ?, 'sakaL', ?, ?, ?, ?, 1, 1, ?, ?, ?, 1, 1, ?, ?)"),
+            {companyId < 0 ? company : companyId, d(date), no, QString::fromLatin1(animal), liters, fat, ourLiters, snf,
+             ourFat, type, snf1});
     }
     QString figures(int no)
     {
@@ -50,11 +51,11 @@ TEST_F(UnionChart, ReRatingPricesEachSideFromItsOwnPair)
 {
     db().exec(QStringLiteral("INSERT INTO FatSnfRates VALUES (4.5, 8.5, 30.25, 40)"));
     db().exec(QStringLiteral("INSERT INTO FatSnfRates VALUES (4.2, 8.4, 29, 0)"));
-    sale(1, "01/04/2015", "gaaya", 10.5, 4.5, 8.5, 10, 4.2, 8.4);         // both sides priced, each its own
-    sale(2, "02/04/2015", "gaaya", 10, 4.2, 8.4, 10, 5.0, 8.4);           // the society's pair has no row
-    sale(3, "02/04/2015", "mhOsa", 10, 4.2, 8.4, 10, 4.2, 8.4);           // a rate of 0 is taken
-    sale(4, "02/04/2015", "gaaya", 3500.5, 4.5, 8.5, 3500.5, 4.5, 8.5);   // money in double
-    sale(5, "31/03/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5);           // before the date
+    sale(1, "01/04/2015", "gaaya", 10.5, 4.5, 8.5, 10, 4.2, 8.4);       // both sides priced, each its own
+    sale(2, "02/04/2015", "gaaya", 10, 4.2, 8.4, 10, 5.0, 8.4);         // the society's pair has no row
+    sale(3, "02/04/2015", "mhOsa", 10, 4.2, 8.4, 10, 4.2, 8.4);         // a rate of 0 is taken
+    sale(4, "02/04/2015", "gaaya", 3500.5, 4.5, 8.5, 3500.5, 4.5, 8.5); // money in double
+    sale(5, "31/03/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5);         // before the date
     sale(6, "02/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5, QStringLiteral("sqaainak iva\u00CBI")); // local
     sale(7, "02/04/2015", "gaaya", 10, 4.5, 8.5, 10, 4.5, 8.5, unionchart::UnionSale, 2); // another company
     const auto r = sales::reRateUnionSales(db(), company, QDate(2015, 4, 1));
@@ -90,7 +91,8 @@ TEST_F(PackRates, DealerNumbersAndTwoSavesLeaveOneRow)
                           Case{"", -1}, Case{"abc", -1}, Case{"-3", -1}})
         EXPECT_EQ(packrates::dealerNumber(QString::fromLatin1(c.text)).value_or(-1), c.number) << c.text;
 
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (501, 'Dealer One', 'iDlar')"));
+    db().exec(
+        QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (501, 'Dealer One', 'iDlar')"));
     db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (502, 'Shop', 'gaoDa')"));
     EXPECT_EQ(packrates::dealerName(db(), 501).value_or(QString()), QLatin1String("Dealer One"));
     EXPECT_FALSE(packrates::dealerName(db(), 502).has_value());

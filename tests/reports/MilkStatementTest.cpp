@@ -17,10 +17,11 @@ protected:
         addMember(15, QStringLiteral("raama"));
         db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = 501 WHERE MemberNo = 15"));
         account(501, QStringLiteral("raama iva\u00CBI"), 100);
-        db().execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                    "OPR_CR_Code, OPR_Amount) VALUES (1, 1, ?, 501, 1, 40), (1, 2, ?, 1, 501, 15), "
-                                    "(1, 3, ?, 501, 1, 1000)"),
-                     {from, to, to.addDays(1)});
+        db().execute(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount) VALUES (1, 1, ?, 501, 1, 40), (1, 2, ?, 1, 501, 15), "
+                           "(1, 3, ?, 501, 1, 1000)"),
+            {from, to, to.addDays(1)});
     }
     void account(qint64 code, const QString& name, double opening = 0)
     {
@@ -31,9 +32,10 @@ protected:
     void sale(const QDate& d, const QString& shift, int no, qint64 customer, const QString& animal, double liters,
               double amount)
     {
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo, "
-                                    "Animal, Liters, Fat, Rate, Amount, SNF) VALUES (1, ?, ?, ?, ?, ?, ?, 4, 30, ?, 8.5)"),
-                     {d, shift, no, customer, animal, liters, amount});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo, "
+                           "Animal, Liters, Fat, Rate, Amount, SNF) VALUES (1, ?, ?, ?, ?, ?, ?, 4, 30, ?, 8.5)"),
+            {d, shift, no, customer, animal, liters, amount});
     }
     void repeats(const char* word)
     {
@@ -53,7 +55,8 @@ protected:
         }
         return out.join(u' ');
     }
-    StatementRequest request(StatementKind kind = StatementKind::Collections, const QString& name = QStringLiteral(" raama "))
+    StatementRequest request(StatementKind kind = StatementKind::Collections,
+                             const QString& name = QStringLiteral(" raama "))
     {
         StatementRequest r;
         r.companyId = 1;

@@ -25,11 +25,15 @@ TEST_F(ReportsQueryPlanTest, ReportsReadNoPouringsInFull)
     const QDate d(2026, 6, 5);
     addMember(1, QStringLiteral("A"));
     pour({d, collection::Morning, 1, 1, collection::Cow, 10});
-    const QSet<QString> scratch{QStringLiteral("MilkCollectionsTemp"),  QStringLiteral("ShortMemberList"),
-                                QStringLiteral("MilkPurchaseAnalysis"), QStringLiteral("SankalanReport"),
-                                QStringLiteral("CityMaster"),           QStringLiteral("ZoneMaster"),
+    const QSet<QString> scratch{QStringLiteral("MilkCollectionsTemp"),
+                                QStringLiteral("ShortMemberList"),
+                                QStringLiteral("MilkPurchaseAnalysis"),
+                                QStringLiteral("SankalanReport"),
+                                QStringLiteral("CityMaster"),
+                                QStringLiteral("ZoneMaster"),
                                 QStringLiteral("MilkCollectionSNFReportMETable"),
-                                QStringLiteral("DudhQualityLiterAmtTable"), QStringLiteral("ReportDates")};
+                                QStringLiteral("DudhQualityLiterAmtTable"),
+                                QStringLiteral("ReportDates")};
     // Filling the route of a day's copy reads the members of that copy; the members are looked up by number.
     QSet<QString> withMembers = scratch;
     withMembers.insert(QStringLiteral("MembersMaster"));
@@ -92,12 +96,17 @@ TEST_F(ReportsQueryPlanTest, SocietyPeriodsReadPouringsByDate)
          {QStringLiteral("MilkCollectionSNFReportMETable"), QStringLiteral("ReportDates"),
           QStringLiteral("MembersMaster"), QStringLiteral("ZoneMaster"), QStringLiteral("CityMaster")},
          true},
-        {"review", [&] { computeReview(db(), 1, {d, d, 1, 2000, collection::BothAnimals}); },
-         {QStringLiteral("SankalanReport")}, true},
+        {"review",
+         [&] {
+             computeReview(db(), 1, {d, d, 1, 2000, collection::BothAnimals});
+         },
+         {QStringLiteral("SankalanReport")},
+         true},
     };
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();
-    const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
+    const QStringList reads =
+        readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
     EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -115,7 +124,8 @@ TEST_F(ReportsQueryPlanTest, AnOlderFileGetsTheDateIndexAtStart)
          }},
     };
     db().exec(QStringLiteral("DROP INDEX MilkCollections_CompanyDate"));
-    EXPECT_FALSE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
+    EXPECT_FALSE(
+        readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
     EXPECT_EQ(NewInstallation::addMissingSchema(db()), 1);
     EXPECT_TRUE(readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate")).isEmpty());
 }

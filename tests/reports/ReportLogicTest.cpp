@@ -44,14 +44,14 @@ TEST_F(AbsentMembersTest, ListsWhoPouredBeforeAndNotToday)
     const QDate p = d.addDays(-1);
     pour({p, Morning, 1, 1, Cow, 5, 4, 30, QStringLiteral("gaava"), 8.5, 0, 0, QStringLiteral("juna naava")});
     db().execute(QStringLiteral("UPDATE MembersMaster SET MemberName = 'navaa'"));
-    pour({p, Morning, 2, 2, Cow, 5});       // came today with buffalo only: still absent for cow
+    pour({p, Morning, 2, 2, Cow, 5}); // came today with buffalo only: still absent for cow
     pour({d, Morning, 1, 2, Buffalo, 5});
-    pour({p, Morning, 3, 3, Cow, 5});       // came today
+    pour({p, Morning, 3, 3, Cow, 5}); // came today
     pour({d, Morning, 2, 3, Cow, 5});
-    pour({p, Evening, 1, 4, Cow, 5});       // another shift
-    pour({p, Morning, 4, 5, Cow, 2});       // poured twice the day before: listed twice
+    pour({p, Evening, 1, 4, Cow, 5}); // another shift
+    pour({p, Morning, 4, 5, Cow, 2}); // poured twice the day before: listed twice
     pour({p, Morning, 5, 5, Cow, 3});
-    pour({d, Morning, 3, 6, Cow, 5});       // only today: never listed
+    pour({d, Morning, 3, 6, Cow, 5}); // only today: never listed
     ASSERT_TRUE(fillAbsentMembers(db(), 1, d, Morning, QStringLiteral(" gaaya ")));
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("1|1|juna naava"), QStringLiteral("1|2|maombar 2"),
                                      QStringLiteral("1|5|maombar 5"), QStringLiteral("1|5|maombar 5")}));
@@ -104,16 +104,15 @@ TEST_F(PurchaseTest, RowsPerCentreDateAndShift)
     addExpenses(d2, Morning, 10, 0);
     // A leading blank is trimmed once: the cow pourings and their cow over-rates.
     ASSERT_TRUE(BuildPurchaseAnalysis(db(), 1, d1, d2, QStringLiteral(" gaaya")));
-    EXPECT_EQ(analysis(),
-              (QStringList{
-                  // centres in stored order; the morning row of a date before its evening row
-                  QStringLiteral("ba|2026-06-05|sakaL|10|4|8|300|30|0|300|6.5|306.5"),
-                  QStringLiteral("ba|2026-06-05|saMQyaakaL|0|0|0|0|0|0|0|0|0"),
-                  QStringLiteral("A|2026-06-05|sakaL|0|0|0|0|0|0|0|0|0"),
-                  QStringLiteral("A|2026-06-05|saMQyaakaL|20|4.5|8.5|600|30|1|601|0|601"),
-                  QStringLiteral("A|2026-06-06|sakaL|40|4.75|8.75|1200|30|2|1202|10|1212"),
-                  QStringLiteral("A|2026-06-06|saMQyaakaL|0|0|0|0|0|0|0|0|0"),
-              }));
+    EXPECT_EQ(analysis(), (QStringList{
+                              // centres in stored order; the morning row of a date before its evening row
+                              QStringLiteral("ba|2026-06-05|sakaL|10|4|8|300|30|0|300|6.5|306.5"),
+                              QStringLiteral("ba|2026-06-05|saMQyaakaL|0|0|0|0|0|0|0|0|0"),
+                              QStringLiteral("A|2026-06-05|sakaL|0|0|0|0|0|0|0|0|0"),
+                              QStringLiteral("A|2026-06-05|saMQyaakaL|20|4.5|8.5|600|30|1|601|0|601"),
+                              QStringLiteral("A|2026-06-06|sakaL|40|4.75|8.75|1200|30|2|1202|10|1212"),
+                              QStringLiteral("A|2026-06-06|saMQyaakaL|0|0|0|0|0|0|0|0|0"),
+                          }));
     // Totals are ratios of sums, in the order the centres were written; expenses count in every centre.
     const QList<PurchaseLine> totals = centreTotals(db());
     ASSERT_EQ(totals.size(), 2);
@@ -204,7 +203,7 @@ TEST_F(ReviewTest, TransportFixedOrFromOverRates)
     pour({d1, Morning, 5, 3, Cow, 10, 4});   // the member before's rates do not pass on
     const ReviewResult r = review();
     ASSERT_EQ(r.lines.size(), 3);
-    EXPECT_DOUBLE_EQ(r.lines[0].sankalan, 50);                  // fixed: litres x 0.50, whatever OverRates holds
+    EXPECT_DOUBLE_EQ(r.lines[0].sankalan, 50);                    // fixed: litres x 0.50, whatever OverRates holds
     EXPECT_NEAR(r.lines[1].sankalan, 10 * 0.26 + 10 * 0.5, 1e-9); // over-rate rounded to two decimals
     EXPECT_DOUBLE_EQ(r.lines[2].sankalan, 0);
     EXPECT_NEAR(r.totals.sankalan, 57.6, 1e-9);
@@ -275,9 +274,10 @@ TEST_F(ReviewTest, DeleteRemovesWhatIsShownUnlessPaid)
     EXPECT_EQ(n, 1);
     // The evening pouring the details did not show stays; the lot lines and closing litres follow.
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM MilkCollectionsDetails WHERE CollectionDate = ?"), {d1}).toInt(),
-              0);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 1")).toDouble(), 10);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM MilkCollectionsDetails WHERE CollectionDate = ?"), {d1}).toInt(), 0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 1")).toDouble(),
+                     10);
     EXPECT_EQ(deleteMemberPourings(db(), 1, 1, d1, d1, Morning, &n), ReviewDelete::NothingFound);
     EXPECT_EQ(deleteMemberPourings(db(), 0, 1, d1, d1, Evening, &n), ReviewDelete::NoCompany);
 }
@@ -339,10 +339,12 @@ protected:
     QStringList copied()
     {
         QStringList rows;
-        for (const QSqlRecord& r : db().records(QStringLiteral(
-                 "SELECT MemberNo, CollectionTime, Animal, ActualCollectionTime FROM MilkCollectionsTemp ORDER BY rowid")))
-            rows << QStringLiteral("%1 %2 %3 %4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
-                                                      r.value(3).toString());
+        for (const QSqlRecord& r :
+             db().records(QStringLiteral("SELECT MemberNo, CollectionTime, Animal, ActualCollectionTime FROM "
+                                         "MilkCollectionsTemp ORDER BY rowid")))
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                             r.value(3).toString());
         return rows;
     }
 };
@@ -360,16 +362,17 @@ TEST_F(CollectionReportTest, ShiftAndAnimalPickThePourings)
         QList<int> members;
     };
     const Case cases[] = {
-        {ShiftChoice::Both, QString(), {1, 2, 3}},       {ShiftChoice::Both, QStringLiteral("daonhI"), {1, 2, 3}},
-        {ShiftChoice::Both, Cow, {1, 3}},                {ShiftChoice::Morning, QString(), {1, 2}},
-        {ShiftChoice::Morning, Buffalo, {2}},            {ShiftChoice::Evening, QStringLiteral(" daonhI"), {3}},
-        {ShiftChoice::Evening, Cow, {3}},                {ShiftChoice::Both, QStringLiteral("baOla"), {}},
+        {ShiftChoice::Both, QString(), {1, 2, 3}}, {ShiftChoice::Both, QStringLiteral("daonhI"), {1, 2, 3}},
+        {ShiftChoice::Both, Cow, {1, 3}},          {ShiftChoice::Morning, QString(), {1, 2}},
+        {ShiftChoice::Morning, Buffalo, {2}},      {ShiftChoice::Evening, QStringLiteral(" daonhI"), {3}},
+        {ShiftChoice::Evening, Cow, {3}},          {ShiftChoice::Both, QStringLiteral("baOla"), {}},
     };
     for (const Case& c : cases) {
         CollectionReportRequest q{d, c.shift, c.animal, false, false};
         EXPECT_EQ(fillCollectionReport(db(), 1, q), CollectionReportFile);
         QList<int> got;
-        for (const QSqlRecord& r : db().records(QStringLiteral("SELECT MemberNo FROM MilkCollectionsTemp ORDER BY rowid")))
+        for (const QSqlRecord& r :
+             db().records(QStringLiteral("SELECT MemberNo FROM MilkCollectionsTemp ORDER BY rowid")))
             got << r.value(0).toInt();
         EXPECT_EQ(got, c.members) << c.animal.toStdString();
     }
@@ -484,16 +487,26 @@ TEST_F(QualityTest, BandsAtTheirBounds)
         const char* also = nullptr;
     };
     const Case cases[] = {
-        {Cow, 3.5, 8.5, 30, "CowGood"},        {Cow, 5, 9, 30, "CowGood"},          {Cow, 3.5, 8.4, 30, "CowStd"},
-        {Cow, 3.2, 0, 30, "CowStd"},           {Cow, 3.2, 9.1, 30, nullptr},        {Cow, 2.9, 8.5, 30, nullptr},
-        {Cow, 3.45, 8.5, 30, nullptr},         {Cow, 5.1, 8.5, 30, nullptr},        {Buffalo, 6, 9, 50, "BuffGood"},
-        {Buffalo, 6, 8.9, 50, "BuffStd"},      {Buffalo, 5.9, 9.5, 50, "BuffStd"},  {Buffalo, 5.4, 9, 50, nullptr},
-        {Buffalo, 10.1, 9, 50, nullptr},       {Cow, 0, 8.5, 30, nullptr},          {Cow, 0, 0, 0, "CowSour", "CowRejected"},
+        {Cow, 3.5, 8.5, 30, "CowGood"},
+        {Cow, 5, 9, 30, "CowGood"},
+        {Cow, 3.5, 8.4, 30, "CowStd"},
+        {Cow, 3.2, 0, 30, "CowStd"},
+        {Cow, 3.2, 9.1, 30, nullptr},
+        {Cow, 2.9, 8.5, 30, nullptr},
+        {Cow, 3.45, 8.5, 30, nullptr},
+        {Cow, 5.1, 8.5, 30, nullptr},
+        {Buffalo, 6, 9, 50, "BuffGood"},
+        {Buffalo, 6, 8.9, 50, "BuffStd"},
+        {Buffalo, 5.9, 9.5, 50, "BuffStd"},
+        {Buffalo, 5.4, 9, 50, nullptr},
+        {Buffalo, 10.1, 9, 50, nullptr},
+        {Cow, 0, 8.5, 30, nullptr},
+        {Cow, 0, 0, 0, "CowSour", "CowRejected"},
         {Buffalo, 6, 9, 0, "BuffGood", "BuffRejected"},
     };
-    const QStringList all = {QStringLiteral("CowGood"),  QStringLiteral("CowStd"),  QStringLiteral("CowSour"),
-                             QStringLiteral("CowRejected"), QStringLiteral("BuffGood"), QStringLiteral("BuffStd"),
-                             QStringLiteral("BuffSour"), QStringLiteral("BuffRejected")};
+    const QStringList all = {QStringLiteral("CowGood"),     QStringLiteral("CowStd"),      QStringLiteral("CowSour"),
+                             QStringLiteral("CowRejected"), QStringLiteral("BuffGood"),    QStringLiteral("BuffStd"),
+                             QStringLiteral("BuffSour"),    QStringLiteral("BuffRejected")};
     for (const Case& c : cases) {
         db().execute(QStringLiteral("DELETE FROM MilkCollections"));
         pour({d, Morning, 1, 1, c.animal, 10, c.fat, c.rate, QStringLiteral("gaava"), c.snf});

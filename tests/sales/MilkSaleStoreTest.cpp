@@ -11,7 +11,7 @@ namespace {
 
 using namespace sales;
 
-class MilkSaleStoreTest : public SalesTest { };
+class MilkSaleStoreTest : public SalesTest {};
 
 TEST_F(MilkSaleStoreTest, ACreditSaleIsStoredTwicePostedAndCounted)
 {
@@ -49,7 +49,7 @@ TEST_F(MilkSaleStoreTest, ANumberReadForAnotherDayChangesNoSaleOfThatDay)
         bool older;
         QDate readFor;
         QString readShift;
-        qint64 stored;   // the number the sale is stored under
+        qint64 stored; // the number the sale is stored under
         bool changed;
     } cases[] = {
         {"another date", false, day, Morning, 3, false},
@@ -109,7 +109,8 @@ TEST_F(MilkSaleStoreTest, ACreditSaleChangedToCashKeepsItsVoucherAndReturnsTheCu
     EXPECT_EQ(r.voucher, 2);
     EXPECT_EQ(count(QStringLiteral("MilkSales")), 2);
     EXPECT_EQ(posting(2).section(u'|', 0, 9),
-              QStringLiteral("1|2|2026-06-05|1|raoK \u00B3k^Sa\u00B4|8|dUQa iva\u00CBI|310|raoK dUQa iva\u00CBI|raoK iva\u00CBI"));
+              QStringLiteral(
+                  "1|2|2026-06-05|1|raoK \u00B3k^Sa\u00B4|8|dUQa iva\u00CBI|310|raoK dUQa iva\u00CBI|raoK iva\u00CBI"));
     EXPECT_DOUBLE_EQ(closing(101), 500);
     EXPECT_DOUBLE_EQ(closing(1), 310);
     EXPECT_DOUBLE_EQ(closing(8), 340);
@@ -247,9 +248,10 @@ TEST_F(MilkSaleStoreTest, RatesComeFromTheSettingsOrTheUnionChart)
 TEST_F(MilkSaleStoreTest, SocietysLitresAndFatComeFromTheShiftsPourings)
 {
     const auto pour = [this](int no, const QString& shift, const QString& animal, double liters, double fat) {
-        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                    "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, ?, 1, ?, ?, ?)"),
-                     {day, shift, no, animal, liters, fat});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, ?, 1, ?, ?, ?)"),
+            {day, shift, no, animal, liters, fat});
     };
     pour(1, Evening, Cow, 10, 4.0);
     pour(2, Evening, Cow, 30, 5.0);

@@ -108,9 +108,9 @@ TEST_F(OlderMilkSalesTest, AnIncompleteSaleIsRefusedByNameAndNothingIsStored)
 
 TEST_F(OlderMilkSalesTest, ShiftTotalsGroupBySaleType)
 {
-    store().saveOlder(older(1, CashCustomer, 10.5, 30));            // "raoK": local
-    store().saveOlder(older(2, QStringLiteral("paTIla"), 4, 30));   // "sqaainak ivaËI": local
-    store().saveOlder(older(3, QStringLiteral("saMGa"), 200, 32));  // "saMGa ivaËI": union
+    store().saveOlder(older(1, CashCustomer, 10.5, 30));                    // "raoK": local
+    store().saveOlder(older(2, QStringLiteral("paTIla"), 4, 30));           // "sqaainak ivaËI": local
+    store().saveOlder(older(3, QStringLiteral("saMGa"), 200, 32));          // "saMGa ivaËI": union
     store().saveOlder(older(4, QStringLiteral("gaNaoSa"), 1, 30, Buffalo)); // no type: union
     const SaleTotals t = store().totals(day, Morning, TotalsBy::SaleType);
     EXPECT_DOUBLE_EQ(t.localCowLiters, 14.5);
@@ -149,7 +149,8 @@ TEST_F(OlderMilkSalesTest, DeletingASaleTouchesNoJournalRow)
 
 TEST_F(OlderMilkSalesTest, TheCustomerListIsCashThenTheRegisterInItsOrder)
 {
-    EXPECT_EQ(store().olderCustomerNames(), (QStringList{CashCustomer, QStringLiteral("paTIla"), QStringLiteral("saMGa")}));
+    EXPECT_EQ(store().olderCustomerNames(),
+              (QStringList{CashCustomer, QStringLiteral("paTIla"), QStringLiteral("saMGa")}));
 }
 
 // The society's rate comes from the chart in force on the sale's date, not from the newest chart.
@@ -165,9 +166,9 @@ TEST_F(OlderMilkSalesTest, TheSocietysRateComesFromTheChartOfTheSaleDate)
         std::optional<double> rate;
     };
     const Case cases[] = {
-        {QDate(2026, 6, 1), "gaaya", 4.0, 30},  {QDate(2026, 6, 5), "mhOsa", 4.0, 40},
-        {QDate(2026, 5, 15), "gaaya", 4.0, 28}, {QDate(2026, 3, 1), "gaaya", 4.0, 28},
-        {QDate(2026, 6, 5), "gaaya", 4.04, 30}, {QDate(2026, 6, 5), "gaaya", 4.5, 0},
+        {QDate(2026, 6, 1), "gaaya", 4.0, 30},      {QDate(2026, 6, 5), "mhOsa", 4.0, 40},
+        {QDate(2026, 5, 15), "gaaya", 4.0, 28},     {QDate(2026, 3, 1), "gaaya", 4.0, 28},
+        {QDate(2026, 6, 5), "gaaya", 4.04, 30},     {QDate(2026, 6, 5), "gaaya", 4.5, 0},
         {QDate(2026, 6, 5), "", 4.0, std::nullopt},
     };
     for (const Case& c : cases)

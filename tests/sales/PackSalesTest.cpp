@@ -8,7 +8,7 @@ namespace {
 
 using namespace sales;
 
-class PackSalesTest : public PackSalesData<SalesTest> { };
+class PackSalesTest : public PackSalesData<SalesTest> {};
 
 TEST_F(PackSalesTest, DealerListsCountUpToTheDateAndListEveryDealerWithAFigure)
 {
@@ -28,11 +28,14 @@ TEST_F(PackSalesTest, DealerListsCountUpToTheDateAndListEveryDealerWithAFigure)
         QStringList rows;
     };
     const Case cases[] = {
-        {"", {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
-              "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
-        {"Balance Crate Report ", {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
-                                   "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
-        {"Balance Crate Report", {"1|201|settled||gaava||0|10|10|0|<null>", "1|204|receipts only||gaava||0|0|10|-10|<null>"}},
+        {"",
+         {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
+          "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
+        {"Balance Crate Report ",
+         {"1|201|settled||gaava||0|500|500|0|<null>", "1|202|opening||gaava||50|0|0|50|<null>",
+          "1|204|receipts only||gaava||0|0|300|-300|<null>"}},
+        {"Balance Crate Report",
+         {"1|201|settled||gaava||0|10|10|0|<null>", "1|204|receipts only||gaava||0|0|10|-10|<null>"}},
     };
     for (const Case& c : cases) {
         const DealerList kind = dealerListOf(QString::fromLatin1(c.title));

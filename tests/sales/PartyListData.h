@@ -16,13 +16,18 @@ protected:
     {
         Base::SetUp();
         this->db().execute(QStringLiteral("DELETE FROM AccountMaster WHERE Ac_Code > 100"));
-        this->addAccount(201, QStringLiteral("d1"), QStringLiteral("Sundry Debtors"), 1000, QStringLiteral("Sundry Debtors"));
-        this->addAccount(202, QStringLiteral("d2 zero"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Sundry Debtors"));
-        this->addAccount(203, QStringLiteral("d3 nets"), QStringLiteral("Sundry Debtors"), 100, QStringLiteral("Sundry Debtors"));
-        this->addAccount(204, QStringLiteral("d4 over"), QStringLiteral("Sundry Debtors"), 0, QStringLiteral("Sundry Debtors"));
+        this->addAccount(201, QStringLiteral("d1"), QStringLiteral("Sundry Debtors"), 1000,
+                         QStringLiteral("Sundry Debtors"));
+        this->addAccount(202, QStringLiteral("d2 zero"), QStringLiteral("Sundry Debtors"), 0,
+                         QStringLiteral("Sundry Debtors"));
+        this->addAccount(203, QStringLiteral("d3 nets"), QStringLiteral("Sundry Debtors"), 100,
+                         QStringLiteral("Sundry Debtors"));
+        this->addAccount(204, QStringLiteral("d4 over"), QStringLiteral("Sundry Debtors"), 0,
+                         QStringLiteral("Sundry Debtors"));
         this->addAccount(205, QStringLiteral("adv"), QStringLiteral("A^Dvhansaosa \u00B3yaoNao\u00B4"), 50,
-                   QStringLiteral("Advances Given"));
-        this->addAccount(301, QStringLiteral("c1"), QStringLiteral("Sundry Creditors"), 1000, QStringLiteral("Sundry Creditors"));
+                         QStringLiteral("Advances Given"));
+        this->addAccount(301, QStringLiteral("c1"), QStringLiteral("Sundry Creditors"), 1000,
+                         QStringLiteral("Sundry Creditors"));
         post(201, 2, 300, this->day);
         post(2, 201, 200, this->day);
         post(201, 2, 999, this->day.addDays(1)); // after the date: not counted
@@ -45,9 +50,14 @@ protected:
     QStringList list(sales::PartyList kind)
     {
         QStringList out;
-        for (const sales::PartyBalance& p :
-             sales::partyBalances(this->db(), kind, this->day, QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")))
-            out << QStringLiteral("%1 %2/%3/%4 = %5").arg(p.code).arg(p.opening).arg(p.debits).arg(p.credits).arg(p.balance);
+        for (const sales::PartyBalance& p : sales::partyBalances(
+                 this->db(), kind, this->day, QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")))
+            out << QStringLiteral("%1 %2/%3/%4 = %5")
+                       .arg(p.code)
+                       .arg(p.opening)
+                       .arg(p.debits)
+                       .arg(p.credits)
+                       .arg(p.balance);
         return out;
     }
 };

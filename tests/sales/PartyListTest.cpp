@@ -8,7 +8,7 @@ namespace {
 
 using namespace sales;
 
-class PartyListTest : public PartyListData<SalesTest> { };
+class PartyListTest : public PartyListData<SalesTest> {};
 
 TEST_F(PartyListTest, BalancesAsOfTheDateLeaveOutZeroNets)
 {

@@ -10,7 +10,7 @@ using namespace sales;
 
 // A sale's save, delete and totals, and the debtors list, find their rows through indexes: sales and the
 // journal grow all year. The working copy and the receipt hold one shift and may be read whole.
-class SalesQueryPlanTest : public SalesTest { };
+class SalesQueryPlanTest : public SalesTest {};
 
 TEST_F(SalesQueryPlanTest, SaleWorkReadsNoSalesOrJournalInFull)
 {

@@ -42,9 +42,10 @@ protected:
     void addAccount(qint64 code, const QString& name, const QString& group, double opening = 0,
                     const QString& baseGroup = QStringLiteral("Current Assets"))
     {
-        this->db().execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
-                                    "Ac_Gr_Base_Group) VALUES (1, ?, ?, ?, ?, ?)"),
-                     {group, code, name, opening, baseGroup});
+        this->db().execute(
+            QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Gr_Name, Ac_Code, Ac_Name, Ac_Op_Bal, "
+                           "Ac_Gr_Base_Group) VALUES (1, ?, ?, ?, ?, ?)"),
+            {group, code, name, opening, baseGroup});
     }
     void setting(const QString& column, const QVariant& value)
     {
@@ -52,10 +53,7 @@ protected:
         this->db().execute(QStringLiteral("UPDATE AutoSettings SET %1 = ? WHERE CompanyId = 1").arg(column), {value});
     }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return this->db().scalar(sql, params); }
-    int count(const QString& table)
-    {
-        return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
-    }
+    int count(const QString& table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
     double closing(qint64 code)
     {
         return value(QStringLiteral("SELECT Ac_Cl_Bal FROM AccountMaster WHERE Ac_Code = ?"), {code}).toDouble();
@@ -69,7 +67,8 @@ protected:
     // The journal row of a sale, every column in order.
     QString posting(qint64 saleNo)
     {
-        const auto rows = this->db().records(QStringLiteral("SELECT * FROM OtherPaymentReceipt WHERE OPR_Bill_R_No = ?"), {saleNo});
+        const auto rows =
+            this->db().records(QStringLiteral("SELECT * FROM OtherPaymentReceipt WHERE OPR_Bill_R_No = ?"), {saleNo});
         if (rows.size() != 1)
             return QStringLiteral("%1 rows").arg(rows.size());
         QStringList cols;

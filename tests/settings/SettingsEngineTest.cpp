@@ -23,8 +23,7 @@ QStringList rowsOf(Database& db, const QString& table)
     return rows;
 }
 
-class SettingsEngineTest : public test::EngineTest
-{
+class SettingsEngineTest : public test::EngineTest {
 protected:
     QVariant value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params); }
     QStringList rowsOf(const QString& table) { return kovrel::rowsOf(db(), table); }
@@ -32,8 +31,7 @@ protected:
 
 TEST(ReceiptTypesTest, EachCodeNamesItsReportsAndEachReportHasALayout)
 {
-    const struct
-    {
+    const struct {
         int key;
         const char* preview;
         const char* collection;
@@ -66,8 +64,7 @@ TEST(ReceiptTypesTest, EachCodeNamesItsReportsAndEachReportHasALayout)
 
 TEST_F(SettingsEngineTest, OnlyABareNameFromTheOfferedListIsStored)
 {
-    const struct
-    {
+    const struct {
         const char* typed;
         bool stored;
         const char* expected; // the stored name when stored
@@ -126,8 +123,7 @@ TEST(CompanySettingsLeaveTest, ChecksOnLeavingAField)
     using CompanySettings::checkChoice;
     using CompanySettings::checkNumber;
     const QStringList yesNo = {QStringLiteral("haoya"), QStringLiteral("naahI")};
-    const struct
-    {
+    const struct {
         CompanySettings::LeaveCheck got;
         QString text;
         bool keepFocus;

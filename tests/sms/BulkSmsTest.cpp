@@ -23,9 +23,9 @@ protected:
         settings.greeting = "G";
         save();
     }
-    void pour(qint64 member, const QString& isoDate, const QString& shift, const QString& animal, const QVariant& liters,
-              const QVariant& fat, const QVariant& snf, const QVariant& clr = 28, const QVariant& rate = 30,
-              const QVariant& amount = 165, int company = 1)
+    void pour(qint64 member, const QString& isoDate, const QString& shift, const QString& animal,
+              const QVariant& liters, const QVariant& fat, const QVariant& snf, const QVariant& clr = 28,
+              const QVariant& rate = 30, const QVariant& amount = 165, int company = 1)
     {
         db().execute("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, MemberNo, "
                      "Animal, Liters, Fat, SNF, CLR, Rate, Amount) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -34,7 +34,8 @@ protected:
     BulkSmsRun run(const QString& date, const QString& mode)
     {
         lines.clear();
-        const BulkSmsRun r = SendBulkCollectionSms(db(), 1, {date, mode}, [this](const QString& s) { lines << s; }, notices());
+        const BulkSmsRun r = SendBulkCollectionSms(
+            db(), 1, {date, mode}, [this](const QString& s) { lines << s; }, notices());
         EXPECT_TRUE(answersIn());
         return r;
     }
@@ -162,7 +163,7 @@ TEST_F(BulkSmsTest, MembersWithAUsableNumberInAscendingOrder)
     addMember(20, "9000000020");
     for (qint64 m : {30, 12, 14, 16, 18})
         pour(m, "2020-05-12", M, Cow, m, 4, 8);
-    pour(20, "2020-05-12", E, Cow, 1, 4, 8); // outside the selection
+    pour(20, "2020-05-12", E, Cow, 1, 4, 8);                  // outside the selection
     pour(30, "2020-05-12", M, Buff, 2, 6, 9, 28, 30, 165, 0); // a scratch row of no company
     const BulkSmsRun r = run("12/05/2020", "M");
     QStringList msisdn;
@@ -331,8 +332,8 @@ TEST_F(BulkSmsTest, ASilentGatewayAsksOnceAtTheFirstTimeOut)
             lineAsked << lines.value(lines.size() - 1);
             return ask(text);
         };
-        const BulkSmsRun r =
-            SendBulkCollectionSms(db(), 1, {"12/05/2020", "M"}, [this](const QString& s) { lines << s; }, n);
+        const BulkSmsRun r = SendBulkCollectionSms(
+            db(), 1, {"12/05/2020", "M"}, [this](const QString& s) { lines << s; }, n);
         EXPECT_EQ(r.handedOn, 20);
         EXPECT_TRUE(told.isEmpty()) << "asked or closed before any answer";
         SendPouringSms(db(), {"12/05/2020", M, Cow, "1.00", "4.0", "8.0", "30.00", "30.00", "9111111111"});
@@ -361,9 +362,15 @@ TEST_F(BulkSmsTest, ASingleMessageGoesAheadOfTheRunsRemainingOnes)
         pour(m, "2020-05-12", M, Cow, 1, 4, 8);
     }
     const std::function<void()> singles[] = {
-        [&] { SendPouringSms(db(), {"12/05/2020", M, Cow, "1.00", "4.0", "8.0", "30", "30", "9111111111"}); },
-        [&] { SendVoucherSms(db(), VoucherScreen::UchalPayment, {"1", "12/05/2020", "x", "500"}); },
-        [&] { SendFeedSaleSms(db(), {"1", "7", "12/05/2020"}); },
+        [&] {
+            SendPouringSms(db(), {"12/05/2020", M, Cow, "1.00", "4.0", "8.0", "30", "30", "9111111111"});
+        },
+        [&] {
+            SendVoucherSms(db(), VoucherScreen::UchalPayment, {"1", "12/05/2020", "x", "500"});
+        },
+        [&] {
+            SendFeedSaleSms(db(), {"1", "7", "12/05/2020"});
+        },
     };
     for (const auto& single : singles) {
         peer.clear();
@@ -387,7 +394,8 @@ TEST_F(BulkSmsTest, RunReadsNoPouringsInFull)
         {"bulk run M", [&] { run("12/05/2020", "M"); }, wholeTables, true},
     };
     // The day's pourings are found by their dates, not among every pouring of the year of each member.
-    const QStringList reads = readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
+    const QStringList reads =
+        readsNotBy(db(), paths, QStringLiteral("MilkCollections"), QStringLiteral("CollectionDate"));
     EXPECT_TRUE(reads.isEmpty()) << reads.join(QLatin1Char('\n')).toStdString();
     const QStringList scans = fullScansOf(db(), paths);
     EXPECT_TRUE(scans.isEmpty()) << scans.join(QLatin1Char('\n')).toStdString();

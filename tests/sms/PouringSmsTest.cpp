@@ -19,9 +19,9 @@ TEST(PouringSmsText, ShiftAndAnimalWords)
         QString shift, animal, middle;
     };
     const Case cases[] = {
-        {"sakaL", "gaaya", " Morn.  CM. "},       {"saMQyaakaL", "gaaya", " Even.  CM. "},
-        {"sakaL", "mhOsa", " Morn.  BM. "},       {" sakaL ", " gaaya ", " Morn.  CM. "},
-        {"SAKAL", "Gaaya", " Even.  BM. "},       {"", "", " Even.  BM. "},
+        {"sakaL", "gaaya", " Morn.  CM. "}, {"saMQyaakaL", "gaaya", " Even.  CM. "},
+        {"sakaL", "mhOsa", " Morn.  BM. "}, {" sakaL ", " gaaya ", " Morn.  CM. "},
+        {"SAKAL", "Gaaya", " Even.  BM. "}, {"", "", " Even.  BM. "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pouringSmsText("Welcome", fields(c.shift, c.animal)),

@@ -72,7 +72,10 @@ protected:
         return heard->value_or(queued);
     }
     // Until every queued message has its answer.
-    static bool answersIn() { return QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 5000); }
+    static bool answersIn()
+    {
+        return QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 5000);
+    }
 
     void addMember(qint64 no, const QString& mobile, const QString& name = QStringLiteral("raama"))
     {

@@ -24,9 +24,9 @@ TEST_F(SmsTest, MessagesGoOneAtATimeInOrderAndCountOnTheirAnswers)
     SmsSender sender(db(), settings);
     QList<SmsOutcome> heard;
     for (const char* text : {"one", "two", "three"})
-        EXPECT_EQ(sender.send("9876543210", text, {}, SmsQuery::Push, notices(),
-                              [&heard](SmsOutcome o) { heard << o; }),
-                  SmsOutcome::Queued);
+        EXPECT_EQ(
+            sender.send("9876543210", text, {}, SmsQuery::Push, notices(), [&heard](SmsOutcome o) { heard << o; }),
+            SmsOutcome::Queued);
     EXPECT_EQ(smsQueue().waiting(), 3);
 
     QTest::qWait(150);
@@ -73,8 +73,9 @@ TEST_F(SmsTest, AnAnswerAfterItsScreenDatabaseOrProgramIsGone)
         peer.answerNext({200, "ok", 200});
         standing = true;
         const auto lines = std::make_shared<QStringList>();
-        SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"},
-                       [lines](const QString& s) { *lines << s; }, notices());
+        SendVoucherSms(
+            db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"},
+            [lines](const QString& s) { *lines << s; }, notices());
         if (c.gone == Case::Screen)
             standing = false;
         if (c.gone == Case::Database)

@@ -27,8 +27,8 @@ TEST_F(SmsTest, SenderBuildsTheQueryOfItsKind)
         QString message;
         const char* path;
         QStringList keys;
-        QString number;  // msisdn or destination
-        QString text;    // msg or message
+        QString number; // msisdn or destination
+        QString text;   // msg or message
     };
     const QString marks = QStringLiteral("Amt=5 & more+less  ok?");
     const Case cases[] = {
@@ -166,8 +166,8 @@ TEST_F(SmsTest, SecretsAreNeverLoggedOrShown)
     logged.clear();
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { logged << m; });
-    const HttpPeer::Answer failing[] = {{500, "Bad password Se&cret+Pass=", 0}, {200, "", 0}, {404, "", 0},
-                                        {200, "late", 1500}};
+    const HttpPeer::Answer failing[] = {
+        {500, "Bad password Se&cret+Pass=", 0}, {200, "", 0}, {404, "", 0}, {200, "late", 1500}};
     for (const auto& a : failing) {
         peer.answerNext(a);
         SmsSender sender(db(), settings);
@@ -193,8 +193,8 @@ TEST_F(SmsTest, SecretsAreNeverLoggedOrShown)
 
 TEST_F(SmsTest, SettingsFileIsReadableByItsOwnerOnly)
 {
-    EXPECT_EQ(QFile::permissions(QDir(home()).filePath("KovrelPlus.ini")) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                           QFileDevice::WriteGroup | QFileDevice::WriteOther),
+    EXPECT_EQ(QFile::permissions(QDir(home()).filePath("KovrelPlus.ini")) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions{});
     const SmsSettings read = readSmsSettings();
     EXPECT_EQ(read.password, settings.password);
@@ -226,7 +226,7 @@ TEST(SmsBoxes, VoucherAndFeedBoxesFollowTheSwitches)
         bool feed;
     };
     const Case cases[] = {
-        {"ON", "ON", "no", true, true},   {"ON", "ON", "yes", true, false}, {"ON", "OFF", "no", false, false},
+        {"ON", "ON", "no", true, true},    {"ON", "ON", "yes", true, false},    {"ON", "OFF", "no", false, false},
         {"OFF", "ON", "no", false, false}, {"OFF", "OFF", "yes", false, false},
     };
     for (const Case& c : cases) {
@@ -248,11 +248,14 @@ TEST_F(SmsTest, BalanceIsTheRouteBalanceFoundAnywhereInTheAnswer)
     };
     const QString missing = QString::fromLatin1(kBalanceMissing);
     const Case cases[] = {
-        {"key then route name", {200, R"([{"routeBalance":"1500","routeName":"TRANS"}])", 0},
+        {"key then route name",
+         {200, R"([{"routeBalance":"1500","routeName":"TRANS"}])", 0},
          "Your SMS balance is = 26500"},
-        {"route name first, a number", {200, R"({"routeName":"PROMO", "ROUTEBALANCE" : 12.5})", 0},
+        {"route name first, a number",
+         {200, R"({"routeName":"PROMO", "ROUTEBALANCE" : 12.5})", 0},
          "Your SMS balance is = 25012.5"},
-        {"key past 150 characters", {200, QByteArray(200, ' ') + R"("routeBalance":"7")", 0},
+        {"key past 150 characters",
+         {200, QByteArray(200, ' ') + R"("routeBalance":"7")", 0},
          "Your SMS balance is = 25007"},
         {"without the key", {200, R"({"routeName":"TRANS","credits":"10"})", 0}, missing},
         {"key without a number", {200, R"({"routeBalance":"none"})", 0}, missing},

@@ -58,14 +58,15 @@ TEST_F(SmsTest, VoucherSmsGoesToTheStoredNumber)
         SCOPED_TRACE(c.msisdn.toStdString());
         told.clear();
         QStringList lines;
-        const SmsRun run = SendVoucherSms(db(), c.screen, {"15", "05/06/2021", kAdvance, "500"},
-                                          [&](const QString& s) { lines << s; }, notices());
+        const SmsRun run = SendVoucherSms(
+            db(), c.screen, {"15", "05/06/2021", kAdvance, "500"}, [&](const QString& s) { lines << s; }, notices());
         EXPECT_EQ(run.outcome, SmsOutcome::Queued);
         ASSERT_TRUE(answersIn());
         EXPECT_EQ(lastRequest().path, "/vendorsms/pushsms.aspx");
         EXPECT_EQ(lastRequest().value("msisdn"), c.msisdn);
         const QString side = c.screen == VoucherScreen::UchalReceipt ? "Jama" : "Nave";
-        EXPECT_EQ(lastRequest().value("msg"), "Welcome to Dudh Sanstha Dt.05/06/2021 Uchal Rakkam " + side + " Rs. 500");
+        EXPECT_EQ(lastRequest().value("msg"),
+                  "Welcome to Dudh Sanstha Dt.05/06/2021 Uchal Rakkam " + side + " Rs. 500");
         EXPECT_EQ(told, QStringList{kSentMessage});
         EXPECT_EQ(lines, (QStringList{kInitialising, "Sending to 9876543210 ", "1 SMS processed  & 0 failed"}));
     }
@@ -80,8 +81,9 @@ TEST_F(SmsTest, VoucherSmsRefusesANumberNotStartingWithADigit)
         addMember(15, mobile);
         told.clear();
         QStringList lines;
-        const SmsRun run = SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
-                                          [&](const QString& s) { lines << s; }, notices());
+        const SmsRun run = SendVoucherSms(
+            db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
+            [&](const QString& s) { lines << s; }, notices());
         EXPECT_EQ(lines, (QStringList{kInitialising, kBadNumber, "0 SMS processed  & 1 failed"}));
         EXPECT_TRUE(told.isEmpty());
         EXPECT_EQ(run.failed, 1);
@@ -95,9 +97,9 @@ TEST_F(SmsTest, VoucherSmsForAnUnknownMemberSendsNothing)
     for (const QString& no : {QStringLiteral("16"), QString()}) {
         told.clear();
         QStringList lines;
-        const SmsRun run =
-            SendVoucherSms(db(), VoucherScreen::UchalReceipt, {no, "05/06/2021", kAdvance, "500"},
-                           [&](const QString& s) { lines << s; }, notices());
+        const SmsRun run = SendVoucherSms(
+            db(), VoucherScreen::UchalReceipt, {no, "05/06/2021", kAdvance, "500"},
+            [&](const QString& s) { lines << s; }, notices());
         EXPECT_FALSE(run.memberFound);
         EXPECT_EQ(lines, QStringList{kInitialising});
         EXPECT_EQ(told, QStringList{kNoMember});
@@ -110,8 +112,9 @@ TEST_F(SmsTest, AGatewayRefusalIsCountedAsFailed)
     addMember(15, "9876543210");
     peer.answerNext({500, "down", 0});
     QStringList lines;
-    SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"},
-                   [&](const QString& s) { lines << s; }, notices());
+    SendVoucherSms(
+        db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", kAdvance, "500"}, [&](const QString& s) { lines << s; },
+        notices());
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(lines.last(), "0 SMS processed  & 1 failed");
     EXPECT_EQ(told, QStringList{kFailedMessage});
@@ -148,9 +151,10 @@ class FeedSmsTest : public SmsTest {
 protected:
     void line(int bill, int sr, const QVariant& item, const QVariant& qty, const QVariant& mrp, const QVariant& amount)
     {
-        db().execute("INSERT INTO OutwardDetailsTemp (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, Out_Item_Code, "
-                     "Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, ?, '2021-06-05', ?, ?, 'x', ?, ?, ?)",
-                     {bill, sr, item, mrp, qty, amount});
+        db().execute(
+            "INSERT INTO OutwardDetailsTemp (CompanyId, Out_Bill_No, Out_Sales_Date, Out_Sr_No, Out_Item_Code, "
+            "Out_Item_Name, Out_MRP, Out_Qty, Out_Amount) VALUES (1, ?, '2021-06-05', ?, ?, 'x', ?, ?, ?)",
+            {bill, sr, item, mrp, qty, amount});
     }
     QString text(int bill) { return feedSaleSmsText(db(), "G", {"15", QString::number(bill), "05/06/2021"}); }
 };
@@ -170,8 +174,14 @@ TEST_F(FeedSmsTest, ItemWords)
         QVariant code;
         QString word;
     };
-    const Case cases[] = {{"1", " Maka Bharda "}, {"2", " Gahu Bhusa "}, {"3", " Goli 60kg "}, {"4", " Gahu Ata "},
-                          {"5", " Goli 50kg "},   {"6", "  ROP Sarki "}, {"7", ""},             {QVariant(), ""}};
+    const Case cases[] = {{"1", " Maka Bharda "},
+                          {"2", " Gahu Bhusa "},
+                          {"3", " Goli 60kg "},
+                          {"4", " Gahu Ata "},
+                          {"5", " Goli 50kg "},
+                          {"6", "  ROP Sarki "},
+                          {"7", ""},
+                          {QVariant(), ""}};
     int bill = 1;
     for (const Case& c : cases) {
         line(bill, 1, c.code, 1, 2, QVariant());
@@ -187,7 +197,8 @@ TEST_F(FeedSmsTest, FeedSaleGoesWithThePrefixAndConfirms)
     addMember(15, "9876543210");
     line(7, 1, "5", 1, 1150, 1150);
     QStringList lines;
-    const SmsRun run = SendFeedSaleSms(db(), {"15", "7", "05/06/2021"}, [&](const QString& s) { lines << s; }, notices());
+    const SmsRun run = SendFeedSaleSms(
+        db(), {"15", "7", "05/06/2021"}, [&](const QString& s) { lines << s; }, notices());
     EXPECT_EQ(run.outcome, SmsOutcome::Queued);
     ASSERT_TRUE(answersIn());
     EXPECT_EQ(lastRequest().value("msisdn"), "919876543210");

@@ -137,8 +137,8 @@ TEST_F(DatabaseCopiesTest, CreatesOnlyOneNewFolder)
         const char* name;
         bool made;
     } cases[] = {
-        {"", false}, {"   ", false}, {"a/b", false}, {"a\\b", false}, {"..", false},
-        {"../Escape", false}, {"Old", false}, {"C:", false}, {"March", true},
+        {"", false},          {"   ", false}, {"a/b", false}, {"a\\b", false}, {"..", false},
+        {"../Escape", false}, {"Old", false}, {"C:", false},  {"March", true},
     };
     for (const Case& c : cases) {
         const CopyResult r = createBackupFolder(parent, QString::fromLatin1(c.name));
@@ -241,7 +241,8 @@ TEST_F(DatabaseCopiesTest, CopiesIntoTheSecondInstallation)
     const CopyResult done = clientServerCopy(db().path(), second);
     ASSERT_TRUE(done.ok) << done.message.toStdString();
     EXPECT_EQ(done.message, QString::fromLatin1(kExportCompleted));
-    EXPECT_EQ(onlinebackup::quickCheck(QDir(second).filePath(QStringLiteral("FinalAccounts.db"))), QStringLiteral("ok"));
+    EXPECT_EQ(onlinebackup::quickCheck(QDir(second).filePath(QStringLiteral("FinalAccounts.db"))),
+              QStringLiteral("ok"));
     EXPECT_TRUE(db().isOpen());
 }
 

@@ -26,8 +26,9 @@ protected:
         old->exec(QStringLiteral("INSERT INTO AutoSettings VALUES (1, 'haoya', 'naahI', 'naahI', 'haoya', '40', '2.5', "
                                  "'Tašp 2', 'haoya', '10', 'Collection', 'Sales', 'PayIt', 0.5, 0.75, '32', '45', "
                                  "'38', 'DILIGENT', 12)"));
-        old->exec(QStringLiteral("INSERT INTO PortTable VALUES (3, '9600,n,8,1', 1, 'R', 'T', 5, 4, '2400,n,8,1', 0, 'F', "
-                                 "'Z', 7)"));
+        old->exec(
+            QStringLiteral("INSERT INTO PortTable VALUES (3, '9600,n,8,1', 1, 'R', 'T', 5, 4, '2400,n,8,1', 0, 'F', "
+                           "'Z', 7)"));
         old->exec(QStringLiteral("INSERT INTO MembersMaster VALUES (1, 2, 'sauroSa', 0, 'pyaTa', 'imarja', 'mhOsa', "
                                  "'ba^nk', 'baDaOda', '1234'), (1, 1, 'rmaoSa', 0, 'gaavaat', 'saaMgalaI', 'gaaya', "
                                  "'raoK', '', '')"));
@@ -64,8 +65,7 @@ TEST_F(MigrationTest, CollectionsAreMappedColumnByColumn)
         const char* first;
         const char* second;
     } cases[] = {
-        {kWithoutSnf,
-         "1|2026-05-02|sakaL|3|2|naava|gaaya|5.5|4.1|31.5|173.25|7|07:15|imarja|0|0|0|0|0|0|0|0|0|Mannual",
+        {kWithoutSnf, "1|2026-05-02|sakaL|3|2|naava|gaaya|5.5|4.1|31.5|173.25|7|07:15|imarja|0|0|0|0|0|0|0|0|0|Mannual",
          "1|2026-05-02|sakaL|4|1|naava|gaaya|5.5|4.1|31.5|173.25|7|07:15|saaMgalaI|0|0|0|0|0|0|0|0|0|Mannual"},
         {kWithSnf,
          "1|2026-05-02|sakaL|3|2|naava|gaaya|5.5|4.1|31.5|173.25|7|07:15|imarja|30.14|8.8|0|0|0|0|0|0|0|Mannual",
@@ -119,8 +119,8 @@ TEST_F(MigrationTest, CollectionImportRefusals)
         {"01/13/2026", "31/05/2026", kWithoutSnf, {}, "Enter both dates"},
         {"31/05/2026", "01/05/2026", kWithoutSnf, {}, "after the last"},
         {"01/05/2026", "31/05/2026", QStringLiteral("Kovrel Ver1 / 2"), {}, "Select the previous version"},
-        {"01/05/2026", "31/05/2026", kWithoutSnf,
-         [&] { addBill(1, 1, QDate(2026, 5, 21), QDate(2026, 5, 31)); }, "Milk bills are made"},
+        {"01/05/2026", "31/05/2026", kWithoutSnf, [&] { addBill(1, 1, QDate(2026, 5, 21), QDate(2026, 5, 31)); },
+         "Milk bills are made"},
         {"01/05/2026", "31/05/2026", kWithoutSnf,
          [&] {
              db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
@@ -134,7 +134,8 @@ TEST_F(MigrationTest, CollectionImportRefusals)
         if (c.before)
             c.before();
         Period p;
-        const QString problem = collectionImportProblem(cy, QString::fromLatin1(c.from), QString::fromLatin1(c.to), c.choice, &p);
+        const QString problem =
+            collectionImportProblem(cy, QString::fromLatin1(c.from), QString::fromLatin1(c.to), c.choice, &p);
         EXPECT_TRUE(problem.contains(QString::fromLatin1(c.says))) << c.from << " " << problem.toStdString();
         EXPECT_EQ(pourings(), before);
     }
@@ -142,7 +143,8 @@ TEST_F(MigrationTest, CollectionImportRefusals)
     db().execute(QStringLiteral("DELETE FROM MilkPayments"));
     addBill(2, 1, QDate(2026, 5, 21), QDate(2026, 5, 31));
     Period p;
-    EXPECT_EQ(collectionImportProblem(cy, QStringLiteral("01/05/2026"), QStringLiteral("31/05/2026"), kWithSnf, &p), QString());
+    EXPECT_EQ(collectionImportProblem(cy, QStringLiteral("01/05/2026"), QStringLiteral("31/05/2026"), kWithSnf, &p),
+              QString());
     EXPECT_EQ(p.from, kFrom);
     EXPECT_EQ(p.to, kTo);
 }
@@ -173,7 +175,8 @@ TEST_F(MigrationTest, OldDatabaseIsCheckedFirst)
     plain.exec(QStringLiteral("ALTER TABLE MilkCollections DROP COLUMN CLR"));
     plain.exec(QStringLiteral("ALTER TABLE MilkCollections DROP COLUMN Snf"));
     EXPECT_EQ(collectionSourceProblem(path(QStringLiteral("plain.db")), kWithoutSnf), QString());
-    EXPECT_TRUE(collectionSourceProblem(path(QStringLiteral("plain.db")), kWithSnf).contains(QStringLiteral("CLR, Snf")));
+    EXPECT_TRUE(
+        collectionSourceProblem(path(QStringLiteral("plain.db")), kWithSnf).contains(QStringLiteral("CLR, Snf")));
     EXPECT_EQ(collectionSourceProblem(oldFile, kWithSnf), QString());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM MilkCollections")).toInt(), 1);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("absent.db"))));
@@ -185,7 +188,8 @@ TEST_F(MigrationTest, MembersComeWithFiveAccountsOnce)
 {
     db().execute(QStringLiteral("INSERT INTO CityMaster VALUES (1, 'jaunaa'), (2, 'dusaro')"));
     db().execute(QStringLiteral("UPDATE AutoSettings SET FixedBillFile = 'bill.rpt' WHERE CompanyId = 1"));
-    const qint64 firstCode = value(QStringLiteral("SELECT COALESCE(MAX(Ac_Code), 0) FROM AccountMaster")).toLongLong() + 1;
+    const qint64 firstCode = value(QStringLiteral("SELECT COALESCE(MAX(Ac_Code), 0) FROM AccountMaster")).toLongLong() +
+                             1;
     int started = 0;
     const ToolResult r = importMembers(cy, oldFile, QStringLiteral("YESSNF"), [&] { ++started; });
     ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
@@ -195,30 +199,35 @@ TEST_F(MigrationTest, MembersComeWithFiveAccountsOnce)
               (QStringList{"2|dusaro", "1|saaMgalaI", "1|imarja"}));
 
     auto code = [&](int k) { return QString::number(firstCode + k); };
-    EXPECT_EQ(column(QStringLiteral("SELECT * FROM MembersMaster ORDER BY MemberNo")),
-              (QStringList{
-                  "1|1|rmaoSa|0|gaavaat|saaMgalaI|gaaya|raoK|||0|C|0|C|0|0|0|0|0|0|0|0|0|0|0|0|0|0| | | | |"
-                  "]%padk va g`aahk|" + code(0) + "|" + code(1) + "|" + code(2) + "|" + code(3) + "|" + code(4) + "|haoya",
-                  "1|2|sauroSa|0|pyaTa|imarja|mhOsa|ba^nk|baDaOda|1234|0|C|0|C|0|0|0|0|0|0|0|0|0|0|0|0|0|0| | | | |"
-                  "]%padk va g`aahk|" + code(5) + "|" + code(6) + "|" + code(7) + "|" + code(8) + "|" + code(9) + "|haoya"}));
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT * FROM MembersMaster ORDER BY MemberNo")),
+        (QStringList{"1|1|rmaoSa|0|gaavaat|saaMgalaI|gaaya|raoK|||0|C|0|C|0|0|0|0|0|0|0|0|0|0|0|0|0|0| | | | |"
+                     "]%padk va g`aahk|" +
+                         code(0) + "|" + code(1) + "|" + code(2) + "|" + code(3) + "|" + code(4) + "|haoya",
+                     "1|2|sauroSa|0|pyaTa|imarja|mhOsa|ba^nk|baDaOda|1234|0|C|0|C|0|0|0|0|0|0|0|0|0|0|0|0|0|0| | | | |"
+                     "]%padk va g`aahk|" +
+                         code(5) + "|" + code(6) + "|" + code(7) + "|" + code(8) + "|" + code(9) + "|haoya"}));
     EXPECT_EQ(column(QStringLiteral("SELECT Ac_Code, Ac_Name, MemberNo FROM AccountMaster WHERE Ac_Code >= ? AND "
                                     "Ac_Code < ? ORDER BY Ac_Code"),
                      {firstCode, firstCode + 5}),
-              (QStringList{code(0) + QString::fromUtf8("|rmaoSa³zova´|1"), code(1) + QString::fromUtf8("|rmaoSa³dUQa purvazodar´|1"),
-                           code(2) + QString::fromUtf8("|rmaoSa³A^Dvhansaosa´|1"), code(3) + QString::fromUtf8("|rmaoSa³KaV ivaËI´|1"),
+              (QStringList{code(0) + QString::fromUtf8("|rmaoSa³zova´|1"),
+                           code(1) + QString::fromUtf8("|rmaoSa³dUQa purvazodar´|1"),
+                           code(2) + QString::fromUtf8("|rmaoSa³A^Dvhansaosa´|1"),
+                           code(3) + QString::fromUtf8("|rmaoSa³KaV ivaËI´|1"),
                            code(4) + QString::fromUtf8("|rmaoSa³dUQa ivaËI´|1")}));
     EXPECT_EQ(column(QStringLiteral("SELECT * FROM MembersPersonalSetting ORDER BY MemberNo")),
               (QStringList{"1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|p`it ila.|p`it ila.||",
                            "1|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|p`it ila.|p`it ila.||"}));
-    EXPECT_EQ(column(QStringLiteral("SELECT AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, CanLimitBuff, CanLimitCow, "
-                                    "ReceiptType, RepeatCollection, PaymentDuration, PurchaseEntry, UchalEntry, "
-                                    "DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, SalesRateBuff, "
-                                    "SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, ShowCollectionDetails, "
-                                    "CalOverRate, FixTransport, FatRateType, FixedBillFile FROM AutoSettings WHERE "
-                                    "CompanyId = 1")),
-              QStringList{QString::fromUtf8("haoya|naahI|naahI|haoya|40|2.5|Tašp 2|haoya|10|Collection|Sales|PayIt|0.5|"
-                                            "0.75|32|45|38|DILIGENT|12|haoya|haoya|naahI|haoya|f^T va esa ena ef "
-                                            "nausaar|bill.rpt")});
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT AutoLiters, AutoFat, PrintStatus, MSRPrintStatus, CanLimitBuff, CanLimitCow, "
+                              "ReceiptType, RepeatCollection, PaymentDuration, PurchaseEntry, UchalEntry, "
+                              "DecimalPayment, ThevKapatCow, ThevKapatBuff, SalesRateCow, SalesRateBuff, "
+                              "SalesRateMix, WeighScale, FixedKapat, ShowPreviousFat, ShowCollectionDetails, "
+                              "CalOverRate, FixTransport, FatRateType, FixedBillFile FROM AutoSettings WHERE "
+                              "CompanyId = 1")),
+        QStringList{QString::fromUtf8("haoya|naahI|naahI|haoya|40|2.5|Tašp 2|haoya|10|Collection|Sales|PayIt|0.5|"
+                                      "0.75|32|45|38|DILIGENT|12|haoya|haoya|naahI|haoya|f^T va esa ena ef "
+                                      "nausaar|bill.rpt")});
 
     const int accounts = value(QStringLiteral("SELECT COUNT(*) FROM AccountMaster")).toInt();
     const ToolResult again = importMembers(cy, oldFile, QStringLiteral("NOSNF"));
@@ -256,7 +265,8 @@ TEST_F(MigrationTest, MemberImportSaysWhatTheOldDatabaseLacks)
     EXPECT_TRUE(r.messages.value(0).contains(QStringLiteral("no settings row")));
     EXPECT_EQ(r.messages.value(1), QString::fromLatin1(kNoOldMembers));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM CityMaster WHERE CompanyID = 1")).toInt(), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT WeighScale FROM AutoSettings WHERE CompanyId = 1")).toString(), QStringLiteral("NO"));
+    EXPECT_EQ(value(QStringLiteral("SELECT WeighScale FROM AutoSettings WHERE CompanyId = 1")).toString(),
+              QStringLiteral("NO"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM AutoSettings WHERE CompanyId = 1")).toInt(), 1);
 }
 
@@ -291,7 +301,8 @@ TEST_F(MigrationTest, MemberImportKeepsTheFatRateTypeWithoutASettingsRow)
 TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
 {
     old->exec(QStringLiteral("DELETE FROM MilkCollections"));
-    old->exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 0, 'x'), (1, -1, 'y')"));
+    old->exec(
+        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 0, 'x'), (1, -1, 'y')"));
     const struct {
         const char* what;
         qint64 member;
@@ -314,10 +325,11 @@ TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
     int left = 0;
     for (const auto& c : cases) {
         // The figures go in as SQL numbers, so an infinity is stored as the old database would hold it.
-        old->exec(QStringLiteral("INSERT INTO MilkCollections VALUES (1, '2026-05-02', 'sakaL', ?, ?, 'naava', 'gaaya', "
-                                 "%1, %2, 31.5, 173.25, 7, '07:15', 28, 8.5)")
-                      .arg(QString::fromLatin1(c.liters), QString::fromLatin1(c.fat)),
-                  {++no, c.member});
+        old->exec(
+            QStringLiteral("INSERT INTO MilkCollections VALUES (1, '2026-05-02', 'sakaL', ?, ?, 'naava', 'gaaya', "
+                           "%1, %2, 31.5, 173.25, 7, '07:15', 28, 8.5)")
+                .arg(QString::fromLatin1(c.liters), QString::fromLatin1(c.fat)),
+            {++no, c.member});
         left += c.taken ? 0 : 1;
     }
     const ToolResult r = importCollections(cy, oldFile, may(), kWithoutSnf);
@@ -336,7 +348,8 @@ TEST_F(MigrationTest, SettingsAndPortCopy)
 {
     db().execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = 'f^T nausaar' WHERE CompanyId = 1"));
     db().execute(QStringLiteral("DELETE FROM PortTable"));
-    db().execute(QStringLiteral("INSERT INTO PortTable (LComPortNo, LectComPortNo, LectSetting) VALUES (1, 6, '4800,n,8,1')"));
+    db().execute(
+        QStringLiteral("INSERT INTO PortTable (LComPortNo, LectComPortNo, LectSetting) VALUES (1, 6, '4800,n,8,1')"));
     const ToolResult r = copySettingsAndPort(cy, oldFile);
     ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
     EXPECT_TRUE(r.messages.isEmpty());
@@ -378,17 +391,26 @@ TEST_F(MigrationTest, RecreationTwice)
         ASSERT_TRUE(r.ok) << run;
         EXPECT_EQ(started, 1);
         EXPECT_EQ(r.counter, QStringLiteral("Importing Member No. 2"));
-        EXPECT_EQ(column(QStringLiteral("SELECT AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, AccKhadyaSaleNo, "
-                                        "AccDudhSaleNo FROM MembersMaster WHERE CompanyId = 1 ORDER BY MemberNo")),
-                  (QStringList{QStringLiteral("%1|%2|%3|%4|%5").arg(next).arg(next + 1).arg(next + 2).arg(next + 3).arg(next + 4),
-                               QStringLiteral("%1|%2|%3|%4|%5").arg(next + 5).arg(next + 6).arg(next + 7).arg(next + 8).arg(next + 9)}))
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT AccThevNo, AccDudhPurchaseNo, AccAdvanceNo, AccKhadyaSaleNo, "
+                                  "AccDudhSaleNo FROM MembersMaster WHERE CompanyId = 1 ORDER BY MemberNo")),
+            (QStringList{
+                QStringLiteral("%1|%2|%3|%4|%5").arg(next).arg(next + 1).arg(next + 2).arg(next + 3).arg(next + 4),
+                QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(next + 5)
+                    .arg(next + 6)
+                    .arg(next + 7)
+                    .arg(next + 8)
+                    .arg(next + 9)}))
             << run;
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE MemberNo = 1")).toInt(), 5 * (run + 1));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM AccountMaster WHERE MemberNo = 1")).toInt(),
+                  5 * (run + 1));
     }
     EXPECT_EQ(value(QStringLiteral("SELECT AccThevNo FROM MembersMaster WHERE CompanyId = 2")).toLongLong(), 0);
 
     // A posting on member 2's advance account keeps member 2's accounts.
-    const qint64 advance = value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = 2")).toLongLong();
+    const qint64 advance =
+        value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = 2")).toLongLong();
     db().execute(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                                 "OPR_CR_Code, OPR_Amount) VALUES (1, 1, '2026-05-01', ?, 1, 100)"),
                  {advance});

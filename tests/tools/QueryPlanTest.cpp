@@ -21,7 +21,8 @@ TEST_F(ToolsQueryPlanTest, ToolStatementsReadNoDataTableInFull)
         makePreviousEditionTables(old);
         old.exec(QStringLiteral("INSERT INTO AutoSettings (CompanyId) VALUES (1)"));
         old.exec(QStringLiteral("INSERT INTO PortTable (LComPortNo) VALUES (1)"));
-        old.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 1, 'a'), (1, 2, 'b')"));
+        old.exec(QStringLiteral(
+            "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 1, 'a'), (1, 2, 'b')"));
         old.exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
                                 "MemberNo, Liters) VALUES (1, '2026-05-02', 'sakaL', 1, 1, 5)"));
     }
@@ -46,7 +47,8 @@ TEST_F(ToolsQueryPlanTest, ToolStatementsReadNoDataTableInFull)
          },
          {QStringLiteral("MilkPayments")}},
         {"collection import", [&] { migration::importCollections(cy, oldFile, may, migration::kWithoutSnf); }, members},
-        {"member import", [&] { migration::importMembers(cy, oldFile, QStringLiteral("NOSNF")); },
+        {"member import",
+         [&] { migration::importMembers(cy, oldFile, QStringLiteral("NOSNF")); },
          {QStringLiteral("MembersMaster"), QStringLiteral("CityMaster")}},
         {"settings copy", [&] { migration::copySettingsAndPort(cy, oldFile); }, members},
         {"re-creation", [&] { migration::recreateMemberAccounts(cy); }, members},

@@ -41,18 +41,20 @@ private:
 // The tables of a previous-edition database with the columns the migration reads.
 inline void makePreviousEditionTables(SideDatabase& old)
 {
-    old.exec(QStringLiteral("CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
-                            "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "
-                            "Rate REAL, Amount REAL, TranId INTEGER, ActualCollectionTime TEXT, CLR REAL, Snf REAL)"));
+    old.exec(
+        QStringLiteral("CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
+                       "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "
+                       "Rate REAL, Amount REAL, TranId INTEGER, ActualCollectionTime TEXT, CLR REAL, Snf REAL)"));
     old.exec(QStringLiteral("CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT, "
                             "AccountId INTEGER, Address TEXT, City TEXT, Animal TEXT, PaymentType TEXT, BankName TEXT, "
                             "BankAccountNo TEXT)"));
     old.exec(QStringLiteral("CREATE TABLE CityMaster (CompanyID INTEGER, CityName TEXT)"));
-    old.exec(QStringLiteral("CREATE TABLE AutoSettings (CompanyId INTEGER, AutoLiters TEXT, AutoFat TEXT, PrintStatus TEXT, "
-                            "MSRPrintStatus TEXT, CanLimitBuff TEXT, CanLimitCow TEXT, ReceiptType TEXT, "
-                            "RepeatCollection TEXT, PaymentDuration TEXT, PurchaseEntry TEXT, UchalEntry TEXT, "
-                            "DecimalPayment TEXT, ThevKapatCow REAL, ThevKapatBuff REAL, SalesRateCow TEXT, "
-                            "SalesRateBuff TEXT, SalesRateMix TEXT, WeighScale TEXT, FixedKapat REAL)"));
+    old.exec(
+        QStringLiteral("CREATE TABLE AutoSettings (CompanyId INTEGER, AutoLiters TEXT, AutoFat TEXT, PrintStatus TEXT, "
+                       "MSRPrintStatus TEXT, CanLimitBuff TEXT, CanLimitCow TEXT, ReceiptType TEXT, "
+                       "RepeatCollection TEXT, PaymentDuration TEXT, PurchaseEntry TEXT, UchalEntry TEXT, "
+                       "DecimalPayment TEXT, ThevKapatCow REAL, ThevKapatBuff REAL, SalesRateCow TEXT, "
+                       "SalesRateBuff TEXT, SalesRateMix TEXT, WeighScale TEXT, FixedKapat REAL)"));
     old.exec(QStringLiteral("CREATE TABLE PortTable (LComPortNo INTEGER, LSetting TEXT, LHandShaking INTEGER, "
                             "LReceiverCommand TEXT, LTareCommand TEXT, LCounter INTEGER, FComPortNo INTEGER, "
                             "FSetting TEXT, FHandShaking INTEGER, FReceiverCommand TEXT, FTareCommand TEXT, "
@@ -64,20 +66,23 @@ inline void makeTransferTables(SideDatabase& t)
 {
     t.exec(QStringLiteral(
         "CREATE TABLE MembersMaster (CompanyId INTEGER, MemberNo INTEGER, MemberName TEXT, AccountId INTEGER, "
-        "Address TEXT, City TEXT, Animal TEXT, PaymentType TEXT, BankName TEXT, BankAccountNo TEXT, OpeningBalance REAL, "
+        "Address TEXT, City TEXT, Animal TEXT, PaymentType TEXT, BankName TEXT, BankAccountNo TEXT, OpeningBalance "
+        "REAL, "
         "OpeningDorC TEXT, ClosingBalance REAL, ClosingDorC TEXT, CowOpeningThev REAL, CowClosingThev REAL, "
         "BuffOpeningThev REAL, BuffClosingThev REAL, OpeningUchal REAL, ClosingUchal REAL, CowOpeningLits REAL, "
         "CowClosingLits REAL, BuffOpeningLits REAL, BuffClosingLits REAL, FixFatCow REAL, FixSnfCow REAL, "
         "FixFatBuff REAL, FixSnfBuff REAL, BranchName TEXT, PayTo TEXT, RTGS TEXT, IFSC TEXT, MemberType TEXT, "
         "AccThevNo INTEGER, AccDudhPurchaseNo INTEGER, AccAdvanceNo INTEGER, AccKhadyaSaleNo INTEGER, "
         "AccDudhSaleNo INTEGER, FixTransport TEXT)"));
-    t.exec(QStringLiteral("CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
-                          "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "
-                          "Rate REAL, Amount REAL, TranId INTEGER, ActualCollectionTime TEXT, City TEXT, CLR REAL, "
-                          "SNF REAL, EntryMode TEXT)"));
+    t.exec(
+        QStringLiteral("CREATE TABLE MilkCollections (CompanyId INTEGER, CollectionDate TEXT, CollectionTime TEXT, "
+                       "CollectionNo INTEGER, MemberNo INTEGER, MemberName TEXT, Animal TEXT, Liters REAL, Fat REAL, "
+                       "Rate REAL, Amount REAL, TranId INTEGER, ActualCollectionTime TEXT, City TEXT, CLR REAL, "
+                       "SNF REAL, EntryMode TEXT)"));
     for (const char* table : {"FatSnfRateEnglishCow", "FatSnfRateEnglishBuff"})
-        t.exec(QStringLiteral("CREATE TABLE %1 (FromDate TEXT, ToDate TEXT, RateGrp TEXT, Fat REAL, Snf REAL, Rate REAL)")
-                   .arg(QString::fromLatin1(table)));
+        t.exec(
+            QStringLiteral("CREATE TABLE %1 (FromDate TEXT, ToDate TEXT, RateGrp TEXT, Fat REAL, Snf REAL, Rate REAL)")
+                .arg(QString::fromLatin1(table)));
 }
 
 // The engine fixture with company 1 open, and helpers for the tools' rows.
@@ -107,22 +112,25 @@ protected:
     }
     void addMember(int company, qint64 no, const QString& name, const QString& city = QStringLiteral("gaava"))
     {
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) VALUES (?, ?, ?, ?)"),
-                     {company, no, name, city});
+        db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) VALUES (?, ?, ?, ?)"),
+            {company, no, name, city});
     }
-    void addPouring(int company, const QDate& date, const QString& shift, int number, qint64 member, const QString& animal,
-                    double liters, const QString& city = QStringLiteral("gaava"))
+    void addPouring(int company, const QDate& date, const QString& shift, int number, qint64 member,
+                    const QString& animal, double liters, const QString& city = QStringLiteral("gaava"))
     {
-        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                    "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, City) "
-                                    "VALUES (?, ?, ?, ?, ?, 'naava', ?, ?, 4.5, 30, ?, ?)"),
-                     {company, date, shift, number, member, animal, liters, liters * 30, city});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                           "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, City) "
+                           "VALUES (?, ?, ?, ?, ?, 'naava', ?, ?, 4.5, 30, ?, ?)"),
+            {company, date, shift, number, member, animal, liters, liters * 30, city});
     }
     void addBill(int company, qint64 member, const QDate& from, const QDate& to, const QString& city = QString())
     {
-        db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
-                                    "City) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                     {company, from, to, to, member, city});
+        db().execute(
+            QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                           "City) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+            {company, from, to, to, member, city});
     }
 
     CompanyYear cy;

@@ -33,10 +33,11 @@ protected:
     void stationPouring(qint64 member, const QString& animal, double liters, const QString& shift = kMorning,
                         const QDate& date = kDay)
     {
-        station->exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
-                                     "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, City, CLR, "
-                                     "SNF) VALUES (1, ?, ?, 1, ?, 'sToSana', ?, ?, 4.2, 31.25, ?, 'gaava', 27.5, 8.4)"),
-                      {date, shift, member, animal, liters, liters * 31.25});
+        station->exec(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                           "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, City, CLR, "
+                           "SNF) VALUES (1, ?, ?, 1, ?, 'sToSana', ?, ?, 4.2, 31.25, ?, 'gaava', 27.5, 8.4)"),
+            {date, shift, member, animal, liters, liters * 31.25});
     }
     QStringList shift(const QString& s = kMorning)
     {
@@ -67,7 +68,8 @@ TEST_F(TransferToolTest, MemberExport)
     EXPECT_EQ(station->rows(QStringLiteral("MembersMaster")).last(),
               QStringLiteral("1|1|rmaoSa|<null>|<null>|gaava") + QStringLiteral("|<null>").repeated(33));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT group_concat(MemberNo || ':' || CompanyId, ',') FROM (SELECT * FROM "
-                                      "MembersMaster WHERE City = 'gaava' ORDER BY rowid)")).toString(),
+                                      "MembersMaster WHERE City = 'gaava' ORDER BY rowid)"))
+                  .toString(),
               QStringLiteral("1:1"));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM MembersMaster WHERE City = 'vaaDI'")).toInt(), 1);
 }
@@ -76,15 +78,15 @@ TEST_F(TransferToolTest, MemberExport)
 // them; a pouring whose litres differ, two of one animal, and the counter's own pouring are all kept.
 TEST_F(TransferToolTest, CollectionImportReplacesItsEarlierImport)
 {
-    addPouring(1, kDay, kMorning, 4, 1, QStringLiteral("mhOsa"), 6);   // entered at the counter
+    addPouring(1, kDay, kMorning, 4, 1, QStringLiteral("mhOsa"), 6); // entered at the counter
     stationPouring(1, QStringLiteral("gaaya"), 3.5);
     stationPouring(1, QStringLiteral("gaaya"), 3.5);
     stationPouring(2, QStringLiteral("mhOsa "), 5);
     stationPouring(2, QStringLiteral("mhOsa"), 5, kEvening);
 
     int steps = 0;
-    const ToolResult first = importCollections(cy, file, QStringLiteral("10/06/2026"), kMorning,
-                                               [&](int, int, const QString&) { ++steps; });
+    const ToolResult first =
+        importCollections(cy, file, QStringLiteral("10/06/2026"), kMorning, [&](int, int, const QString&) { ++steps; });
     ASSERT_TRUE(first.ok) << first.messages.join(u'\n').toStdString();
     EXPECT_EQ(first.messages, QStringList{QString::fromLatin1(kCollectionImported)});
     EXPECT_EQ(steps, 3);
@@ -161,7 +163,8 @@ TEST_F(TransferToolTest, CollectionImportRefusals)
         {"other company", [&] { stationPouring(9, QStringLiteral("gaaya"), 2); }, "10/06/2026", "Members 9 "},
         {"no litres", [&] { station->exec(QStringLiteral("UPDATE MilkCollections SET MemberNo = 2, Liters = 0")); },
          "10/06/2026", "members 2 "},
-        {"billed", [&] {
+        {"billed",
+         [&] {
              station->exec(QStringLiteral("UPDATE MilkCollections SET Liters = 3"));
              addBill(1, 2, QDate(2026, 6, 1), QDate(2026, 6, 10));
          },
@@ -178,8 +181,8 @@ TEST_F(TransferToolTest, CollectionImportRefusals)
         c.make();
         const ToolResult r = importCollections(cy, file, QString::fromLatin1(c.date), kMorning);
         EXPECT_FALSE(r.ok && r.count > 0) << c.what;
-        EXPECT_TRUE(r.messages.join(u' ').contains(QString::fromLatin1(c.says))) << c.what << ": "
-                                                                             << r.messages.join(u' ').toStdString();
+        EXPECT_TRUE(r.messages.join(u' ').contains(QString::fromLatin1(c.says)))
+            << c.what << ": " << r.messages.join(u' ').toStdString();
         EXPECT_EQ(rows(QStringLiteral("MilkCollections")), before) << c.what;
     }
     EXPECT_TRUE(importDateAccepted(QStringLiteral("10/06/2026")));
@@ -191,16 +194,22 @@ TEST_F(TransferToolTest, RateChartExport)
 {
     for (const char* from : {"2026-04-01", "2026-05-01", "2026-06-01"})
         for (int fat = 30; fat <= 32; ++fat)
-            db().execute(QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES (?, '2027-03-31', 'gaava', ?, 8.5, ?)"),
-                         {QString::fromLatin1(from), fat / 10.0, fat + 0.5});
-    db().execute(QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES ('2026-07-01', '2027-03-31', 'vaaDI', 3, 8.5, 1)"));
-    station->exec(QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES ('2025-04-01', '2026-03-31', 'gaava', 3, 8, 20)"));
-    station->exec(QStringLiteral("INSERT INTO FatSnfRateEnglishBuff VALUES ('2025-04-01', '2026-03-31', 'gaava', 6, 9, 40)"));
+            db().execute(
+                QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES (?, '2027-03-31', 'gaava', ?, 8.5, ?)"),
+                {QString::fromLatin1(from), fat / 10.0, fat + 0.5});
+    db().execute(
+        QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES ('2026-07-01', '2027-03-31', 'vaaDI', 3, 8.5, 1)"));
+    station->exec(
+        QStringLiteral("INSERT INTO FatSnfRateEnglishCow VALUES ('2025-04-01', '2026-03-31', 'gaava', 3, 8, 20)"));
+    station->exec(
+        QStringLiteral("INSERT INTO FatSnfRateEnglishBuff VALUES ('2025-04-01', '2026-03-31', 'gaava', 6, 9, 40)"));
 
     QStringList lines;
-    const ToolResult r = exportRateCharts(cy, file, QStringLiteral("gaava "), [&](int, int, const QString& l) { lines << l; });
+    const ToolResult r =
+        exportRateCharts(cy, file, QStringLiteral("gaava "), [&](int, int, const QString& l) { lines << l; });
     ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
-    EXPECT_EQ(r.messages, (QStringList{"Cow Rate Chart exported successfully!", "No Buff Rate chart found to export!"}));
+    EXPECT_EQ(r.messages,
+              (QStringList{"Cow Rate Chart exported successfully!", "No Buff Rate chart found to export!"}));
     EXPECT_EQ(lines, (QStringList{"Exporting Cow Rate-chart...", "3", "Exporting Buff Rate-chart..."}));
     EXPECT_EQ(r.counter, QStringLiteral("Exporting Buff Rate-chart..."));
     EXPECT_EQ(station->rows(QStringLiteral("FatSnfRateEnglishCow")),
@@ -235,8 +244,8 @@ TEST_F(TransferToolTest, SalesRepairNeedsANumberAboveZero)
         const char* typed;
         const char* shown;
         bool runs;
-    } cases[] = {{"2", "2", true}, {"1.5", "1.5", true}, {"abc", "0", false}, {"", "0", false},
-                 {"0", "0", false}, {"-3", "-3", false}};
+    } cases[] = {{"2", "2", true}, {"1.5", "1.5", true}, {"abc", "0", false},
+                 {"", "0", false}, {"0", "0", false},    {"-3", "-3", false}};
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.typed);
         EXPECT_EQ(salesRepairAccepted(&text), c.runs) << c.typed;
@@ -251,19 +260,22 @@ TEST_F(TransferToolTest, SalesRepairTakesTheMembersOwnAccount)
     const MemberAccountKind* sale = findMemberAccountKind(QStringLiteral("DudhSale"));
     const MemberAccountKind* feed = findMemberAccountKind(QStringLiteral("KhadyaSale"));
     auto account = [&](int company, qint64 code, qint64 member, const MemberAccountKind* k) {
-        db().execute(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Gr_Name, MemberNo) VALUES (?, ?, ?, ?)"),
-                     {company, code, QString::fromUtf16(k->group), member});
+        db().execute(
+            QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Gr_Name, MemberNo) VALUES (?, ?, ?, ?)"),
+            {company, code, QString::fromUtf16(k->group), member});
     };
     account(1, 501, 1, feed);
     account(1, 503, 1, sale);
     account(1, 610, 1, sale);
     account(2, 700, 2, sale);
     account(1, 801, 3, sale);
-    db().execute(QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = 501, AccDudhSaleNo = 502 WHERE MemberNo = 1"));
+    db().execute(
+        QStringLiteral("UPDATE MembersMaster SET AccKhadyaSaleNo = 501, AccDudhSaleNo = 502 WHERE MemberNo = 1"));
     db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhSaleNo = 44 WHERE MemberNo = 2"));
     const ToolResult r = repairSalesAccounts(cy);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Members without a milk sale account were left as they were: 2.")});
+    EXPECT_EQ(r.messages,
+              QStringList{QStringLiteral("Members without a milk sale account were left as they were: 2.")});
     EXPECT_EQ(column(QStringLiteral("SELECT MemberNo, AccDudhSaleNo FROM MembersMaster ORDER BY MemberNo")),
               (QStringList{"1|610", "2|44", "3|801", "9|<null>"}));
 }

@@ -44,8 +44,8 @@ LedgerScreen::LedgerScreen(QWidget* parent) : Form(parent)
     setLeaveExempt({CmdExit});
 
     const QColor window = palette().color(QPalette::Window), focus = vbColour(kFocusColour);
-    for (QWidget* w : {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate),
-                       static_cast<QWidget*>(TxtVendorCode)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate), static_cast<QWidget*>(TxtVendorCode)}) {
         setFocusColours(w, window, focus);
         w->installEventFilter(this);
     }

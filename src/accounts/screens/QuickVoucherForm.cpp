@@ -34,18 +34,60 @@ const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 const QuickVoucherSetup kSetups[] = {
-    {QuickScreen::CashReceipt, "frmQuickVoucher", "Quick Voucher", Side::Debit, Side::Credit, Side::Credit, true,
-     false, false, false, true, false, QStringLiteral("credit"), quickvoucher::kReceiptReport, vouchertype::kReceipt,
-     {755, 1200, 3500, 4500, 1200}, {kLeft, kCentre, kLeft, kLeft, kRight}},
-    {QuickScreen::CashPayment, "frmQuickVoucherCashP", "Quick Voucher", Side::Credit, Side::Debit, Side::Debit, false,
-     false, false, true, false, true, QStringLiteral("amount"), quickvoucher::kPaymentReport, vouchertype::kPayment,
-     {755, 1200, 3500, 4500, 1200}, {kLeft, kCentre, kLeft, kLeft, kRight}},
-    {QuickScreen::Cheque, "frmQuickVoucherCheque", "QuickVoucherCheque", Side::None, Side::Credit, Side::Debit, true,
-     true, true, false, true, false, QString(), QString(), QString(),
-     {755, 1200, 2500, 2500, 3000, 1200}, {kLeft, kCentre, kLeft, kLeft, kLeft, kRight}},
+    {QuickScreen::CashReceipt,
+     "frmQuickVoucher",
+     "Quick Voucher",
+     Side::Debit,
+     Side::Credit,
+     Side::Credit,
+     true,
+     false,
+     false,
+     false,
+     true,
+     false,
+     QStringLiteral("credit"),
+     quickvoucher::kReceiptReport,
+     vouchertype::kReceipt,
+     {755, 1200, 3500, 4500, 1200},
+     {kLeft, kCentre, kLeft, kLeft, kRight}},
+    {QuickScreen::CashPayment,
+     "frmQuickVoucherCashP",
+     "Quick Voucher",
+     Side::Credit,
+     Side::Debit,
+     Side::Debit,
+     false,
+     false,
+     false,
+     true,
+     false,
+     true,
+     QStringLiteral("amount"),
+     quickvoucher::kPaymentReport,
+     vouchertype::kPayment,
+     {755, 1200, 3500, 4500, 1200},
+     {kLeft, kCentre, kLeft, kLeft, kRight}},
+    {QuickScreen::Cheque,
+     "frmQuickVoucherCheque",
+     "QuickVoucherCheque",
+     Side::None,
+     Side::Credit,
+     Side::Debit,
+     true,
+     true,
+     true,
+     false,
+     true,
+     false,
+     QString(),
+     QString(),
+     QString(),
+     {755, 1200, 2500, 2500, 3000, 1200},
+     {kLeft, kCentre, kLeft, kLeft, kLeft, kRight}},
 };
 
-constexpr long kCyan = 16777152;        // RGB 192, 255, 255
+constexpr long kCyan = 16777152; // RGB 192, 255, 255
 
 QLineEdit* box(int maxLength)
 {
@@ -134,29 +176,62 @@ QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* pare
     VoucherAccounts::Options options;
     options.listSet = setup.screen;
     options.creditNeedsDebitName = setup.creditNeedsDebitName;
-    bindFields({{F::Date, MBDate},           {F::Number, TxtTransID},    {F::Type, CmbVouType},
-                {F::DrCode, TxtDRCode},      {F::DrName, CmbDRName},     {F::CrCode, TxtCRCode},
-                {F::CrName, CmbCRName},      {F::Amount, txtAmount},     {F::Narration, CmbNarration},
-                {F::ChequeNo, TxtChequeeNo}, {F::ChequeDate, MBChequeeDate}, {F::DrBalance, Label11},
-                {F::DrSide, Label16},        {F::CrBalance, Label12},    {F::CrSide, Label17},
-                {F::DrAfter, Label21},       {F::DrAfterSide, Label19},  {F::CrAfter, Label20},
-                {F::CrAfterSide, Label18},   {F::DayList, SrchGrid},     {F::Total, TxtTotalAmt},
-                {F::New, CmdNew},            {F::Edit, CmdEdit},         {F::Delete, CmdDelete},
-                {F::Cancel, CmdCancel},      {F::Exit, CmdExit}});
+    bindFields({{F::Date, MBDate},
+                {F::Number, TxtTransID},
+                {F::Type, CmbVouType},
+                {F::DrCode, TxtDRCode},
+                {F::DrName, CmbDRName},
+                {F::CrCode, TxtCRCode},
+                {F::CrName, CmbCRName},
+                {F::Amount, txtAmount},
+                {F::Narration, CmbNarration},
+                {F::ChequeNo, TxtChequeeNo},
+                {F::ChequeDate, MBChequeeDate},
+                {F::DrBalance, Label11},
+                {F::DrSide, Label16},
+                {F::CrBalance, Label12},
+                {F::CrSide, Label17},
+                {F::DrAfter, Label21},
+                {F::DrAfterSide, Label19},
+                {F::CrAfter, Label20},
+                {F::CrAfterSide, Label18},
+                {F::DayList, SrchGrid},
+                {F::Total, TxtTotalAmt},
+                {F::New, CmdNew},
+                {F::Edit, CmdEdit},
+                {F::Delete, CmdDelete},
+                {F::Cancel, CmdCancel},
+                {F::Exit, CmdExit}});
     setEntryFields({F::Number, F::Date, F::Type, F::DrCode, F::CrCode, F::Amount, F::DrName, F::CrName, F::Narration,
                     F::ChequeNo, F::ChequeDate});
     makeAccounts(options);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {MBDate, "MBDate"},         {CmbVouType, "CmbVouType"},     {TxtTransID, "TxtTransID"},
-        {TxtDRCode, "TxtDRCode"},   {CmbDRName, "CmbDRName"},       {TxtCRCode, "TxtCRCode"},
-        {CmbCRName, "CmbCRName"},   {txtAmount, "txtAmount"},       {CmbNarration, "CmbNarration"},
-        {TxtChequeeNo, "TxtChequeeNo"}, {MBChequeeDate, "MBChequeeDate"}, {CmdNew, "CmdNew"},
-        {CmdDelete, "CmdDelete"},   {CmdEdit, "CmdEdit"},           {CmdCancel, "CmdCancel"},
-        {CmdExit, "CmdExit"},       {SrchGrid, "SrchGrid"},         {TxtTotalAmt, "TxtTotalAmt"},
-        {Label11, "Label11"},       {Label16, "Label16"},           {Label12, "Label12"},
-        {Label17, "Label17"},       {Label21, "Label21"},           {Label19, "Label19"},
-        {Label20, "Label20"},       {Label18, "Label18"}};
+    const std::pair<QWidget*, const char*> names[] = {{MBDate, "MBDate"},
+                                                      {CmbVouType, "CmbVouType"},
+                                                      {TxtTransID, "TxtTransID"},
+                                                      {TxtDRCode, "TxtDRCode"},
+                                                      {CmbDRName, "CmbDRName"},
+                                                      {TxtCRCode, "TxtCRCode"},
+                                                      {CmbCRName, "CmbCRName"},
+                                                      {txtAmount, "txtAmount"},
+                                                      {CmbNarration, "CmbNarration"},
+                                                      {TxtChequeeNo, "TxtChequeeNo"},
+                                                      {MBChequeeDate, "MBChequeeDate"},
+                                                      {CmdNew, "CmdNew"},
+                                                      {CmdDelete, "CmdDelete"},
+                                                      {CmdEdit, "CmdEdit"},
+                                                      {CmdCancel, "CmdCancel"},
+                                                      {CmdExit, "CmdExit"},
+                                                      {SrchGrid, "SrchGrid"},
+                                                      {TxtTotalAmt, "TxtTotalAmt"},
+                                                      {Label11, "Label11"},
+                                                      {Label16, "Label16"},
+                                                      {Label12, "Label12"},
+                                                      {Label17, "Label17"},
+                                                      {Label21, "Label21"},
+                                                      {Label19, "Label19"},
+                                                      {Label20, "Label20"},
+                                                      {Label18, "Label18"}};
     for (const auto& [w, n] : names)
         w->setObjectName(QString::fromLatin1(n));
     if (chkReport)
@@ -288,19 +363,19 @@ void QuickVoucherForm::buildLayout()
     QList<QWidget*> order;
     switch (s) {
     case QuickScreen::CashReceipt:
-        order = {MBDate,       CmbVouType,    TxtDRCode,    CmbDRName, TxtTransID, TxtCRCode, CmbCRName,
-                 txtAmount,    CmbNarration,  MBChequeeDate, TxtChequeeNo, CmdNew,  CmdDelete, SrchGrid,
-                 CmdEdit,      CmdCancel,     CmdExit,      TxtTotalAmt};
+        order = {MBDate,    CmbVouType, TxtDRCode,    CmbDRName,     TxtTransID,   TxtCRCode,
+                 CmbCRName, txtAmount,  CmbNarration, MBChequeeDate, TxtChequeeNo, CmdNew,
+                 CmdDelete, SrchGrid,   CmdEdit,      CmdCancel,     CmdExit,      TxtTotalAmt};
         break;
     case QuickScreen::CashPayment:
-        order = {MBDate,    CmbVouType, TxtCRCode, CmbCRName,    TxtTransID,    TxtDRCode, CmbDRName,
-                 txtAmount, CmbNarration, CmdNew,  CmdDelete,    CmdExit,       CmdCancel, CmdEdit,
-                 TxtChequeeNo, MBChequeeDate, SrchGrid, TxtTotalAmt, chkReport};
+        order = {MBDate,       CmbVouType,    TxtCRCode, CmbCRName,   TxtTransID, TxtDRCode, CmbDRName,
+                 txtAmount,    CmbNarration,  CmdNew,    CmdDelete,   CmdExit,    CmdCancel, CmdEdit,
+                 TxtChequeeNo, MBChequeeDate, SrchGrid,  TxtTotalAmt, chkReport};
         break;
     case QuickScreen::Cheque:
-        order = {MBDate,   TxtTransID, CmbVouType, TxtDRCode, CmbDRName, TxtCRCode,     CmbCRName, txtAmount,
-                 CmbNarration, TxtChequeeNo, CmdNew, CmdDelete, CmdExit, CmdCancel, CmdEdit, SrchGrid,
-                 MBChequeeDate, TxtTotalAmt};
+        order = {MBDate,    TxtTransID, CmbVouType,   TxtDRCode,    CmbDRName,     TxtCRCode,
+                 CmbCRName, txtAmount,  CmbNarration, TxtChequeeNo, CmdNew,        CmdDelete,
+                 CmdExit,   CmdCancel,  CmdEdit,      SrchGrid,     MBChequeeDate, TxtTotalAmt};
         break;
     }
     chainTabOrder(order);
@@ -315,7 +390,8 @@ void QuickVoucherForm::load()
     switch (m_setup.screen) {
     case QuickScreen::CashReceipt:
         MBDate->setDate(defaultVoucherDate());
-        setComboText(CmbVouType, kind == QLatin1String("Bank Withdrawl") ? vouchertype::kContra : vouchertype::kReceipt);
+        setComboText(CmbVouType,
+                     kind == QLatin1String("Bank Withdrawl") ? vouchertype::kContra : vouchertype::kReceipt);
         m_cashCode = 1;
         RefreshDayList();
         break;
@@ -473,8 +549,8 @@ void QuickVoucherForm::TxtTransID_LostFocus()
 
 quickvoucher::Entry QuickVoucherForm::entry() const
 {
-    return {TxtTransID->text(),     CmbVouType->currentText(), TxtDRCode->text(), TxtCRCode->text(),
-            CmbCRName->currentText(), CmbDRName->currentText(), txtAmount->text()};
+    return {TxtTransID->text(),       CmbVouType->currentText(), TxtDRCode->text(), TxtCRCode->text(),
+            CmbCRName->currentText(), CmbDRName->currentText(),  txtAmount->text()};
 }
 
 // Tests the boxes as a save does; true when refused (the focus is then on the box that failed).
@@ -656,17 +732,14 @@ void QuickVoucherForm::CmdEdit_Click()
 
 frmQuickVoucher::frmQuickVoucher(QWidget* parent)
     : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashReceipt), parent)
-{
-}
+{}
 
 frmQuickVoucherCashP::frmQuickVoucherCashP(QWidget* parent)
     : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashPayment), parent)
-{
-}
+{}
 
 frmQuickVoucherCheque::frmQuickVoucherCheque(QWidget* parent)
     : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::Cheque), parent)
-{
-}
+{}
 
 } // namespace kovrel

@@ -23,13 +23,13 @@ struct QuickVoucherSetup {
     enum class Side { None, Debit, Credit };
     QuickScreen screen;
     const char* formName;
-    const char* caption; // when the opener sets none
-    Side cashSide;       // kept by the clearing, refreshed after a save or a deletion
-    Side partySide;      // cleared when a used number is refused
+    const char* caption;  // when the opener sets none
+    Side cashSide;        // kept by the clearing, refreshed after a save or a deletion
+    Side partySide;       // cleared when a used number is refused
     Side dateChangeFocus; // the code box that takes the focus after a date change and a deletion
     bool creditNeedsDebitName;
-    bool chequeShown;    // the cheque boxes are shown, the cheque date is a date picker
-    bool zeroOnClear;    // the clearing puts "0" into both codes and the amount
+    bool chequeShown;               // the cheque boxes are shown, the cheque date is a date picker
+    bool zeroOnClear;               // the clearing puts "0" into both codes and the amount
     bool chequeDateFromVoucherDate; // the clearing copies the voucher date into the cheque date
     bool clearWhenRecallFindsNothing;
     bool hasReportSwitch;
@@ -71,7 +71,7 @@ public:
     BoundGrid* SrchGrid;
     QLineEdit* TxtTotalAmt;
     QCheckBox* chkReport; // cash-payment screen only, else null
-    QLabel* Label11; // debit balance before, side Label16
+    QLabel* Label11;      // debit balance before, side Label16
     QLabel* Label16;
     QLabel* Label12; // credit balance before, side Label17
     QLabel* Label17;

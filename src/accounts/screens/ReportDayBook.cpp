@@ -119,8 +119,8 @@ ReportDayBook::ReportDayBook(QWidget* parent) : Form(parent)
     lblmessage = m_progress.message;
     m_progress.hide();
 
-    QWidget* order[] = {MBFromDate, MBToDate, ComboAccountName, TxtOpStockDudh, TxtClStockDudh, TxtOpStockKhadya,
-                        TxtClStockKhadya, ChkSimple, ChkGroup, CmdReport, CmdExit};
+    QWidget* order[] = {MBFromDate,       MBToDate,  ComboAccountName, TxtOpStockDudh, TxtClStockDudh, TxtOpStockKhadya,
+                        TxtClStockKhadya, ChkSimple, ChkGroup,         CmdReport,      CmdExit};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     const QColor window = palette().color(QPalette::Window), focus = vbColour(kFocusColour);
@@ -253,13 +253,15 @@ void ReportDayBook::CmdReport_Click()
                 }
                 account = *code;
             }
-            memberstatement::fillWithHeader(db, [&] { return FillDayBook(db, {book, company, from, to, account}, progress); });
+            memberstatement::fillWithHeader(db, [&] {
+                return FillDayBook(db, {book, company, from, to, account}, progress);
+            });
             r.reportName = bookReport(book);
             r.data = dayBookData(db, book, rt.gSocietyName, title, from, to);
         } else if (m_mode == u"TrialBalance") {
             FillTrialBalance(db, company, from, to);
-            r.reportName = trialBalanceReport(ChkSimple->checkState() == Qt::Checked,
-                                              ChkGroup->checkState() == Qt::Checked);
+            r.reportName =
+                trialBalanceReport(ChkSimple->checkState() == Qt::Checked, ChkGroup->checkState() == Qt::Checked);
             r.data = accountReportData(db, rt.gSocietyName, title, from, to);
         } else if (m_mode == u"TradingAcc") {
             const Result trading = memberstatement::fillWithHeader(

@@ -24,8 +24,7 @@ constexpr long kLightYellow = 12648447; // RGB 255, 255, 192
 VoucherAccounts::VoucherAccounts(const Boxes& boxes, Options options, QWidget* screen,
                                  std::function<void(QWidget*)> focus)
     : m_b(boxes), m_o(std::move(options)), m_screen(screen), m_focus(std::move(focus))
-{
-}
+{}
 
 QLabel* VoucherAccounts::figureLabel()
 {
@@ -157,12 +156,12 @@ void VoucherAccounts::addAccountOnTheFly(Side side)
 {
     RunTimeState& rt = runtime();
     // The account master is the masters' work: without that right the answer is no.
-    const bool allowed =
-        !m_o.addAccountNeedsRight || MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master).allowed;
-    const bool yes =
-        allowed && MessageService::plainAsk(
-                       QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
-                       QStringLiteral("Account Name"), m_screen);
+    const bool allowed = !m_o.addAccountNeedsRight ||
+                         MenuModel(MenuConditions::fromRunTime()).admit(MenuRight::Master).allowed;
+    const bool yes = allowed &&
+                     MessageService::plainAsk(
+                         QStringLiteral("This Account Name does not exist, Do you want to add new Account Name"),
+                         QStringLiteral("Account Name"), m_screen);
     rt.gAnswer = yes ? 1 : 0;
     if (yes) {
         kovrel::addAccountOnTheFly(nameBox(side)->currentText(), m_screen, false);

@@ -40,9 +40,9 @@ public:
 
     struct Options {
         QuickScreen listSet = QuickScreen::CashPayment; // the name lists by type and the cheque rule
-        bool creditNeedsDebitName = false; // the credit side acts only once the debit name is there
-        bool focusRefusedType = false;     // a refused type word takes the focus back
-        bool addAccountNeedsRight = false; // without the masters' right the question is not asked: no
+        bool creditNeedsDebitName = false;              // the credit side acts only once the debit name is there
+        bool focusRefusedType = false;                  // a refused type word takes the focus back
+        bool addAccountNeedsRight = false;              // without the masters' right the question is not asked: no
         // Another way to find a name the chart does not hold exactly (the debit side only).
         std::function<std::optional<AccountChoice>(const QString&)> debitNameFallback;
     };

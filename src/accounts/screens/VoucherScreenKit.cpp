@@ -450,8 +450,8 @@ void VoucherScreen::MBChequeeDate_LostFocus()
 
 void VoucherScreen::CalOpBalDrAcc(const QString& code, const QString& side)
 {
-    m_accounts->showBalance(numbers::wholeNumber(code), side == QLatin1String("DR") ? VoucherAccounts::Side::Debit
-                                                                                   : VoucherAccounts::Side::Credit);
+    m_accounts->showBalance(numbers::wholeNumber(code),
+                            side == QLatin1String("DR") ? VoucherAccounts::Side::Debit : VoucherAccounts::Side::Credit);
 }
 
 } // namespace kovrel

@@ -55,13 +55,13 @@ enum class VoucherField {
 
 // Where a family of voucher screens differs in the handlers they share.
 struct VoucherFamily {
-    bool hasEdit = true;             // Edit is a working button (else hidden and never touched)
-    bool pickOnClick = false;        // one click on the day list picks (else a double click or Enter)
-    bool focusDateOnNew = false;     // the first press of New puts the focus on the date
-    bool focusNumberOnEdit = false;  // the first press of Edit puts the focus on the number
+    bool hasEdit = true;            // Edit is a working button (else hidden and never touched)
+    bool pickOnClick = false;       // one click on the day list picks (else a double click or Enter)
+    bool focusDateOnNew = false;    // the first press of New puts the focus on the date
+    bool focusNumberOnEdit = false; // the first press of Edit puts the focus on the number
     bool exitOpenWhileDeleting = false;
     bool tellWhenDeleteFindsNothing = true; // a recalled voucher gone by its deletion is reported
-    bool renumberWhenTaken = true;   // a number taken meanwhile gives way to the next (else the focus goes to it)
+    bool renumberWhenTaken = true; // a number taken meanwhile gives way to the next (else the focus goes to it)
 };
 
 // What the voucher screens share: the fields by one enum, the modes and the captions that show

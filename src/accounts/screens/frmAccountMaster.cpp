@@ -72,8 +72,7 @@ bool isPartyBaseGroup(const QString& baseGroup)
 {
     const RunTimeState& rt = runtime();
     const QString debtors = rt.gSundryDebtors.isEmpty() ? QStringLiteral("Sundry Debtors") : rt.gSundryDebtors;
-    const QString creditors =
-        rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
+    const QString creditors = rt.gSundryCreditors.isEmpty() ? QStringLiteral("Sundry Creditors") : rt.gSundryCreditors;
     return baseGroup == debtors || baseGroup == creditors;
 }
 
@@ -175,23 +174,27 @@ frmAccountMaster::frmAccountMaster(QWidget* parent) : AccountsForm(parent)
     main->addWidget(Frame1);
     main->addLayout(buttons);
 
-    const QList<QWidget*> order = {TxtGroupCode, CmbGroupName, TxtAccNo,  CmbAccName, TxtOpBal,   CmbOpBal,
-                                   TxtClBal,     CmbClBal,     TxtAddress, CmbCity,   TxtMobile,  TxtFoodRegNo,
-                                   TxtVatNo,     TxtCstNo,     cmbCustType, CmdNew,   CmdEdit,    CmdDelete,
-                                   CmdCancel,    CmdExit};
+    const QList<QWidget*> order = {TxtGroupCode, CmbGroupName, TxtAccNo, CmbAccName, TxtOpBal,     CmbOpBal, TxtClBal,
+                                   CmbClBal,     TxtAddress,   CmbCity,  TxtMobile,  TxtFoodRegNo, TxtVatNo, TxtCstNo,
+                                   cmbCustType,  CmdNew,       CmdEdit,  CmdDelete,  CmdCancel,    CmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
     watchField(TxtGroupCode, [this] { TxtGroupCode_LostFocus(); });
-    watchField(CmbGroupName, [this] { CmbGroupName_LostFocus(); }, true);
+    watchField(
+        CmbGroupName, [this] { CmbGroupName_LostFocus(); }, true);
     watchField(TxtAccNo, [this] { TxtAccNo_LostFocus(); });
-    watchField(CmbAccName, [this] { CmbAccName_LostFocus(); }, true);
+    watchField(
+        CmbAccName, [this] { CmbAccName_LostFocus(); }, true);
     watchField(TxtOpBal, [this] { TxtOpBal_LostFocus(); });
-    watchField(CmbOpBal, [this] { CmbOpBal_LostFocus(); }, true);
+    watchField(
+        CmbOpBal, [this] { CmbOpBal_LostFocus(); }, true);
     watchField(TxtClBal, [this] { TxtClBal_LostFocus(); });
-    watchField(CmbClBal, [this] { CmbClBal_LostFocus(); }, true);
+    watchField(
+        CmbClBal, [this] { CmbClBal_LostFocus(); }, true);
     watchField(TxtAddress, {});
-    watchField(CmbCity, [this] { CmbCity_LostFocus(); }, true);
+    watchField(
+        CmbCity, [this] { CmbCity_LostFocus(); }, true);
     watchField(TxtMobile, [this] { TxtMobile_LostFocus(); });
     watchField(cmbCustType, {}, true);
     for (QPushButton* b : {CmdNew, CmdEdit, CmdDelete, CmdCancel, CmdExit})
@@ -235,8 +238,8 @@ bool frmAccountMaster::deleting() const
 
 QList<QWidget*> frmAccountMaster::fields() const
 {
-    return {TxtGroupCode, CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation, TxtAccNo,
-            CmbAccName,   TxtOpBal,     TxtClBal,     CmbOpBal,     CmbClBal,    TxtAddress,
+    return {TxtGroupCode, CmbGroupName, CmbBaseGroup, CmbStatement, CmbLocation,  TxtAccNo,
+            CmbAccName,   TxtOpBal,     TxtClBal,     CmbOpBal,     CmbClBal,     TxtAddress,
             CmbCity,      TxtMobile,    TxtVatNo,     TxtCstNo,     TxtFoodRegNo, cmbCustType};
 }
 
@@ -333,8 +336,8 @@ AccountRecord frmAccountMaster::record() const
     a.groupName = CmbGroupName->currentText();
     a.code = codeFromText(TxtAccNo->text()).value_or(0);
     a.name = CmbAccName->currentText();
-    a.openingBalance =
-        LedgerAccounts::signedOpeningBalance(db, TxtOpBal->text(), CmbOpBal->currentText(), CmbGroupName->currentText());
+    a.openingBalance = LedgerAccounts::signedOpeningBalance(db, TxtOpBal->text(), CmbOpBal->currentText(),
+                                                            CmbGroupName->currentText());
     a.closingBalance = a.openingBalance;
     a.openingSide = CmbOpBal->currentText();
     a.closingSide = CmbClBal->currentText();

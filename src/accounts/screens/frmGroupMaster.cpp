@@ -17,7 +17,6 @@ namespace {
 
 using namespace captions;
 
-
 QLabel* caption(const QString& text, bool marathi)
 {
     auto* l = new QLabel(text);
@@ -87,11 +86,16 @@ frmGroupMaster::frmGroupMaster(QWidget* parent) : AccountsForm(parent)
         setTabOrder(order[i], order[i + 1]);
 
     watchField(TxtGroupCode, [this] { TxtGroupCode_LostFocus(); });
-    watchField(CmbGroupName, [this] { CmbGroupName_LostFocus(); }, true);
-    watchField(CmbBaseGroup, [this] { CmbBaseGroup_LostFocus(); }, true);
-    watchField(CmbStatement, [this] { CmbStatement_LostFocus(); }, true);
-    watchField(CmbLocation, [this] { CmbLocation_LostFocus(); }, true);
-    watchField(CmbCrDr, [this] { CmbCrDr_LostFocus(); }, true);
+    watchField(
+        CmbGroupName, [this] { CmbGroupName_LostFocus(); }, true);
+    watchField(
+        CmbBaseGroup, [this] { CmbBaseGroup_LostFocus(); }, true);
+    watchField(
+        CmbStatement, [this] { CmbStatement_LostFocus(); }, true);
+    watchField(
+        CmbLocation, [this] { CmbLocation_LostFocus(); }, true);
+    watchField(
+        CmbCrDr, [this] { CmbCrDr_LostFocus(); }, true);
     watchField(CmbGuideLine, {}, true);
     for (QPushButton* b : {CmdNew, CmdEdit, CmdCancel, CmdExit})
         watchButton(b);
@@ -270,9 +274,9 @@ void frmGroupMaster::CmdEdit_Click()
     if (modes().start(MasterModes::Mode::Modify)) {
         SetEditMode();
         TxtGroupCode->setFocus();
-        for (QWidget* w : {static_cast<QWidget*>(CmbBaseGroup), static_cast<QWidget*>(CmbStatement),
-                           static_cast<QWidget*>(CmbLocation), static_cast<QWidget*>(CmbCrDr),
-                           static_cast<QWidget*>(CmbGuideLine)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(CmbBaseGroup), static_cast<QWidget*>(CmbStatement),
+              static_cast<QWidget*>(CmbLocation), static_cast<QWidget*>(CmbCrDr), static_cast<QWidget*>(CmbGuideLine)})
             w->setEnabled(false);
         return;
     }

@@ -102,8 +102,8 @@ void frmReportAccLedger::TxtVendorCode_LostFocus()
     if (const auto m = memberByNumber(number)) {
         CmbVendorName->setEditText(m->value(QStringLiteral("MemberName")).toString());
     } else if (number > 0) {
-        MessageService::inform(MessageText().plain(typed).legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
-                               this);
+        MessageService::inform(
+            MessageText().plain(typed).legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")), this);
         TxtVendorCode->clear();
         focusTo(TxtVendorCode);
     }

@@ -69,9 +69,9 @@ frmReportCashBook::frmReportCashBook(QWidget* parent) : Form(parent)
     setTabOrder(ComboAccountName, cmdPrint);
     setTabOrder(cmdPrint, cmdExit);
     const QColor left = vbColour(kLeftColour), focus = vbColour(kFocusColour);
-    for (QWidget* w : {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
-                       static_cast<QWidget*>(ComboAccountName), static_cast<QWidget*>(cmdPrint),
-                       static_cast<QWidget*>(cmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
+          static_cast<QWidget*>(ComboAccountName), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdExit)})
         setFocusColours(w, left, focus);
     for (QWidget* w : {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
                        static_cast<QWidget*>(ComboAccountName)})
@@ -214,8 +214,8 @@ void frmReportCashBook::cmdPrint_Click()
     Database& db = rt.gConnection;
     const QString buyer = ComboAccountName->currentText();
     if (sales::prepareBuyerComparison(db, rt.gCompanyId, buyer, from, to) == 0) {
-        MessageService::plain(QStringLiteral("No Records in the Given Crieteria"), QStringLiteral("Comparison Statement"),
-                              this);
+        MessageService::plain(QStringLiteral("No Records in the Given Crieteria"),
+                              QStringLiteral("Comparison Statement"), this);
         return;
     }
     ReportRequest r;

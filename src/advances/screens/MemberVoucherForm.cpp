@@ -130,12 +130,24 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
         options.debitNameFallback = [](const QString& name) {
             return membervouchers::accountByTrimmedName(runtime().gConnection, name);
         };
-    bindFields({{F::Date, MBDate},           {F::Number, TxtTransID},    {F::Type, CmbVouType},
-                {F::DrCode, TxtDRCode},      {F::DrName, CmbDRName},     {F::CrCode, TxtCRCode},
-                {F::CrName, CmbCRName},      {F::Amount, TxtAmount},     {F::Narration, CmbNarration},
-                {F::ChequeNo, TxtChequeeNo}, {F::ChequeDate, MBChequeeDate}, {F::DrBalance, Label11},
-                {F::DrSide, Label16},        {F::CrBalance, Label12},    {F::CrSide, Label17},
-                {F::DrAfter, Label21},       {F::DrAfterSide, Label19},  {F::CrAfter, Label20},
+    bindFields({{F::Date, MBDate},
+                {F::Number, TxtTransID},
+                {F::Type, CmbVouType},
+                {F::DrCode, TxtDRCode},
+                {F::DrName, CmbDRName},
+                {F::CrCode, TxtCRCode},
+                {F::CrName, CmbCRName},
+                {F::Amount, TxtAmount},
+                {F::Narration, CmbNarration},
+                {F::ChequeNo, TxtChequeeNo},
+                {F::ChequeDate, MBChequeeDate},
+                {F::DrBalance, Label11},
+                {F::DrSide, Label16},
+                {F::CrBalance, Label12},
+                {F::CrSide, Label17},
+                {F::DrAfter, Label21},
+                {F::DrAfterSide, Label19},
+                {F::CrAfter, Label20},
                 {F::CrAfterSide, Label18}});
     setEntryFields({F::Number, F::Date, F::Type, F::DrCode, F::CrCode, F::Amount, F::DrName, F::CrName, F::Narration,
                     F::ChequeNo, F::ChequeDate});
@@ -166,23 +178,49 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
         b->hide();
     }
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {MBDate, "MBDate"},           {TxtTransID, "TxtTransID"},     {TxtDRCode, "TxtDRCode"},
-        {CmbDRName, "CmbDRName"},     {TxtCRCode, "TxtCRCode"},       {CmbCRName, "CmbCRName"},
-        {txtMemberNo, "txtMemberNo"}, {cmbMember, "cmbMember"},       {TxtAmount, "TxtAmount"},
-        {CmbNarration, "CmbNarration"}, {CmbVouType, "CmbVouType"},   {TxtChequeeNo, "TxtChequeeNo"},
-        {MBChequeeDate, "MBChequeeDate"}, {Label11, "Label11"},       {Label16, "Label16"},
-        {Label12, "Label12"},         {Label17, "Label17"},           {Label21, "Label21"},
-        {Label19, "Label19"},         {Label20, "Label20"},           {Label18, "Label18"},
-        {SrchGrid, "SrchGrid"},       {TxtTotalAmt, "TxtTotalAmt"},   {chkSMS, "chkSMS"},
-        {chkReport, "chkReport"},     {chkDirect, "chkDirect"},       {Check1, "Check1"},
-        {chkRefundAll, "chkRefundAll"}, {lblSmsStatus, "lblSmsStatus"}, {CmdNew, "CmdNew"},
-        {CmdDelete, "CmdDelete"},     {CmdEdit, "CmdEdit"},           {CmdCancel, "CmdCancel"},
-        {cmdExit, "cmdExit"}};
+    const std::pair<QWidget*, const char*> names[] = {{MBDate, "MBDate"},
+                                                      {TxtTransID, "TxtTransID"},
+                                                      {TxtDRCode, "TxtDRCode"},
+                                                      {CmbDRName, "CmbDRName"},
+                                                      {TxtCRCode, "TxtCRCode"},
+                                                      {CmbCRName, "CmbCRName"},
+                                                      {txtMemberNo, "txtMemberNo"},
+                                                      {cmbMember, "cmbMember"},
+                                                      {TxtAmount, "TxtAmount"},
+                                                      {CmbNarration, "CmbNarration"},
+                                                      {CmbVouType, "CmbVouType"},
+                                                      {TxtChequeeNo, "TxtChequeeNo"},
+                                                      {MBChequeeDate, "MBChequeeDate"},
+                                                      {Label11, "Label11"},
+                                                      {Label16, "Label16"},
+                                                      {Label12, "Label12"},
+                                                      {Label17, "Label17"},
+                                                      {Label21, "Label21"},
+                                                      {Label19, "Label19"},
+                                                      {Label20, "Label20"},
+                                                      {Label18, "Label18"},
+                                                      {SrchGrid, "SrchGrid"},
+                                                      {TxtTotalAmt, "TxtTotalAmt"},
+                                                      {chkSMS, "chkSMS"},
+                                                      {chkReport, "chkReport"},
+                                                      {chkDirect, "chkDirect"},
+                                                      {Check1, "Check1"},
+                                                      {chkRefundAll, "chkRefundAll"},
+                                                      {lblSmsStatus, "lblSmsStatus"},
+                                                      {CmdNew, "CmdNew"},
+                                                      {CmdDelete, "CmdDelete"},
+                                                      {CmdEdit, "CmdEdit"},
+                                                      {CmdCancel, "CmdCancel"},
+                                                      {cmdExit, "cmdExit"}};
     for (const auto& [w, n] : names)
         w->setObjectName(QString::fromLatin1(n));
-    bindFields({{F::DayList, SrchGrid}, {F::Total, TxtTotalAmt}, {F::New, CmdNew}, {F::Edit, CmdEdit},
-                {F::Delete, CmdDelete}, {F::Cancel, CmdCancel}, {F::Exit, cmdExit}});
+    bindFields({{F::DayList, SrchGrid},
+                {F::Total, TxtTotalAmt},
+                {F::New, CmdNew},
+                {F::Edit, CmdEdit},
+                {F::Delete, CmdDelete},
+                {F::Cancel, CmdCancel},
+                {F::Exit, cmdExit}});
 
     buildLayout();
 
@@ -192,7 +230,8 @@ MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* p
     watch(F::CrCode);
     watch(F::CrName, true);
     watchField(txtMemberNo, [this] { txtMemberNo_LostFocus(); });
-    watchField(cmbMember, [this] { cmbMember_LostFocus(); }, true);
+    watchField(
+        cmbMember, [this] { cmbMember_LostFocus(); }, true);
     watch(F::Amount);
     watch(F::Narration, m_setup.hasNarrationList);
     watchField(TxtChequeeNo, {});
@@ -226,8 +265,8 @@ void MemberVoucherForm::buildLayout()
     // The cash account at the top (payment and receipt), hidden below on the other two.
     auto* cashCode = codeBox(cashSide());
     auto* cashName = nameBox(cashSide());
-    QHBoxLayout* cashFigures =
-        receipt ? figures(Label11, Label16, Label21, Label19) : figures(Label12, Label17, Label20, Label18);
+    QHBoxLayout* cashFigures = receipt ? figures(Label11, Label16, Label21, Label19)
+                                       : figures(Label12, Label17, Label20, Label18);
     auto* cashCaption = marathiCaption(receipt ? kDebit : kCredit);
     auto* cashNameCaption = marathiCaption(QStringLiteral("naava"));
     if (m_setup.cashShown) {
@@ -250,8 +289,8 @@ void MemberVoucherForm::buildLayout()
     g->addWidget(cmbMember, row++, 3, 1, 2);
 
     // The entry row: the member's account with its balances, the amount, the New button.
-    QHBoxLayout* memberFigures =
-        receipt ? figures(Label12, Label17, Label20, Label18) : figures(Label11, Label16, Label21, Label19);
+    QHBoxLayout* memberFigures = receipt ? figures(Label12, Label17, Label20, Label18)
+                                         : figures(Label11, Label16, Label21, Label19);
     int col = 0;
     if (m_setup.cashShown)
         g->addWidget(marathiCaption(QStringLiteral("naM")), row, col++);
@@ -290,9 +329,9 @@ void MemberVoucherForm::buildLayout()
     inner->addWidget(SrchGrid, 1);
     inner->addLayout(bottom);
     auto* hidden = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(CmbVouType), static_cast<QWidget*>(TxtChequeeNo),
-                       static_cast<QWidget*>(MBChequeeDate), static_cast<QWidget*>(CmdEdit),
-                       static_cast<QWidget*>(CmdCancel), static_cast<QWidget*>(cmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CmbVouType), static_cast<QWidget*>(TxtChequeeNo), static_cast<QWidget*>(MBChequeeDate),
+          static_cast<QWidget*>(CmdEdit), static_cast<QWidget*>(CmdCancel), static_cast<QWidget*>(cmdExit)})
         hidden->addWidget(w);
     if (!m_setup.cashShown) {
         for (QWidget* w : {static_cast<QWidget*>(cashCaption), static_cast<QWidget*>(cashCode),
@@ -306,8 +345,8 @@ void MemberVoucherForm::buildLayout()
     auto* main = new QVBoxLayout(this);
     main->addWidget(frame);
 
-    for (QWidget* w : {static_cast<QWidget*>(CmbVouType), static_cast<QWidget*>(TxtChequeeNo),
-                       static_cast<QWidget*>(MBChequeeDate)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CmbVouType), static_cast<QWidget*>(TxtChequeeNo), static_cast<QWidget*>(MBChequeeDate)})
         w->hide();
     if (!m_setup.cashShown) {
         for (QWidget* w : {static_cast<QWidget*>(cashCaption), static_cast<QWidget*>(cashCode),
@@ -352,9 +391,9 @@ void MemberVoucherForm::buildLayout()
     QList<QWidget*> order;
     switch (s) {
     case MemberVoucherScreen::AdvancePayment:
-        order = {MBDate,       TxtCRCode, CmbCRName, txtMemberNo, cmbMember, TxtTransID, TxtDRCode,
-                 CmbDRName,    TxtAmount, CmbNarration, CmdNew,   CmdDelete, TxtTotalAmt, SrchGrid,
-                 chkReport,    chkSMS,    Check1,    chkDirect};
+        order = {MBDate,      TxtCRCode, CmbCRName, txtMemberNo,  cmbMember, TxtTransID,
+                 TxtDRCode,   CmbDRName, TxtAmount, CmbNarration, CmdNew,    CmdDelete,
+                 TxtTotalAmt, SrchGrid,  chkReport, chkSMS,       Check1,    chkDirect};
         break;
     case MemberVoucherScreen::AdvanceReceipt:
         order = {MBDate,    TxtDRCode,    CmbDRName, txtMemberNo, cmbMember,   TxtTransID, TxtCRCode, CmbCRName,
@@ -362,12 +401,12 @@ void MemberVoucherForm::buildLayout()
         break;
     case MemberVoucherScreen::DepositRefund:
         // As the screen was laid out; Enter from the date goes to the member number by the date's own move.
-        order = {chkSMS,    chkReport, txtMemberNo, cmbMember,   CmbNarration, CmdDelete, CmdNew,  TxtAmount,
+        order = {chkSMS,    chkReport, txtMemberNo, cmbMember,   CmbNarration, CmdDelete, CmdNew,      TxtAmount,
                  CmbDRName, TxtDRCode, TxtTransID,  TxtTotalAmt, SrchGrid,     MBDate,    chkRefundAll};
         break;
     case MemberVoucherScreen::FeedDebit:
-        order = {MBDate,    txtMemberNo, cmbMember,  TxtAmount, CmbNarration, CmdNew, SrchGrid,
-                 TxtTotalAmt, TxtTransID, TxtDRCode, CmbDRName, CmdDelete,    chkReport, chkSMS};
+        order = {MBDate,      txtMemberNo, cmbMember, TxtAmount, CmbNarration, CmdNew,    SrchGrid,
+                 TxtTotalAmt, TxtTransID,  TxtDRCode, CmbDRName, CmdDelete,    chkReport, chkSMS};
         break;
     }
     for (int i = 0; i + 1 < order.size(); ++i)
@@ -844,8 +883,8 @@ void MemberVoucherForm::chkRefundAll_Click()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     if (!isMode(CmdNew, kSave) || m_opened) {
-        MessageService::plain(QStringLiteral("Refund To All runs only while a new voucher is entered."),
-                              windowTitle(), this);
+        MessageService::plain(QStringLiteral("Refund To All runs only while a new voucher is entered."), windowTitle(),
+                              this);
         untick();
         return;
     }
@@ -977,7 +1016,8 @@ void MemberVoucherForm::chkRefundAll_Click()
             tally->failed += o != sms::SmsOutcome::Queued;
         });
     } catch (const DbError&) {
-        tally->error = QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
+        tally->error =
+            QStringLiteral(" A voucher could not be written; the run stopped there, the vouchers before it stand.");
     }
     tally->written = outcome.written;
     batch->handingOn = false;
@@ -1004,22 +1044,18 @@ sms::VoucherScreen MemberVoucherForm::smsScreen() const
 
 frmUchalPayment::frmUchalPayment(QWidget* parent)
     : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment), parent)
-{
-}
+{}
 
 frmUchalReceipt::frmUchalReceipt(QWidget* parent)
     : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvanceReceipt), parent)
-{
-}
+{}
 
 frmThevNave::frmThevNave(QWidget* parent)
     : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::DepositRefund), parent)
-{
-}
+{}
 
 frmKhadyNaveOnly::frmKhadyNaveOnly(QWidget* parent)
     : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::FeedDebit), parent)
-{
-}
+{}
 
 } // namespace kovrel

@@ -36,7 +36,9 @@ QList<ColumnLayout> layoutOf(RateGrid grid)
 {
     if (grid == RateGrid::Advance)
         return {{1000, {}}, {4000, {}}, {1900, {}}};
-    return {{1000, Qt::AlignCenter}, {4000, {}}, {2000, Qt::AlignRight | Qt::AlignVCenter},
+    return {{1000, Qt::AlignCenter},
+            {4000, {}},
+            {2000, Qt::AlignRight | Qt::AlignVCenter},
             {2000, Qt::AlignRight | Qt::AlignVCenter}};
 }
 
@@ -65,9 +67,9 @@ DeductionRateForm::DeductionRateForm(RateGrid grid, QWidget* parent) : Form(pare
 {
     const bool previousEdition = previousEditionForms();
     const bool advance = grid == RateGrid::Advance;
-    const QString title = advance ? (previousEdition ? QStringLiteral(" kpatIcaa fa^ma-")
-                                                     : QStringLiteral(" ]cala kpatIcaa fa^ma-"))
-                                  : QStringLiteral(" zova kpatIcaa fa^ma-");
+    const QString title =
+        advance ? (previousEdition ? QStringLiteral(" kpatIcaa fa^ma-") : QStringLiteral(" ]cala kpatIcaa fa^ma-"))
+                : QStringLiteral(" zova kpatIcaa fa^ma-");
     setStyleSheet(QStringLiteral("DeductionRateForm { background-color: %1; }")
                       .arg(vbColour(advance ? 8421376 : 4210688).name()));
     lblTitle = new QLabel(title, this);
@@ -160,8 +162,8 @@ bool DeductionRateForm::Form_KeyDown(QKeyEvent* e)
     return Form::Form_KeyDown(e);
 }
 
-frmInstallment::frmInstallment(QWidget* parent) : DeductionRateForm(RateGrid::Advance, parent) { }
+frmInstallment::frmInstallment(QWidget* parent) : DeductionRateForm(RateGrid::Advance, parent) {}
 
-frmDepositInstallment::frmDepositInstallment(QWidget* parent) : DeductionRateForm(RateGrid::Deposit, parent) { }
+frmDepositInstallment::frmDepositInstallment(QWidget* parent) : DeductionRateForm(RateGrid::Deposit, parent) {}
 
 } // namespace kovrel

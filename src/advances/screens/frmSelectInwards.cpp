@@ -104,9 +104,9 @@ void frmSelectInwards::LoadVoucherList()
     }
     ListViewInwards->clear();
     for (const advances::PickRow& r : m_rows) {
-        auto* item = new QTreeWidgetItem(ListViewInwards, {r.numberText(), r.dateText(), QStringLiteral(" "),
-                                                           QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                                                           numbers::format(r.amount, 2)});
+        auto* item = new QTreeWidgetItem(ListViewInwards,
+                                         {r.numberText(), r.dateText(), QStringLiteral(" "), QStringLiteral(" "),
+                                          QStringLiteral(" "), QStringLiteral(" "), numbers::format(r.amount, 2)});
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     }
     ListViewInwards->show();

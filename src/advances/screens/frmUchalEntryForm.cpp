@@ -143,9 +143,9 @@ frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : AccountsForm(parent)
     main->addWidget(frame);
     main->addLayout(footer);
 
-    const QList<QWidget*> order = {cmdAdd,   MaskTranDate, txtTranNo, txtMemberNo, ComboMemberName, cmbKhyadyaName,
-                                   txtQty,   txtRate,      txtUchal2, txtUchal3,   txtUchal4,       txtAmount,
-                                   cmdDelete, cmdCancel,   cmdExit,   Command1};
+    const QList<QWidget*> order = {cmdAdd,    MaskTranDate, txtTranNo, txtMemberNo, ComboMemberName, cmbKhyadyaName,
+                                   txtQty,    txtRate,      txtUchal2, txtUchal3,   txtUchal4,       txtAmount,
+                                   cmdDelete, cmdCancel,    cmdExit,   Command1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -334,8 +334,7 @@ void frmUchalEntryForm::MaskTranDate_LostFocus()
 {
     if (m_state != State::New)
         return;
-    txtTranNo->setText(
-        QString::number(advances::nextSheetNo(runtime().gConnection, runtime().gCompanyId)));
+    txtTranNo->setText(QString::number(advances::nextSheetNo(runtime().gConnection, runtime().gCompanyId)));
 }
 
 void frmUchalEntryForm::txtTranNo_GotFocus()
@@ -371,7 +370,8 @@ void frmUchalEntryForm::txtMemberNo_LostFocus()
 {
     zeroIfNotNumeric(txtMemberNo);
     RunTimeState& rt = runtime();
-    if (const auto name = advances::memberName(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(txtMemberNo->text())))
+    if (const auto name =
+            advances::memberName(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(txtMemberNo->text())))
         setComboText(ComboMemberName, *name);
     else
         txtMemberNo->setText(QStringLiteral("0"));

@@ -74,7 +74,8 @@ void frmUchalSelection::showList(const QString& sql, const QVariantList& params)
     const int widths[] = {1300, 1200, 1000, 3000, 1400};
     for (int c = 0; c < 5; ++c)
         DataGrid1->setColumnWidthTwips(c, widths[c]);
-    DataGrid1->setColumnFormatter(0, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
+    DataGrid1->setColumnFormatter(0,
+                                  [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
     DataGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     DataGrid1->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     DataGrid1->setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -157,17 +157,16 @@ frmUchalVouchers::frmUchalVouchers(QWidget* parent) : Form(parent), m_modes({}, 
     ui::place(ui::label(Frame1, QStringLiteral("r@kma")), 240, 1800, 1400);
     txtAmount1 = ui::box(Frame1, 15);
     ui::place(txtAmount1, 1700, 1800, 1600);
-    for (QWidget* w : {static_cast<QWidget*>(MaskTranDate1), static_cast<QWidget*>(txtTranId1),
-                       static_cast<QWidget*>(txtMemberNo1), static_cast<QWidget*>(ComboMemberName1),
-                       static_cast<QWidget*>(txtAmount1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(MaskTranDate1), static_cast<QWidget*>(txtTranId1), static_cast<QWidget*>(txtMemberNo1),
+          static_cast<QWidget*>(ComboMemberName1), static_cast<QWidget*>(txtAmount1)})
         w->setEnabled(false);
     Frame1->raise();
 
-    const QList<QWidget*> order = {OptUchalEntry, OptPaymentEntry, Command1,       MaskTranDate1,  txtTranId1,
-                                   txtMemberNo1,  ComboMemberName1, txtAmount1,    cmdAdd,         cmdDel,
-                                   cmdMod,        MaskTranDate,    txtMemberNo,    ComboMemberName, ComboUchalTypes,
-                                   txtUchalAmount, cmdGo,          txtAmount,      CmdCancel,      cmdExit,
-                                   txtTranNo};
+    const QList<QWidget*> order = {
+        OptUchalEntry,   OptPaymentEntry, Command1, MaskTranDate1, txtTranId1,   txtMemberNo1, ComboMemberName1,
+        txtAmount1,      cmdAdd,          cmdDel,   cmdMod,        MaskTranDate, txtMemberNo,  ComboMemberName,
+        ComboUchalTypes, txtUchalAmount,  cmdGo,    txtAmount,     CmdCancel,    cmdExit,      txtTranNo};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QWidget* w : {static_cast<QWidget*>(MaskTranDate), static_cast<QWidget*>(txtMemberNo),
@@ -181,9 +180,9 @@ frmUchalVouchers::frmUchalVouchers(QWidget* parent) : Form(parent), m_modes({}, 
     setFocusColours(Command1, vbColour(kChooserColour), vbColour(kFocusColour));
     setFocusColours(cmdGo, vbColour(kGoColour), vbColour(kFocusColour));
 
-    m_modes = MasterModes({cmdAdd, cmdMod, cmdDel, CmdCancel, cmdExit},
-                          {captions::kNew, QStringLiteral("ba&dla"), captions::kDelete, captions::kSave,
-                           QStringLiteral("&KaoDa")});
+    m_modes = MasterModes(
+        {cmdAdd, cmdMod, cmdDel, CmdCancel, cmdExit},
+        {captions::kNew, QStringLiteral("ba&dla"), captions::kDelete, captions::kSave, QStringLiteral("&KaoDa")});
 
     on(Command1, &QPushButton::clicked, &frmUchalVouchers::Command1_Click);
     on(cmdAdd, &QPushButton::clicked, &frmUchalVouchers::cmdAdd_Click);
@@ -209,8 +208,8 @@ frmUchalVouchers::frmUchalVouchers(QWidget* parent) : Form(parent), m_modes({}, 
 
 QList<QWidget*> frmUchalVouchers::givenFields() const
 {
-    return {MaskTranDate, txtTranNo,       txtMemberNo, ComboMemberName, DataGridUchals,
-            ComboUchalTypes, txtUchalAmount, cmdGo,     txtAmount};
+    return {MaskTranDate,    txtTranNo,      txtMemberNo, ComboMemberName, DataGridUchals,
+            ComboUchalTypes, txtUchalAmount, cmdGo,       txtAmount};
 }
 
 // --- The shared procedures of the advance part -------------------------------------------------------------
@@ -607,8 +606,8 @@ void frmUchalVouchers::txtMemberNo_LostFocus()
 void frmUchalVouchers::ComboMemberName_GotFocus()
 {
     DataGridUchals->setEnabled(!m_lines.isEmpty());
-    for (QWidget* w : {static_cast<QWidget*>(ComboUchalTypes), static_cast<QWidget*>(txtUchalAmount),
-                       static_cast<QWidget*>(cmdGo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ComboUchalTypes), static_cast<QWidget*>(txtUchalAmount), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(true);
     FillMemberCombo();
     OpenList(ComboMemberName);
@@ -721,7 +720,8 @@ bool frmUchalVouchers::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
     // The screen's keys work while a list of its boxes is open too: the list closes and the key follows.
-    if (event->type() == QEvent::KeyPress && (watched == ComboUchalTypes->view() || watched == ComboMemberName->view())) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == ComboUchalTypes->view() || watched == ComboMemberName->view())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_F2 || key == Qt::Key_F4 || key == Qt::Key_F12) {
             auto* combo = watched == ComboUchalTypes->view() ? ComboUchalTypes : ComboMemberName;

@@ -28,8 +28,7 @@ protected:
             std::printf("screen\n");
             std::fflush(stdout);
             QTimer::singleShot(0, about->cmdOK, &QPushButton::click);
-        }
-        else if (auto* tip = qobject_cast<frmTip*>(w))
+        } else if (auto* tip = qobject_cast<frmTip*>(w))
             QTimer::singleShot(0, tip->cmdOk, &QPushButton::click);
         else if (w->objectName() == QLatin1String("frmAppDate") || w->objectName() == QLatin1String("MainMenuFrm"))
             atMenu();

@@ -36,8 +36,9 @@ constexpr long kBoxColour = 13485236;
 const QString kRunning = QStringLiteral("paomaoMT p`aosaosa sau$ Aaho... qaaoDavaoL qaaMbaa");
 const QString kRunDone = QStringLiteral("paomaoMT p`aosaosa saMplaI.");
 const QString kPleaseWait = QStringLiteral("qaaoDavaoL qaaMbaa...");
-const QString kNoCompany = QStringLiteral("No company year is open. Open a company year before preparing bills; nothing "
-                                          "was saved.");
+const QString kNoCompany =
+    QStringLiteral("No company year is open. Open a company year before preparing bills; nothing "
+                   "was saved.");
 
 using ui::button;
 using ui::label;
@@ -184,8 +185,9 @@ void frmDudhBill::buildLayout()
     const struct {
         const char* text;
         QLineEdit** field;
-    } right[] = {{"gaaya ila.", &txtCowLiters},       {"mhOsa ila.", &txtBuffLiters},      {"gaaya KrodI", &txtCowAmount},
-                 {"mhOsa KrodI", &txtBuffAmount},     {"gaaya zova", &txtCowDeposit},      {"mhOsa zova", &txtBuffDeposit},
+    } right[] = {{"gaaya ila.", &txtCowLiters},       {"mhOsa ila.", &txtBuffLiters},
+                 {"gaaya KrodI", &txtCowAmount},      {"mhOsa KrodI", &txtBuffAmount},
+                 {"gaaya zova", &txtCowDeposit},      {"mhOsa zova", &txtBuffDeposit},
                  {"gaaya vaahtuk", &txtCowTransport}, {"mhOsa vaahtuk", &txtBuffTransport}};
     int top = 480;
     for (const auto& r : right) {
@@ -232,7 +234,8 @@ void frmDudhBill::buildLayout()
         place(txtEkunTransport, 4300, 1900, 1100);
         place(label(this, QStringLiteral("ekUNa jamaa")), 5600, 1900, 1200);
         place(txtEkunJama, 6840, 1900, 1500);
-        for (QWidget* hidden : std::initializer_list<QWidget*>{txtGrossKharediAmount, txtMagilFarakJama, txtMagilFarakNave})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{txtGrossKharediAmount, txtMagilFarakJama, txtMagilFarakNave})
             hidden->hide();
     }
     lblCowVasDudh = figure(this);
@@ -345,7 +348,7 @@ void frmDudhBill::buildLayout()
     const struct {
         const char* text;
         QLabel** label;
-    } info[] = {{"Jaaona", &lblZoneName},        {"talauka", &lblCity},       {"maaga-", &lblAddress},
+    } info[] = {{"Jaaona", &lblZoneName},          {"talauka", &lblCity},     {"maaga-", &lblAddress},
                 {"maoMbar p`kar", &lblMemberType}, {"dr p`kar", &lblRateGrp}, {"dUQa p`kar", &lblAnimal}};
     top = 360;
     for (const auto& i : info) {
@@ -423,9 +426,24 @@ void frmDudhBill::buildLayout()
     place(lblMsgforMult, 240, 4100, 8500);
 
     // Keyboard order: the heads as their rows stand, then the totals as they stand.
-    QList<QWidget*> order = {cmbDudhBillSingleOrMulti, Command1, MaskDate1, MaskDate2, txtMNoFrom, txtMNoTo,
-                             Command3, Command4, Command2, cmdNew, cmdDelete, MaskFromDate, MaskToDate,
-                             MaskBillDate, txtBillNo, txtMemberNo, ComboMemberName, txtDepositPlus};
+    QList<QWidget*> order = {cmbDudhBillSingleOrMulti,
+                             Command1,
+                             MaskDate1,
+                             MaskDate2,
+                             txtMNoFrom,
+                             txtMNoTo,
+                             Command3,
+                             Command4,
+                             Command2,
+                             cmdNew,
+                             cmdDelete,
+                             MaskFromDate,
+                             MaskToDate,
+                             MaskBillDate,
+                             txtBillNo,
+                             txtMemberNo,
+                             ComboMemberName,
+                             txtDepositPlus};
     for (const int k : headOrder(m_format))
         order << txtUchalMinus[size_t(k - 1)];
     if (three)
@@ -445,21 +463,22 @@ void frmDudhBill::buildLayout()
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order)
         if (!qobject_cast<QPushButton*>(w))
-            setFocusColours(w, vbColour(qobject_cast<QLineEdit*>(w) ? kBoxColour : kLeftColour), vbColour(kFocusColour));
-    for (QWidget* w : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdCancel),
-                       static_cast<QWidget*>(cmdExit)})
+            setFocusColours(w, vbColour(qobject_cast<QLineEdit*>(w) ? kBoxColour : kLeftColour),
+                            vbColour(kFocusColour));
+    for (QWidget* w : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdDelete),
+                       static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdExit)})
         setFocusColours(w, palette().color(QPalette::Button), vbColour(kFocusColour));
     frameOneOrMultiple->raise();
 }
 
 QList<QLineEdit*> frmDudhBill::amountFields() const
 {
-    QList<QLineEdit*> out = {txtGrossAmount,  txtEkunCommission, txtEkunTransport,  txtGrossKharediAmount,
-                             txtMagilFarakJama, txtEkunJama,     txtPreDepoBal,     txtMagilFarakNave,
-                             txtEkunNave,     txtGrossBill,      txtDiscount,       txtNetBill,
-                             txtCurrentBalance, txtCowLiters,    txtBuffLiters,     txtCowAmount,
-                             txtBuffAmount,   txtCowTransport,   txtBuffTransport,  txtCowCommission,
-                             txtBuffCommission, txtCowDeposit,   txtBuffDeposit};
+    QList<QLineEdit*> out = {txtGrossAmount,    txtEkunCommission, txtEkunTransport, txtGrossKharediAmount,
+                             txtMagilFarakJama, txtEkunJama,       txtPreDepoBal,    txtMagilFarakNave,
+                             txtEkunNave,       txtGrossBill,      txtDiscount,      txtNetBill,
+                             txtCurrentBalance, txtCowLiters,      txtBuffLiters,    txtCowAmount,
+                             txtBuffAmount,     txtCowTransport,   txtBuffTransport, txtCowCommission,
+                             txtBuffCommission, txtCowDeposit,     txtBuffDeposit};
     for (int k = 0; k < kHeads; ++k)
         out << txtPreUchal[size_t(k)] << txtUchalMinus[size_t(k)];
     return out;
@@ -515,18 +534,30 @@ void frmDudhBill::showBill()
     const struct {
         QLineEdit* field;
         double value;
-    } fields[] = {{txtCowLiters, b.cowLiters},           {txtBuffLiters, b.buffLiters},
-                  {txtCowAmount, b.cowAmount},           {txtBuffAmount, b.buffAmount},
-                  {txtGrossAmount, b.grossAmount},       {txtCowCommission, b.cowCommission},
-                  {txtBuffCommission, b.buffCommission}, {txtEkunCommission, b.ekunCommission},
-                  {txtCowTransport, b.cowTransport},     {txtBuffTransport, b.buffTransport},
-                  {txtEkunTransport, b.ekunTransport},   {txtGrossKharediAmount, b.grossKharediAmount},
-                  {txtMagilFarakJama, b.magilFarakJama}, {txtEkunJama, b.ekunJama},
-                  {txtCowDeposit, b.cowDeposit},         {txtBuffDeposit, b.buffDeposit},
-                  {txtMagilFarakNave, b.magilFarakNave}, {txtEkunNave, b.ekunNave},
-                  {txtGrossBill, b.grossBill},           {txtDiscount, b.discount},
-                  {txtNetBill, b.netBill},               {txtCurrentBalance, b.currentBalance},
-                  {txtPreDepoBal, b.preDepoBal},         {txtDepositPlus, b.depositPlus}};
+    } fields[] = {{txtCowLiters, b.cowLiters},
+                  {txtBuffLiters, b.buffLiters},
+                  {txtCowAmount, b.cowAmount},
+                  {txtBuffAmount, b.buffAmount},
+                  {txtGrossAmount, b.grossAmount},
+                  {txtCowCommission, b.cowCommission},
+                  {txtBuffCommission, b.buffCommission},
+                  {txtEkunCommission, b.ekunCommission},
+                  {txtCowTransport, b.cowTransport},
+                  {txtBuffTransport, b.buffTransport},
+                  {txtEkunTransport, b.ekunTransport},
+                  {txtGrossKharediAmount, b.grossKharediAmount},
+                  {txtMagilFarakJama, b.magilFarakJama},
+                  {txtEkunJama, b.ekunJama},
+                  {txtCowDeposit, b.cowDeposit},
+                  {txtBuffDeposit, b.buffDeposit},
+                  {txtMagilFarakNave, b.magilFarakNave},
+                  {txtEkunNave, b.ekunNave},
+                  {txtGrossBill, b.grossBill},
+                  {txtDiscount, b.discount},
+                  {txtNetBill, b.netBill},
+                  {txtCurrentBalance, b.currentBalance},
+                  {txtPreDepoBal, b.preDepoBal},
+                  {txtDepositPlus, b.depositPlus}};
     for (const auto& f : fields)
         f.field->setText(num(f.value));
     lblCurrDepoBal->setText(num(b.currDepoBal));
@@ -839,9 +870,9 @@ void frmDudhBill::cmbDudhBillSingleOrMulti_LostFocus()
         setComboText(cmbDudhBillSingleOrMulti, kOne);
     }
     const bool many = mode == kMany;
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod1, lblPeriod2, MaskDate1, MaskDate2, lblMNo1, lblMno2,
-                                                      txtMNoFrom, txtMNoTo, lblMsgforMult, lblSuchana, Command3,
-                                                      Command4, vkFrame1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblPeriod1, lblPeriod2, MaskDate1, MaskDate2, lblMNo1, lblMno2, txtMNoFrom,
+                                         txtMNoTo, lblMsgforMult, lblSuchana, Command3, Command4, vkFrame1})
         w->setVisible(many);
     Command1->setVisible(!many);
     if (!many) {
@@ -865,7 +896,8 @@ void frmDudhBill::refreshBalanceList()
     DataGrid1->setQuery(runtime().gConnection,
                         QStringLiteral("SELECT Vd_Code, Vd_Vendor_Name, Vd_Cl_Bal FROM VendorRemainingPayment ORDER BY "
                                        "Vd_Code"));
-    DataGrid1->setHeadings({QStringLiteral("maoM.naM."), QStringLiteral("maoMbarcao naaMva"), QStringLiteral("yaoNao baakI")});
+    DataGrid1->setHeadings(
+        {QStringLiteral("maoM.naM."), QStringLiteral("maoMbarcao naaMva"), QStringLiteral("yaoNao baakI")});
     DataGrid1->setHeadingFonts({true, true, true});
     DataGrid1->setColumnWidthTwips(0, 900);
     DataGrid1->setColumnWidthTwips(1, 1700);
@@ -1004,10 +1036,10 @@ void frmDudhBill::Command3_Click()
     };
     events.refused = [this](qint64 m, const QString& name, Refusal why) { runRefused(m, name, why); };
     events.listChanged = [this] { refreshBalanceList(); };
-    const RunReport report =
-        runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
-                 dates::parseDateText(MaskDate2->legacyText()), numbers::wholeNumber(txtMNoFrom->text()),
-                 numbers::wholeNumber(txtMNoTo->text()), RunKind::WithPostings, options(), events);
+    const RunReport report = runBills(db, runtime().gCompanyId, dates::parseDateText(MaskDate1->legacyText()),
+                                      dates::parseDateText(MaskDate2->legacyText()),
+                                      numbers::wholeNumber(txtMNoFrom->text()), numbers::wholeNumber(txtMNoTo->text()),
+                                      RunKind::WithPostings, options(), events);
     // The period of the run stays on the screen for the list's report.
     MaskFromDate->setLegacyText(MaskDate1->legacyText());
     MaskToDate->setLegacyText(MaskDate2->legacyText());
@@ -1108,8 +1140,7 @@ bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             // The boxes the focus passes on its way elsewhere do no work; on this screen the box the focus
             // is sent back to takes it quietly too (its text is not selected again).
-            if (watched == w && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                focusEntered(w))
+            if (watched == w && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && focusEntered(w))
                 guarded([&] { enter(w); });
         } else if (event->type() == QEvent::FocusOut && (watched == w || watched->parent() == w)) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();

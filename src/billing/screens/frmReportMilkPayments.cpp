@@ -141,7 +141,7 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     cmdExit = button(this, QStringLiteral("&baahor"));
     place(cmdExit, 3800, 4500, 1500, 450);
 
-    const QList<QWidget*> order = {MaskUserDate, MaskEdBox1, txtFromNo, txtToNo,  Command3,
+    const QList<QWidget*> order = {MaskUserDate, MaskEdBox1, txtFromNo, txtToNo, Command3,
                                    cmbNamuna,    Command1,   CmdReport, cmdExit, Command5};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -151,9 +151,12 @@ frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
     setFocusColours(CmdReport, vbColour(kLeftColour), focus);
     setFocusColours(txtFromNo, vbColour(kNumberLeftColour), focus);
     setFocusColours(txtToNo, vbColour(kNumberLeftColour), focus);
-    onFocusMove(MaskUserDate, [this] { MaskUserDate_GotFocus(); }, [this] { MaskUserDate_LostFocus(); });
-    onFocusMove(txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
-    onFocusMove(txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
+    onFocusMove(
+        MaskUserDate, [this] { MaskUserDate_GotFocus(); }, [this] { MaskUserDate_LostFocus(); });
+    onFocusMove(
+        txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
+    onFocusMove(
+        txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
 
     on(Command1, &QPushButton::clicked, &frmReportMilkPayments::Command1_Click);
     on(Command3, &QPushButton::clicked, &frmReportMilkPayments::Command3_Click);
@@ -216,9 +219,9 @@ void frmReportMilkPayments::MaskUserDate_GotFocus()
     // The personal summary takes a date range and prints with its own two buttons.
     MaskEdBox1->show();
     MaskEdBox1->setEnabled(true);
-    for (QWidget* shown : {static_cast<QWidget*>(txtToNo), static_cast<QWidget*>(lblToMember),
-                           static_cast<QWidget*>(lblNamuna), static_cast<QWidget*>(Command3),
-                           static_cast<QWidget*>(Command5)})
+    for (QWidget* shown :
+         {static_cast<QWidget*>(txtToNo), static_cast<QWidget*>(lblToMember), static_cast<QWidget*>(lblNamuna),
+          static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command5)})
         shown->show();
     cmbNamuna->hide();
     Command1->hide();
@@ -382,8 +385,9 @@ void frmReportMilkPayments::CmdReport_Click()
     // A duration that names no bill file prints with the one last used here.
     const QString file = result.report.isEmpty() ? m_lastOlderFile : result.report;
     if (file.isEmpty()) {
-        MessageService::plain(QStringLiteral("The bills could not be printed: the payment duration names no bill file."),
-                              QString(), this);
+        MessageService::plain(
+            QStringLiteral("The bills could not be printed: the payment duration names no bill file."), QString(),
+            this);
         return;
     }
     m_lastOlderFile = file;
@@ -407,8 +411,8 @@ void frmReportMilkPayments::printSummary(const QString& reportName)
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     deleteScratchBills(db);
-    printReport(reportName, billSummaryData(db, rt.gCompanyId, from, to, numberOf(txtFromNo), numberOf(txtToNo),
-                                            rt.gSocietyName));
+    printReport(reportName,
+                billSummaryData(db, rt.gCompanyId, from, to, numberOf(txtFromNo), numberOf(txtToNo), rt.gSocietyName));
 }
 
 void frmReportMilkPayments::Command3_Click()

@@ -156,16 +156,20 @@ frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : 
     Label1 = new QLabel(f);
     Label1->hide();
 
-    QWidget* order[] = {MaskFromDate, MaskToDate, txtFromNo, txtToNo, Combo1, CmdReport, Check1, OptionChalu,
-                        OptionBand, OptionBoth, OptionPT, OptionLS, Command1, cmdExit, Check2};
+    QWidget* order[] = {MaskFromDate, MaskToDate, txtFromNo, txtToNo,  Combo1,   CmdReport, Check1, OptionChalu,
+                        OptionBand,   OptionBoth, OptionPT,  OptionLS, Command1, cmdExit,   Check2};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QPushButton* b : {CmdReport, cmdExit})
         setFocusColours(b, vbColour(kButtonColour), vbColour(kFocusColour));
-    onFocusMove(MaskFromDate, [this] { MaskFromDate_GotFocus(); }, [this] { MaskFromDate_LostFocus(); });
-    onFocusMove(MaskToDate, [this] { MaskToDate_GotFocus(); }, [this] { MaskToDate_LostFocus(); });
-    onFocusMove(txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
-    onFocusMove(txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
+    onFocusMove(
+        MaskFromDate, [this] { MaskFromDate_GotFocus(); }, [this] { MaskFromDate_LostFocus(); });
+    onFocusMove(
+        MaskToDate, [this] { MaskToDate_GotFocus(); }, [this] { MaskToDate_LostFocus(); });
+    onFocusMove(
+        txtFromNo, [this] { txtFromNo_GotFocus(); }, [this] { txtFromNo_LostFocus(); });
+    onFocusMove(
+        txtToNo, [this] { txtToNo_GotFocus(); }, [this] { txtToNo_LostFocus(); });
 
     on(CmdReport, &QPushButton::clicked, &frmReportMilkPaymentsRegister::CmdReport_Click);
     on(Command1, &QPushButton::clicked, &frmReportMilkPaymentsRegister::Command1_Click);
@@ -200,9 +204,9 @@ void frmReportMilkPaymentsRegister::Form_Load()
         MaskToDate->hide();
     }
     if (t == kPersonalAdvance) {
-        for (QWidget* w : {static_cast<QWidget*>(txtToNo), static_cast<QWidget*>(lblToMember),
-                           static_cast<QWidget*>(lblFromNo), static_cast<QWidget*>(lblmessage),
-                           static_cast<QWidget*>(lblProgress), static_cast<QWidget*>(lblPercent)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(txtToNo), static_cast<QWidget*>(lblToMember), static_cast<QWidget*>(lblFromNo),
+              static_cast<QWidget*>(lblmessage), static_cast<QWidget*>(lblProgress), static_cast<QWidget*>(lblPercent)})
             w->hide();
         MaskToDate->setEnabled(true);
     }
@@ -235,8 +239,8 @@ void frmReportMilkPaymentsRegister::PreviousEditionLoad()
 {
     using namespace regtype;
     const QString& t = m_type;
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Check1, Check2, Command1, OptionChalu, OptionBand,
-                                                      OptionBoth}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Combo1, Check1, Check2, Command1, OptionChalu, OptionBand, OptionBoth}) {
         w->hide();
         w->setEnabled(false);
     }
@@ -661,7 +665,8 @@ void frmReportMilkPaymentsRegister::PrintPersonalAdvanceStatement()
         // The previous edition states the member's advances from its older advance tables.
         previous::fillPersonalAdvanceStatement(db, r.companyId, r.firstMember, r.from, r.to);
         showReport(kPreviousPersonalAdvanceReport,
-                   previousPersonalAdvanceData(db, r, memberNameInCompany(db, r.companyId, r.firstMember).value_or(QString())));
+                   previousPersonalAdvanceData(
+                       db, r, memberNameInCompany(db, r.companyId, r.firstMember).value_or(QString())));
         return;
     }
     preparePersonalAdvanceStatement(db, r);

@@ -24,7 +24,10 @@ class frmReportMilkPaymentsRegister : public Form, public TakesHandOver {
 public:
     explicit frmReportMilkPaymentsRegister(QWidget* parent = nullptr);
 
-    static constexpr HandOverParts handOverParts() { return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title; }
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title;
+    }
     void takeHandOver(const HandOver& h) override;
 
     QGroupBox* vkFrame1 = nullptr;

@@ -40,7 +40,8 @@ ProgressPanel ProgressPanel::build(QWidget* parent, int left, int top, int width
 
 void ProgressPanel::start(qint64 members) const
 {
-    for (QLabel* l : {lblMemberNo, lblMemberName, lblCowliters, lblBuffLiters, lblCowBonus, lblBuffBonus, lblTotalBonus})
+    for (QLabel* l :
+         {lblMemberNo, lblMemberName, lblCowliters, lblBuffLiters, lblCowBonus, lblBuffBonus, lblTotalBonus})
         l->clear();
     ProgressBar1->setRange(0, int(std::clamp<qint64>(members, 0, INT_MAX)));
     ProgressBar1->setValue(0);

@@ -141,9 +141,9 @@ frmBankRTGS::frmBankRTGS(QWidget* parent) : Form(parent)
                                                            txtJavakNo, ourAccount, accountName})
         hidden->hide();
 
-    const QList<QWidget*> order = {msFromDate, msToDate,    txtMemberNo, cmbMemberName, txtMobileNo, txtAccNo,
-                                   txtPayTo,   txtBankName, txtBranchName, txtIfscCode, txtCity,     mskDate,
-                                   txtChequeNo, txtAmount,  txtAmtInWord, cmdAdd,       cmdDelete,   cmdExit};
+    const QList<QWidget*> order = {msFromDate,  msToDate,    txtMemberNo,   cmbMemberName, txtMobileNo, txtAccNo,
+                                   txtPayTo,    txtBankName, txtBranchName, txtIfscCode,   txtCity,     mskDate,
+                                   txtChequeNo, txtAmount,   txtAmtInWord,  cmdAdd,        cmdDelete,   cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     const QColor focus = vbColour(kFocusColour);
@@ -164,7 +164,8 @@ frmBankRTGS::frmBankRTGS(QWidget* parent) : Form(parent)
         {txtChequeNo, [this] { numberOrZero(txtChequeNo); }},
     };
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        onFocusMove(e, [this, e] { later(0, e, [e] { e->selectAll(); }); }, leaving.value(e));
+        onFocusMove(
+            e, [this, e] { later(0, e, [e] { e->selectAll(); }); }, leaving.value(e));
     onFocusMove(cmbMemberName, {}, leaving.value(cmbMemberName));
 
     on(cmdAdd, &QPushButton::clicked, &frmBankRTGS::cmdAdd_Click);
@@ -186,7 +187,8 @@ void frmBankRTGS::ClearAdviceFields()
     txtMemberNo->setText(QStringLiteral("0"));
     txtAmount->setText(QStringLiteral("0"));
     cmbMemberName->setEditText(QString());
-    for (QLineEdit* e : {txtAmtInWord, txtAccNo, txtPayTo, txtIfscCode, txtBankName, txtBranchName, txtCity, txtMobileNo})
+    for (QLineEdit* e :
+         {txtAmtInWord, txtAccNo, txtPayTo, txtIfscCode, txtBankName, txtBranchName, txtCity, txtMobileNo})
         e->clear();
 }
 
@@ -240,7 +242,8 @@ void frmBankRTGS::lookUpMember()
     const QString noText = txtMemberNo->text();
     const std::optional<AdviceMember> member = adviceMember(db, no);
     if (member && !member->paidByTransfer()) {
-        MessageService::inform(noText + QStringLiteral(" yaa naMbarcao AarTIjaIsa pomaonT naahI.dusara naMbar Taka"), this);
+        MessageService::inform(noText + QStringLiteral(" yaa naMbarcao AarTIjaIsa pomaonT naahI.dusara naMbar Taka"),
+                               this);
         clearMemberPart();
         return;
     }
@@ -328,12 +331,18 @@ void frmBankRTGS::txtAmount_LostFocus()
 QWidget* frmBankRTGS::fieldOf(int f) const
 {
     switch (AdviceField(f)) {
-    case AdviceField::MemberNo: return txtMemberNo;
-    case AdviceField::MemberName: return cmbMemberName;
-    case AdviceField::Amount: return txtAmount;
-    case AdviceField::ChequeDate: return mskDate;
-    case AdviceField::ChequeNo: return txtChequeNo;
-    case AdviceField::None: break;
+    case AdviceField::MemberNo:
+        return txtMemberNo;
+    case AdviceField::MemberName:
+        return cmbMemberName;
+    case AdviceField::Amount:
+        return txtAmount;
+    case AdviceField::ChequeDate:
+        return mskDate;
+    case AdviceField::ChequeNo:
+        return txtChequeNo;
+    case AdviceField::None:
+        break;
     }
     return nullptr;
 }

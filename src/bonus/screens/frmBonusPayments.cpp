@@ -34,8 +34,7 @@ QLineEdit* numberBox(QWidget* parent, bool readOnly = false)
 }
 
 // A caption with its box beside it.
-void captioned(QWidget* parent, const QString& caption, QWidget* box, int left, int top, int captionWidth,
-               int boxWidth)
+void captioned(QWidget* parent, const QString& caption, QWidget* box, int left, int top, int captionWidth, int boxWidth)
 {
     QLabel* l = ui::label(parent, caption);
     ui::place(l, left, top, captionWidth, 380);
@@ -137,17 +136,30 @@ frmBonusPayments::frmBonusPayments(QWidget* parent) : Form(parent)
     cmdReport = ui::button(Frame2, QStringLiteral("i&rpaoT-"));
     ui::place(cmdReport, 6100, 2200, 1500, 450);
 
-    const QList<QWidget*> order = {maskFromDate, maskToDate, txtFromAcNo, txtToAcNo, cmbMilkType, txtCowBonusRate,
-                                   txtBuffBonusRate, chkAdvanceBalance, cmdGo, txtMemberNo, txtPreviousCowLiters,
-                                   txtPreviousBuffLiters, txtPreviousThev, txtAdvance, cmdNext, cmdReport,
-                                   Command1, Command2};
+    const QList<QWidget*> order = {maskFromDate,
+                                   maskToDate,
+                                   txtFromAcNo,
+                                   txtToAcNo,
+                                   cmbMilkType,
+                                   txtCowBonusRate,
+                                   txtBuffBonusRate,
+                                   chkAdvanceBalance,
+                                   cmdGo,
+                                   txtMemberNo,
+                                   txtPreviousCowLiters,
+                                   txtPreviousBuffLiters,
+                                   txtPreviousThev,
+                                   txtAdvance,
+                                   cmdNext,
+                                   cmdReport,
+                                   Command1,
+                                   Command2};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     const QColor focus = vbColour(kFocusColour);
-    for (QWidget* w : std::initializer_list<QWidget*>{maskFromDate, maskToDate, txtFromAcNo, txtToAcNo, cmbMilkType,
-                                                      txtCowBonusRate, txtBuffBonusRate, txtMemberNo,
-                                                      txtPreviousCowLiters, txtPreviousBuffLiters, txtAdvance, cmdGo,
-                                                      cmdNext, cmdReport})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             maskFromDate, maskToDate, txtFromAcNo, txtToAcNo, cmbMilkType, txtCowBonusRate, txtBuffBonusRate,
+             txtMemberNo, txtPreviousCowLiters, txtPreviousBuffLiters, txtAdvance, cmdGo, cmdNext, cmdReport})
         setFocusColours(w, vbColour(kFieldColour), focus);
 
     // Each box selects its text when entered; the member box is reached only once the run is done.
@@ -225,13 +237,29 @@ void frmBonusPayments::ConnectBonusGrid()
 
 void frmBonusPayments::SetBonusGridHeadings()
 {
-    const QStringList headings = {
-        QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-        QStringLiteral("A.naM."), QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava"),
-        QStringLiteral("maagaIla gaaya dUQa"), QStringLiteral("maagaIla mhOsa dUQa"), QStringLiteral("caalaU gaaya dUQa"),
-        QStringLiteral("caalaU mhOsa dUQa"), QStringLiteral("ekUNa gaaya ilaTsa-"), QStringLiteral("ekUNa mhOsa ilaTsa-"),
-        QStringLiteral("ekUNa gaaya baaonasa"), QStringLiteral("ekUNa mhOsa baaonasa"), QStringLiteral("ekUNa baaonasa"),
-        QStringLiteral("maagaIla zova"), QStringLiteral("vajaavaTÀ A^Dvhansa"), QStringLiteral("iSallak baaonasa")};
+    const QStringList headings = {QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("A.naM."),
+                                  QStringLiteral("maombar naM."),
+                                  QStringLiteral("maombarcao naava"),
+                                  QStringLiteral("maagaIla gaaya dUQa"),
+                                  QStringLiteral("maagaIla mhOsa dUQa"),
+                                  QStringLiteral("caalaU gaaya dUQa"),
+                                  QStringLiteral("caalaU mhOsa dUQa"),
+                                  QStringLiteral("ekUNa gaaya ilaTsa-"),
+                                  QStringLiteral("ekUNa mhOsa ilaTsa-"),
+                                  QStringLiteral("ekUNa gaaya baaonasa"),
+                                  QStringLiteral("ekUNa mhOsa baaonasa"),
+                                  QStringLiteral("ekUNa baaonasa"),
+                                  QStringLiteral("maagaIla zova"),
+                                  QStringLiteral("vajaavaTÀ A^Dvhansa"),
+                                  QStringLiteral("iSallak baaonasa")};
     QStringList all = headings;
     QList<bool> marathi;
     for (int c = 0; c < DataGrid1->columns(); ++c) {
@@ -250,7 +278,8 @@ void frmBonusPayments::SetBonusGridHeadings()
     for (int c = 11; c <= 22; ++c) {
         const int decimals = c <= 16 ? 3 : 2;
         DataGrid1->setColumnWidthTwips(c, 1400);
-        DataGrid1->setColumnFormatter(c, [decimals](const QVariant& v) { return numbers::format(v.toDouble(), decimals); });
+        DataGrid1->setColumnFormatter(
+            c, [decimals](const QVariant& v) { return numbers::format(v.toDouble(), decimals); });
     }
 }
 
@@ -337,7 +366,8 @@ std::optional<MemberRun> frmBonusPayments::runInputs()
         MessageService::plain(c.message, QString(), this);
     if (!c.range)
         return std::nullopt;
-    return MemberRun{runtime().gCompanyId, *c.range, cmbMilkType->currentText(), boxNumber(txtCowBonusRate),
+    return MemberRun{runtime().gCompanyId,        *c.range,
+                     cmbMilkType->currentText(),  boxNumber(txtCowBonusRate),
                      boxNumber(txtBuffBonusRate), chkAdvanceBalance->isChecked()};
 }
 
@@ -373,7 +403,7 @@ void frmBonusPayments::CalBonusByPouring()
                                     txtToAcNo->text(), cmbMilkType->currentText());
     if (!c.range)
         return;
-    const MemberRun run{runtime().gCompanyId, *c.range, cmbMilkType->currentText(), boxNumber(txtCowBonusRate),
+    const MemberRun run{runtime().gCompanyId,        *c.range, cmbMilkType->currentText(), boxNumber(txtCowBonusRate),
                         boxNumber(txtBuffBonusRate), false};
     const RunKey key = keyOf(run);
     if (key == m_lastRun)

@@ -33,8 +33,8 @@ QComboBox* milkTypes(QWidget* parent)
     return c;
 }
 
-void captioned(QWidget* parent, const QString& caption, QWidget* box, int left, int top, int captionWidth,
-               int boxWidth, const QString& after = {})
+void captioned(QWidget* parent, const QString& caption, QWidget* box, int left, int top, int captionWidth, int boxWidth,
+               const QString& after = {})
 {
     ui::place(ui::label(parent, caption), left, top, captionWidth, 380);
     ui::place(box, left + captionWidth + 60, top, boxWidth, 400);
@@ -58,8 +58,8 @@ double number(const QLineEdit* e)
 std::optional<Range> rangeOf(QWidget* screen, MaskedEdit* from, MaskedEdit* to, QLineEdit* fromNo, QLineEdit* toNo,
                              QComboBox* milk)
 {
-    const RangeCheck c = checkRange(from->legacyText(), to->legacyText(), fromNo->text(), toNo->text(),
-                                    milk->currentText());
+    const RangeCheck c =
+        checkRange(from->legacyText(), to->legacyText(), fromNo->text(), toNo->text(), milk->currentText());
     if (!c.message.isEmpty())
         MessageService::plain(c.message, QString(), screen);
     return c.range;
@@ -97,8 +97,10 @@ frmNewBonusTool::frmNewBonusTool(QWidget* parent) : Form(parent)
     captioned(this, QStringLiteral("to"), maskToDate, 3600, 800, 400, 1500);
     txtCowBonusRate = numberBox(this);
     txtBuffBonusRate = numberBox(this);
-    captioned(this, QStringLiteral("gaaya baaonasa dr $."), txtCowBonusRate, 120, 1300, 2200, 1000, QStringLiteral("\u00C0ila."));
-    captioned(this, QStringLiteral("mhOsa baaonasa dr $."), txtBuffBonusRate, 120, 1800, 2200, 1000, QStringLiteral("\u00C0ila."));
+    captioned(this, QStringLiteral("gaaya baaonasa dr $."), txtCowBonusRate, 120, 1300, 2200, 1000,
+              QStringLiteral("\u00C0ila."));
+    captioned(this, QStringLiteral("mhOsa baaonasa dr $."), txtBuffBonusRate, 120, 1800, 2200, 1000,
+              QStringLiteral("\u00C0ila."));
     txtFromAcNo = numberBox(this);
     txtToAcNo = numberBox(this);
     captioned(this, QStringLiteral("Kato naM."), txtFromAcNo, 120, 2300, 1200, 900);
@@ -108,8 +110,10 @@ frmNewBonusTool::frmNewBonusTool(QWidget* parent) : Form(parent)
     txtCowThevRate = numberBox(this);
     txtBuffThevRate = numberBox(this);
     Text1 = numberBox(this);
-    captioned(this, QStringLiteral("gaaya zova dr $."), txtCowThevRate, 6500, 1300, 2000, 1000, QStringLiteral("\u00C0ila."));
-    captioned(this, QStringLiteral("mhOsa zova dr $."), txtBuffThevRate, 6500, 1800, 2000, 1000, QStringLiteral("\u00C0ila."));
+    captioned(this, QStringLiteral("gaaya zova dr $."), txtCowThevRate, 6500, 1300, 2000, 1000,
+              QStringLiteral("\u00C0ila."));
+    captioned(this, QStringLiteral("mhOsa zova dr $."), txtBuffThevRate, 6500, 1800, 2000, 1000,
+              QStringLiteral("\u00C0ila."));
     captioned(this, QStringLiteral("sToSanarI caajao-sa $."), Text1, 6500, 2800, 2000, 1000);
     chkAdvanceBalance = new QCheckBox(QStringLiteral("Advance Balance"), this);
     chkAdvanceBalance->hide();
@@ -132,9 +136,9 @@ frmNewBonusTool::frmNewBonusTool(QWidget* parent) : Form(parent)
     progress = ProgressPanel::build(this, 120, 4900, 11700);
     Frame1 = progress.Frame1;
 
-    const QList<QWidget*> order = {maskFromDate, maskToDate, txtCowBonusRate, txtBuffBonusRate, txtFromAcNo,
-                                   txtToAcNo,    cmbMilkType, Command2,       Command3,         Text1,
-                                   txtBuffThevRate, txtCowThevRate, Command4, Command7};
+    const QList<QWidget*> order = {maskFromDate,    maskToDate,     txtCowBonusRate, txtBuffBonusRate, txtFromAcNo,
+                                   txtToAcNo,       cmbMilkType,    Command2,        Command3,         Text1,
+                                   txtBuffThevRate, txtCowThevRate, Command4,        Command7};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -178,9 +182,9 @@ void frmNewBonusTool::printBills(const QString& reportName, bool monthly)
     const QString title = reportName == reports::kToolSlip          ? QStringLiteral("Deposit and bonus slips")
                           : reportName == reports::kToolMonthlySlip ? QStringLiteral("Monthly deposit and bonus slips")
                                                                     : QStringLiteral("Deposit and bonus register");
-    printReport(this, reportName,
-                billSlipData(rt.gConnection, {r->fromNo, r->toNo, r->from, r->to, true, cow, buff}, title,
-                             rt.gSocietyName));
+    printReport(
+        this, reportName,
+        billSlipData(rt.gConnection, {r->fromNo, r->toNo, r->from, r->to, true, cow, buff}, title, rt.gSocietyName));
 }
 
 void frmNewBonusTool::cmdGo_Click()
@@ -192,8 +196,9 @@ void frmNewBonusTool::cmdGo_Click()
         return;
     numberOrZero(Text1);
     RunTimeState& rt = runtime();
-    const PaymentRun run{rt.gCompanyId, *r, cmbMilkType->currentText(), number(txtCowBonusRate),
-                         number(txtBuffBonusRate), 0, 0, number(Text1)};
+    const PaymentRun run{
+        rt.gCompanyId, *r, cmbMilkType->currentText(), number(txtCowBonusRate), number(txtBuffBonusRate), 0, 0,
+        number(Text1)};
     progress.start(r->toNo - r->fromNo + 1);
     runByPayments(rt.gConnection, run, [this](const Progress& p) { progress.show(p); });
     Frame1->hide();
@@ -210,8 +215,14 @@ void frmNewBonusTool::Command5_Click()
         return;
     numberOrZero(Text1);
     RunTimeState& rt = runtime();
-    const PaymentRun run{rt.gCompanyId,          *r, cmbMilkType->currentText(), number(txtCowBonusRate),
-                         number(txtBuffBonusRate), number(txtCowThevRate), number(txtBuffThevRate), number(Text1)};
+    const PaymentRun run{rt.gCompanyId,
+                         *r,
+                         cmbMilkType->currentText(),
+                         number(txtCowBonusRate),
+                         number(txtBuffBonusRate),
+                         number(txtCowThevRate),
+                         number(txtBuffThevRate),
+                         number(Text1)};
     progress.start(r->toNo - r->fromNo + 1);
     runWithDepositRefund(rt.gConnection, run, [this](const Progress& p) { progress.show(p); });
     Frame1->hide();
@@ -271,15 +282,17 @@ frmNewBonusCollectionBased::frmNewBonusCollectionBased(QWidget* parent) : Form(p
     progress = ProgressPanel::build(this, 120, 5000, 12700);
     Frame1 = progress.Frame1;
 
-    const QList<QWidget*> order = {maskFromDate,     maskToDate,       txtCowFatCond1, txtCowBonusRate, txtCowFatCond2,
-                                   txtCowBonusRate2, txtBuffFatCond1,  txtBuffBonusRate, txtBuffFatCond2,
-                                   txtBuffBonusRate2, txtFromAcNo,     txtToAcNo,      cmbMilkType,     cmdGo,
-                                   Command1,         Command3};
+    const QList<QWidget*> order = {
+        maskFromDate,     maskToDate,      txtCowFatCond1,   txtCowBonusRate, txtCowFatCond2,
+        txtCowBonusRate2, txtBuffFatCond1, txtBuffBonusRate, txtBuffFatCond2, txtBuffBonusRate2,
+        txtFromAcNo,      txtToAcNo,       cmbMilkType,      cmdGo,           Command1,
+        Command3};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     const QColor focus = vbColour(kFocusColour);
     for (QWidget* w : order)
-        setFocusColours(w, qobject_cast<QPushButton*>(w) ? palette().color(QPalette::Button) : QColor(Qt::white), focus);
+        setFocusColours(w, qobject_cast<QPushButton*>(w) ? palette().color(QPalette::Button) : QColor(Qt::white),
+                        focus);
 
     on(cmdGo, &QPushButton::clicked, &frmNewBonusCollectionBased::cmdGo_Click);
     on(Command1, &QPushButton::clicked, &frmNewBonusCollectionBased::Command1_Click);

@@ -21,7 +21,6 @@ namespace {
 
 constexpr long kButtonColour = 13485236;
 
-
 QRadioButton* option(QWidget* parent, const QString& text, bool marathi)
 {
     auto* o = new QRadioButton(text, parent);
@@ -132,8 +131,9 @@ void frmReportPaymentList::cmdReport_Click()
     if (Option5->isChecked()) {
         // The transfer list as a workbook in the installation folder.
         r.destination = ReportDestination::Spreadsheet;
-        r.filePath = QDir(installationFolder())
-                         .filePath(QStringLiteral("RtgsMilkPayment %1.xlsx").arg(paid.toString(QStringLiteral("yyyy-MM-dd"))));
+        r.filePath =
+            QDir(installationFolder())
+                .filePath(QStringLiteral("RtgsMilkPayment %1.xlsx").arg(paid.toString(QStringLiteral("yyyy-MM-dd"))));
         const QStringList headers = r.data.parameters.value(QStringLiteral("headers")).toStringList();
         const QStringList formats = r.data.parameters.value(QStringLiteral("formats")).toStringList();
         for (int i = 0; i < headers.size(); ++i)

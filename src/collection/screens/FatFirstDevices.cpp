@@ -20,8 +20,7 @@ void writeBox(QLineEdit* box, const std::optional<QString>& reading)
 FatFirstDevices::FatFirstDevices(PouringHost host, QLineEdit* canLitres, QLineEdit* canFat)
     : m_host(host), m_canLitres(canLitres), m_canFat(canFat),
       m_pouring(std::make_unique<PouringDevices>(devices::Family::Reference, std::move(host)))
-{
-}
+{}
 
 bool FatFirstDevices::readsCans() const
 {

@@ -144,7 +144,8 @@ void PouringDevices::ReadAnalyserFat()
     const qint64 mark = rt.gConnection.writesTo(QStringLiteral("AutoSettings"));
     if (m_fatSettings.company != rt.gCompanyId || m_fatSettings.mark != mark) {
         const auto settingsRow = rt.gConnection.record(
-            QStringLiteral("SELECT ShowPreviousFat, AutoFat FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
+            QStringLiteral(
+                "SELECT ShowPreviousFat, AutoFat FROM AutoSettings WHERE CompanyId = ? ORDER BY rowid LIMIT 1"),
             {rt.gCompanyId});
         m_fatSettings.showPrevious = settingsRow ? settingsRow->value(0).toString().trimmed() : QString();
         m_fatSettings.autoFat = settingsRow ? settingsRow->value(1).toString().trimmed() : QString();
@@ -200,8 +201,8 @@ void PouringDevices::ReadAnalyserStream()
     double fixed = 0;
     if (rt.gLactoScanner.trimmed() == QLatin1String(devices::kLactosure))
         fixed = isCow ? (m_host.fixSnfCow ? m_host.fixSnfCow() : 0) : (m_host.fixSnfBuff ? m_host.fixSnfBuff() : 0);
-    write(devices::DeviceReaders::analyserStreamReading(buffer->text(), rt.gLactoScanner, rt.gWeighScale, isCow,
-                                                        fixed));
+    write(
+        devices::DeviceReaders::analyserStreamReading(buffer->text(), rt.gLactoScanner, rt.gWeighScale, isCow, fixed));
 }
 
 void PouringDevices::ReadScalePortStream()

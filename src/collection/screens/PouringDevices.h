@@ -25,7 +25,7 @@ struct PouringHost {
     QLineEdit* txtSNF = nullptr;
     QLineEdit* txtRate = nullptr;
     QLineEdit* txtAmount = nullptr;
-    QLineEdit* Text1 = nullptr; // the stream buffer
+    QLineEdit* Text1 = nullptr;  // the stream buffer
     QCheckBox* Check1 = nullptr; // CLR worked out from SNF, or taken from the analyser
     std::function<QDate()> date;
     std::function<int()> editingSaved;
@@ -34,8 +34,8 @@ struct PouringHost {
     std::function<void()> GetFatSnfRate;
     std::function<void()> snfLeave;
     std::function<QString(double rate, double liters)> amountText;
-    std::function<void()> save;     // as a click of the save button
-    std::function<void()> moveOn;   // the cursor on from the litres box, as Tab does
+    std::function<void()> save;       // as a click of the save button
+    std::function<void()> moveOn;     // the cursor on from the litres box, as Tab does
     std::function<void()> litresDone; // the end of every litres read past the member check
 };
 

@@ -56,10 +56,10 @@ void search(BoundGrid* grid, Database& db, SearchBox box, const QString& text, C
         numeric("Rate");
         break;
     case SearchBox::Animal:
-        grid->setQuery(db,
-                       QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY CollectionNo DESC")
-                           .arg(every),
-                       {t});
+        grid->setQuery(
+            db,
+            QStringLiteral("SELECT %1 FROM MilkCollectionsTemp WHERE Animal = ? ORDER BY CollectionNo DESC").arg(every),
+            {t});
         break;
     case SearchBox::MemberName:
         if (t.isEmpty())
@@ -92,15 +92,20 @@ void formatShiftGrid(BoundGrid* g, bool skipSnf)
         int decimals; // -1: as stored
     };
     static const Layout layout[] = {
-        {"CollectionNo", "saMklana \u00CB.", 700, -1}, {"MemberNo", "maombar naMbar", 900, -1},
-        {"MemberName", "maombarcao naaMva", 3000, -1}, {"Animal", "dUQa", 600, -1},
-        {"Liters", "ilaTsa-", 1050, 2},                {"Fat", "f^T", 800, 1},
-        {"CLR", "CLR", 800, -1},                       {"SNF", "SNF", 900, -1},
-        {"Rate", "dr", 900, 2},                        {"Amount", "r@kma", 1400, 2},
+        {"CollectionNo", "saMklana \u00CB.", 700, -1},
+        {"MemberNo", "maombar naMbar", 900, -1},
+        {"MemberName", "maombarcao naaMva", 3000, -1},
+        {"Animal", "dUQa", 600, -1},
+        {"Liters", "ilaTsa-", 1050, 2},
+        {"Fat", "f^T", 800, 1},
+        {"CLR", "CLR", 800, -1},
+        {"SNF", "SNF", 900, -1},
+        {"Rate", "dr", 900, 2},
+        {"Amount", "r@kma", 1400, 2},
     };
-    static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
-                                       QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
-                                       QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
+    static const QStringList hidden = {
+        QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),       QStringLiteral("CollectionTime"),
+        QStringLiteral("TranId"),    QStringLiteral("ActualCollectionTime"), QStringLiteral("City")};
     auto quality = [](const QString& name) { return name == QLatin1String("CLR") || name == QLatin1String("SNF"); };
     g->clearColumnFormatters();
     QStringList headings;
@@ -204,8 +209,9 @@ bool appendSavedPouring(BoundGrid* grid, Database& db, int companyId, const Pour
             values << r.value(c);
         grid->appendRow(values);
         if (view.sumsRead && r.value(QStringLiteral("CompanyId")).toInt() == companyId)
-            addPouring(view.sums, {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
-                                   r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
+            addPouring(view.sums,
+                       {r.value(QStringLiteral("Animal")).toString(), r.value(QStringLiteral("Liters")).toDouble(),
+                        r.value(QStringLiteral("Fat")).toDouble(), r.value(QStringLiteral("SNF")).toDouble()});
     }
     return true;
 }

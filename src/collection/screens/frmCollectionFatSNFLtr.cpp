@@ -296,9 +296,9 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         bool marathi;
         int left;
     };
-    const LotColumn lotColumns[] = {{txtSrNo, "saMk. \u00CB.", true, 120},  {txtLotNo, "laa^T naM.", true, 920},
-                                    {txtLtr1, "ilaTsa-", true, 1920},       {txtFat1, "f^T", true, 2820},
-                                    {txtClr1, "CLR", false, 3620},          {txtSnf1, "SNF", false, 4420}};
+    const LotColumn lotColumns[] = {{txtSrNo, "saMk. \u00CB.", true, 120}, {txtLotNo, "laa^T naM.", true, 920},
+                                    {txtLtr1, "ilaTsa-", true, 1920},      {txtFat1, "f^T", true, 2820},
+                                    {txtClr1, "CLR", false, 3620},         {txtSnf1, "SNF", false, 4420}};
     for (const LotColumn& c : lotColumns) {
         place(label(FrameLotCollection, QString::fromUtf8(c.caption), c.marathi), c.left, 480, 780, 330);
         place(c.box, c.left, 820, 780, 400);
@@ -327,9 +327,10 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     setFocusColours(cmdGo, vbColour(12648447), vbColour(kFocusColour));
     // The frame's buttons and its lines follow its save button; then the delete, the shift's grid and its
     // tools, the options and the lot button, then the panel.
-    ui::tabAfter(Command2, {cmdDel, cmdClFrame, DataGrid1, Command7, DataGridInwards, chkSerachMode, Combo1,
-                            Command5, Command6, chkSkipSNF, Check1, Check2, Text1, Check3, Check4, Command4,
-                            cmdAutoLiter, cmdAutoFat, cmdPrinterOnOff, Command3, Command1, cmdAutoSetting});
+    ui::tabAfter(Command2,
+                 {cmdDel,       cmdClFrame, DataGrid1,       Command7, DataGridInwards, chkSerachMode, Combo1, Command5,
+                  Command6,     chkSkipSNF, Check1,          Check2,   Text1,           Check3,        Check4, Command4,
+                  cmdAutoLiter, cmdAutoFat, cmdPrinterOnOff, Command3, Command1,        cmdAutoSetting});
 
     on(cmdGo, &QPushButton::clicked, &frmCollectionFatSNFLtr::cmdGo_Click);
     on(Command7, &QPushButton::clicked, &frmCollectionFatSNFLtr::Command7_Click);
@@ -365,9 +366,9 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         runtime().gAutoFat = on ? Yes : No;
         cmdAutoFat->setText(on ? kOn : kOff);
     });
-    const QList<std::pair<QPushButton*, const char*>> sorts = {
-        {cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},   {CmdCLROrder, "CLR"},
-        {CmdSNFOrder, "SNF"},    {cmdRateOrder, "Rate"}, {cmdAmtOrder, "Amount"}};
+    const QList<std::pair<QPushButton*, const char*>> sorts = {{cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},
+                                                               {CmdCLROrder, "CLR"},    {CmdSNFOrder, "SNF"},
+                                                               {cmdRateOrder, "Rate"},  {cmdAmtOrder, "Amount"}};
     for (const auto& [b, column] : sorts) {
         const QString c = QString::fromLatin1(column);
         on(b, &QPushButton::clicked, [this, b = b, c] { sortBy(b, c); });
@@ -504,10 +505,10 @@ void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
 
 void frmCollectionFatSNFLtr::lockRow()
 {
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-                       static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName),
-                       static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
-                       static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
+          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
+          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(false);
     txtFat->setEnabled(runtime().gAutoFat != Yes);
 }
@@ -542,9 +543,11 @@ bool frmCollectionFatSNFLtr::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::MouseButtonDblClick: {
-        static const QList<std::pair<QLabel* frmCollectionFatSNFLtr::*, int>> legends = {
-            {&frmCollectionFatSNFLtr::lblMilk, Qt::Key_F5},  {&frmCollectionFatSNFLtr::lblMilkSales, Qt::Key_F4},
-            {&frmCollectionFatSNFLtr::lblUchal, Qt::Key_F6}, {&frmCollectionFatSNFLtr::lblSearch, Qt::Key_F9},
+        static const QList<std::pair<QLabel * frmCollectionFatSNFLtr::*, int>> legends = {
+            {&frmCollectionFatSNFLtr::lblMilk, Qt::Key_F5},
+            {&frmCollectionFatSNFLtr::lblMilkSales, Qt::Key_F4},
+            {&frmCollectionFatSNFLtr::lblUchal, Qt::Key_F6},
+            {&frmCollectionFatSNFLtr::lblSearch, Qt::Key_F9},
             {&frmCollectionFatSNFLtr::Label20, Qt::Key_F11}};
         for (const auto& [legendLabel, key] : legends)
             if (watched == this->*legendLabel) {
@@ -636,8 +639,8 @@ bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
     }
     if (w == txtSrNo)
         return !numericKey(e, false);
-    if (w == txtLiters || w == txtFat || w == txtCLR || w == txtSNF || w == txtRate || w == txtLtr1 ||
-        w == txtFat1 || w == txtClr1 || w == txtSnf1)
+    if (w == txtLiters || w == txtFat || w == txtCLR || w == txtSNF || w == txtRate || w == txtLtr1 || w == txtFat1 ||
+        w == txtClr1 || w == txtSnf1)
         return !numericKey(e, true);
     return false;
 }
@@ -724,8 +727,7 @@ void frmCollectionFatSNFLtr::txtCollectionNo_GotFocus()
 {
     for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
                        static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate),
-                       static_cast<QWidget*>(cmdGo)})
+                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(true);
     txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
     if (shift().isEmpty()) {
@@ -1146,8 +1148,8 @@ Pouring frmCollectionFatSNFLtr::pouringOnScreen() const
 void frmCollectionFatSNFLtr::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    const SaveRefusalBoxes boxes{this, maskDate, txtMemberNo, txtAnimal, txtLiters, txtCollectionNo, Text1,
-                                 [this] { ClearEntryFields(); }};
+    const SaveRefusalBoxes boxes{this,      maskDate,        txtMemberNo, txtAnimal,
+                                 txtLiters, txtCollectionNo, Text1,       [this] { ClearEntryFields(); }};
     if (lblCity->text().trimmed().isEmpty()) {
         refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
         return;
@@ -1165,9 +1167,9 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
         return;
     // Built while the boxes still show the saved pouring, and queued: the save never waits for the gateway.
     if (Check4->isChecked())
-        sms::SendPouringSms(rt.gConnection, {maskDate->legacyText(), txtTime->text(), txtAnimal->text(),
-                                             txtLiters->text(), txtFat->text(), txtSNF->text(), txtRate->text(),
-                                             txtAmount->text(), lblMobileNo->text()});
+        sms::SendPouringSms(rt.gConnection,
+                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
+                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
     Text1->clear();
     if (outcome != SaveOutcome::Saved ||
         !appendSavedPouring(DataGridInwards, rt.gConnection, rt.gCompanyId, p, m_shiftView))

@@ -38,8 +38,9 @@ QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
 void styleHeading(QLabel* l)
 {
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid %1; font-weight: bold; }")
-                         .arg(vbColour(255).name(), vbColour(12648447).name()));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid %1; font-weight: bold; }")
+            .arg(vbColour(255).name(), vbColour(12648447).name()));
 }
 
 void styleFigure(QLabel* l)
@@ -163,8 +164,10 @@ void frmCollectionGate::layOutGate()
     title->setWordWrap(true);
     styleHeading(title);
     place(title, 120, 120, 2760, 735);
-    const std::pair<QLabel*, const char*> figures[] = {{lblTotalCowLiters, "gaaya ila."}, {lblAvgCowFat, "gaaya f^T"},
-                                                      {lblTotalBuffLiters, "mhOsa ila."}, {lblAvgBuffFat, "mhOsa f^T"}};
+    const std::pair<QLabel*, const char*> figures[] = {{lblTotalCowLiters, "gaaya ila."},
+                                                       {lblAvgCowFat, "gaaya f^T"},
+                                                       {lblTotalBuffLiters, "mhOsa ila."},
+                                                       {lblAvgBuffFat, "mhOsa f^T"}};
     int top = 840;
     for (const auto& [figure, caption] : figures) {
         QLabel* heading = label(Frame1, QString::fromLatin1(caption));
@@ -210,9 +213,9 @@ void frmCollectionGate::layOutGate()
 
 void frmCollectionGate::BindCollectionGrids()
 {
-    DataGridInwards->setQuery(runtime().gConnection,
-                              QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC")
-                                  .arg(kShiftAllColumns));
+    DataGridInwards->setQuery(
+        runtime().gConnection,
+        QStringLiteral("SELECT %1 FROM MilkCollectionsTemp ORDER BY CollectionNo DESC").arg(kShiftAllColumns));
     LayoutShiftGrid();
 }
 
@@ -225,10 +228,14 @@ void frmCollectionGate::LayoutShiftGrid()
         const char* pattern; // none: as stored
     };
     static const Layout layout[] = {
-        {"CollectionNo", "saMklana \u00CB.", 700, nullptr}, {"MemberNo", "maombar naMbar", 900, nullptr},
-        {"MemberName", "maombarcao naaMva", 3000, nullptr},  {"Animal", "dUQa", 600, nullptr},
-        {"Liters", "ilaTsa-", 1050, "####0.00"},             {"Fat", "f^T", 800, "#####0.0"},
-        {"Rate", "dr", 900, "#####0.00"},                    {"Amount", "r@kma", 1400, "#####0.00"},
+        {"CollectionNo", "saMklana \u00CB.", 700, nullptr},
+        {"MemberNo", "maombar naMbar", 900, nullptr},
+        {"MemberName", "maombarcao naaMva", 3000, nullptr},
+        {"Animal", "dUQa", 600, nullptr},
+        {"Liters", "ilaTsa-", 1050, "####0.00"},
+        {"Fat", "f^T", 800, "#####0.0"},
+        {"Rate", "dr", 900, "#####0.00"},
+        {"Amount", "r@kma", 1400, "#####0.00"},
     };
     static const QStringList hidden = {QStringLiteral("CompanyId"), QStringLiteral("CollectionDate"),
                                        QStringLiteral("CollectionTime"), QStringLiteral("TranId"),
@@ -254,7 +261,8 @@ void frmCollectionGate::LayoutShiftGrid()
             g->setColumnWidthTwips(c, l.width);
             if (l.pattern) {
                 const QString pattern = QString::fromLatin1(l.pattern);
-                g->setColumnFormatter(c, [pattern](const QVariant& v) { return n::formatPattern(v.toDouble(), pattern); });
+                g->setColumnFormatter(c,
+                                      [pattern](const QVariant& v) { return n::formatPattern(v.toDouble(), pattern); });
                 g->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
@@ -279,9 +287,10 @@ void frmCollectionGate::filterBy(QWidget* source)
 {
     if (!chkSerachMode->isChecked())
         return;
-    const std::pair<QWidget*, SearchBox> boxes[] = {{txtMemberNo, SearchBox::MemberNo}, {ComboMemberName, SearchBox::MemberName},
-                                                    {txtAnimal, SearchBox::Animal},     {txtLiters, SearchBox::Liters},
-                                                    {txtFat, SearchBox::Fat},           {txtRate, SearchBox::Rate}};
+    const std::pair<QWidget*, SearchBox> boxes[] = {
+        {txtMemberNo, SearchBox::MemberNo}, {ComboMemberName, SearchBox::MemberName},
+        {txtAnimal, SearchBox::Animal},     {txtLiters, SearchBox::Liters},
+        {txtFat, SearchBox::Fat},           {txtRate, SearchBox::Rate}};
     for (const auto& [w, kind] : boxes) {
         if (w != source)
             continue;
@@ -366,8 +375,8 @@ bool frmCollectionGate::Form_KeyDown(QKeyEvent* e)
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(m_previousEdition ? QStringLiteral("frmUchalVouchers") : QStringLiteral("frmVouchers"),
-                                      this);
+            ScreenRegistry::openModal(
+                m_previousEdition ? QStringLiteral("frmUchalVouchers") : QStringLiteral("frmVouchers"), this);
         return true;
     }
     return frmMilkCollections::Form_KeyDown(e);

@@ -217,8 +217,8 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     place(label(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Big"), QStringLiteral("Small"),
-                      QStringLiteral("Very Small")});
+    Combo1->addItems(
+        {QStringLiteral("Normal"), QStringLiteral("Big"), QStringLiteral("Small"), QStringLiteral("Very Small")});
     place(Combo1, 3300, 8400, 1500, 360);
     // The cells open at the size the list shows, bold.
     Combo1_Change();
@@ -235,10 +235,10 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         QLabel** value;
         const char* caption;
     };
-    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"}, {&lblAvgCowsnf, "gaaya SNF"},
-                            {&lblTotalBuffLiters, "mhOsa ila."}, {&lblAvgBuffFat, "mhOsa f^T"},
-                            {&lblAvgBuffsnf, "mhOsa SNF"},        {&lblTotalLtr, "ekUNa ila."},
-                            {&lblTotalFat, "sarasarI f^T"}};
+    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"},
+                            {&lblAvgCowsnf, "gaaya SNF"},       {&lblTotalBuffLiters, "mhOsa ila."},
+                            {&lblAvgBuffFat, "mhOsa f^T"},      {&lblAvgBuffsnf, "mhOsa SNF"},
+                            {&lblTotalLtr, "ekUNa ila."},       {&lblTotalFat, "sarasarI f^T"}};
     int top = 1900;
     for (const Total& t : totals) {
         QString caption = QString::fromLatin1(t.caption);
@@ -335,7 +335,10 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     on(Command7, &QPushButton::clicked, &frmCollectionSNF::Command7_Click);
     on(Command6, &QPushButton::clicked, &frmCollectionSNF::Command6_Click);
     on(cmdPrinterOnOff, &QPushButton::clicked, &frmCollectionSNF::cmdPrinterOnOff_Click);
-    on(Command1, &QPushButton::clicked, [this] { ClearEntryLine(); reject(); });
+    on(Command1, &QPushButton::clicked, [this] {
+        ClearEntryLine();
+        reject();
+    });
     on(Command5, &QPushButton::clicked, &frmCollectionSNF::Command5_Click);
     on(cmdExportCollection, &QPushButton::clicked, &frmCollectionSNF::cmdExportCollection_Click);
     on(cmdImportMembers, &QPushButton::clicked, &frmCollectionSNF::cmdImportMembers_Click);
@@ -360,9 +363,9 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         runtime().gAutoFat = on ? Yes : No;
         cmdAutoFat->setText(on ? kOn : kOff);
     });
-    const QList<std::pair<QPushButton*, const char*>> sorts = {
-        {cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},   {CmdCLROrder, "CLR"},
-        {CmdSNFOrder, "SNF"},    {cmdRateOrder, "Rate"}, {cmdAmtOrder, "Amount"}};
+    const QList<std::pair<QPushButton*, const char*>> sorts = {{cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},
+                                                               {CmdCLROrder, "CLR"},    {CmdSNFOrder, "SNF"},
+                                                               {cmdRateOrder, "Rate"},  {cmdAmtOrder, "Amount"}};
     for (const auto& [b, column] : sorts) {
         const QString c = QString::fromLatin1(column);
         on(b, &QPushButton::clicked, [this, b = b, c] { sortBy(b, c); });
@@ -451,7 +454,8 @@ void frmCollectionSNF::Form_Load()
     chkSkipSNF_Click();
     if (rt.gInstallRole != QLatin1String("SERVER")) {
         Frame2->show();
-        for (QWidget* w : {lblMilk, lblMilkSales, lblUchal, lblSearch, lblMemberForm, lblF6, lblF9, lblF4, lblF7, lblF3})
+        for (QWidget* w :
+             {lblMilk, lblMilkSales, lblUchal, lblSearch, lblMemberForm, lblF6, lblF9, lblF4, lblF7, lblF3})
             w->hide();
     } else {
         Frame2->hide();
@@ -460,10 +464,11 @@ void frmCollectionSNF::Form_Load()
         const QDate handed = dates::parseDateText(rt.gReportType);
         txtTime->setText(rt.gOpenMode.trimmed());
         txtCollectionNo->setText(QString::number(rt.gOpenCollectionNo));
-        const bool found = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? "
-                                                    "AND CollectionTime = ? AND CollectionNo = ?)"),
-                                     {handed, rt.gOpenMode.trimmed(), rt.gOpenCollectionNo})
-                               .toBool();
+        const bool found =
+            db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? "
+                                     "AND CollectionTime = ? AND CollectionNo = ?)"),
+                      {handed, rt.gOpenMode.trimmed(), rt.gOpenCollectionNo})
+                .toBool();
         if (found) {
             maskDate->setLegacyText(dates::dateText(handed));
         } else {
@@ -527,10 +532,10 @@ void frmCollectionSNF::ShowPouringTime()
 
 void frmCollectionSNF::lockRow()
 {
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-                       static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName),
-                       static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
-                       static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
+          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
+          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(false);
     txtFat->setEnabled(runtime().gAutoFat != Yes);
 }
@@ -568,9 +573,11 @@ bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::MouseButtonDblClick: {
-        static const QList<std::pair<QLabel* frmCollectionSNF::*, int>> legends = {
-            {&frmCollectionSNF::lblMilk, Qt::Key_F5},   {&frmCollectionSNF::lblMilkSales, Qt::Key_F4},
-            {&frmCollectionSNF::lblUchal, Qt::Key_F6},  {&frmCollectionSNF::lblSearch, Qt::Key_F9},
+        static const QList<std::pair<QLabel * frmCollectionSNF::*, int>> legends = {
+            {&frmCollectionSNF::lblMilk, Qt::Key_F5},
+            {&frmCollectionSNF::lblMilkSales, Qt::Key_F4},
+            {&frmCollectionSNF::lblUchal, Qt::Key_F6},
+            {&frmCollectionSNF::lblSearch, Qt::Key_F9},
             {&frmCollectionSNF::Label20, Qt::Key_F11}};
         for (const auto& [label, key] : legends)
             if (watched == this->*label) {
@@ -748,8 +755,7 @@ void frmCollectionSNF::txtCollectionNo_GotFocus()
 {
     for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
                        static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate),
-                       static_cast<QWidget*>(cmdGo)})
+                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(true);
     txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
     if (shift().isEmpty()) {
@@ -1164,8 +1170,8 @@ Pouring frmCollectionSNF::pouringOnScreen() const
 void frmCollectionSNF::cmdGo_Click()
 {
     RunTimeState& rt = runtime();
-    const SaveRefusalBoxes boxes{this, maskDate, txtMemberNo, txtAnimal, txtLiters, txtCollectionNo, Text1,
-                                 [this] { ClearEntryLine(); }};
+    const SaveRefusalBoxes boxes{this,      maskDate,        txtMemberNo, txtAnimal,
+                                 txtLiters, txtCollectionNo, Text1,       [this] { ClearEntryLine(); }};
     if (lblCity->text().trimmed().isEmpty()) {
         refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
         return;
@@ -1184,9 +1190,9 @@ void frmCollectionSNF::cmdGo_Click()
     // The member's SMS is built while the boxes still show the saved pouring and queued: the save never
     // waits for the gateway, and the answer never touches the save.
     if (Check4->isChecked())
-        sms::SendPouringSms(rt.gConnection, {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
-                                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(),
-                                             lblMobileNo->text()});
+        sms::SendPouringSms(rt.gConnection,
+                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
+                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
     Text1->clear();
     if (outcome == SaveOutcome::Saved)
         showSavedPouring(p);

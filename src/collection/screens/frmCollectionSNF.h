@@ -60,7 +60,7 @@ public:
     QCheckBox* Check1 = nullptr; // the CLR is worked out from the SNF typed
     QCheckBox* Check2 = nullptr; // shows the analyser stream box Text1
     QCheckBox* Check3 = nullptr; // the CLR box is skipped (SNF typed instead)
-    QLineEdit* Text1 = nullptr; // what the stream analyser last sent
+    QLineEdit* Text1 = nullptr;  // what the stream analyser last sent
     QLineEdit* txtCollectionNo = nullptr;
     QLineEdit* txtMemberNo = nullptr;
     QComboBox* ComboMemberName = nullptr;
@@ -73,8 +73,8 @@ public:
     QLineEdit* txtAmount = nullptr;
     QPushButton* cmdGo = nullptr;
     QPushButton* Command7 = nullptr; // " X": deletes the pouring of the number shown
-    QLabel* Label8 = nullptr; // caption "CLR"
-    QLabel* Label9 = nullptr; // caption "SNF"
+    QLabel* Label8 = nullptr;        // caption "CLR"
+    QLabel* Label9 = nullptr;        // caption "SNF"
     QLabel* lblRate = nullptr;
     QLabel* lblAmount = nullptr;
     // Grid and its buttons.
@@ -86,7 +86,7 @@ public:
     QPushButton* cmdAmtOrder = nullptr;
     BoundGrid* DataGridInwards = nullptr;
     QPushButton* Command5 = nullptr; // the grid's back colour
-    QComboBox* Combo1 = nullptr; // the grid's cell size
+    QComboBox* Combo1 = nullptr;     // the grid's cell size
     QPushButton* Command6 = nullptr; // deletes the whole shift
     QCheckBox* chkSkipSNF = nullptr;
     QCheckBox* Check4 = nullptr; // "SMS": the member is texted each pouring

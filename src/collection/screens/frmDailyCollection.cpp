@@ -116,11 +116,16 @@ frmDailyCollection::frmDailyCollection(QWidget* parent) : AccountsForm(parent)
         const char* caption;
         QWidget* field;
     };
-    const Row rows[] = {{"saBaasad naM", txtMemberNo},        {"naava", cmbMemberName},
-                        {"idnaaMk", MasKCollectionDate},      {"vaoL", cmbCollectionTime},
-                        {"saMklana k`M", txtCollectionNo},     {"dUQa p`kar", txtAnimal},
-                        {"ilaTsa-", txtLiters},               {"f^T", txtFat},
-                        {"dr p`tI ilaTr", txtRate},           {"ekUNa r@kma", txtAmount}};
+    const Row rows[] = {{"saBaasad naM", txtMemberNo},
+                        {"naava", cmbMemberName},
+                        {"idnaaMk", MasKCollectionDate},
+                        {"vaoL", cmbCollectionTime},
+                        {"saMklana k`M", txtCollectionNo},
+                        {"dUQa p`kar", txtAnimal},
+                        {"ilaTsa-", txtLiters},
+                        {"f^T", txtFat},
+                        {"dr p`tI ilaTr", txtRate},
+                        {"ekUNa r@kma", txtAmount}};
     for (int i = 0; i < 10; ++i) {
         grid->addWidget(caption(QString::fromLatin1(rows[i].caption)), i / 2, (i % 2) * 2);
         grid->addWidget(rows[i].field, i / 2, (i % 2) * 2 + 1);
@@ -153,9 +158,11 @@ frmDailyCollection::frmDailyCollection(QWidget* parent) : AccountsForm(parent)
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QList<QWidget*> order = {txtMemberNo, cmbMemberName, MasKCollectionDate, cmbCollectionTime,
-                                   txtCollectionNo, txtAnimal, txtLiters, txtFat, txtRate, txtAmount,
-                                   cmdAdd, cmdModify, cmdDelete, cmdCancel, cmdExit};
+    const QList<QWidget*> order = {txtMemberNo,       cmbMemberName,   MasKCollectionDate,
+                                   cmbCollectionTime, txtCollectionNo, txtAnimal,
+                                   txtLiters,         txtFat,          txtRate,
+                                   txtAmount,         cmdAdd,          cmdModify,
+                                   cmdDelete,         cmdCancel,       cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -200,8 +207,8 @@ MasterModes frmDailyCollection::modes() const
 // The milk-type box is open in every mode, so it is none of these.
 QList<QWidget*> frmDailyCollection::allFields() const
 {
-    return {txtMemberNo, cmbMemberName, MasKCollectionDate, cmbCollectionTime, txtCollectionNo,
-            txtLiters,   txtFat,        txtRate,            txtAmount};
+    return {txtMemberNo, cmbMemberName, MasKCollectionDate, cmbCollectionTime, txtCollectionNo, txtLiters,
+            txtFat,      txtRate,       txtAmount};
 }
 
 QList<QWidget*> frmDailyCollection::keyFields() const
@@ -268,9 +275,16 @@ QDate frmDailyCollection::date() const
 
 daily::Entry frmDailyCollection::entry() const
 {
-    return {txtMemberNo->text(), cmbMemberName->currentText(), MasKCollectionDate->legacyText(),
-            cmbCollectionTime->currentText(), txtCollectionNo->text(), txtAnimal->text(), txtLiters->text(),
-            txtFat->text(), txtRate->text(), txtAmount->text()};
+    return {txtMemberNo->text(),
+            cmbMemberName->currentText(),
+            MasKCollectionDate->legacyText(),
+            cmbCollectionTime->currentText(),
+            txtCollectionNo->text(),
+            txtAnimal->text(),
+            txtLiters->text(),
+            txtFat->text(),
+            txtRate->text(),
+            txtAmount->text()};
 }
 
 QWidget* frmDailyCollection::boxOf(Field f) const
@@ -451,9 +465,9 @@ void frmDailyCollection::RemovePouring()
 void frmDailyCollection::LoadPouring()
 {
     const auto no = n::code(txtMemberNo->text());
-    const std::optional<Pouring> p =
-        daily::findPouring(runtime().gConnection, runtime().gCompanyId, date(), int(n::val(txtCollectionNo->text())),
-                           no.value_or(0), cmbCollectionTime->currentText());
+    const std::optional<Pouring> p = daily::findPouring(runtime().gConnection, runtime().gCompanyId, date(),
+                                                        int(n::val(txtCollectionNo->text())), no.value_or(0),
+                                                        cmbCollectionTime->currentText());
     if (!p) {
         MessageService::inform(kNoPouring, this);
         backToIdle(cmdAdd);
@@ -591,7 +605,8 @@ void frmDailyCollection::SetGridColumns()
         DataGrid1->setColumnMarathi(c, words);
         DataGrid1->setColumnAlignment(c, (words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
-    DataGrid1->setColumnFormatter(0, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
+    DataGrid1->setColumnFormatter(0,
+                                  [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
     // The date is what a pick is made by: it is never cut short.
     const int dateWidth = DataGrid1->columnWidth(0);
     DataGrid1->resizeColumnToContents(0);

@@ -125,20 +125,20 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
     lblFooter = label(this, QString());
     place(lblFooter, 120, 8450, 10500);
 
-    QWidget* order[] = {maskDate, MaskEdBox1, txtTime, txtMemberNo, ComboMemberName, txtAnimal, Command1,
-                        MSFlexGrid1, Command2};
+    QWidget* order[] = {maskDate,  MaskEdBox1, txtTime,     txtMemberNo, ComboMemberName,
+                        txtAnimal, Command1,   MSFlexGrid1, Command2};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(MaskEdBox1),
-                       static_cast<QWidget*>(txtTime), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(MaskEdBox1), static_cast<QWidget*>(txtTime),
+          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal)})
         setFocusColours(w, vbColour(kWhite), vbColour(12632319));
     for (QWidget* w : {Command1, Command2})
         setFocusColours(w, vbColour(12632256), vbColour(12632319));
-    for (QWidget* w : {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(MaskEdBox1),
-                       static_cast<QWidget*>(txtTime), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(MSFlexGrid1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(MaskEdBox1), static_cast<QWidget*>(txtTime),
+          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
+          static_cast<QWidget*>(MSFlexGrid1)})
         w->installEventFilter(this);
     ComboMemberName->lineEdit()->installEventFilter(this);
 
@@ -401,7 +401,7 @@ void frmMemberwiseDataEntry::txtAnimal_LostFocus()
 
 void frmMemberwiseDataEntry::BuildPeriodRows()
 {
-    const FixedLabels labels{lblCowFixFat->text(), lblCowFixSNF->text(), lblCowFixCLR->text(),
+    const FixedLabels labels{lblCowFixFat->text(),  lblCowFixSNF->text(),  lblCowFixCLR->text(),
                              lblBuffFixFat->text(), lblBuffFixSNF->text(), lblBuffFixCLR->text()};
     const auto built = collection::BuildPeriodRows(m_grid, txtTime->text(), txtAnimal->text(), dateOf(maskDate),
                                                    dateOf(MaskEdBox1), labels);
@@ -503,7 +503,8 @@ bool frmMemberwiseDataEntry::gridKey(QKeyEvent* e)
     const QString t = e->text();
     if (t.size() == 1 && t.at(0).unicode() >= 32 && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!dateColumn) {
-            MSFlexGrid1->setTextMatrix(row, column, typeIntoCell(MSFlexGrid1->textMatrix(row, column), mFirstKey, t.at(0)));
+            MSFlexGrid1->setTextMatrix(row, column,
+                                       typeIntoCell(MSFlexGrid1->textMatrix(row, column), mFirstKey, t.at(0)));
             mFirstKey = false;
         }
         return true;
@@ -554,10 +555,17 @@ void frmMemberwiseDataEntry::SavePeriodPourings()
             MessageService::inform(result.message, this);
         QWidget* box = nullptr;
         switch (result.focus) {
-        case PeriodBox::MemberName: box = ComboMemberName; break;
-        case PeriodBox::Animal: box = txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : ComboMemberName; break;
-        case PeriodBox::FirstDate: box = maskDate; break;
-        case PeriodBox::None: break;
+        case PeriodBox::MemberName:
+            box = ComboMemberName;
+            break;
+        case PeriodBox::Animal:
+            box = txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : ComboMemberName;
+            break;
+        case PeriodBox::FirstDate:
+            box = maskDate;
+            break;
+        case PeriodBox::None:
+            break;
         }
         if (box)
             focusTo(box);

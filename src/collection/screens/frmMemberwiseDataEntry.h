@@ -19,8 +19,7 @@ class frmMemberwiseDataEntry : public Form {
 public:
     explicit frmMemberwiseDataEntry(QWidget* parent = nullptr)
         : frmMemberwiseDataEntry(collection::PeriodGrid::Memberwise, parent)
-    {
-    }
+    {}
 
     MaskedEdit* maskDate = nullptr;
     MaskedEdit* MaskEdBox1 = nullptr;
@@ -70,10 +69,10 @@ private:
 
     collection::PeriodGrid m_grid;
     bool m_loading = true;
-    bool mFirstKey = true;        // the next key typed in the grid replaces the cell's text
+    bool mFirstKey = true; // the next key typed in the grid replaces the cell's text
     bool mSkipLeave = false;
     bool mFocusBounce = false;
-    QDate m_builtFirst;           // the period the rows were built for
+    QDate m_builtFirst; // the period the rows were built for
     QDate m_builtLast;
 };
 

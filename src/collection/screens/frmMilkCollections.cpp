@@ -95,9 +95,7 @@ double frmMilkCollections::maxTypedRate()
     return ok && cap > 0 ? cap : 60;
 }
 
-frmMilkCollections::frmMilkCollections(QWidget* parent) : frmMilkCollections(Look(), parent)
-{
-}
+frmMilkCollections::frmMilkCollections(QWidget* parent) : frmMilkCollections(Look(), parent) {}
 
 frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form(parent), m_look(look)
 {
@@ -203,13 +201,12 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     }
     place(label(f, Cow), 120, 6180, 1100, 330);
     place(label(f, Buffalo), 120, 6520, 1100, 330);
-    QLabel** cells[2][3][3] = {
-        {{&lblCowLitM, &lblCowAvgFatM, &lblCowTotalM},
-         {&lblCowLitE, &lblCowAvgFatE, &lblCowTotalE},
-         {&lblCowTotalLiters, &lblCowTotalAvgFat, &lblCowTotal}},
-        {{&lblBuffLitM, &lblBuffAvgFatM, &lblBuffTotalM},
-         {&lblBuffLitE, &lblBuffAvgFatE, &lblBuffTotalE},
-         {&lblBuffTotalLiters, &lblBuffTotalAvgFat, &lblBuffTotal}}};
+    QLabel** cells[2][3][3] = {{{&lblCowLitM, &lblCowAvgFatM, &lblCowTotalM},
+                                {&lblCowLitE, &lblCowAvgFatE, &lblCowTotalE},
+                                {&lblCowTotalLiters, &lblCowTotalAvgFat, &lblCowTotal}},
+                               {{&lblBuffLitM, &lblBuffAvgFatM, &lblBuffTotalM},
+                                {&lblBuffLitE, &lblBuffAvgFatE, &lblBuffTotalE},
+                                {&lblBuffTotalLiters, &lblBuffTotalAvgFat, &lblBuffTotal}}};
     for (int a = 0; a < 2; ++a)
         for (int g = 0; g < 3; ++g)
             for (int h = 0; h < 3; ++h) {
@@ -225,8 +222,9 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     FrameMilkCollection->hide();
     MaskFromDate->setEnabled(false);
 
-    const QList<QWidget*> order = {maskDate,  txtTime, txtCollectionNo, txtMemberNo, ComboMemberName, txtAnimal,
-                                   txtLiters, txtFat,  txtRate,         txtAmount,   cmdGo};
+    const QList<QWidget*> order = {maskDate,  txtTime,   txtCollectionNo, txtMemberNo, ComboMemberName,
+                                   txtAnimal, txtLiters, txtFat,          txtRate,     txtAmount,
+                                   cmdGo};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     const QList<QWidget*> frameOrder = {MaskFromDate, MaskToDate, txtAccountId, cmbAccountName,
@@ -261,9 +259,8 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
         runtime().gAutoFat = on ? Yes : No;
         cmdAutoFat->setText(on ? kOn : kOff);
     });
-    on(cmdPrinterOnOff, &QPushButton::clicked, [this] {
-        cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn);
-    });
+    on(cmdPrinterOnOff, &QPushButton::clicked,
+       [this] { cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn); });
     // A rate the operator types is held to the cap; the chart's stands as it is.
     on(txtRate, &QLineEdit::textEdited, [this] { m_rateFromChart = false; });
 
@@ -281,10 +278,8 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
     host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
-    m_devices = std::make_unique<PouringDevices>(previousEditionForms()
-                                                     ? devices::Family::PreviousFatOnly
-                                                     : devices::Family::FatOnly,
-                                                 std::move(host), this);
+    m_devices = std::make_unique<PouringDevices>(
+        previousEditionForms() ? devices::Family::PreviousFatOnly : devices::Family::FatOnly, std::move(host), this);
 
     guarded([this] { Form_Load(); });
     m_loading = false;
@@ -305,11 +300,16 @@ void frmMilkCollections::layOut()
         const char* caption;
         int left, width;
     };
-    const Column row[] = {{maskDate, "idnaaMk", 120, 1500},       {txtTime, "vaoL", 1640, 1300},
-                          {txtCollectionNo, "saMklana \u00CB.", 2960, 900}, {txtMemberNo, "maombar naMbar", 3880, 900},
-                          {ComboMemberName, "maombarcao naava", 4800, 2800}, {txtAnimal, "dUQa", 7620, 900},
-                          {txtLiters, "ilaTsa-", 8540, 1100},     {txtFat, "f^T", 9660, 800},
-                          {txtRate, "dr", 10480, 900},            {txtAmount, "r@kma", 11400, 1200}};
+    const Column row[] = {{maskDate, "idnaaMk", 120, 1500},
+                          {txtTime, "vaoL", 1640, 1300},
+                          {txtCollectionNo, "saMklana \u00CB.", 2960, 900},
+                          {txtMemberNo, "maombar naMbar", 3880, 900},
+                          {ComboMemberName, "maombarcao naava", 4800, 2800},
+                          {txtAnimal, "dUQa", 7620, 900},
+                          {txtLiters, "ilaTsa-", 8540, 1100},
+                          {txtFat, "f^T", 9660, 800},
+                          {txtRate, "dr", 10480, 900},
+                          {txtAmount, "r@kma", 11400, 1200}};
     for (const Column& c : row) {
         place(label(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
         place(c.w, c.left, 2660, c.width, 400);
@@ -378,7 +378,8 @@ void frmMilkCollections::Form_Load()
     BindCollectionGrids();
     if (!m_look.ownLayout) {
         // A screen laid out by its caller shows no company row.
-    } else if (const auto r = db.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid LIMIT 1"))) {
+    } else if (const auto r = db.record(
+                   QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid LIMIT 1"))) {
         lblCompanyTitle->setText(r->value(0).toString());
         lblAcYear->setText(r->value(1).toString());
     }
@@ -412,17 +413,17 @@ void frmMilkCollections::RefreshShiftGrid()
 void frmMilkCollections::LayoutShiftGrid()
 {
     DataGridInwards->setHeadings({QStringLiteral("saMklana \u00CB."), QStringLiteral("maombar naMbar"),
-                                  QStringLiteral("maombarcao naaMva"), QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"),
-                                  QStringLiteral("f^T"), QStringLiteral("dr"), QStringLiteral("r@kma")});
+                                  QStringLiteral("maombarcao naaMva"), QStringLiteral("dUQa"),
+                                  QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"),
+                                  QStringLiteral("r@kma")});
     const int widths[] = {900, 1000, 3100, 700, 1400, 1200, 1200, 1300};
     const char* formats[] = {nullptr, nullptr, nullptr, nullptr, "####0.000", "#####0.00", "#####0.00", "#####0.00"};
     for (int c = 0; c < DataGridInwards->columns() && c < 8; ++c) {
         DataGridInwards->setColumnWidthTwips(c, widths[c]);
         if (formats[c]) {
             const QString pattern = QString::fromLatin1(formats[c]);
-            DataGridInwards->setColumnFormatter(c, [pattern](const QVariant& v) {
-                return n::formatPattern(v.toDouble(), pattern);
-            });
+            DataGridInwards->setColumnFormatter(
+                c, [pattern](const QVariant& v) { return n::formatPattern(v.toDouble(), pattern); });
             DataGridInwards->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -447,7 +448,8 @@ void frmMilkCollections::LayoutRangeGrid()
     const char* formats[] = {"####0.000", "#####0.00", "#####0.00", "#####0.00"};
     for (int c = 4; c < 8 && c < DataGridMilk->columns(); ++c) {
         const QString pattern = QString::fromLatin1(formats[c - 4]);
-        DataGridMilk->setColumnFormatter(c, [pattern](const QVariant& v) { return n::formatPattern(v.toDouble(), pattern); });
+        DataGridMilk->setColumnFormatter(
+            c, [pattern](const QVariant& v) { return n::formatPattern(v.toDouble(), pattern); });
         DataGridMilk->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     // The stored number stays out of sight: the view lists running numbers.
@@ -468,13 +470,12 @@ void frmMilkCollections::RefreshRangeGrid()
 
 void frmMilkCollections::setRangeCells(const RangeCells& c)
 {
-    QLabel* cells[2][3][3] = {
-        {{lblCowLitM, lblCowAvgFatM, lblCowTotalM},
-         {lblCowLitE, lblCowAvgFatE, lblCowTotalE},
-         {lblCowTotalLiters, lblCowTotalAvgFat, lblCowTotal}},
-        {{lblBuffLitM, lblBuffAvgFatM, lblBuffTotalM},
-         {lblBuffLitE, lblBuffAvgFatE, lblBuffTotalE},
-         {lblBuffTotalLiters, lblBuffTotalAvgFat, lblBuffTotal}}};
+    QLabel* cells[2][3][3] = {{{lblCowLitM, lblCowAvgFatM, lblCowTotalM},
+                               {lblCowLitE, lblCowAvgFatE, lblCowTotalE},
+                               {lblCowTotalLiters, lblCowTotalAvgFat, lblCowTotal}},
+                              {{lblBuffLitM, lblBuffAvgFatM, lblBuffTotalM},
+                               {lblBuffLitE, lblBuffAvgFatE, lblBuffTotalE},
+                               {lblBuffTotalLiters, lblBuffTotalAvgFat, lblBuffTotal}}};
     for (int a = 0; a < 2; ++a)
         for (int g = 0; g < 3; ++g) {
             cells[a][g][0]->setText(c.litres[a][g]);
@@ -718,9 +719,8 @@ bool frmMilkCollections::Form_KeyDown(QKeyEvent* e)
         if (!admission.notice.isEmpty())
             MessageService::plain(admission.notice, QString(), this);
         if (admission.allowed)
-            ScreenRegistry::openModal(previousEdition ? QStringLiteral("frmUchalVouchers")
-                                                      : QStringLiteral("frmQuickVoucherCashP"),
-                                      this);
+            ScreenRegistry::openModal(
+                previousEdition ? QStringLiteral("frmUchalVouchers") : QStringLiteral("frmQuickVoucherCashP"), this);
         return true;
     }
     return false;
@@ -767,10 +767,10 @@ void frmMilkCollections::ReloadShiftWorkingTable()
 
 void frmMilkCollections::txtCollectionNo_GotFocus()
 {
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtFat), static_cast<QWidget*>(txtRate),
-                       static_cast<QWidget*>(cmdGo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
+          static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
+          static_cast<QWidget*>(txtFat), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(true);
     if (shift().trimmed().isEmpty()) {
         focusTo(txtTime);
@@ -1128,8 +1128,8 @@ void frmMilkCollections::searchPouring()
     txtAmount->setText(fmt(p->amount, "#########0.00"));
     m_rateFromChart = true;
     HandOver boxes;
-    boxes.pouring = PouringBoxes{maskDate->legacyText(), txtTime->text(), txtMemberNo->text(),
-                                 ComboMemberName->currentText()};
+    boxes.pouring =
+        PouringBoxes{maskDate->legacyText(), txtTime->text(), txtMemberNo->text(), ComboMemberName->currentText()};
     runtime().gCallerMode = QStringLiteral("MC");
     ScreenRegistry::openModal(QStringLiteral("frmSearchCollections"), boxes, this);
     // The search uses the working copy as its own; the shift comes back whole.

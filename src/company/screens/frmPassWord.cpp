@@ -36,9 +36,9 @@ frmPassWord::frmPassWord(QWidget* parent) : Form(parent)
     txtPassWord->setEchoMode(QLineEdit::Password);
     cmdExit = new QPushButton(QStringLiteral("E&xit"));
     cmdExit->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(lblUserName), static_cast<QWidget*>(txtUserName),
-                       static_cast<QWidget*>(lblPassWord), static_cast<QWidget*>(txtPassWord),
-                       static_cast<QWidget*>(cmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblUserName), static_cast<QWidget*>(txtUserName), static_cast<QWidget*>(lblPassWord),
+          static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(cmdExit)})
         useLatinFont(w);
 
     auto* g = new QGridLayout;

@@ -50,8 +50,8 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     ListCompanyNames->hide();
     ItemView = new QTreeWidget;
     ItemView->setColumnCount(4);
-    ItemView->setHeaderLabels({QStringLiteral("Company"), QStringLiteral("naMbar"), QStringLiteral("kMpnaI"),
-                               QStringLiteral("kalaavaQaI")});
+    ItemView->setHeaderLabels(
+        {QStringLiteral("Company"), QStringLiteral("naMbar"), QStringLiteral("kMpnaI"), QStringLiteral("kalaavaQaI")});
     ItemView->setRootIsDecorated(false);
     ItemView->setSelectionBehavior(QAbstractItemView::SelectRows);
     useMarathiFont(ItemView);
@@ -152,8 +152,8 @@ void frmSelectCompanyNew::ListCompanyYears()
     directory.close();
     QStringList names;
     for (const CompanyRow& r : m_rows) {
-        auto* item = new QTreeWidgetItem(ItemView, {r.CompanyName, QString::number(r.CompanyId), r.CompanyName,
-                                                    r.AccountingYear});
+        auto* item = new QTreeWidgetItem(
+            ItemView, {r.CompanyName, QString::number(r.CompanyId), r.CompanyName, r.AccountingYear});
         item->setData(0, Qt::UserRole, int(ItemView->topLevelItemCount() - 1));
         item->setFont(1, latinFont(10));
         item->setFont(3, latinFont(10));
@@ -270,7 +270,7 @@ void frmSelectCompanyNew::OpenCompanyYear()
         {
             WaitCursor wait;
             result = companyyears::openAsking(runtime().gCompanyId, *first,
-                                               {chkPrevBal->isChecked(), chkAccItem->isChecked()});
+                                              {chkPrevBal->isChecked(), chkAccItem->isChecked()});
         }
         FrameAnimation->hide();
         lblTask->clear();

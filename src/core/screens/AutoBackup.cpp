@@ -245,8 +245,8 @@ struct BackupService::Worker {
                 break;
         }
 
-        const onlinebackup::Outcome outcome =
-            unchanged ? onlinebackup::copyCheckedFile(lastCopy, target) : source.copyTo(target);
+        const onlinebackup::Outcome outcome = unchanged ? onlinebackup::copyCheckedFile(lastCopy, target)
+                                                        : source.copyTo(target);
         switch (outcome.status) {
         case onlinebackup::Outcome::Copied: {
             // The copy's age counts from when it was made, not from the last change of the database.
@@ -305,8 +305,7 @@ void BackupService::start()
     RunTimeState& rt = runtime();
     if (!rt.gConnection.isOpen())
         rt.gConnection.reopen();
-    Job job{rt.gConnection.isOpen() ? rt.gConnection.path() : paths::workingDatabase(), rt.gBackupFolder,
-            Clock::now()};
+    Job job{rt.gConnection.isOpen() ? rt.gConnection.path() : paths::workingDatabase(), rt.gBackupFolder, Clock::now()};
     {
         std::lock_guard lock(m->mutex);
         m->jobs.push_back(std::move(job));

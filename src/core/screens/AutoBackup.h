@@ -13,14 +13,14 @@ class QWidget;
 namespace kovrel {
 
 struct BackupResult {
-    QString copy; // the copy made, empty when none was made
-    QStringList purged; // old copies deleted
-    QString error; // why no copy was made
+    QString copy;         // the copy made, empty when none was made
+    QStringList purged;   // old copies deleted
+    QString error;        // why no copy was made
     bool damaged = false; // the working database failed its check: nothing was purged
-    QString damage; // what the check found
-    QString newestGood; // when damaged: the newest copy of the folder that passes its check, or empty
-    QString source; // the database copied
-    QString folder; // the folder copied into
+    QString damage;       // what the check found
+    QString newestGood;   // when damaged: the newest copy of the folder that passes its check, or empty
+    QString source;       // the database copied
+    QString folder;       // the folder copied into
 };
 
 // "KovrelPlus On 05 Mar 2024 At 14_05_09.db"; a second copy of the same second is " (2)" and so on.

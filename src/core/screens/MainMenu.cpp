@@ -320,8 +320,9 @@ const MenuTable& kovrelPlusMenu()
 
         list = MenuList::QuickVouchers;
         {
-            const char16_t* const vouchers[] = {u"raoK naavao", u"raoK jamaa", u"caook naavao", u"caook jamaa",
-                                                u"ba\u00D0k jamaa", u"ba\u00D0k naavao", u"jana-la"};
+            const char16_t* const vouchers[] = {u"raoK naavao", u"raoK jamaa",      u"caook naavao",
+                                                u"caook jamaa", u"ba\u00D0k jamaa", u"ba\u00D0k naavao",
+                                                u"jana-la"};
             for (int i = 0; i < int(std::size(vouchers)); ++i)
                 add(vouchers[i], Always, quickVoucher(i));
             add(kAdvancePaid, Always, cashPaymentVoucher(QStringLiteral("frmUchalPayment"), MenuRight::Master));
@@ -335,7 +336,8 @@ const MenuTable& kovrelPlusMenu()
             const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
             add(u"AkaOMT ilasT", Always, screen("AccountListReport"));
             add(u"AkaOMT g`aup irpaoT-", Always, screen("frmAccGroupReport"));
-            add(u"Do bauk \u00B3raoja kId-\u00B4", Always, report(QStringLiteral("ReportDayBook"), r, QStringLiteral("D")));
+            add(u"Do bauk \u00B3raoja kId-\u00B4", Always,
+                report(QStringLiteral("ReportDayBook"), r, QStringLiteral("D")));
             add(u"k^Sa bauk", Always, dayBook(QStringLiteral("C"), QStringLiteral("Cash Book Report")));
             add(u"ba^nk bauk", Always, dayBook(QStringLiteral("BankBook"), QStringLiteral("Bank Book Report")));
             add(u"Kato ]tara", Always, screen("AccountLedgerReport"));

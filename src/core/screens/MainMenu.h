@@ -74,24 +74,24 @@ struct MenuAction {
     Kind kind = Nothing;
     MenuRight right = MenuRight::None;
     MenuList list = MenuList::Main; // ShowList
-    QString screen; // OpenScreen
-    HandOver handOver; // what the screen is given as it opens
+    QString screen;                 // OpenScreen
+    HandOver handOver;              // what the screen is given as it opens
     bool emptyReportTypeAfter = false;
     bool emptyVoucherAfter = false; // gVoucherKind and gOpenMode
-    bool normalCaller = false; // gCallerMode is "N" before the screen opens
-    QString helpKey; // OpenHelpLink: installation setting holding the address
+    bool normalCaller = false;      // gCallerMode is "N" before the screen opens
+    QString helpKey;                // OpenHelpLink: installation setting holding the address
 };
 
 // What an entry needs to be listed; an entry is listed when all its needs hold.
 namespace menushow {
 enum : unsigned {
     Always = 0,
-    Full = 0x01, // the full menu, not the reduced one
-    PlusSnf = 0x02, // the PS edition
-    Exchange = 0x04, // a server path for the exchange is set
+    Full = 0x01,          // the full menu, not the reduced one
+    PlusSnf = 0x02,       // the PS edition
+    Exchange = 0x04,      // a server path for the exchange is set
     YearlyVersion = 0x08, // the version that has the yearly reports
-    Statistics = 0x10, // the statistical reports are on
-    Transport = 0x20, // the transport setting of the database
+    Statistics = 0x10,    // the statistical reports are on
+    Transport = 0x20,     // the transport setting of the database
 };
 } // namespace menushow
 
@@ -122,8 +122,7 @@ class MenuModel {
 public:
     explicit MenuModel(MenuConditions conditions, const MenuTable& table = kovrelPlusMenu())
         : m_c(std::move(conditions)), m_table(&table)
-    {
-    }
+    {}
 
     const MenuConditions& conditions() const { return m_c; }
     // The milk transactions list follows the transport setting at every opening.
@@ -141,7 +140,7 @@ public:
     MenuAction action(MenuList list, const QString& entry, int row = -1) const;
     // Qt::Key_F2 ... Qt::Key_F12; Nothing for other keys.
     MenuAction functionKey(int key) const;
-    MenuAction systemTools() const; // click on the subtitle
+    MenuAction systemTools() const;   // click on the subtitle
     MenuAction companyScreen() const; // the company button and F9
 
     Admission admit(MenuRight right) const;

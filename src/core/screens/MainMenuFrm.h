@@ -100,7 +100,7 @@ private:
 
     MenuModel m_model;
     bool m_previousEdition = false; // gVersionText "Ver 2.0": the older menu's form
-    bool m_helpShown = false; // ListSVouchers holds the help list
+    bool m_helpShown = false;       // ListSVouchers holds the help list
     bool m_leaving = false;
     QMetaObject::Connection m_focusWatch;
     struct LayoutRecord {

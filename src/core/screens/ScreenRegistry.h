@@ -46,8 +46,11 @@ public:
 };
 
 template <typename T>
-concept DeclaresHandOver = requires {
-    { T::handOverParts() } -> std::convertible_to<HandOverParts>;
+concept DeclaresHandOver = requires
+{
+    {
+        T::handOverParts()
+        } -> std::convertible_to<HandOverParts>;
 };
 
 template <typename T>
@@ -60,7 +63,8 @@ void registerScreen(const QString& name)
                       "a screen that takes a title or entry steps implements TakesHandOver");
         takes = declared;
     }
-    ScreenRegistry::add(name, [](QWidget* parent) { return std::make_unique<T>(parent); }, takes);
+    ScreenRegistry::add(
+        name, [](QWidget* parent) { return std::make_unique<T>(parent); }, takes);
 }
 
 } // namespace kovrel

@@ -15,7 +15,7 @@ class MaskedEdit;
 // handler that asks for it returns, as the sent keys did.
 void SendTab(QWidget* from); // "{TAB}": the next control
 void SendShiftTab(QWidget* from);
-void OpenList(QComboBox* combo); // "%{Down}"
+void OpenList(QComboBox* combo);   // "%{Down}"
 void PressButton(QWidget* button); // an access key
 // F2 on the menu and the chart screens: the configured calculator, started directly (no shell);
 // nothing when none is configured.

@@ -267,10 +267,9 @@ void loadCompanySettings()
 
         const QString stored = trimmedText(*row, "AutoBackup");
         if (stored.isEmpty()) {
-            const QString answer =
-                MessageService::input(QStringLiteral("Enter location for auto backup"),
-                                      QStringLiteral("Auto Backup Path"))
-                    .trimmed();
+            const QString answer = MessageService::input(QStringLiteral("Enter location for auto backup"),
+                                                         QStringLiteral("Auto Backup Path"))
+                                       .trimmed();
             const bool useDefault = answer.isEmpty();
             rt.gBackupFolder = useDefault ? paths::defaultBackupFolder() : paths::resolveBackupFolder(answer);
             if (!QFileInfo(rt.gBackupFolder).isDir() && QDir().mkpath(rt.gBackupFolder))
@@ -285,9 +284,10 @@ void loadCompanySettings()
             // made anew where it may not belong: this run's copies go to the installation's own folder.
             if (!QFileInfo(rt.gBackupFolder).isDir()) {
                 const QString own = paths::defaultBackupFolder();
-                MessageService::plain(QStringLiteral("The backup folder %1 does not exist. The backups of this run "
-                                                     "go to %2.")
-                                          .arg(QDir::toNativeSeparators(rt.gBackupFolder), QDir::toNativeSeparators(own)));
+                MessageService::plain(
+                    QStringLiteral("The backup folder %1 does not exist. The backups of this run "
+                                   "go to %2.")
+                        .arg(QDir::toNativeSeparators(rt.gBackupFolder), QDir::toNativeSeparators(own)));
                 rt.gBackupFolder = own;
                 QDir().mkpath(own);
             }

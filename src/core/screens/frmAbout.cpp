@@ -143,7 +143,8 @@ void frmAbout::Command1_Click()
     if (result.ok())
         lblEntireFiles->setText(QString::fromLatin1(kAppBackupCompleted));
     else
-        lblEntireFiles->setText(QStringLiteral("System Backup incomplete: ") + result.failed.join(QStringLiteral("; ")));
+        lblEntireFiles->setText(QStringLiteral("System Backup incomplete: ") +
+                                result.failed.join(QStringLiteral("; ")));
 }
 
 frmTip::frmTip(QWidget* parent) : Form(parent)

@@ -25,7 +25,7 @@ constexpr long kNormalColour = 13221807;
 QDate defaultAppDate(Database& db, const QString& accountingYear, const QDate& today)
 {
     const bool poured = db.isOpen() && db.tableExists(QStringLiteral("MilkCollections")) &&
-        db.record(QStringLiteral("SELECT CollectionDate FROM MilkCollections LIMIT 1")).has_value();
+                        db.record(QStringLiteral("SELECT CollectionDate FROM MilkCollections LIMIT 1")).has_value();
     if (poured)
         return today;
     int firstYear = 0;
@@ -85,8 +85,8 @@ frmAppDate::frmAppDate(QWidget* parent) : Form(parent)
     // Load. The proposed date counts even when the screen is closed without leaving the box.
     RunTimeState& rt = runtime();
     const QDate proposed = previousEditionForms()
-        ? previousEditionAppDate(rt.gConnection, rt.gAccountingYear, Clock::today())
-        : defaultAppDate(rt.gConnection, rt.gAccountingYear, Clock::today());
+                               ? previousEditionAppDate(rt.gConnection, rt.gAccountingYear, Clock::today())
+                               : defaultAppDate(rt.gConnection, rt.gAccountingYear, Clock::today());
     MaskAppDate->setLegacyText(dateText(proposed));
     rt.gAppDate = proposed;
     MaskAppDate->setFocus(Qt::OtherFocusReason);

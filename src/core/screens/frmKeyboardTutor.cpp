@@ -24,11 +24,11 @@ namespace {
 // One key of the picture is kUnit pixels square; the rows are set in as on a real keyboard.
 constexpr qreal kUnit = 56;
 constexpr qreal kRowOffsets[] = {0, 1.5, 1.75, 2.25};
-constexpr qreal kKeyboardWidth = 14.5;  // units, the widest row with its Backspace
-constexpr int kStripRows = 2;           // rows of the strip of other keys
-constexpr qreal kStripHeight = 0.85;    // units, one strip row
-constexpr qreal kLegendHeight = 0.5;    // units
-constexpr qreal kGap = 0.25;            // units, between the parts
+constexpr qreal kKeyboardWidth = 14.5; // units, the widest row with its Backspace
+constexpr int kStripRows = 2;          // rows of the strip of other keys
+constexpr qreal kStripHeight = 0.85;   // units, one strip row
+constexpr qreal kLegendHeight = 0.5;   // units
+constexpr qreal kGap = 0.25;           // units, between the parts
 
 const char* const kKinds[] = {"vowel", "consonant", "half", "conjunct", "sign", "punctuation"};
 

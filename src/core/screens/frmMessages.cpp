@@ -23,9 +23,9 @@ frmMessages::frmMessages(QWidget* parent) : Form(parent)
     cmdOkYes = new QPushButton(QStringLiteral("haoya"), this);
     cmdExit = new QPushButton(QStringLiteral("puZo"), this);
     cmdCancelNo = new QPushButton(QStringLiteral("naahI"), this);
-    for (QWidget* w : {static_cast<QWidget*>(lblMessages), static_cast<QWidget*>(lblMessage2),
-                       static_cast<QWidget*>(cmdOkYes), static_cast<QWidget*>(cmdExit),
-                       static_cast<QWidget*>(cmdCancelNo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblMessages), static_cast<QWidget*>(lblMessage2), static_cast<QWidget*>(cmdOkYes),
+          static_cast<QWidget*>(cmdExit), static_cast<QWidget*>(cmdCancelNo)})
         useMarathiFont(w, 14);
 
     auto* buttons = new QHBoxLayout;
@@ -137,10 +137,10 @@ int frmMessages::showMessage(MessageService::Kind kind, const MessageText& messa
 
 void installMessageScreens()
 {
-    MessageService::setBoxHandler([](MessageService::Kind kind, const MessageText& message, const QString& title,
-                                     QWidget* parent) -> int {
-        return frmMessages::showMessage(kind, message, title, parent);
-    });
+    MessageService::setBoxHandler(
+        [](MessageService::Kind kind, const MessageText& message, const QString& title, QWidget* parent) -> int {
+            return frmMessages::showMessage(kind, message, title, parent);
+        });
 }
 
 } // namespace kovrel

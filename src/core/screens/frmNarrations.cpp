@@ -15,8 +15,8 @@ frmNarrations::frmNarrations(QWidget* parent) : Form(parent)
     txtNarration = new QLineEdit(this);
     cmdExit = new QPushButton(QStringLiteral("puZo"), this);
     cmdExit->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(txtNarration),
-                       static_cast<QWidget*>(cmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblMessage), static_cast<QWidget*>(txtNarration), static_cast<QWidget*>(cmdExit)})
         useMarathiFont(w, 14);
     setFocusColours(txtNarration, Qt::white, vbColour(kFocusColour));
     setFocusColours(cmdExit, vbColour(kFaceColour), vbColour(kFocusColour));

@@ -88,7 +88,7 @@ FTP::FTP(QWidget* parent) : Form(parent)
     layout->addWidget(StatusBar1);
     setMinimumWidth(twips(7000));
 
-    QWidget* order[] = {Command1, cmbDevice, cmbcity, Command6, Command8, Command7,
+    QWidget* order[] = {Command1, cmbDevice, cmbcity,    Command6,   Command8,  Command7,
                         maskDate, txtTime,   vkCommand1, MaskEdBox1, vkCommand2};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -182,8 +182,8 @@ bool FTP::eventFilter(QObject* watched, QEvent* event)
 void FTP::Command1_Click()
 {
     cmbDevice->clear();
-    ftp::Endpoint e{ftpHost(), quint16(ftpPort()), ftpUser(), ftpPassword(), timeoutSeconds(),
-                    runtime().gFtpServerFolder.trimmed()};
+    ftp::Endpoint e{ftpHost(),     quint16(ftpPort()), ftpUser(),
+                    ftpPassword(), timeoutSeconds(),   runtime().gFtpServerFolder.trimmed()};
     status(QStringLiteral("Connecting..."));
     run([this, e] { m_session->connectToServer(e); },
         [this](bool ok, const QString& message) {
@@ -297,7 +297,8 @@ void FTP::Command6_Click()
     if (deviceNumber() <= 0)
         return;
     status(QStringLiteral("Fetching Members data..."));
-    uploadFile(memberFileName(), memberLines(runtime().gConnection, AppFormat::Plus5, {currentCompanyYear().companyId, 0, 0, {}}));
+    uploadFile(memberFileName(),
+               memberLines(runtime().gConnection, AppFormat::Plus5, {currentCompanyYear().companyId, 0, 0, {}}));
 }
 
 void FTP::Command8_Click()

@@ -11,7 +11,6 @@ namespace kovrel {
 // screens: "Date not found" and "Duplicate record not allowed" (not in a range import), the status
 // "Importing Records... <date> ... <number>" painted as each pouring is added, and the ending.
 // A missing file or a refused one is told and adds nothing.
-void importWithWords(Database& db, const exchange::ImportRequest& request, bool range, QLabel* status,
-                     QWidget* parent);
+void importWithWords(Database& db, const exchange::ImportRequest& request, bool range, QLabel* status, QWidget* parent);
 
 } // namespace kovrel

@@ -248,12 +248,12 @@ bool frmIOTool::withDatabase(const std::function<void(Database& db, int companyI
         return true;
     }
     tools::OtherDatabase old;
-    const QString problem =
-        old.open(tools::previousEditionDatabase(), false,
-                 {{QStringLiteral("CompanySelected"), {QStringLiteral("CompanyId")}},
-                  {QStringLiteral("MembersMaster"), {QStringLiteral("CompanyId"), QStringLiteral("MemberNo")}},
-                  {QStringLiteral("MilkCollections"), {QStringLiteral("CollectionDate"), QStringLiteral("CollectionNo")}}},
-                 QStringLiteral("The previous edition's database"));
+    const QString problem = old.open(
+        tools::previousEditionDatabase(), false,
+        {{QStringLiteral("CompanySelected"), {QStringLiteral("CompanyId")}},
+         {QStringLiteral("MembersMaster"), {QStringLiteral("CompanyId"), QStringLiteral("MemberNo")}},
+         {QStringLiteral("MilkCollections"), {QStringLiteral("CollectionDate"), QStringLiteral("CollectionNo")}}},
+        QStringLiteral("The previous edition's database"));
     if (!problem.isEmpty()) {
         MessageService::plain(problem, {}, this);
         return false;
@@ -339,8 +339,7 @@ void frmIOTool::importDays(const QDate& from, const QDate& to, const QStringList
         MessageService::plain(QStringLiteral("Data Transferred successfully."), {}, this);
     }
     withDatabase([&](Database& db, int company) {
-        importWithWords(db, {format(), company, from, to, shifts, lblCity->text().trimmed()}, range, lblCounting,
-                        this);
+        importWithWords(db, {format(), company, from, to, shifts, lblCity->text().trimmed()}, range, lblCounting, this);
     });
 }
 

@@ -91,8 +91,8 @@ frmDailyExpenses::frmDailyExpenses(QWidget* parent) : AccountsForm(parent)
     auto* main = new QVBoxLayout(this);
     main->addWidget(frame);
 
-    const QList<QWidget*> order = {mskDate, txtDExpNo, cmbShift, cmbExpName, txtAmount,
-                                   cmdAdd,  CmdEdit,   CmdDelete, CmdCancel, cmdExit};
+    const QList<QWidget*> order = {mskDate, txtDExpNo, cmbShift,  cmbExpName, txtAmount,
+                                   cmdAdd,  CmdEdit,   CmdDelete, CmdCancel,  cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 

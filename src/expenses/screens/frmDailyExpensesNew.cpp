@@ -30,7 +30,7 @@ const QString kAskDelete = QStringLiteral("roka^D- na@kI KaoDayacao ka \u00C6");
 const QString kSheetTaken = QStringLiteral(" yaa idnaaMk caI maahItI Aaho.dusarI idnaaMk Taka");
 const QString kNoSheet = QStringLiteral("yaa idnaaMk caI maahItI naahI.dusarI idnaaMk Taka");
 
-const char* const kHeads[] = {"kamagaar pgaar", "laa[-T baIla", "koimakla",   "iDJaola", "baf-",
+const char* const kHeads[] = {"kamagaar pgaar", "laa[-T baIla", "koimakla",  "iDJaola", "baf-",
                               "faona baIla",    "gaaLa BaaDo",  "sToSanarI", "[tr 1",   "[tr 2"};
 
 QLabel* marathiLabel(const QString& text)

@@ -112,10 +112,12 @@ FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent
     head->addLayout(balances, 2, 0, 1, 4);
 
     auto* line = new QGridLayout;
-    const QList<std::pair<QString, QWidget*>> lineFields = {
-        {QStringLiteral("A.naM"), txtSrNo}, {QStringLiteral("K.naM"), txtKhadyaCode},
-        {QStringLiteral("KaVacao naava"), cmbKhyadyaName}, {QStringLiteral("naga"), txtQty},
-        {QStringLiteral("dr"), txtRate}, {QStringLiteral("rkkma"), txtTotal}};
+    const QList<std::pair<QString, QWidget*>> lineFields = {{QStringLiteral("A.naM"), txtSrNo},
+                                                            {QStringLiteral("K.naM"), txtKhadyaCode},
+                                                            {QStringLiteral("KaVacao naava"), cmbKhyadyaName},
+                                                            {QStringLiteral("naga"), txtQty},
+                                                            {QStringLiteral("dr"), txtRate},
+                                                            {QStringLiteral("rkkma"), txtTotal}};
     int col = 0;
     for (const auto& [label, w] : lineFields) {
         line->addWidget(marathiCaption(label), 0, col);
@@ -200,9 +202,9 @@ FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent
     }
     resize(twips(11500), twips(9000));
 
-    QList<QWidget*> order = {mskDate, txtJavakNo, txtMemberNo, cmbMemberName, txtSrNo, txtKhadyaCode,
-                             cmbKhyadyaName, txtQty, txtRate, txtTotal, cmdAddInfo, cmdDelInfo, TxtTotalAmt,
-                             cmdAdd, CmdEdit, CmdDelete, CmdCancel, cmdExit};
+    QList<QWidget*> order = {mskDate,        txtJavakNo, txtMemberNo, cmbMemberName, txtSrNo,    txtKhadyaCode,
+                             cmbKhyadyaName, txtQty,     txtRate,     txtTotal,      cmdAddInfo, cmdDelInfo,
+                             TxtTotalAmt,    cmdAdd,     CmdEdit,     CmdDelete,     CmdCancel,  cmdExit};
     if (sale)
         order << chkReport << chkList << Check1 << chkSMS << vkCommand1;
     else
@@ -221,12 +223,11 @@ FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent
     watchField(txtRate, [this] { txtRate_LostFocus(); });
     watchField(txtTotal, [this] { txtTotal_LostFocus(); });
     watchField(TxtTotalAmt, {});
-    for (QWidget* w : {static_cast<QWidget*>(mskDate), static_cast<QWidget*>(txtJavakNo),
-                       static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(cmbMemberName),
-                       static_cast<QWidget*>(txtSrNo), static_cast<QWidget*>(txtKhadyaCode),
-                       static_cast<QWidget*>(cmbKhyadyaName), static_cast<QWidget*>(txtQty),
-                       static_cast<QWidget*>(txtRate), static_cast<QWidget*>(txtTotal),
-                       static_cast<QWidget*>(TxtTotalAmt)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(mskDate), static_cast<QWidget*>(txtJavakNo), static_cast<QWidget*>(txtMemberNo),
+          static_cast<QWidget*>(cmbMemberName), static_cast<QWidget*>(txtSrNo), static_cast<QWidget*>(txtKhadyaCode),
+          static_cast<QWidget*>(cmbKhyadyaName), static_cast<QWidget*>(txtQty), static_cast<QWidget*>(txtRate),
+          static_cast<QWidget*>(txtTotal), static_cast<QWidget*>(TxtTotalAmt)})
         setFocusColours(w, vbColour(feedcolours::kLeft), vbColour(kFocusColour));
     for (QPushButton* b : {cmdAdd, CmdEdit, CmdDelete, CmdCancel, cmdExit})
         setFocusColours(b, vbColour(feedcolours::kButtonLeft), vbColour(feedcolours::kMainButtonFocus));
@@ -267,8 +268,8 @@ bool FeedBillForm::deleting() const
 
 QList<QWidget*> FeedBillForm::entryFields() const
 {
-    return {mskDate, txtJavakNo, txtMemberNo, cmbMemberName, txtSrNo, txtKhadyaCode,
-            cmbKhyadyaName, txtQty, txtRate, txtTotal, TxtTotalAmt};
+    return {mskDate,        txtJavakNo, txtMemberNo, cmbMemberName, txtSrNo,    txtKhadyaCode,
+            cmbKhyadyaName, txtQty,     txtRate,     txtTotal,      TxtTotalAmt};
 }
 
 QDate FeedBillForm::billDate() const
@@ -369,13 +370,13 @@ void FeedBillForm::BindSearchGrid(const QString& sql)
     Database& db = runtime().gConnection;
     bills::purgePurchaseScratch(db);
     SrchGrid->setQuery(db, sql);
-    const QList<int> widths = isSale() ? QList<int>{1600, 1345, 1430, 3525, 1550} : QList<int>{1455, 1055, 1055, 3000, 1590};
+    const QList<int> widths = isSale() ? QList<int>{1600, 1345, 1430, 3525, 1550}
+                                       : QList<int>{1455, 1055, 1055, 3000, 1590};
     for (int i = 0; i < widths.size(); ++i)
         SrchGrid->setColumnWidthTwips(i, widths[i]);
     const QString dateFormat = isSale() ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
-    SrchGrid->setColumnFormatter(0, [dateFormat](const QVariant& v) {
-        return dates::fromIsoDate(v.toString()).toString(dateFormat);
-    });
+    SrchGrid->setColumnFormatter(
+        0, [dateFormat](const QVariant& v) { return dates::fromIsoDate(v.toString()).toString(dateFormat); });
     SrchGrid->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     SrchGrid->setColumnMarathi(3, true);
     SrchGrid->setColumnFormatter(4, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });
@@ -392,11 +393,12 @@ void FeedBillForm::FillGrid()
 {
     Database& db = runtime().gConnection;
     bills::purgeScratchWorking(db, m_kind);
-    SalesGrid->setQuery(db,
-                        QStringLiteral("SELECT Out_Sr_No, Out_Item_Code, Out_Item_Name, Out_Qty, Out_MRP, Out_Amount FROM "
-                                       "%1 WHERE Out_Bill_No = ? ORDER BY Out_Sr_No DESC")
-                            .arg(tablesOf(m_kind).working),
-                        {billNo()});
+    SalesGrid->setQuery(
+        db,
+        QStringLiteral("SELECT Out_Sr_No, Out_Item_Code, Out_Item_Name, Out_Qty, Out_MRP, Out_Amount FROM "
+                       "%1 WHERE Out_Bill_No = ? ORDER BY Out_Sr_No DESC")
+            .arg(tablesOf(m_kind).working),
+        {billNo()});
     const int widths[] = {650, 850, 2800, 1300, 1300, 1300};
     for (int i = 0; i < 6; ++i)
         SalesGrid->setColumnWidthTwips(i, widths[i]);
@@ -440,8 +442,7 @@ void FeedBillForm::showBalance(qint64 accountCode)
     std::optional<qint64> limit;
     if (!mBillJournalNo.isEmpty())
         limit = mBillJournalNo.toLongLong();
-    const AccountBalance b =
-        AccountBalanceAsOf(runtime().gConnection, accountCode, billDate(), limit);
+    const AccountBalance b = AccountBalanceAsOf(runtime().gConnection, accountCode, billDate(), limit);
     lblAccClBal->setText(plain(b.balance));
     lblClNature->setText(b.side);
     lblFinalBal->setText(plain(numbers::val(TxtTotalAmt->text()) + numbers::val(lblAccClBal->text())));
@@ -825,7 +826,8 @@ void FeedBillForm::cmdAdd_Click()
         if (chkSMS->isChecked()) {
             try {
                 const sms::FeedSaleSmsFields fields{txtMemberNo->text(), txtJavakNo->text(), mskDate->legacyText()};
-                sms::SendFeedSaleSms(db, fields, [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
+                sms::SendFeedSaleSms(
+                    db, fields, [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
             } catch (const std::exception& e) {
                 MessageService::plain(QString::fromUtf8(e.what()), windowTitle(), this);
             }

@@ -54,12 +54,12 @@ public:
     QCheckBox* Check1;
     QCheckBox* chkSMS = nullptr; // sale only
     BoundGrid* SrchGrid;
-    QLabel* lblDailyTotal = nullptr; // sale only
+    QLabel* lblDailyTotal = nullptr;   // sale only
     QPushButton* vkCommand1 = nullptr; // sale only
-    QLabel* lblSmsStatus = nullptr; // sale only
-    QLabel* Label8 = nullptr; // sale only
-    QGroupBox* Frame1 = nullptr; // purchase only: the bill list
-    QPushButton* CmdFrame = nullptr; // purchase only
+    QLabel* lblSmsStatus = nullptr;    // sale only
+    QLabel* Label8 = nullptr;          // sale only
+    QGroupBox* Frame1 = nullptr;       // purchase only: the bill list
+    QPushButton* CmdFrame = nullptr;   // purchase only
 
     // The screen's state beside its controls: the member's feed account (sale), and the journal number of
     // the bill shown, the limit of its balance.

@@ -21,13 +21,34 @@ inline constexpr long kMainButtonFocus = 8421631;
 
 // The stored words of the feed screens' messages.
 namespace feedtexts {
-inline QString noSuchNumber() { return QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka"); }
-inline QString numberExists() { return QStringLiteral(" yaa naMbarcaI maahItI Aaho.dusara naMbar Taka"); }
-inline QString nameExistsTail() { return QStringLiteral("' yaa navacaI maahItI Aaho.dusara nava Taka"); }
-inline QString notSupplier() { return QStringLiteral(" ha naMbar KaV purvazodar naahI.dusara naMbar Taka"); }
-inline QString reallyDelete() { return QStringLiteral("roka^D- na@kI KaoDayacao ka \u00C6"); }
-inline QString itemInUse() { return QStringLiteral("yaa KaVacao roka^D- KaoDta yaoNaar naahI"); }
-inline QString noCompany() { return QStringLiteral("No company-year is open; nothing is saved."); }
+inline QString noSuchNumber()
+{
+    return QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka");
+}
+inline QString numberExists()
+{
+    return QStringLiteral(" yaa naMbarcaI maahItI Aaho.dusara naMbar Taka");
+}
+inline QString nameExistsTail()
+{
+    return QStringLiteral("' yaa navacaI maahItI Aaho.dusara nava Taka");
+}
+inline QString notSupplier()
+{
+    return QStringLiteral(" ha naMbar KaV purvazodar naahI.dusara naMbar Taka");
+}
+inline QString reallyDelete()
+{
+    return QStringLiteral("roka^D- na@kI KaoDayacao ka \u00C6");
+}
+inline QString itemInUse()
+{
+    return QStringLiteral("yaa KaVacao roka^D- KaoDta yaoNaar naahI");
+}
+inline QString noCompany()
+{
+    return QStringLiteral("No company-year is open; nothing is saved.");
+}
 } // namespace feedtexts
 
 // What the feed screens' entry boxes share: the captions that name a button's mode, and the number boxes.

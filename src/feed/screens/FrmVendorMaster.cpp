@@ -62,7 +62,8 @@ FrmVendorMaster::FrmVendorMaster(QWidget* parent) : AccountsForm(parent)
     frame->addLayout(buttons);
     auto* main = new QVBoxLayout(this);
     main->addWidget(vkFrame1);
-    const QList<QWidget*> order = {txtCode, cmbName, txtOpBal, txtPhoneNo, cmdAdd, cmdEdit, cmdDelete, cmdCancel, cmdExit};
+    const QList<QWidget*> order = {txtCode, cmbName,   txtOpBal,  txtPhoneNo, cmdAdd,
+                                   cmdEdit, cmdDelete, cmdCancel, cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -303,7 +304,8 @@ void FrmVendorMaster::cmbName_LostFocus()
             txtPhoneNo->setText(v->phone);
         }
     } else if (adding() && v) {
-        MessageService::inform(MessageText().plain(QStringLiteral("'")).legacy(name + feedtexts::nameExistsTail()), this);
+        MessageService::inform(MessageText().plain(QStringLiteral("'")).legacy(name + feedtexts::nameExistsTail()),
+                               this);
         focusBack(cmbName);
         setComboText(cmbName, QString());
         txtOpBal->setText(QStringLiteral("0"));

@@ -295,7 +295,8 @@ void OlderEntryForm::cmdDelete_Click()
         return;
     }
     if (MessageService::ask(feedtexts::reallyDelete(), this))
-        entries::remove(runtime().gConnection, m_kind, numbers::wholeNumber(m_no->text()), cmbKhyadyaName->currentText());
+        entries::remove(runtime().gConnection, m_kind, numbers::wholeNumber(m_no->text()),
+                        cmbKhyadyaName->currentText());
     ClearEntry();
     FillItemCombo();
     if (outward())

@@ -50,9 +50,9 @@ frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : AccountsForm(parent)
 
     auto* grid = new QGridLayout;
     const QList<std::pair<QString, QWidget*>> rows = {
-        {QStringLiteral("kaoD naM."), txtKhadyaCode},        {QStringLiteral("KaVacao naava"), cmbKhyadyaName},
-        {QStringLiteral("KrodI ikMmat"), txtPurchaseRate},   {QStringLiteral("iva\u00CBI ikMmat"), txtSalesRate},
-        {QStringLiteral("saurvaatIcao naga"), txtOpQty},     {QStringLiteral("AKorcao naga"), txtClQty}};
+        {QStringLiteral("kaoD naM."), txtKhadyaCode},      {QStringLiteral("KaVacao naava"), cmbKhyadyaName},
+        {QStringLiteral("KrodI ikMmat"), txtPurchaseRate}, {QStringLiteral("iva\u00CBI ikMmat"), txtSalesRate},
+        {QStringLiteral("saurvaatIcao naga"), txtOpQty},   {QStringLiteral("AKorcao naga"), txtClQty}};
     int row = 0;
     for (const auto& [label, w] : rows) {
         grid->addWidget(marathiCaption(label), row, 0);
@@ -336,7 +336,8 @@ void frmKhadyaMaster::cmbKhyadyaName_LostFocus()
             showValues(item->purchaseRate, item->salesRate, item->opQty, item->clQty);
         }
     } else if (adding() && item) {
-        MessageService::inform(MessageText().plain(QStringLiteral("'")).legacy(name + feedtexts::nameExistsTail()), this);
+        MessageService::inform(MessageText().plain(QStringLiteral("'")).legacy(name + feedtexts::nameExistsTail()),
+                               this);
         focusBack(cmbKhyadyaName);
         setComboText(cmbKhyadyaName, QString());
         showValues(0, 0, 0, 0);

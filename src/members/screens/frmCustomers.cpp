@@ -124,11 +124,20 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
     main->addWidget(lblGuide);
     main->addLayout(buttons);
 
-    m_entryFields = {txtCustomerNo, ComboCustomerName, txtAnimal, txtCustomerType, txtCowOpeningLits,
-                     txtBuffOpeningLits};
-    const QList<QWidget*> order = {cmdAdd,           cmdDel,           cmdMod,           txtCustomerNo,
-                                   ComboCustomerName, txtAnimal,       txtCustomerType,  txtCowOpeningLits,
-                                   txtBuffOpeningLits, txtCowClosingLits, txtBuffClosingLits, cmdCancel,
+    m_entryFields = {txtCustomerNo,   ComboCustomerName, txtAnimal,
+                     txtCustomerType, txtCowOpeningLits, txtBuffOpeningLits};
+    const QList<QWidget*> order = {cmdAdd,
+                                   cmdDel,
+                                   cmdMod,
+                                   txtCustomerNo,
+                                   ComboCustomerName,
+                                   txtAnimal,
+                                   txtCustomerType,
+                                   txtCowOpeningLits,
+                                   txtBuffOpeningLits,
+                                   txtCowClosingLits,
+                                   txtBuffClosingLits,
+                                   cmdCancel,
                                    cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -144,10 +153,10 @@ frmCustomers::frmCustomers(QWidget* parent) : Form(parent)
         reject();
     });
     on(ComboCustomerName, &QComboBox::activated,
-            [this](int i) { ComboCustomerName->setEditText(ComboCustomerName->itemText(i)); });
+       [this](int i) { ComboCustomerName->setEditText(ComboCustomerName->itemText(i)); });
 
-    const auto company = runtime().gConnection.record(
-        QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected LIMIT 1"));
+    const auto company =
+        runtime().gConnection.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected LIMIT 1"));
     lblCompanyTitle->setText(company ? company->value(0).toString() : QString());
     lblAcYear->setText(company ? company->value(1).toString() : QString());
     setIdle();
@@ -276,8 +285,13 @@ void frmCustomers::cmdAdd_Click()
         sendFocus(ComboCustomerName);
         return;
     }
-    customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()), ComboCustomerName->currentText(),
-                               txtAnimal->text(), txtCustomerType->text(), m_cowOpening, m_cowClosing, m_buffOpening,
+    customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()),
+                               ComboCustomerName->currentText(),
+                               txtAnimal->text(),
+                               txtCustomerType->text(),
+                               m_cowOpening,
+                               m_cowClosing,
+                               m_buffOpening,
                                m_buffClosing};
     const auto r = customers::addCustomer(rt.gConnection, rt.gCompanyId, e);
     if (r.outcome == customers::Outcome::NameMissing || r.outcome == customers::Outcome::NameTaken) {
@@ -305,9 +319,14 @@ void frmCustomers::cmdMod_Click()
         return;
     }
     if (MessageService::ask(kAskModify, this) && m_shownCustomerNo > 0) {
-        customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()), ComboCustomerName->currentText(),
-                                   txtAnimal->text(), txtCustomerType->text(), m_cowOpening, m_cowClosing,
-                                   m_buffOpening, m_buffClosing};
+        customers::CustomerEntry e{numbers::wholeNumber(txtCustomerNo->text()),
+                                   ComboCustomerName->currentText(),
+                                   txtAnimal->text(),
+                                   txtCustomerType->text(),
+                                   m_cowOpening,
+                                   m_cowClosing,
+                                   m_buffOpening,
+                                   m_buffClosing};
         const auto r = customers::modifyCustomer(rt.gConnection, rt.gCompanyId, e, m_shownCustomerNo, mOldCustomerName);
         if (r.outcome == customers::Outcome::NameTaken || r.outcome == customers::Outcome::NameMissing) {
             MessageService::inform(r.outcome == customers::Outcome::NameTaken ? kNameExists : kTypeName, this);

@@ -13,8 +13,7 @@ namespace kovrel {
 
 // The register of milk customers: add, modify and delete by the captions of the mode buttons. What a
 // save stores is done by customers::addCustomer / modifyCustomer / deleteCustomer.
-class frmCustomers : public Form
-{
+class frmCustomers : public Form {
     Q_OBJECT
 public:
     explicit frmCustomers(QWidget* parent = nullptr);

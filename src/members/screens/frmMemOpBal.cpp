@@ -18,9 +18,7 @@
 
 namespace kovrel {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 frmMemOpBal::frmMemOpBal(QWidget* parent) : Form(parent)
 {
@@ -175,9 +173,11 @@ bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
                     CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
                     memberFound(*m);
                 } else if (no > 0) {
-                    MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
-                                               QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
-                                           this);
+                    MessageService::inform(
+                        MessageText()
+                            .plain(TxtCRCode->text())
+                            .legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
+                        this);
                     TxtCRCode->setFocus(Qt::OtherFocusReason);
                     TxtCRCode->setText(QStringLiteral("0"));
                 }

@@ -12,8 +12,7 @@
 namespace kovrel {
 
 // The opening balances of a member's five ledger accounts ("Member Accounts").
-class frmMemOpBal : public Form
-{
+class frmMemOpBal : public Form {
     Q_OBJECT
 public:
     explicit frmMemOpBal(QWidget* parent = nullptr);

@@ -66,8 +66,8 @@ frmMemberBalance::frmMemberBalance(QWidget* parent) : Form(parent)
     g->addWidget(cmdChapkutter, 6, 1);
     g->addWidget(marathiCaption(QStringLiteral("ekUNa yaoNao baakI")), 7, 0);
     g->addWidget(vkCommand1, 7, 1);
-    const QList<QWidget*> order = {MBDate, TxtCRCode, CmbCRName, cmdThev, cmdKhadya, cmdAdvance, cmdChapkutter,
-                                   vkCommand1};
+    const QList<QWidget*> order = {MBDate,    TxtCRCode,  CmbCRName,     cmdThev,
+                                   cmdKhadya, cmdAdvance, cmdChapkutter, vkCommand1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(TxtCRCode), static_cast<QWidget*>(CmbCRName)})
@@ -117,8 +117,9 @@ void frmMemberBalance::TxtCRCode_LostFocus()
     const auto row = members::findByNumber(runtime().gConnection, no);
     if (!row) {
         if (no > 0) {
-            MessageService::inform(MessageText().plain(TxtCRCode->text()).legacy(
-                                       QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
+            MessageService::inform(MessageText()
+                                       .plain(TxtCRCode->text())
+                                       .legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
                                    this);
             TxtCRCode->setFocus(Qt::OtherFocusReason);
             TxtCRCode->setText(QStringLiteral("0"));
@@ -196,10 +197,9 @@ void frmMemberBalance::vkCommand1_Click()
 {
     RunTimeState& rt = runtime();
     try {
-        const auto s = memberstatement::aggregateStatement(rt.gConnection, rt.gCompanyId, m_accounts,
-                                                           numbers::wholeNumber(TxtCRCode->text()),
-                                                           CmbCRName->currentText(), MBDate->date(), rt.gYearFrom,
-                                                           rt.gAccountType);
+        const auto s = memberstatement::aggregateStatement(
+            rt.gConnection, rt.gCompanyId, m_accounts, numbers::wholeNumber(TxtCRCode->text()),
+            CmbCRName->currentText(), MBDate->date(), rt.gYearFrom, rt.gAccountType);
         print(memberstatement::kAggregateReport, s);
     } catch (const DbError& e) {
         MessageService::plain(QString::fromUtf8(e.what()), {}, this);

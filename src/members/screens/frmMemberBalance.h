@@ -13,8 +13,7 @@ namespace kovrel {
 
 // The member account statement: a member's balances as of a date, the statement of one account and
 // the aggregate statement, printed through the report layer.
-class frmMemberBalance : public Form
-{
+class frmMemberBalance : public Form {
     Q_OBJECT
 public:
     explicit frmMemberBalance(QWidget* parent = nullptr);

@@ -297,23 +297,51 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
             m_bankGroup.removeAll(w);
         }
     }
-    m_memberFields = {txtMemberNo,     ComboMemberName,  TxtAddress,        ComboCity,         txtAnimal,
-                      txtPaymentType,  ComboBankName,    txtBankAccountNo,  txtOpeningBalance, txtOpeningDorC,
-                      txtCowOpeningLits, txtBuffOpeningLits, txtOpeningUchal, txtClosingUchal, txtCowOpeningThev,
-                      txtBuffOpeningThev, txtFixFatCow,  txtFixFatBuff,     txtFixSnfCow,      txtFixSnfBuff,
-                      cmbBranchName,   cmbPayTo,         txtRTGS,           txtIFSC,           cmbMemberType,
+    m_memberFields = {txtMemberNo,        ComboMemberName,    TxtAddress,       ComboCity,         txtAnimal,
+                      txtPaymentType,     ComboBankName,      txtBankAccountNo, txtOpeningBalance, txtOpeningDorC,
+                      txtCowOpeningLits,  txtBuffOpeningLits, txtOpeningUchal,  txtClosingUchal,   txtCowOpeningThev,
+                      txtBuffOpeningThev, txtFixFatCow,       txtFixFatBuff,    txtFixSnfCow,      txtFixSnfBuff,
+                      cmbBranchName,      cmbPayTo,           txtRTGS,          txtIFSC,           cmbMemberType,
                       cmbFixTransport};
 
-    const QList<QWidget*> order = {cmdAdd,           cmdDel,           cmdMod,            txtMemberNo,
-                                   ComboMemberName,  TxtAddress,       ComboCity,         txtAnimal,
-                                   txtPaymentType,   txtOpeningBalance, txtOpeningDorC,   txtClosingBalance,
-                                   txtClosingDorC,   ComboBankName,    txtBankAccountNo,  cmbBranchName,
-                                   txtRTGS,          cmbPayTo,         txtIFSC,           txtCowOpeningThev,
-                                   txtBuffOpeningThev, txtCowClosingThev, txtBuffClosingThev, txtCowOpeningLits,
-                                   txtBuffOpeningLits, txtCowClosingLits, txtBuffClosingLits, txtFixFatCow,
-                                   txtFixFatBuff,    txtFixSnfCow,     txtFixSnfBuff,     txtOpeningUchal,
-                                   txtClosingUchal,  cmbMemberType,    cmbFixTransport,   CmdCancel,
-                                   cmdExit,          Command1};
+    const QList<QWidget*> order = {cmdAdd,
+                                   cmdDel,
+                                   cmdMod,
+                                   txtMemberNo,
+                                   ComboMemberName,
+                                   TxtAddress,
+                                   ComboCity,
+                                   txtAnimal,
+                                   txtPaymentType,
+                                   txtOpeningBalance,
+                                   txtOpeningDorC,
+                                   txtClosingBalance,
+                                   txtClosingDorC,
+                                   ComboBankName,
+                                   txtBankAccountNo,
+                                   cmbBranchName,
+                                   txtRTGS,
+                                   cmbPayTo,
+                                   txtIFSC,
+                                   txtCowOpeningThev,
+                                   txtBuffOpeningThev,
+                                   txtCowClosingThev,
+                                   txtBuffClosingThev,
+                                   txtCowOpeningLits,
+                                   txtBuffOpeningLits,
+                                   txtCowClosingLits,
+                                   txtBuffClosingLits,
+                                   txtFixFatCow,
+                                   txtFixFatBuff,
+                                   txtFixSnfCow,
+                                   txtFixSnfBuff,
+                                   txtOpeningUchal,
+                                   txtClosingUchal,
+                                   cmbMemberType,
+                                   cmbFixTransport,
+                                   CmdCancel,
+                                   cmdExit,
+                                   Command1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order)
@@ -342,8 +370,8 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
         if (text.isEmpty())
             setTypedFont(cmbPayTo, false);
     });
-    for (QComboBox* c : {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo, cmbMemberType,
-                         cmbFixTransport})
+    for (QComboBox* c :
+         {ComboMemberName, ComboCity, ComboBankName, cmbBranchName, cmbPayTo, cmbMemberType, cmbFixTransport})
         on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     m_ready = true;
@@ -433,9 +461,9 @@ void frmMembers::ClearMemberScreen()
     ComboMemberName->setEditText(QString());
     ComboBankName->setEditText(QString());
     cmbPayTo->setEditText(QString());
-    for (QLineEdit* e : {txtOpeningBalance, txtClosingBalance, txtCowOpeningThev, txtBuffOpeningThev,
-                         txtCowClosingThev, txtBuffClosingThev, txtOpeningUchal, txtClosingUchal, txtFixFatCow,
-                         txtFixFatBuff, txtFixSnfCow, txtFixSnfBuff})
+    for (QLineEdit* e : {txtOpeningBalance, txtClosingBalance, txtCowOpeningThev, txtBuffOpeningThev, txtCowClosingThev,
+                         txtBuffClosingThev, txtOpeningUchal, txtClosingUchal, txtFixFatCow, txtFixFatBuff,
+                         txtFixSnfCow, txtFixSnfBuff})
         e->setText(QStringLiteral("0.00"));
     for (QLineEdit* e : {txtCowOpeningLits, txtBuffOpeningLits, txtCowClosingLits, txtBuffClosingLits})
         e->setText(QStringLiteral("0.000"));
@@ -448,8 +476,8 @@ void frmMembers::ClearMemberScreen()
 
 void frmMembers::ShowCompanyTitle()
 {
-    const auto row = runtime().gConnection.record(
-        QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected LIMIT 1"));
+    const auto row =
+        runtime().gConnection.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected LIMIT 1"));
     lblCompanyTitle->setText(row ? row->value(0).toString() : QString());
     lblAcYear->setText(row ? row->value(1).toString() : QString());
 }
@@ -499,8 +527,8 @@ void frmMembers::FillMemberScreen(const QSqlRecord& r)
     cmbPayTo->setEditText(shownText(r, "PayTo"));
     txtRTGS->setText(shownText(r, "RTGS"));
     txtIFSC->setText(shownText(r, "IFSC"));
-    showTypedFonts(members::textFonts(runtime().gConnection, r.value(QStringLiteral("CompanyId")).toInt(),
-                                      m_shownMemberNo));
+    showTypedFonts(
+        members::textFonts(runtime().gConnection, r.value(QStringLiteral("CompanyId")).toInt(), m_shownMemberNo));
     txtOpeningBalance->setText(formatted(r, "OpeningBalance", 2, true));
     const QString openingSide = shownText(r, "OpeningDorC");
     if (openingSide == QLatin1String("C") || openingSide == QLatin1String("D"))
@@ -545,8 +573,8 @@ void frmMembers::CalClosingBalance()
 {
     RunTimeState& rt = runtime();
     const auto b = membertotals::CalClosingBalance(rt.gConnection, rt.gCompanyId,
-                                                   numbers::wholeNumber(txtMemberNo->text()),
-                                                   txtOpeningBalance->text(), txtOpeningDorC->text());
+                                                   numbers::wholeNumber(txtMemberNo->text()), txtOpeningBalance->text(),
+                                                   txtOpeningDorC->text());
     txtClosingBalance->setText(b.closingText);
     txtClosingDorC->setText(b.closingWord);
 }
@@ -1010,7 +1038,7 @@ void frmMembers::fieldEntered(QWidget* w)
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     if (w == txtMemberNo)
         mNumberNotFound = false;
-    const QString guide = w == txtAnimal ? kGuideAnimal
+    const QString guide = w == txtAnimal        ? kGuideAnimal
                           : w == txtPaymentType ? kGuidePayment
                           : w == txtClosingDorC ? kGuideSide
                                                 : QString();

@@ -15,8 +15,7 @@ namespace kovrel {
 
 // The member register: members are added, found, changed and deleted; the mode is the caption of
 // the mode buttons. What a save stores is done by members::addMember / modifyMember / deleteMember.
-class frmMembers : public Form
-{
+class frmMembers : public Form {
     Q_OBJECT
 public:
     explicit frmMembers(QWidget* parent = nullptr);

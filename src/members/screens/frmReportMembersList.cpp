@@ -80,8 +80,8 @@ frmReportMembersList::frmReportMembersList(QWidget* parent) : Form(parent)
                                    OptionBuff, OptionBoth, CmdRepo,   CmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(ComboArea), static_cast<QWidget*>(CmdRepo),
-                       static_cast<QWidget*>(CmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ComboArea), static_cast<QWidget*>(CmdRepo), static_cast<QWidget*>(CmdExit)})
         setFocusColours(w, vbColour(kFaceColour), vbColour(kFocusColour));
     setFocusColours(OptionList, vbColour(kScreenColour), vbColour(kFocusColour));
 

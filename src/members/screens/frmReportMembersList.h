@@ -14,8 +14,7 @@ namespace kovrel {
 
 // The member list: the whole list, one centre or one animal, printed to the preview. What is listed
 // is decided by memberlist::fillMembersList from the options read here.
-class frmReportMembersList : public Form
-{
+class frmReportMembersList : public Form {
     Q_OBJECT
 public:
     explicit frmReportMembersList(QWidget* parent = nullptr);

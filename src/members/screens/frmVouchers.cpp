@@ -101,22 +101,47 @@ frmVouchers::frmVouchers(QWidget* parent) : VoucherScreen(kMemberCashFamily, par
     CmdFrame = new QPushButton(QStringLiteral("X"));
     CmdFrame->setAutoDefault(false);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {MBDate, "MBDate"},       {TxtTransID, "TxtTransID"},     {CmbVouType, "CmbVouType"},
-        {CmbNarration, "CmbNarration"}, {TxtCRCode, "TxtCRCode"}, {CmbCRName, "CmbCRName"},
-        {txtAmount, "txtAmount"}, {Label12, "Label12"},           {Label20, "Label20"},
-        {TxtDRCode, "TxtDRCode"}, {CmbDRName, "CmbDRName"},       {TxtChequeeNo, "TxtChequeeNo"},
-        {MBChequeeDate, "MBChequeeDate"}, {CmdNew, "CmdNew"},     {CmdEdit, "CmdEdit"},
-        {CmdDelete, "CmdDelete"}, {CmdCancel, "CmdCancel"},       {CmdExit, "CmdExit"},
-        {Frame1, "Frame1"},       {SrchGrid, "SrchGrid"},         {CmdFrame, "CmdFrame"}};
+    const std::pair<QWidget*, const char*> names[] = {{MBDate, "MBDate"},
+                                                      {TxtTransID, "TxtTransID"},
+                                                      {CmbVouType, "CmbVouType"},
+                                                      {CmbNarration, "CmbNarration"},
+                                                      {TxtCRCode, "TxtCRCode"},
+                                                      {CmbCRName, "CmbCRName"},
+                                                      {txtAmount, "txtAmount"},
+                                                      {Label12, "Label12"},
+                                                      {Label20, "Label20"},
+                                                      {TxtDRCode, "TxtDRCode"},
+                                                      {CmbDRName, "CmbDRName"},
+                                                      {TxtChequeeNo, "TxtChequeeNo"},
+                                                      {MBChequeeDate, "MBChequeeDate"},
+                                                      {CmdNew, "CmdNew"},
+                                                      {CmdEdit, "CmdEdit"},
+                                                      {CmdDelete, "CmdDelete"},
+                                                      {CmdCancel, "CmdCancel"},
+                                                      {CmdExit, "CmdExit"},
+                                                      {Frame1, "Frame1"},
+                                                      {SrchGrid, "SrchGrid"},
+                                                      {CmdFrame, "CmdFrame"}};
     for (const auto& [w, n] : names)
         w->setObjectName(QString::fromLatin1(n));
-    bindFields({{F::Date, MBDate},         {F::Number, TxtTransID},        {F::Type, CmbVouType},
-                {F::Narration, CmbNarration}, {F::CrCode, TxtCRCode},      {F::CrName, CmbCRName},
-                {F::Amount, txtAmount},     {F::CrBalance, Label12},        {F::CrAfter, Label20},
-                {F::DrCode, TxtDRCode},     {F::DrName, CmbDRName},         {F::ChequeNo, TxtChequeeNo},
-                {F::ChequeDate, MBChequeeDate}, {F::New, CmdNew},           {F::Edit, CmdEdit},
-                {F::Delete, CmdDelete},     {F::Cancel, CmdCancel},         {F::Exit, CmdExit},
+    bindFields({{F::Date, MBDate},
+                {F::Number, TxtTransID},
+                {F::Type, CmbVouType},
+                {F::Narration, CmbNarration},
+                {F::CrCode, TxtCRCode},
+                {F::CrName, CmbCRName},
+                {F::Amount, txtAmount},
+                {F::CrBalance, Label12},
+                {F::CrAfter, Label20},
+                {F::DrCode, TxtDRCode},
+                {F::DrName, CmbDRName},
+                {F::ChequeNo, TxtChequeeNo},
+                {F::ChequeDate, MBChequeeDate},
+                {F::New, CmdNew},
+                {F::Edit, CmdEdit},
+                {F::Delete, CmdDelete},
+                {F::Cancel, CmdCancel},
+                {F::Exit, CmdExit},
                 {F::DayList, SrchGrid}});
     setEntryFields({F::Date, F::Number, F::Type, F::Narration, F::CrCode, F::CrName, F::Amount});
 
@@ -157,14 +182,14 @@ frmVouchers::frmVouchers(QWidget* parent) : VoucherScreen(kMemberCashFamily, par
     for (int c = 0; c < 5; ++c)
         SrchGrid->setColumnWidthTwips(c, widths[c]);
     SrchGrid->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    SrchGrid->setColumnFormatter(1, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
+    SrchGrid->setColumnFormatter(1,
+                                 [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
     SrchGrid->setColumnAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
     SrchGrid->setColumnFormatter(4, [](const QVariant& v) { return numbers::format(v.toDouble(), 2); });
     Frame1->hide();
 
-    const QList<QWidget*> order = {MBDate,   TxtTransID, CmbVouType, CmbNarration, TxtCRCode, CmbCRName,
-                                   txtAmount, CmdNew,    CmdEdit,    CmdDelete,    CmdCancel, CmdExit,
-                                   SrchGrid, CmdFrame};
+    const QList<QWidget*> order = {MBDate, TxtTransID, CmbVouType, CmbNarration, TxtCRCode, CmbCRName, txtAmount,
+                                   CmdNew, CmdEdit,    CmdDelete,  CmdCancel,    CmdExit,   SrchGrid,  CmdFrame};
     chainTabOrder(order);
 
     watch(F::Date);
@@ -206,21 +231,21 @@ void frmVouchers::FillDayGrid()
     Database& db = runtime().gConnection;
     Journal::deleteScratchRows(db, 0);
     // Only this screen's own vouchers: the others change through their own screens.
-    SrchGrid->setQuery(db,
-                       QStringLiteral("SELECT OPR_TransactionID, OPR_Date, OPR_DR_Name, OPR_CR_Name, OPR_Amount FROM "
-                                      "OtherPaymentReceipt WHERE OPR_VoucherType IN (?, ?) AND COALESCE(OPR_DocumentType, '') "
-                                      "= '' AND COALESCE(OPR_Purchase_ID, 0) = 0 AND COALESCE(OPR_Purchase_R_ID, 0) = 0 "
-                                      "AND COALESCE(OPR_Bill_No, 0) = 0 AND COALESCE(OPR_Bill_R_No, 0) = 0 "
-                                      "ORDER BY OPR_Date DESC, OPR_TransactionID DESC"),
-                       {vouchertype::kMemberReceipt, vouchertype::kMemberPayment});
+    SrchGrid->setQuery(
+        db,
+        QStringLiteral("SELECT OPR_TransactionID, OPR_Date, OPR_DR_Name, OPR_CR_Name, OPR_Amount FROM "
+                       "OtherPaymentReceipt WHERE OPR_VoucherType IN (?, ?) AND COALESCE(OPR_DocumentType, '') "
+                       "= '' AND COALESCE(OPR_Purchase_ID, 0) = 0 AND COALESCE(OPR_Purchase_R_ID, 0) = 0 "
+                       "AND COALESCE(OPR_Bill_No, 0) = 0 AND COALESCE(OPR_Bill_R_No, 0) = 0 "
+                       "ORDER BY OPR_Date DESC, OPR_TransactionID DESC"),
+        {vouchertype::kMemberReceipt, vouchertype::kMemberPayment});
 }
 
 void frmVouchers::FillMemberNames()
 {
     CmbCRName->clear();
     FillComboDistinct(CmbCRName, QStringLiteral("MembersMaster"), QStringLiteral("MemberName"),
-                      QStringLiteral("WHERE CompanyId = ? AND COALESCE(MemberName, '') <> ''"),
-                      {runtime().gCompanyId});
+                      QStringLiteral("WHERE CompanyId = ? AND COALESCE(MemberName, '') <> ''"), {runtime().gCompanyId});
     CmbCRName->model()->sort(0);
     setComboText(CmbCRName, {});
 }
@@ -312,8 +337,8 @@ void frmVouchers::CmbNarration_LostFocus()
 void frmVouchers::showBalance()
 {
     RunTimeState& rt = runtime();
-    const auto account =
-        memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()), CmbNarration->currentText());
+    const auto account = memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()),
+                                       CmbNarration->currentText());
     if (!account) {
         mCreditBalance = 0;
         mCreditAccountType.clear();
@@ -389,8 +414,8 @@ bool frmVouchers::refuse(bool changePress)
 std::optional<qint64> frmVouchers::accountForSave()
 {
     RunTimeState& rt = runtime();
-    const auto account =
-        memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()), CmbNarration->currentText());
+    const auto account = memberAccount(rt.gConnection, rt.gCompanyId, numbers::wholeNumber(TxtCRCode->text()),
+                                       CmbNarration->currentText());
     if (!account) {
         MessageService::plain(QStringLiteral("This member has no account for this kind of voucher; nothing is saved."),
                               windowTitle(), this);
@@ -411,12 +436,18 @@ void frmVouchers::CmdNew_Click()
     const qint64 number = numbers::wholeNumber(TxtTransID->text());
     if (numberTaken(MBDate->date(), number))
         return;
-    Entry e{rt.gCompanyId,       number,
-            MBDate->date(),      CmbVouType->currentText(),
-            CmbNarration->currentText(), *account,
-            CmbCRName->currentText(), numbers::wholeNumber(TxtDRCode->text()),
-            CmbDRName->currentText(), numbers::val(txtAmount->text()),
-            TxtChequeeNo->text(), dates::dateText(MBChequeeDate->date())};
+    Entry e{rt.gCompanyId,
+            number,
+            MBDate->date(),
+            CmbVouType->currentText(),
+            CmbNarration->currentText(),
+            *account,
+            CmbCRName->currentText(),
+            numbers::wholeNumber(TxtDRCode->text()),
+            CmbDRName->currentText(),
+            numbers::val(txtAmount->text()),
+            TxtChequeeNo->text(),
+            dates::dateText(MBChequeeDate->date())};
     try {
         Journal::insertVoucher(db, rowOf(e));
     } catch (const DbError&) {
@@ -441,12 +472,18 @@ void frmVouchers::CmdEdit_Click()
     const auto account = accountForSave();
     if (!account)
         return;
-    Entry e{rt.gCompanyId,       *mRecalledTranId,
-            mRecalledDate,       CmbVouType->currentText(),
-            CmbNarration->currentText(), *account,
-            CmbCRName->currentText(), numbers::wholeNumber(TxtDRCode->text()),
-            CmbDRName->currentText(), numbers::val(txtAmount->text()),
-            TxtChequeeNo->text(), dates::dateText(MBChequeeDate->date())};
+    Entry e{rt.gCompanyId,
+            *mRecalledTranId,
+            mRecalledDate,
+            CmbVouType->currentText(),
+            CmbNarration->currentText(),
+            *account,
+            CmbCRName->currentText(),
+            numbers::wholeNumber(TxtDRCode->text()),
+            CmbDRName->currentText(),
+            numbers::val(txtAmount->text()),
+            TxtChequeeNo->text(),
+            dates::dateText(MBChequeeDate->date())};
     try {
         Journal::changeVoucher(rt.gConnection, mRecalledDate, *mRecalledTranId, changeOf(e));
     } catch (const DbError&) {

@@ -27,9 +27,9 @@ public:
     QLineEdit* TxtCRCode;    // member number
     QComboBox* CmbCRName;    // member name
     QLineEdit* txtAmount;
-    QLabel* Label12;         // the member account's balance
-    QLabel* Label20;         // ... after this voucher
-    QLineEdit* TxtDRCode;    // never shown: the cash account
+    QLabel* Label12;      // the member account's balance
+    QLabel* Label20;      // ... after this voucher
+    QLineEdit* TxtDRCode; // never shown: the cash account
     QComboBox* CmbDRName;
     QLineEdit* TxtChequeeNo;
     QDateEdit* MBChequeeDate;

@@ -57,8 +57,8 @@ bool passwordMatches(const QByteArray& salt, const QByteArray& stored, int itera
     }
     if (asked.valid())
         return asked.get();
-    const bool matched =
-        iterations > 0 && iterations <= kMaxKeyIterations && sameKey(pbkdf2Sha256(password, salt, iterations), stored);
+    const bool matched = iterations > 0 && iterations <= kMaxKeyIterations &&
+                         sameKey(pbkdf2Sha256(password, salt, iterations), stored);
     answer.set_value(matched);
     if (!matched) {
         std::lock_guard lock(guard);
@@ -218,7 +218,8 @@ bool Database::checkPassword(const QString& password, QString* error)
     std::optional<QSqlRecord> row;
     try {
         if (!tableExists(QStringLiteral("DatabaseSecurity"))) {
-            setError(error, QStringLiteral("Unrecognized database format '%1'.").arg(m_path.isEmpty() ? handle().databaseName() : m_path));
+            setError(error, QStringLiteral("Unrecognized database format '%1'.")
+                                .arg(m_path.isEmpty() ? handle().databaseName() : m_path));
             return false;
         }
         row = record(QStringLiteral("SELECT Salt, KeyHash, Iterations FROM DatabaseSecurity"));
@@ -285,8 +286,8 @@ bool Database::create(const QString& path, const QString& password, QString* err
         exec(QStringLiteral("CREATE TABLE DatabaseSecurity (Salt TEXT NOT NULL, KeyHash TEXT NOT NULL, "
                             "Iterations INTEGER NOT NULL)"));
         exec(QStringLiteral("INSERT INTO DatabaseSecurity (Salt, KeyHash, Iterations) VALUES (?, ?, ?)"),
-             {QString::fromLatin1(salt.toHex()),
-              QString::fromLatin1(pbkdf2Sha256(password, salt, kIterations).toHex()), kIterations});
+             {QString::fromLatin1(salt.toHex()), QString::fromLatin1(pbkdf2Sha256(password, salt, kIterations).toHex()),
+              kIterations});
         t.commit();
     } catch (const DbError& e) {
         setError(error, QString::fromUtf8(e.what()));
@@ -332,7 +333,7 @@ QVariant Database::bindable(const QVariant& value)
             return QVariant();
         // The ISO form is the same text for four-digit years, without reading a pattern each time.
         return QVariant(d.year() >= 1000 && d.year() <= 9999 ? d.toString(Qt::ISODate)
-                                                              : d.toString(QStringLiteral("yyyy-MM-dd")));
+                                                             : d.toString(QStringLiteral("yyyy-MM-dd")));
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
@@ -423,8 +424,7 @@ Database::Kept* Database::direct(const QString& sql, const QVariantList& params)
             auto kept = std::make_unique<Kept>();
             const QByteArray text = sql.toUtf8();
             m_preparing = &kept->writes;
-            const int rc =
-                sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &kept->statement, nullptr);
+            const int rc = sqlite3_prepare_v2(m_sqlite, text.constData(), int(text.size()), &kept->statement, nullptr);
             m_preparing = nullptr;
             if (rc != SQLITE_OK) {
                 sqlite3_finalize(kept->statement);
@@ -838,8 +838,8 @@ QList<QSqlRecord> Database::records(const QString& sql, const QVariantList& para
 
 bool Database::tableExists(const QString& table)
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"), {table})
-               .toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?"), {table}).toInt() >
+           0;
 }
 
 int Database::userVersion()

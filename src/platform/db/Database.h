@@ -119,9 +119,9 @@ private:
     friend class Cursor;
     struct Kept {
         sqlite3_stmt* statement = nullptr;
-        QSqlRecord columns; // the result's field names, read again when SQLite prepares the statement anew
-        int columnsOf = -1; // the count of SQLite's preparations they were read at
-        QStringList writes; // the tables it may write, lower case
+        QSqlRecord columns;       // the result's field names, read again when SQLite prepares the statement anew
+        int columnsOf = -1;       // the count of SQLite's preparations they were read at
+        QStringList writes;       // the tables it may write, lower case
         Cursor* lentTo = nullptr; // the cursor reading it, while one is
     };
     // A free kept statement of the text: the first, or another kept beside it while the first is lent.

@@ -72,7 +72,7 @@ QStringList statementsOf(const QString& folder)
 // Reads a statement's leading words, as SQL spells them: any case, any white space between.
 class Words {
 public:
-    explicit Words(const QString& text) : m_text(text) { }
+    explicit Words(const QString& text) : m_text(text) {}
     // The next word, or an empty view at the end; a name's quotes ([x], "x", `x`) are left out.
     QStringView next()
     {

@@ -39,7 +39,7 @@ QFunctionPointer lateModuleFunction(const char* name, const char* symbol)
 
     QFunctionPointer function = nullptr;
     // Only the program's own folder: a module is never looked for where outside input could point.
-    const QString folder = !m.folder.isEmpty()           ? m.folder
+    const QString folder = !m.folder.isEmpty()            ? m.folder
                            : QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                           : QString();
     if (!folder.isEmpty()) {

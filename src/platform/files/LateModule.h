@@ -15,7 +15,8 @@ namespace kovrel {
 QFunctionPointer lateModuleFunction(const char* name, const char* symbol);
 
 // The factory's instance, typed: Factory is `Interface* (*)()`. Null as above, or when the factory gives none.
-template <typename Interface> Interface* lateModuleInstance(const char* name, const char* symbol)
+template <typename Interface>
+Interface* lateModuleInstance(const char* name, const char* symbol)
 {
     using Factory = Interface* (*)();
     const auto factory = reinterpret_cast<Factory>(lateModuleFunction(name, symbol));

@@ -43,8 +43,7 @@ void syncFolderOf(const QString& file)
 }
 
 // Writes through a temporary file beside target; write() fills it and returns false with *error set.
-bool writeReplacing(const QString& target, const std::function<bool(QSaveFile&, QString*)>& write,
-                    QString* error)
+bool writeReplacing(const QString& target, const std::function<bool(QSaveFile&, QString*)>& write, QString* error)
 {
     if (QFileInfo(target).isDir())
         return fail(error, QStringLiteral("Cannot replace %1: it is a folder").arg(target));
@@ -93,8 +92,8 @@ void copyFolderInto(const QString& from, const QString& to, QStringList& failure
         failures << QStringLiteral("Cannot create folder %1").arg(to);
         return;
     }
-    const QFileInfoList entries = QDir(from).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isDir() && entry.isSymLink()) {
@@ -124,27 +123,30 @@ bool safeCopy(const QString& from, const QString& to, QString* error)
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("Cannot read %1: %2").arg(from, in.errorString()));
 
-    return writeReplacing(to, [&](QSaveFile& out, QString* why) {
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const qint64 got = in.read(buffer.data(), buffer.size());
-            if (got < 0) {
-                *why = QStringLiteral("reading %1 failed: %2").arg(from, in.errorString());
-                return false;
+    return writeReplacing(
+        to,
+        [&](QSaveFile& out, QString* why) {
+            QByteArray buffer(1 << 20, Qt::Uninitialized);
+            for (;;) {
+                const qint64 got = in.read(buffer.data(), buffer.size());
+                if (got < 0) {
+                    *why = QStringLiteral("reading %1 failed: %2").arg(from, in.errorString());
+                    return false;
+                }
+                if (got == 0)
+                    return true;
+                if (!writeAll(out, buffer.constData(), got, why))
+                    return false;
             }
-            if (got == 0)
-                return true;
-            if (!writeAll(out, buffer.constData(), got, why))
-                return false;
-        }
-    }, error);
+        },
+        error);
 }
 
 bool safeReplace(const QString& target, const QByteArray& content, QString* error)
 {
-    return writeReplacing(target, [&](QSaveFile& out, QString* why) {
-        return writeAll(out, content.constData(), content.size(), why);
-    }, error);
+    return writeReplacing(
+        target, [&](QSaveFile& out, QString* why) { return writeAll(out, content.constData(), content.size(), why); },
+        error);
 }
 
 bool copyFolder(const QString& from, const QString& to, QString* error)

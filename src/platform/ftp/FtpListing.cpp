@@ -26,9 +26,8 @@ qint64 leadingNumber(const QString& text)
 
 bool isPlainName(const QString& name)
 {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u'\r') && !name.contains(u'\n') &&
-           !name.contains(QChar(0));
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(u'\r') && !name.contains(u'\n') && !name.contains(QChar(0));
 }
 
 QList<ListingEntry> parseListing(const QByteArray& bytes, const QString& path)

@@ -58,7 +58,8 @@ void FtpClient::connectToServer(const Endpoint& endpoint)
     if (breaksTheLine(endpoint.user) || breaksTheLine(endpoint.password) || breaksTheLine(endpoint.root)) {
         const QString what = breaksTheLine(endpoint.root) ? QStringLiteral("server folder")
                                                           : QStringLiteral("FTP user name or password");
-        later(false, QStringLiteral("Login: the %1 setting holds a line break; correct it. Nothing was sent.").arg(what));
+        later(false,
+              QStringLiteral("Login: the %1 setting holds a line break; correct it. Nothing was sent.").arg(what));
         return;
     }
     closeData();
@@ -148,10 +149,11 @@ void FtpClient::endSession(const QString& message)
 
 void FtpClient::start(QList<Step> steps, const QString& doneMessage)
 {
-    if (!m_steps.isEmpty() || !m_command || (m_command->state() != QAbstractSocket::ConnectedState &&
-                                             steps.first().kind != Kind::Greeting)) {
-        const QString why = m_steps.isEmpty() ? QStringLiteral("%1: the server is not connected.").arg(steps.first().name)
-                                              : QStringLiteral("%1: another transfer is running.").arg(steps.first().name);
+    if (!m_steps.isEmpty() || !m_command ||
+        (m_command->state() != QAbstractSocket::ConnectedState && steps.first().kind != Kind::Greeting)) {
+        const QString why = m_steps.isEmpty()
+                                ? QStringLiteral("%1: the server is not connected.").arg(steps.first().name)
+                                : QStringLiteral("%1: another transfer is running.").arg(steps.first().name);
         later(false, why);
         return;
     }
@@ -286,7 +288,8 @@ void FtpClient::onReply(int code, const QString& text)
         }
         const bool second = m_steps.size() > 1 && m_steps[1].kind == Kind::Pwd;
         m_steps.removeFirst();
-        if (m_root.isEmpty() && !second && s.command == QStringLiteral("PWD") && s.name != QStringLiteral("Root again")) {
+        if (m_root.isEmpty() && !second && s.command == QStringLiteral("PWD") &&
+            s.name != QStringLiteral("Root again")) {
             m_steps.prepend({Kind::Pwd, QStringLiteral("PWD"), QStringLiteral("Root again")});
         } else if (m_root.isEmpty()) {
             m_root = QStringLiteral("/");
@@ -369,9 +372,10 @@ bool FtpClient::takeData()
         return true;
     m_received.clear();
     const QString name = m_steps.isEmpty() ? QStringLiteral("Transfer") : m_steps.first().name;
-    endSession(cap == kDownloadCap
-                   ? QStringLiteral("%1: the file is larger than %2; the local file is as it was.").arg(name, megabytes(cap))
-                   : QStringLiteral("%1: the folder's listing is larger than %2.").arg(name, megabytes(cap)));
+    endSession(
+        cap == kDownloadCap
+            ? QStringLiteral("%1: the file is larger than %2; the local file is as it was.").arg(name, megabytes(cap))
+            : QStringLiteral("%1: the folder's listing is larger than %2.").arg(name, megabytes(cap)));
     return false;
 }
 

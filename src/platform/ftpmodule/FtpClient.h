@@ -75,8 +75,8 @@ private:
     Endpoint m_endpoint;
     QList<Step> m_steps;
     QString m_done;
-    QByteArray m_pending; // reply bytes not yet ended by a line end
-    QString m_multi;      // the code of a multi-line reply in progress
+    QByteArray m_pending;    // reply bytes not yet ended by a line end
+    QString m_multi;         // the code of a multi-line reply in progress
     qint64 m_replyBytes = 0; // the lines read since the last reply ended
     QString m_log;
     QString m_root;

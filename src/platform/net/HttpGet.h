@@ -25,7 +25,7 @@ struct HttpReply {
     };
     Outcome outcome = Outcome::Failed;
     int status = 0;
-    QByteArray body; // at most kAnswerCap bytes
+    QByteArray body;  // at most kAnswerCap bytes
     bool cut = false; // the answer went on past the cap; body is its beginning
 
     bool answered() const { return outcome == Outcome::Answered; }

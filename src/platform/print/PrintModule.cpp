@@ -25,8 +25,7 @@ namespace {
 // dialog keeps its buttons on a tool bar the focus never reaches.
 class ReportPreview final : public QDialog {
 public:
-    ReportPreview(QPrinter* printer, const QString& title, QWidget* parent)
-        : QDialog(parent), m_printer(printer)
+    ReportPreview(QPrinter* printer, const QString& title, QWidget* parent) : QDialog(parent), m_printer(printer)
     {
         setObjectName(QStringLiteral("ReportPreview"));
         setWindowTitle(title.isEmpty() ? QStringLiteral("Print Preview") : title);

@@ -28,8 +28,7 @@ bool parseReportPage(const QString& text, ReportPage* page)
         return false;
 
     const QString& size = words.first();
-    static const struct
-    {
+    static const struct {
         const char* name;
         ReportPage::Size size;
     } named[] = {{"a4", ReportPage::Size::A4},

@@ -10,8 +10,7 @@ namespace kovrel {
 
 // The paper a report is printed on: a named size or a roll's width and height, upright or across.
 // The default is A4 upright. The output side turns it into the printer's page layout.
-struct ReportPage
-{
+struct ReportPage {
     enum class Size { A4, A5, Letter, Legal, Roll };
     Size size = Size::A4;
     QSizeF rollMm; // a roll's width and height
@@ -19,8 +18,7 @@ struct ReportPage
 };
 
 // One report: the name it is requested by, its layout file and the page it is printed on.
-struct ReportEntry
-{
+struct ReportEntry {
     QString name;
     QString layoutFile;
     ReportPage page;
@@ -39,8 +37,7 @@ inline constexpr double kRollMarginMm = 3.0;
 // Report name -> layout. Names match exactly, case and blanks as spelled. A request may carry
 // the folder the report lived in ("C:\Folder\Report.rpt"); only the part after the last
 // separator is looked up.
-class ReportCatalog
-{
+class ReportCatalog {
 public:
     ReportCatalog() = default;
 

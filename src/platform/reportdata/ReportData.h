@@ -14,8 +14,7 @@ namespace kovrel {
 // before they put them here. In a layout, {{key}} takes a parameter, {{#rows}}...{{/rows}} walks a
 // row list by its name and {{totals.key}} takes a total. Empty text and NULL count as "absent"
 // for {{#key}} sections, so a layout can leave out a line whose value is empty.
-struct ReportData
-{
+struct ReportData {
     // Names of the parameters every layout may show.
     static inline const QString SocietyName = QStringLiteral("societyName");
     static inline const QString Title = QStringLiteral("title");

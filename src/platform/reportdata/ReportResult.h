@@ -5,8 +5,7 @@
 namespace kovrel {
 
 // Outcome of a report step: ok, or the message to show the user.
-struct ReportResult
-{
+struct ReportResult {
     bool ok = true;
     QString error;
 

@@ -107,8 +107,7 @@ ReportResult xlsxFailure(const QString& path, const QString& reason)
 }
 
 // One line's piece of the Marathi text, where the page draws it.
-struct MarathiText
-{
+struct MarathiText {
     QPointF baseline; // in document coordinates
     qreal width = 0;  // of the shaped text
     QString text;
@@ -141,8 +140,7 @@ QList<MarathiText> marathiTexts(QTextDocument& document)
                 if (to <= from)
                     break;
                 const qreal x = line.cursorToX(from);
-                const QString piece =
-                    text.mid(from - (fragment.position() - block.position()), to - from).trimmed();
+                const QString piece = text.mid(from - (fragment.position() - block.position()), to - from).trimmed();
                 if (!piece.isEmpty())
                     texts.append({origin + QPointF(x, line.y() + line.ascent()), line.cursorToX(to) - x, piece,
                                   fragment.charFormat().font()});

@@ -24,8 +24,7 @@ enum class ReportDestination { Preview, Printer, Pdf, Spreadsheet };
 // One column of a spreadsheet export. With a number format (an Excel format code such as "0.00"
 // or "#,##0.000") the cells are numbers in that format, text that reads as a number
 // ("1,234.50") included; without one, numbers stay numbers and text stays text.
-struct SpreadsheetColumn
-{
+struct SpreadsheetColumn {
     QString header;
     QString key;
     QString numberFormat;
@@ -33,8 +32,7 @@ struct SpreadsheetColumn
 
 // Everything a screen hands over to print a report. No SQL, connect string or password: the
 // caller has already read the rows into the data with its own bound queries.
-struct ReportRequest
-{
+struct ReportRequest {
     QString reportName;
     ReportData data;
     ReportDestination destination = ReportDestination::Preview;
@@ -44,8 +42,7 @@ struct ReportRequest
     QWidget* parent = nullptr;                 // Preview
 };
 
-class ReportOutput
-{
+class ReportOutput {
 public:
     using DocumentHook = std::function<void(QTextDocument&)>;
 
@@ -69,7 +66,8 @@ public:
 
     // Opens the preview window modally (or hands the document to the preview hook). Fails only when
     // printing is not installed.
-    static ReportResult showPreview(QTextDocument& document, QWidget* parent, const QPageLayout& page = defaultReportPage());
+    static ReportResult showPreview(QTextDocument& document, QWidget* parent,
+                                    const QPageLayout& page = defaultReportPage());
 
     // Prints on the default printer (or hands the document to the printer hook).
     static ReportResult printDirect(QTextDocument& document, const QPageLayout& page = defaultReportPage());

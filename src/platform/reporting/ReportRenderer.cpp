@@ -27,12 +27,24 @@ std::string escapeHtml(const std::string& text)
     out.reserve(text.size() + text.size() / 8);
     for (const char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
+            break;
         }
     }
     return out;
@@ -127,8 +139,7 @@ void useUnicodeMarathi(QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid()
-                && fragment.charFormat().fontFamilies().toStringList().contains(marathiFontFamily()))
+            if (fragment.isValid() && fragment.charFormat().fontFamilies().toStringList().contains(marathiFontFamily()))
                 runs.append({fragment.position(), fragment.length(), fragment.text(), fragment.charFormat()});
         }
     if (runs.isEmpty())
@@ -151,16 +162,11 @@ void useUnicodeMarathi(QTextDocument& document)
     cursor.endEditBlock();
 }
 
-ReportRenderer::ReportRenderer()
-    : ReportRenderer(ReportCatalog::builtIn())
-{
-}
+ReportRenderer::ReportRenderer() : ReportRenderer(ReportCatalog::builtIn()) {}
 
 ReportRenderer::ReportRenderer(const ReportCatalog& catalog)
-    : m_catalog(catalog)
-    , m_document(std::make_unique<QTextDocument>())
-{
-}
+    : m_catalog(catalog), m_document(std::make_unique<QTextDocument>())
+{}
 
 ReportRenderer::~ReportRenderer() = default;
 
@@ -233,8 +239,8 @@ QString ReportRenderer::toPlainText() const
 QSet<QString> marathiFields(const QString& layout)
 {
     static const QRegularExpression element(QStringLiteral(R"(<(\w+)[^>]*\bclass\s*=\s*"mr"[^>]*>(.*?)</\1\s*>)"),
-                                            QRegularExpression::DotMatchesEverythingOption
-                                                | QRegularExpression::CaseInsensitiveOption);
+                                            QRegularExpression::DotMatchesEverythingOption |
+                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral(R"(\{\{\{?\s*([\w.]+)\s*\}?\}\})"));
     QSet<QString> fields;
     for (auto it = element.globalMatch(layout); it.hasNext();) {

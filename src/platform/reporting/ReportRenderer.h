@@ -27,8 +27,7 @@ void useUnicodeMarathi(QTextDocument& document);
 
 // Fills a report's Mustache layout with its data and builds the document to print. Every value is
 // HTML-escaped, so stored text can never add markup to a report.
-class ReportRenderer
-{
+class ReportRenderer {
 public:
     ReportRenderer(); // uses the built-in catalog
     explicit ReportRenderer(const ReportCatalog& catalog);

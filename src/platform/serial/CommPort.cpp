@@ -212,7 +212,8 @@ bool CommPort::Output(const QByteArray& bytes, int timeoutMs)
     return m_serial->io().bytesToWrite() == 0;
 }
 
-template <typename Step> bool CommPort::holding(Step step)
+template <typename Step>
+bool CommPort::holding(Step step)
 {
     const bool outer = !m_holding;
     m_holding = true;

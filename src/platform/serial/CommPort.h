@@ -15,8 +15,7 @@ namespace kovrel {
 // settings, open it, write with Output, read with Input; OnComm fires when at least RThreshold
 // characters wait. Every wait is bounded. Output and waitForData hold the one UI thread: no other
 // event runs meanwhile, and a receive event of this port that falls due then comes after.
-class CommPort : public QObject
-{
+class CommPort : public QObject {
     Q_OBJECT
 public:
     // Handshaking values as the screens store them.
@@ -83,7 +82,8 @@ private:
     void received();
     void applyLines();
     // Runs a blocking step of the driver; a receive event falling due meanwhile is posted after it.
-    template <typename Step> bool holding(Step step);
+    template <typename Step>
+    bool holding(Step step);
     bool isOpen() const { return m_serial && m_serial->io().isOpen(); }
 
     // Made when the port first opens, so the serial module is loaded only by those who use a port.

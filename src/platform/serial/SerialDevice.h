@@ -15,8 +15,7 @@ enum class SerialFlow { None, Software, Hardware };
 
 // A settings string such as "2400,n,8,1": baud rate, parity letter (n, e, o, m, s), data bits
 // (5 to 8) and stop bits (1, 1.5 or 2).
-struct SerialSettings
-{
+struct SerialSettings {
     qint32 baudRate = 9600;
     SerialParity parity = SerialParity::None;
     SerialDataBits dataBits = SerialDataBits::Eight;
@@ -28,8 +27,7 @@ struct SerialSettings
 
 // One serial port of the system, made by the serial module (platform/serialport) that is loaded when
 // the first port opens. Reading, writing and the waits go through io().
-class SerialDevice
-{
+class SerialDevice {
 public:
     virtual ~SerialDevice() = default;
     virtual QIODevice& io() = 0;
@@ -44,8 +42,7 @@ public:
     virtual void clearError() = 0;
 };
 
-class SerialPorts
-{
+class SerialPorts {
 public:
     virtual ~SerialPorts() = default;
     virtual std::unique_ptr<SerialDevice> create() = 0;

@@ -38,8 +38,7 @@ QSerialPort::StopBits stopBitsOf(SerialStopBits s)
     return QSerialPort::OneStop;
 }
 
-class Port final : public SerialDevice
-{
+class Port final : public SerialDevice {
 public:
     QIODevice& io() override { return m_port; }
     void setPortName(const QString& name) override { m_port.setPortName(name); }
@@ -76,8 +75,7 @@ private:
     QSerialPort m_port;
 };
 
-class Ports final : public SerialPorts
-{
+class Ports final : public SerialPorts {
 public:
     std::unique_ptr<SerialDevice> create() override { return std::make_unique<Port>(); }
 };

@@ -43,7 +43,8 @@ public:
         }
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override
     {
         if (orientation != Qt::Horizontal || section < 0 || section >= m_names.size())
             return false;
@@ -199,8 +200,7 @@ public:
     FormatDelegate(const QHash<int, BoundGrid::Formatter>* formatters, const QHash<int, Qt::Alignment>* alignments,
                    const QHash<int, QFont>* fonts, QObject* parent)
         : QStyledItemDelegate(parent), m_formatters(formatters), m_alignments(alignments), m_fonts(fonts)
-    {
-    }
+    {}
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -416,7 +416,7 @@ void BoundGrid::applyHeadings()
     const qreal size = horizontalHeader()->font().pointSizeF() > 0 ? horizontalHeader()->font().pointSizeF() : 10;
     for (int c = 0; c < m_headingMarathi.size() && c < m_model->columnCount(); ++c)
         m_model->setHeaderData(c, Qt::Horizontal, m_headingMarathi.at(c) ? marathiFont(size) : latinFont(size),
-                              Qt::FontRole);
+                               Qt::FontRole);
 }
 
 void BoundGrid::setColumnWidthTwips(int column, int t)

@@ -66,8 +66,7 @@ private:
                 m_combo->setEditText(typed);
             // The key goes on from the box, to the screen's own Enter and Tab handling.
             QKeyEvent again(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
-            QApplication::sendEvent(m_combo->lineEdit() ? static_cast<QWidget*>(m_combo->lineEdit()) : m_combo,
-                                    &again);
+            QApplication::sendEvent(m_combo->lineEdit() ? static_cast<QWidget*>(m_combo->lineEdit()) : m_combo, &again);
             return true;
         }
         case Qt::Key_Escape:
@@ -75,9 +74,8 @@ private:
         default:
             break;
         }
-        const bool editing = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                             k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
-                             (!k->text().isEmpty() && k->text().at(0).isPrint());
+        const bool editing = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Left ||
+                             k->key() == Qt::Key_Right || (!k->text().isEmpty() && k->text().at(0).isPrint());
         if (!editing || !m_combo->lineEdit())
             return false;
         QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());

@@ -62,8 +62,7 @@ QString shownText(const QLabel* label)
     return joined.isValid() ? joined.toString() : label->text();
 }
 
-void useFontPerEntry(QComboBox* combo, std::function<bool(const QString&)> isPlain, qreal marathiSize,
-                     qreal latinSize)
+void useFontPerEntry(QComboBox* combo, std::function<bool(const QString&)> isPlain, qreal marathiSize, qreal latinSize)
 {
     loadMarathiFont();
     const QFont marathi = marathiFont(marathiSize);

@@ -97,8 +97,8 @@ bool paintElided(QLabel* label)
     if (label->wordWrap() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
         Qt::mightBeRichText(label->text()))
         return false;
-    const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
+    const QRect area =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics fm(label->font());
     if (fm.horizontalAdvance(label->text()) <= area.width())
         return false;
@@ -136,7 +136,7 @@ static bool isWithin(const QWidget* w, const QWidget* field)
 // reaches the event loop.
 class Form::Guard : public QObject {
 public:
-    explicit Guard(Form* form) : QObject(form), m_form(form) { }
+    explicit Guard(Form* form) : QObject(form), m_form(form) {}
     // The screen is being taken down; its controls' last events are no longer its business.
     void detach() { m_form = nullptr; }
 
@@ -160,7 +160,8 @@ protected:
             if (w == m_form || m_form->isAncestorOf(w))
                 capLongControls(w);
         } else if (event->type() == QEvent::Paint) {
-            if (auto* label = qobject_cast<QLabel*>(watched); label && m_form->isAncestorOf(label) && paintElided(label))
+            if (auto* label = qobject_cast<QLabel*>(watched);
+                label && m_form->isAncestorOf(label) && paintElided(label))
                 return true;
         }
         // Every event of the program passes here: the call is held in one place so that the guard's

@@ -79,9 +79,8 @@ public:
     template <typename Sender, typename Signal, typename Handler>
     QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler)
     {
-        const auto c = connect(sender, signal, this, [this, handler](auto&&... args) {
-            guarded([&] { invokeHandler(handler, args...); });
-        });
+        const auto c = connect(sender, signal, this,
+                               [this, handler](auto&&... args) { guarded([&] { invokeHandler(handler, args...); }); });
         m_handlers.append(c);
         return c;
     }
@@ -144,7 +143,6 @@ public:
     void done(int result) override;
 
 protected:
-
     // The screen sees each key first; return true when it handled the key.
     virtual bool Form_KeyDown(QKeyEvent* e);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,8 +26,7 @@ public:
     };
 
     // Returns 1 for yes, 0 for no.
-    using BoxHandler =
-        std::function<int(Kind kind, const MessageText& message, const QString& title, QWidget* parent)>;
+    using BoxHandler = std::function<int(Kind kind, const MessageText& message, const QString& title, QWidget* parent)>;
     using InputHandler = std::function<QString(const QString& prompt, const QString& title, const QString& def,
                                                bool* ok, QWidget* parent)>;
 
@@ -42,8 +41,8 @@ public:
     static void plain(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
     static bool plainAsk(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
     // The platform's input box; a cancelled box gives an empty text and ok = false.
-    static QString input(const QString& prompt, const QString& title, const QString& def = {},
-                         bool* ok = nullptr, QWidget* parent = nullptr);
+    static QString input(const QString& prompt, const QString& title, const QString& def = {}, bool* ok = nullptr,
+                         QWidget* parent = nullptr);
 
     static void setBoxHandler(BoxHandler h);
     static void setInputHandler(InputHandler h);

@@ -228,11 +228,10 @@ public:
         unsigned short columns = 0;
         const XlsExtras extras = xlsExtras(path);
         unsigned int sheetCount = 0;
-        const unsigned short active =
-            freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) == FREEXL_OK &&
-                    unsigned(extras.active) < sheetCount
-                ? static_cast<unsigned short>(extras.active)
-                : 0;
+        const unsigned short active = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) == FREEXL_OK &&
+                                              unsigned(extras.active) < sheetCount
+                                          ? static_cast<unsigned short>(extras.active)
+                                          : 0;
         if (freexl_select_active_worksheet(handle, active) != FREEXL_OK ||
             freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
             freexl_close(handle);

@@ -212,8 +212,8 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     place(label(Frame1, QStringLiteral("dUQa saMklana nasaNaaro maombasa-")), 7400, 200, 4300);
     DataGridMembers = new BoundGrid(Frame1);
     place(DataGridMembers, 7400, 600, 4300, 6200);
-    const QString captions[] = {QStringLiteral("ekUNa ilaTsa-"), QStringLiteral("ekUNa  r@kma"), QStringLiteral("ekUNa kpat"),
-                                QStringLiteral("ekUNa inavvaL r@kma")};
+    const QString captions[] = {QStringLiteral("ekUNa ilaTsa-"), QStringLiteral("ekUNa  r@kma"),
+                                QStringLiteral("ekUNa kpat"), QStringLiteral("ekUNa inavvaL r@kma")};
     QLabel** totals[] = {&lblLiters, &lblAmount, &lblAdvance, &lblNetAmount};
     for (int i = 0; i < 4; ++i) {
         place(label(Frame1, captions[i]), 240 + i * 1750, 6900, 1700);
@@ -224,13 +224,43 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     Command2 = button(Frame1, QStringLiteral("&baahor"));
     place(Command2, 9800, 7000, 1500, 450);
 
-    const QList<QWidget*> order = {cmbPaymentType, maskFromDate1, MaskToDate1, MaskBillDate1, txtFromAc, txtToAc,
-                                   cmdCalculate, MaskFromDate, MaskToDate, MaskBillDate, txtBillNo, txtMemberNo,
-                                   ComboMemberName, txtCowlitres, txtBufflitres, txtCowAmount, txtBuffAmount,
-                                   txtTotalMilkPurchaseAmount, txtUchal, txtCowDepositkapat, txtBuffDep0sitKapat, CmdNew,
-                                   cmdModify, CmdDelete, CmdCancel, cmdExit, txtTotalPayment, DataGridUchals, DataGrid1,
-                                   txtNetPayable, Command2, DataGridPayment, DataGridMembers, chkInstallment,
-                                   txtExtraRsPerLtr, txtExtraAmount, chkInstallment1};
+    const QList<QWidget*> order = {cmbPaymentType,
+                                   maskFromDate1,
+                                   MaskToDate1,
+                                   MaskBillDate1,
+                                   txtFromAc,
+                                   txtToAc,
+                                   cmdCalculate,
+                                   MaskFromDate,
+                                   MaskToDate,
+                                   MaskBillDate,
+                                   txtBillNo,
+                                   txtMemberNo,
+                                   ComboMemberName,
+                                   txtCowlitres,
+                                   txtBufflitres,
+                                   txtCowAmount,
+                                   txtBuffAmount,
+                                   txtTotalMilkPurchaseAmount,
+                                   txtUchal,
+                                   txtCowDepositkapat,
+                                   txtBuffDep0sitKapat,
+                                   CmdNew,
+                                   cmdModify,
+                                   CmdDelete,
+                                   CmdCancel,
+                                   cmdExit,
+                                   txtTotalPayment,
+                                   DataGridUchals,
+                                   DataGrid1,
+                                   txtNetPayable,
+                                   Command2,
+                                   DataGridPayment,
+                                   DataGridMembers,
+                                   chkInstallment,
+                                   txtExtraRsPerLtr,
+                                   txtExtraAmount,
+                                   chkInstallment1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order) {
@@ -260,26 +290,29 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     // Opening: the lists are empty, the grids bound, the option read, the one-member buttons closed.
     Database& db = runtime().gConnection;
     reports::clearAbsentMembers(db);
-    DataGridUchals->setQuery(db, QStringLiteral("SELECT AdvanceType, Amount FROM AdvanceTemp ORDER BY TranId, TranDate"));
+    DataGridUchals->setQuery(db,
+                             QStringLiteral("SELECT AdvanceType, Amount FROM AdvanceTemp ORDER BY TranId, TranDate"));
     DataGridUchals->setHeadings({QStringLiteral("]cala"), QStringLiteral("r@kma")});
     DataGridUchals->setHeadingFonts({true, true});
     DataGridUchals->setColumnWidthTwips(0, 1600);
     DataGridUchals->setColumnWidthTwips(1, 1400);
     DataGridUchals->setColumnMarathi(0, true);
     DataGridUchals->setColumnFormatter(1, [](const QVariant& v) { return money(v.toDouble()); });
-    DataGridPayment->setQuery(db, QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters, Amount, Kapat, NetAmount "
-                                                 "FROM MilkPayments WHERE CompanyId = 0 ORDER BY MemberNo DESC"));
+    DataGridPayment->setQuery(db,
+                              QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters, Amount, Kapat, NetAmount "
+                                             "FROM MilkPayments WHERE CompanyId = 0 ORDER BY MemberNo DESC"));
     FormatPaymentGrid();
-    DataGridMembers->setQuery(db, QStringLiteral("SELECT MemberNo, MemberName FROM ShortMemberList ORDER BY MemberNo DESC"));
+    DataGridMembers->setQuery(
+        db, QStringLiteral("SELECT MemberNo, MemberName FROM ShortMemberList ORDER BY MemberNo DESC"));
     DataGridMembers->setHeadings({QStringLiteral("maombar naM."), QStringLiteral("maombarcao naava")});
     DataGridMembers->setHeadingFonts({true, true});
     DataGridMembers->setColumnMarathi(1, true);
     chkInstallment->setChecked(pe::installmentByList(db, runtime().gCompanyId));
     cmbPaymentType->addItems({kOneMember, kSeveral});
     cmbPaymentType->setCurrentIndex(-1);
-    for (QWidget* w : {static_cast<QWidget*>(maskFromDate1), static_cast<QWidget*>(MaskToDate1),
-                       static_cast<QWidget*>(MaskBillDate1), static_cast<QWidget*>(txtFromAc),
-                       static_cast<QWidget*>(txtToAc)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(maskFromDate1), static_cast<QWidget*>(MaskToDate1),
+          static_cast<QWidget*>(MaskBillDate1), static_cast<QWidget*>(txtFromAc), static_cast<QWidget*>(txtToAc)})
         w->setEnabled(false);
     ClearControls();
     for (QPushButton* b : {CmdNew, cmdModify, CmdDelete, CmdCancel, cmdExit})
@@ -330,8 +363,9 @@ void frmNewMilkPayment::clearFigures()
     Database& db = runtime().gConnection;
     pe::clearAdvanceTemp(db);
     refreshUchalGrid();
-    DataGrid1->setQuery(db, QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
-                                           "MilkCollections WHERE CompanyId = 0"));
+    DataGrid1->setQuery(db,
+                        QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
+                                       "MilkCollections WHERE CompanyId = 0"));
     m_filling = true;
     for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtCowlitres, txtBufflitres, txtCowAmount,
                          txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat, txtBuffDep0sitKapat})
@@ -357,9 +391,9 @@ void frmNewMilkPayment::ClearControls()
     m_deleting = false;
     clearFigures();
     m_filling = true;
-    for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtBillNo, txtMemberNo, txtCowlitres, txtBufflitres,
-                         txtCowAmount, txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat,
-                         txtBuffDep0sitKapat}) {
+    for (QLineEdit* b :
+         {txtUchal, txtNetPayable, txtTotalPayment, txtBillNo, txtMemberNo, txtCowlitres, txtBufflitres, txtCowAmount,
+          txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat, txtBuffDep0sitKapat}) {
         b->clear();
         b->setEnabled(false);
     }
@@ -422,13 +456,15 @@ void frmNewMilkPayment::FillCollectionGrid()
 {
     const QDate from = pe::acceptedDate(MaskFromDate->legacyText()).value_or(QDate(1940, 1, 1));
     const QDate to = pe::acceptedDate(MaskToDate->legacyText()).value_or(QDate(1940, 1, 1));
-    DataGrid1->setQuery(runtime().gConnection,
-                        QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
-                                       "MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? AND "
-                                       "CollectionDate <= ? ORDER BY CollectionDate, CollectionTime"),
-                        {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
+    DataGrid1->setQuery(
+        runtime().gConnection,
+        QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
+                       "MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? AND "
+                       "CollectionDate <= ? ORDER BY CollectionDate, CollectionTime"),
+        {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("duQa"),
-                            QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"), QStringLiteral("r@kma")});
+                            QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"),
+                            QStringLiteral("r@kma")});
     DataGrid1->setHeadingFonts(QList<bool>(7, true));
     // Day, month and two-digit year apart by the byte C0, as the legacy layout draws it.
     DataGrid1->setColumnFormatter(0, [](const QVariant& v) {
@@ -893,11 +929,12 @@ void frmNewMilkPayment::runRange()
     ClearControls();
     CalRunTotals();
     Label43->setText(QStringLiteral("pomaonT kaZNyaacaI p`aosaosa saMplaI."));
-    DataGridPayment->setQuery(db,
-                              QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters, Amount, Kapat, NetAmount FROM "
-                                             "MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND "
-                                             "MemberNo <= ? ORDER BY MemberNo DESC"),
-                              {r.companyId, r.billDate, r.firstMember, r.lastMember});
+    DataGridPayment->setQuery(
+        db,
+        QStringLiteral("SELECT MemberNo, MemberName, Animal, Liters, Amount, Kapat, NetAmount FROM "
+                       "MilkPayments WHERE CompanyId = ? AND PaymentDate = ? AND MemberNo >= ? AND "
+                       "MemberNo <= ? ORDER BY MemberNo DESC"),
+        {r.companyId, r.billDate, r.firstMember, r.lastMember});
     FormatPaymentGrid();
     refreshMemberGrid();
     cmdCalculate->setEnabled(true);

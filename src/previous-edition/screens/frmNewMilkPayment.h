@@ -117,7 +117,7 @@ private:
     QString durationWord() const;
 
     previous::Payment m_payment;
-    bool m_ready = false; // the controls are all made
+    bool m_ready = false;           // the controls are all made
     bool m_previousEdition = false; // KovrelVer2's form
     bool m_deleting = false;
     bool m_filling = false; // the program is writing the figures: no recalculation in between

@@ -102,7 +102,8 @@ void DatedChartForm::build(const QList<EntryColumn>& extra, QWidget* fatStep, co
 
     QList<EntryColumn> columns{{lblFat, txtFat, fatStep}};
     columns += extra;
-    columns += {{lblBuff, txtBuffRate, txtBuffIncrement}, {lblCow, txtCowRate, txtCowIncrement}, {nullptr, cmdGo, nullptr}};
+    columns +=
+        {{lblBuff, txtBuffRate, txtBuffIncrement}, {lblCow, txtCowRate, txtCowIncrement}, {nullptr, cmdGo, nullptr}};
     auto* entry = new QGridLayout;
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].label)
@@ -394,11 +395,11 @@ void DatedChartForm::ShowBoxesByAnimal()
     if (m_wholeChart)
         return;
     const bool cow = isCow();
-    for (QWidget* w : {static_cast<QWidget*>(lblCow), static_cast<QWidget*>(txtCowRate),
-                       static_cast<QWidget*>(txtCowIncrement)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblCow), static_cast<QWidget*>(txtCowRate), static_cast<QWidget*>(txtCowIncrement)})
         w->setVisible(cow);
-    for (QWidget* w : {static_cast<QWidget*>(lblBuff), static_cast<QWidget*>(txtBuffRate),
-                       static_cast<QWidget*>(txtBuffIncrement)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblBuff), static_cast<QWidget*>(txtBuffRate), static_cast<QWidget*>(txtBuffIncrement)})
         w->setVisible(!cow);
 }
 
@@ -461,9 +462,10 @@ void DatedChartForm::ShowFatRowRates(const QString& fatText)
         }
         return;
     }
-    const auto row = db().record(
-        QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1").arg(m_kind.work),
-        {centre(), fat});
+    const auto row =
+        db().record(QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1")
+                        .arg(m_kind.work),
+                    {centre(), fat});
     if (!row)
         return;
     txtCowRate->setEnabled(true);
@@ -495,9 +497,10 @@ void DatedChartForm::txtFat_LostFocus()
     }
     if (!numbers::isNumeric(txtFat->text()))
         return;
-    const auto row = db().record(
-        QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1").arg(m_kind.work),
-        {centre(), numbers::val(txtFat->text())});
+    const auto row =
+        db().record(QStringLiteral("SELECT CowRate, BuffRate FROM %1 WHERE City = ? AND Fat = ? ORDER BY rowid LIMIT 1")
+                        .arg(m_kind.work),
+                    {centre(), numbers::val(txtFat->text())});
     if (!row)
         return;
     txtCowRate->setText(numbers::plainText(row->value(0).toDouble()));

@@ -84,7 +84,6 @@ protected:
     // extra: the screen's own entry columns, after the fat; focusOrder: the order of Enter and Tab.
     void build(const QList<EntryColumn>& extra, QWidget* fatStep, const QList<QWidget*>& focusOrder);
 
-
     QString centre() const;
     QString animal() const;
     bool isCow() const;

@@ -91,9 +91,9 @@ FrmFlexGrid::FrmFlexGrid(QWidget* parent) : Form(parent)
     l->addWidget(frame);
     l->addWidget(MSFlexGrid1);
 
-    const QList<QWidget*> order = {MaskEdBox1, cmbAnimalType, CmbCenter, txtFatRange, txtFatTo, txtBaseRate1,
-                                   txtIncreamnetFat, txtSNFRange, txtToSNF, txtInceramentSNF, cmdOk, vkCommand1,
-                                   MSFlexGrid1};
+    const QList<QWidget*> order = {MaskEdBox1,   cmbAnimalType,    CmbCenter,   txtFatRange, txtFatTo,
+                                   txtBaseRate1, txtIncreamnetFat, txtSNFRange, txtToSNF,    txtInceramentSNF,
+                                   cmdOk,        vkCommand1,       MSFlexGrid1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order) {
@@ -136,8 +136,13 @@ void FrmFlexGrid::ShowBaseRatePoint()
 
 FrmFlexGrid::Built FrmFlexGrid::boxes() const
 {
-    return {MaskEdBox1->legacyText().trimmed(), cmbAnimalType->currentText(), CmbCenter->currentText().trimmed(),
-            txtFatRange->text(), txtFatTo->text(), txtSNFRange->text(), txtToSNF->text()};
+    return {MaskEdBox1->legacyText().trimmed(),
+            cmbAnimalType->currentText(),
+            CmbCenter->currentText().trimmed(),
+            txtFatRange->text(),
+            txtFatTo->text(),
+            txtSNFRange->text(),
+            txtToSNF->text()};
 }
 
 rates::GridRanges FrmFlexGrid::ranges() const
@@ -166,8 +171,8 @@ void FrmFlexGrid::showGrid(const rates::TextGrid& g)
 
 void FrmFlexGrid::cmdOk_Click()
 {
-    const QList<QWidget*> required = {CmbCenter,    cmbAnimalType, txtFatRange,      txtFatTo,        txtSNFRange,
-                                      txtToSNF,     txtBaseRate1,  txtInceramentSNF, txtIncreamnetFat};
+    const QList<QWidget*> required = {CmbCenter, cmbAnimalType, txtFatRange,      txtFatTo,        txtSNFRange,
+                                      txtToSNF,  txtBaseRate1,  txtInceramentSNF, txtIncreamnetFat};
     for (QWidget* w : required)
         if (controlText(w).isEmpty()) {
             w->setFocus();
@@ -197,7 +202,8 @@ void FrmFlexGrid::cmdOk_Click()
 
 void FrmFlexGrid::BuildRateGrid()
 {
-    const rates::TextGrid g = rates::buildRateGrid(ranges(), val(txtBaseRate1), val(txtIncreamnetFat), val(txtInceramentSNF));
+    const rates::TextGrid g =
+        rates::buildRateGrid(ranges(), val(txtBaseRate1), val(txtIncreamnetFat), val(txtInceramentSNF));
     MSFlexGrid1->setShape(g.rows, g.cols);
     showGrid(g);
     m_built = boxes();
@@ -279,7 +285,8 @@ bool FrmFlexGrid::Form_KeyDown(QKeyEvent* e)
 void FrmFlexGrid::leaving(QWidget* w)
 {
     if (w == txtFatTo && val(txtFatTo) < val(txtFatRange)) {
-        for (QLineEdit* e : {txtFatRange, txtFatTo, txtInceramentSNF, txtIncreamnetFat, txtBaseRate1, txtSNFRange, txtToSNF})
+        for (QLineEdit* e :
+             {txtFatRange, txtFatTo, txtInceramentSNF, txtIncreamnetFat, txtBaseRate1, txtSNFRange, txtToSNF})
             e->clear();
         txtFatRange->setFocus();
     } else if (w == txtToSNF && val(txtToSNF) < val(txtSNFRange)) {

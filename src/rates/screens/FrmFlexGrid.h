@@ -14,8 +14,7 @@ namespace kovrel {
 
 // The grid chart generator: lays out a centre's chart of one animal and date from a base rate and steps, lets the
 // operator change single cells or a step from a fat or SNF onward, and stores every cell.
-class FrmFlexGrid : public Form
-{
+class FrmFlexGrid : public Form {
     Q_OBJECT
 public:
     explicit FrmFlexGrid(QWidget* parent = nullptr);

@@ -19,9 +19,9 @@ frmFatSNFRates::frmFatSNFRates(QWidget* parent) : DatedChartForm(datedcharts::fa
     // The fat step is shown but never taken: the fat stays until it is changed.
     txtFatPlus->setEnabled(false);
     build({{Label8, txtSnf, txtSnfPlus}}, txtFatPlus,
-          {ComboAnimal, ComboCity, cmdAdd, maskOldDate, MaskDate, txtFat, txtSnf, txtBuffRate, txtCowRate, cmdGo,
-           txtBuffIncrement, txtCowIncrement, txtBasicBuffRate, cmdFatdar, txtBasicCowRate, Command1, cmdCancel,
-           DataGridBuffRates, cmdExit, txtSnfPlus, txtFatPlus});
+          {ComboAnimal,     ComboCity,  cmdAdd,    maskOldDate,       MaskDate,        txtFat,           txtSnf,
+           txtBuffRate,     txtCowRate, cmdGo,     txtBuffIncrement,  txtCowIncrement, txtBasicBuffRate, cmdFatdar,
+           txtBasicCowRate, Command1,   cmdCancel, DataGridBuffRates, cmdExit,         txtSnfPlus,       txtFatPlus});
 }
 
 void frmFatSNFRates::showWholeChart()

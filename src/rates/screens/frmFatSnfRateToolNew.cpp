@@ -167,10 +167,29 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
     last->addWidget(CmdExit);
     g->addLayout(last, row++, 0, 1, 6);
 
-    const QList<QWidget*> order = {chkSingleEntry, ComboRateGrp, Combo1, Combo2, maskDate, txtFat1, txtFat2,
-                                   txtBaseRate, txtFatPlusMinus, Command1, txtRunningBaseRate, txtSNF1, txtSNF2,
-                                   txtSNFPlusMinus, txtRunningBaseRateFat, cmdGo, vkCommand1, CmdReport, cmdOk,
-                                   ComboRateGrpCopy, cmdCopyRate, CmdDel, CmdExit};
+    const QList<QWidget*> order = {chkSingleEntry,
+                                   ComboRateGrp,
+                                   Combo1,
+                                   Combo2,
+                                   maskDate,
+                                   txtFat1,
+                                   txtFat2,
+                                   txtBaseRate,
+                                   txtFatPlusMinus,
+                                   Command1,
+                                   txtRunningBaseRate,
+                                   txtSNF1,
+                                   txtSNF2,
+                                   txtSNFPlusMinus,
+                                   txtRunningBaseRateFat,
+                                   cmdGo,
+                                   vkCommand1,
+                                   CmdReport,
+                                   cmdOk,
+                                   ComboRateGrpCopy,
+                                   cmdCopyRate,
+                                   CmdDel,
+                                   CmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order) {
@@ -216,8 +235,13 @@ frmFatSnfRateToolNew::frmFatSnfRateToolNew(QWidget* parent) : Form(parent)
 
 QList<QWidget*> frmFatSnfRateToolNew::snfControls() const
 {
-    return {txtSNF1, txtSNF2, txtSNFPlusMinus, lblSNFPlusMinus, findChild<QLabel*>(QStringLiteral("snfLabel")),
-            findChild<QLabel*>(QStringLiteral("snfTo")), findChild<QLabel*>(QStringLiteral("snfStep"))};
+    return {txtSNF1,
+            txtSNF2,
+            txtSNFPlusMinus,
+            lblSNFPlusMinus,
+            findChild<QLabel*>(QStringLiteral("snfLabel")),
+            findChild<QLabel*>(QStringLiteral("snfTo")),
+            findChild<QLabel*>(QStringLiteral("snfStep"))};
 }
 
 bool frmFatSnfRateToolNew::checkAnimal()
@@ -239,8 +263,9 @@ void frmFatSnfRateToolNew::GenerateRateChart()
     }
     if (ComboRateGrp->currentText().isEmpty()) {
         // The box may be closed (one centre outside edition "PS") and empty: say what it lacks.
-        MessageText why = MessageText().plain(QStringLiteral("The chart needs its centre in the box \"")).legacy(
-            QStringLiteral("saoMTr"));
+        MessageText why = MessageText()
+                              .plain(QStringLiteral("The chart needs its centre in the box \""))
+                              .legacy(QStringLiteral("saoMTr"));
         if (ComboRateGrp->isEnabled())
             why.plain(QStringLiteral("\"."));
         else
@@ -328,10 +353,12 @@ void frmFatSnfRateToolNew::CopyRateChart()
     }
     if (rates::ChartVersionExists(db, table, date, target)) {
         // The date in the system font: in the display font "/" is the rakar.
-        if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(
-                                     QStringLiteral(" yaa tarKocao '") + source +
-                                     QStringLiteral("' yaa saoMTrcao dr Aahot \u201a navaIna dr na@kI Barayacao ka \u00c6")),
-                                 this))
+        if (!MessageService::ask(
+                MessageText()
+                    .plain(maskDate->legacyText())
+                    .legacy(QStringLiteral(" yaa tarKocao '") + source +
+                            QStringLiteral("' yaa saoMTrcao dr Aahot \u201a navaIna dr na@kI Barayacao ka \u00c6")),
+                this))
             return;
     }
     rates::replaceChartVersion(db, table, date, source, target);
@@ -394,22 +421,25 @@ void frmFatSnfRateToolNew::ApplyRateChart()
         maskDate->setFocus();
         return;
     }
-    if (!MessageService::ask(MessageText().plain(maskDate->legacyText()).legacy(
-                                 QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6")),
-                             this))
+    if (!MessageService::ask(
+            MessageText()
+                .plain(maskDate->legacyText())
+                .legacy(QStringLiteral(" yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6")),
+            this))
         return;
-    const rates::ApplyResult r = collection::applyRateChart(runtime().gConnection, runtime().gCompanyId, animal, group, date,
-                                                       [this](int n) {
-                                                           if (n % 500 == 0)
-                                                               lblCounting->setText(QStringLiteral("Updating ... %1").arg(n));
-                                                       });
+    const rates::ApplyResult r =
+        collection::applyRateChart(runtime().gConnection, runtime().gCompanyId, animal, group, date, [this](int n) {
+            if (n % 500 == 0)
+                lblCounting->setText(QStringLiteral("Updating ... %1").arg(n));
+        });
     switch (r.outcome) {
     case rates::ApplyResult::Outcome::PaidPeriod:
         MessageService::inform(rates::kPaidPeriodMessage, this);
         return;
     case rates::ApplyResult::Outcome::SnfWithoutFat:
-        MessageService::plain(QStringLiteral("The pouring of %1 has an SNF but no fat. No rate was changed.").arg(r.pouring),
-                              QStringLiteral("Rates"), this);
+        MessageService::plain(
+            QStringLiteral("The pouring of %1 has an SNF but no fat. No rate was changed.").arg(r.pouring),
+            QStringLiteral("Rates"), this);
         return;
     case rates::ApplyResult::Outcome::Done:
         break;
@@ -439,9 +469,10 @@ void frmFatSnfRateToolNew::ImportRateChart()
     if (!checkAnimal())
         return;
     mChartTable = rates::chartTableFor(Combo1->currentText());
-    const QString path = fileChooser() ? fileChooser()(this)
-                                       : QFileDialog::getOpenFileName(this, QStringLiteral("Open Excel File"), QString(),
-                                                                      QStringLiteral("Excel files (*.xls *.xlsx)"));
+    const QString path = fileChooser()
+                             ? fileChooser()(this)
+                             : QFileDialog::getOpenFileName(this, QStringLiteral("Open Excel File"), QString(),
+                                                            QStringLiteral("Excel files (*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     const rates::ImportResult r =
@@ -499,7 +530,7 @@ void frmFatSnfRateToolNew::leaving(QWidget* w)
         if (!numbers::isNumeric(txtSNF2->text()))
             txtSNF2->setText(plain(numbers::val(txtSNF1->text()) + 0.1));
         lblSNFPlusMinus->setText(numbers::val(txtSNF2->text()) > numbers::val(txtSNF1->text()) ? QStringLiteral("+")
-                                                                                             : QStringLiteral("-"));
+                                                                                               : QStringLiteral("-"));
     } else if (w == txtSNF1 || w == txtFatPlusMinus || w == txtSNFPlusMinus || w == txtRunningBaseRate ||
                w == txtRunningBaseRateFat) {
         zeroUnlessNumeric(static_cast<QLineEdit*>(w));

@@ -14,8 +14,7 @@ namespace kovrel {
 
 // The purchase chart generator: generates a centre's chart of one animal and date from a starting rate and steps,
 // lists the centre's chart dates, copies, deletes, prints and imports charts, and applies a chart to the pourings.
-class frmFatSnfRateToolNew : public Form
-{
+class frmFatSnfRateToolNew : public Form {
     Q_OBJECT
 public:
     explicit frmFatSnfRateToolNew(QWidget* parent = nullptr);

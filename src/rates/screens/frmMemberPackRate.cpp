@@ -56,7 +56,8 @@ frmMemberPackRate::frmMemberPackRate(QWidget* parent) : ChartForm(parent)
     auto* line = new QGridLayout;
     line->addWidget(marathiLabel(QStringLiteral("maoMbar naM.")), 1, 0);
     line->addWidget(txtMemNo, 2, 0);
-    const QStringList kinds{QStringLiteral("gaaya dr $."), QStringLiteral("mhOsa dr $."), QStringLiteral("Taona dr $.")};
+    const QStringList kinds{QStringLiteral("gaaya dr $."), QStringLiteral("mhOsa dr $."),
+                            QStringLiteral("Taona dr $.")};
     const QStringList sizes{QStringLiteral("1000 ml"), QStringLiteral("500 ml"), QStringLiteral("250 ml"),
                             QStringLiteral("200 ml")};
     const auto boxes = rateBoxes();
@@ -105,8 +106,8 @@ frmMemberPackRate::frmMemberPackRate(QWidget* parent) : ChartForm(parent)
 
 std::array<QLineEdit*, 12> frmMemberPackRate::rateBoxes() const
 {
-    return {txtC1000ml, txtC500ml, txtC250ml, txtC200ml, txtB1000ml, txtB500ml,
-            txtB250ml,  txtB200ml, txtT1000ml, txtT500ml, txtT250ml, txtT200ml};
+    return {txtC1000ml, txtC500ml, txtC250ml,  txtC200ml, txtB1000ml, txtB500ml,
+            txtB250ml,  txtB200ml, txtT1000ml, txtT500ml, txtT250ml,  txtT200ml};
 }
 
 void frmMemberPackRate::txtMemNo_LostFocus()

@@ -24,9 +24,9 @@ void frmNewFatRates::showWholeChart()
                                     QStringLiteral("SELECT Fat, BuffRate, CowRate FROM FatRates ORDER BY Fat"));
         return;
     }
-    DataGridBuffRates->setQuery(runtime().gConnection,
-                                QStringLiteral("SELECT Fat, BuffRate, CowRate FROM FatRates WHERE City = ? ORDER BY Fat"),
-                                {centre()});
+    DataGridBuffRates->setQuery(
+        runtime().gConnection,
+        QStringLiteral("SELECT Fat, BuffRate, CowRate FROM FatRates WHERE City = ? ORDER BY Fat"), {centre()});
 }
 
 void frmNewFatRates::showEntryView()
@@ -90,9 +90,8 @@ void frmNewFatRates::storeEntry()
         return;
     }
     const bool cow = isCow();
-    if (!guarded([&] {
-            datedcharts::saveFatRow(runtime().gConnection, centre(), animal(), fat, cow ? cowRate : buffRate);
-        }))
+    if (!guarded(
+            [&] { datedcharts::saveFatRow(runtime().gConnection, centre(), animal(), fat, cow ? cowRate : buffRate); }))
         return;
     showEntryView();
     // The next row: a tenth more fat, each rate raised by its step.

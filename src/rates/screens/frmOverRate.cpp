@@ -102,10 +102,24 @@ frmOverRate::frmOverRate(QWidget* parent) : ChartForm(parent)
     main->addLayout(g);
     main->addLayout(buttons);
 
-    const QList<QWidget*> order{maskDate,        Combo1,          ComboRateGrp,       txtBaseRate, txtFat1,
-                                txtFat2,         txtFatPlusMinus, txtSNF1,            txtSNF2,     txtSNFPlusMinus,
-                                txtRunningBaseRate, txtRunningBaseRateFat, cmdGo,     cmdOk,       CmdDel,
-                                CmdReport,       Command1,        CmdExit};
+    const QList<QWidget*> order{maskDate,
+                                Combo1,
+                                ComboRateGrp,
+                                txtBaseRate,
+                                txtFat1,
+                                txtFat2,
+                                txtFatPlusMinus,
+                                txtSNF1,
+                                txtSNF2,
+                                txtSNFPlusMinus,
+                                txtRunningBaseRate,
+                                txtRunningBaseRateFat,
+                                cmdGo,
+                                cmdOk,
+                                CmdDel,
+                                CmdReport,
+                                Command1,
+                                CmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order) {
@@ -181,7 +195,7 @@ void frmOverRate::toBox_LostFocus(QLineEdit* from, QLineEdit* to, QLabel* direct
     if (!numbers::isNumeric(to->text()))
         to->setText(numbers::plainText(numbers::val(from->text()) + 0.1));
     direction->setText(numbers::val(to->text()) > numbers::val(from->text()) ? QStringLiteral("+")
-                                                                               : QStringLiteral("-"));
+                                                                             : QStringLiteral("-"));
 }
 
 void frmOverRate::cmdGo_Click()

@@ -95,8 +95,8 @@ frmOverRateAsFat::frmOverRateAsFat(QWidget* parent) : Form(parent)
     g->addWidget(txtBuffIncrement, 5, 3);
     g->addWidget(cmdExit, 6, 4);
 
-    const QList<QWidget*> order = {txtMemNo, txtFat, txtCowRate, txtBuffRate, cmdGo, txtCowIncrement, txtBuffIncrement,
-                                   DataGridBuffRates, cmdExit};
+    const QList<QWidget*> order = {txtMemNo,        txtFat,           txtCowRate,        txtBuffRate, cmdGo,
+                                   txtCowIncrement, txtBuffIncrement, DataGridBuffRates, cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : order)
@@ -119,10 +119,11 @@ QList<QLineEdit*> frmOverRateAsFat::boxes() const
 
 void frmOverRateAsFat::refreshGrid()
 {
-    DataGridBuffRates->setQuery(runtime().gConnection,
-                                QStringLiteral("SELECT MemberNo, Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? "
-                                               "ORDER BY Fat"),
-                                {memberNo(txtMemNo)});
+    DataGridBuffRates->setQuery(
+        runtime().gConnection,
+        QStringLiteral("SELECT MemberNo, Fat, CowRate, BuffRate FROM OverRates WHERE MemberNo = ? "
+                       "ORDER BY Fat"),
+        {memberNo(txtMemNo)});
     DataGridBuffRates->setColumnWidthTwips(0, 1500);
     DataGridBuffRates->setColumnWidthTwips(1, 1500);
 }
@@ -194,8 +195,8 @@ void frmOverRateAsFat::leaving(QWidget* w)
             txtMemNo->setFocus();
             return;
         }
-        const auto m =
-            members::findMember(db, members::By::Number(memberNo(txtMemNo)), members::Company::Any(), members::Order::RowId);
+        const auto m = members::findMember(db, members::By::Number(memberNo(txtMemNo)), members::Company::Any(),
+                                           members::Order::RowId);
         if (m) {
             lblName->setText(m->name);
         } else if (val(txtMemNo) != 0) {

@@ -11,8 +11,7 @@ namespace kovrel {
 
 // A member's over-rates by fat: a fat and two rates are saved, then the fat steps by 0.1 and each rate by its
 // increment, so a run of saves fills a stretch of fats.
-class frmOverRateAsFat : public Form
-{
+class frmOverRateAsFat : public Form {
     Q_OBJECT
 public:
     explicit frmOverRateAsFat(QWidget* parent = nullptr);

@@ -66,8 +66,9 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     maskDate = new MaskedEdit;
     DataGrid1 = new BoundGrid;
     // The frame's title is Marathi; what holds numbers, dates and English keeps a Latin font.
-    for (QWidget* w : {static_cast<QWidget*>(cmdGo), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdOk),
-                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(maskDate), static_cast<QWidget*>(DataGrid1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdGo), static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdOk),
+          static_cast<QWidget*>(Label7), static_cast<QWidget*>(maskDate), static_cast<QWidget*>(DataGrid1)})
         useLatinFont(w, 11);
     useMarathiFont(DataGrid1->horizontalHeader());
 
@@ -114,9 +115,9 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     main->addWidget(vkFrame1);
     resize(twips(9000), twips(7800));
 
-    const QList<QWidget*> order{cmbAnimal, txtFat,    txtSnf,     txtCowRate,     txtBuffRate,     cmdGo,
-                                Command4,  Command3,  txtFatPlus, txtSnfPlus,     txtCowRatePlus,  txtBuffRatePlus,
-                                Command2,  Command1,  cmdOk,      maskDate,       DataGrid1};
+    const QList<QWidget*> order{cmbAnimal, txtFat,   txtSnf,     txtCowRate, txtBuffRate,    cmdGo,
+                                Command4,  Command3, txtFatPlus, txtSnfPlus, txtCowRatePlus, txtBuffRatePlus,
+                                Command2,  Command1, cmdOk,      maskDate,   DataGrid1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QLineEdit* b : {txtFat, txtSnf, txtCowRate, txtBuffRate}) {
@@ -138,8 +139,8 @@ frmSanghDarPatrak::frmSanghDarPatrak(QWidget* parent) : ChartForm(parent)
     cmbAnimal->addItems({datedcharts::Cow, datedcharts::Buffalo});
     cmbAnimal->setCurrentIndex(-1);
     DataGrid1->setQuery(db(), QStringLiteral("SELECT Fat, Snf, CowRate, BuffRate FROM FatSnfRates ORDER BY Fat, Snf"));
-    DataGrid1->setHeadings({QStringLiteral("f^T"), QStringLiteral("esa ena ef"), QStringLiteral("gaaya dr"),
-                            QStringLiteral("mhOsa dr")});
+    DataGrid1->setHeadings(
+        {QStringLiteral("f^T"), QStringLiteral("esa ena ef"), QStringLiteral("gaaya dr"), QStringLiteral("mhOsa dr")});
     for (QWidget* w : {static_cast<QWidget*>(txtSnf), static_cast<QWidget*>(txtCowRate),
                        static_cast<QWidget*>(txtBuffRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(false);
@@ -160,8 +161,8 @@ void frmSanghDarPatrak::ShowChart(bool fromCombo)
 {
     const bool isCow = cow();
     if (fromCombo) {
-        for (QWidget* w : {static_cast<QWidget*>(lblCow), static_cast<QWidget*>(txtCowRate),
-                           static_cast<QWidget*>(txtCowRatePlus)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblCow), static_cast<QWidget*>(txtCowRate), static_cast<QWidget*>(txtCowRatePlus)})
             w->setVisible(isCow);
         for (QWidget* w : {static_cast<QWidget*>(lblBuff), static_cast<QWidget*>(txtBuffRate),
                            static_cast<QWidget*>(txtBuffRatePlus)})
@@ -169,7 +170,8 @@ void frmSanghDarPatrak::ShowChart(bool fromCombo)
     }
     guarded([&] { unionchart::dropFat99(db()); });
     const QString rate = isCow ? QStringLiteral("CowRate") : QStringLiteral("BuffRate");
-    DataGrid1->setQuery(db(), QStringLiteral("SELECT Fat, Snf, %1 FROM FatSnfRates WHERE %1 > 0 ORDER BY Fat, Snf").arg(rate));
+    DataGrid1->setQuery(
+        db(), QStringLiteral("SELECT Fat, Snf, %1 FROM FatSnfRates WHERE %1 > 0 ORDER BY Fat, Snf").arg(rate));
     DataGrid1->setHeadings({QStringLiteral("f^T"), QStringLiteral("esa ena ef"),
                             isCow ? QStringLiteral("gaaya dr") : QStringLiteral("mhOsa dr")});
 }
@@ -215,7 +217,8 @@ void frmSanghDarPatrak::txtSnf_LostFocus()
     // With steps the rate keeps the stepped value, so that a series of cells is keyed quickly.
     if (numbers::val(txtFatPlus->text()) == 0 && numbers::val(txtSnfPlus->text()) == 0) {
         const auto row = db().record(
-            QStringLiteral("SELECT CowRate, BuffRate FROM FatSnfRates WHERE Fat = ? AND Snf = ? ORDER BY rowid LIMIT 1"),
+            QStringLiteral(
+                "SELECT CowRate, BuffRate FROM FatSnfRates WHERE Fat = ? AND Snf = ? ORDER BY rowid LIMIT 1"),
             {numbers::val(txtFat->text()), snf});
         rateBox->setText(row ? numbers::plainText(row->value(cow() ? 0 : 1).toDouble()) : QStringLiteral("0"));
         rateBox->selectAll();

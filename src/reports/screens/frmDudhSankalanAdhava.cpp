@@ -29,16 +29,17 @@ namespace {
 const QString kTitle = QStringLiteral("dUQa saMklana AaZavaa 1");
 constexpr long kNormal = 13221807;
 
-const QStringList kSummaryHeadings = {
-    QStringLiteral("maoMbar naM."), QStringLiteral("maoMbarcao naava"), QStringLiteral("gaaya ila."),
-    QStringLiteral("mhOsa ila."),   QStringLiteral("ekUNa ila."),       QStringLiteral("gaaya r@kma "),
-    QStringLiteral("mhOsa r@kma "), QStringLiteral("ekUNa r@kma "),     QStringLiteral("zova r@kma"),
-    QStringLiteral("saMklana"),     QStringLiteral("r@kma")};
+const QStringList kSummaryHeadings = {QStringLiteral("maoMbar naM."), QStringLiteral("maoMbarcao naava"),
+                                      QStringLiteral("gaaya ila."),   QStringLiteral("mhOsa ila."),
+                                      QStringLiteral("ekUNa ila."),   QStringLiteral("gaaya r@kma "),
+                                      QStringLiteral("mhOsa r@kma "), QStringLiteral("ekUNa r@kma "),
+                                      QStringLiteral("zova r@kma"),   QStringLiteral("saMklana"),
+                                      QStringLiteral("r@kma")};
 const QList<int> kSummaryWidths = {900, 2400, 1000, 1000, 1000, 1200, 1200, 1200, 1000, 1000, 1200};
 const QList<bool> kSummaryRight = {true, false, true, true, true, true, true, true, true, true, true};
-const QStringList kPouringHeadings = {QStringLiteral("id."),   QStringLiteral("vaoL"), QStringLiteral("saM.\u00CB."),
-                                      QStringLiteral("ila."),  QStringLiteral("f^T"),  QStringLiteral("CLR"),
-                                      QStringLiteral("SNF"),   QStringLiteral("dr $."), QStringLiteral("r@kma $.")};
+const QStringList kPouringHeadings = {QStringLiteral("id."),  QStringLiteral("vaoL"),  QStringLiteral("saM.\u00CB."),
+                                      QStringLiteral("ila."), QStringLiteral("f^T"),   QStringLiteral("CLR"),
+                                      QStringLiteral("SNF"),  QStringLiteral("dr $."), QStringLiteral("r@kma $.")};
 const QList<int> kPouringWidths = {1100, 1000, 600, 700, 600, 600, 600, 700, 900};
 const QList<bool> kPouringRight = {false, false, true, true, true, true, true, true, true};
 
@@ -184,8 +185,8 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     framePersonalDetails->hide();
     resize(twips(15000), twips(8600));
 
-    const QList<QWidget*> order = {maskFromDate, maskToDate, txtMNoFrom, txtMNoTo, txtTime, vkCommand1,
-                                   vkCommand3, LstTotalCollection};
+    const QList<QWidget*> order = {maskFromDate, maskToDate, txtMNoFrom, txtMNoTo,
+                                   txtTime,      vkCommand1, vkCommand3, LstTotalCollection};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : {static_cast<QWidget*>(maskFromDate), static_cast<QWidget*>(maskToDate),
@@ -206,8 +207,8 @@ void frmDudhSankalanAdhava::setEntryOpenCheck(std::function<bool()> check)
 
 QList<QLabel*> frmDudhSankalanAdhava::totalsLabels() const
 {
-    return {lblTCowLtr, lblTBuffLtr, lblTotalLtrs, lblTCowAmt, lblTBuffAmt,
-            lblTotalAmt, lblTThev,   lblTSankalan, lblTotalNet};
+    return {lblTCowLtr,  lblTBuffLtr, lblTotalLtrs, lblTCowAmt, lblTBuffAmt,
+            lblTotalAmt, lblTThev,    lblTSankalan, lblTotalNet};
 }
 
 QDate frmDudhSankalanAdhava::fromDate() const
@@ -265,8 +266,8 @@ void frmDudhSankalanAdhava::vkCommand1_Click()
                    kSummaryRight);
     }
     const ReviewLine& s = r.totals;
-    const double sums[] = {s.cowLtr, s.buffLtr, s.totalLtr, s.cowAmt, s.buffAmt,
-                           s.totalAmt, s.thev, s.sankalan, s.netAmt};
+    const double sums[] = {s.cowLtr,   s.buffLtr, s.totalLtr, s.cowAmt, s.buffAmt,
+                           s.totalAmt, s.thev,    s.sankalan, s.netAmt};
     const QList<QLabel*> labels = totalsLabels();
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(plain(sums[i]));

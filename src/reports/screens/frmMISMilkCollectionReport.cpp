@@ -22,13 +22,9 @@ using namespace reports;
 
 namespace {
 
-const char* const kBoxes[7] = {"MIS - 1 Kg/Ltr",
-                               "MIS - 2 Kg/Ltr",
-                               "MIS - 3 Payment Summary ",
-                               "MIS - 4 Grand Payment Summary",
-                               "MIS - 5 Quality",
-                               "MIS - 6 Quality",
-                               "MIS - 7 Quality"};
+const char* const kBoxes[7] = {
+    "MIS - 1 Kg/Ltr",  "MIS - 2 Kg/Ltr",  "MIS - 3 Payment Summary ", "MIS - 4 Grand Payment Summary",
+    "MIS - 5 Quality", "MIS - 6 Quality", "MIS - 7 Quality"};
 const char* const kTitles[7] = {"dUQa saMklana Ahvaala \xC2\xB9 tarKonausaar",
                                 "dUQa saMklana Ahvaala \xC2\xB9 $Tnausaar",
                                 "dUQa baIla samarI \xC2\xB9 ivaBaagaanausaar",

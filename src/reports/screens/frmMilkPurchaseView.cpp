@@ -24,13 +24,20 @@ namespace n = numbers;
 
 namespace {
 
-const QStringList kHeadings = {QStringLiteral("Center"),        QStringLiteral("saoMTr"),
-                               QStringLiteral("idnaaMk"),       QStringLiteral("vaoL"),
-                               QStringLiteral("ekuNa ilaTsa-"), QStringLiteral("f^T"),
-                               QStringLiteral("esaenaef"),      QStringLiteral("ekuNa"),
-                               QStringLiteral("dr"),            QStringLiteral("AaovhrroT"),
-                               QStringLiteral("GrossAmt"),      QStringLiteral("GrossRate"),
-                               QStringLiteral("raojacaa Kca-"), QStringLiteral("inavvaL KrodI r$kma"),
+const QStringList kHeadings = {QStringLiteral("Center"),
+                               QStringLiteral("saoMTr"),
+                               QStringLiteral("idnaaMk"),
+                               QStringLiteral("vaoL"),
+                               QStringLiteral("ekuNa ilaTsa-"),
+                               QStringLiteral("f^T"),
+                               QStringLiteral("esaenaef"),
+                               QStringLiteral("ekuNa"),
+                               QStringLiteral("dr"),
+                               QStringLiteral("AaovhrroT"),
+                               QStringLiteral("GrossAmt"),
+                               QStringLiteral("GrossRate"),
+                               QStringLiteral("raojacaa Kca-"),
+                               QStringLiteral("inavvaL KrodI r$kma"),
                                QStringLiteral("inavvaL dr")};
 const QList<int> kWidths = {0, 1400, 1200, 1000, 1200, 700, 800, 1200, 800, 1100, 1200, 900, 1100, 1500, 1000};
 const QList<int> kEnglish = {0, 10, 11};
@@ -83,8 +90,8 @@ frmMilkPurchaseView::frmMilkPurchaseView(QWidget* parent) : ReportScreen(parent)
     top->addWidget(CmbAnimal);
     top->addStretch();
     auto* views = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(ChkSimple), static_cast<QWidget*>(ChkGroup),
-                       static_cast<QWidget*>(ChkAll), static_cast<QWidget*>(Label9), static_cast<QWidget*>(Command1)})
+    for (QWidget* w : {static_cast<QWidget*>(ChkSimple), static_cast<QWidget*>(ChkGroup), static_cast<QWidget*>(ChkAll),
+                       static_cast<QWidget*>(Label9), static_cast<QWidget*>(Command1)})
         views->addWidget(w);
     views->addStretch();
     auto* lists = new QStackedLayout;
@@ -98,8 +105,8 @@ frmMilkPurchaseView::frmMilkPurchaseView(QWidget* parent) : ReportScreen(parent)
     main->addLayout(lists, 1);
     resize(twips(16000), twips(8000));
 
-    const QList<QWidget*> order = {MBFromDate, MBToDate, CmbAnimal, ChkSimple, ChkGroup, ChkAll,
-                                   Command1,   LstAudit, LstTotalCollection};
+    const QList<QWidget*> order = {MBFromDate, MBToDate, CmbAnimal, ChkSimple,         ChkGroup,
+                                   ChkAll,     Command1, LstAudit,  LstTotalCollection};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     setFocusColours(MBFromDate, vbColour(16777215), vbColour(kFocusColour));
@@ -262,8 +269,8 @@ bool frmMilkPurchaseView::keyIn(QWidget* c, QKeyEvent* e)
         return false;
     if (c == LstTotalCollection && k != Qt::Key_Escape) {
         // Moving through the list stays a move; any character (Enter too) opens the centre.
-        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown ||
-            k == Qt::Key_Home || k == Qt::Key_End)
+        if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home ||
+            k == Qt::Key_End)
             return false;
         if (e->text().isEmpty() && k != Qt::Key_Return && k != Qt::Key_Enter)
             return true;

@@ -83,9 +83,9 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
     buttons->addWidget(cmdExit);
     left->addLayout(buttons, 5, 0, 1, 2);
     auto* sms = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(cmbDataMode),
-                       static_cast<QWidget*>(lblYesterdayDate), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label4), static_cast<QWidget*>(cmbDataMode), static_cast<QWidget*>(lblYesterdayDate),
+          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
         sms->addWidget(w);
     sms->addStretch();
     auto* body = new QHBoxLayout;
@@ -110,17 +110,17 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
         if (const QString evening = sms::eveningDateFor(MaskUserDate->legacyText(), cmbDataMode->currentText());
             !evening.isEmpty())
             lblYesterdayDate->setText(evening);
-        sms::SendBulkCollectionSms(state.gConnection, state.gCompanyId,
-                                   {MaskUserDate->legacyText(), cmbDataMode->currentText()},
-                                   [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
+        sms::SendBulkCollectionSms(
+            state.gConnection, state.gCompanyId, {MaskUserDate->legacyText(), cmbDataMode->currentText()},
+            [this](const QString& s) { lblSmsStatus->setText(s); }, sms::boxesOf(this));
     });
     on(Command2, &QPushButton::clicked, [this] { sms::ShowSmsBalance(this); });
 
     // Form_Load
     const bool daily = m_title == DailyReportTitle;
-    for (QWidget* w : {static_cast<QWidget*>(LabelTime), static_cast<QWidget*>(FrameTime),
-                       static_cast<QWidget*>(lblAnimal), static_cast<QWidget*>(ComboAnimal),
-                       static_cast<QWidget*>(Check1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LabelTime), static_cast<QWidget*>(FrameTime), static_cast<QWidget*>(lblAnimal),
+          static_cast<QWidget*>(ComboAnimal), static_cast<QWidget*>(Check1)})
         w->setVisible(!daily);
     const bool smsOn = rt.gSmsSwitch == QLatin1String("ON") && !m_previousEdition;
     if (m_previousEdition) {
@@ -129,9 +129,9 @@ frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScre
             c->setEnabled(false);
         }
     }
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(cmbDataMode),
-                       static_cast<QWidget*>(lblYesterdayDate), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Command2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label4), static_cast<QWidget*>(cmbDataMode), static_cast<QWidget*>(lblYesterdayDate),
+          static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
         w->setVisible(smsOn);
     if (smsOn) {
         cmbDataMode->clear();
@@ -176,8 +176,9 @@ void frmReportMilkCollections::leave(QWidget* c)
 void frmReportMilkCollections::cmbDataMode_LostFocus()
 {
     const QDate d = dates::parseDateText(MaskUserDate->legacyText());
-    lblYesterdayDate->setText(cmbDataMode->currentText().trimmed() == QLatin1String("E-M") ? dates::dateText(d.addDays(-1))
-                                                                                            : MaskUserDate->legacyText());
+    lblYesterdayDate->setText(cmbDataMode->currentText().trimmed() == QLatin1String("E-M")
+                                  ? dates::dateText(d.addDays(-1))
+                                  : MaskUserDate->legacyText());
 }
 
 void frmReportMilkCollections::CmdReport_Click()

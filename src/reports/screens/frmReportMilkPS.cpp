@@ -26,7 +26,6 @@ namespace {
 const QString kNameCaption = QStringLiteral("maoMbar naM. va naava");
 const QString kSaleGroup = QStringLiteral("dUQa iva\u00CBI \u00B3yaoNao\u00B4");
 
-
 QDate dateOf(const MaskedEdit* box)
 {
     const QString text = box->legacyText();
@@ -97,13 +96,13 @@ frmReportMilkPS::frmReportMilkPS(QWidget* parent) : ReportScreen(parent)
     } else {
         OptionCollections->setChecked(true);
     }
-    const QList<QWidget*> order = {MaskFromDate, MaskToDate, OptionCollections, OptionSales, txtFromNo,
-                                   CmdReport,    ComboAccountName, cmdExit};
+    const QList<QWidget*> order = {MaskFromDate, MaskToDate, OptionCollections, OptionSales,
+                                   txtFromNo,    CmdReport,  ComboAccountName,  cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
-                       static_cast<QWidget*>(ComboAccountName), static_cast<QWidget*>(CmdReport),
-                       static_cast<QWidget*>(cmdExit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
+          static_cast<QWidget*>(ComboAccountName), static_cast<QWidget*>(CmdReport), static_cast<QWidget*>(cmdExit)})
         setFocusColours(w, vbColour(13485236), vbColour(kFocusColour));
     setFocusColours(txtFromNo, vbColour(13221807), vbColour(kFocusColour));
 
@@ -115,7 +114,8 @@ frmReportMilkPS::frmReportMilkPS(QWidget* parent) : ReportScreen(parent)
     // A sale statement goes by the code of the account chosen from the list.
     on(ComboAccountName, &QComboBox::currentIndexChanged, [this] {
         if (OptionSales->isChecked() && !m_previousEdition)
-            lblSalesAcNo->setText(QString::number(salesAccountOf(runtime().gConnection, ComboAccountName->currentText())));
+            lblSalesAcNo->setText(
+                QString::number(salesAccountOf(runtime().gConnection, ComboAccountName->currentText())));
     });
     MaskFromDate->setFocus();
 }
@@ -139,8 +139,8 @@ void frmReportMilkPS::FillNameList()
         ComboAccountName->addItems(names);
         setComboText(ComboAccountName, names.size() > 1 ? names[1] : shown);
     } else {
-        for (const QSqlRecord& r :
-             db.records(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Gr_Name = ? ORDER BY rowid"), {kSaleGroup}))
+        for (const QSqlRecord& r : db.records(
+                 QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Gr_Name = ? ORDER BY rowid"), {kSaleGroup}))
             names << r.value(0).toString();
         ComboAccountName->addItems(names);
         setComboText(ComboAccountName, shown);
@@ -196,11 +196,12 @@ void frmReportMilkPS::txtFromNo_LostFocus()
 {
     const QString text = txtFromNo->text().trimmed();
     const qint64 no = numbers::isNumeric(text) ? qint64(numbers::val(text)) : 0;
-    const auto m = no == 0 ? std::nullopt
-                           : runtime().gConnection.record(
-                                 QStringLiteral("SELECT MemberName, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
-                                                "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-                                 {runtime().gCompanyId, no});
+    const auto m = no == 0
+                       ? std::nullopt
+                       : runtime().gConnection.record(
+                             QStringLiteral("SELECT MemberName, AccDudhSaleNo FROM MembersMaster WHERE CompanyId = ? "
+                                            "AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                             {runtime().gCompanyId, no});
     if (!m) {
         txtFromNo->clear();
         focusBack(txtFromNo);
@@ -257,7 +258,8 @@ void frmReportMilkPS::CmdReport_Click()
     r.salesAccount = qint64(numbers::val(lblSalesAcNo->text()));
     r.previousEdition = m_previousEdition;
     if (MilkStatement(rt.gConnection, r).noRecords) {
-        MessageService::plain(m_previousEdition ? kOlderStatementNoRecords : kStatementNoRecords, kStatementTitle, this);
+        MessageService::plain(m_previousEdition ? kOlderStatementNoRecords : kStatementNoRecords, kStatementTitle,
+                              this);
         return;
     }
     previewReport(kStatementReport, statementData(rt.gConnection, r, rt.gSocietyName), this);

@@ -117,7 +117,9 @@ void frmReportPurchaseSales::leave(QWidget* c)
         return;
     if (previousEditionForms()) {
         // Either box only has to hold a date, in any year.
-        if (auto* box = c == MaskFromDate ? MaskFromDate : c == MaskToDate ? MaskToDate : nullptr;
+        if (auto* box = c == MaskFromDate ? MaskFromDate
+                        : c == MaskToDate ? MaskToDate
+                                          : nullptr;
             box && !dates::parseDateText(box->legacyText()).isValid()) {
             box->clearDate();
             focusBack(box);

@@ -18,7 +18,10 @@ class frmReportPurchaseSales : public reports::ReportScreen, public TakesHandOve
     Q_OBJECT
 public:
     explicit frmReportPurchaseSales(QWidget* parent = nullptr);
-    static constexpr HandOverParts handOverParts() { return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title; }
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title;
+    }
     void takeHandOver(const HandOver& h) override;
 
     QLabel* lblFormTitle = nullptr;

@@ -180,7 +180,8 @@ void frmSearchCollections::leave(QWidget* c)
 bool frmSearchCollections::keyIn(QWidget* c, QKeyEvent* e)
 {
     if (c != txtTime || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Tab ||
-        e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape || (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35))
+        e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape ||
+        (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35))
         return false;
     const QString word = wordForKey(e, {collection::Morning, collection::Evening});
     if (!word.isEmpty())
@@ -201,8 +202,8 @@ void frmSearchCollections::ComboMemberName_LostFocus()
     }
     if (txtMemberNo->text().isEmpty())
         focusBack(ComboMemberName);
-    const auto member = members::findMember(db, members::By::TrimmedName(name), members::Company::Any(),
-                                            members::Order::RowId);
+    const auto member =
+        members::findMember(db, members::By::TrimmedName(name), members::Company::Any(), members::Order::RowId);
     if (!member)
         return;
     txtMemberNo->setText(QString::number(member->number));
@@ -213,16 +214,23 @@ void frmSearchCollections::ComboMemberName_LostFocus()
     const bool older = previousEditionForms();
     DataGridInwards->setQuery(
         db,
-        older ? QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, Rate, Amount FROM MilkCollections WHERE "
-                               "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
-                               "CollectionNo DESC")
-              : QStringLiteral("SELECT CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, Amount FROM MilkCollections WHERE "
-                               "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
-                               "CollectionNo DESC"),
+        older ? QStringLiteral(
+                    "SELECT CollectionNo, Animal, Liters, Fat, Rate, Amount FROM MilkCollections WHERE "
+                    "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
+                    "CollectionNo DESC")
+              : QStringLiteral(
+                    "SELECT CollectionNo, Animal, Liters, Fat, CLR, SNF, Rate, Amount FROM MilkCollections WHERE "
+                    "CollectionDate = ? AND CollectionTime = ? AND MemberNo = ? AND CollectionNo <> 0 ORDER BY "
+                    "CollectionNo DESC"),
         {m_date, m_shift, m_member});
-    QStringList headings{QStringLiteral("saMklana \u00CB."), QStringLiteral("dUQa"), QStringLiteral("ilaTsa-"),
-                         QStringLiteral("f^T"), QStringLiteral("iDga`I"), QStringLiteral("esaenaef"),
-                         QStringLiteral("dr"), QStringLiteral("r@kma")};
+    QStringList headings{QStringLiteral("saMklana \u00CB."),
+                         QStringLiteral("dUQa"),
+                         QStringLiteral("ilaTsa-"),
+                         QStringLiteral("f^T"),
+                         QStringLiteral("iDga`I"),
+                         QStringLiteral("esaenaef"),
+                         QStringLiteral("dr"),
+                         QStringLiteral("r@kma")};
     QList<int> widths{900, 700, 900, 900, 900, 900, 1200, 1300};
     if (older) {
         headings.remove(4, 2);
@@ -257,10 +265,10 @@ void frmSearchCollections::cmdGo_Click()
     const int row = std::max(0, DataGridInwards->currentIndex().row());
     const int number = DataGridInwards->value(row, 0).toInt();
     Database& db = rt.gConnection;
-    const auto stored = db.record(
-        QStringLiteral("SELECT * FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
-                       "CollectionNo = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
-        {m_date, m_shift, number, m_member});
+    const auto stored =
+        db.record(QStringLiteral("SELECT * FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
+                                 "CollectionNo = ? AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+                  {m_date, m_shift, number, m_member});
     if (!stored)
         return;
     collection::PouringStore(db, rt.gCompanyId).writeReceipt(collection::pouringFrom(*stored));

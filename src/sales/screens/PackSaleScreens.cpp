@@ -40,7 +40,7 @@ bool leaving(QEvent* event)
 
 } // namespace
 
-PackSaleReportForm::PackSaleReportForm(QWidget* parent) : Form(parent) { }
+PackSaleReportForm::PackSaleReportForm(QWidget* parent) : Form(parent) {}
 
 MaskedEdit* PackSaleReportForm::dateBox(QWidget* parent)
 {
@@ -316,9 +316,10 @@ bool frmCommonReportDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtCustomerNo && leaving(event)) {
         if (const auto no = n::code(txtCustomerNo->text()))
             guarded([&] {
-                if (const auto r = db.values(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CustomerNo = "
-                                                            "? ORDER BY rowid LIMIT 1"),
-                                             {*no}))
+                if (const auto r =
+                        db.values(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CustomerNo = "
+                                                 "? ORDER BY rowid LIMIT 1"),
+                                  {*no}))
                     setComboText(ComboCustomerName, (*r)[0].toString());
             });
     } else if (watched == ComboCustomerName && leaving(event)) {
@@ -330,9 +331,10 @@ bool frmCommonReportDialog::eventFilter(QObject* watched, QEvent* event)
         } else {
             m_blankNameSentBack = false;
             guarded([&] {
-                if (const auto r = db.values(QStringLiteral("SELECT CustomerName, CustomerNo FROM CustomersMaster WHERE "
-                                                            "trim(CustomerName) = ? ORDER BY rowid LIMIT 1"),
-                                             {name})) {
+                if (const auto r =
+                        db.values(QStringLiteral("SELECT CustomerName, CustomerNo FROM CustomersMaster WHERE "
+                                                 "trim(CustomerName) = ? ORDER BY rowid LIMIT 1"),
+                                  {name})) {
                     setComboText(ComboCustomerName, (*r)[0].toString());
                     txtCustomerNo->setText((*r)[1].toString());
                 }
@@ -359,9 +361,9 @@ void frmCommonReportDialog::ComboCustomerName_LostFocus()
 void frmCommonReportDialog::Command1_Click()
 {
     RunTimeState& rt = runtime();
-    const CustomerReportRun run =
-        runCustomerReport(rt.gConnection, rt.gCompanyId, rt.gReportType, MaskFromDate->legacyText(),
-                          MaskEdBox1->legacyText(), txtCustomerNo->text(), ComboCustomerName->currentText());
+    const CustomerReportRun run = runCustomerReport(rt.gConnection, rt.gCompanyId, rt.gReportType,
+                                                    MaskFromDate->legacyText(), MaskEdBox1->legacyText(),
+                                                    txtCustomerNo->text(), ComboCustomerName->currentText());
     if (!run.ran) {
         MessageService::plain(run.refusal, QString(), this);
         return;

@@ -37,8 +37,9 @@ const QString kReceiptReport = QStringLiteral("MilkSalesReceiptZorveni.rpt");
 const QString kGridSql = QStringLiteral("SELECT CompanyId, SalesNo, SalesDate, SalesTime, CustomerNo, CustomerName, "
                                         "SalesType, Animal, Liters, Fat, SNF1, Rate, Amount FROM MilkSalesTemp "
                                         "ORDER BY SalesNo DESC");
-const QString kOlderGridSql = QStringLiteral("SELECT SalesNo, SalesType, CustomerNo, CustomerName, Animal, Liters, Fat, "
-                                             "Rate, Amount FROM MilkSalesTemp ORDER BY SalesNo");
+const QString kOlderGridSql =
+    QStringLiteral("SELECT SalesNo, SalesType, CustomerNo, CustomerName, Animal, Liters, Fat, "
+                   "Rate, Amount FROM MilkSalesTemp ORDER BY SalesNo");
 constexpr long kNormalColour = 13221807;
 constexpr long kPaleColour = 13485236;
 constexpr long kWhite = 16777215;
@@ -153,16 +154,24 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
         int left, width;
     };
     const Column columns[] = {
-        {txtSalesNo, "iva\u00CBI \u00CB.", 120, 700},      {TxtAccNo, "g`aahk \u00CB.", 840, 800},
-        {ComboCustName, "g`aahkacao naMava", 1660, 3100}, {txtCustomerType, "iva\u00CBI p`kar", 4780, 1500},
-        {txtAnimal, "dUQa", 6300, 800},                  {txtLiters, "ilaTsa-", 7120, 1000},
-        {txtFat, "f^T", 8140, 650},                      {txtSnf1, "esa ena ef", 8810, 900},
-        {txtRate, "dr", 9730, 850},                      {txtAmount, "r@kma", 10600, 1300},
+        {txtSalesNo, "iva\u00CBI \u00CB.", 120, 700},
+        {TxtAccNo, "g`aahk \u00CB.", 840, 800},
+        {ComboCustName, "g`aahkacao naMava", 1660, 3100},
+        {txtCustomerType, "iva\u00CBI p`kar", 4780, 1500},
+        {txtAnimal, "dUQa", 6300, 800},
+        {txtLiters, "ilaTsa-", 7120, 1000},
+        {txtFat, "f^T", 8140, 650},
+        {txtSnf1, "esa ena ef", 8810, 900},
+        {txtRate, "dr", 9730, 850},
+        {txtAmount, "r@kma", 10600, 1300},
     };
     const Column olderColumns[] = {
-        {txtSalesNo, "iva\u00CBI \u00CB.", 120, 700},      {ComboCustName, "g`aahkacao naMava", 840, 3100},
-        {txtAnimal, "dUQa", 3960, 800},                    {txtLiters, "ilaTsa-", 4780, 1000},
-        {txtFat, "f^T", 5800, 650},                        {txtRate, "dr", 6470, 850},
+        {txtSalesNo, "iva\u00CBI \u00CB.", 120, 700},
+        {ComboCustName, "g`aahkacao naMava", 840, 3100},
+        {txtAnimal, "dUQa", 3960, 800},
+        {txtLiters, "ilaTsa-", 4780, 1000},
+        {txtFat, "f^T", 5800, 650},
+        {txtRate, "dr", 6470, 850},
         {txtAmount, "r@kma", 7340, 1300},
     };
     if (m_older) {
@@ -170,8 +179,8 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
             place(label(this, QString::fromUtf8(c.caption)), c.left, 1750, c.width, 340);
             place(c.box, c.left, 2100, c.width, 400);
         }
-        for (QWidget* w : {static_cast<QWidget*>(TxtAccNo), static_cast<QWidget*>(txtCustomerType),
-                           static_cast<QWidget*>(txtSnf1)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(TxtAccNo), static_cast<QWidget*>(txtCustomerType), static_cast<QWidget*>(txtSnf1)})
             w->hide();
         place(cmdGo, 8660, 2100, 600, 400);
     } else {
@@ -216,7 +225,7 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
         int left, top;
     };
     const Total totals[] = {
-        {&lblRokhBuffSaleLiter, 1500, 700},  {&lblRokhBuffSaleAmt, 3000, 700},  {&lblRokhCowSaleLiter, 6000, 700},
+        {&lblRokhBuffSaleLiter, 1500, 700},  {&lblRokhBuffSaleAmt, 3000, 700},     {&lblRokhCowSaleLiter, 6000, 700},
         {&lblRokhCowSaleAmt, 7500, 700},     {&lblUdharBuffSaleLiter, 1500, 1050}, {&lblUdharBuffSaleAmt, 3000, 1050},
         {&lblUdharCowSaleLiter, 6000, 1050}, {&lblUdharCowSaleAmt, 7500, 1050},
     };
@@ -272,32 +281,31 @@ frmMilkSales::frmMilkSales(QWidget* parent) : Form(parent)
     txtOurFat->setObjectName(QStringLiteral("txtOurFat"));
     txtSNF->setObjectName(QStringLiteral("txtSNF"));
     txtOurRate->setObjectName(QStringLiteral("txtOurRate"));
-    const QList<QWidget*> order = {maskDate,       txtTime,   chkMembersMilkSale, chkSanghSale,   txtSalesNo,
-                                   txtMemberNo,    cmbMember, TxtAccNo,           ComboCustName, txtCustomerType,
-                                   txtAnimal,      txtLiters, txtFat,             txtSnf1,        txtRate,
-                                   txtAmount,      cmdGo,     DataGridInwards};
+    const QList<QWidget*> order = {
+        maskDate,      txtTime,         chkMembersMilkSale, chkSanghSale, txtSalesNo, txtMemberNo, cmbMember, TxtAccNo,
+        ComboCustName, txtCustomerType, txtAnimal,          txtLiters,    txtFat,     txtSnf1,     txtRate,   txtAmount,
+        cmdGo,         DataGridInwards};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     setTabOrder(txtOurLiters, txtOurFat);
     setTabOrder(txtOurFat, txtSNF);
     setTabOrder(txtSNF, txtOurRate);
-    for (QWidget* w : {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(txtTime),
-                       static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(TxtAccNo),
-                       static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
-                       static_cast<QWidget*>(txtFat), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(txtAmount),
-                       static_cast<QWidget*>(cmdGo), static_cast<QWidget*>(txtOurLiters),
-                       static_cast<QWidget*>(txtOurFat), static_cast<QWidget*>(txtSNF),
-                       static_cast<QWidget*>(txtOurRate)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(txtTime), static_cast<QWidget*>(txtSalesNo),
+          static_cast<QWidget*>(TxtAccNo), static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
+          static_cast<QWidget*>(txtFat), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(txtAmount),
+          static_cast<QWidget*>(cmdGo), static_cast<QWidget*>(txtOurLiters), static_cast<QWidget*>(txtOurFat),
+          static_cast<QWidget*>(txtSNF), static_cast<QWidget*>(txtOurRate)})
         setFocusColours(w, vbColour(kNormalColour), vbColour(kFocusColour));
-    for (QWidget* w : {static_cast<QWidget*>(txtCustomerType), static_cast<QWidget*>(txtSnf1),
-                       static_cast<QWidget*>(ComboCustName)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtCustomerType), static_cast<QWidget*>(txtSnf1), static_cast<QWidget*>(ComboCustName)})
         setFocusColours(w, vbColour(kPaleColour), vbColour(kFocusColour));
     for (QWidget* w : {static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(cmbMember)})
         setFocusColours(w, vbColour(kWhite), vbColour(kFocusColour));
     DataGridInwards->setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* w : {static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate),
-                       static_cast<QWidget*>(txtAmount), static_cast<QWidget*>(cmdGo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
+          static_cast<QWidget*>(txtRate), static_cast<QWidget*>(txtAmount), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(false);
 
     on(cmdGo, &QPushButton::clicked, &frmMilkSales::cmdGo_Click);
@@ -321,8 +329,9 @@ void frmMilkSales::Form_Load()
     RunTimeState& rt = runtime();
     Database& db = rt.gConnection;
     DataGridInwards->setQuery(db, m_older ? kOlderGridSql : kGridSql);
-    if (const auto c = db.values(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid "
-                                                "LIMIT 1"))) {
+    if (const auto c =
+            db.values(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected ORDER BY rowid "
+                                     "LIMIT 1"))) {
         lblCompanyTitle->setText((*c)[0].toString());
         lblAcYear->setText((*c)[1].toString());
     }
@@ -612,9 +621,9 @@ void frmMilkSales::txtTime_LostFocus()
     }
     lblFooter->clear();
     loadShift();
-    for (QWidget* w : {static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(ComboCustName),
-                       static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
-                       static_cast<QWidget*>(txtRate)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtSalesNo), static_cast<QWidget*>(ComboCustName), static_cast<QWidget*>(txtAnimal),
+          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate)})
         w->setEnabled(true);
     focusTo(txtSalesNo);
 }
@@ -870,8 +879,8 @@ void frmMilkSales::CalOurLitersFat()
     txtOurLiters->setText(n::format(r.liters, 3));
     txtOurFat->setText(r.liters > 0 ? n::format(r.fat, 1) : QStringLiteral("0"));
     if (m_older) {
-        if (const auto rate =
-                SaleRates::olderOurRate(runtime().gConnection, saleDate(), txtAnimal->text().trimmed(), number(txtOurFat)))
+        if (const auto rate = SaleRates::olderOurRate(runtime().gConnection, saleDate(), txtAnimal->text().trimmed(),
+                                                      number(txtOurFat)))
             txtOurRate->setText(n::format(*rate, 2));
     }
     focusTo(txtOurFat);
@@ -880,8 +889,8 @@ void frmMilkSales::CalOurLitersFat()
 void frmMilkSales::ClearSaleFields()
 {
     txtSalesNo->setText(QStringLiteral("0"));
-    for (QLineEdit* e : {TxtAccNo, txtMemberNo, txtAnimal, txtLiters, txtOurLiters, txtOurFat, txtOurRate, txtSNF, txtFat,
-                         txtRate, txtAmount})
+    for (QLineEdit* e : {TxtAccNo, txtMemberNo, txtAnimal, txtLiters, txtOurLiters, txtOurFat, txtOurRate, txtSNF,
+                         txtFat, txtRate, txtAmount})
         e->clear();
     setComboText(ComboCustName, QString());
     txtSnf1->setText(QStringLiteral("0"));
@@ -934,7 +943,8 @@ void frmMilkSales::SetSaleGridColumns()
                 const int d = l.decimals;
                 g->setColumnFormatter(c, [d](const QVariant& v) { return n::format(v.toDouble(), d); });
             } else if (name == QLatin1String("SalesDate")) {
-                g->setColumnFormatter(c, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
+                g->setColumnFormatter(
+                    c, [](const QVariant& v) { return dates::dateText(dates::fromIsoDate(v.toString())); });
             }
         }
     }
@@ -1054,12 +1064,12 @@ void frmMilkSales::cmdGo_Click()
     }
     if (const QString refused = s.refusal(sale); !refused.isEmpty()) {
         MessageService::inform(refused, this);
-        QWidget* back = refused == NoCustomerMessage  ? static_cast<QWidget*>(TxtAccNo)
-                        : refused == NoNumberMessage  ? static_cast<QWidget*>(txtSalesNo)
-                        : refused == NoAnimalMessage  ? static_cast<QWidget*>(txtAnimal)
-                        : refused == NoLitersMessage  ? static_cast<QWidget*>(txtLiters)
-                        : refused == NoRateMessage    ? static_cast<QWidget*>(txtRate)
-                                                      : static_cast<QWidget*>(txtCustomerType);
+        QWidget* back = refused == NoCustomerMessage ? static_cast<QWidget*>(TxtAccNo)
+                        : refused == NoNumberMessage ? static_cast<QWidget*>(txtSalesNo)
+                        : refused == NoAnimalMessage ? static_cast<QWidget*>(txtAnimal)
+                        : refused == NoLitersMessage ? static_cast<QWidget*>(txtLiters)
+                        : refused == NoRateMessage   ? static_cast<QWidget*>(txtRate)
+                                                     : static_cast<QWidget*>(txtCustomerType);
         focusTo(back);
         return;
     }

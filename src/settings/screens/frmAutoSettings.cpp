@@ -127,8 +127,8 @@ void frmAutoSettings::buildScreen()
     cmdReceipt = new QPushButton(QStringLiteral("pavatI p`kar"));
     cmbPrevFat = choiceField(yesNo());
     cmbCollDetails = choiceField(yesNo());
-    CheckRepeatCol = new QCheckBox(QStringLiteral(
-        "eka maombarcaI eka vaoLI ekapoxaa jaast vaoLa dUQa saMklana naaoMd k\u00C9 VayacaI ka \u00C6"));
+    CheckRepeatCol = new QCheckBox(
+        QStringLiteral("eka maombarcaI eka vaoLI ekapoxaa jaast vaoLa dUQa saMklana naaoMd k\u00C9 VayacaI ka \u00C6"));
     CheckOverRate = new QCheckBox(QStringLiteral("zova vaahtuk  saMklana vaoLI  k\u00C9 VayacaI ka \u00C6"));
     cmbFixTransport = choiceField(yesNo());
     File2 = new QListWidget;
@@ -154,7 +154,8 @@ void frmAutoSettings::buildScreen()
     g0->addWidget(ComboReceipt, row, 1);
     g0->addWidget(cmdReceipt, row++, 2);
     auto* prevFatCaption = marathiCaption(QStringLiteral("maagaIla saMklanaacaI f^T daKvaayacaI ka\u00C6"));
-    auto* collDetailsCaption = marathiCaption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6"));
+    auto* collDetailsCaption =
+        marathiCaption(QStringLiteral("saMklanaacao ivavarNa\u00C0sarasarI daKvaayacaI ka\u00C6"));
     g0->addWidget(prevFatCaption, row, 0);
     g0->addWidget(cmbPrevFat, row++, 1);
     g0->addWidget(collDetailsCaption, row, 0);
@@ -180,9 +181,9 @@ void frmAutoSettings::buildScreen()
     g0->addWidget(txtBuffLimit, row++, 4);
     g0->addWidget(rateTypeCaption, row, 0);
     g0->addWidget(cmbFatRateType, row++, 1);
-    for (QWidget* w : {static_cast<QWidget*>(limitCaption), static_cast<QWidget*>(cowCaption),
-                       static_cast<QWidget*>(buffCaption), static_cast<QWidget*>(txtCowLimit),
-                       static_cast<QWidget*>(txtBuffLimit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(limitCaption), static_cast<QWidget*>(cowCaption), static_cast<QWidget*>(buffCaption),
+          static_cast<QWidget*>(txtCowLimit), static_cast<QWidget*>(txtBuffLimit)})
         w->hide();
     // The older screen shows the rate type and offers both words.
     rateTypeCaption->setVisible(m_previousEdition);
@@ -209,8 +210,8 @@ void frmAutoSettings::buildScreen()
     txtFixedBillFile = new QLineEdit;
     Command2 = new QPushButton(QStringLiteral("Apply"));
     CmdBill = new QPushButton(QStringLiteral("namaunaa ibala"));
-    for (QWidget* w : {static_cast<QWidget*>(CheckSNU), static_cast<QWidget*>(CheckCNP),
-                       static_cast<QWidget*>(CmdBill)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CheckSNU), static_cast<QWidget*>(CheckCNP), static_cast<QWidget*>(CmdBill)})
         useMarathiFont(w);
 
     auto* tab1 = new QWidget;
@@ -302,15 +303,15 @@ void frmAutoSettings::buildScreen()
     useMarathiFont(SSTab->tabBar());
     if (m_previousEdition) {
         // Three tabs; the milk-sale tab only for the edition that sells milk.
-        for (QWidget* w : {static_cast<QWidget*>(prevFatCaption), static_cast<QWidget*>(cmbPrevFat),
-                           static_cast<QWidget*>(collDetailsCaption), static_cast<QWidget*>(cmbCollDetails),
-                           static_cast<QWidget*>(CheckOverRate), static_cast<QWidget*>(fixTransportCaption),
-                           static_cast<QWidget*>(cmbFixTransport), static_cast<QWidget*>(receiptFileCaption),
-                           static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile),
-                           static_cast<QWidget*>(Command3), static_cast<QWidget*>(fixedKapatCaption),
-                           static_cast<QWidget*>(txtFixedKapat), static_cast<QWidget*>(billFileCaption),
-                           static_cast<QWidget*>(File1), static_cast<QWidget*>(txtFixedBillFile),
-                           static_cast<QWidget*>(Command2)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(prevFatCaption), static_cast<QWidget*>(cmbPrevFat),
+              static_cast<QWidget*>(collDetailsCaption), static_cast<QWidget*>(cmbCollDetails),
+              static_cast<QWidget*>(CheckOverRate), static_cast<QWidget*>(fixTransportCaption),
+              static_cast<QWidget*>(cmbFixTransport), static_cast<QWidget*>(receiptFileCaption),
+              static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile), static_cast<QWidget*>(Command3),
+              static_cast<QWidget*>(fixedKapatCaption), static_cast<QWidget*>(txtFixedKapat),
+              static_cast<QWidget*>(billFileCaption), static_cast<QWidget*>(File1),
+              static_cast<QWidget*>(txtFixedBillFile), static_cast<QWidget*>(Command2)})
             w->hide();
         SSTab->setTabVisible(3, false);
         const bool sells = runtime().gEditionCode == QLatin1String("PS");
@@ -339,32 +340,32 @@ void frmAutoSettings::buildScreen()
     on(Command3, &QPushButton::clicked, &frmAutoSettings::Command3_Click);
     on(cmdReceipt, &QPushButton::clicked, &frmAutoSettings::cmdReceipt_Click);
     on(CheckCNP, &QCheckBox::toggled, &frmAutoSettings::CheckCNP_Toggled);
-    on(File1, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { txtFixedBillFile->setText(item->text()); });
-    on(File2, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { txtFixedReceiptFile->setText(item->text()); });
+    on(File1, &QListWidget::itemDoubleClicked,
+       [this](QListWidgetItem* item) { txtFixedBillFile->setText(item->text()); });
+    on(File2, &QListWidget::itemDoubleClicked,
+       [this](QListWidgetItem* item) { txtFixedReceiptFile->setText(item->text()); });
     // A choice from the list puts its word in the field.
     for (QComboBox* c : findChildren<QComboBox*>())
         on(c, &QComboBox::activated, [c](int i) { c->setEditText(c->itemText(i)); });
 
     const QColor normal = vbColour(kFaceColour);
     const QColor focused = vbColour(kFocusColour);
-    m_enterOrder = {ComboAutoLiters, ComboAutoFat,    ComboPrintStatus, ComboReceipt,   cmdReceipt,
-                    cmbPrevFat,      cmbCollDetails,  CheckRepeatCol,   ComboPaymentDuration, CmdBill,
-                    CheckSNU,        OptionAddThev,   OptionPayable,    OptionPayIt,    OptionDiscount,
-                    txtCow,          txtBuff,         txtCowSaleRate,   txtBuffSaleRate, txtMixSaleRate,
-                    ComboMSRPrintStatus, CmdSave,     CmdCancel,        CmdExit};
+    m_enterOrder = {ComboAutoLiters, ComboAutoFat,   ComboPrintStatus,     ComboReceipt, cmdReceipt, cmbPrevFat,
+                    cmbCollDetails,  CheckRepeatCol, ComboPaymentDuration, CmdBill,      CheckSNU,   OptionAddThev,
+                    OptionPayable,   OptionPayIt,    OptionDiscount,       txtCow,       txtBuff,    txtCowSaleRate,
+                    txtBuffSaleRate, txtMixSaleRate, ComboMSRPrintStatus,  CmdSave,      CmdCancel,  CmdExit};
     for (QWidget* w : m_enterOrder)
         setFocusColours(w, normal, focused);
     for (int i = 0; i + 1 < m_enterOrder.size(); ++i)
         setTabOrder(m_enterOrder[i], m_enterOrder[i + 1]);
     QWidget* last = CmdExit;
-    for (QWidget* w : {static_cast<QWidget*>(SSTab->tabBar()), static_cast<QWidget*>(txtFixedKapat),
-                       static_cast<QWidget*>(CheckOverRate), static_cast<QWidget*>(cmbFixTransport),
-                       static_cast<QWidget*>(cmbLactoScannerManufacturer), static_cast<QWidget*>(cmbLactoCommPort),
-                       static_cast<QWidget*>(cmbLactoBaudRate), static_cast<QWidget*>(Command1),
-                       static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(txtFixedBillFile), static_cast<QWidget*>(File1),
-                       static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile),
-                       static_cast<QWidget*>(Command3)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(SSTab->tabBar()), static_cast<QWidget*>(txtFixedKapat),
+          static_cast<QWidget*>(CheckOverRate), static_cast<QWidget*>(cmbFixTransport),
+          static_cast<QWidget*>(cmbLactoScannerManufacturer), static_cast<QWidget*>(cmbLactoCommPort),
+          static_cast<QWidget*>(cmbLactoBaudRate), static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text1),
+          static_cast<QWidget*>(Command2), static_cast<QWidget*>(txtFixedBillFile), static_cast<QWidget*>(File1),
+          static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile), static_cast<QWidget*>(Command3)}) {
         setTabOrder(last, w);
         last = w;
     }
@@ -386,9 +387,8 @@ void frmAutoSettings::buildRules()
                   {ComboPaymentDuration, receipts::paymentDurations()},
                   {ComboMSRPrintStatus, salePrintStatuses()},
                   {cmbFatRateType, {}}};
-    m_hints = {{ComboAutoLiters, kHintYesNo},         {ComboAutoFat, kHintYesNoFat},
-               {ComboPrintStatus, kHintPrint},        {ComboReceipt, receiptHint()},
-               {ComboPaymentDuration, paymentHint()}, {cmbFixTransport, kHintYesNo},
+    m_hints = {{ComboAutoLiters, kHintYesNo},    {ComboAutoFat, kHintYesNoFat},         {ComboPrintStatus, kHintPrint},
+               {ComboReceipt, receiptHint()},    {ComboPaymentDuration, paymentHint()}, {cmbFixTransport, kHintYesNo},
                {ComboMSRPrintStatus, kHintPrint}};
     m_numberFields = {txtCowLimit, txtBuffLimit, txtCow, txtBuff, txtCowSaleRate, txtBuffSaleRate, txtMixSaleRate};
 
@@ -554,11 +554,10 @@ void frmAutoSettings::CmdSave_Click()
     RunTimeState& rt = runtime();
     CompanySettingsFields f = readFields();
     QString error;
-    const auto result =
-        m_previousEdition
-            ? CompanySettings::previousedition::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale, &error)
-            : CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale,
-                                    paths::storedBackupFolder(rt.gBackupFolder), &error);
+    const auto result = m_previousEdition ? CompanySettings::previousedition::save(rt.gConnection, rt.gCompanyId, f,
+                                                                                   rt.gWeighScale, &error)
+                                          : CompanySettings::save(rt.gConnection, rt.gCompanyId, f, rt.gWeighScale,
+                                                                  paths::storedBackupFolder(rt.gBackupFolder), &error);
     if (result == CompanySettings::SaveResult::Incomplete)
         return;
     txtFixedKapat->setText(f.FixedKapat);

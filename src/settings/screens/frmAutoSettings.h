@@ -21,8 +21,7 @@ namespace kovrel {
 
 // The company settings screen: the open company's settings row, the analyser port, the fixed
 // bill and receipt files and the receipt preview.
-class frmAutoSettings : public Form
-{
+class frmAutoSettings : public Form {
     Q_OBJECT
 public:
     explicit frmAutoSettings(QWidget* parent = nullptr);
@@ -98,8 +97,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Rule
-    {
+    struct Rule {
         std::function<bool()> applies;
         std::function<CompanySettings::LeaveCheck()> check;
     };

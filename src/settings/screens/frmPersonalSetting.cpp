@@ -88,8 +88,8 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     txtUchal5Installment = box();
     txtUchal6Installment = box();
     txtUchal7Installment = box();
-    for (QLineEdit* hidden : {txtCowCommission, txtBuffCommission, txtUchal5Installment, txtUchal6Installment,
-                              txtUchal7Installment}) {
+    for (QLineEdit* hidden :
+         {txtCowCommission, txtBuffCommission, txtUchal5Installment, txtUchal6Installment, txtUchal7Installment}) {
         hidden->setParent(Frame1);
         hidden->hide();
     }
@@ -151,17 +151,28 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
     auto* main = new QVBoxLayout(this);
     main->addWidget(Frame1);
 
-    m_transportGroup = {txtCowTransport, txtBuffTransport, txtUchal4Installment, cowTransportCaption,
-                        buffTransportCaption, saleCaption};
-    m_thresholdGroup = {txtCowVikasNidhiFatCondition, txtBuffVikasNidhiFatCondition, cowIf, buffIf, cowThen,
-                        buffThen};
+    m_transportGroup = {txtCowTransport,     txtBuffTransport,     txtUchal4Installment,
+                        cowTransportCaption, buffTransportCaption, saleCaption};
+    m_thresholdGroup = {txtCowVikasNidhiFatCondition, txtBuffVikasNidhiFatCondition, cowIf, buffIf, cowThen, buffThen};
 
-    const QList<QWidget*> order = {txtMemberNo,          ComboMemberName,      txtCowTransport,
-                                   txtCowVikasNidhiFatCondition, txtBuffTransport, txtBuffVikasNidhiFatCondition,
-                                   txtCowThev,           cmbCowThevPrakar,     txtBuffThev,
-                                   cmbBuffThevPrakar,    txtUchal1Installment, txtUchal2Installment,
-                                   txtUchal3Installment, txtUchal4Installment, txtEkunUchalInstallment,
-                                   cmdGo,                vkCommand1,           vkCommand2};
+    const QList<QWidget*> order = {txtMemberNo,
+                                   ComboMemberName,
+                                   txtCowTransport,
+                                   txtCowVikasNidhiFatCondition,
+                                   txtBuffTransport,
+                                   txtBuffVikasNidhiFatCondition,
+                                   txtCowThev,
+                                   cmbCowThevPrakar,
+                                   txtBuffThev,
+                                   cmbBuffThevPrakar,
+                                   txtUchal1Installment,
+                                   txtUchal2Installment,
+                                   txtUchal3Installment,
+                                   txtUchal4Installment,
+                                   txtEkunUchalInstallment,
+                                   cmdGo,
+                                   vkCommand1,
+                                   vkCommand2};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -187,8 +198,8 @@ frmPersonalSetting::frmPersonalSetting(QWidget* parent) : Form(parent)
 QLineEdit* frmPersonalSetting::amountField(F::Amount a) const
 {
     QLineEdit* const fields[F::AmountCount] = {
-        txtCowTransport,      txtBuffTransport,     txtCowCommission,     txtBuffCommission,   txtCowThev,
-        txtBuffThev,          txtUchal1Installment, txtUchal2Installment, txtUchal3Installment, txtUchal4Installment,
+        txtCowTransport,      txtBuffTransport,     txtCowCommission,     txtBuffCommission,      txtCowThev,
+        txtBuffThev,          txtUchal1Installment, txtUchal2Installment, txtUchal3Installment,   txtUchal4Installment,
         txtUchal5Installment, txtUchal6Installment, txtUchal7Installment, txtEkunUchalInstallment};
     return fields[a];
 }

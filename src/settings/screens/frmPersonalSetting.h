@@ -12,8 +12,7 @@ namespace kovrel {
 
 // The member settings screen: one member's transport, deposit and fixed deductions, saved as
 // that member's settings row, or applied to every member at once.
-class frmPersonalSetting : public Form
-{
+class frmPersonalSetting : public Form {
     Q_OBJECT
 public:
     explicit frmPersonalSetting(QWidget* parent = nullptr);

@@ -130,9 +130,8 @@ frmBackup::frmBackup(QWidget* parent) : Form(parent)
     }
 
     on(Dir1, &QListWidget::itemActivated, &frmBackup::openFolder);
-    on(Dir1, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
-        mnuBackup->popup(Dir1->viewport()->mapToGlobal(at));
-    });
+    on(Dir1, &QWidget::customContextMenuRequested,
+       [this](const QPoint& at) { mnuBackup->popup(Dir1->viewport()->mapToGlobal(at)); });
     on(Drive1, &QComboBox::activated, &frmBackup::Drive1_Change);
     on(mnuFolder, &QAction::triggered, &frmBackup::mnuFolder_Click);
     on(cmdBackup, &QPushButton::clicked, &frmBackup::cmdBackup_Click);
@@ -222,7 +221,8 @@ void frmBackup::cmdBackup_Click()
         return;
     }
     RunTimeState& rt = runtime();
-    if (const auto row = rt.gConnection.record(QStringLiteral("SELECT CompanyId, AccountingYear FROM CompanySelected"))) {
+    if (const auto row =
+            rt.gConnection.record(QStringLiteral("SELECT CompanyId, AccountingYear FROM CompanySelected"))) {
         rt.gCompanyId = row->value(0).toInt();
         rt.gAccountingYear = row->value(1).toString();
     }
@@ -244,7 +244,8 @@ void frmBackup::cmdBackup_Click()
 void frmBackup::cmdRestore_Click()
 {
     RunTimeState& rt = runtime();
-    if (const auto row = rt.gConnection.record(QStringLiteral("SELECT CompanyId, AccountingYear FROM CompanySelected"))) {
+    if (const auto row =
+            rt.gConnection.record(QStringLiteral("SELECT CompanyId, AccountingYear FROM CompanySelected"))) {
         rt.gCompanyId = row->value(0).toInt();
         rt.gAccountingYear = row->value(1).toString();
     }
@@ -270,7 +271,8 @@ void frmBackup::Command1_Click()
     if (result.ok())
         lblEntireFiles->setText(QString::fromLatin1(kAppBackupCompleted));
     else
-        lblEntireFiles->setText(QStringLiteral("System Backup incomplete: ") + result.failed.join(QStringLiteral("; ")));
+        lblEntireFiles->setText(QStringLiteral("System Backup incomplete: ") +
+                                result.failed.join(QStringLiteral("; ")));
 }
 
 void frmBackup::cmdExit_Click()

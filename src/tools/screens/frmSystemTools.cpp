@@ -35,8 +35,8 @@ frmSystemTools::frmSystemTools(QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("System Tools"));
     Frame1 = new QGroupBox(this);
-    Label3 = new QLabel(QStringLiteral("kRpyaa Aamacyaa AiQakRt va p`iSaixat p`itinaQaIcyaa madtInaoca ho TUla vaapravao."),
-                        Frame1);
+    Label3 = new QLabel(
+        QStringLiteral("kRpyaa Aamacyaa AiQakRt va p`iSaixat p`itinaQaIcyaa madtInaoca ho TUla vaapravao."), Frame1);
     Label3->setWordWrap(true);
     useMarathiFont(Label3, 13);
     Label5 = marathiCaption(QStringLiteral("saoMTr"));
@@ -181,7 +181,8 @@ void frmSystemTools::cmdImportCollection_Click()
         return;
     }
     const ToolResult r = transfer::importCollections(currentCompanyYear(), transferDatabase(), maskDate->legacyText(),
-                                                     txtTime->text(), [this](int d, int t, const QString&) { showProgress(d, t); });
+                                                     txtTime->text(),
+                                                     [this](int d, int t, const QString&) { showProgress(d, t); });
     say(r.messages);
 }
 
@@ -200,7 +201,8 @@ void frmSystemTools::Command1_Click()
 
 void frmSystemTools::vkCommand1_Click()
 {
-    const ToolResult r = transfer::repairPlaces(currentCompanyYear(), [this](int d, int t, const QString&) { showProgress(d, t); });
+    const ToolResult r =
+        transfer::repairPlaces(currentCompanyYear(), [this](int d, int t, const QString&) { showProgress(d, t); });
     say(r.messages);
     if (r.ok)
         lblDone1->show();
@@ -213,8 +215,8 @@ void frmSystemTools::vkCommand2_Click()
     txtAdd->setText(add);
     if (!runs)
         return;
-    const ToolResult r =
-        transfer::repairSalesAccounts(currentCompanyYear(), [this](int d, int t, const QString&) { showProgress(d, t); });
+    const ToolResult r = transfer::repairSalesAccounts(currentCompanyYear(),
+                                                       [this](int d, int t, const QString&) { showProgress(d, t); });
     say(r.messages);
     if (r.ok)
         lblDone2->show();

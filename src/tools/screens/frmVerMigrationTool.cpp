@@ -93,8 +93,8 @@ void frmVerMigrationTool::Command1_Click()
     const CompanyYear cy = currentCompanyYear();
     migration::Period period;
     const QString choice = Combo1->currentText();
-    if (const QString problem =
-            migration::collectionImportProblem(cy, mskFromDate->legacyText(), maskToDate->legacyText(), choice, &period);
+    if (const QString problem = migration::collectionImportProblem(cy, mskFromDate->legacyText(),
+                                                                   maskToDate->legacyText(), choice, &period);
         !problem.isEmpty()) {
         MessageService::plain(problem, {}, this);
         return;
@@ -105,13 +105,14 @@ void frmVerMigrationTool::Command1_Click()
         return;
     }
     if (migration::periodHasPourings(cy, period)) {
-        if (!MessageService::plainAsk(QString::fromLatin1(migration::kDeleteQuestion), QStringLiteral("Confirm!"), this))
+        if (!MessageService::plainAsk(QString::fromLatin1(migration::kDeleteQuestion), QStringLiteral("Confirm!"),
+                                      this))
             return;
         lblCounter->setText(QStringLiteral("Please wait..."));
     }
     lblCounter->setText(QStringLiteral("Process started...."));
-    const ToolResult r = migration::importCollections(cy, old, period, choice,
-                                                      [this](int d, int t, const QString& l) { showProgress(d, t, l); });
+    const ToolResult r = migration::importCollections(
+        cy, old, period, choice, [this](int d, int t, const QString& l) { showProgress(d, t, l); });
     if (!r.counter.isEmpty())
         lblCounter->setText(r.counter);
     say(r.messages);

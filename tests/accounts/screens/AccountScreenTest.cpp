@@ -217,7 +217,8 @@ TEST_F(ModifyScreenTest, DeleteFollowsTheJournalAndTheEssentialAccounts)
     } cases[] = {
         {"11", QStringLiteral("It's reference is another form, You can not delete this Account"),
          QStringLiteral("Deleting..."), kConfirm, true},
-        {"10", QStringLiteral("You can not delete this Account"), QStringLiteral("Essential Account..."), kDelete, true},
+        {"10", QStringLiteral("You can not delete this Account"), QStringLiteral("Essential Account..."), kDelete,
+         true},
         {"12", QString(), QString(), kDelete, false},
     };
     for (const auto& c : cases) {
@@ -238,8 +239,9 @@ TEST_F(ModifyScreenTest, DeleteFollowsTheJournalAndTheEssentialAccounts)
             EXPECT_EQ(MessageService::shown().last().title, c.title);
         }
         EXPECT_EQ(s.CmdDelete->text(), c.captionAfter);
-        EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = ?"), {QString::fromLatin1(c.number)}),
-                  c.remains ? 1 : 0);
+        EXPECT_EQ(
+            count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = ?"), {QString::fromLatin1(c.number)}),
+            c.remains ? 1 : 0);
     }
     EXPECT_EQ(value(QStringLiteral("SELECT AccThevNo FROM MembersMaster WHERE MemberNo = 5")).toInt(), 0);
 }

@@ -59,9 +59,10 @@ protected:
     }
     void post(const QDate& date, qint64 number, qint64 dr, qint64 cr, double amount)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_CR_Code, OPR_Amount, OPR_VoucherType) VALUES (1, ?, ?, ?, ?, ?, 'jana-la')"),
-                  {number, date, dr, cr, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount, OPR_VoucherType) VALUES (1, ?, ?, ?, ?, ?, 'jana-la')"),
+            {number, date, dr, cr, amount});
     }
     // Opens the entry's screen as the menu does and hands it to the test while it is up.
     void openFromMenu(const QString& entry, const std::function<void(ReportDayBook&)>& use)

@@ -36,10 +36,11 @@ protected:
     }
     void sale(const QString& date, qint64 number, const QString& buyer, double litres, double amount)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Liters, "
-                                 "Fat, Rate, Amount, OurLiters, OurFat, OurRate, OurAmount) VALUES "
-                                 "(1, ?, 'sakaL', ?, ?, ?, 4.5, 4, ?, ?, 4.4, 4, ?)"),
-                  {date, number, buyer, litres, amount, litres - 0.5, amount - 2});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Liters, "
+                           "Fat, Rate, Amount, OurLiters, OurFat, OurRate, OurAmount) VALUES "
+                           "(1, ?, 'sakaL', ?, ?, ?, 4.5, 4, ?, ?, 4.4, 4, ?)"),
+            {date, number, buyer, litres, amount, litres - 0.5, amount - 2});
     }
     QStringList m_printed;
 };
@@ -115,7 +116,8 @@ TEST_F(ComparisonScreenTest, TheBoxesOnTheirWayOut)
 TEST_F(ComparisonScreenTest, PreviousEditionTakesTheCustomers)
 {
     auto customer = [this](int company, const QString& name) {
-        db().exec(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerName) VALUES (?, ?)"), {company, name});
+        db().exec(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerName) VALUES (?, ?)"),
+                  {company, name});
     };
     customer(2, QStringLiteral("gaoivaMd"));
     customer(1, QStringLiteral("rama"));

@@ -32,14 +32,16 @@ protected:
     }
     void post(const QDate& date, qint64 dr, qint64 cr, double amount, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount) VALUES (?, 1, ?, ?, 'd', ?, 'c', ?)"),
-                  {company, date, dr, cr, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount) VALUES (?, 1, ?, ?, 'd', ?, 'c', ?)"),
+            {company, date, dr, cr, amount});
     }
     QString header()
     {
-        return value(QStringLiteral("SELECT TextField1 || '|' || TextField2 || '|' || TextField3 || '|' || "
-                                    "CAST(NumField1 AS INTEGER) || '|' || CAST(NumField2 AS INTEGER) FROM ReportDataTable"))
+        return value(QStringLiteral(
+                         "SELECT TextField1 || '|' || TextField2 || '|' || TextField3 || '|' || "
+                         "CAST(NumField1 AS INTEGER) || '|' || CAST(NumField2 AS INTEGER) FROM ReportDataTable"))
             .toString();
     }
     // Types into a box as a user who clicks it: an open list closes first.
@@ -152,7 +154,8 @@ TEST_F(LedgerScreenTest, TheMemberLedgerByHeadBringsTheSameBalanceForward)
     drive::click(f.CmdReport);
     settle();
     EXPECT_TRUE(m_printed.isEmpty());
-    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), QStringList{"1|01/04/2026|31/03/2027||||0|0|0|0|0|0|0|0|0|||0"});
+    EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")),
+              QStringList{"1|01/04/2026|31/03/2027||||0|0|0|0|0|0|0|0|0|||0"});
 
     typeIn(f.CmbNarration, QStringLiteral("zova"));
     drive::key(Qt::Key_Tab);

@@ -77,8 +77,7 @@ TEST_F(QuickVoucherRecallTest, APickedVoucherIsDeletedByOnePress)
         s.CmdDelete->setFocus();
         drive::key(Qt::Key_Return);
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("2")); // the highest number comes back
-        EXPECT_EQ(s.SrchGrid->shownRows(),
-                  QStringList{QStringLiteral("1|01/04/2026|daUQa vaahtUk||500")});
+        EXPECT_EQ(s.SrchGrid->shownRows(), QStringList{QStringLiteral("1|01/04/2026|daUQa vaahtUk||500")});
         EXPECT_EQ(drive::focused(), s.TxtCRCode);
         EXPECT_EQ(s.Label11->text(), QStringLiteral("500"));
         EXPECT_FALSE(s.CmdDelete->isEnabled());
@@ -224,12 +223,12 @@ TEST_F(QuickVoucherRecallTest, CodesAreLookedUpByTheTypeWordsConditions)
         int line;
         bool debit;
         QString code;
-        QString name;    // in the name box afterwards
+        QString name; // in the name box afterwards
         bool message;
         QString codeAfter;
     } cases[] = {
         {0, false, "13", QString::fromUtf16(u"isa^DIsaIsaI ba\u00D0k"), false, "13"}, // a bank on a cash payment
-        {6, true, "8", "", true, "8"},                                                  // a sales account in a journal
+        {6, true, "8", "", true, "8"},                                                // a sales account in a journal
         {6, true, "11", "daUQa vaahtUk", false, "11"},
         {6, true, "abc", "", false, "0"},
         {6, true, "", "", false, "0"},
@@ -248,9 +247,10 @@ TEST_F(QuickVoucherRecallTest, CodesAreLookedUpByTheTypeWordsConditions)
             drive::key(Qt::Key_Return);
             EXPECT_EQ(code->text(), c.codeAfter);
             EXPECT_EQ((c.debit ? s.CmbDRName : s.CmbCRName)->currentText(), c.name);
-            EXPECT_EQ(test::shownTexts(), c.message ? QStringList{QStringLiteral("Records not available of this Account "
-                                                                                 "Code")}
-                                                    : QStringList{});
+            EXPECT_EQ(test::shownTexts(), c.message
+                                              ? QStringList{QStringLiteral("Records not available of this Account "
+                                                                           "Code")}
+                                              : QStringList{});
         });
     }
 }

@@ -50,13 +50,16 @@ TEST_F(QuickVoucherScreenTest, EachKindOpensFromTheMenuReadyForItsFirstVoucher)
         QString drFigure, drSide, crFigure, crSide;
         bool chequeShown;
     } cases[] = {
-        {0, "frmQuickVoucherCashP", "Cash Payment", kFirstApril, kPayment, "2", "", "", "1", "", "0", "", "0", "", false},
-        {1, "frmQuickVoucher", "Cash Receipt", kFirstApril, kReceipt, "2", "1", kCash, "", "", "250", "DR", "0", "", false},
+        {0, "frmQuickVoucherCashP", "Cash Payment", kFirstApril, kPayment, "2", "", "", "1", "", "0", "", "0", "",
+         false},
+        {1, "frmQuickVoucher", "Cash Receipt", kFirstApril, kReceipt, "2", "1", kCash, "", "", "250", "DR", "0", "",
+         false},
         {2, "frmQuickVoucherCheque", "Cheque Payment", kFirstApril, kPayment, "2", "0", "", "0", "", "0", "", "0", "",
          true},
         {3, "frmQuickVoucherCheque", "Cheque Receipt", kFirstApril, kReceipt, "2", "0", "", "0", "", "0", "", "0", "",
          true},
-        {4, "frmQuickVoucherCashP", "Bank Deposit", kToday, kContra, "1", "", "", "1", kCash, "0", "", "250", "DR", false},
+        {4, "frmQuickVoucherCashP", "Bank Deposit", kToday, kContra, "1", "", "", "1", kCash, "0", "", "250", "DR",
+         false},
         {5, "frmQuickVoucher", "Bank Withdrawl", kFirstApril, kContra, "2", "1", kCash, "", "", "250", "DR", "0", "",
          false},
         {6, "frmQuickVoucherCheque", "Journal Voucher", kFirstApril, kJournal, "2", "0", "", "0", "", "0", "", "0", "",

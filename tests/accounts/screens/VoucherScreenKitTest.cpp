@@ -33,8 +33,8 @@ public:
         exit = new QPushButton(QStringLiteral("E&xit"));
         grid = new BoundGrid;
         auto* l = new QVBoxLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*>{date, number, amount, chequeDate, newButton, editButton, deleteButton,
-                                                          cancel, exit, grid})
+        for (QWidget* w : std::initializer_list<QWidget*>{date, number, amount, chequeDate, newButton, editButton,
+                                                          deleteButton, cancel, exit, grid})
             l->addWidget(w);
         if (!family.hasEdit)
             editButton->hide();

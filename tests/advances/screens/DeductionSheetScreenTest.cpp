@@ -23,7 +23,8 @@ protected:
         registerAllCascades();
         member(12, QStringLiteral("rmaoSa paTIla"));
         member(13, QStringLiteral("saunaIla jaaQava"));
-        db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (2, 14, 'dusara')"));
+        db().exec(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (2, 14, 'dusara')"));
         db().exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, OpQty, ClQty) VALUES "
                                  "(1, 1, ?, 10, 0)"),
                   {kBran});
@@ -41,10 +42,11 @@ protected:
     void storedSheet(int company, int number, const QDate& date, qint64 memberNo, double chaff = 0,
                      const QString& item = {})
     {
-        db().exec(QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
-                                 "Uchal1, Uchal2, Uchal3, Uchal4, Uchal5, Uchal6, Uchal7, TotalUchal, KhadyaName, Qty, "
-                                 "Rate) VALUES (?, ?, ?, 'Payment', ?, 'x', 0, 0, 50, ?, 0, 0, 0, ?, ?, 1, 2)"),
-                  {company, date, number, memberNo, chaff, 50 + chaff, item.isEmpty() ? QVariant() : QVariant(item)});
+        db().exec(
+            QStringLiteral("INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, "
+                           "Uchal1, Uchal2, Uchal3, Uchal4, Uchal5, Uchal6, Uchal7, TotalUchal, KhadyaName, Qty, "
+                           "Rate) VALUES (?, ?, ?, 'Payment', ?, 'x', 0, 0, 50, ?, 0, 0, 0, ?, ?, 1, 2)"),
+            {company, date, number, memberNo, chaff, 50 + chaff, item.isEmpty() ? QVariant() : QVariant(item)});
     }
     double stock() { return value(QStringLiteral("SELECT ClQty FROM KhadyaMaster")).toDouble(); }
     QString sheets()
@@ -208,11 +210,8 @@ TEST_F(DeductionSheetScreenTest, PickListFilters)
         QString text;
         const char* rows;
     } steps[] = {
-        {list.MaskTranDate, "02/03/2026", "1,3"},
-        {list.txtTranNo, "12", "2,3"},
-        {list.txtTranNo, "0", "2,3"},
-        {list.MaskTranDate, "02/03/20", "2,1,3"},
-        {list.txtTranNo, "13", "1"},
+        {list.MaskTranDate, "02/03/2026", "1,3"}, {list.txtTranNo, "12", "2,3"}, {list.txtTranNo, "0", "2,3"},
+        {list.MaskTranDate, "02/03/20", "2,1,3"}, {list.txtTranNo, "13", "1"},
     };
     for (const Step& st : steps) {
         drive::enter(st.field, st.text);

@@ -10,7 +10,10 @@ namespace {
 
 class DepositPeriodScreenTest : public AdvancesScreenTest {
 protected:
-    QString stored() { return value(QStringLiteral("SELECT FromDate || '..' || ToDate FROM CompanySelected")).toString(); }
+    QString stored()
+    {
+        return value(QStringLiteral("SELECT FromDate || '..' || ToDate FROM CompanySelected")).toString();
+    }
     void typeDates(frmThevDate& s, const QString& from, const QString& to)
     {
         drive::typeInto(s.MaskFromDate, from);

@@ -129,8 +129,9 @@ protected:
     }
     QString balances(qint64 member)
     {
-        return value(QStringLiteral("SELECT ClosingBalance || '/' || ClosingUchal FROM MembersMaster WHERE MemberNo = ?"),
-                     {member})
+        return value(
+                   QStringLiteral("SELECT ClosingBalance || '/' || ClosingUchal FROM MembersMaster WHERE MemberNo = ?"),
+                   {member})
             .toString();
     }
     static bool atRest(frmUchalVouchers& s)
@@ -243,7 +244,8 @@ TEST_F(OlderVoucherScreenTest, RefusedTypeAndF4WithoutLines)
             drive::typeInto(s.ComboUchalTypes, QStringLiteral("dUQa"));
             drive::key(Qt::Key_Return);
             EXPECT_EQ(s.ComboUchalTypes->currentText(), c.shown) << c.setting;
-            EXPECT_EQ(drive::focused(), c.shown.isEmpty() ? static_cast<QWidget*>(s.ComboUchalTypes) : s.txtUchalAmount) << c.setting;
+            EXPECT_EQ(drive::focused(), c.shown.isEmpty() ? static_cast<QWidget*>(s.ComboUchalTypes) : s.txtUchalAmount)
+                << c.setting;
             drive::keyIn(s.txtUchalAmount, Qt::Key_F4);
             EXPECT_EQ(drive::focused(), s.ComboUchalTypes) << c.setting;
             line(s, kAdvanceMark, QStringLiteral("10"));

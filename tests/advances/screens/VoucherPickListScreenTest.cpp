@@ -14,9 +14,10 @@ class VoucherPickListScreenTest : public AdvancesScreenTest {
 protected:
     void header(int company, const QDate& d, int n, double amount = 10, const QString& type = kPaymentType)
     {
-        db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, BillNo, Amount) "
-                                 "VALUES (?, ?, ?, ?, ']cala', ?)"),
-                  {company, d, n, type, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranId, TranType, BillNo, Amount) "
+                           "VALUES (?, ?, ?, ?, ']cala', ?)"),
+            {company, d, n, type, amount});
     }
     // Opens the list as the voucher screen does and runs body on it once its rows are in.
     void openList(const std::function<void(frmSelectInwards&)>& body)

@@ -33,9 +33,9 @@ List listOf(const char* name, Cascade<Change>& (*cascade)())
 
 std::vector<List> allLists()
 {
-    return {listOf("member changed", members::memberChanged),   listOf("member deleted", members::memberDeleted),
+    return {listOf("member changed", members::memberChanged),     listOf("member deleted", members::memberDeleted),
             listOf("customer changed", members::customerChanged), listOf("customer deleted", members::customerDeleted),
-            listOf("account changed", accounts::accountChanged), listOf("account deleted", accounts::accountDeleted)};
+            listOf("account changed", accounts::accountChanged),  listOf("account deleted", accounts::accountDeleted)};
 }
 
 void clearAll()
@@ -50,9 +50,12 @@ void clearAll()
 TEST(ProgramCascades, HoldsEveryStepEachAreaAdds)
 {
     const std::pair<const char*, void (*)()> areas[] = {
-        {"members", members::registerCascades}, {"collection", collection::registerCascades},
-        {"billing", billing::registerCascades}, {"feed", feed::registerCascades},
-        {"sales", sales::registerCascades},     {"advances", advances::registerCascades},
+        {"members", members::registerCascades},
+        {"collection", collection::registerCascades},
+        {"billing", billing::registerCascades},
+        {"feed", feed::registerCascades},
+        {"sales", sales::registerCascades},
+        {"advances", advances::registerCascades},
         {"previous-edition", previous::registerCascades},
     };
     std::map<std::string, QStringList> expected;

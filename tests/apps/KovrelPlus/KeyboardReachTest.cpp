@@ -71,7 +71,10 @@ bool insideCompound(const QWidget* w, const QWidget* screen)
 
 // The member is QObject's own, so its address may be taken through a class that sees it.
 struct Peek : QObject {
-    static bool connected(const QObject* o, const QMetaMethod& signal) { return (o->*&Peek::isSignalConnected)(signal); }
+    static bool connected(const QObject* o, const QMetaMethod& signal)
+    {
+        return (o->*&Peek::isSignalConnected)(signal);
+    }
 };
 
 // Whether anything is connected to the signal (the screen acts on it).
@@ -96,13 +99,19 @@ bool takesInput(const QWidget* w)
         const bool itemWidget = qobject_cast<const QListWidget*>(v) || qobject_cast<const QTreeWidget*>(v) ||
                                 qobject_cast<const QTableWidget*>(v);
         const std::initializer_list<const char*> indexSignals = {"clicked(QModelIndex)", "doubleClicked(QModelIndex)",
-                                                                  "activated(QModelIndex)"};
-        const std::initializer_list<const char*> itemSignals = {
-            "itemClicked(QListWidgetItem*)",      "itemDoubleClicked(QListWidgetItem*)", "itemActivated(QListWidgetItem*)",
-            "itemClicked(QTreeWidgetItem*,int)",  "itemDoubleClicked(QTreeWidgetItem*,int)",
-            "itemActivated(QTreeWidgetItem*,int)", "itemClicked(QTableWidgetItem*)",     "itemDoubleClicked(QTableWidgetItem*)",
-            "itemActivated(QTableWidgetItem*)",   "cellClicked(int,int)",                "cellDoubleClicked(int,int)",
-            "cellActivated(int,int)"};
+                                                                 "activated(QModelIndex)"};
+        const std::initializer_list<const char*> itemSignals = {"itemClicked(QListWidgetItem*)",
+                                                                "itemDoubleClicked(QListWidgetItem*)",
+                                                                "itemActivated(QListWidgetItem*)",
+                                                                "itemClicked(QTreeWidgetItem*,int)",
+                                                                "itemDoubleClicked(QTreeWidgetItem*,int)",
+                                                                "itemActivated(QTreeWidgetItem*,int)",
+                                                                "itemClicked(QTableWidgetItem*)",
+                                                                "itemDoubleClicked(QTableWidgetItem*)",
+                                                                "itemActivated(QTableWidgetItem*)",
+                                                                "cellClicked(int,int)",
+                                                                "cellDoubleClicked(int,int)",
+                                                                "cellActivated(int,int)"};
         for (const char* signal : itemWidget ? itemSignals : indexSignals)
             if (const int i = m->indexOfSignal(signal); i >= 0 && answers(w, m->method(i)))
                 return true;

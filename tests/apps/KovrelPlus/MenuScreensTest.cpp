@@ -42,9 +42,9 @@ MenuConditions everyRight(const char* edition)
 QList<MenuAction> everyOpening(const MenuModel& m)
 {
     QList<MenuAction> out;
-    for (MenuList l : {MenuList::Main, MenuList::Master, MenuList::MilkTransactions, MenuList::MilkReports,
-                       MenuList::YearlyReports, MenuList::Utilities, MenuList::Help, MenuList::QuickVouchers,
-                       MenuList::AccountReports}) {
+    for (MenuList l :
+         {MenuList::Main, MenuList::Master, MenuList::MilkTransactions, MenuList::MilkReports, MenuList::YearlyReports,
+          MenuList::Utilities, MenuList::Help, MenuList::QuickVouchers, MenuList::AccountReports}) {
         const QStringList entries = m.entries(l);
         for (int row = 0; row < entries.size(); ++row)
             out << m.action(l, entries.at(row), row);
@@ -203,10 +203,12 @@ TEST_F(MenuScreensTest, AHandOverABuiltScreenLacksIsRefusedLoudly)
         ScreenRegistry::clearRefused();
         runtime().gVoucherKind.clear();
         bool shown = false;
-        onNextModal([&shown](QWidget* w) {
-            shown = true;
-            static_cast<QDialog*>(w)->reject();
-        }, 300);
+        onNextModal(
+            [&shown](QWidget* w) {
+                shown = true;
+                static_cast<QDialog*>(w)->reject();
+            },
+            300);
         EXPECT_EQ(ScreenRegistry::openModal(QString::fromLatin1(c.screen), c.handOver), ScreenRegistry::Opened::Refused)
             << c.screen;
         QTest::qWait(350);

@@ -109,8 +109,8 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
         const QFont headFont = head->data(c.column, Qt::FontRole).isValid() ? head->font(c.column)
                                                                             : companies.ItemView->header()->font();
         EXPECT_EQ(inDisplayFont(headFont), c.headMarathi);
-        const QFont rowFont =
-            row->data(c.column, Qt::FontRole).isValid() ? row->font(c.column) : companies.ItemView->font();
+        const QFont rowFont = row->data(c.column, Qt::FontRole).isValid() ? row->font(c.column)
+                                                                          : companies.ItemView->font();
         EXPECT_EQ(inDisplayFont(rowFont), c.rowMarathi);
     }
 
@@ -120,8 +120,8 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
     const struct {
         const char* name;
         bool marathi;
-    } names[] = {{"Cash", false}, {"Trading Expenses", false}, {"A^Dvhansaosa \u00B3yaoNao\u00B4", true},
-                 {"zova", true}};
+    } names[] = {
+        {"Cash", false}, {"Trading Expenses", false}, {"A^Dvhansaosa \u00B3yaoNao\u00B4", true}, {"zova", true}};
     for (const auto& n : names) {
         const QString name = QString::fromUtf8(n.name);
         SCOPED_TRACE(n.name);
@@ -171,7 +171,8 @@ TEST_F(ScreenTextTest, MixedLabelsKeepTheYearsPlain)
 {
     QLabel label;
     useMarathiFont(&label, 14);
-    setMixedText(&label, MessageText().legacy(QStringLiteral("saMsqaa  kalaavaQaI :")).plain(QStringLiteral("2026-2027")));
+    setMixedText(&label,
+                 MessageText().legacy(QStringLiteral("saMsqaa  kalaavaQaI :")).plain(QStringLiteral("2026-2027")));
     EXPECT_EQ(shownText(&label), QStringLiteral("saMsqaa  kalaavaQaI :2026-2027"));
     EXPECT_EQ(label.textFormat(), Qt::RichText);
     EXPECT_FALSE(inDisplayFont(label.font()));

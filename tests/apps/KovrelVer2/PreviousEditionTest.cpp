@@ -203,8 +203,8 @@ TEST_F(PreviousEditionTest, AnEmptyFolderStartsThroughItsStartScreensAndLeavesTh
     // No pouring yet: 1 April of the year a new installation opens.
     EXPECT_EQ(seen.proposed, QStringLiteral("01/04/2026"));
     EXPECT_EQ(runtime().gAppDate, QDate(2026, 4, 1));
-    EXPECT_EQ(seen.mainList, QStringList({t(u"maasTr"), t(u"dUQa vyavahar"), t(u"dUQa irpaoT-"),
-                                          t(u"vaaiYa-k irpaoT-"), t(u"[tr sauivaQaa \u00C0 TUlsa"), t(u"baahor")}));
+    EXPECT_EQ(seen.mainList, QStringList({t(u"maasTr"), t(u"dUQa vyavahar"), t(u"dUQa irpaoT-"), t(u"vaaiYa-k irpaoT-"),
+                                          t(u"[tr sauivaQaa \u00C0 TUlsa"), t(u"baahor")}));
     EXPECT_EQ(seen.backupScreen, QStringLiteral("frmBackup"));
     EXPECT_TRUE(shownTexts().contains(menutext::exitQuestion()));
     EXPECT_EQ(ScreenRegistry::opened(),
@@ -290,10 +290,14 @@ TEST_F(PreviousEditionTest, RefusedRightsCloseEveryWayIn)
         Qt::Key key;
     };
     const Way ways[] = {
-        {u"maasTr", Qt::Key_unknown},           {u"dUQa vyavahar", Qt::Key_unknown},
-        {u"dUQa irpaoT-", Qt::Key_unknown},     {u"vaaiYa-k irpaoT-", Qt::Key_unknown},
-        {u"[tr sauivaQaa \u00C0 TUlsa", Qt::Key_unknown}, {nullptr, Qt::Key_F4},
-        {nullptr, Qt::Key_F7},                  {nullptr, Qt::Key_F8},
+        {u"maasTr", Qt::Key_unknown},
+        {u"dUQa vyavahar", Qt::Key_unknown},
+        {u"dUQa irpaoT-", Qt::Key_unknown},
+        {u"vaaiYa-k irpaoT-", Qt::Key_unknown},
+        {u"[tr sauivaQaa \u00C0 TUlsa", Qt::Key_unknown},
+        {nullptr, Qt::Key_F4},
+        {nullptr, Qt::Key_F7},
+        {nullptr, Qt::Key_F8},
     };
     for (const Way& w : ways) {
         const qsizetype before = MessageService::shown().size();
@@ -305,8 +309,8 @@ TEST_F(PreviousEditionTest, RefusedRightsCloseEveryWayIn)
         ASSERT_EQ(MessageService::shown().size(), before + 1) << name;
         EXPECT_EQ(MessageService::shown().last().text, menutext::refused()) << name;
         EXPECT_EQ(QApplication::focusWidget(), menu.ListMain) << name;
-        for (QListWidget* l : {menu.ListMaster, menu.ListSVouchers, menu.ListMReports, menu.listYearlyReport,
-                               menu.ListUtilities})
+        for (QListWidget* l :
+             {menu.ListMaster, menu.ListSVouchers, menu.ListMReports, menu.listYearlyReport, menu.ListUtilities})
             EXPECT_FALSE(l->isVisible()) << name;
     }
     EXPECT_EQ(ScreenRegistry::opened().size(), openedBefore);

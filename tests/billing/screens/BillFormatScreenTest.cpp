@@ -49,8 +49,7 @@ protected:
     std::string where()
     {
         QWidget* f = focus();
-        return f ? (f->objectName().isEmpty() ? f->metaObject()->className() : f->objectName().toStdString())
-                 : "none";
+        return f ? (f->objectName().isEmpty() ? f->metaObject()->className() : f->objectName().toStdString()) : "none";
     }
     // "ek", Enter to "puZo...", Enter to new: the screen waits in the from-date.
     void startSingleBill()
@@ -113,14 +112,18 @@ protected:
         addPouring(9, from, Morning, 1, Cow, 4.9, 4.4, 30, 150.25);
         addPouring(9, from.addDays(1), Morning, 1, Cow, 5, 4.5, 30, 150.25);
         addPouring(9, from.addDays(2), Evening, 1, Cow, 12, 5.0, 30, 360);
-        settings(9, QStringLiteral("CowTransport = ?, CowVikasNidhiFatCondition = ?, CowThev = ?, CowDepoFatCondition = ?, "
-                                   "Uchal1Installment = ?"),
-                 {1.0, QStringLiteral("5"), 0.5, kPerLitre, 5});
+        settings(
+            9,
+            QStringLiteral("CowTransport = ?, CowVikasNidhiFatCondition = ?, CowThev = ?, CowDepoFatCondition = ?, "
+                           "Uchal1Installment = ?"),
+            {1.0, QStringLiteral("5"), 0.5, kPerLitre, 5});
         ten = addMember(10, QStringLiteral("kRYNaa"));
         addPouring(10, from, Morning, 2, Cow, 10, 4.0, 30, 300);
         for (const BillMember& m : {nine, ten}) {
-            db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 250 WHERE Ac_Code = ?"), {m.khadyaSaleAccount});
-            db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 200 WHERE Ac_Code = ?"), {m.dudhSaleAccount});
+            db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 250 WHERE Ac_Code = ?"),
+                         {m.khadyaSaleAccount});
+            db().execute(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = 200 WHERE Ac_Code = ?"),
+                         {m.dudhSaleAccount});
         }
         voucher(QDate(2026, 4, 6), 1, nine.khadyaSaleAccount, 50);
         voucher(to, 1, 2, 5);
@@ -129,8 +132,9 @@ protected:
     QStringList billPostings()
     {
         QStringList out;
-        auto q = db().exec(QStringLiteral("SELECT OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, OPR_Narration "
-                                          "FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY OPR_TransactionID"));
+        auto q =
+            db().exec(QStringLiteral("SELECT OPR_TransactionID, OPR_DR_Code, OPR_CR_Code, OPR_Amount, OPR_Narration "
+                                     "FROM OtherPaymentReceipt WHERE OPR_Purchase_ID > 0 ORDER BY OPR_TransactionID"));
         while (q.next())
             out << QStringLiteral("%1|%2|%3|%4|%5")
                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
@@ -157,8 +161,8 @@ TEST_F(BillFormatScreenTest, Opening)
             EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(s.chkAutoDeduction->isVisible(), three);
         EXPECT_FALSE(s.chkAutoDeduction->isChecked());
-        for (QWidget* w : std::initializer_list<QWidget*>{s.txtGrossKharediAmount, s.txtMagilFarakJama,
-                                                          s.txtMagilFarakNave})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{s.txtGrossKharediAmount, s.txtMagilFarakJama, s.txtMagilFarakNave})
             EXPECT_EQ(w->isVisible(), three);
         EXPECT_EQ(s.Label29->text(), three ? QStringLiteral("Do.A^Dvhansa") : QStringLiteral("KaV"));
         EXPECT_EQ(s.Label25->text(), three ? QStringLiteral("baIla A^Dvhansa") : QStringLiteral("A^Dvhansa"));
@@ -254,14 +258,18 @@ TEST_F(BillFormatScreenTest, OneBillOnEachFormat)
     const QString thev = QString::number(nine.thevAccount);
     const QString sale = QString::number(nine.dudhSaleAccount);
     const Case cases[] = {
-        {PaymentFormat::Two, QString(), QStringLiteral("21.9|660|17|677|677|10.95|0|416|261|261|450|0"),
+        {PaymentFormat::Two,
+         QString(),
+         QStringLiteral("21.9|660|17|677|677|10.95|0|416|261|261|450|0"),
          QStringLiteral("10.95|5|200|0|200|0|0|0|0"),
          {QStringLiteral("2|7|%1|677|dUQa KrodI ³baIla´").arg(sup),
           QStringLiteral("3|%1|%2|10.95|zova ³baIla kpat´").arg(sup, thev),
           QStringLiteral("4|%1|4|5|sToSanarI caajao-sa ³baIla kpat´").arg(sup),
           QStringLiteral("5|%1|%2|200|KaV ³baIla kpat´").arg(sup, feed),
           QStringLiteral("6|%1|%2|200|dUQa ivaËI ³baIla kpat´").arg(sup, sale)}},
-        {PaymentFormat::Three, QStringLiteral("4.55"), QStringLiteral("21.9|660|12|672|672|10.95|4.55|20|652|652|450|400"),
+        {PaymentFormat::Three,
+         QStringLiteral("4.55"),
+         QStringLiteral("21.9|660|12|672|672|10.95|4.55|20|652|652|450|400"),
          QStringLiteral("10.95|5|0|0|0|0|0|0|0"),
          {QStringLiteral("2|7|%1|672|dUQa KrodI ³baIla´").arg(sup),
           QStringLiteral("3|%1|%2|10.95|zova ³baIla kpat´").arg(sup, thev),
@@ -359,8 +367,9 @@ TEST_F(BillFormatScreenTest, FormatTwoRunAndPeriodDelete)
 TEST_F(BillFormatScreenTest, Refusals)
 {
     formatSociety();
-    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
-                                "VALUES (1, '2026-04-01', '2026-04-10', '2026-04-10', 1, 9)"));
+    db().execute(
+        QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
+                       "VALUES (1, '2026-04-01', '2026-04-10', '2026-04-10', 1, 9)"));
     db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 10"));
     addMember(11, QStringLiteral("hrI"));
     db().execute(QStringLiteral("UPDATE MembersMaster SET AccDudhPurchaseNo = 0 WHERE MemberNo = 11"));

@@ -270,11 +270,12 @@ protected:
         addBill(5, d("01/03/2020"), d("10/03/2020"), 3, 412.5);
         addBill(6, d("01/03/2020"), d("10/03/2020"), 4, 336);
         for (qint64 member : {5, 6})
-            db().execute(QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, "
-                                        "TranId, MemberNo, PreDepoBal, CurrDepoBal, PreUchal1, UchalMinus1, CurrUchal1, "
-                                        "PreUchal2, UchalPlus2, UchalMinus2, CurrUchal2) VALUES (1, '2020-03-01', "
-                                        "'2020-03-10', '2020-03-10', ?, ?, 0, 0, 20, 10, 30, 300, 150, 50, 400)"),
-                         {member - 2, member});
+            db().execute(
+                QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, "
+                               "TranId, MemberNo, PreDepoBal, CurrDepoBal, PreUchal1, UchalMinus1, CurrUchal1, "
+                               "PreUchal2, UchalPlus2, UchalMinus2, CurrUchal2) VALUES (1, '2020-03-01', "
+                               "'2020-03-10', '2020-03-10', ?, ?, 0, 0, 20, 10, 30, 300, 150, 50, 400)"),
+                {member - 2, member});
         const BillPrint p{1, d("10/03/2020"), 5, 6, road};
         const QDate start = *prepareBillPrint(db(), p, duration::kTenDays);
         return billReportData(db(), p, start, false, QStringLiteral("saMsqaa"));

@@ -49,12 +49,21 @@ protected:
     {
         QWidget* f = focus();
         frmDudhBill& s = *screen;
-        const std::pair<QWidget*, const char*> known[] = {
-            {s.cmbDudhBillSingleOrMulti, "mode"}, {s.cmbDudhBillSingleOrMulti->lineEdit(), "mode edit"},
-            {s.Command1, "Command1"}, {s.cmdNew, "cmdNew"}, {s.MaskFromDate, "from"}, {s.MaskToDate, "to"},
-            {s.txtBillNo, "billno"}, {s.txtMemberNo, "memberno"}, {s.ComboMemberName->lineEdit(), "name"},
-            {s.txtDepositPlus, "deposit"}, {s.txtGrossBill, "gross"}, {s.txtEkunNave, "ekunnave"},
-            {s.cmdCancel, "cancel"}, {s.MaskDate1, "date1"}, {s.chkAutoDeduction, "auto"}};
+        const std::pair<QWidget*, const char*> known[] = {{s.cmbDudhBillSingleOrMulti, "mode"},
+                                                          {s.cmbDudhBillSingleOrMulti->lineEdit(), "mode edit"},
+                                                          {s.Command1, "Command1"},
+                                                          {s.cmdNew, "cmdNew"},
+                                                          {s.MaskFromDate, "from"},
+                                                          {s.MaskToDate, "to"},
+                                                          {s.txtBillNo, "billno"},
+                                                          {s.txtMemberNo, "memberno"},
+                                                          {s.ComboMemberName->lineEdit(), "name"},
+                                                          {s.txtDepositPlus, "deposit"},
+                                                          {s.txtGrossBill, "gross"},
+                                                          {s.txtEkunNave, "ekunnave"},
+                                                          {s.cmdCancel, "cancel"},
+                                                          {s.MaskDate1, "date1"},
+                                                          {s.chkAutoDeduction, "auto"}};
         for (const auto& [w, n] : known)
             if (w == f)
                 return n;
@@ -192,9 +201,10 @@ TEST_F(BillScreenTest, FiguresAndTheTotalsRefusal)
 TEST_F(BillScreenTest, Refusals)
 {
     handWorkedSociety();
-    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
-                                "VALUES (1, '2026-04-05', '2026-04-14', '2026-04-14', 1, 5), "
-                                "(1, '2026-04-21', '2026-04-30', '2026-04-30', 2, 6)"));
+    db().execute(
+        QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo) "
+                       "VALUES (1, '2026-04-05', '2026-04-14', '2026-04-14', 1, 5), "
+                       "(1, '2026-04-21', '2026-04-30', '2026-04-30', 2, 6)"));
     db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 7"));
     addMember(7, QStringLiteral("saIta"));
     db().execute(QStringLiteral("DELETE FROM MembersPersonalSetting WHERE MemberNo = 7"));
@@ -334,7 +344,8 @@ TEST_F(BillScreenTest, ARunThatStopsSaysHowFarItCame)
                                          QStringLiteral("The run stopped at member 6: the data could not be read or "
                                                         "written. Members billed and saved before it: 1. Nothing of "
                                                         "member 6 was saved. Run it again to bill the rest.")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(MemberNo) FROM DudhBillTable")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(MemberNo) FROM DudhBillTable")).toString(),
+              QStringLiteral("5"));
 
     db().execute(QStringLiteral("DROP TRIGGER failing"));
     db().execute(QStringLiteral("CREATE TEMP TRIGGER failing BEFORE DELETE ON OtherPaymentReceipt WHEN OLD.OPR_CR_Code "
@@ -411,9 +422,10 @@ TEST_F(BillScreenTest, ARetypedPreviousBalanceIsSavedWithItsBalanceAfter)
     settle();
     s.cmdNew->click();
     settle();
-    EXPECT_EQ(fields(QStringLiteral("SELECT PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, UchalMinus2, CurrUchal2 FROM "
-                                    "DudhBillNaveTable WHERE TranId > 0")),
-              QStringLiteral("200|1000|0|1200|0|450"));
+    EXPECT_EQ(
+        fields(QStringLiteral("SELECT PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, UchalMinus2, CurrUchal2 FROM "
+                              "DudhBillNaveTable WHERE TranId > 0")),
+        QStringLiteral("200|1000|0|1200|0|450"));
 }
 
 // Either run over a period outside the open accounting year is refused with the year's message, and

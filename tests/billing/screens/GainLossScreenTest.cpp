@@ -28,10 +28,11 @@ protected:
                      {QStringLiteral("saMGa iva\u00CBI")});
         addPouring(1, from, Morning, 1, Cow, 10, 4.0, 30, 300);
         addPouring(1, from, Evening, 1, Buffalo, 4, 6.0, 45, 180);
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
-                                    "Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, 1, 'saMGa', ?, 6, 200, 6, ''), "
-                                    "(1, ?, ?, 2, 'gaavakarI', ?, 1, 40, 1, ?)"),
-                     {from, Morning, Cow, from, Morning, Cow, QStringLiteral("saMGa iva\u00CBI")});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
+                           "Liters, Amount, OurLiters, SaleType1) VALUES (1, ?, ?, 1, 'saMGa', ?, 6, 200, 6, ''), "
+                           "(1, ?, ?, 2, 'gaavakarI', ?, 1, 40, 1, ?)"),
+            {from, Morning, Cow, from, Morning, Cow, QStringLiteral("saMGa iva\u00CBI")});
     }
     void TearDown() override
     {

@@ -31,15 +31,17 @@ protected:
         using namespace collection;
         addPouring(1, from, Morning, 1, Cow, 10, 4.0, 30, 300);
         addPouring(2, from.addDays(20), Morning, 1, Cow, 7, 4.0, 30, 210); // after the period
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
-                                    "Liters, Amount) VALUES (1, ?, ?, 1, 'gaaihk', ?, 6, 222)"),
-                     {from.addDays(1), Morning, Cow});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
+                           "Liters, Amount) VALUES (1, ?, ?, 1, 'gaaihk', ?, 6, 222)"),
+            {from.addDays(1), Morning, Cow});
         db().execute(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, TranDate, TranType, Amount) VALUES "
                                     "(1, ?, ?, 75)"),
                      {from, QStringLiteral("raoK iva\u00CBI")});
-        db().execute(QStringLiteral("INSERT INTO InwardMaster (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Total_Amt) VALUES "
-                                    "(1, 4, ?, 444), (1, 5, ?, 555), (999, 6, ?, 666)"),
-                     {from, from.addDays(20), from});
+        db().execute(
+            QStringLiteral("INSERT INTO InwardMaster (CompanyID, Out_Bill_No, Out_Sales_Date, Out_Total_Amt) VALUES "
+                           "(1, 4, ?, 444), (1, 5, ?, 555), (999, 6, ?, 666)"),
+            {from, from.addDays(20), from});
     }
     void TearDown() override
     {
@@ -88,8 +90,10 @@ TEST_F(PurchaseSalesScreenTest, MilkReportsFromTheirMenuEntries)
         QString shown;
     };
     const Case cases[] = {
-        {QStringLiteral("dUQa KrodI irpaoT-"), QStringLiteral("MP"), QStringLiteral("MilkCollectionsTemp"), QStringLiteral("300.00")},
-        {QStringLiteral("dUQa iva\u00CBI irpaoT-"), QStringLiteral("MS"), QStringLiteral("MilkSalesTemp"), QStringLiteral("222.00")},
+        {QStringLiteral("dUQa KrodI irpaoT-"), QStringLiteral("MP"), QStringLiteral("MilkCollectionsTemp"),
+         QStringLiteral("300.00")},
+        {QStringLiteral("dUQa iva\u00CBI irpaoT-"), QStringLiteral("MS"), QStringLiteral("MilkSalesTemp"),
+         QStringLiteral("222.00")},
     };
     choose(QStringLiteral("dUQa irpaoT-"));
     for (const Case& c : cases) {
@@ -126,7 +130,8 @@ TEST_F(PurchaseSalesScreenTest, DailySummaryAndFeedReport)
         QString shown;
         int ledgerRows; // the feed report leaves the summary's rows as they were
     };
-    const Case cases[] = {{QStringLiteral("PS"), QStringLiteral("75.00"), 10}, {QStringLiteral("KhadyaPur"), QStringLiteral("444.00"), 10}};
+    const Case cases[] = {{QStringLiteral("PS"), QStringLiteral("75.00"), 10},
+                          {QStringLiteral("KhadyaPur"), QStringLiteral("444.00"), 10}};
     for (const Case& c : cases) {
         previewed.clear();
         runtime().gReportType = c.type;

@@ -16,7 +16,7 @@ const QDate kTo(2026, 1, 31);
 // The register data as the screens render it.
 using RegisterLayoutTest = RegisterScreenBase;
 
-}
+} // namespace
 
 // The bill register lists the open company's bills lying wholly inside the period for the range, in
 // the file the format list and the dues box choose.
@@ -26,9 +26,9 @@ TEST_F(RegisterLayoutTest, BillRegisterFiltersAndFiles)
     addBill(1, 1, kFrom, kTo, 300, 12);
     addBill(2, 2, kFrom, kTo, 200, 0);
     addBill(3, 3, kFrom, kTo, 100, 5);
-    addBill(1, 4, QDate(2026, 1, 11), QDate(2026, 1, 20), 90, 0);  // before the period
-    addBill(2, 5, kFrom, kTo, 70, 0, 2);                            // another company
-    addBill(2, 6, kFrom, kTo, 70, 0, 0);                            // stray: removed
+    addBill(1, 4, QDate(2026, 1, 11), QDate(2026, 1, 20), 90, 0); // before the period
+    addBill(2, 5, kFrom, kTo, 70, 0, 2);                          // another company
+    addBill(2, 6, kFrom, kTo, 70, 0, 0);                          // stray: removed
     prepareBillRegister(db(), range(kFrom, kTo, 1, 2));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable"), QStringLiteral("CompanyId = 0")), 0);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), (QStringList{"1|2026-01-21|2026-01-31"}));

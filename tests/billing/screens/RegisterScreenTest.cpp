@@ -69,12 +69,13 @@ TEST_F(RegisterScreenTest, LoadByType)
         const char* dateLabel;
         bool toDate, toNo, options, combo, combined, excel;
     } cases[] = {
-        {"PR", u" dUQa baIla rijasTr irpaoT-", u" dUQa baIla rijasTr irpaoT-", "kalaavaQaI", true, true, false, true, true,
-         true},
+        {"PR", u" dUQa baIla rijasTr irpaoT-", u" dUQa baIla rijasTr irpaoT-", "kalaavaQaI", true, true, false, true,
+         true, true},
         {"TR", u" zova rijasTr irpaoT-", u" zova rijasTr irpaoT-", "kalaavaQaI", true, true, true, false, true, true},
         {"STR", u"anything", u"sToSanarI rijasTr", "kalaavaQaI", true, true, true, false, true, true},
         {"CHAFCUTTER", u"", u"dUQa iva\u00CBI rijasTr", "kalaavaQaI", true, true, true, false, true, true},
-        {"UD", u" ]cala rijasTr irpaoT-", u" ]cala rijasTr irpaoT-", "kalaavaQaI", true, false, false, false, true, true},
+        {"UD", u" ]cala rijasTr irpaoT-", u" ]cala rijasTr irpaoT-", "kalaavaQaI", true, false, false, false, true,
+         true},
         {"ThevBalanceStatement", u"", u"zova yaadI", "idnaaMk", false, true, false, false, true, true},
         {"CattleFeedStatement", u"", u"KaV yaadI", "idnaaMk", false, true, false, false, true, true},
         {"ekUNa yaoNao yaadI", u"", u"ekUNa yaoNao yaadI", "idnaaMk", false, true, false, false, false, false},
@@ -273,17 +274,19 @@ TEST_F(RegisterScreenTest, PreviousEditionPersonalAdvanceStatement)
     } lines[] = {{"TransactionsDetails", 1, 2, "2026-01-10", 3, "]cala", 500},
                  {"TransactionsDetails", 1, 2, "2026-01-12", 4, "gaaya zova", 50}, // a deposit, not an advance
                  {"TransactionsDetails", 1, 2, "2026-02-05", 7, "KaV", 120},
-                 {"TransactionsDetails", 1, 2, "2026-03-02", 9, "]cala", 70},   // after the period
-                 {"TransactionsDetails", 1, 1, "2026-02-06", 8, "]cala", 999},  // another member
-                 {"TransactionsDetails", 2, 2, "2026-02-06", 8, "]cala", 888},  // another company
+                 {"TransactionsDetails", 1, 2, "2026-03-02", 9, "]cala", 70},  // after the period
+                 {"TransactionsDetails", 1, 1, "2026-02-06", 8, "]cala", 999}, // another member
+                 {"TransactionsDetails", 2, 2, "2026-02-06", 8, "]cala", 888}, // another company
                  {"AdvanceReceipt", 1, 2, "2026-01-31", 5, "Uchal Kapat", 200},
                  {"AdvanceReceipt", 1, 2, "2026-02-20", 8, "Uchal Receipt", 100}};
     for (const auto& l : lines)
-        db().execute(QStringLiteral("INSERT INTO %1 (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) VALUES "
-                                    "(?, ?, ?, ?, ?, ?)")
-                         .arg(QLatin1String(l.table)),
-                     {l.company, QString::fromLatin1(l.date), l.tranId, l.member, QString::fromLatin1(l.type), l.amount});
-    db().execute(QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, 5, '[tr', 1)"));
+        db().execute(
+            QStringLiteral("INSERT INTO %1 (CompanyId, TranDate, TranId, MemberNo, AdvanceType, Amount) VALUES "
+                           "(?, ?, ?, ?, ?, ?)")
+                .arg(QLatin1String(l.table)),
+            {l.company, QString::fromLatin1(l.date), l.tranId, l.member, QString::fromLatin1(l.type), l.amount});
+    db().execute(
+        QStringLiteral("INSERT INTO AdvanceTemp (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, 5, '[tr', 1)"));
 
     auto s = open(QStringLiteral("UD"), QStringLiteral(" ]cala rijasTr irpaoT-"));
     keys(QStringLiteral("01022026"));
@@ -299,8 +302,8 @@ TEST_F(RegisterScreenTest, PreviousEditionPersonalAdvanceStatement)
               (QStringList{"1|1940-01-01|0|2|OpeningBalance|300", "1|2026-02-05|7|2|KaV|120",
                            "1|2026-02-20|8|2|Uchal Receipt|-100"}));
     ASSERT_EQ(previews.size(), 1) << shownTexts().join(u'|').toStdString();
-    for (const char* shown : {"01/02/2026 - 28/02/2026", "300.00", "05/02/2026",
-                              "120.00", "420.00", "Uchal Receipt", "100.00", "320.00"})
+    for (const char* shown :
+         {"01/02/2026 - 28/02/2026", "300.00", "05/02/2026", "120.00", "420.00", "Uchal Receipt", "100.00", "320.00"})
         EXPECT_TRUE(previews[0].contains(QString::fromLatin1(shown))) << shown << "\n" << previews[0].toStdString();
     EXPECT_FALSE(previews[0].contains(QStringLiteral("999")));
     EXPECT_FALSE(previews[0].contains(QStringLiteral("888")));
@@ -350,8 +353,9 @@ TEST_F(RegisterScreenTest, LongRegisterRepeatsItsHeadingsOnEachPage)
     for (qint64 n = 1; n <= 120; ++n)
         addBill(n, n, QDate(2026, 2, 21), QDate(2026, 2, 28), 100 + n);
     ReportRenderer renderer;
-    ASSERT_TRUE(renderer.render(QStringLiteral("DudhBillRegister.rpt"),
-                                billing::billRegisterData(db(), range(QDate(2026, 2, 21), QDate(2026, 2, 28), 1, 120)))
+    ASSERT_TRUE(renderer
+                    .render(QStringLiteral("DudhBillRegister.rpt"),
+                            billing::billRegisterData(db(), range(QDate(2026, 2, 21), QDate(2026, 2, 28), 1, 120)))
                     .ok);
     const QString pdf = installPath(QStringLiteral("register.pdf"));
     ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf).ok);

@@ -60,10 +60,10 @@ TEST_F(AdviceScreenTest, PeriodStartFitsTheDurationAndFillsTheEnd)
         bool fits;
         const char* end;
     } cases[] = {
-        {"15 idvasa", "16022024", true, "29/02/2024"},  {"15 idvasa", "05022024", false, "__/__/____"},
-        {"10 idvasa", "21022023", true, "28/02/2023"},  {"10 idvasa", "11032024", true, "20/03/2024"},
-        {"1 maihnaa", "01012024", true, "31/01/2024"},  {"1 maihnaa", "02012024", false, "__/__/____"},
-        {"7 idvasa", "05032024", true, "11/03/2024"},   {"1 idvasa", "05032024", true, "05/03/2024"},
+        {"15 idvasa", "16022024", true, "29/02/2024"}, {"15 idvasa", "05022024", false, "__/__/____"},
+        {"10 idvasa", "21022023", true, "28/02/2023"}, {"10 idvasa", "11032024", true, "20/03/2024"},
+        {"1 maihnaa", "01012024", true, "31/01/2024"}, {"1 maihnaa", "02012024", false, "__/__/____"},
+        {"7 idvasa", "05032024", true, "11/03/2024"},  {"1 idvasa", "05032024", true, "05/03/2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.duration) + " " + c.start);
@@ -111,10 +111,11 @@ TEST_F(AdviceScreenTest, AnAdviceIsFilledSavedAndPrintedByKeys)
         // The 19 values: company, advice number 0, the three dates, the society's account, the member's fields.
         const QString words = AmountInWords(db(), QStringLiteral("1500"));
         ASSERT_FALSE(words.isEmpty());
-        EXPECT_EQ(rowsOf(db(), QStringLiteral("BankRTGSMaster")),
-                  QStringList{QStringLiteral("1|0|2024-03-01|2024-02-16|2024-02-29|55501|saMsqaa|7|rama|9876543210|imarja|"
-                                             "jaIlha ba^nk|000111222|saaMgalaI|rama paTIla|IFSC0001|000123|1500|") +
-                              words});
+        EXPECT_EQ(
+            rowsOf(db(), QStringLiteral("BankRTGSMaster")),
+            QStringList{QStringLiteral("1|0|2024-03-01|2024-02-16|2024-02-29|55501|saMsqaa|7|rama|9876543210|imarja|"
+                                       "jaIlha ba^nk|000111222|saaMgalaI|rama paTIla|IFSC0001|000123|1500|") +
+                        words});
         EXPECT_EQ(s.txtChequeNo->text(), QStringLiteral("124"));
         EXPECT_EQ(s.txtMemberNo->text(), QStringLiteral("0"));
         EXPECT_EQ(focused(), s.txtMemberNo);

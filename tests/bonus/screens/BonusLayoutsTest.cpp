@@ -21,11 +21,12 @@ TEST(BonusLayouts, EveryRequestedReportRenders)
     const QVariantMap bonus{{"v", "12.50"}, {"cls", "n"}};
     data.setRows(ReportData::DefaultRows, {QVariantMap{{"cells", QVariantList{no, bonus}}}});
     data.setParameter(QStringLiteral("hasTotals"), true);
-    data.setParameter(QStringLiteral("totalCells"), QVariantList{QVariantMap{{"v", "Total"}}, QVariantMap{{"v", "12.50"}}});
-    for (const QString& name : {reports::kCashList, reports::kBankList, reports::kRtgsList, reports::kRtgsCheque,
-                                reports::kSummary, reports::kBonusList, reports::kSlip, reports::kRegister,
-                                reports::kToolRegister, reports::kToolSlip, reports::kToolMonthlySlip,
-                                reports::kThevAndBonusList, reports::kFatBandList}) {
+    data.setParameter(QStringLiteral("totalCells"),
+                      QVariantList{QVariantMap{{"v", "Total"}}, QVariantMap{{"v", "12.50"}}});
+    for (const QString& name :
+         {reports::kCashList, reports::kBankList, reports::kRtgsList, reports::kRtgsCheque, reports::kSummary,
+          reports::kBonusList, reports::kSlip, reports::kRegister, reports::kToolRegister, reports::kToolSlip,
+          reports::kToolMonthlySlip, reports::kThevAndBonusList, reports::kFatBandList}) {
         SCOPED_TRACE(name.toStdString());
         ReportRenderer r;
         const ReportResult result = r.render(name, data);

@@ -67,8 +67,9 @@ protected:
     QStringList memberRows()
     {
         QStringList out;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT SerialNo, MemberNo, TotalCowLiters, TotalBuffLiters, TotalBonus, "
-                                               "Advance, PreviousThev FROM BonusPayments ORDER BY SerialNo"));
+        QSqlQuery q =
+            db().exec(QStringLiteral("SELECT SerialNo, MemberNo, TotalCowLiters, TotalBuffLiters, TotalBonus, "
+                                     "Advance, PreviousThev FROM BonusPayments ORDER BY SerialNo"));
         while (q.next()) {
             QStringList cells;
             for (int i = 0; i < 7; ++i)
@@ -92,8 +93,8 @@ TEST_F(BonusPaymentsScreenTest, TheMemberRunByKeys)
         EXPECT_EQ(s.txtBuffBonusRate->text(), QStringLiteral("0.75"));
         typeInputs(s, true);
         key(Qt::Key_Return);
-        EXPECT_EQ(memberRows(), (QStringList{"1|1|10.5|4|33|0|0", "2|2|0|0|0|0|0", "3|4|0|0|0|70|0",
-                                             "4|5|0|0|0|-40|0"}));
+        EXPECT_EQ(memberRows(),
+                  (QStringList{"1|1|10.5|4|33|0|0", "2|2|0|0|0|0|0", "3|4|0|0|0|70|0", "4|5|0|0|0|-40|0"}));
         EXPECT_EQ(s.DataGrid1->rows(), 4);
         EXPECT_TRUE(s.Frame2->isEnabled());
         EXPECT_FALSE(s.Frame1->isVisible());
@@ -153,9 +154,10 @@ TEST_F(BonusPaymentsScreenTest, LeavingTheReportButtonAfterAChangeGivesAccountRo
     typeInto(s.txtBuffBonusRate, QStringLiteral("1.1"));
     keyIn(s.cmdReport, Qt::Key_Tab);
     QStringList got;
-    QSqlQuery q = db().exec(QStringLiteral("SELECT SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, "
-                                           "CurrentCowLiters, CurrentBuffLiters, TotalBonus, MemberNo FROM BonusPayments "
-                                           "ORDER BY SerialNo"));
+    QSqlQuery q =
+        db().exec(QStringLiteral("SELECT SerialNo, AcNo, AccountName, Animal, TotalMilk, BonusCharges, "
+                                 "CurrentCowLiters, CurrentBuffLiters, TotalBonus, MemberNo FROM BonusPayments "
+                                 "ORDER BY SerialNo"));
     while (q.next()) {
         QStringList cells;
         for (int i = 0; i < 10; ++i)

@@ -42,35 +42,36 @@ protected:
 // on a new year's empty header table too; a rate box that is no number becomes "0".
 TEST_F(BonusToolScreenTest, BillPrintsReplaceTheHeaderRows)
 {
-    throughMenu<frmNewBonusTool>(MenuList::YearlyReports, u"zova\u00C0baaonasa pomaoMT irpaoT- 1", [&](frmNewBonusTool& s) {
-        for (QPushButton* hidden : {s.cmdGo, s.Command1, s.Command5, s.Command6})
-            EXPECT_FALSE(hidden->isVisible());
-        ASSERT_EQ(count(QStringLiteral("ReportDataTable")), 0);
-        typeInputs(s);
-        typeInto(s.txtBuffBonusRate, QStringLiteral("1.5"));
-        struct Case {
-            QPushButton* button;
-            const char* title;
-            bool reportDates;
-        } cases[] = {
-            {s.Command2, "Deposit and bonus slips", false},
-            {s.Command4, "Monthly deposit and bonus slips", true},
-            {s.Command7, "Deposit and bonus register", false},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.title);
-            db().execute(QStringLiteral("DELETE FROM ReportDates"));
-            click(c.button);
-            ASSERT_FALSE(titles.isEmpty());
-            EXPECT_EQ(titles.last().toStdString(), c.title);
-            EXPECT_TRUE(previewed.last().contains(QStringLiteral("410.25")));
-            EXPECT_FALSE(previewed.last().contains(QStringLiteral("999.00")));
-            EXPECT_EQ(s.txtCowBonusRate->text(), QStringLiteral("0"));
-            EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDataTable")),
-                      QStringList{"1|01/01/2024|31/01/2024||||0|1.5|0|0|0|0|0|0|0|||0"});
-            EXPECT_EQ(count(QStringLiteral("ReportDates")), c.reportDates ? 1 : 0);
-        }
-    });
+    throughMenu<frmNewBonusTool>(MenuList::YearlyReports, u"zova\u00C0baaonasa pomaoMT irpaoT- 1",
+                                 [&](frmNewBonusTool& s) {
+                                     for (QPushButton* hidden : {s.cmdGo, s.Command1, s.Command5, s.Command6})
+                                         EXPECT_FALSE(hidden->isVisible());
+                                     ASSERT_EQ(count(QStringLiteral("ReportDataTable")), 0);
+                                     typeInputs(s);
+                                     typeInto(s.txtBuffBonusRate, QStringLiteral("1.5"));
+                                     struct Case {
+                                         QPushButton* button;
+                                         const char* title;
+                                         bool reportDates;
+                                     } cases[] = {
+                                         {s.Command2, "Deposit and bonus slips", false},
+                                         {s.Command4, "Monthly deposit and bonus slips", true},
+                                         {s.Command7, "Deposit and bonus register", false},
+                                     };
+                                     for (const Case& c : cases) {
+                                         SCOPED_TRACE(c.title);
+                                         db().execute(QStringLiteral("DELETE FROM ReportDates"));
+                                         click(c.button);
+                                         ASSERT_FALSE(titles.isEmpty());
+                                         EXPECT_EQ(titles.last().toStdString(), c.title);
+                                         EXPECT_TRUE(previewed.last().contains(QStringLiteral("410.25")));
+                                         EXPECT_FALSE(previewed.last().contains(QStringLiteral("999.00")));
+                                         EXPECT_EQ(s.txtCowBonusRate->text(), QStringLiteral("0"));
+                                         EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDataTable")),
+                                                   QStringList{"1|01/01/2024|31/01/2024||||0|1.5|0|0|0|0|0|0|0|||0"});
+                                         EXPECT_EQ(count(QStringLiteral("ReportDates")), c.reportDates ? 1 : 0);
+                                     }
+                                 });
 }
 
 // The hidden preparations run through their buttons: the bonus over the payment records and the bonus with
@@ -143,7 +144,8 @@ TEST_F(FatBandScreenTest, FatBandRunByKeys)
         [&](frmNewBonusCollectionBased& s) {
             EXPECT_FALSE(s.Command2->isVisible());
             EXPECT_FALSE(s.Text1->isVisible());
-            for (const char* typed : {"01012024", "31012024", "4.5", "1", "4", "0.5", "6", "2", "6", "0.25", "1", "5"}) {
+            for (const char* typed :
+                 {"01012024", "31012024", "4.5", "1", "4", "0.5", "6", "2", "6", "0.25", "1", "5"}) {
                 keys(QString::fromLatin1(typed));
                 key(Qt::Key_Return);
             }
@@ -153,8 +155,9 @@ TEST_F(FatBandScreenTest, FatBandRunByKeys)
             ASSERT_EQ(focused(), s.cmdGo);
             key(Qt::Key_Return);
             QStringList got;
-            QSqlQuery q = db().exec(QStringLiteral("SELECT SerialNo, MemberNo, CowLiters, CowLiters2, BuffLiters, "
-                                                   "BuffLiters2, TotalBonus FROM BonusPaymentsConditional ORDER BY SerialNo"));
+            QSqlQuery q =
+                db().exec(QStringLiteral("SELECT SerialNo, MemberNo, CowLiters, CowLiters2, BuffLiters, "
+                                         "BuffLiters2, TotalBonus FROM BonusPaymentsConditional ORDER BY SerialNo"));
             while (q.next()) {
                 QStringList cells;
                 for (int i = 0; i < 7; ++i)

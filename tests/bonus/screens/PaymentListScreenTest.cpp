@@ -187,14 +187,14 @@ TEST_F(PaymentListScreenTest, TransferListKeepsEachTextAsTyped)
 
     if (!havePdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
-    const QString text =
-        printedText(bonus::paymentListFile(bonus::PaymentList::Rtgs),
-                    bonus::paymentListData(db(), bonus::PaymentList::Rtgs, QDate(2024, 3, 12), QString(),
-                                           QStringLiteral("EaIrama dUQa saMsqaa")));
+    const QString text = printedText(bonus::paymentListFile(bonus::PaymentList::Rtgs),
+                                     bonus::paymentListData(db(), bonus::PaymentList::Rtgs, QDate(2024, 3, 12),
+                                                            QString(), QStringLiteral("EaIrama dUQa saMsqaa")));
     for (const char* word : {"State Bank of India", "Bank of Maharashtra", "Sita Patil", "Miraj", "00123456789",
                              "SBIN0001234", "रमेश पाटील", "सीता पाटील", "सांगली", "श्रीराम दूध संस्था", "11613.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
-            << word << "\n" << text.toStdString();
+            << word << "\n"
+            << text.toStdString();
 }
 
 // The transfer advice copies the member's bank texts and prints each in the script it was typed in.
@@ -224,7 +224,8 @@ TEST_F(PaymentListScreenTest, TheAdvicePrintsTheBankTextsAsTyped)
                     bonus::adviceReportData(db(), 11, a.fromDate, a.toDate, QStringLiteral("EaIrama dUQa saMsqaa")));
     for (const char* word : {"State Bank of India", "SBIN0001234", "रमेश पाटील", "सांगली"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
-            << word << "\n" << text.toStdString();
+            << word << "\n"
+            << text.toStdString();
 }
 
 // The cheque layout needs a cheque date: the box keeps the focus; with another layout it is left freely.
@@ -256,9 +257,10 @@ TEST_F(PaymentListScreenTest, PreviousEditionListsTheOlderPaymentsByCashOrBank)
     bank.accountNo = QStringLiteral("A-7788");
     member(3, QStringLiteral("tIna"), 1, bank);
     auto older = [this](qint64 no, const QString& name, const QDate& paid, double liters, double net) {
-        db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, MemberNo, "
-                                 "MemberName, Liters, NetAmount) VALUES (1, '2024-02-21', '2024-02-29', ?, ?, ?, ?, ?)"),
-                  {paid, no, name, liters, net});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, MemberNo, "
+                           "MemberName, Liters, NetAmount) VALUES (1, '2024-02-21', '2024-02-29', ?, ?, ?, ?, ?)"),
+            {paid, no, name, liters, net});
     };
     older(3, QStringLiteral("tIna"), QDate(2024, 3, 7), 42.5, 345.65);
     older(2, QStringLiteral("daona"), QDate(2024, 3, 8), 10, 444.5);

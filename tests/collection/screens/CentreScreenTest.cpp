@@ -40,7 +40,9 @@ protected:
         setting(QStringLiteral("PrintStatus"), No);
         // Each centre has its own rows; the first row of a fat is another centre's.
         addFatVersion(db(), QDate(2026, 4, 1),
-                      {{"Sahr", "4.5", "24", "34"}, {"gaava", "4.5", "20", "30"}, {"Sahr", "6", "30", "44"},
+                      {{"Sahr", "4.5", "24", "34"},
+                       {"gaava", "4.5", "20", "30"},
+                       {"Sahr", "6", "30", "44"},
                        {"gaava", "6", "28", "40"}});
     }
     void TearDown() override

@@ -113,7 +113,8 @@ protected:
     {
         return value(QStringLiteral("SELECT CompanyId || '|' || CollectionDate || '|' || CollectionTime || '|' || "
                                     "CollectionNo || '|' || MemberNo || '|' || Animal || '|' || Liters || '|' || Fat "
-                                    "|| '|' || Rate || '|' || Amount FROM MilkCollections WHERE ") + where)
+                                    "|| '|' || Rate || '|' || Amount FROM MilkCollections WHERE ") +
+                     where)
             .toString();
     }
     bool idle() const

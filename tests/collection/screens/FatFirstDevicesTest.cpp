@@ -81,8 +81,8 @@ struct ReaderCase {
     bool autoLiters;
     bool autoFat;
     Device device;
-    int outsideResult; // -1: no outside library
-    const char* fat;   // the fat box once its reader ran (typed as 4.5 when it reads nothing)
+    int outsideResult;  // -1: no outside library
+    const char* fat;    // the fat box once its reader ran (typed as 4.5 when it reads nothing)
     bool litresWithFat; // the fat reader gave the litres too: the cursor passes them
     const char* litres; // the litres box once it is left
     const char* sent;
@@ -95,11 +95,29 @@ TEST_F(FatFirstDevicesTest, EachReaderFamilyFillsItsBox)
     const char* const kW = "AAAAA012.5BBBB04.5CC05.1"; // litres at 6, fat at 15, a cow's fat at 21
     const ReaderCase cases[] = {
         {"command on the scale port", "DILIGENT", true, false, {1, "w1", "A012.500"}, -1, "", false, "12.50", "1:w1"},
-        {"command on the scale's own port", "ELECTRO", true, false, {3, "W", "WT:  010.5"}, -1, "", false, "10.50", "3:W"},
+        {"command on the scale's own port",
+         "ELECTRO",
+         true,
+         false,
+         {3, "W", "WT:  010.5"},
+         -1,
+         "",
+         false,
+         "10.50",
+         "3:W"},
         {"answer on its own", "ACE CORP", true, false, {3, nullptr, "+0012.46kg\r\n"}, -1, "", false, "12.50", ""},
         {"outside library", "MCS", true, false, {}, 5'500'123, "", false, "5.50", ""},
         {"fat command", "QUIRDELECT", false, true, {1, "F", "045"}, -1, "04.5", false, "10.00", "1:F"},
-        {"fat answer on its own", "Micro-Tech", false, true, {4, nullptr, "%000000452\r\n"}, -1, "4.5", false, "10.00", ""},
+        {"fat answer on its own",
+         "Micro-Tech",
+         false,
+         true,
+         {4, nullptr, "%000000452\r\n"},
+         -1,
+         "4.5",
+         false,
+         "10.00",
+         ""},
         {"litres and fat in one answer", "DILIGENT", false, true, {1, "W", kW}, -1, "4.5", true, "12.5", "1:W"},
     };
     for (const ReaderCase& c : cases) {

@@ -118,7 +118,8 @@ protected:
     QString pourings(const char* columns)
     {
         QStringList out;
-        QSqlQuery q = db().exec(QStringLiteral("SELECT %1 FROM MilkCollections ORDER BY CollectionNo").arg(QString::fromLatin1(columns)));
+        QSqlQuery q = db().exec(
+            QStringLiteral("SELECT %1 FROM MilkCollections ORDER BY CollectionNo").arg(QString::fromLatin1(columns)));
         while (q.next())
             out << q.value(0).toString();
         return out.join(u',');
@@ -164,7 +165,8 @@ TEST_F(FatFirstScreenTest, APouringTakesItsQualityFirstThenItsLitresAndIsSavedWi
               "1|2026-06-05|sakaL|1|15|raama|gaaya|10|4|30|300|10.15|gaava");
     EXPECT_EQ(count(QStringLiteral("DailyExpenses"), QStringLiteral("ExpShift = ?"), {Morning}), 1);
     EXPECT_DOUBLE_EQ(balance(15), 300);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     110);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
     EXPECT_EQ(f.txtMemberNo->text(), QString());
     EXPECT_EQ(focus(), f.txtCollectionNo);
@@ -196,7 +198,8 @@ TEST_F(FatFirstScreenTest, APouringTakesItsQualityFirstThenItsLitresAndIsSavedWi
     enter();
     EXPECT_EQ(pourings("CollectionNo || '|' || Liters || '|' || Amount || '|' || EntryMode"), "1|12.0|360.0|Auto");
     EXPECT_DOUBLE_EQ(balance(15), 360);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 112);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     112);
     EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
 }
 
@@ -355,7 +358,7 @@ struct OrderCase {
     bool check3; // the CLR box is asked
     bool skipSnf;
     const char* afterFat; // the box the focus goes to
-    const char* rate; // once the quality is in
+    const char* rate;     // once the quality is in
 };
 
 // Leaving the fat box routes through CLR and SNF as the options say, and never past litres not yet entered.
@@ -778,7 +781,8 @@ TEST_F(FatFirstScreenTest, AnUnpricedPouringWritesOnlyTheShiftsExpenseRow)
     settle();
     EXPECT_EQ(shownTexts().last(), NoAmountMessage);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
-    EXPECT_EQ(count(QStringLiteral("DailyExpenses"), QStringLiteral("ExpDate = ? AND ExpShift = ?"), {day, Morning}), 1);
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses"), QStringLiteral("ExpDate = ? AND ExpShift = ?"), {day, Morning}),
+              1);
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
 }
 
@@ -846,7 +850,8 @@ TEST_F(FatFirstScreenTest, DeletesOneOrTheShiftUnlessPaid)
     EXPECT_EQ(f.txtCollectionNo->text(), "3");
     EXPECT_EQ(f.lblTotalLtr->text(), "15.00");
     EXPECT_DOUBLE_EQ(balance(15), 450);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 115);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     115);
     ASSERT_EQ(focus(), f.txtCollectionNo);
     enter();
     EXPECT_EQ(f.txtCollectionNo->text(), "4");
@@ -866,7 +871,8 @@ TEST_F(FatFirstScreenTest, DeletesOneOrTheShiftUnlessPaid)
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
     EXPECT_EQ(f.DataGridInwards->rows(), 0);
     EXPECT_EQ(f.txtCollectionNo->text(), "1");
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     100);
 }
 
 TEST_F(FatFirstScreenTest, DeleteAllWithoutAShiftDeletesNothing)
@@ -900,7 +906,9 @@ TEST_F(FatFirstScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
           {"15", "5.0", "8.5", "7.25"},
           {"16", "6.5", "9.0", "0.35"}}},
         // Equal litres, the largest and the smallest.
-        {"litres upwards", true, {{"16", "6.5", "9.0", "5"}, {"15", "4.0", "8.2", "12.5"}, {"15", "5.0", "8.5", "0.3"}}},
+        {"litres upwards",
+         true,
+         {{"16", "6.5", "9.0", "5"}, {"15", "4.0", "8.2", "12.5"}, {"15", "5.0", "8.5", "0.3"}}},
         {"litres downwards", true, {{"15", "5.0", "8.5", "7.25"}, {"16", "6.5", "9.0", "10"}}},
     };
     frmCollectionFatSNFLtr& f = open();

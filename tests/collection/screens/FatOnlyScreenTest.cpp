@@ -37,8 +37,8 @@ protected:
         setting(QStringLiteral("PrintStatus"), QStringLiteral("f@t s\u00CBIna"));
         setting(QStringLiteral("AutoFat"), Yes);
         // The centre of member 16 has no rows of its own: the fat's first row prices him all the same.
-        addFatVersion(db(), QDate(2026, 4, 1), {{"gaava", "4.5", "20", "30"}, {"gaava", "5", "62.5", "40"},
-                                                {"gaava", "30", "25", "35"}});
+        addFatVersion(db(), QDate(2026, 4, 1),
+                      {{"gaava", "4.5", "20", "30"}, {"gaava", "5", "62.5", "40"}, {"gaava", "30", "25", "35"}});
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -117,7 +117,8 @@ TEST_F(FatOnlyScreenTest, APouringIsPricedByFatSavedReceiptedAndTotalled)
     EXPECT_EQ(tableRows(QStringLiteral("MilkCollectionsTemp")), tableRows(QStringLiteral("MilkCollections")));
     EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
     EXPECT_DOUBLE_EQ(balance(15), 200);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 110);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     110);
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
     EXPECT_EQ(focus(), f.txtCollectionNo);
     EXPECT_EQ(f.DataGridInwards->rows(), 1);
@@ -491,7 +492,7 @@ TEST_F(FatOnlyScreenTest, TheSameMemberAndAnimalTwiceInAShiftIsADuplicate)
 {
     setting(QStringLiteral("RepeatCollection"), No);
     ASSERT_EQ(PouringStore(db(), 1).saveFatOnly(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 20),
-                                               readPouringSettings(db(), 1)),
+                                                readPouringSettings(db(), 1)),
               SaveOutcome::Saved);
     frmMilkCollections& f = open();
     toFat();
@@ -566,7 +567,7 @@ TEST_F(FatOnlyScreenTest, F9FillsTheMembersFirstPouringAndOpensTheSearch)
     ScreenRegistry::clearOpened();
     // The search screen lives in another library: here a stand-in under its name takes what is handed over.
     struct Search : Form, TakesHandOver {
-        explicit Search(QWidget* parent) : Form(parent) { }
+        explicit Search(QWidget* parent) : Form(parent) {}
         static constexpr HandOverParts handOverParts() { return HandOverPart::Pouring; }
         void takeHandOver(const HandOver& h) override { handed() = h.pouring; }
         static std::optional<PouringBoxes>& handed()

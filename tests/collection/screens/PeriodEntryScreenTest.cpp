@@ -138,7 +138,8 @@ TEST_F(PeriodEntryScreenTest, MemberwiseRowsTypedByKeysAreSaved)
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Rate not found for Fat = 0  and SNF = 0  Record Not Saved..."),
                                        PeriodDoneMessage}));
     EXPECT_EQ(f.lblRate->text(), "0");
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 105.5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     105.5);
     EXPECT_DOUBLE_EQ(balance(15), 0);
 }
 
@@ -215,7 +216,8 @@ TEST_F(PeriodEntryScreenTest, RefusesNoMemberNoCentreAndAChangedPeriod)
     } cases[] = {
         {"no member", [](frmMemberwiseDataEntry& f) { f.txtMemberNo->clear(); }, NoMemberNameMessage},
         {"no centre", [](frmMemberwiseDataEntry& f) { f.lblCity->clear(); }, NoCentreMessage},
-        {"a changed period", [](frmMemberwiseDataEntry& f) { f.MaskEdBox1->setLegacyText(QStringLiteral("22/04/2026")); },
+        {"a changed period",
+         [](frmMemberwiseDataEntry& f) { f.MaskEdBox1->setLegacyText(QStringLiteral("22/04/2026")); },
          PeriodChangedMessage},
     };
     for (const Case& c : cases) {

@@ -150,7 +150,7 @@ protected:
     }
     QStringList averagesPanel() const
     {
-        return {screen->lblAvgCowFat->text(),  screen->lblAvgCowsnf->text(), screen->lblAvgBuffFat->text(),
+        return {screen->lblAvgCowFat->text(), screen->lblAvgCowsnf->text(), screen->lblAvgBuffFat->text(),
                 screen->lblAvgBuffsnf->text(), screen->lblTotalFat->text()};
     }
 
@@ -191,7 +191,8 @@ TEST_F(PouringScreenTest, APouringTypedAndSavedFillsEveryTableAndPrintsItsReceip
     EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 1);
     EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
     EXPECT_DOUBLE_EQ(balance(15), 315);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(), 111);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CowClosingLits FROM MembersMaster WHERE MemberNo = 15")).toDouble(),
+                     111);
     // The row is cleared for the next pouring, numbered on.
     EXPECT_EQ(f.txtMemberNo->text(), QString());
     EXPECT_EQ(f.txtCollectionNo->text(), "2");
@@ -346,11 +347,15 @@ TEST_F(PouringScreenTest, RefusedSavesNameWhatStopsThem)
         std::function<QWidget*(frmCollectionSNF&)> back;
     };
     const Case cases[] = {
-        {"no centre", day, "18", "10", false, "4.5", "30", NoCentreMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtMemberNo; }},
+        {"no centre", day, "18", "10", false, "4.5", "30", NoCentreMessage,
+         [](frmCollectionSNF& f) -> QWidget* { return f.txtMemberNo; }},
         {"after the year", QDate(2027, 4, 5), "15", "10", false, "4.5", "30",
-         QStringLiteral("idnaaMk 2026 to 2027 maQaIla AsaavaI"), [](frmCollectionSNF& f) -> QWidget* { return f.maskDate; }},
-        {"negative litres", day, "15", "-10", true, "4.5", "30", NoLitersMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtLiters; }},
-        {"no amount", day, "15", "10", false, "0", "0", NoAmountMessage, [](frmCollectionSNF& f) -> QWidget* { return f.txtCollectionNo; }},
+         QStringLiteral("idnaaMk 2026 to 2027 maQaIla AsaavaI"),
+         [](frmCollectionSNF& f) -> QWidget* { return f.maskDate; }},
+        {"negative litres", day, "15", "-10", true, "4.5", "30", NoLitersMessage,
+         [](frmCollectionSNF& f) -> QWidget* { return f.txtLiters; }},
+        {"no amount", day, "15", "10", false, "0", "0", NoAmountMessage,
+         [](frmCollectionSNF& f) -> QWidget* { return f.txtCollectionNo; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,8 +443,9 @@ TEST_F(PouringScreenTest, RecalledOverRateDoesNotGoWithTheNextPouring)
             ASSERT_EQ(focus(), f.txtRate);
             enter();
             enter();
-            EXPECT_EQ(value(QStringLiteral("SELECT CowCommission FROM MilkCollections WHERE CollectionNo = 1")).toDouble(),
-                      5);
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT CowCommission FROM MilkCollections WHERE CollectionNo = 1")).toDouble(),
+                5);
         }
         ASSERT_EQ(focus(), f.txtCollectionNo);
         EXPECT_EQ(f.txtCollectionNo->text(), QString::fromLatin1(c.next));
@@ -566,7 +572,8 @@ TEST_F(PouringScreenTest, TheShiftGridCutsNoHeadingAndNoValue)
             const QFont hf = headingFont.isValid() ? headingFont.value<QFont>() : g->horizontalHeader()->font();
             EXPECT_GE(g->columnWidth(c), QFontMetrics(hf).horizontalAdvance(heading)) << heading.toStdString();
             const QString value = g->text(0, c);
-            EXPECT_GE(g->columnWidth(c), QFontMetrics(g->columnFont(c)).horizontalAdvance(value)) << value.toStdString();
+            EXPECT_GE(g->columnWidth(c), QFontMetrics(g->columnFont(c)).horizontalAdvance(value))
+                << value.toStdString();
         }
         EXPECT_GE(shown, 8);
     }
@@ -751,15 +758,15 @@ TEST_F(PouringScreenTest, ShortcutsOpenTheMenusScreensBehindTheMenusRights)
     frmCollectionSNF& f = open();
     ScreenRegistry::clearOpened();
     onNextModal([](QWidget* w) { QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); }); });
-    for (Qt::Key k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
-                      Qt::Key_F11, Qt::Key_F12})
+    for (Qt::Key k :
+         {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F11, Qt::Key_F12})
         key(k);
     for (int i = 0; i < 50 && ScreenRegistry::opened().size() < 7; ++i)
         QTest::qWait(10);
     // F4 needs the "PS" edition, F7 is no key of this screen.
     EXPECT_EQ(ScreenRegistry::opened(),
-              (QStringList{"frmMembers", "frmMemberBalance", "frmUchalPayment", "frmDudhSankalanAdhava", "frmKhadyaSale",
-                           "frmUchalReceipt", "frmKeyboardTutor"}));
+              (QStringList{"frmMembers", "frmMemberBalance", "frmUchalPayment", "frmDudhSankalanAdhava",
+                           "frmKhadyaSale", "frmUchalReceipt", "frmKeyboardTutor"}));
     EXPECT_EQ(rt.gVoucherKind, QString());
     EXPECT_EQ(rt.gOpenMode, QString());
     EXPECT_TRUE(f.isVisible());
@@ -877,7 +884,6 @@ TEST_F(PouringScreenTest, AFailingGatewayLeavesTheSaveAlone)
     EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
-
 // After saves the grid and the panel read as a fresh reading of the shift shows them, in the grid's order,
 // and an edit or a delete leaves them so too.
 TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
@@ -909,7 +915,9 @@ TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
         {"litres upwards",
          &frmCollectionSNF::cmdLtrOrder,
          {{"16", nullptr, "5", "6.5"}, {"15", nullptr, "12.5", "4.1"}, {"17", "1", "0.35", "4.5"}}},
-        {"litres downwards", &frmCollectionSNF::cmdLtrOrder, {{"16", nullptr, "7.25", "6.5"}, {"15", nullptr, "10", "3.8"}}},
+        {"litres downwards",
+         &frmCollectionSNF::cmdLtrOrder,
+         {{"16", nullptr, "7.25", "6.5"}, {"15", nullptr, "10", "3.8"}}},
     };
     frmCollectionSNF& f = open();
     toNumber();

@@ -50,7 +50,7 @@ TEST_F(CompanyLogin, StartUpOpensAProtectedCompanyOnlyAfterItsLogin)
         const char* password;
         bool passes;
     } cases[] = {
-        {"admin", "S3cret", true},  {" ADMIN ", "S3cret", true}, {"admin", "s3cret", false},
+        {"admin", "S3cret", true},   {" ADMIN ", "S3cret", true}, {"admin", "s3cret", false},
         {"admin", "S3cret ", false}, {"other", "S3cret", false},  {"admin", "", false},
     };
     for (const auto& c : cases) {

@@ -17,9 +17,14 @@ TEST(CompanyYearText, OnlyFourDigitsFrom1991To2099Pass)
         const char* typed;
         int year; // 0: refused
     } cases[] = {
-        {"2021", 2021}, {" 2021 ", 2021}, {"1991", 1991}, {"2099", 2099}, {"1990", 0},      {"2100", 0},
-        {"2021abc", 0}, {"2021.6", 0},    {"", 0},        {"abc", 0},     {"20 21", 0},     {"021", 0},
-        {"+2021", 0},   {"20210", 0},     {"2021-2022", 0}, {"\xd9\xa2\xd9\xa0\xd9\xa2\xd9\xa1", 0}, // Arabic-Indic digits
+        {"2021", 2021},   {" 2021 ", 2021},
+        {"1991", 1991},   {"2099", 2099},
+        {"1990", 0},      {"2100", 0},
+        {"2021abc", 0},   {"2021.6", 0},
+        {"", 0},          {"abc", 0},
+        {"20 21", 0},     {"021", 0},
+        {"+2021", 0},     {"20210", 0},
+        {"2021-2022", 0}, {"\xd9\xa2\xd9\xa0\xd9\xa2\xd9\xa1", 0}, // Arabic-Indic digits
     };
     for (const auto& c : cases) {
         const auto year = companyyears::parseFirstYear(QString::fromUtf8(c.typed));
@@ -78,7 +83,8 @@ TEST_F(CompanyYears, ASecondCompanyStartsFromAnEmptyFirstYearAndIsKnownEverywher
     // Back to company 1: its file now knows company 2 as well, name and address intact.
     ASSERT_EQ(open(1, 2026).outcome, Outcome::Opened);
     EXPECT_EQ(openYear(), QStringLiteral("1:2026-2027"));
-    const auto row = db().record(QStringLiteral("SELECT CompanyName, Address, RepeatMemo FROM CompanyMaster WHERE CompanyId = 2"));
+    const auto row =
+        db().record(QStringLiteral("SELECT CompanyName, Address, RepeatMemo FROM CompanyMaster WHERE CompanyId = 2"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->value(0).toString(), second.CompanyName);
     EXPECT_EQ(row->value(1).toString(), QStringLiteral("Main road"));
@@ -113,7 +119,7 @@ void fillYear(Database& d, const char* itemName = "pond")
         double opening;
     } accounts[] = {
         {101, "raokD", "Current Assets", 1000},   {102, "dUQa saMGa", "Current Liabilities", 500},
-        {103, "dUQa ivaRI", "Sales", 0},           {104, "rama", "Current Assets", 10},
+        {103, "dUQa ivaRI", "Sales", 0},          {104, "rama", "Current Assets", 10},
         {105, "rama", "Current Liabilities", 20},
     };
     for (const auto& a : accounts)
@@ -133,7 +139,8 @@ void fillYear(Database& d, const char* itemName = "pond")
                           "ClQty) VALUES (1, 1, ?, 20, 22, 100, 0)"),
            {QString::fromLatin1(itemName)});
     for (double q : {50.0, 25.0})
-        d.exec(QStringLiteral("INSERT INTO InwardDetails (CompanyId, Out_Item_Name, Out_Qty) VALUES (1, 'pond', ?)"), {q});
+        d.exec(QStringLiteral("INSERT INTO InwardDetails (CompanyId, Out_Item_Name, Out_Qty) VALUES (1, 'pond', ?)"),
+               {q});
     d.exec(QStringLiteral("INSERT INTO OutwardDetails (CompanyId, Out_Item_Name, Out_Qty) VALUES (1, 'pond', 30)"));
 }
 
@@ -153,7 +160,8 @@ QString figures(Database& d, int code)
 QString stock(Database& d, int number)
 {
     const auto r = d.record(QStringLiteral("SELECT OpQty, ClQty FROM KhadyaMaster WHERE KhadyaNo = ?"), {number});
-    return r ? QStringLiteral("%1 / %2").arg(r->value(0).toDouble()).arg(r->value(1).toDouble()) : QStringLiteral("missing");
+    return r ? QStringLiteral("%1 / %2").arg(r->value(0).toDouble()).arg(r->value(1).toDouble())
+             : QStringLiteral("missing");
 }
 
 int rows(Database& d, const char* table)
@@ -165,9 +173,9 @@ struct CarryCase {
     const char* name;
     bool prevBal;
     bool answer;
-    const char* cash;     // account 101
-    const char* union_;   // account 102
-    const char* ram104;   // the two accounts of one name keep their own figures
+    const char* cash;   // account 101
+    const char* union_; // account 102
+    const char* ram104; // the two accounts of one name keep their own figures
     const char* ram105;
     const char* feed;
     const char* itemName = "pond"; // as the item master stored it
@@ -227,12 +235,14 @@ TEST_F(CompanyYears, CarryingIntoAnExistingYearMatchesByNumberAndKeepsThisYearsO
     // This year: a voucher of its own, an account of its own, and another account that took number 106.
     db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                              "OPR_CR_Code, OPR_Amount) VALUES (1, 1, '2027-04-02', 101, 102, 10)"));
-    db().exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Op_CrDr) "
-                             "VALUES (1, 106, 'navaa', 'Current Assets', 5, 'DR'), (1, 107, 'svata', 'Current Assets', 40, 'DR')"));
+    db().exec(QStringLiteral(
+        "INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal, Ac_Op_CrDr) "
+        "VALUES (1, 106, 'navaa', 'Current Assets', 5, 'DR'), (1, 107, 'svata', 'Current Assets', 40, 'DR')"));
     // The previous year, after the new one was made: a late voucher and a late account, number 106.
     withFile(QStringLiteral("FinalAccounts.db"), [](Database& prev) {
-        prev.exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_CR_Code, OPR_Amount) VALUES (1, 9, '2027-03-30', 101, 102, 100)"));
+        prev.exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount) VALUES (1, 9, '2027-03-30', 101, 102, 100)"));
         prev.exec(QStringLiteral("INSERT INTO AccountMaster (CompanyID, Ac_Code, Ac_Name, Ac_Gr_Name, Ac_Op_Bal) "
                                  "VALUES (1, 106, 'jaIra', 'Current Assets', 70)"));
         prev.exec(QStringLiteral("INSERT INTO KhadyaMaster (CompanyID, KhadyaNo, KhadyaName, OpQty, ClQty) "
@@ -245,10 +255,11 @@ TEST_F(CompanyYears, CarryingIntoAnExistingYearMatchesByNumberAndKeepsThisYearsO
     Database& d = db();
     EXPECT_EQ(figures(d, 101), QStringLiteral("1550 DR / 1560 DR"));
     EXPECT_EQ(figures(d, 102), QStringLiteral("850 CR / 860 CR"));
-    EXPECT_EQ(figures(d, 106), QStringLiteral("5 DR / 0 ")); // not the late account of the same number
+    EXPECT_EQ(figures(d, 106), QStringLiteral("5 DR / 0 "));  // not the late account of the same number
     EXPECT_EQ(figures(d, 107), QStringLiteral("40 DR / 0 ")); // its own opening stays
-    const auto added = d.record(QStringLiteral("SELECT Ac_Code, Ac_Op_Bal, Ac_Cl_Bal FROM AccountMaster WHERE Ac_Name = ?"),
-                                {QStringLiteral("jaIra")});
+    const auto added =
+        d.record(QStringLiteral("SELECT Ac_Code, Ac_Op_Bal, Ac_Cl_Bal FROM AccountMaster WHERE Ac_Name = ?"),
+                 {QStringLiteral("jaIra")});
     ASSERT_TRUE(added);
     EXPECT_EQ(added->value(0).toLongLong(), 108);
     EXPECT_EQ(added->value(1).toDouble(), 70);
@@ -272,7 +283,10 @@ TEST_F(CompanyYears, AYearListedTwiceIsAddedOnce)
     EXPECT_TRUE(dir.AddDirectoryYear(1, 2027));
     EXPECT_FALSE(dir.AddDirectoryYear(1, 2027));
     EXPECT_FALSE(dir.AddDirectoryYear(9, 2027)); // a company the directory does not know
-    EXPECT_EQ(dir.db().scalar(QStringLiteral("SELECT count(*) FROM CompanyMaster WHERE AccountingYear = '2027-2028'")).toInt(), 1);
+    EXPECT_EQ(dir.db()
+                  .scalar(QStringLiteral("SELECT count(*) FROM CompanyMaster WHERE AccountingYear = '2027-2028'"))
+                  .toInt(),
+              1);
 }
 
 // A failure or a crash at any step: the company-year open before stays open, now and at the next start,

@@ -93,7 +93,8 @@ TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)
         screen.txtAccountingYear1->setText(QString::fromLatin1(typed));
         screen.OpenCompanyYear();
         EXPECT_EQ(screen.txtAccountingYear1->text(),
-                  QString::fromLatin1(QByteArray(typed) == "1990" ? "1990" : (QByteArray(typed) == "2027.5" ? "2027.5" : "0")))
+                  QString::fromLatin1(QByteArray(typed) == "1990" ? "1990"
+                                                                  : (QByteArray(typed) == "2027.5" ? "2027.5" : "0")))
             << typed;
         EXPECT_TRUE(screen.txtAccountingYear1->isHidden()) << typed;
     }
@@ -125,8 +126,8 @@ TEST_F(CompanyScreen, ANewYearIsMadeByKeysAloneForTheHighlightedCompany)
     ASSERT_EQ(screen.ItemView->currentItem(), row(screen, 2, "2026-2027"));
 
     const std::pair<Qt::Key, QWidget*> steps[] = {
-        {Qt::Key_Return, screen.chkPrevBal}, {Qt::Key_Space, screen.chkPrevBal},
-        {Qt::Key_Return, screen.chkAccItem}, {Qt::Key_Return, screen.vkCmdNewYear},
+        {Qt::Key_Return, screen.chkPrevBal},         {Qt::Key_Space, screen.chkPrevBal},
+        {Qt::Key_Return, screen.chkAccItem},         {Qt::Key_Return, screen.vkCmdNewYear},
         {Qt::Key_Return, screen.txtAccountingYear1},
     };
     for (const auto& [k, focusAfter] : steps) {

@@ -38,10 +38,7 @@ protected:
         makeNewInstallation();
         ASSERT_TRUE(startUp());
     }
-    QStringList backupFiles() const
-    {
-        return QDir(runtime().gBackupFolder).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList backupFiles() const { return QDir(runtime().gBackupFolder).entryList(QDir::Files, QDir::Name); }
     QStringList plainMessages() const
     {
         QStringList out;
@@ -103,9 +100,8 @@ TEST_F(BackupTest, TwoCopiesInTheSameSecondAreBothKept)
 {
     const BackupResult first = BackupDatabase();
     const BackupResult second = BackupDatabase();
-    EXPECT_EQ(backupFiles(),
-              (QStringList{QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30 (2).db"),
-                           QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30.db")}));
+    EXPECT_EQ(backupFiles(), (QStringList{QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30 (2).db"),
+                                          QStringLiteral("KovrelPlus On 19 Dec 2026 At 10_15_30.db")}));
     for (const BackupResult& r : {first, second}) {
         Database copy(QStringLiteral("copy"));
         EXPECT_TRUE(copy.open(r.copy, runtime().gDbPassword)) << r.copy.toStdString();
@@ -367,7 +363,8 @@ TEST_F(BackupTest, AnApplicationBackupNeverReplacesTheOpenWorkingDatabase)
     const AppBackupResult r = ApplicationBackup(file("Elsewhere"));
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.copied.contains(QStringLiteral("FinalAccounts.db")));
-    EXPECT_TRUE(r.failed.join(u';').contains(QStringLiteral("the program has open"))) << r.failed.join(u';').toStdString();
+    EXPECT_TRUE(r.failed.join(u';').contains(QStringLiteral("the program has open")))
+        << r.failed.join(u';').toStdString();
     db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId) VALUES (1)"));
     Database look(QStringLiteral("look"));
     ASSERT_TRUE(look.open(db().path(), runtime().gDbPassword));

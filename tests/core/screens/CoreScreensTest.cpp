@@ -256,9 +256,8 @@ TEST_F(CoreScreensTest, StartTakesABackupAndOpensTheCautionScreen)
 TEST_F(CoreScreensTest, AcceptOnACollectionStationOpensTheCollectionScreen)
 {
     const std::pair<const char*, const char*> roles[] = {
-        {"SERVER", "MainMenuFrm"},       {"COLLECTION CLIENT", "frmCollectionSNF"},
-        {"OTHER", "frmCollectionSNF"},   {"server", "frmCollectionSNF"},
-        {"SERVER ", "frmCollectionSNF"}, {"", "frmCollectionSNF"}};
+        {"SERVER", "MainMenuFrm"},      {"COLLECTION CLIENT", "frmCollectionSNF"}, {"OTHER", "frmCollectionSNF"},
+        {"server", "frmCollectionSNF"}, {"SERVER ", "frmCollectionSNF"},           {"", "frmCollectionSNF"}};
     fakeScreen(QStringLiteral("MainMenuFrm"));
     fakeScreen(QStringLiteral("frmCollectionSNF"));
     for (const auto& [role, target] : roles) {

@@ -91,14 +91,16 @@ TEST_F(InstallationSafetyTest, FirstStartsCutShortByAnEarlierProgramAreFinished)
         std::function<void(const QString& folder)> leave;
     } cases[] = {
         // Killed between writing the password file and renaming the new database.
-        {"password file written", [](const QString& folder) {
+        {"password file written",
+         [](const QString& folder) {
              QFile(QDir(folder).filePath(QStringLiteral("FinalAccounts.db.new"))).open(QIODevice::WriteOnly);
              QFile pwd(QDir(folder).filePath(QStringLiteral("PWD.TXT")));
              pwd.open(QIODevice::WriteOnly);
              pwd.write("b\r\nc\r\n!\r\n");
          }},
         // Killed while the extra settings database was being made: an empty file.
-        {"empty extra settings", [](const QString& folder) {
+        {"empty extra settings",
+         [](const QString& folder) {
              QFile(QDir(folder).filePath(QStringLiteral("FinalAccounts.db.new"))).open(QIODevice::WriteOnly);
              QFile(QDir(folder).filePath(QStringLiteral("ExtraInfo.db"))).open(QIODevice::WriteOnly);
              QFile(QDir(folder).filePath(QStringLiteral("KovrelPlus.ini"))).open(QIODevice::WriteOnly);
@@ -142,8 +144,9 @@ QByteArray hotJournalOfAnotherDatabase(const QString& folder)
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("other.db")));
     sqlite3* c = nullptr;
     sqlite3_open(path.constData(), &c);
-    sqlite3_exec(c, "PRAGMA journal_mode=DELETE; CREATE TABLE t (b BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
-                    "ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO t SELECT randomblob(900) FROM n;",
+    sqlite3_exec(c,
+                 "PRAGMA journal_mode=DELETE; CREATE TABLE t (b BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                 "ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO t SELECT randomblob(900) FROM n;",
                  nullptr, nullptr, nullptr);
     // A tiny cache spills the changed pages to the file, so the journal holds them.
     sqlite3_exec(c, "PRAGMA cache_size = 2; BEGIN; UPDATE t SET b = randomblob(900); DELETE FROM sqlite_master;",
@@ -280,8 +283,9 @@ TEST_F(InstallationSafetyTest, AMissingYearFileNamedAsOpenIsSaidAndTheCompanyLis
         EXPECT_EQ(Main(), c.choose ? 0 : 1);
         ASSERT_FALSE(plainMessages().isEmpty());
         EXPECT_TRUE(plainMessages()[0].contains(QStringLiteral("Y2025-2026C1.db"))) << plainMessages()[0].toStdString();
-        const QStringList expected = c.choose ? QStringList{QStringLiteral("frmSelectCompanyNew"), QStringLiteral("frmAbout")}
-                                              : QStringList{QStringLiteral("frmSelectCompanyNew")};
+        const QStringList expected =
+            c.choose ? QStringList{QStringLiteral("frmSelectCompanyNew"), QStringLiteral("frmAbout")}
+                     : QStringList{QStringLiteral("frmSelectCompanyNew")};
         EXPECT_EQ(ScreenRegistry::opened(), expected);
         // No copy of another year is taken in its place.
         EXPECT_EQ(QDir(paths::defaultBackupFolder()).entryList({QStringLiteral("*.db")}).size(), c.choose ? 1 : 0);
@@ -300,7 +304,8 @@ TEST_F(InstallationSafetyTest, AReadOnlyInstallationFolderIsSaidAtStart)
     QFile::setPermissions(home(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(code, 0);
     ASSERT_FALSE(plainMessages().isEmpty());
-    EXPECT_TRUE(plainMessages()[0].contains(QStringLiteral("nothing can be saved"))) << plainMessages()[0].toStdString();
+    EXPECT_TRUE(plainMessages()[0].contains(QStringLiteral("nothing can be saved")))
+        << plainMessages()[0].toStdString();
 }
 
 TEST_F(InstallationSafetyTest, TheInstallationAndItsCopiesAreForTheOwnerOnly)

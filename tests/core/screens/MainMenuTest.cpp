@@ -60,7 +60,8 @@ public:
     FakeScreen(const QString& name, QWidget* parent) : Form(parent), m_index(g_seen.size())
     {
         const RunTimeState& rt = runtime();
-        g_seen.append({name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, MessageService::shown().size()});
+        g_seen.append(
+            {name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, MessageService::shown().size()});
         QTimer::singleShot(0, this, &QDialog::accept);
     }
     static constexpr HandOverParts handOverParts() { return HandOverParts::fromInt(0xFF); }
@@ -206,7 +207,6 @@ MenuConditions started()
     return c;
 }
 
-
 TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
 {
     struct Case {
@@ -216,7 +216,8 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         int reports;
     };
     // Only "PS" adds entries; every list ends with the exit entry.
-    for (const Case& c : {Case{"", 11, 17, 16}, Case{"P", 11, 17, 16}, Case{"PSR", 11, 17, 16}, Case{"PS", 16, 22, 22}}) {
+    for (const Case& c :
+         {Case{"", 11, 17, 16}, Case{"P", 11, 17, 16}, Case{"PSR", 11, 17, 16}, Case{"PS", 16, 22, 22}}) {
         MenuConditions cond = started();
         cond.editionCode = QString::fromLatin1(c.edition);
         const MenuModel m(cond);
@@ -244,7 +245,8 @@ TEST(MenuModelTest, SectionListsFollowTheEditionLetters)
         const char16_t* entry;
         const char* screen;
     };
-    for (const Entry& e : {Entry{u"saMGa dr p~k", "frmSanghDarPatrak"}, Entry{u"dUQa p^kIMga roT", "frmMemberPackRate"}}) {
+    for (const Entry& e :
+         {Entry{u"saMGa dr p~k", "frmSanghDarPatrak"}, Entry{u"dUQa p^kIMga roT", "frmMemberPackRate"}}) {
         const int row = int(masters.indexOf(t(e.entry)));
         ASSERT_GE(row, 0) << e.screen;
         const MenuAction a = MenuModel(ps).action(MenuList::Master, row);
@@ -424,7 +426,6 @@ TEST(MenuModelTest, QuickVouchersEmptyTheHandOverAndNeverStartFromAStaleMode)
     EXPECT_EQ(m.action(MenuList::QuickVouchers, 9).kind, MenuAction::HideList);
 }
 
-
 TEST_F(MainMenuTest, CityPropagationCopiesEachMembersCityIntoItsOwnCompanysRows)
 {
     db().exec(
@@ -455,7 +456,6 @@ TEST_F(MainMenuTest, CityPropagationCopiesEachMembersCityIntoItsOwnCompanysRows)
         EXPECT_EQ(city(2, 8), QStringLiteral("old")) << table;
     }
 }
-
 
 TEST_F(MainMenuTest, OpensOnTheMainListWithTheTitleOfTheOpenYear)
 {
@@ -688,8 +688,8 @@ TEST_F(MainMenuTest, TheLayoutFollowsTheWindowsSize)
     MainMenuFrm& menu = openMenu();
     QCoreApplication::processEvents();
     const QSize load = menu.size();
-    const QList<QWidget*> controls = {menu.lblFormTitle, menu.Label2,       menu.Label3,  menu.lblCompanyTitle,
-                                      menu.lblTodayDate, menu.ListMain,     menu.Command2, menu.Label4};
+    const QList<QWidget*> controls = {menu.lblFormTitle, menu.Label2,   menu.Label3,   menu.lblCompanyTitle,
+                                      menu.lblTodayDate, menu.ListMain, menu.Command2, menu.Label4};
     QList<qreal> points;
     QList<QRect> places;
     for (QWidget* w : controls) {
@@ -698,7 +698,8 @@ TEST_F(MainMenuTest, TheLayoutFollowsTheWindowsSize)
     }
     const auto fontsAre = [&](qreal ry) {
         for (int i = 0; i < controls.size(); ++i)
-            EXPECT_NEAR(controls[i]->font().pointSizeF(), points[i] * ry, 0.01) << controls[i]->objectName().toStdString();
+            EXPECT_NEAR(controls[i]->font().pointSizeF(), points[i] * ry, 0.01)
+                << controls[i]->objectName().toStdString();
     };
     // The test screen is as wide as the menu at load, so the window grows in height only.
     for (const qreal ry : {1.5, 1.25, 1.1}) {
@@ -951,7 +952,8 @@ TEST_F(StationStartTest, TheStartCopiesWaitForTheStartScreensAndFollowByThemselv
 TEST_F(StationStartTest, ExitOnTheStartScreenStillMakesTheStartCopy)
 {
     const int before = backupCount();
-    test::onNextModal([](QWidget* about) { QTest::mouseClick(static_cast<frmAbout*>(about)->cmdExit, Qt::LeftButton); });
+    test::onNextModal(
+        [](QWidget* about) { QTest::mouseClick(static_cast<frmAbout*>(about)->cmdExit, Qt::LeftButton); });
     EXPECT_EQ(Main(), 0);
     EXPECT_FALSE(BackupService::instance().busy());
     EXPECT_EQ(backupCount(), before + 1);

@@ -96,16 +96,16 @@ std::function<QList<QWidget*>(QWidget*)> controls(F pick)
 }
 
 const ScreenCase kScreens[] = {
-    {"frmAbout", [] { return std::make_unique<frmAbout>(); },
-     controls<frmAbout>([](frmAbout* s) {
+    {"frmAbout", [] { return std::make_unique<frmAbout>(); }, controls<frmAbout>([](frmAbout* s) {
          return QList<QWidget*>{s->Label2, s->Label3, s->Label4, s->Label5, s->Label10, s->Command1};
      }),
      controls<frmAbout>([](frmAbout* s) {
          return QList<QWidget*>{s->cmdOK, s->cmdExit, s->lblPresentAutoBackupPath, s->lblVersion};
      })},
-    {"frmTip", [] { return std::make_unique<frmTip>(); },
-     controls<frmTip>([](frmTip*) { return QList<QWidget*>{}; }),
-     controls<frmTip>([](frmTip* s) { return QList<QWidget*>{s->Label2, s->cmdOk, s->Command1}; })},
+    {"frmTip", [] { return std::make_unique<frmTip>(); }, controls<frmTip>([](frmTip*) { return QList<QWidget*>{}; }),
+     controls<frmTip>([](frmTip* s) {
+         return QList<QWidget*>{s->Label2, s->cmdOk, s->Command1};
+     })},
     {"frmMessages",
      [] {
          // A question as the message service shows it: "type the date correctly".
@@ -126,7 +126,9 @@ const ScreenCase kScreens[] = {
          box->cmdCancelNo->hide();
          return box;
      },
-     controls<frmMessages>([](frmMessages* s) { return QList<QWidget*>{s->lblMessages, s->cmdExit}; }),
+     controls<frmMessages>([](frmMessages* s) {
+         return QList<QWidget*>{s->lblMessages, s->cmdExit};
+     }),
      controls<frmMessages>([](frmMessages*) { return QList<QWidget*>{}; })},
 };
 

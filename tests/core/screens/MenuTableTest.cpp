@@ -41,8 +41,8 @@ QString describeAction(const MenuAction& a)
         o << " screen=" << a.screen;
     const HandOver& h = a.handOver;
     if (!h.empty() || h.title || h.voucherKind || h.openMode || h.reportType) {
-        o << " kind'" << optional(h.voucherKind) << " mode" << optional(h.openMode) << " type"
-          << optional(h.reportType) << " caption'" << escaped(h.caption) << "' title" << optional(h.title);
+        o << " kind'" << optional(h.voucherKind) << " mode" << optional(h.openMode) << " type" << optional(h.reportType)
+          << " caption'" << escaped(h.caption) << "' title" << optional(h.title);
         for (const EntryStep& st : h.steps)
             o << " step" << int(st.kind) << "'" << escaped(st.value) << "'";
     }
@@ -55,9 +55,9 @@ QString describeAction(const MenuAction& a)
     return s;
 }
 
-const MenuList kLists[] = {MenuList::Main,      MenuList::Master,        MenuList::MilkTransactions,
+const MenuList kLists[] = {MenuList::Main,        MenuList::Master,        MenuList::MilkTransactions,
                            MenuList::MilkReports, MenuList::YearlyReports, MenuList::Utilities,
-                           MenuList::Help,      MenuList::QuickVouchers, MenuList::AccountReports};
+                           MenuList::Help,        MenuList::QuickVouchers, MenuList::AccountReports};
 
 struct Combo {
     QString key;
@@ -84,7 +84,9 @@ QList<Combo> combos()
                                                     .arg(c.editionCode.isEmpty() ? QStringLiteral("-") : c.editionCode)
                                                     .arg(reduced[0])
                                                     .arg(transport ? 'T' : 't')
-                                                    .arg(server[0] == 0 ? 'e' : server[0] == 'N' ? 'n' : 's')
+                                                    .arg(server[0] == 0     ? 'e'
+                                                         : server[0] == 'N' ? 'n'
+                                                                            : 's')
                                                     .arg(version[4])
                                                     .arg(stat[0]);
                             out.append({key, c});

@@ -134,17 +134,18 @@ TEST_F(MessageKindsTest, LegacyTextsUseTheDisplayFont)
 // An English refusal naming a stored name: one box, each piece in its own font.
 TEST_F(MessageKindsTest, MixedMessagesShowEachPieceInItsFont)
 {
-    const MessageText message =
-        MessageText().plain(QStringLiteral("The member ")).legacy(QStringLiteral("rmaoSa <paTIla>")).plain(
-            QStringLiteral(" cannot be deleted."));
+    const MessageText message = MessageText()
+                                    .plain(QStringLiteral("The member "))
+                                    .legacy(QStringLiteral("rmaoSa <paTIla>"))
+                                    .plain(QStringLiteral(" cannot be deleted."));
     EXPECT_EQ(message.text(), QStringLiteral("The member rmaoSa <paTIla> cannot be deleted."));
     const Seen seen = showAndPress([&] { MessageService::plain(message, QStringLiteral("Deleting...")); });
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.family, QFontInfo(latinFont()).family());
     EXPECT_EQ(seen.format, Qt::RichText);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("The member ")));
-    EXPECT_TRUE(seen.text.contains(QStringLiteral("<span style=\"font-family:'%1'\">rmaoSa &lt;paTIla&gt;</span>")
-                                       .arg(marathiFontFamily())))
+    EXPECT_TRUE(seen.text.contains(
+        QStringLiteral("<span style=\"font-family:'%1'\">rmaoSa &lt;paTIla&gt;</span>").arg(marathiFontFamily())))
         << seen.text.toStdString();
     // The service records the message as one text, for callers and tests.
     ASSERT_EQ(MessageService::shown().size(), 1);

@@ -40,8 +40,8 @@ MenuModel model(const MenuConditions& c)
     return MenuModel(c, menuOf(c.versionText));
 }
 
-const char16_t* const kMain[] = {u"maasTr", u"dUQa vyavahar", u"dUQa irpaoT-", u"vaaiYa-k irpaoT-",
-                                 u"[tr sauivaQaa \u00C0 TUlsa", u"baahor"};
+const char16_t* const kMain[] = {
+    u"maasTr", u"dUQa vyavahar", u"dUQa irpaoT-", u"vaaiYa-k irpaoT-", u"[tr sauivaQaa \u00C0 TUlsa", u"baahor"};
 
 } // namespace
 
@@ -53,9 +53,8 @@ TEST(PreviousEditionMenuTest, ListsFollowTheEditionLettersAndTheTransportSetting
         MenuList list;
         QStringList expected;
     };
-    const QStringList standardTransactions =
-        texts({u"dUQa saMklana 1", u"dUQa saMklana 2", u"dUQa saMklana 3", u"]cala naaoMd", u"kpat zrvaa",
-               u"dUQa pomaonT", u"baahor"});
+    const QStringList standardTransactions = texts({u"dUQa saMklana 1", u"dUQa saMklana 2", u"dUQa saMklana 3",
+                                                    u"]cala naaoMd", u"kpat zrvaa", u"dUQa pomaonT", u"baahor"});
     const QStringList standardReports =
         texts({u"dUQa saMklana irpaoT-", u"dUQa saMklana pavatI", u"dUQa pomaonT irpaoT-", u"dUQa pomaonT ilasT",
                u"dUQa pomaonT rijasTr", u"zova rijasTr", u"]cala rijasTr", u"vaOyai@tk ]cala irpaoT-",
@@ -104,7 +103,7 @@ TEST(PreviousEditionMenuTest, EveryEntryNamesItsScreenAndTestsItsSectionsRight)
     struct Case {
         MenuList list;
         const char16_t* entry;
-        const char* screen; // nullptr: the entry does nothing
+        const char* screen;     // nullptr: the entry does nothing
         const char* reportType; // nullptr: none handed over
         const char16_t* title;
     };

@@ -29,14 +29,15 @@ protected:
 TEST_F(PreviousEditionRoutinesTest, TheComboFillListsEveryRowWhateverTheLetters)
 {
     for (const char* city : {"saaMgalaI", "imaraja"})
-        db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, ?)"), {QString::fromLatin1(city)});
+        db().exec(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, ?)"),
+                  {QString::fromLatin1(city)});
     struct Case {
         const char* version;
         const char* letters;
         int items;
     };
-    const Case cases[] = {{"Ver 2.0", "", 2}, {"Ver 2.0", "PSR", 2}, {"Ver 2.0", "PS", 2}, {"Ver 4.5", "", 0},
-                          {"Ver 4.5", "PS", 2}};
+    const Case cases[] = {
+        {"Ver 2.0", "", 2}, {"Ver 2.0", "PSR", 2}, {"Ver 2.0", "PS", 2}, {"Ver 4.5", "", 0}, {"Ver 4.5", "PS", 2}};
     for (const Case& c : cases) {
         runtime().gVersionText = QString::fromLatin1(c.version);
         runtime().gEditionCode = QString::fromLatin1(c.letters);
@@ -57,9 +58,8 @@ TEST_F(PreviousEditionRoutinesTest, TheYearCheckIsOnlyAValidDateCheck)
         bool message;
     };
     const Case cases[] = {
-        {"Ver 2.0", "01/01/2020", 0, false}, {"Ver 2.0", "15/06/2026", 0, false},
-        {"Ver 2.0", "31/02/2026", 1, false}, {"Ver 4.5", "01/01/2020", 1, true},
-        {"Ver 4.5", "15/06/2026", 0, false},
+        {"Ver 2.0", "01/01/2020", 0, false}, {"Ver 2.0", "15/06/2026", 0, false}, {"Ver 2.0", "31/02/2026", 1, false},
+        {"Ver 4.5", "01/01/2020", 1, true},  {"Ver 4.5", "15/06/2026", 0, false},
     };
     for (const Case& c : cases) {
         runtime().gVersionText = QString::fromLatin1(c.version);

@@ -33,10 +33,7 @@ protected:
                 out << s.text;
         return out;
     }
-    QStringList backups() const
-    {
-        return QDir(file("Backup")).entryList({QStringLiteral("*.db")}, QDir::Files);
-    }
+    QStringList backups() const { return QDir(file("Backup")).entryList({QStringLiteral("*.db")}, QDir::Files); }
     // Changes the working database with the password start-up would build.
     void withDatabase(const std::function<void(Database&)>& change)
     {
@@ -111,8 +108,8 @@ TEST_F(StartUpTest, MenuRightsTakeTheLaterRowAndIgnoreOtherNames)
     makeNewInstallation();
     withDatabase([](Database& d) {
         d.exec(QStringLiteral("DELETE FROM MenuAccessTable"));
-        for (const auto& [name, value] : {std::pair{"Master", 1}, {"Utilities", 1}, {"Utilities", 0},
-                                           {"master", 1}, {"Stock Report", 5}})
+        for (const auto& [name, value] :
+             {std::pair{"Master", 1}, {"Utilities", 1}, {"Utilities", 0}, {"master", 1}, {"Stock Report", 5}})
             d.exec(QStringLiteral("INSERT INTO MenuAccessTable VALUES (?, ?)"), {QString::fromLatin1(name), value});
         d.exec(QStringLiteral("INSERT INTO MenuAccessTable VALUES ('Account Voucher', NULL)"));
     });
@@ -229,10 +226,13 @@ TEST_F(StartUpTest, AnEmptyBackupFolderIsAskedForAndWrittenIntoEveryRow)
 TEST_F(StartUpTest, AnEmptyAnalyserBrandStartsAsNo)
 {
     makeNewInstallation();
-    const std::pair<QVariant, const char*> cases[] = {
-        {QVariant(), "NO"}, {QStringLiteral(""), "NO"}, {QStringLiteral("  "), "NO"}, {QStringLiteral("LACTOSURE"), "LACTOSURE"}};
+    const std::pair<QVariant, const char*> cases[] = {{QVariant(), "NO"},
+                                                      {QStringLiteral(""), "NO"},
+                                                      {QStringLiteral("  "), "NO"},
+                                                      {QStringLiteral("LACTOSURE"), "LACTOSURE"}};
     for (const auto& [stored, expected] : cases) {
-        withDatabase([&stored](Database& d) { d.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {stored}); });
+        withDatabase(
+            [&stored](Database& d) { d.exec(QStringLiteral("UPDATE AutoSettings SET LactoScanner = ?"), {stored}); });
         ASSERT_TRUE(startUp());
         EXPECT_EQ(runtime().gLactoScanner, QString::fromLatin1(expected)) << stored.toString().toStdString();
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT LactoScanner FROM AutoSettings")).toString(),

@@ -93,14 +93,14 @@ const char* const kW = "AAAAA012.5BBBB04.5CC05.1";
 
 INSTANTIATE_TEST_SUITE_P(
     Brands, FatOnlyReadersTest,
-    ::testing::Values(
-        FatOnlyCase{"ELECTRO", "gaaya", {{"W", kW}}, {}, "12.5", "4.5", "1:WWtzTZX"},
-        FatOnlyCase{"DILIGENT", "gaaya", {{"w1", "A011.000"}, {"W", kW}}, {}, "11", "4.5", "1:w1WtzTZX"},
-        FatOnlyCase{"UDFREAD", "gaaya", {}, {{"RD", "LT:  011.0"}, {"W", kW}}, "11", "4.5", "3:RDRDWtzTZX"},
-        FatOnlyCase{"ELECTRO2F", "gaaya", {{"W", kW}}, {}, "12.5", "5.1", "1:WWtzTZX"},
-        FatOnlyCase{"ELECTRO2F", "mhOsa", {{"W", kW}}, {}, "12.5", "4.5", "1:WWtzTZX"},
-        FatOnlyCase{"QUIRDELECT", "gaaya", {{"W1", "X0012.3450"}, {"F", "045"}}, {}, "0", "0", "1:tzTZX"},
-        FatOnlyCase{"SEIGNORLAC", "gaaya", {}, {}, "0", "0", "1:tzTZX"}));
+    ::testing::Values(FatOnlyCase{"ELECTRO", "gaaya", {{"W", kW}}, {}, "12.5", "4.5", "1:WWtzTZX"},
+                      FatOnlyCase{"DILIGENT", "gaaya", {{"w1", "A011.000"}, {"W", kW}}, {}, "11", "4.5", "1:w1WtzTZX"},
+                      FatOnlyCase{
+                          "UDFREAD", "gaaya", {}, {{"RD", "LT:  011.0"}, {"W", kW}}, "11", "4.5", "3:RDRDWtzTZX"},
+                      FatOnlyCase{"ELECTRO2F", "gaaya", {{"W", kW}}, {}, "12.5", "5.1", "1:WWtzTZX"},
+                      FatOnlyCase{"ELECTRO2F", "mhOsa", {{"W", kW}}, {}, "12.5", "4.5", "1:WWtzTZX"},
+                      FatOnlyCase{"QUIRDELECT", "gaaya", {{"W1", "X0012.3450"}, {"F", "045"}}, {}, "0", "0", "1:tzTZX"},
+                      FatOnlyCase{"SEIGNORLAC", "gaaya", {}, {}, "0", "0", "1:tzTZX"}));
 
 // The previous edition's fat-only screens know no two-fat scale: neither box reads it; the other brands
 // read as on the fat-only screens.

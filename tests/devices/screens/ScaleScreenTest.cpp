@@ -31,7 +31,7 @@ void script(DeviceScreenTest& t, const Device& d)
 struct LitresCase {
     const char* brand;
     Device scale;
-    int outsideResult; // -1: no outside library
+    int outsideResult;  // -1: no outside library
     const char* litres; // the box once the reading is done
     bool movesOn;       // the cursor went on to the fat box
     const char* sent;   // what the ports were sent
@@ -58,47 +58,44 @@ TEST_P(ScaleLitresTest, EnteringTheLitresBoxReadsTheScale)
 
 INSTANTIATE_TEST_SUITE_P(
     Brands, ScaleLitresTest,
-    ::testing::Values(
-        LitresCase{"DILIGENT", {1, "w1", "A012.500"}, -1, "12.50", true, "1:w1"},
-        LitresCase{"QUIRDELECT", {1, "W1", "X0012.3450"}, -1, "12.35", true, "1:W1"},
-        LitresCase{"Micro-Tech", {1, "W1", "ABCDE12.5"}, -1, "12.50", true, "1:W1"},
-        LitresCase{"ELECTKESMA", {3, "W", "WT:  010.5"}, -1, "10.50", true, "3:W"},
-        LitresCase{"ELECTRO2F", {3, "W", "WT:  010.5"}, -1, "10.50", true, "3:W"},
-        LitresCase{"ELECT2FATZORVEN", {3, "W", "X0009.7500"}, -1, "9.75", true, "3:W"},
-        LitresCase{"UDFREAD", {3, "RD", "LT:  011.0"}, -1, "11.00", true, "3:RD"},
-        LitresCase{"ACE CORP", {3, nullptr, "+0012.46kg\r\n"}, -1, "12.50", true, ""},
-        LitresCase{"VIDEOCON", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
-        LitresCase{"ArrowRead", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
-        LitresCase{"MCS", {}, 5'500'123, "5.50", true, ""},
-        // As scales send them: a unit or a status after the litres, a header with digits.
-        LitresCase{"DILIGENT", {1, "w1", "A012.500 L\r\n"}, -1, "12.50", true, "1:w1"},
-        LitresCase{"ELECTRO", {3, "W", "WT:  010.5kg\r\n"}, -1, "10.50", true, "3:W"},
-        LitresCase{"Micro-Tech", {1, "W1", "N07: 12.5 S\r\n"}, -1, "12.50", true, "1:W1"},
-        LitresCase{"ACE CORP", {3, nullptr, "+ 12.46 kg\r\n"}, -1, "12.50", true, ""},
-        // Nothing to read: the box gets "0" and keeps the cursor.
-        LitresCase{"NO", {1, "W", "WT:  010.5"}, -1, "0", false, ""},
-        LitresCase{"micro-tech", {1, "W1", "ABCDE12.5"}, -1, "0", false, ""},
-        // Answers that hold no reading.
-        LitresCase{"ELECTRO", {3, "W", "WT:"}, -1, "0", false, "3:W"},
-        LitresCase{"ELECTRO", {3, "W", "WT:  -10.5"}, -1, "0", false, "3:W"},
-        LitresCase{"ELECTRO", {3, "W", "WT:  1x.50"}, -1, "0", false, "3:W"},
-        LitresCase{"ELECTRO", {3, "W", nullptr}, -1, "0", false, "3:W"},
-        LitresCase{"ELECTRO", {3, "W", "WT:  10"}, -1, "0", false, "3:W"}, // cut short
-        // Its point turned into a digit: 120500 and 12046 are no readings.
-        LitresCase{"DILIGENT", {1, "w1", "A0120500 L\r\n"}, -1, "0", false, "1:w1"},
-        LitresCase{"ACE CORP", {3, nullptr, "+0012046kg\r\n"}, -1, "0", false, ""},
-        LitresCase{"ACE CORP", {3, nullptr, "+ERR\r\n"}, -1, "0", false, ""},
-        LitresCase{"ACE CORP", {}, -1, "0", false, ""},
-        LitresCase{"VIDEOCON", {}, -1, "0", false, ""},
-        LitresCase{"MCS", {}, -1, "0", false, ""},
-        LitresCase{"MCS", {}, -5, "0", false, ""}));
+    ::testing::Values(LitresCase{"DILIGENT", {1, "w1", "A012.500"}, -1, "12.50", true, "1:w1"},
+                      LitresCase{"QUIRDELECT", {1, "W1", "X0012.3450"}, -1, "12.35", true, "1:W1"},
+                      LitresCase{"Micro-Tech", {1, "W1", "ABCDE12.5"}, -1, "12.50", true, "1:W1"},
+                      LitresCase{"ELECTKESMA", {3, "W", "WT:  010.5"}, -1, "10.50", true, "3:W"},
+                      LitresCase{"ELECTRO2F", {3, "W", "WT:  010.5"}, -1, "10.50", true, "3:W"},
+                      LitresCase{"ELECT2FATZORVEN", {3, "W", "X0009.7500"}, -1, "9.75", true, "3:W"},
+                      LitresCase{"UDFREAD", {3, "RD", "LT:  011.0"}, -1, "11.00", true, "3:RD"},
+                      LitresCase{"ACE CORP", {3, nullptr, "+0012.46kg\r\n"}, -1, "12.50", true, ""},
+                      LitresCase{"VIDEOCON", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
+                      LitresCase{"ArrowRead", {3, nullptr, "ST,GS,+0011.24kg\r\n"}, -1, "11.20", true, ""},
+                      LitresCase{"MCS", {}, 5'500'123, "5.50", true, ""},
+                      // As scales send them: a unit or a status after the litres, a header with digits.
+                      LitresCase{"DILIGENT", {1, "w1", "A012.500 L\r\n"}, -1, "12.50", true, "1:w1"},
+                      LitresCase{"ELECTRO", {3, "W", "WT:  010.5kg\r\n"}, -1, "10.50", true, "3:W"},
+                      LitresCase{"Micro-Tech", {1, "W1", "N07: 12.5 S\r\n"}, -1, "12.50", true, "1:W1"},
+                      LitresCase{"ACE CORP", {3, nullptr, "+ 12.46 kg\r\n"}, -1, "12.50", true, ""},
+                      // Nothing to read: the box gets "0" and keeps the cursor.
+                      LitresCase{"NO", {1, "W", "WT:  010.5"}, -1, "0", false, ""},
+                      LitresCase{"micro-tech", {1, "W1", "ABCDE12.5"}, -1, "0", false, ""},
+                      // Answers that hold no reading.
+                      LitresCase{"ELECTRO", {3, "W", "WT:"}, -1, "0", false, "3:W"},
+                      LitresCase{"ELECTRO", {3, "W", "WT:  -10.5"}, -1, "0", false, "3:W"},
+                      LitresCase{"ELECTRO", {3, "W", "WT:  1x.50"}, -1, "0", false, "3:W"},
+                      LitresCase{"ELECTRO", {3, "W", nullptr}, -1, "0", false, "3:W"},
+                      LitresCase{"ELECTRO", {3, "W", "WT:  10"}, -1, "0", false, "3:W"}, // cut short
+                      // Its point turned into a digit: 120500 and 12046 are no readings.
+                      LitresCase{"DILIGENT", {1, "w1", "A0120500 L\r\n"}, -1, "0", false, "1:w1"},
+                      LitresCase{"ACE CORP", {3, nullptr, "+0012046kg\r\n"}, -1, "0", false, ""},
+                      LitresCase{"ACE CORP", {3, nullptr, "+ERR\r\n"}, -1, "0", false, ""},
+                      LitresCase{"ACE CORP", {}, -1, "0", false, ""}, LitresCase{"VIDEOCON", {}, -1, "0", false, ""},
+                      LitresCase{"MCS", {}, -1, "0", false, ""}, LitresCase{"MCS", {}, -5, "0", false, ""}));
 
 struct SplitCase {
     const char* brand;
     int port;
     const char* command; // null: the scale sends on its own, over and over
     const char* first;
-    const char* rest;    // 150 ms after the first piece
+    const char* rest; // 150 ms after the first piece
     const char* litres;
 };
 

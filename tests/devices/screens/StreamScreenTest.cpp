@@ -273,13 +273,12 @@ TEST_P(PollFrameTest, AnEmptyFatBoxPollsOneFrame)
 INSTANTIATE_TEST_SUITE_P(
     Frames, PollFrameTest,
     ::testing::Values(PollCase{QByteArray("#4.50  8.50  28.0") + QByteArray(60, ' '), "4.50|8.5|28", false},
-                      PollCase{"#4.50  8.50", "0||", false}, // cut short
+                      PollCase{"#4.50  8.50", "0||", false},                 // cut short
                       PollCase{"#4.50  8.50      \r\n", "4.50|8.5|", false}, // no CLR measured
                       PollCase{"4.50  8.50  28.0\r\n", "4.50|8.5|28", false},
                       PollCase{"#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", false}, // parted by letters
                       PollCase{"#4750  8.50  28.0\r\n", "0||", false},         // its point turned into a digit
-                      PollCase{"ERR 4.50  8.50  28.0", "0||", false},
-                      PollCase{"#    8.50  28.0", "0||", true},
+                      PollCase{"ERR 4.50  8.50  28.0", "0||", false}, PollCase{"#    8.50  28.0", "0||", true},
                       PollCase{{}, "0||", false}));
 
 // The previous fat: the latest earlier pouring of the member, animal and shift, on an earlier date only.

@@ -49,9 +49,10 @@ protected:
         settings::setValue(QString::fromLatin1(kFtpPassword), QString::fromLatin1(FtpPeer::kPassword));
         settings::setValue(QString::fromLatin1(kFolder), QDir(home()).filePath(QStringLiteral("IOFOLDER")));
         company = currentCompanyYear().companyId;
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
-                                    "VALUES (?, 1, 'rmaoSa', 'gaaya', '', 'imarja')"),
-                     {company});
+        db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
+                           "VALUES (?, 1, 'rmaoSa', 'gaaya', '', 'imarja')"),
+            {company});
         screen = std::make_unique<FTP>();
         showScreen(*screen);
     }
@@ -166,10 +167,11 @@ TEST_F(FtpScreenTest, AWrongPasswordIsToldAndListsNoPhone)
 // A line break in the user name would send a command of its own: the setting is refused and said.
 TEST_F(FtpScreenTest, ALineBreakInTheUserNameIsRefused)
 {
-    settings::setValue(QString::fromLatin1(kFtpUser), QString::fromLatin1(FtpPeer::kUser) + QStringLiteral("\r\nDELE x"));
+    settings::setValue(QString::fromLatin1(kFtpUser),
+                       QString::fromLatin1(FtpPeer::kUser) + QStringLiteral("\r\nDELE x"));
     drive::click(screen->Command1);
-    EXPECT_TRUE(shownSoon(
-        QStringLiteral("Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent.")))
+    EXPECT_TRUE(shownSoon(QStringLiteral(
+        "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent.")))
         << messages().join(u'|').toStdString();
     EXPECT_EQ(screen->cmbDevice->count(), 0);
 }
@@ -234,7 +236,9 @@ TEST_F(FtpScreenTest, WithoutADeviceTheLocalFileIsImported)
     // The range starts at the latest stored day, the shift just imported.
     const Case cases[] = {
         {"shift", false, 1, {"2026-12-12|sakaL|1|1|5.5||Mannual"}},
-        {"range", true, 2,
+        {"range",
+         true,
+         2,
          {"2026-12-12|sakaL|1|1|5.5||Mannual", "2026-12-12|saMQyaakaL|1|1|5||Mannual",
           "2026-12-13|sakaL|1|1|4||Mannual"}},
     };
@@ -244,9 +248,9 @@ TEST_F(FtpScreenTest, WithoutADeviceTheLocalFileIsImported)
         MessageService::reset();
         MessageService::setBatchMode(true);
         ASSERT_TRUE(QDir().mkpath(exchangeFolder()));
-        ASSERT_TRUE(
-            writeExchangeFile(exchangeFolder(), collectionFileName(), peer.get(QStringLiteral("mobile1/collection.txt")))
-                .isEmpty());
+        ASSERT_TRUE(writeExchangeFile(exchangeFolder(), collectionFileName(),
+                                      peer.get(QStringLiteral("mobile1/collection.txt")))
+                        .isEmpty());
         ASSERT_EQ(screen->cmbDevice->count(), 0);
         if (c.range) {
             screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
@@ -277,7 +281,8 @@ TEST_F(FtpScreenTest, WithoutADeviceTheLocalFileIsImported)
 TEST_F(FtpScreenTest, TheImportsWordsAndTheStatusPaintedPerPouring)
 {
     ASSERT_TRUE(writeExchangeFile(exchangeFolder(), collectionFileName(),
-                                  "\xEF\xBB\xBF" "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
+                                  "\xEF\xBB\xBF"
+                                  "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
                                   "12/12/2026,sakaL,x,1,rmaoSa,mhOsa,3,6,40,120,9\r\n")
                     .isEmpty());
     db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
@@ -297,9 +302,11 @@ TEST_F(FtpScreenTest, TheImportsWordsAndTheStatusPaintedPerPouring)
     screen->txtTime->setText(QStringLiteral("sakaL"));
     drive::click(screen->vkCommand1);
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF" "12/12/2026"));
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF"
+                                               "12/12/2026"));
     EXPECT_EQ(boxes[1].text, QStringLiteral("Duplicate record not allowed"));
-    EXPECT_EQ(boxes[1].status, QStringLiteral("Importing Records... 12/12/2026 ... 8")) << "painted before the next record";
+    EXPECT_EQ(boxes[1].status, QStringLiteral("Importing Records... 12/12/2026 ... 8"))
+        << "painted before the next record";
     EXPECT_EQ(boxes[2].text, QStringLiteral("Operation over!\n1 records taken, 1 duplicates skipped."));
     boxes.clear();
     screen->MaskEdBox1->setLegacyText(QStringLiteral("12/12/2026"));

@@ -36,10 +36,11 @@ protected:
         QDir().mkpath(net);
         settings::setValue(QString::fromLatin1(kFolder), io);
         company = currentCompanyYear().companyId;
-        db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
-                                    "VALUES (?, 1, ' rmaoSa ', 'gaaya', NULL, 'imarja'), (?, 2, 'sauroSa', 'mhOsa', "
-                                    "'pyaTa', '')"),
-                     {company, company});
+        db().execute(
+            QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Animal, Address, City) "
+                           "VALUES (?, 1, ' rmaoSa ', 'gaaya', NULL, 'imarja'), (?, 2, 'sauroSa', 'mhOsa', "
+                           "'pyaTa', '')"),
+            {company, company});
         db().execute(QStringLiteral("UPDATE CompanyMaster SET CSTNo = ?"), {net});
         screen = std::make_unique<frmIOTool>();
         showScreen(*screen);
@@ -163,7 +164,8 @@ TEST_F(IOToolScreenTest, ApplyStoresTheNetworkFolderForKovrelPlusOnly)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CSTNo FROM CompanyMaster LIMIT 1")).toString(), net);
     chooseFormat("KovrelPlus 5");
     drive::click(screen->Command6);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM CompanyMaster WHERE CSTNo IS NOT '/mnt/phone/'")).toInt(), 0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM CompanyMaster WHERE CSTNo IS NOT '/mnt/phone/'")).toInt(), 0);
     EXPECT_EQ(screen->gmynetdrivepath, QStringLiteral("/mnt/phone/"));
 }
 
@@ -177,7 +179,8 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
     screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
     MessageService::queueAnswer(true);
     drive::click(screen->Command5);
-    EXPECT_TRUE(messages().last().startsWith(QStringLiteral("Procedure completed!"))) << messages().last().toStdString();
+    EXPECT_TRUE(messages().last().startsWith(QStringLiteral("Procedure completed!")))
+        << messages().last().toStdString();
     EXPECT_TRUE(messages().last().contains(QStringLiteral("2 records taken, 1 duplicates skipped.")));
     EXPECT_EQ(rows(db()).size(), 3);
 }
@@ -188,7 +191,8 @@ TEST_F(IOToolScreenTest, TheShiftImportsWords)
 {
     chooseFormat("KovrelPlus 5");
     write(QDir(io).filePath(QStringLiteral("collection.txt")), "\xEF\xBB\xBF" + kCollection);
-    const QString dateNotFound = QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF" "12/12/2026");
+    const QString dateNotFound = QString::fromUtf8("Date not found\xC3\xAF\xC2\xBB\xC2\xBF"
+                                                   "12/12/2026");
     importShift("12/12/2026", Qt::Key_1);
     EXPECT_EQ(messages(), (QStringList{dateNotFound, "Operation over!\n1 records taken, 0 duplicates skipped."}));
     EXPECT_EQ(screen->lblCounting->text(), QStringLiteral("Importing Records... 12/12/2026 ... 1"));
@@ -230,8 +234,7 @@ TEST_F(IOToolScreenTest, TheOlderFormatsImportIntoThePreviousEdition)
     EXPECT_TRUE(rows(db()).isEmpty());
     Database old(QStringLiteral("ioToolOldCheck"));
     ASSERT_TRUE(old.openWithoutPassword(path, true));
-    EXPECT_EQ(rows(old),
-              QStringList{"4|2026-12-12|sakaL|1|1|rmaoSa|gaaya|5.5|4|31.5|173.25|0|NA|<null>|<null>"});
+    EXPECT_EQ(rows(old), QStringList{"4|2026-12-12|sakaL|1|1|rmaoSa|gaaya|5.5|4|31.5|173.25|0|NA|<null>|<null>"});
     old.close();
 }
 

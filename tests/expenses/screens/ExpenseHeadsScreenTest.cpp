@@ -47,8 +47,9 @@ protected:
     }
     QString heads()
     {
-        return db().scalar(QStringLiteral("SELECT group_concat(CompanyId || ':' || ExpCode || ':' || ExpName, ',') FROM "
-                                          "(SELECT * FROM ExpensesMaster ORDER BY ExpCode)"))
+        return db()
+            .scalar(QStringLiteral("SELECT group_concat(CompanyId || ':' || ExpCode || ':' || ExpName, ',') FROM "
+                                   "(SELECT * FROM ExpensesMaster ORDER BY ExpCode)"))
             .toString();
     }
     void addHead(int company, int code, const QString& name)

@@ -52,9 +52,10 @@ protected:
     }
     QString lines()
     {
-        return db().scalar(QStringLiteral("SELECT group_concat(CompanyId || ':' || DExpDate || ':' || DExpNo || ':' || "
-                                          "DExpShift || ':' || DExpName || ':' || DExpAmount, ',') FROM (SELECT * FROM "
-                                          "DailyExpensesMaster ORDER BY DExpNo)"))
+        return db()
+            .scalar(QStringLiteral("SELECT group_concat(CompanyId || ':' || DExpDate || ':' || DExpNo || ':' || "
+                                   "DExpShift || ':' || DExpName || ':' || DExpAmount, ',') FROM (SELECT * FROM "
+                                   "DailyExpensesMaster ORDER BY DExpNo)"))
             .toString();
     }
     void addLine(int company, int number, const QString& date, double amount = 20)

@@ -42,8 +42,9 @@ protected:
     }
     QString sheets()
     {
-        return db().scalar(QStringLiteral("SELECT group_concat(ExpDate || ' ' || ExpShift || ' ' || Exp1 || '/' || Exp2, "
-                                          "',') FROM (SELECT * FROM DailyExpenses ORDER BY ExpDate, ExpShift)"))
+        return db()
+            .scalar(QStringLiteral("SELECT group_concat(ExpDate || ' ' || ExpShift || ' ' || Exp1 || '/' || Exp2, "
+                                   "',') FROM (SELECT * FROM DailyExpenses ORDER BY ExpDate, ExpShift)"))
             .toString();
     }
     qsizetype told() { return MessageService::shown().size(); }

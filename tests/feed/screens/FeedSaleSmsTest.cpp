@@ -86,7 +86,8 @@ TEST_F(FeedSaleSmsTest, ASavedSaleBillTextsTheMemberItsFirstLine)
     settle();
     key(Qt::Key_Return);
     ASSERT_EQ(count(QStringLiteral("OutwardMaster")), 1) << shownTexts().join('/').toStdString();
-    ASSERT_EQ(peer.requests().size(), 1) << shownTexts().join('/').toStdString() << f.lblSmsStatus->text().toStdString();
+    ASSERT_EQ(peer.requests().size(), 1) << shownTexts().join('/').toStdString()
+                                         << f.lblSmsStatus->text().toStdString();
     const QString msg = peer.requests().last().value(QStringLiteral("msg"));
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Welcome Dt.19/12/2026 Khadya Vikri "))) << msg.toStdString();
     EXPECT_TRUE(msg.endsWith(QStringLiteral(" Qty 2 Rate Rs. 1150 Amt Rs.2300"))) << msg.toStdString();

@@ -43,8 +43,8 @@ protected:
 } // namespace kovrel::test
 
 using kovrel::test::settle;
-using kovrel::test::showScreen;
 using kovrel::test::shownTexts;
+using kovrel::test::showScreen;
 using kovrel::test::drive::enter;
 using kovrel::test::drive::key;
 using kovrel::test::drive::keys;

@@ -78,8 +78,8 @@ TEST_F(FeedScreensTest, ASaleBillTypedByKeysIsSavedPostedAndPrinted)
     typeLine(f, QStringLiteral("2"), QStringLiteral("2.5"), QStringLiteral("10.25"));
     EXPECT_EQ(f.TxtTotalAmt->text(), QStringLiteral("25.63"));
     typeLine(f, QStringLiteral("1"), QStringLiteral("1"));
-    EXPECT_EQ(f.SalesGrid->shownRows(),
-              (QStringList{QStringLiteral("2|1|saugarasa|1|1000|1000.00"), QStringLiteral("1|2|paoND|2.5|10.25|25.63")}));
+    EXPECT_EQ(f.SalesGrid->shownRows(), (QStringList{QStringLiteral("2|1|saugarasa|1|1000|1000.00"),
+                                                     QStringLiteral("1|2|paoND|2.5|10.25|25.63")}));
     EXPECT_EQ(f.TxtTotalAmt->text(), QStringLiteral("1025.63"));
     EXPECT_EQ(f.lblFinalBal->text(), QStringLiteral("985.63"));
     // F9 ends the lines; Enter goes on to the save button.
@@ -146,7 +146,8 @@ TEST_F(FeedScreensTest, ASaleThatCannotBeSavedSaysWhy)
         f.cmdAdd->setFocus();
         settle();
         key(Qt::Key_Return);
-        EXPECT_TRUE(shownTexts().contains(QString::fromLatin1(c.message))) << c.what << " " << shownTexts().join('/').toStdString();
+        EXPECT_TRUE(shownTexts().contains(QString::fromLatin1(c.message)))
+            << c.what << " " << shownTexts().join('/').toStdString();
         EXPECT_EQ(f.cmdAdd->text(), QStringLiteral("&saovh")) << c.what;
         EXPECT_EQ(count(QStringLiteral("OutwardMaster")), 0) << c.what;
         EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Bill_No <> 0")), 0) << c.what;
@@ -188,7 +189,8 @@ TEST_F(FeedScreensTest, APurchaseBillRefusesAnAccountOutsideTheSuppliers)
     f.cmdAdd->setFocus();
     settle();
     key(Qt::Key_Return);
-    EXPECT_EQ(rows(QStringLiteral("InwardMaster")), QStringList{QStringLiteral("1|1|2026-12-19|501|gaNaoSa TraoDsa-|9000|0|9000")});
+    EXPECT_EQ(rows(QStringLiteral("InwardMaster")),
+              QStringList{QStringLiteral("1|1|2026-12-19|501|gaNaoSa TraoDsa-|9000|0|9000")});
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"),
                     QStringLiteral("OPR_Purchase_R_ID = 1 AND OPR_DR_Code = 9 AND OPR_CR_Code = 501")),
               1);
@@ -243,8 +245,9 @@ TEST_F(FeedScreensTest, AModifiedSaleIsPostedAgainToTheBillsOwnMember)
     f.chkReport->setChecked(true);
     test::drive::click(f.CmdEdit);
     EXPECT_EQ(count(QStringLiteral("OutwardDetails"), QStringLiteral("Out_Bill_No = 1")), 1);
-    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Bill_No = 1 AND OPR_DR_Code = ? AND "
-                                                                          "OPR_TransactionID = 3"),
+    EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"),
+                    QStringLiteral("OPR_Bill_No = 1 AND OPR_DR_Code = ? AND "
+                                   "OPR_TransactionID = 3"),
                     {feedAccount}),
               1);
     EXPECT_DOUBLE_EQ(storedBalance(feedAccount), 20);

@@ -24,8 +24,7 @@ struct Given {
 
 // Member 1 with a pouring, a bill, a feed sale and a feed purchase against his deposit account, and
 // customer 1 with a sale: a row in every table a rename or a delete carries into.
-class CascadesTest : public MembersTest
-{
+class CascadesTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -40,7 +39,8 @@ protected:
         given.member = m;
         db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, City, Amount) "
                                  "VALUES (1, 1, 'rama', 'gaava', 100)"));
-        db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES (1, 1, 'rama', 'gaava')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES (1, 1, 'rama', 'gaava')"));
         db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (1, 'rama')"));
         given.deposit = value(QStringLiteral("SELECT AccThevNo FROM MembersMaster WHERE MemberNo = 1")).toLongLong();
         ASSERT_GT(given.deposit, 10);
@@ -56,7 +56,8 @@ protected:
         ASSERT_TRUE(customers::addCustomer(db(), 1, c));
         given.customer = c;
         db().exec(QStringLiteral("DELETE FROM MilkSales"));
-        db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, CustomerNo, CustomerName, Liters) VALUES (1, 1, 'gaNaoSa', 2)"));
+        db().exec(QStringLiteral(
+            "INSERT INTO MilkSales (CompanyId, CustomerNo, CustomerName, Liters) VALUES (1, 1, 'gaNaoSa', 2)"));
     }
     void TearDown() override
     {
@@ -72,9 +73,9 @@ protected:
     QStringList everything()
     {
         QStringList rows;
-        for (const char* t : {"MembersMaster", "MilkCollections", "MilkPayments", "DudhBillTable", "OutwardMaster",
-                              "InwardMaster", "AccountMaster", "OtherPaymentReceipt", "MembersPersonalSetting",
-                              "CustomersMaster", "MilkSales"})
+        for (const char* t :
+             {"MembersMaster", "MilkCollections", "MilkPayments", "DudhBillTable", "OutwardMaster", "InwardMaster",
+              "AccountMaster", "OtherPaymentReceipt", "MembersPersonalSetting", "CustomersMaster", "MilkSales"})
             rows << QString::fromLatin1(t) + QLatin1Char(':') + rowsOf(QString::fromLatin1(t)).join(QLatin1Char('\n'));
         return rows;
     }
@@ -86,14 +87,13 @@ protected:
 template <class Change>
 void addFailingStep(Cascade<Change>& cascade)
 {
-    cascade.add(kTestStep, [](Database& db, const Change&) {
-        db.exec(QStringLiteral("UPDATE NoSuchTable SET x = 1"));
-    });
+    cascade.add(kTestStep,
+                [](Database& db, const Change&) { db.exec(QStringLiteral("UPDATE NoSuchTable SET x = 1")); });
 }
 
 struct Case {
     const char* name;
-    void (*poison)();               // adds the failing step to the list the change runs
+    void (*poison)();                         // adds the failing step to the list the change runs
     bool (*refused)(Database&, const Given&); // makes the change; true when it was refused
 };
 
@@ -128,11 +128,12 @@ const Case kCases[] = {
      [](Database& db, const Given& g) {
          customers::CustomerEntry e = g.customer;
          e.customerName = QStringLiteral("gaNaSa");
-         return customers::modifyCustomer(db, 1, e, 1, QStringLiteral("gaNaoSa")).outcome ==
-                customers::Outcome::Failed;
+         return customers::modifyCustomer(db, 1, e, 1, QStringLiteral("gaNaoSa")).outcome == customers::Outcome::Failed;
      }},
     {"CustomerDeleted", [] { addFailingStep(members::customerDeleted()); },
-     [](Database& db, const Given&) { return customers::deleteCustomer(db, 1, 1).outcome == customers::Outcome::Failed; }},
+     [](Database& db, const Given&) {
+         return customers::deleteCustomer(db, 1, 1).outcome == customers::Outcome::Failed;
+     }},
     {"AccountRenamed", [] { addFailingStep(accounts::accountChanged()); },
      [](Database& db, const Given& g) {
          auto a = LedgerAccounts::byCode(db, g.deposit);

@@ -18,8 +18,7 @@ inline std::string text(const QStringList& l)
 
 const QString kIdleTitle = QStringLiteral(" ga`ahkacao maasTr");
 
-class CustomerScreenTest : public MembersTest
-{
+class CustomerScreenTest : public MembersTest {
 protected:
     static void expectIdle(const frmCustomers& s)
     {
@@ -151,14 +150,14 @@ TEST_F(CustomerScreenTest, DeletingByNumberFollowsTheAnswer)
         MessageService::queueAnswer(yes);
         drive::key(Qt::Key_Return);
 
-        EXPECT_EQ(text(shownTexts()), text(QStringList{QStringLiteral(
-                                    "ga`akacaI sava- maaihtI KaoDlaI jaa[-la\u00b8 roka^D- na@kI KaoDayacao ka \u00c6")}));
+        EXPECT_EQ(text(shownTexts()),
+                  text(QStringList{QStringLiteral(
+                      "ga`akacaI sava- maaihtI KaoDlaI jaa[-la\u00b8 roka^D- na@kI KaoDayacao ka \u00c6")}));
         expectIdle(s);
         if (yes) {
             EXPECT_EQ(rowsOf(QStringLiteral("CustomersMaster")).size(), 1);
             EXPECT_EQ(count(QStringLiteral("CustomersMaster"), QStringLiteral("CustomerNo = 1")), 0);
-            EXPECT_EQ(text(salesRows()),
-                      text({QStringLiteral("2|1|rama|6"), QStringLiteral("1|2|shama|7")}));
+            EXPECT_EQ(text(salesRows()), text({QStringLiteral("2|1|rama|6"), QStringLiteral("1|2|shama|7")}));
             EXPECT_EQ(text(listed(s)), text(QStringList{QStringLiteral("shama")}));
         } else {
             EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 2);

@@ -17,8 +17,7 @@ inline std::string text(const QStringList& l)
     return l.join(QStringLiteral(" / ")).toStdString();
 }
 
-class MemberBalanceScreenTest : public MembersTest
-{
+class MemberBalanceScreenTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -43,10 +42,11 @@ protected:
     }
     void journal(const QString& date, qint64 dr, qint64 cr, double amount, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
-                                 "VALUES (?, 1, ?, ?, 'dr', ?, 'cr', ?, 'jana-la')"),
-                  {company, date, dr, cr, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
+                           "VALUES (?, 1, ?, ?, 'dr', ?, 'cr', ?, 'jana-la')"),
+            {company, date, dr, cr, amount});
     }
     QStringList lastPreview()
     {
@@ -98,11 +98,12 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
 
     drive::click(s.cmdKhadya);
     ASSERT_EQ(tables.size(), 1);
-    EXPECT_EQ(text(lastPreview()), text((QStringList{QStringLiteral("Date|No.|Particulars|Narration|Debit|Credit|Balance|"),
-                                          QStringLiteral("Opening balance|120.00|DR"),
-                                          QStringLiteral("01/05/2026|1|cr||50.00||170.00|DR"),
-                                          QStringLiteral("01/06/2026|1|dr|||30.00|140.00|DR"),
-                                          QStringLiteral("Total|50.00|30.00|140.00|DR")})));
+    EXPECT_EQ(text(lastPreview()),
+              text((QStringList{QStringLiteral("Date|No.|Particulars|Narration|Debit|Credit|Balance|"),
+                                QStringLiteral("Opening balance|120.00|DR"),
+                                QStringLiteral("01/05/2026|1|cr||50.00||170.00|DR"),
+                                QStringLiteral("01/06/2026|1|dr|||30.00|140.00|DR"),
+                                QStringLiteral("Total|50.00|30.00|140.00|DR")})));
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = 999")), 0);
 
     // The deposit from the keyboard: Enter on its button. Its group is "CR", so credits raise it.
@@ -111,19 +112,19 @@ TEST_F(MemberBalanceScreenTest, TheMembersBalancesAndStatementsFromTheKeyboard)
     drive::key(Qt::Key_Return);
     ASSERT_EQ(tables.size(), 2);
     EXPECT_EQ(text(lastPreview().mid(1)), text((QStringList{QStringLiteral("Opening balance|0.00|CR"),
-                                                 QStringLiteral("01/08/2026|1|dr|||40.00|40.00|CR"),
-                                                 QStringLiteral("Total|0.00|40.00|40.00|CR")})));
+                                                            QStringLiteral("01/08/2026|1|dr|||40.00|40.00|CR"),
+                                                            QStringLiteral("Total|0.00|40.00|40.00|CR")})));
 
     // The aggregate: every stamped row, whatever its date, under the feed opening.
     drive::click(s.vkCommand1);
     ASSERT_EQ(tables.size(), 3);
-    EXPECT_EQ(text(lastPreview().mid(1)), text((QStringList{QStringLiteral("Opening balance|20.00|DR"),
-                                                 QStringLiteral("10/03/2026|1|cr||100.00||120.00|DR"),
-                                                 QStringLiteral("01/05/2026|1|cr||50.00||170.00|DR"),
-                                                 QStringLiteral("01/06/2026|1|dr|||30.00|140.00|DR"),
-                                                 QStringLiteral("01/07/2026|1|cr||200.00||340.00|DR"),
-                                                 QStringLiteral("01/08/2026|1|dr|||40.00|300.00|DR"),
-                                                 QStringLiteral("Total|350.00|70.00|300.00|DR")})));
+    EXPECT_EQ(
+        text(lastPreview().mid(1)),
+        text((QStringList{
+            QStringLiteral("Opening balance|20.00|DR"), QStringLiteral("10/03/2026|1|cr||100.00||120.00|DR"),
+            QStringLiteral("01/05/2026|1|cr||50.00||170.00|DR"), QStringLiteral("01/06/2026|1|dr|||30.00|140.00|DR"),
+            QStringLiteral("01/07/2026|1|cr||200.00||340.00|DR"), QStringLiteral("01/08/2026|1|dr|||40.00|300.00|DR"),
+            QStringLiteral("Total|350.00|70.00|300.00|DR")})));
     drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
 }
@@ -154,7 +155,8 @@ TEST_F(MemberBalanceScreenTest, AnUnknownNumberIsReportedAndReturnsToZero)
     frmMemberBalance s;
     showScreen(s);
     chooseByNumber(s, QStringLiteral("9"));
-    EXPECT_EQ(text(shownTexts()), text(QStringList{QStringLiteral("9 yaa naMbarcaI maahItI naahI.dusara naMbar Taka")}));
+    EXPECT_EQ(text(shownTexts()),
+              text(QStringList{QStringLiteral("9 yaa naMbarcaI maahItI naahI.dusara naMbar Taka")}));
     EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("0"));
     EXPECT_EQ(QApplication::focusWidget(), s.TxtCRCode);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("MemberNo IS NOT NULL")), 0);

@@ -16,8 +16,7 @@ const QString kNaavao = QStringLiteral("naavao");
 
 // Two members, 1 and 2. Member number 1 is also the code of the cash account, so rows of the cash
 // account carry the same code as the member's number.
-class MemberChangeTest : public MembersTest
-{
+class MemberChangeTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -30,20 +29,28 @@ protected:
             e.paymentType = QStringLiteral("raoK");
             e.city = QStringLiteral("gaava");
             ASSERT_TRUE(members::addMember(db(), 1, e));
-            db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, City, Amount) VALUES "
-                                     "(1, ?, ?, 'gaava', 100)"),
+            db().exec(
+                QStringLiteral("INSERT INTO MilkCollections (CompanyId, MemberNo, MemberName, City, Amount) VALUES "
+                               "(1, ?, ?, 'gaava', 100)"),
+                {no, name});
+            db().exec(QStringLiteral(
+                          "INSERT INTO MilkPayments (CompanyId, MemberNo, MemberName, NetAmount) VALUES (1, ?, ?, 40)"),
                       {no, name});
-            db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, MemberName, NetAmount) VALUES (1, ?, ?, 40)"),
-                      {no, name});
-            db().exec(QStringLiteral("INSERT INTO TransactionsMaster (CompanyId, DAccountName, CAccountName) VALUES (1, ?, 'raoK')"),
-                      {name});
+            db().exec(
+                QStringLiteral(
+                    "INSERT INTO TransactionsMaster (CompanyId, DAccountName, CAccountName) VALUES (1, ?, 'raoK')"),
+                {name});
             for (const char* t : {"TransactionsDetails", "AdvanceReceipt", "MilkPaymentsDetails"})
-                db().exec(QStringLiteral("INSERT INTO %1 (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, ?, 'x', 5)")
-                              .arg(QLatin1String(t)),
-                          {no});
-            db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES (1, ?, ?, 'gaava')"),
+                db().exec(
+                    QStringLiteral("INSERT INTO %1 (CompanyId, MemberNo, AdvanceType, Amount) VALUES (1, ?, 'x', 5)")
+                        .arg(QLatin1String(t)),
+                    {no});
+            db().exec(
+                QStringLiteral(
+                    "INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES (1, ?, ?, 'gaava')"),
+                {no, name});
+            db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"),
                       {no, name});
-            db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"), {no, name});
             // The member's own vouchers: received from the member, and paid to the member.
             memberVoucher(kJamaa, no, 10);
             memberVoucher(kNaavao, no, 20);
@@ -55,10 +62,11 @@ protected:
     }
     void journal(const QString& type, qint64 dr, qint64 cr, double amount)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
-                                 "VALUES (1, ?, '2026-05-01', ?, 'dr', ?, 'cr', ?, ?)"),
-                  {Journal::nextNumber(db(), QDate(2026, 5, 1)), dr, cr, amount, type});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
+                           "VALUES (1, ?, '2026-05-01', ?, 'dr', ?, 'cr', ?, ?)"),
+            {Journal::nextNumber(db(), QDate(2026, 5, 1)), dr, cr, amount, type});
     }
     qint64 deposit(qint64 member)
     {
@@ -66,7 +74,8 @@ protected:
     }
     qint64 advance(qint64 member)
     {
-        return value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = ?"), {member}).toLongLong();
+        return value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = ?"), {member})
+            .toLongLong();
     }
     // An advance voucher of the general voucher screen, through its own writer.
     void memberVoucher(const QString& type, qint64 member, double amount)
@@ -78,7 +87,8 @@ protected:
         e.type = type;
         e.kind = membervoucher::kAdvance;
         e.memberAccount = advance(member);
-        e.memberName = value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ?"), {member}).toString();
+        e.memberName =
+            value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = ?"), {member}).toString();
         e.cashName = kCash;
         e.amount = amount;
         ASSERT_GT(e.memberAccount, 0);
@@ -176,9 +186,9 @@ TEST_F(MemberChangeTest, ADeleteTakesOnlyTheMembersOwnVouchersWhereNumbersAndCod
 TEST_F(MemberChangeTest, AnAccountOfAMemberVoucherCannotBeDeleted)
 {
     const qint64 own = advance(2);
-    ASSERT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = ? OR OPR_CR_Code = ?"),
-                    {own, own}),
-              2);
+    ASSERT_EQ(
+        count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = ? OR OPR_CR_Code = ?"), {own, own}),
+        2);
     EXPECT_EQ(LedgerAccounts::deleteAccount(db(), own), LedgerAccounts::Result::InJournal);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = ?"), {own}), 1);
     EXPECT_EQ(advance(2), own);
@@ -227,8 +237,9 @@ TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
     const QString renamed = QStringLiteral("raama");
     EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM MembersMaster WHERE MemberNo = 1")).toString(), renamed);
     for (const char* t : {"MilkCollections", "MilkPayments", "DudhBillTable"})
-        EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 1").arg(QLatin1String(t))).toString(),
-                  renamed)
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 1").arg(QLatin1String(t))).toString(),
+            renamed)
             << t;
     EXPECT_EQ(value(QStringLiteral("SELECT Out_Party_Name FROM OutwardMaster WHERE Out_Party_Code = 1")).toString(),
               renamed);
@@ -236,15 +247,19 @@ TEST_F(MemberChangeTest, ModifyingCarriesTheNewNameAndCentreWhereTheyAreCopied)
     EXPECT_EQ(value(QStringLiteral("SELECT Ac_Name FROM AccountMaster WHERE Ac_Code = ?"), {thev}).toString(),
               renamed + QStringLiteral("\u00b3zova\u00b4"));
     // The journal row of the deposit account takes the new name and the member's number.
-    EXPECT_EQ(value(QStringLiteral("SELECT OPR_CR_Name || '|' || MemberNo FROM OtherPaymentReceipt WHERE OPR_CR_Code = ?"),
-                    {thev})
-                  .toString(),
-              renamed + QStringLiteral("\u00b3zova\u00b4|1"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT OPR_CR_Name || '|' || MemberNo FROM OtherPaymentReceipt WHERE OPR_CR_Code = ?"),
+              {thev})
+            .toString(),
+        renamed + QStringLiteral("\u00b3zova\u00b4|1"));
     // The grocery-credit account keeps its name; the other member keeps everything.
-    EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Name = ?"), {QStringLiteral("ramaikraNaa ]QaarI")}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Name = ?"), {QStringLiteral("ramaikraNaa ]QaarI")}),
+        1);
     for (const char* t : {"MilkCollections", "MilkPayments", "DudhBillTable"})
-        EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 2").arg(QLatin1String(t))).toString(),
-                  QStringLiteral("shama"))
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 2").arg(QLatin1String(t))).toString(),
+            QStringLiteral("shama"))
             << t;
     // His own member vouchers show his new name on his side and keep the cash account's on the other;
     // the other member's keep his.
@@ -272,7 +287,8 @@ TEST_F(MemberChangeTest, AMemberWithoutACentreTakesTheFirstWhenModified)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + "/" + c.stored);
         runtime().gEditionCode = QString::fromLatin1(c.edition);
-        db().exec(QStringLiteral("UPDATE MembersMaster SET City = ? WHERE MemberNo = 2"), {QString::fromLatin1(c.stored)});
+        db().exec(QStringLiteral("UPDATE MembersMaster SET City = ? WHERE MemberNo = 2"),
+                  {QString::fromLatin1(c.stored)});
         frmMembers s;
         showScreen(s);
         showMember(s, s.cmdMod, 2);

@@ -14,8 +14,7 @@ namespace kovrel::test {
 
 namespace {
 
-class MemberLedgerTest : public MembersTest
-{
+class MemberLedgerTest : public MembersTest {
 protected:
     void addMember(qint64 no, const QString& name, const QString& type = QStringLiteral("]%padk va g`aahk"))
     {
@@ -36,8 +35,9 @@ TEST_F(MemberLedgerTest, TheMemberTotalsFollowTheOlderModelRows)
                              "(1, 5, 0.02), (2, 5, 1000)"));
     db().exec(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, NetAmount) VALUES (1, 5, 100)"));
     db().exec(QStringLiteral("INSERT INTO TransactionsDetails (CompanyId, MemberNo, Amount) VALUES (1, 5, 1000)"));
-    db().exec(QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, MemberNo, AdvanceType, Amount) VALUES "
-                             "(1, 5, 'gaaya zova', 10), (1, 5, 'mhOsa zova', 20), (1, 5, 'zova', 30), (1, 5, 'x', 99)"));
+    db().exec(
+        QStringLiteral("INSERT INTO MilkPaymentsDetails (CompanyId, MemberNo, AdvanceType, Amount) VALUES "
+                       "(1, 5, 'gaaya zova', 10), (1, 5, 'mhOsa zova', 20), (1, 5, 'zova', 30), (1, 5, 'x', 99)"));
     db().exec(QStringLiteral("INSERT INTO AdvanceReceipt (CompanyId, MemberNo, AdvanceType, Amount) VALUES "
                              "(1, 5, 'Uchal Kapat', 200), (1, 5, 'Uchal Receipt', 100)"));
     namespace mt = membertotals;
@@ -195,9 +195,8 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
     drive::typeInto(s.txtCowOpeningLits, QStringLiteral("12"));
     MessageService::queueAnswer(true);
     drive::click(s.cmdMod);
-    EXPECT_EQ(salesRows(),
-              (QStringList{QStringLiteral("1|1|navaa|5"), QStringLiteral("2|1|navaa|6"),
-                           QStringLiteral("1|2|other|7")}));
+    EXPECT_EQ(salesRows(), (QStringList{QStringLiteral("1|1|navaa|5"), QStringLiteral("2|1|navaa|6"),
+                                        QStringLiteral("1|2|other|7")}));
     EXPECT_EQ(value(QStringLiteral("SELECT CowOpeningLits || '|' || CowClosingLits || '|' || CustomerType FROM "
                                    "CustomersMaster"))
                   .toString(),
@@ -206,8 +205,7 @@ TEST_F(MemberLedgerTest, CustomersCarryRenamesAndDeletesIntoTheirSales)
     EXPECT_EQ(customers::deleteCustomer(db(), 1, 0).outcome, customers::Outcome::NotShown);
     ASSERT_TRUE(customers::deleteCustomer(db(), 1, 1));
     EXPECT_EQ(count(QStringLiteral("CustomersMaster")), 0);
-    EXPECT_EQ(salesRows(),
-              (QStringList{QStringLiteral("2|1|navaa|6"), QStringLiteral("1|2|other|7")}));
+    EXPECT_EQ(salesRows(), (QStringList{QStringLiteral("2|1|navaa|6"), QStringLiteral("1|2|other|7")}));
 }
 
 } // namespace

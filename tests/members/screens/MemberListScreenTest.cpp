@@ -18,8 +18,7 @@ inline std::string text(const QStringList& l)
     return l.join(QStringLiteral(" / ")).toStdString();
 }
 
-class MemberListScreenTest : public MembersTest
-{
+class MemberListScreenTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -106,7 +105,7 @@ TEST_F(MemberListScreenTest, EnterChoosesTheWholeListAndPrintsIt)
     ASSERT_EQ(QApplication::focusWidget(), s.CmdRepo);
     drive::key(Qt::Key_Return);
     EXPECT_EQ(text(previewedRows()), text((QStringList{QStringLiteral("Complete|1|a"), QStringLiteral("Complete|2|b"),
-                                            QStringLiteral("Complete|3|c"), QStringLiteral("members 3")})));
+                                                       QStringLiteral("Complete|3|c"), QStringLiteral("members 3")})));
     // The screen stays open for another run.
     EXPECT_TRUE(s.isVisible());
     drive::key(Qt::Key_Escape);
@@ -162,7 +161,9 @@ TEST_F(MemberListScreenTest, TheChosenCriterionDecidesTheRowsPrinted)
              EXPECT_EQ(QApplication::focusWidget(), s.CmdRepo);
          },
          {QStringLiteral("gaaya|1|a"), QStringLiteral("members 1")}},
-        {"milk without an animal", [](frmReportMembersList& s) { choose(s.OptionMilk); }, {QStringLiteral("members 0")}},
+        {"milk without an animal",
+         [](frmReportMembersList& s) { choose(s.OptionMilk); },
+         {QStringLiteral("members 0")}},
         {"animal kept while the frame is off",
          [](frmReportMembersList& s) {
              choose(s.OptionMilk);

@@ -12,8 +12,7 @@ using members::Company;
 using members::Order;
 
 // Two companies sharing member numbers and names; each row's address tells which row a look-up found.
-class MemberLookupTest : public MembersTest
-{
+class MemberLookupTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -26,11 +25,12 @@ protected:
             const char* address;
         };
         const Row rows[] = {
-            {1, 5, "ram", "r1"},   {2, 5, "ram", "r2"}, {1, 3, " ram ", "r3"}, {2, 2, "sita", "r4"},
-            {1, 7, "ram", "r5"},   {1, 5, "gopal", "r6"}, {1, 9, "Ram", "r7"}, {2, 1, "ram  ", "r8"},
+            {1, 5, "ram", "r1"}, {2, 5, "ram", "r2"},   {1, 3, " ram ", "r3"}, {2, 2, "sita", "r4"},
+            {1, 7, "ram", "r5"}, {1, 5, "gopal", "r6"}, {1, 9, "Ram", "r7"},   {2, 1, "ram  ", "r8"},
         };
         for (const Row& r : rows)
-            db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address) VALUES (?, ?, ?, ?)"),
+            db().exec(QStringLiteral(
+                          "INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, Address) VALUES (?, ?, ?, ?)"),
                       {r.company, r.number, QString::fromLatin1(r.name), QString::fromLatin1(r.address)});
     }
 };
@@ -120,7 +120,8 @@ TEST_F(MemberLookupTest, CarriesTheColumnsTheScreensTake)
 TEST_F(MemberLookupTest, EveryVariantUsesAnIndex)
 {
     const QList<HotPath> paths = {
-        {"member look-ups", [this] {
+        {"member look-ups",
+         [this] {
              for (const Company& company : {Company::Open(1), Company::Any()})
                  for (const Order order : {Order::RowId, Order::Number}) {
                      members::findMember(db(), By::Number(5), company, order);

@@ -16,8 +16,7 @@ namespace {
 
 namespace ms = memberstatement;
 
-class MemberReportsTest : public MembersTest
-{
+class MemberReportsTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -38,10 +37,11 @@ protected:
     }
     void journal(const QString& date, qint64 dr, qint64 cr, double amount, int company = 1)
     {
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
-                                 "VALUES (?, 1, ?, ?, 'dr', ?, 'cr', ?, 'jana-la')"),
-                  {company, date, dr, cr, amount});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) "
+                           "VALUES (?, 1, ?, ?, 'dr', ?, 'cr', ?, 'jana-la')"),
+            {company, date, dr, cr, amount});
     }
     ms::MemberAccounts accountsOf(qint64 no)
     {
@@ -86,11 +86,12 @@ TEST_F(MemberReportsTest, TheAccountStatementShowsTheYearsRowsUnderTheBroughtFor
                                   QStringLiteral("01/06/2026|1|dr|||30.00|140.00|DR"),
                                   QStringLiteral("Total|50.00|30.00|140.00|DR")}));
     // The heading row the report files read, and no scratch rows left.
-    EXPECT_EQ(value(QStringLiteral("SELECT FromDate || '|' || ToDate || '|' || TextField1 || '|' || TextField2 || '|' || "
-                                   "TextField3 || '|' || TextField4 || '|' || NumField1 || '|' || NumField2 "
-                                   "FROM ReportDataTable"))
-                  .toString(),
-              QStringLiteral("01/04/2026|19/12/2026|DR|DR|rama|KaV|120.0|%1.0").arg(acc.khadya));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT FromDate || '|' || ToDate || '|' || TextField1 || '|' || TextField2 || '|' || "
+                             "TextField3 || '|' || TextField4 || '|' || NumField1 || '|' || NumField2 "
+                             "FROM ReportDataTable"))
+            .toString(),
+        QStringLiteral("01/04/2026|19/12/2026|DR|DR|rama|KaV|120.0|%1.0").arg(acc.khadya));
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("CompanyID = 999")), 0);
 }
 
@@ -120,7 +121,8 @@ TEST_F(MemberReportsTest, TheAggregateStatementTakesTheMembersStampedRows)
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_DR_Code = 0 AND MemberNo IS NULL")), 1);
 
     db().exec(QStringLiteral("DELETE FROM ReportDataTable"));
-    const auto s = ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19), runtime().gYearFrom, runtime().gAccountType);
+    const auto s = ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19),
+                                          runtime().gYearFrom, runtime().gAccountType);
     print(ms::kAggregateReport, ms::reportData(s, QStringLiteral("saMsqaa")));
     ASSERT_EQ(tables.size(), 1);
     const auto& rows = tables.first();
@@ -146,11 +148,13 @@ TEST_F(MemberReportsTest, AStatementThatFailsHalfWayLeavesTheHeadingAsItWas)
     journal(QStringLiteral("2026-06-02"), 1, 2, 5, 999);
     db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON OtherPaymentReceipt WHEN old.CompanyID = 999 "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_THROW(ms::accountStatement(db(), 1, acc, ms::Feed, 1, QStringLiteral("rama"), QDate(2026, 4, 1),
-                                      QDate(2026, 12, 19)),
-                 DbError);
+    EXPECT_THROW(
+        ms::accountStatement(db(), 1, acc, ms::Feed, 1, QStringLiteral("rama"), QDate(2026, 4, 1), QDate(2026, 12, 19)),
+        DbError);
     EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
-    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19), runtime().gYearFrom, runtime().gAccountType), DbError);
+    EXPECT_THROW(ms::aggregateStatement(db(), 1, acc, 1, QStringLiteral("rama"), QDate(2026, 12, 19),
+                                        runtime().gYearFrom, runtime().gAccountType),
+                 DbError);
     EXPECT_EQ(rowsOf(QStringLiteral("ReportDataTable")), before);
     EXPECT_FALSE(db().inTransaction());
 }
@@ -169,7 +173,11 @@ TEST_F(MemberReportsTest, TheMemberListHoldsTheChosenMembers)
         QStringList rows; // criterion value|number
     };
     const Case cases[] = {
-        {C::Complete, {}, {}, 1, {QStringLiteral("Complete|1"), QStringLiteral("Complete|2"), QStringLiteral("Complete|3")}},
+        {C::Complete,
+         {},
+         {},
+         1,
+         {QStringLiteral("Complete|1"), QStringLiteral("Complete|2"), QStringLiteral("Complete|3")}},
         {C::Area, QStringLiteral(" gaava "), {}, 1, {QStringLiteral("gaava|1"), QStringLiteral("gaava|3")}},
         {C::Area, {}, {}, 1, {QStringLiteral("gaava|1"), QStringLiteral("gaava|3"), QStringLiteral("vaaDI|2")}},
         {C::Area, QStringLiteral("naahI"), {}, 1, {}},

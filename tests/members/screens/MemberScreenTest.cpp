@@ -14,8 +14,7 @@ namespace {
 const QString kCow = QStringLiteral("gaaya");
 const QString kDepositSuffix = QStringLiteral("\u00b3zova\u00b4");
 
-class MemberScreenTest : public MembersTest
-{
+class MemberScreenTest : public MembersTest {
 protected:
     // A member added through the logic, as a later test's fixture.
     void addMember(qint64 no, const QString& name, const QString& type = QStringLiteral("]%padk va g`aahk"))
@@ -40,7 +39,8 @@ protected:
 // then the save button.
 TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
 {
-    db().exec(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
+    db().exec(
+        QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
     frmMembers s;
     showScreen(s);
     drive::click(s.cmdAdd);
@@ -86,18 +86,22 @@ TEST_F(MemberScreenTest, AMemberTypedInGetsItsRowAccountsAndDefaultSettings)
     const Expected expected[] = {
         {"AccThevNo", 11, kDepositSuffix, QStringLiteral("zova")},
         {"AccDudhPurchaseNo", 12, QStringLiteral("\u00b3dUQa purvazodar\u00b4"), QStringLiteral("dUQa purvazodar")},
-        {"AccAdvanceNo", 13, QStringLiteral("\u00b3A^Dvhansaosa\u00b4"), QStringLiteral("A^Dvhansaosa \u00b3yaoNao\u00b4")},
-        {"AccKhadyaSaleNo", 14, QStringLiteral("\u00b3KaV iva\u00cbI\u00b4"), QStringLiteral("KaV iva\u00cbI \u00b3yaoNao\u00b4")},
+        {"AccAdvanceNo", 13, QStringLiteral("\u00b3A^Dvhansaosa\u00b4"),
+         QStringLiteral("A^Dvhansaosa \u00b3yaoNao\u00b4")},
+        {"AccKhadyaSaleNo", 14, QStringLiteral("\u00b3KaV iva\u00cbI\u00b4"),
+         QStringLiteral("KaV iva\u00cbI \u00b3yaoNao\u00b4")},
         {nullptr, 15, QStringLiteral("ikraNaa ]QaarI"), QStringLiteral("ikraNaa iva\u00cbI \u00b3yaoNao\u00b4")},
-        {"AccDudhSaleNo", 16, QStringLiteral("\u00b3dUQa iva\u00cbI\u00b4"), QStringLiteral("dUQa iva\u00cbI \u00b3yaoNao\u00b4")},
+        {"AccDudhSaleNo", 16, QStringLiteral("\u00b3dUQa iva\u00cbI\u00b4"),
+         QStringLiteral("dUQa iva\u00cbI \u00b3yaoNao\u00b4")},
     };
     for (const Expected& x : expected) {
         if (x.column) {
             EXPECT_EQ(row->value(QLatin1String(x.column)).toLongLong(), x.code) << x.column;
         }
-        const auto acc = db().record(QStringLiteral("SELECT Ac_Name, Ac_Gr_Name, MemberNo, Ac_Gr_Code FROM AccountMaster "
-                                                    "WHERE Ac_Code = ?"),
-                                     {x.code});
+        const auto acc =
+            db().record(QStringLiteral("SELECT Ac_Name, Ac_Gr_Name, MemberNo, Ac_Gr_Code FROM AccountMaster "
+                                       "WHERE Ac_Code = ?"),
+                        {x.code});
         ASSERT_TRUE(acc) << x.code;
         EXPECT_EQ(acc->value(0).toString(), QStringLiteral("rama paaTIla") + x.suffix);
         EXPECT_EQ(acc->value(1).toString(), x.group);
@@ -179,7 +183,8 @@ TEST_F(MemberScreenTest, ACentreTheDatabaseRefusesIsReportedAndTheScreenGoesOn)
     const auto& shown = MessageService::shown();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last().kind, MessageService::Kind::Plain);
-    EXPECT_TRUE(shown.last().text.contains(QStringLiteral("could not be completed"))) << shown.last().text.toStdString();
+    EXPECT_TRUE(shown.last().text.contains(QStringLiteral("could not be completed")))
+        << shown.last().text.toStdString();
     EXPECT_FALSE(shown.last().text.contains(QStringLiteral("CityMaster")));
     // The screen still works: the next box takes the animal.
     ASSERT_EQ(QApplication::focusWidget(), s.txtAnimal);
@@ -216,7 +221,8 @@ TEST_F(MemberScreenTest, ABankNameIsStoredAsTypedBesideALongerListedName)
     MessageService::queueAnswer(true); // a new bank
     drive::key(Qt::Key_Return);
     EXPECT_EQ(s.ComboBankName->currentText(), QStringLiteral("SBI"));
-    EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")), (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
+    EXPECT_EQ(rowsOf(QStringLiteral("BankMaster")),
+              (QStringList{QStringLiteral("1|SBI Karad"), QStringLiteral("1|SBI")}));
 }
 
 // Bank, branch and pay-to are kept with the font they were typed in: English until the Marathi button
@@ -310,14 +316,19 @@ TEST_F(MemberScreenTest, ASecondNewStartsFromTheScreensDefaults)
     frmMembers s;
     showScreen(s);
     const auto offered = [&s] {
-        return QStringList{s.txtPaymentType->text(), s.cmbMemberType->currentText(), s.cmbFixTransport->currentText(),
-                           s.txtOpeningDorC->text(),  s.cmbBranchName->currentText(), s.txtIFSC->text(),
+        return QStringList{s.txtPaymentType->text(),         s.cmbMemberType->currentText(),
+                           s.cmbFixTransport->currentText(), s.txtOpeningDorC->text(),
+                           s.cmbBranchName->currentText(),   s.txtIFSC->text(),
                            s.ComboMemberName->currentText()};
     };
     drive::click(s.cmdAdd);
     // The words as the register shows them: cash, producer and customer, yes, payable.
-    const QStringList first = {QStringLiteral("raoK"), QStringLiteral("]%padk va g`aahk"), QStringLiteral("haoya"),
-                               QStringLiteral("doNao"), QString(),                         QString(),
+    const QStringList first = {QStringLiteral("raoK"),
+                               QStringLiteral("]%padk va g`aahk"),
+                               QStringLiteral("haoya"),
+                               QStringLiteral("doNao"),
+                               QString(),
+                               QString(),
                                QString()};
     EXPECT_EQ(offered(), first);
     drive::key(Qt::Key_Return);

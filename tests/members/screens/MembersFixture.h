@@ -19,8 +19,7 @@ namespace kovrel::test {
 // A new installation with company 1 open, the centre list, the bill table of the subsystem that owns it (only the
 // columns the member screens touch), previews caught as text, and the areas' rename and delete steps registered as
 // the program registers them.
-class MembersTest : public InstallationTest
-{
+class MembersTest : public InstallationTest {
 protected:
     void SetUp() override
     {
@@ -49,8 +48,8 @@ protected:
     QStringList salesRows()
     {
         QStringList out;
-        for (const QSqlRecord& r : db().records(QStringLiteral(
-                 "SELECT CompanyId, CustomerNo, CustomerName, Liters FROM MilkSales ORDER BY rowid")))
+        for (const QSqlRecord& r : db().records(
+                 QStringLiteral("SELECT CompanyId, CustomerNo, CustomerName, Liters FROM MilkSales ORDER BY rowid")))
             out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
                                r.value(3).toString()}
                        .join(QLatin1Char('|'));
@@ -59,8 +58,9 @@ protected:
     // Adds sales of (company, customer no, name, litres).
     void addSale(int company, int customerNo, const QString& name, double liters)
     {
-        db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, CustomerNo, CustomerName, Liters) VALUES (?, ?, ?, ?)"),
-                  {company, customerNo, name, liters});
+        db().exec(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, CustomerNo, CustomerName, Liters) VALUES (?, ?, ?, ?)"),
+            {company, customerNo, name, liters});
     }
 
     QStringList previewed;
@@ -71,5 +71,5 @@ protected:
 // The shared screen helpers, for the tests of this folder.
 namespace drive = kovrel::test::drive;
 using kovrel::test::settle;
-using kovrel::test::showScreen;
 using kovrel::test::shownTexts;
+using kovrel::test::showScreen;

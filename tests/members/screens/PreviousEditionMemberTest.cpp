@@ -11,14 +11,13 @@ const QString kCow = QStringLiteral("gaaya");
 const QString kBank = QStringLiteral("ba^nk");
 
 // The older register's columns end at BuffClosingLits; these follow it.
-const char* const kLaterColumns[] = {"FixFatCow", "FixSnfCow",  "FixFatBuff", "FixSnfBuff",        "BranchName",
-                                     "PayTo",     "RTGS",       "IFSC",       "MemberType",        "AccThevNo",
-                                     "AccDudhPurchaseNo", "AccAdvanceNo", "AccKhadyaSaleNo", "AccDudhSaleNo",
-                                     "FixTransport"};
+const char* const kLaterColumns[] = {
+    "FixFatCow",   "FixSnfCow",  "FixFatBuff", "FixSnfBuff",        "BranchName",   "PayTo",           "RTGS",
+    "IFSC",        "MemberType", "AccThevNo",  "AccDudhPurchaseNo", "AccAdvanceNo", "AccKhadyaSaleNo", "AccDudhSaleNo",
+    "FixTransport"};
 
 // The member screen as KovrelVer2 runs it.
-class PreviousEditionMemberTest : public MembersTest
-{
+class PreviousEditionMemberTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -53,7 +52,8 @@ protected:
         db().exec(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, MemberName, City) VALUES "
                                  "(1, ?, ?, 'juna')"),
                   {no, name});
-        db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"), {no, name});
+        db().exec(QStringLiteral("INSERT INTO OutwardMaster (Out_Party_Code, Out_Party_Name) VALUES (?, ?)"),
+                  {no, name});
     }
     void showMember(frmMembers& s, QPushButton* mode, qint64 no)
     {
@@ -65,8 +65,8 @@ protected:
     {
         int set = 0;
         for (const char* c : kLaterColumns)
-            set += count(QStringLiteral("MembersMaster"), QStringLiteral("MemberNo = ? AND %1 IS NOT NULL").arg(QLatin1String(c)),
-                         {no});
+            set += count(QStringLiteral("MembersMaster"),
+                         QStringLiteral("MemberNo = ? AND %1 IS NOT NULL").arg(QLatin1String(c)), {no});
         return set;
     }
 };
@@ -87,7 +87,8 @@ TEST(PreviousEditionMemberChecks, TheOlderSaveAsksForFewerFields)
          members::Field::None},
         {"no payment type", [](members::MemberEntry& e) { e.paymentType = QStringLiteral(" "); },
          members::Field::PaymentType, members::Field::PaymentType},
-        {"no animal", [](members::MemberEntry& e) { e.animal.clear(); }, members::Field::Animal, members::Field::Animal},
+        {"no animal", [](members::MemberEntry& e) { e.animal.clear(); }, members::Field::Animal,
+         members::Field::Animal},
         {"no name", [](members::MemberEntry& e) { e.memberName = QStringLiteral("  "); }, members::Field::MemberName,
          members::Field::MemberName},
         {"no number", [](members::MemberEntry& e) { e.memberNo = 0; }, members::Field::MemberNo,
@@ -110,7 +111,8 @@ TEST(PreviousEditionMemberChecks, TheOlderSaveAsksForFewerFields)
 TEST_F(PreviousEditionMemberTest, AnAddWritesTheOlderColumnsOnly)
 {
     db().exec(QStringLiteral("INSERT INTO BankMaster (CompanyId, BankName) VALUES (1, 'SBI')"));
-    db().exec(QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
+    db().exec(
+        QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport) VALUES (2, 1, 5)"));
     const int accountsBefore = count(QStringLiteral("AccountMaster"));
     frmMembers s;
     showScreen(s);
@@ -168,11 +170,13 @@ TEST_F(PreviousEditionMemberTest, AModifyRewritesTheOlderColumnsAndCopiesOnlyThe
 
     const QString renamed = QStringLiteral("raama");
     for (const char* t : {"MembersMaster", "MilkCollections", "MilkPayments"})
-        EXPECT_EQ(value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 1").arg(QLatin1String(t))).toString(),
-                  renamed)
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT MemberName FROM %1 WHERE MemberNo = 1").arg(QLatin1String(t))).toString(),
+            renamed)
             << t;
     EXPECT_EQ(count(QStringLiteral("TransactionsMaster"), QStringLiteral("DAccountName = ?"), {renamed}), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT MemberName || City FROM DudhBillTable")).toString(), QStringLiteral("ramajuna"));
+    EXPECT_EQ(value(QStringLiteral("SELECT MemberName || City FROM DudhBillTable")).toString(),
+              QStringLiteral("ramajuna"));
     EXPECT_EQ(value(QStringLiteral("SELECT Out_Party_Name FROM OutwardMaster")).toString(), QStringLiteral("rama"));
     EXPECT_EQ(value(QStringLiteral("SELECT City FROM MilkCollections")).toString(), QStringLiteral("juna"));
     EXPECT_EQ(count(QStringLiteral("AccountMaster")), accountsBefore);
@@ -185,7 +189,8 @@ TEST_F(PreviousEditionMemberTest, ADeleteKeepsTheJournalAndTakesTheSettingsRow)
 {
     addWithRecords(1, QStringLiteral("rama"), true);
     addWithRecords(2, QStringLiteral("shama"), true);
-    const qint64 advance = value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = 1")).toLongLong();
+    const qint64 advance =
+        value(QStringLiteral("SELECT AccAdvanceNo FROM MembersMaster WHERE MemberNo = 1")).toLongLong();
     db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
                              "OPR_DR_Name, OPR_CR_Code, OPR_CR_Name, OPR_Amount, OPR_VoucherType) VALUES (1, 1, "
                              "'2026-05-01', 1, 'raoK', ?, 'rama', 10, 'jamaa')"),
@@ -221,7 +226,8 @@ TEST_F(PreviousEditionMemberTest, TheMainEditionKeepsItsFieldsAndCopies)
     drive::typeInto(s.ComboMemberName, QStringLiteral("raama"));
     MessageService::queueAnswer(true);
     drive::click(s.cmdMod);
-    EXPECT_EQ(value(QStringLiteral("SELECT MemberName || City FROM DudhBillTable")).toString(), QStringLiteral("raamagaava"));
+    EXPECT_EQ(value(QStringLiteral("SELECT MemberName || City FROM DudhBillTable")).toString(),
+              QStringLiteral("raamagaava"));
     EXPECT_EQ(value(QStringLiteral("SELECT City FROM MilkCollections")).toString(), QStringLiteral("gaava"));
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("MemberNo = 1")), 5);
     EXPECT_EQ(laterColumnsSet(1) > 0, true);

@@ -16,8 +16,7 @@ namespace ms = memberstatement;
 
 // The statements of the hot paths must find their rows through an index: a full scan of a data table
 // grows with the society's years of books. A subsystem adds its hot paths to the table below.
-class QueryPlanTest : public MembersTest
-{
+class QueryPlanTest : public MembersTest {
 protected:
     void SetUp() override
     {
@@ -30,9 +29,10 @@ protected:
         ASSERT_TRUE(members::addMember(db(), 1, e));
         member = *members::findByNumber(db(), 1);
         accounts = ms::loadAccounts(member);
-        db().exec(QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
-                                 "OPR_CR_Code, OPR_Amount) VALUES (1, 1, '2026-05-01', ?, 1, 10)"),
-                  {accounts.khadya});
+        db().exec(
+            QStringLiteral("INSERT INTO OtherPaymentReceipt (CompanyID, OPR_TransactionID, OPR_Date, OPR_DR_Code, "
+                           "OPR_CR_Code, OPR_Amount) VALUES (1, 1, '2026-05-01', ?, 1, 10)"),
+            {accounts.khadya});
     }
 
     QList<HotPath> hotPaths()
@@ -50,7 +50,9 @@ protected:
              }},
             // Every account of the company is read by design; the journal only through its indexes.
             {"closing balance of every account",
-             [this] { UpdateClosingBalances(db(), 1, {accounts.khadya, accounts.thev}); },
+             [this] {
+                 UpdateClosingBalances(db(), 1, {accounts.khadya, accounts.thev});
+             },
              {QStringLiteral("AccountMaster")}},
             {"member by number and by name",
              [this] {
@@ -71,8 +73,10 @@ protected:
                  ms::StampMemberNo(db(), 1, accounts);
                  ms::memberBalances(db(), accounts, date);
                  ms::writeHeadingBalances(db(), 1, 2, 3, 1);
-                 ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1), date);
-                 ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1), QString());
+                 ms::accountStatement(db(), 1, accounts, ms::Feed, 1, QStringLiteral("pihlaa"), QDate(2026, 4, 1),
+                                      date);
+                 ms::aggregateStatement(db(), 1, accounts, 1, QStringLiteral("pihlaa"), date, QDate(2026, 4, 1),
+                                        QString());
              }},
             {"member list of every member",
              [this] {

@@ -119,12 +119,26 @@ TEST_F(VouchersScreenTest, ReceiptsAndPaymentsPostCashAgainstTheMembersAccountOf
             ++number;
             const qint64 account = c.feedAccount ? feed : advance;
             const bool receipt = c.type == QLatin1String("jamaa");
-            const QString expected =
-                QStringList{"1", QString::number(number), "2026-12-19",
-                            receipt ? "1" : QString::number(account), receipt ? kCash : name,
-                            receipt ? QString::number(account) : "1", receipt ? name : kCash, "500", c.kind, c.type,
-                            "0", "0", "0", "0", "", "", "2026-12-19", "<null>", "<null>"}
-                    .join('|');
+            const QString expected = QStringList{"1",
+                                                 QString::number(number),
+                                                 "2026-12-19",
+                                                 receipt ? "1" : QString::number(account),
+                                                 receipt ? kCash : name,
+                                                 receipt ? QString::number(account) : "1",
+                                                 receipt ? name : kCash,
+                                                 "500",
+                                                 c.kind,
+                                                 c.type,
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "0",
+                                                 "",
+                                                 "",
+                                                 "2026-12-19",
+                                                 "<null>",
+                                                 "<null>"}
+                                         .join('|');
             EXPECT_EQ(rowsOf(QStringLiteral("OtherPaymentReceipt")).value(number - 1).toStdString(),
                       expected.toStdString());
             // Back to rest, with the date kept.
@@ -292,8 +306,8 @@ TEST(MemberVoucherRules, TypesKindsAndBalances)
         QString nature;
         QString type;
         double after;
-    } cases[] = {{"DR", "jamaa", 300}, {"DR", "naavao", 700}, {"CR", "jamaa", 700}, {"CR", "naavao", 300},
-                 {"", "jamaa", 300}};
+    } cases[] = {
+        {"DR", "jamaa", 300}, {"DR", "naavao", 700}, {"CR", "jamaa", 700}, {"CR", "naavao", 300}, {"", "jamaa", 300}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(balanceAfter(500, c.nature, c.type, 200), c.after) << c.nature.toStdString();
     EXPECT_DOUBLE_EQ(balanceAfter(100, "DR", "jamaa", 200), -100);

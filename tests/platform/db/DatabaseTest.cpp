@@ -54,17 +54,20 @@ TEST(KeyDerivation, GivesTheStandardPbkdf2Keys)
         {"password", "salt", 2, 32, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
         {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
         {"passwd", "salt", 1, 64,
-         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd5"
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30"
+         "bd5"
          "09112041d3a19783"},
         {"Password", "NaCl", 80000, 64,
-         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078"
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d"
+         "078"
          "478f62b397f33c8d"},
         {"Secret1", "\x00\x11\x22\x33\x44\x55\x66\x77\x88\x99\xaa\xbb\xcc\xdd\xee\xff", 20000, 32,
          "c4884cf6d7ef30920058aa6e2143edd634fb1234badcdd078f818671217bee47"},
     };
     for (const auto& c : cases) {
         const QByteArray salt = c.iterations == 20000 ? QByteArray(c.salt, 16) : QByteArray(c.salt);
-        EXPECT_EQ(pbkdf2Sha256(QString::fromLatin1(c.password), salt, c.iterations, c.length).toHex(), QByteArray(c.key))
+        EXPECT_EQ(pbkdf2Sha256(QString::fromLatin1(c.password), salt, c.iterations, c.length).toHex(),
+                  QByteArray(c.key))
             << c.password << " " << c.iterations;
     }
     // A non-Latin password is taken as its UTF-8 bytes.
@@ -120,8 +123,11 @@ TEST_F(DatabaseTest, APasswordCheckedAheadAgreesWithOpening)
         const char* file;
         const char* password;
         bool matches;
-    } cases[] = {{"a.db", "Secret1", true}, {"a.db", "secret1", false}, {"a.db", "", false},
-                 {"missing.db", "Secret1", false}, {"junk.db", "Secret1", false}};
+    } cases[] = {{"a.db", "Secret1", true},
+                 {"a.db", "secret1", false},
+                 {"a.db", "", false},
+                 {"missing.db", "Secret1", false},
+                 {"junk.db", "Secret1", false}};
     for (const auto& c : cases) {
         const QString file = path(QString::fromLatin1(c.file));
         EXPECT_EQ(Database::checkPasswordOf(file, QString::fromLatin1(c.password)), c.matches) << c.file << c.password;
@@ -494,7 +500,8 @@ TEST_F(DatabaseTest, TheWriteMarkOfATableMovesWithEveryWriteOfIt)
     };
     const Case cases[] = {
         {"a kept update run again", [&] { db.execute(QStringLiteral("UPDATE Settings SET v = ?"), {3}); }, true},
-        {"an insert through the driver's query", [&] { db.exec(QStringLiteral("INSERT INTO Settings VALUES (4)")); }, true},
+        {"an insert through the driver's query", [&] { db.exec(QStringLiteral("INSERT INTO Settings VALUES (4)")); },
+         true},
         {"a delete of every row", [&] { db.execute(QStringLiteral("DELETE FROM Settings")); }, true},
         {"a trigger's write", [&] { db.execute(QStringLiteral("INSERT INTO log VALUES (5)")); }, true},
         {"a statement of its own on the connection",
@@ -506,21 +513,27 @@ TEST_F(DatabaseTest, TheWriteMarkOfATableMovesWithEveryWriteOfIt)
         {"a write read back with its rows",
          [&] { db.records(QStringLiteral("INSERT INTO Settings VALUES (7) RETURNING v")); }, true},
         {"a reopening", [&] { ASSERT_TRUE(db.reopen()); }, true},
-        {"reads of it", [&] {
+        {"reads of it",
+         [&] {
              db.scalar(QStringLiteral("SELECT count(*) FROM Settings"));
              db.record(QStringLiteral("SELECT v FROM Settings"));
              db.records(QStringLiteral("SELECT v FROM Settings"));
              db.exec(QStringLiteral("SELECT v FROM Settings")).finish();
-         }, false},
-        {"writes of another table", [&] {
+         },
+         false},
+        {"writes of another table",
+         [&] {
              db.execute(QStringLiteral("INSERT INTO other VALUES (1)"));
              db.exec(QStringLiteral("DELETE FROM other"));
-         }, false},
-        {"a transaction around nothing of it", [&] {
+         },
+         false},
+        {"a transaction around nothing of it",
+         [&] {
              Transaction t(db);
              db.execute(QStringLiteral("UPDATE other SET v = 2"));
              t.commit();
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         const qint64 before = db.writesTo(QStringLiteral("Settings"));
@@ -599,13 +612,11 @@ TEST_F(DatabaseTest, AnOlderDatabaseGetsTheMissingTablesAndNothingElseChanges)
 
     // A later version adds an index on the old table, a new table with its rows, and a view.
     write(schema + "/01-a.sql", "CREATE TABLE a (x INTEGER);\nCREATE INDEX a_x ON a (x);");
-    write(schema + "/02-b.sql",
-          "-- words\nCREATE TABLE \"b\" (y TEXT);\n"
-          "CREATE VIEW b_keep AS SELECT y FROM b;");
+    write(schema + "/02-b.sql", "-- words\nCREATE TABLE \"b\" (y TEXT);\n"
+                                "CREATE VIEW b_keep AS SELECT y FROM b;");
     write(delivered + "/02-b.sql", "INSERT INTO b VALUES ('one'); INSERT INTO b VALUES ('two');");
     // Any spelling SQL takes: lower case, quotes, a statement over several lines.
-    write(schema + "/03-c.sql",
-          "create unique index if not exists [b_y] on b (y);\ncreate\n  table\n  `c` (z);");
+    write(schema + "/03-c.sql", "create unique index if not exists [b_y] on b (y);\ncreate\n  table\n  `c` (z);");
     write(delivered + "/03-c.sql", "insert  into\n`c` values (7);");
 
     EXPECT_EQ(addMissingSchema(db, schema, delivered), 5);
@@ -613,7 +624,8 @@ TEST_F(DatabaseTest, AnOlderDatabaseGetsTheMissingTablesAndNothingElseChanges)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'b_y'")).toInt(), 1);
     EXPECT_TRUE(db.tableExists(QStringLiteral("b")));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM b")).toInt(), 2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('a_x', 'b_keep')")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('a_x', 'b_keep')")).toInt(),
+              2);
     // The old table's rows are its own: the delivered row is not put back.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(x) FROM a")).toString(), QStringLiteral("5"));
 

@@ -115,25 +115,25 @@ TEST_F(InstallFolderTest, InsideFolder)
     };
     const Case cases[] = {
         {inst + "/FinalAccounts.db", true},
-        {inst + "/Y2024-2025C1.db", true},             // not there yet
-        {inst + "/Backup/new/deeper/file.db", true},    // several parts not there yet
+        {inst + "/Y2024-2025C1.db", true},           // not there yet
+        {inst + "/Backup/new/deeper/file.db", true}, // several parts not there yet
         {inst + "/./Backup/../FinalAccounts.db", true},
         {inst + "//Backup///x.db", true},
-        {inst + "/back/x.db", true},                    // a link that stays inside
-        {path("instlink") + "/x.db", true},             // the folder reached through a link
-        {inst, false},                                  // the folder itself
+        {inst + "/back/x.db", true},        // a link that stays inside
+        {path("instlink") + "/x.db", true}, // the folder reached through a link
+        {inst, false},                      // the folder itself
         {inst + "/", false},
         {inst + "/..", false},
         {inst + "/../outside/x.db", false},
         {inst + "/Backup/../../outside/x.db", false},
-        {inst + "/missing/../../x.db", false},          // ".." after a part that does not exist
+        {inst + "/missing/../../x.db", false}, // ".." after a part that does not exist
         {inst + "/missing/../x.db", false},
-        {path("inst2/x.db"), false},                    // a folder whose name starts the same
+        {path("inst2/x.db"), false}, // a folder whose name starts the same
         {path("outside/x.db"), false},
         {"/etc/passwd", false},
-        {inst + "/out/x.db", false},                    // a link pointing out
+        {inst + "/out/x.db", false}, // a link pointing out
         {inst + "/out", false},
-        {inst + "/out/../x.db", false},                 // ".." taken after the link, as the system does
+        {inst + "/out/../x.db", false}, // ".." taken after the link, as the system does
         {inst + "/dangling", false},
         {"", false},
     };

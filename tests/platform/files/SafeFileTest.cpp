@@ -32,8 +32,8 @@ protected:
 
     QStringList entries(const QString& folder) const
     {
-        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        return QDir(path(folder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -186,10 +186,8 @@ TEST_F(SafeFileTest, CopyFolderRefusesBadFolders)
     write("app/a.txt", "a");
     write("plain", "p");
     const QString cases[][2] = {
-        {path("missing"), path("backup")},
-        {path("plain"), path("backup")},
-        {path("app"), path("app")},
-        {path("app"), path("app/Backup")}, // would copy into itself without end
+        {path("missing"), path("backup")},   {path("plain"), path("backup")},
+        {path("app"), path("app")},          {path("app"), path("app/Backup")}, // would copy into itself without end
         {path("app"), path("app/../app/x")},
     };
     for (const auto& c : cases) {

@@ -72,10 +72,10 @@ QHash<QString, quint32> glyphIdsByName(const QByteArray& post)
 {
     // the few standard Macintosh names the expectations below use
     static const QHash<int, QString> standard = {
-        {3, QStringLiteral("space")}, {17, QStringLiteral("period")}, {19, QStringLiteral("zero")},
-        {20, QStringLiteral("one")},  {21, QStringLiteral("two")},    {22, QStringLiteral("three")},
-        {23, QStringLiteral("four")}, {24, QStringLiteral("five")},   {25, QStringLiteral("six")},
-        {26, QStringLiteral("seven")}, {27, QStringLiteral("eight")}, {28, QStringLiteral("nine")},
+        {3, QStringLiteral("space")},  {17, QStringLiteral("period")}, {19, QStringLiteral("zero")},
+        {20, QStringLiteral("one")},   {21, QStringLiteral("two")},    {22, QStringLiteral("three")},
+        {23, QStringLiteral("four")},  {24, QStringLiteral("five")},   {25, QStringLiteral("six")},
+        {26, QStringLiteral("seven")}, {27, QStringLiteral("eight")},  {28, QStringLiteral("nine")},
     };
     QHash<QString, quint32> ids;
     if (post.size() < 34 || qFromBigEndian<quint32>(post.constData()) != 0x00020000)
@@ -205,8 +205,7 @@ TEST_F(MarathiFontTest, StackingSignsHaveNoWidthAndSitOnTheLetterBefore)
 TEST_F(MarathiFontTest, DigitsStayLatinDigits)
 {
     const QString digits = QStringLiteral("0123456789");
-    static const char* const names[] = {"zero", "one", "two", "three", "four",
-                                        "five", "six", "seven", "eight", "nine"};
+    static const char* const names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     for (int i = 0; i < digits.size(); ++i) {
         const quint32 glyph = glyphOf(digits.mid(i, 1));
         ASSERT_TRUE(names_->contains(QString::fromLatin1(names[i])));
@@ -228,18 +227,17 @@ const Word kWords[] = {
       "nadeva_viramadeva", "aasigndeva"}},
     // the i-sign stays where it is typed, before its letter
     {u"iva\u00CBI", {"isigndeva", "vadeva_viramadeva", "aasigndeva", "kadeva_viramadeva_radeva", "iisigndeva"}},
-    {u"irpaoT-",
-     {"isigndeva", "radeva", "padeva", "aasigndeva", "esigndeva", "ttadeva", "radeva_viramadeva"}},
+    {u"irpaoT-", {"isigndeva", "radeva", "padeva", "aasigndeva", "esigndeva", "ttadeva", "radeva_viramadeva"}},
     {u"p`kar", {"padeva", "viramadeva_radeva", "kadeva", "aasigndeva", "radeva"}},
     {u"paoT/o-T",
-     {"padeva", "aasigndeva", "esigndeva", "ttadeva", "viramadeva_radeva_alt", "esigndeva",
-      "radeva_viramadeva", "ttadeva"}},
+     {"padeva", "aasigndeva", "esigndeva", "ttadeva", "viramadeva_radeva_alt", "esigndeva", "radeva_viramadeva",
+      "ttadeva"}},
     {u"&KaoDNao",
-     {"jadeva_viramadeva_nyadeva", "khadeva", "aasigndeva", "esigndeva", "ddadeva", "nnadeva_viramadeva",
-      "aasigndeva", "esigndeva"}},
+     {"jadeva_viramadeva_nyadeva", "khadeva", "aasigndeva", "esigndeva", "ddadeva", "nnadeva_viramadeva", "aasigndeva",
+      "esigndeva"}},
     {u"Taona dr $.",
-     {"ttadeva", "aasigndeva", "esigndeva", "nadeva_viramadeva", "aasigndeva", "space", "dadeva", "radeva",
-      "space", "radeva_uusigndeva", "period"}},
+     {"ttadeva", "aasigndeva", "esigndeva", "nadeva_viramadeva", "aasigndeva", "space", "dadeva", "radeva", "space",
+      "radeva_uusigndeva", "period"}},
     {u"12.50", {"one", "two", "period", "five", "zero"}},
 };
 

@@ -76,9 +76,9 @@ TEST(FtpListing, LinesGiveFoldersAndFiles)
         const char* key;
         bool folder;
         qint64 size;
-    } expected[] = {{"mobile1", "//mobile1", true, 0},   {"data", "//data -> /srv/data", true, 0},
+    } expected[] = {{"mobile1", "//mobile1", true, 0},         {"data", "//data -> /srv/data", true, 0},
                     {"small.txt", "//small.txt", false, -500}, {"mid.txt", "//mid.txt", false, 2},
-                    {"even.txt", "//even.txt", false, 2},  {"mobile2", "//mobile2", true, 0}};
+                    {"even.txt", "//even.txt", false, 2},      {"mobile2", "//mobile2", true, 0}};
     for (int i = 0; i < e.size(); ++i) {
         EXPECT_EQ(e[i].name, QString::fromLatin1(expected[i].name)) << i;
         EXPECT_EQ(e[i].key, QString::fromLatin1(expected[i].key)) << i;
@@ -122,8 +122,8 @@ protected:
     }
     Endpoint endpoint(const char* password = FtpPeer::kPassword)
     {
-        return {QStringLiteral("127.0.0.1"), peer.port(), QString::fromLatin1(FtpPeer::kUser),
-                QString::fromLatin1(password), 10, {}};
+        return {QStringLiteral("127.0.0.1"),   peer.port(), QString::fromLatin1(FtpPeer::kUser),
+                QString::fromLatin1(password), 10,          {}};
     }
     void connectOk()
     {
@@ -405,8 +405,8 @@ TEST(FtpScripted, AHostileServerIsRefusedAndMemoryStaysFlat)
             peak = std::max(peak, residentBytes());
             return answers > 0 || peak - before > flat;
         };
-        const Endpoint e{QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"),
-                         c.timeoutSeconds, QStringLiteral("/")};
+        const Endpoint e{QStringLiteral("127.0.0.1"), server.port(),    QStringLiteral("u"),
+                         QStringLiteral("p"),         c.timeoutSeconds, QStringLiteral("/")};
         client.connectToServer(e);
         ASSERT_TRUE(QTest::qWaitFor(answered, 20000)) << "no answer";
         const bool download = c.hostile == Hostile::EndlessData || c.hostile == Hostile::DrippedData;
@@ -437,9 +437,12 @@ TEST(FtpScripted, ALineBreakInASettingSendsNothing)
         const char* root;
         const char* message;
     } cases[] = {
-        {"u\r\nDELE collection.txt", "p", "", "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
-        {"u", "p\nDELE collection.txt", "", "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
-        {"u", "p", "/srv\r\nDELE x", "Login: the server folder setting holds a line break; correct it. Nothing was sent."},
+        {"u\r\nDELE collection.txt", "p", "",
+         "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
+        {"u", "p\nDELE collection.txt", "",
+         "Login: the FTP user name or password setting holds a line break; correct it. Nothing was sent."},
+        {"u", "p", "/srv\r\nDELE x",
+         "Login: the server folder setting holds a line break; correct it. Nothing was sent."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -462,12 +465,13 @@ TEST(FtpScripted, TheDataConnectionGoesToTheCommandPeerAndTheRootFallsBackToSlas
     auto owned = session();
     FtpSession& client = *owned;
     const auto r = outcome(client, [&] {
-        client.connectToServer({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"), 10, {}});
+        client.connectToServer(
+            {QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"), 10, {}});
     });
     EXPECT_TRUE(r.first) << r.second.toStdString();
     EXPECT_EQ(client.root(), QStringLiteral("/"));
-    EXPECT_EQ(server.commands, (QStringList{"User u", "Pass p", "SITE DIRSTYLE", "Type L 8", "PWD", "PWD", "CWD /",
-                                            "PASV", "LIST -a"}));
+    EXPECT_EQ(server.commands,
+              (QStringList{"User u", "Pass p", "SITE DIRSTYLE", "Type L 8", "PWD", "PWD", "CWD /", "PASV", "LIST -a"}));
     EXPECT_EQ(deviceNumbers(client.listing()), QList<int>{4});
 }
 
@@ -503,14 +507,16 @@ TEST(FtpScripted, AnAbortedDownloadLeavesTheLocalFile)
     int answers = 0;
     QString message;
     client.setHandlers([&](bool, const QString& m) { ++answers, message = m; },
-                       [&](qint64) { if (client.busy()) client.abort(); });
+                       [&](qint64) {
+                           if (client.busy())
+                               client.abort();
+                       });
     client.download(QStringLiteral("collection.txt"), target);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, 20000));
     EXPECT_EQ(message, QStringLiteral("Download: stopped; the local files are as they were."));
     EXPECT_FALSE(client.busy());
-    EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) || QTest::qWaitFor([&] {
-        return server.commands.contains(QStringLiteral("ABOR"));
-    }, 5000));
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("ABOR")) ||
+                QTest::qWaitFor([&] { return server.commands.contains(QStringLiteral("ABOR")); }, 5000));
     EXPECT_EQ(contents(target), QByteArray("old"));
 }
 

@@ -54,7 +54,8 @@ TEST(HttpGet, GivesStatusAndBodyOrTheFailure)
 
 TEST(HttpGet, AsksOnlyHttpAndHttpsAddresses)
 {
-    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:text/plain,hi", "http:///nohost", ""}) {
+    for (const char* address :
+         {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:text/plain,hi", "http:///nohost", ""}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(net::transport().get(QUrl(QString::fromLatin1(address)), 300).outcome, HttpReply::Outcome::Refused);
     }
@@ -70,7 +71,8 @@ TEST(HttpGet, AMissingNetworkModuleFailsTheRequest)
     EXPECT_EQ(r.outcome, HttpReply::Outcome::Failed);
     EXPECT_FALSE(r.succeeded());
     EXPECT_TRUE(peer.requests().isEmpty());
-    EXPECT_EQ(net::transport().get(QUrl(QStringLiteral("ftp://127.0.0.1/x")), 300).outcome, HttpReply::Outcome::Refused);
+    EXPECT_EQ(net::transport().get(QUrl(QStringLiteral("ftp://127.0.0.1/x")), 300).outcome,
+              HttpReply::Outcome::Refused);
 }
 
 // A peer that does not speak TLS is no verified https peer: the request fails, it is never sent in clear.
@@ -135,7 +137,8 @@ private:
     {
         // A little at a time, so what was written is what the reader let through.
         static const QByteArray chunk(64 * 1024, 'x');
-        while (m_written < m_length && s->bytesToWrite() < 2 * chunk.size() && s->state() == QTcpSocket::ConnectedState) {
+        while (m_written < m_length && s->bytesToWrite() < 2 * chunk.size() &&
+               s->state() == QTcpSocket::ConnectedState) {
             const qint64 n = std::min<qint64>(chunk.size(), m_length - m_written);
             s->write(chunk.constData(), n);
             m_written += n;
@@ -204,7 +207,8 @@ TEST(HttpGet, AQueuedRequestAnswersLaterOrNotAtAll)
     EXPECT_EQ(answers, 1);
     for (const char* address : {"ftp://127.0.0.1/x", ""}) {
         HttpReply refused;
-        auto p = net::transport().start(QUrl(QString::fromLatin1(address)), 300, [&](const HttpReply& r) { refused = r; });
+        auto p =
+            net::transport().start(QUrl(QString::fromLatin1(address)), 300, [&](const HttpReply& r) { refused = r; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return refused.outcome == HttpReply::Outcome::Refused; }, 1000)) << address;
     }
 }

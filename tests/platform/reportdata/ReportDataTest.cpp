@@ -9,8 +9,7 @@ using namespace kovrel;
 
 namespace {
 
-class RowsFromQuery : public ::testing::Test
-{
+class RowsFromQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {

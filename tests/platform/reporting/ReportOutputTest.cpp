@@ -31,14 +31,14 @@
 #include <gtest/gtest.h>
 
 using namespace kovrel;
+using kovrel::test::Cell;
+using kovrel::test::havePdfToText;
 using kovrel::test::kSampleReport;
+using kovrel::test::pdfText;
+using kovrel::test::readSheet;
 using kovrel::test::sampleData;
 using kovrel::test::sampleRow;
-using kovrel::test::Cell;
-using kovrel::test::readSheet;
 using kovrel::test::zipEntry;
-using kovrel::test::havePdfToText;
-using kovrel::test::pdfText;
 
 namespace {
 
@@ -71,8 +71,7 @@ QString pdfInfoTitle(const QString& pdf)
 }
 
 // Every output test starts and ends with the real destinations.
-class ReportOutputTest : public ::testing::Test
-{
+class ReportOutputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -171,22 +170,38 @@ ReportData billData()
 {
     ReportData data;
     data.setParameter(ReportData::SocietyName, QStringLiteral("EaIrama dUQa saMsqaa"));
-    const QVariantList lines = {
-        QVariantMap{{"date", "01/04/2024"}, {"shift", "sakaL"}, {"LitersM", "5.50"}, {"FatM", "4.1"},
-                    {"RateM", "31.20"}, {"AmountM", "171.60"}, {"LitersE", "2.25"}, {"FatE", "6.8"},
-                    {"RateE", "47.50"}, {"AmountE", "106.88"}},
-        QVariantMap{{"date", "02/04/2024"}, {"shift", "saMQyaakaL"}, {"LitersM", "4.75"}, {"FatM", "4.0"},
-                    {"RateM", "30.80"}, {"AmountM", "146.30"}}};
-    const QVariantList heads = {QVariantMap{{"name", "]cala"}, {"PreUchal", "500.00"}, {"UchalPlus", "250.00"},
-                                            {"UchalMinus", "300.00"}, {"CurrUchal", "450.00"}}};
-    data.setRows(ReportData::DefaultRows,
-                 {QVariantMap{{"TranId", "17"}, {"FromDate", "01/04/2024"}, {"ToDate", "10/04/2024"},
-                              {"PaymentDate", "12/04/2024"}, {"MemberNo", "42"}, {"MemberName", "rmaoSa paTIla"},
-                              {"City", "sqaainak"}, {"lines", lines}, {"CowLiters", "10.25"}, {"CowAmount", "317.90"},
-                              {"BuffLiters", "2.25"}, {"BuffAmount", "106.88"}, {"GrossAmount", "424.78"},
-                              {"PreviousBalance", "1,015.00"}, {"EkunNave", "312.40"}, {"EkunJama", "424.78"},
-                              {"NetBill", "112.38"}, {"heads", heads}, {"RsInWords", "ek hjaar"},
-                              {"CurrentBalance", "1,127.38"}, {"lastBill", true}}});
+    const QVariantList lines = {QVariantMap{{"date", "01/04/2024"},
+                                            {"shift", "sakaL"},
+                                            {"LitersM", "5.50"},
+                                            {"FatM", "4.1"},
+                                            {"RateM", "31.20"},
+                                            {"AmountM", "171.60"},
+                                            {"LitersE", "2.25"},
+                                            {"FatE", "6.8"},
+                                            {"RateE", "47.50"},
+                                            {"AmountE", "106.88"}},
+                                QVariantMap{{"date", "02/04/2024"},
+                                            {"shift", "saMQyaakaL"},
+                                            {"LitersM", "4.75"},
+                                            {"FatM", "4.0"},
+                                            {"RateM", "30.80"},
+                                            {"AmountM", "146.30"}}};
+    const QVariantList heads = {QVariantMap{{"name", "]cala"},
+                                            {"PreUchal", "500.00"},
+                                            {"UchalPlus", "250.00"},
+                                            {"UchalMinus", "300.00"},
+                                            {"CurrUchal", "450.00"}}};
+    data.setRows(ReportData::DefaultRows, {QVariantMap{{"TranId", "17"},          {"FromDate", "01/04/2024"},
+                                                       {"ToDate", "10/04/2024"},  {"PaymentDate", "12/04/2024"},
+                                                       {"MemberNo", "42"},        {"MemberName", "rmaoSa paTIla"},
+                                                       {"City", "sqaainak"},      {"lines", lines},
+                                                       {"CowLiters", "10.25"},    {"CowAmount", "317.90"},
+                                                       {"BuffLiters", "2.25"},    {"BuffAmount", "106.88"},
+                                                       {"GrossAmount", "424.78"}, {"PreviousBalance", "1,015.00"},
+                                                       {"EkunNave", "312.40"},    {"EkunJama", "424.78"},
+                                                       {"NetBill", "112.38"},     {"heads", heads},
+                                                       {"RsInWords", "ek hjaar"}, {"CurrentBalance", "1,127.38"},
+                                                       {"lastBill", true}}});
     return data;
 }
 
@@ -212,8 +227,7 @@ TEST_F(ReportOutputTest, BillPdfChangesOnlyItsMarathi)
     for (const QString& word : words)
         EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
 
-    const struct
-    {
+    const struct {
         const char* legacy;
         const char* unicode;
     } marathi[] = {
@@ -238,13 +252,13 @@ TEST_F(ReportOutputTest, SpreadsheetCarriesMarathiAsUnicode)
     ReportData marked;
     marked.setParameter(ReportData::SocietyName, QStringLiteral("EaIrama dUQa saMsqaa"));
     marked.setParameter(ReportData::Title, QStringLiteral("RTGS list"));
-    const QVariantList cells = {QVariantMap{{"v", "12"}, {"cls", ""}}, QVariantMap{{"v", "rmaoSa paTIla"}, {"cls", "mr"}},
+    const QVariantList cells = {QVariantMap{{"v", "12"}, {"cls", ""}},
+                                QVariantMap{{"v", "rmaoSa paTIla"}, {"cls", "mr"}},
                                 QVariantMap{{"v", "1,200.00"}, {"cls", "n"}}};
     marked.setRows(ReportData::DefaultRows,
                    {QVariantMap{{"cells", cells}, {"c0", "12"}, {"c1", "rmaoSa paTIla"}, {"c2", "1,200.00"}}});
 
-    const struct
-    {
+    const struct {
         const char* report;
         ReportData data;
         QList<SpreadsheetColumn> columns;
@@ -362,8 +376,7 @@ TEST_F(ReportOutputTest, SpreadsheetHoldsHeadingRowsAndTotals)
     EXPECT_TRUE(readFile(xlsx).startsWith("PK"));
 
     const QMap<QString, Cell> cells = readSheet(xlsx);
-    const struct
-    {
+    const struct {
         const char* ref;
         const char* text;
         bool number;
@@ -400,8 +413,7 @@ TEST_F(ReportOutputTest, SpreadsheetHoldsHeadingRowsAndTotals)
 TEST_F(ReportOutputTest, SpreadsheetValueKinds)
 {
     const QList<SpreadsheetColumn> columns = {{"Plain", "plain", ""}, {"Amount", "amount", "0.00"}};
-    const struct
-    {
+    const struct {
         QVariant value;
         const char* plain;
         bool plainNumber;
@@ -570,14 +582,16 @@ TEST_F(ReportOutputTest, ThePreviewPrintsToPdfFromTheKeyboard)
         {"enter", {{Qt::Key_Return, Qt::NoModifier}}, true},
         {"tab-print", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, true},
         {"esc", {{Qt::Key_Escape, Qt::NoModifier}}, false},
-        {"tab-close", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
+        {"tab-close",
+         {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}},
          false},
     };
     const QString legacyTitle = QStringLiteral(" dUQa baIla rijasTr irpaoT-");
     const QString title = legacyToUnicode(legacyTitle);
     ReportData data = sampleData();
     data.setParameter(ReportData::Title, legacyTitle);
-    data.setRows(ReportData::DefaultRows, {{{"MemberNo", "1"}, {"MemberName", "rmaoSa paTIla"}, {"NetBill", "1412.50"}}});
+    data.setRows(ReportData::DefaultRows,
+                 {{{"MemberNo", "1"}, {"MemberName", "rmaoSa paTIla"}, {"NetBill", "1412.50"}}});
     ReportRenderer renderer;
     ASSERT_TRUE(renderer.render(QStringLiteral("DudhBillRegister.rpt"), data).ok);
 

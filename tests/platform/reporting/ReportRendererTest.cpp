@@ -45,10 +45,8 @@ TEST(ReportRenderer, SampleShowsHeadingRowsInOrderAndTotals)
     EXPECT_TRUE(text.contains("01/04/2024 to 10/04/2024"));
 
     const Rows expected = {
-        {"No.", "Name", "Litres", "Amount"},
-        {"1", "Ramesh Patil", "12.50", "1,412.50"},
-        {"2", "gaaya", "8.00", "264.00"},
-        {"3", "Sita & Sons <Dairy>", "4.25", "140.25"},
+        {"No.", "Name", "Litres", "Amount"}, {"1", "Ramesh Patil", "12.50", "1,412.50"},
+        {"2", "gaaya", "8.00", "264.00"},    {"3", "Sita & Sons <Dairy>", "4.25", "140.25"},
         {"Total", "24.75", "1,816.75"},
     };
     EXPECT_EQ(reportTableCells(renderer.document()), expected);
@@ -122,17 +120,12 @@ TEST(ReportRenderer, EscapesEveryValue)
 // Empty text and NULL leave a section out; any other value, "0" included, keeps it.
 TEST(ReportRenderer, SectionsTreatEmptyAndNullAsAbsent)
 {
-    const struct
-    {
+    const struct {
         QVariant value;
         QString expected;
     } cases[] = {
-        {QVariant(), "[]"},
-        {QVariant(QMetaType(QMetaType::QString)), "[]"},
-        {QString(""), "[]"},
-        {QString("0"), "[P:0]"},
-        {QString("Apr 2024"), "[P:Apr 2024]"},
-        {false, "[]"},
+        {QVariant(), "[]"},      {QVariant(QMetaType(QMetaType::QString)), "[]"}, {QString(""), "[]"},
+        {QString("0"), "[P:0]"}, {QString("Apr 2024"), "[P:Apr 2024]"},           {false, "[]"},
         {true, "[P:]"},
     };
     for (const auto& c : cases) {
@@ -175,8 +168,7 @@ TEST(ReportRenderer, BrokenLayoutIsAnErrorAndLeavesNoDocument)
 // Names match as spelled; only a folder in front of the name is ignored.
 TEST(ReportCatalog, LooksUpNamesExactly)
 {
-    const struct
-    {
+    const struct {
         const char* requested;
         bool found;
     } cases[] = {
@@ -292,8 +284,7 @@ TEST(ReportCatalog, ParseRejectsMalformedLinesWithTheirNumber)
 
 TEST(ReportPage, ReadsPageTexts)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         bool ok;
         double widthMm;

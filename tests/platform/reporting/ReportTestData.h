@@ -19,9 +19,9 @@ inline ReportData sampleData()
     data.setParameter(ReportData::SocietyName, QStringLiteral("EaIrama dUQa saMsqaa"));
     data.setParameter(ReportData::Title, QStringLiteral("Milk purchase register"));
     data.setParameter(ReportData::Period, QStringLiteral("01/04/2024 to 10/04/2024"));
-    data.setRows(ReportData::DefaultRows, {sampleRow("1", "Ramesh Patil", "12.50", "1,412.50"),
-                                           sampleRow("2", "gaaya", "8.00", "264.00"),
-                                           sampleRow("3", "Sita & Sons <Dairy>", "4.25", "140.25")});
+    data.setRows(ReportData::DefaultRows,
+                 {sampleRow("1", "Ramesh Patil", "12.50", "1,412.50"), sampleRow("2", "gaaya", "8.00", "264.00"),
+                  sampleRow("3", "Sita & Sons <Dairy>", "4.25", "140.25")});
     data.setTotal("litres", QStringLiteral("24.75"));
     data.setTotal("amount", QStringLiteral("1,816.75"));
     return data;

@@ -10,12 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-
 namespace kovrel {
 namespace {
 
-class CommPortTest : public ::testing::Test
-{
+class CommPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,8 +40,7 @@ protected:
 
 TEST(SerialSettingsTest, ParsesTheSettingsStrings)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         bool ok;
         qint32 baud;
@@ -119,10 +116,14 @@ TEST_F(CommPortTest, BytesPassBothWays)
     ASSERT_TRUE(port.Output("KV\r"));
     EXPECT_EQ(pty.receive(3), QByteArray("KV\r"));
 
-    pty.send(QByteArray("\x02" "035.2\x03", 7));
+    pty.send(QByteArray("\x02"
+                        "035.2\x03",
+                        7));
     ASSERT_TRUE(port.waitForInput(7, 2000));
     EXPECT_EQ(port.InBufferCount(), 7);
-    EXPECT_EQ(port.Input(), QByteArray("\x02" "035.2\x03", 7));
+    EXPECT_EQ(port.Input(), QByteArray("\x02"
+                                       "035.2\x03",
+                                       7));
     EXPECT_EQ(port.InBufferCount(), 0);
 }
 

@@ -143,53 +143,63 @@ INSTANTIATE_TEST_SUITE_P(
         RedirectCase{"NoRedirect", nullptr, 'b', {"leave a", "enter b"}},
         // The box Tab passes to on the way does no work; the target does.
         RedirectCase{"FromTheLeaveWork", [](RedirectForm& f) { f.focusTo(f.box('c')); }, 'c', {"leave a", "enter c"}},
-        RedirectCase{"ToTheBoxTabGoesToAnyway", [](RedirectForm& f) { f.focusTo(f.box('b')); }, 'b',
-                     {"leave a", "enter b"}},
+        RedirectCase{
+            "ToTheBoxTabGoesToAnyway", [](RedirectForm& f) { f.focusTo(f.box('b')); }, 'b', {"leave a", "enter b"}},
         RedirectCase{"ANewerOneReplacesAnOlder",
                      [](RedirectForm& f) {
                          f.focusTo(f.box('c'));
                          f.focusTo(f.box('d'));
                      },
-                     'd', {"leave a", "enter d"}},
+                     'd',
+                     {"leave a", "enter d"}},
         RedirectCase{"QuietArrivalDoesNoEntryWork",
-                     [](RedirectForm& f) { f.focusTo(f.box('c'), Form::Arrival::Quiet); }, 'c', {"leave a"}},
+                     [](RedirectForm& f) { f.focusTo(f.box('c'), Form::Arrival::Quiet); },
+                     'c',
+                     {"leave a"}},
         // Not asked for at all: Tab goes on as usual, and an older redirect stays.
         RedirectCase{"ToADisabledBox",
                      [](RedirectForm& f) {
                          f.box('c')->setEnabled(false);
                          f.focusTo(f.box('c'));
                      },
-                     'b', {"leave a", "enter b"}},
+                     'b',
+                     {"leave a", "enter b"}},
         RedirectCase{"ToADisabledBoxAfterAnother",
                      [](RedirectForm& f) {
                          f.focusTo(f.box('d'));
                          f.box('c')->setEnabled(false);
                          f.focusTo(f.box('c'));
                      },
-                     'd', {"leave a", "enter d"}},
+                     'd',
+                     {"leave a", "enter d"}},
         // Unusable by the time it would land: the focus stays where Tab put it and the redirect ends.
         RedirectCase{"ToABoxDisabledMeanwhile",
                      [](RedirectForm& f) {
                          f.focusTo(f.box('c'));
                          f.box('c')->setEnabled(false);
                      },
-                     'b', {"leave a"}},
+                     'b',
+                     {"leave a"}},
         RedirectCase{"ToABoxHiddenMeanwhile",
                      [](RedirectForm& f) {
                          f.focusTo(f.box('c'));
                          f.box('c')->hide();
                      },
-                     'b', {"leave a"}},
+                     'b',
+                     {"leave a"}},
         // A deleted target ends the redirect at once, so the box Tab went to counts as entered.
         RedirectCase{"ToABoxDeletedMeanwhile",
                      [](RedirectForm& f) {
                          f.focusTo(f.box('c'));
                          delete f.box('c');
                      },
-                     'b', {"leave a", "enter b"}},
+                     'b',
+                     {"leave a", "enter b"}},
         RedirectCase{"ToNothing", [](RedirectForm& f) { f.focusTo(nullptr); }, 'b', {"leave a", "enter b"}},
         // Leave work that moves the focus itself starts no second leave for the box it passes.
-        RedirectCase{"LeaveWorkMovingTheFocusItself", [](RedirectForm& f) { f.box('d')->setFocus(); }, 'd',
+        RedirectCase{"LeaveWorkMovingTheFocusItself",
+                     [](RedirectForm& f) { f.box('d')->setFocus(); },
+                     'd',
                      {"leave a", "enter d"}}),
     [](const ::testing::TestParamInfo<RedirectCase>& info) { return std::string(info.param.name); });
 

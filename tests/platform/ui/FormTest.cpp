@@ -124,7 +124,8 @@ TEST_F(FormTest, ALongLabelIsHeldWithinTheScreenAndAShortOneIsNot)
     shortLabel->show();
     longLabel->show();
     QApplication::processEvents();
-    const QString words = QStringLiteral("a label given far more words than any screen can show on one line ").repeated(6);
+    const QString words =
+        QStringLiteral("a label given far more words than any screen can show on one line ").repeated(6);
     longLabel->setText(words);
     shortLabel->setText(QStringLiteral("12.50"));
     QApplication::processEvents();
@@ -292,27 +293,27 @@ TEST_P(FormFailureTest, AFailingHandlerIsReportedAndTheScreenGoesOn)
     EXPECT_EQ(form.typed, QStringLiteral("ok"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, FormFailureTest,
-    ::testing::Values(FailureCase{"FocusLeft", [](FailingForm& f) { QTest::keyClick(f.first, Qt::Key_Tab); }},
-                      FailureCase{"KeyPreview",
-                                  [](FailingForm& f) {
-                                      f.failOnLeave = false;
-                                      QTest::keyClick(f.first, Qt::Key_F6);
-                                  }},
-                      FailureCase{"Click",
-                                  [](FailingForm& f) {
-                                      f.failOnLeave = false;
-                                      QTest::mouseClick(f.button, Qt::LeftButton);
-                                  }},
-                      FailureCase{"EnterOnAButton",
-                                  [](FailingForm& f) {
-                                      f.failOnLeave = false;
-                                      f.button->setFocus();
-                                      QApplication::processEvents();
-                                      QTest::keyClick(f.button, Qt::Key_Return);
-                                  }}),
-    [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, FormFailureTest,
+                         ::testing::Values(FailureCase{"FocusLeft",
+                                                       [](FailingForm& f) { QTest::keyClick(f.first, Qt::Key_Tab); }},
+                                           FailureCase{"KeyPreview",
+                                                       [](FailingForm& f) {
+                                                           f.failOnLeave = false;
+                                                           QTest::keyClick(f.first, Qt::Key_F6);
+                                                       }},
+                                           FailureCase{"Click",
+                                                       [](FailingForm& f) {
+                                                           f.failOnLeave = false;
+                                                           QTest::mouseClick(f.button, Qt::LeftButton);
+                                                       }},
+                                           FailureCase{"EnterOnAButton",
+                                                       [](FailingForm& f) {
+                                                           f.failOnLeave = false;
+                                                           f.button->setFocus();
+                                                           QApplication::processEvents();
+                                                           QTest::keyClick(f.button, Qt::Key_Return);
+                                                       }}),
+                         [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
 namespace {
 
@@ -341,12 +342,9 @@ TEST(Colours, TheBackColourIsWhatTheControlPaints)
         int tolerance;
     };
     const Case cases[] = {
-        {"text box", [] { return new QLineEdit; }, 0},
-        {"label", [] { return new QLabel; }, 0},
-        {"frame", [] { return new QFrame; }, 0},
-        {"grid", [] { return new QTableWidget; }, 0},
-        {"button", [] { return new QPushButton; }, 40},
-        {"list box", [] { return new QComboBox; }, 40},
+        {"text box", [] { return new QLineEdit; }, 0},    {"label", [] { return new QLabel; }, 0},
+        {"frame", [] { return new QFrame; }, 0},          {"grid", [] { return new QTableWidget; }, 0},
+        {"button", [] { return new QPushButton; }, 40},   {"list box", [] { return new QComboBox; }, 40},
         {"screen", [] { return new ThreeFieldForm; }, 0},
     };
     for (const Case& c : cases) {
@@ -403,7 +401,8 @@ TEST(Colours, ContrastRatiosOfKnownPairs)
         {QColor(0xbe, 0xbe, 0xbe), QColor(0xef, 0xef, 0xef), 1.62},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString() << " " << c.b.name().toStdString();
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01)
+            << c.a.name().toStdString() << " " << c.b.name().toStdString();
 }
 
 namespace {
@@ -429,9 +428,9 @@ TEST(Colours, DisabledTextKeepsItsContrastOnEveryBackColour)
         const char* what;
         long colour; // -1: none given
     } backs[] = {
-        {"none given", -1},   {"white", 0xFFFFFF},       {"face", kFaceColour},      {"focus", kFocusColour},
-        {"yellow", 0x80FFFF}, {"mid grey", 0x808080},    {"light grey", 0xE0E0E0},   {"dark blue", 0x800000},
-        {"black", 0x000000},  {"dark green", 0x004000},  {"grey-blue", 0xC0A080},
+        {"none given", -1},   {"white", 0xFFFFFF},      {"face", kFaceColour},    {"focus", kFocusColour},
+        {"yellow", 0x80FFFF}, {"mid grey", 0x808080},   {"light grey", 0xE0E0E0}, {"dark blue", 0x800000},
+        {"black", 0x000000},  {"dark green", 0x004000}, {"grey-blue", 0xC0A080},
     };
     struct Kind {
         const char* what;
@@ -443,7 +442,12 @@ TEST(Colours, DisabledTextKeepsItsContrastOnEveryBackColour)
     const Kind kinds[] = {
         {"text box", [](QWidget* p) { return new QLineEdit(QStringLiteral("8888"), p); }, QPalette::Text,
          QPalette::Base, true},
-        {"date box", [](QWidget* p) { auto* m = new MaskedEdit(p); m->setText(QStringLiteral("01/04/2024")); return m; },
+        {"date box",
+         [](QWidget* p) {
+             auto* m = new MaskedEdit(p);
+             m->setText(QStringLiteral("01/04/2024"));
+             return m;
+         },
          QPalette::Text, QPalette::Base, true},
         {"label", [](QWidget* p) { return new QLabel(QStringLiteral("8888"), p); }, QPalette::WindowText,
          QPalette::Window, true},
@@ -507,7 +511,8 @@ TEST(DesktopSession, OnlyASessionWithoutABusIsToldThereIsNone)
         skipSessionBusAutolaunch();
         EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.expected) << c.what;
     }
-    for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", address}, std::pair{"XDG_RUNTIME_DIR", runtime}}) {
+    for (const auto& [name, value] :
+         {std::pair{"DBUS_SESSION_BUS_ADDRESS", address}, std::pair{"XDG_RUNTIME_DIR", runtime}}) {
         if (value.isEmpty())
             qunsetenv(name);
         else

@@ -81,7 +81,9 @@ TEST(BoundGrid, AppendedRowsStandWhereAReloadShowsThem)
         {7, 5.5, QStringLiteral("Raama"), 10},
         {6, 12.0, QString(), QStringLiteral("10")},
     };
-    auto litres = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'f', 2); };
+    auto litres = [](const QVariant& v) {
+        return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'f', 2);
+    };
     for (const auto& c : cases) {
         db.exec(QStringLiteral("DELETE FROM t"));
         BoundGrid grid;
@@ -91,7 +93,8 @@ TEST(BoundGrid, AppendedRowsStandWhereAReloadShowsThem)
         for (const QVariantList& r : rows) {
             db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?)"), r);
             // The values as the database gives them back, as the screens read a saved row.
-            const auto back = db.record(QStringLiteral("SELECT No, Litres, Name, Mixed FROM t WHERE No = ?"), {r.at(0)});
+            const auto back =
+                db.record(QStringLiteral("SELECT No, Litres, Name, Mixed FROM t WHERE No = ?"), {r.at(0)});
             ASSERT_TRUE(back);
             grid.appendRow({back->value(0), back->value(1), back->value(2), back->value(3)});
             BoundGrid reloaded;
@@ -122,7 +125,7 @@ TEST(BoundGrid, RowHeaderFollowsAddedRowsAndTheFont)
     grid.setQuery(db, QStringLiteral("SELECT No FROM t"));
     shownGrid(grid);
     const struct {
-        int rows; // rows in the table once this step's rows are added
+        int rows;   // rows in the table once this step's rows are added
         int points; // the grid's font, 0 to leave it
     } steps[] = {{9, 0}, {12, 0}, {12, 24}, {150, 0}, {1005, 0}, {1005, 9}};
     int rows = 0;
@@ -161,8 +164,9 @@ TEST(BoundGrid, RefusesOrdersItCannotKeepAndRowsOfTheWrongWidth)
                   {"an expression", QStringLiteral("Litres * 2")},
                   {"not shown", QStringLiteral("rowid")}};
     for (const auto& o : orders)
-        EXPECT_THROW(grid.setQuery(db, QStringLiteral("SELECT No, Litres FROM t"), {}, {{o.column, Qt::AscendingOrder}}),
-                     DbError)
+        EXPECT_THROW(
+            grid.setQuery(db, QStringLiteral("SELECT No, Litres FROM t"), {}, {{o.column, Qt::AscendingOrder}}),
+            DbError)
             << o.name;
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 't'")).toInt(), 1);
     grid.setQuery(db, QStringLiteral("SELECT No, Litres FROM t"));
@@ -224,7 +228,7 @@ TEST(FlexGrid, EditorArrowsCommitAndMove)
         Qt::Key key;
         int toRow, toCol;
     } cases[] = {
-        {1, 1, Qt::Key_Down, 2, 1}, {3, 1, Qt::Key_Down, 3, 1}, {1, 2, Qt::Key_Up, 0, 2},
+        {1, 1, Qt::Key_Down, 2, 1}, {3, 1, Qt::Key_Down, 3, 1},  {1, 2, Qt::Key_Up, 0, 2},
         {0, 2, Qt::Key_Up, 0, 2},   {1, 1, Qt::Key_Right, 1, 2}, {1, 3, Qt::Key_Right, 1, 3},
     };
     for (const Case& c : cases) {

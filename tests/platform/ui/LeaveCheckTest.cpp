@@ -141,35 +141,68 @@ const auto tab = [](CheckedForm&) { QTest::keyClick(QApplication::focusWidget(),
 
 INSTANTIATE_TEST_SUITE_P(
     Form, LeaveCheckTest,
-    ::testing::Values(
-        LeaveCase{"ARightValueLetsTheFocusGo", "a", "1", "1", tab, "b", {"check a"}, 0},
-        LeaveCase{"AWrongValueSendsTheFocusBack", "a", "5", "1", tab, "a", {"check a"}, 1},
-        // The box left on the way back is not checked: one wrong entry, one notice, one trip back.
-        LeaveCase{"TheBoxPassedOnTheWayBackIsNotChecked", "a", "5", "5", tab, "a", {"check a"}, 1},
-        LeaveCase{"CancelIsExempt", "a", "5", "1", [](CheckedForm& f) { f.cancel->setFocus(Qt::TabFocusReason); },
-                  "cancel", {}, 0},
-        LeaveCase{"AButtonRunsTheWaitingCheckBeforeItsClick", "a", "1", "1",
-                  [](CheckedForm& f) {
-                      f.ok->setFocus(Qt::MouseFocusReason);
-                      f.ok->click();
-                  },
-                  "ok", {"check a", "ok"}, 0},
-        // The focus comes back from a popup or another window as it left: no leave, no entry.
-        LeaveCase{"APopupIsNoLeave", "a", "5", "1",
-                  [](CheckedForm& f) { sendFocusOut(f.a, Qt::PopupFocusReason); }, "a", {}, 0},
-        LeaveCase{"AnotherWindowIsNoLeave", "a", "5", "1",
-                  [](CheckedForm& f) { sendFocusOut(f.a, Qt::ActiveWindowFocusReason); }, "a", {}, 0},
-        LeaveCase{"APopupIsNoLeaveOfTheWork", "c", "1", "1",
-                  [](CheckedForm& f) { sendFocusOut(f.c, Qt::PopupFocusReason); }, "c", {}, 0},
-        LeaveCase{"TheWorkRunsInTheMove", "b", "1", "1", tab, "c", {"enter c", "check b"}, 0},
-        LeaveCase{"TheLeaveWorkRuns", "c", "1", "1", tab, "list", {"leave c"}, 0},
-        // While a redirect is on its way the box the focus passes does no work.
-        LeaveCase{"ARedirectPassesTheWorkBy", "c", "1", "1",
-                  [](CheckedForm& f) {
-                      f.focusTo(f.a);
-                      QTest::keyClick(f.c, Qt::Key_Tab);
-                  },
-                  "a", {}, 0}),
+    ::testing::Values(LeaveCase{"ARightValueLetsTheFocusGo", "a", "1", "1", tab, "b", {"check a"}, 0},
+                      LeaveCase{"AWrongValueSendsTheFocusBack", "a", "5", "1", tab, "a", {"check a"}, 1},
+                      // The box left on the way back is not checked: one wrong entry, one notice, one trip back.
+                      LeaveCase{"TheBoxPassedOnTheWayBackIsNotChecked", "a", "5", "5", tab, "a", {"check a"}, 1},
+                      LeaveCase{"CancelIsExempt",
+                                "a",
+                                "5",
+                                "1",
+                                [](CheckedForm& f) { f.cancel->setFocus(Qt::TabFocusReason); },
+                                "cancel",
+                                {},
+                                0},
+                      LeaveCase{"AButtonRunsTheWaitingCheckBeforeItsClick",
+                                "a",
+                                "1",
+                                "1",
+                                [](CheckedForm& f) {
+                                    f.ok->setFocus(Qt::MouseFocusReason);
+                                    f.ok->click();
+                                },
+                                "ok",
+                                {"check a", "ok"},
+                                0},
+                      // The focus comes back from a popup or another window as it left: no leave, no entry.
+                      LeaveCase{"APopupIsNoLeave",
+                                "a",
+                                "5",
+                                "1",
+                                [](CheckedForm& f) { sendFocusOut(f.a, Qt::PopupFocusReason); },
+                                "a",
+                                {},
+                                0},
+                      LeaveCase{"AnotherWindowIsNoLeave",
+                                "a",
+                                "5",
+                                "1",
+                                [](CheckedForm& f) { sendFocusOut(f.a, Qt::ActiveWindowFocusReason); },
+                                "a",
+                                {},
+                                0},
+                      LeaveCase{"APopupIsNoLeaveOfTheWork",
+                                "c",
+                                "1",
+                                "1",
+                                [](CheckedForm& f) { sendFocusOut(f.c, Qt::PopupFocusReason); },
+                                "c",
+                                {},
+                                0},
+                      LeaveCase{"TheWorkRunsInTheMove", "b", "1", "1", tab, "c", {"enter c", "check b"}, 0},
+                      LeaveCase{"TheLeaveWorkRuns", "c", "1", "1", tab, "list", {"leave c"}, 0},
+                      // While a redirect is on its way the box the focus passes does no work.
+                      LeaveCase{"ARedirectPassesTheWorkBy",
+                                "c",
+                                "1",
+                                "1",
+                                [](CheckedForm& f) {
+                                    f.focusTo(f.a);
+                                    QTest::keyClick(f.c, Qt::Key_Tab);
+                                },
+                                "a",
+                                {},
+                                0}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST(LeaveCheck, AnotherWindowTakingTheFocusIsNoLeave)

@@ -21,8 +21,7 @@ struct Screen {
           remove(withDelete ? new QPushButton(kCaptions.remove) : nullptr), cancel(new QPushButton),
           exit(new QPushButton), first(new QLineEdit), second(new QLineEdit),
           modes({add.get(), modify.get(), remove.get(), cancel.get(), exit.get()}, kCaptions)
-    {
-    }
+    {}
     QList<QWidget*> fields() const { return {first.get(), second.get()}; }
 
     std::unique_ptr<QPushButton> add, modify, remove, cancel, exit;
@@ -75,14 +74,13 @@ TEST_P(MasterModesBegin, OpensTheModeAndHoldsTheOthers)
     EXPECT_EQ(s.remove->text(), kCaptions.remove);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachMode, MasterModesBegin,
-    ::testing::Values(ModeCase{Mode::Add, true, false, false, QStringLiteral("Save"), QStringLiteral("Edit"),
-                               QStringLiteral("Delete")},
-                      ModeCase{Mode::Modify, false, true, false, QStringLiteral("New"), QStringLiteral("Save"),
-                               QStringLiteral("Delete")},
-                      ModeCase{Mode::Delete, false, false, true, QStringLiteral("New"), QStringLiteral("Edit"),
-                               QStringLiteral("Delete...")}));
+INSTANTIATE_TEST_SUITE_P(EachMode, MasterModesBegin,
+                         ::testing::Values(ModeCase{Mode::Add, true, false, false, QStringLiteral("Save"),
+                                                    QStringLiteral("Edit"), QStringLiteral("Delete")},
+                                           ModeCase{Mode::Modify, false, true, false, QStringLiteral("New"),
+                                                    QStringLiteral("Save"), QStringLiteral("Delete")},
+                                           ModeCase{Mode::Delete, false, false, true, QStringLiteral("New"),
+                                                    QStringLiteral("Edit"), QStringLiteral("Delete...")}));
 
 // Idle opens the buttons but keeps a caption a screen has not put back yet.
 TEST(MasterModes, IdleKeepsTheCaptionsAndOpenKeepsTheCaptionShown)

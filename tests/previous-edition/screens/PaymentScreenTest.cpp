@@ -82,23 +82,51 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
         bool byList, cap;
         QString typedAdvance; // empty: the due is kept
         QString cow, buff, due, kapat, payment;
-        double stored[4]; // Kapat, NetAmount, CurrentBalance, recovery
+        double stored[4];  // Kapat, NetAmount, CurrentBalance, recovery
         double figures[4]; // closing balance, cow and buffalo deposit, outstanding advance
     } cases[] = {
-        {"by settings", false, false, {}, "22.50", "24.38", "1510.00", "1556.88", "1255.62",
-         {1556.88, 1255.62, 0, 1500}, {307.5, 27.5, 30.38, 290}},
-        {"by list, capped", true, true, {}, "45.00", "65.00", "610.00", "720.00", "2092.50",
-         {720, 2092.5, 0, 600}, {-1492.5, 50, 71, 1190}},
-        {"advance typed lower", false, false, QStringLiteral("1000"), "22.50", "24.38", "1510.00", "1046.88",
-         "1765.62", {1046.88, 1765.62, 510, 990}, {-712.5, 27.5, 30.38, 800}},
+        {"by settings",
+         false,
+         false,
+         {},
+         "22.50",
+         "24.38",
+         "1510.00",
+         "1556.88",
+         "1255.62",
+         {1556.88, 1255.62, 0, 1500},
+         {307.5, 27.5, 30.38, 290}},
+        {"by list, capped",
+         true,
+         true,
+         {},
+         "45.00",
+         "65.00",
+         "610.00",
+         "720.00",
+         "2092.50",
+         {720, 2092.5, 0, 600},
+         {-1492.5, 50, 71, 1190}},
+        {"advance typed lower",
+         false,
+         false,
+         QStringLiteral("1000"),
+         "22.50",
+         "24.38",
+         "1510.00",
+         "1046.88",
+         "1765.62",
+         {1046.88, 1765.62, 510, 990},
+         {-712.5, 27.5, 30.38, 800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* t : {"MilkPayments", "MilkPaymentsDetails"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         db().exec(QStringLiteral("DELETE FROM AdvanceReceipt WHERE AdvanceType = 'Uchal Kapat'"));
-        db().exec(QStringLiteral("UPDATE MembersMaster SET ClosingBalance = 100, CowClosingThev = 5, BuffClosingThev = 6, "
-                                 "ClosingUchal = 1800"));
+        db().exec(
+            QStringLiteral("UPDATE MembersMaster SET ClosingBalance = 100, CowClosingThev = 5, BuffClosingThev = 6, "
+                           "ClosingUchal = 1800"));
         db().exec(QStringLiteral("UPDATE CompanySelected SET CostCenter = ?"), {c.cap ? 1 : 0});
         frmNewMilkPayment s;
         showScreen(s);
@@ -128,11 +156,12 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
         ASSERT_TRUE(r);
         for (int i = 0; i < 3; ++i)
             EXPECT_DOUBLE_EQ(r->value(i).toDouble(), c.stored[i]) << i;
-        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Amount FROM AdvanceReceipt WHERE AdvanceType = 'Uchal Kapat'"))
-                             .toDouble(),
-                         c.stored[3]);
-        const auto m = db().record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal "
-                                                  "FROM MembersMaster WHERE MemberNo = 5"));
+        EXPECT_DOUBLE_EQ(
+            value(QStringLiteral("SELECT Amount FROM AdvanceReceipt WHERE AdvanceType = 'Uchal Kapat'")).toDouble(),
+            c.stored[3]);
+        const auto m =
+            db().record(QStringLiteral("SELECT ClosingBalance, CowClosingThev, BuffClosingThev, ClosingUchal "
+                                       "FROM MembersMaster WHERE MemberNo = 5"));
         for (int i = 0; i < 4; ++i)
             EXPECT_DOUBLE_EQ(m->value(i).toDouble(), c.figures[i]) << i;
     }
@@ -340,7 +369,8 @@ TEST_F(PaymentScreenTest, TheRunGridIsLaidOutAtOpening)
 {
     frmNewMilkPayment s;
     showScreen(s);
-    const QStringList headings = {"maombar naM.", "maombarcao naava", "dUQa", "ilaTsa-", "r@kma", "kpat", "inavvaL r@kma"};
+    const QStringList headings = {"maombar naM.", "maombarcao naava", "dUQa", "ilaTsa-", "r@kma",
+                                  "kpat",         "inavvaL r@kma"};
     const int widths[] = {700, 2200, 800, 1000, 1100, 800, 1100};
     ASSERT_EQ(s.DataGridPayment->columns(), 7);
     for (int c = 0; c < 7; ++c) {

@@ -16,8 +16,7 @@ const QDate june10(2026, 6, 10);
 const QString question = QStringLiteral("01/06/2026 yaa tarKo Paasauna navaINa dr na@kI laagau krayacao ka \u00c6");
 const QString closing = QStringLiteral("dr badla P`aaosaosa saMplaI");
 
-class ApplyChartTest : public RatesScreenTest
-{
+class ApplyChartTest : public RatesScreenTest {
 protected:
     void SetUp() override
     {
@@ -31,13 +30,13 @@ protected:
         WriteChartCell(db(), kBuffaloChart, june1, gaava, 3.5, 8.5, 50);
         pour(june1, morning, 1, kCow, gaava, 3.333, 3.5, 8.5, 1, 1);
         pour(QDate(2026, 6, 9), evening, 2, kCow, gaava, 5.5, 4.0, 8.5, 1, 1);
-        pour(june10, morning, 3, kCow, gaava, 2, 3.5, 8.5, 1, 1);               // the next chart's days
-        pour(QDate(2026, 6, 5), morning, 4, kCow, gaava, 2, 3.6, 8.5, 1, 1);    // no such cell
+        pour(june10, morning, 3, kCow, gaava, 2, 3.5, 8.5, 1, 1);                   // the next chart's days
+        pour(QDate(2026, 6, 5), morning, 4, kCow, gaava, 2, 3.6, 8.5, 1, 1);        // no such cell
         pour(QDate(2026, 6, 5), morning, 5, kCow, gaava, 2, 3.5, QVariant(), 1, 1); // no SNF
-        pour(QDate(2026, 6, 5), morning, 6, kBuffalo, gaava, 2, 3.5, 8.5, 1, 1); // the other animal
-        pour(QDate(2026, 6, 5), morning, 7, kCow, vaaDI, 2, 3.5, 8.5, 1, 1);     // another centre
-        pour(QDate(2026, 5, 31), morning, 8, kCow, gaava, 2, 3.5, 8.5, 1, 1);   // before the chart
-        pour(QDate(2026, 6, 5), morning, 9, kCow, gaava, 2, 3.5, 8.5, 1, 1, 2); // another company
+        pour(QDate(2026, 6, 5), morning, 6, kBuffalo, gaava, 2, 3.5, 8.5, 1, 1);    // the other animal
+        pour(QDate(2026, 6, 5), morning, 7, kCow, vaaDI, 2, 3.5, 8.5, 1, 1);        // another centre
+        pour(QDate(2026, 5, 31), morning, 8, kCow, gaava, 2, 3.5, 8.5, 1, 1);       // before the chart
+        pour(QDate(2026, 6, 5), morning, 9, kCow, gaava, 2, 3.5, 8.5, 1, 1, 2);     // another company
     }
 
     void applyOnScreen(const QString& animal, const QString& date)
@@ -113,6 +112,5 @@ TEST_F(ApplyChartTest, RefusalsChangeNothing)
     EXPECT_EQ(r.pouring, QStringLiteral("08/06/2026 saMQyaakaL 11"));
     EXPECT_EQ(count("MilkCollections", "Rate = 1"), 10);
 }
-
 
 } // namespace

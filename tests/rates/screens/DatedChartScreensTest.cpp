@@ -130,8 +130,8 @@ TEST_P(BothScreens, RefusedDatesThenANewVersionRePricesTheCentreAfterYes)
     EXPECT_EQ(shownTexts().count(kReRateQuestion), 1);
     EXPECT_EQ(count(k.dates), 2);
     const QString table = k.prefix + QStringLiteral("010515");
-    EXPECT_EQ(rowsOf(table), QStringList{k.withSnf ? QStringLiteral("Aasra|4.5|8.5|31|0")
-                                                    : QStringLiteral("Aasra|4.5|31|0")});
+    EXPECT_EQ(rowsOf(table),
+              QStringList{k.withSnf ? QStringLiteral("Aasra|4.5|8.5|31|0") : QStringLiteral("Aasra|4.5|31|0")});
     EXPECT_EQ(rateAndAmount(1), QLatin1String("31/310"));
     EXPECT_EQ(rateAndAmount(2), QLatin1String("20/200")) << "another centre's pouring";
     EXPECT_EQ(f->cmdAdd->text(), DatedChartForm::kStartCaption);
@@ -252,7 +252,8 @@ TEST_P(BothScreens, ADateWhoseVersionCannotBeOpenedIsRefused)
 {
     const Kind& k = kind();
     firstVersion(k);
-    db().exec(QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES ('2015-05-01', 'Rates')").arg(k.dates, k.fileColumn));
+    db().exec(
+        QStringLiteral("INSERT INTO %1 (FromDate, %2) VALUES ('2015-05-01', 'Rates')").arg(k.dates, k.fileColumn));
     auto f = open(k);
     startChange(*f, "Aasra", "gaaya");
     ASSERT_EQ(QApplication::focusWidget(), f->MaskDate);
@@ -291,9 +292,9 @@ TEST_F(DatedChartScreens, FatOnlyRowEntryProposesTheNextRow)
         Qt::Key key;
         const char* to;
     };
-    for (const Arrow& a : {Arrow{"1.0", Qt::Key_Up, "0.9"}, Arrow{"0.9", Qt::Key_Up, "0.9"},
-                           Arrow{"30.0", Qt::Key_Down, "30.1"}, Arrow{"30.1", Qt::Key_Down, "30.1"},
-                           Arrow{"", Qt::Key_Down, "0.1"}}) {
+    for (const Arrow& a :
+         {Arrow{"1.0", Qt::Key_Up, "0.9"}, Arrow{"0.9", Qt::Key_Up, "0.9"}, Arrow{"30.0", Qt::Key_Down, "30.1"},
+          Arrow{"30.1", Qt::Key_Down, "30.1"}, Arrow{"", Qt::Key_Down, "0.1"}}) {
         typeInto(f->txtFat, QString::fromLatin1(a.from));
         key(a.key);
         EXPECT_EQ(f->txtFat->text(), QLatin1String(a.to)) << a.from;

@@ -18,8 +18,7 @@ enum class Press { Click, Space };
 enum class Refusal { ReadOnly, Locked };
 
 // A database that refuses every write: read-only on this connection, or locked by another one.
-class FailedWriteTest : public RatesScreenTest
-{
+class FailedWriteTest : public RatesScreenTest {
 protected:
     void TearDown() override
     {

@@ -10,8 +10,7 @@ using namespace kovrel;
 using namespace kovrel::rates;
 using kovrel::test::RatesScreenTest;
 
-class FlexGridScreenTest : public RatesScreenTest
-{
+class FlexGridScreenTest : public RatesScreenTest {
 protected:
     void fill(FrmFlexGrid& s, const QString& animal, const QString& fatFrom, const QString& fatTo,
               const QString& snfFrom, const QString& snfTo, const QString& base = QStringLiteral("20"),

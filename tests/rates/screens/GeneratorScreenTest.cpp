@@ -15,8 +15,7 @@ using kovrel::test::RatesScreenTest;
 const QDate june1(2026, 6, 1);
 const QDate june10(2026, 6, 10);
 
-class GeneratorScreenTest : public RatesScreenTest
-{
+class GeneratorScreenTest : public RatesScreenTest {
 protected:
     void SetUp() override
     {
@@ -77,14 +76,14 @@ TEST_F(GeneratorScreenTest, GeneratesAChartInPieces)
     EXPECT_EQ(count(kBuffaloChart), 0);
 }
 
-
 // A fat range that does not run upwards writes nothing; a starting rate of 0 writes zeros.
 TEST_F(GeneratorScreenTest, DownwardFatRangeWritesNothing)
 {
     frmFatSnfRateToolNew s;
     showScreen(s);
     fill(s, gaava, kBuffalo, QStringLiteral("01062026"), QStringLiteral("3.5"), QStringLiteral("3.5"),
-         QStringLiteral("20"), QStringLiteral("0.5"), QStringLiteral("8.0"), QStringLiteral("8.1"), QStringLiteral("0.1"));
+         QStringLiteral("20"), QStringLiteral("0.5"), QStringLiteral("8.0"), QStringLiteral("8.1"),
+         QStringLiteral("0.1"));
     EXPECT_EQ(s.lblFatPlusMinus->text(), QStringLiteral("-"));
     click(s.cmdGo);
     EXPECT_EQ(count(kBuffaloChart), 0);
@@ -96,7 +95,8 @@ TEST_F(GeneratorScreenTest, DownwardFatRangeWritesNothing)
     EXPECT_EQ(s.lblFatPlusMinus->text(), QStringLiteral("+"));
     click(s.Command1);
     click(s.cmdGo);
-    EXPECT_EQ(value("SELECT COUNT(*) || '|' || SUM(Rate) FROM FatSnfRateEnglishBuff").toString(), QStringLiteral("4|0.0"));
+    EXPECT_EQ(value("SELECT COUNT(*) || '|' || SUM(Rate) FROM FatSnfRateEnglishBuff").toString(),
+              QStringLiteral("4|0.0"));
 }
 
 // Fat-only working with single entry: one cell a click, then the next fat and rate are proposed.
@@ -169,7 +169,8 @@ TEST_F(GeneratorScreenTest, AMissingCentreIsTold)
         typeInto(s.maskDate, QStringLiteral("01062026"));
         click(s.cmdGo);
         ASSERT_EQ(shownTexts().size(), 1);
-        EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("The chart needs its centre in the box \"saoMTr\"")));
+        EXPECT_TRUE(
+            shownTexts().first().startsWith(QStringLiteral("The chart needs its centre in the box \"saoMTr\"")));
         EXPECT_TRUE(shownTexts().first().contains(QString::fromLatin1(c.tail))) << shownTexts().first().toStdString();
         EXPECT_EQ(count(kCowChart) + count(kBuffaloChart), 0);
     }

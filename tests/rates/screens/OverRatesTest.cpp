@@ -10,8 +10,7 @@ namespace {
 using namespace kovrel;
 using namespace kovrel::rates;
 
-class OverRatesTest : public test::OverRatesOn<test::ShellStarted>
-{
+class OverRatesTest : public test::OverRatesOn<test::ShellStarted> {
 protected:
     static void enterMember(frmOverRateAsFat& s, const QString& no)
     {
@@ -59,7 +58,6 @@ TEST_F(OverRatesTest, SavesAndStepsThroughAStretchOfFats)
     EXPECT_DOUBLE_EQ(overRateFor(db(), 12, 3.2, kCow), 0.6);
 }
 
-
 // A fat with a row shows that row's rates when the box is left; a fat without one keeps the boxes, and a save then
 // stores them for the new fat. An empty rate box is saved as 0.
 TEST_F(OverRatesTest, LookupOnLeavingTheFat)
@@ -90,8 +88,8 @@ TEST_F(OverRatesTest, ArrowStepsAndKeyFilter)
         const char* text;
         Qt::Key key;
         const char* after;
-    } cases[] = {{"1", Qt::Key_Up, "0.9"},     {"0.9", Qt::Key_Up, "0.9"},    {"30", Qt::Key_Down, "30.1"},
-                 {"30.1", Qt::Key_Down, "30.1"}, {"", Qt::Key_Down, "0.1"}, {"3.5", Qt::Key_A, "3.5"}};
+    } cases[] = {{"1", Qt::Key_Up, "0.9"},       {"0.9", Qt::Key_Up, "0.9"}, {"30", Qt::Key_Down, "30.1"},
+                 {"30.1", Qt::Key_Down, "30.1"}, {"", Qt::Key_Down, "0.1"},  {"3.5", Qt::Key_A, "3.5"}};
     frmOverRateAsFat s;
     showScreen(s);
     enterMember(s, QStringLiteral("12"));
@@ -149,6 +147,5 @@ TEST_F(OverRatesTest, AMemberNumberWithADecimalPartIsNoMember)
     EXPECT_EQ(count("OverRates"), 0);
     EXPECT_EQ(s.txtMemNo->text(), QStringLiteral("0"));
 }
-
 
 } // namespace

@@ -38,5 +38,5 @@ using kovrel::test::ChartsScreenTest;
 using kovrel::test::RatesScreenTest;
 
 using kovrel::test::settle;
-using kovrel::test::showScreen;
 using kovrel::test::shownTexts;
+using kovrel::test::showScreen;

@@ -82,8 +82,7 @@ TEST_F(UnionScreen, BothRatesOfAPairOnOneRowAndSteppedEntry)
     EXPECT_EQ(f.txtCowRate->text(), QLatin1String("30.25"));
     f.cmdGo->click();
     settle();
-    EXPECT_EQ(rowsOf(QStringLiteral("FatSnfRates")),
-              (QStringList{"3.5|8.5|30|40", "3.6|8.5|30.25|0"}));
+    EXPECT_EQ(rowsOf(QStringLiteral("FatSnfRates")), (QStringList{"3.5|8.5|30|40", "3.6|8.5|30.25|0"}));
 }
 
 TEST_F(UnionScreen, RangesOfFatAndSnf)
@@ -97,8 +96,8 @@ TEST_F(UnionScreen, RangesOfFatAndSnf)
         const char* snf;
         bool ready; // the rate box took the focus
     };
-    for (const Case& c : {Case{"30.1", "8", false}, Case{"30", "15.1", false}, Case{"30", "15", true},
-                          Case{"0", "0", true}}) {
+    for (const Case& c :
+         {Case{"30.1", "8", false}, Case{"30", "15.1", false}, Case{"30", "15", true}, Case{"0", "0", true}}) {
         typeInto(f.txtFat, QString::fromLatin1(c.fat));
         key(Qt::Key_Return);
         if (QApplication::focusWidget() == f.txtSnf) {
@@ -115,10 +114,11 @@ TEST_F(UnionScreen, RangesOfFatAndSnf)
 
 TEST_F(UnionScreen, TheTickRePricesUnionSalesAfterYesAndTheListsRender)
 {
-    db().exec(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, Rate, "
-                             "Amount, OurLiters, SNF, OurFat, OurRate, OurAmount, SaleType1, SNF1) VALUES (?, "
-                             "'2015-04-02', 'sakaL', 1, 'mhOsa', 10, 3.5, 1, 1, 10, 8.5, 3.5, 1, 1, ?, 8.5)"),
-              {company, unionchart::UnionSale});
+    db().exec(
+        QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, Animal, Liters, Fat, Rate, "
+                       "Amount, OurLiters, SNF, OurFat, OurRate, OurAmount, SaleType1, SNF1) VALUES (?, "
+                       "'2015-04-02', 'sakaL', 1, 'mhOsa', 10, 3.5, 1, 1, 10, 8.5, 3.5, 1, 1, ?, 8.5)"),
+        {company, unionchart::UnionSale});
     frmSanghDarPatrak f;
     showScreen(f);
     for (bool yes : {false, true}) {
@@ -156,8 +156,10 @@ protected:
     void SetUp() override
     {
         ChartsScreenTest::SetUp();
-        db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (501, 'Dealer One', 'iDlar')"));
-        db().exec(QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (502, 'Shop', 'gaoDa')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (501, 'Dealer One', 'iDlar')"));
+        db().exec(
+            QStringLiteral("INSERT INTO AccountMaster (Ac_Code, Ac_Name, CustType) VALUES (502, 'Shop', 'gaoDa')"));
         db().exec(QStringLiteral("INSERT INTO PartyPackSaleRate (MemberNo, C1000ml) VALUES (0, 5)"));
     }
 };

@@ -38,9 +38,10 @@ protected:
         pour({d, Morning, 1, 15, Cow, 2, 4.0, 30, {}, 8.5, 0, 0, QStringLiteral("raama")});
         pour({d, Morning, 2, 15, Cow, 3, 4.0, 30, {}, 8.5, 0, 0, QStringLiteral("raama")});
         pour({d, Evening, 1, 15, Cow, 4, 4.0, 30, {}, 8.5, 0, 0, QStringLiteral("raama")});
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo, Animal, "
-                                    "Liters, Fat, Rate, Amount) VALUES (1, ?, 'sakaL', 1, 502, 'mhOsa', 5, 6, 40, 200)"),
-                     {d});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo, Animal, "
+                           "Liters, Fat, Rate, Amount) VALUES (1, ?, 'sakaL', 1, 502, 'mhOsa', 5, 6, 40, 200)"),
+            {d});
     }
     void TearDown() override
     {
@@ -56,8 +57,9 @@ protected:
     }
     frmReportMilkPS& open()
     {
-        const MenuAction a = MenuModel(MenuConditions::fromRunTime())
-                                 .action(MenuList::MilkReports, QStringLiteral("dUQa saMklana \u00C0 iva\u00CBI irpaoT-"));
+        const MenuAction a =
+            MenuModel(MenuConditions::fromRunTime())
+                .action(MenuList::MilkReports, QStringLiteral("dUQa saMklana \u00C0 iva\u00CBI irpaoT-"));
         EXPECT_EQ(a.screen, "frmReportMilkPS");
         screen = std::make_unique<frmReportMilkPS>();
         showScreen(*screen);
@@ -138,7 +140,9 @@ TEST_F(MilkPSScreenTest, BothKindsPrintTheirLinesAndTheBalance)
             for (int i = 0; i < 3 && f.ComboAccountName->currentText() != QLatin1String("hoTola"); ++i)
                 QTest::keyClick(f.ComboAccountName, Qt::Key_Down);
             settle();
-            EXPECT_EQ(f.ComboAccountName->currentText(), "hoTola") << f.ComboAccountName->count() << " " << f.OptionSales->isChecked() << " " << (focus() ? focus()->metaObject()->className() : "none");
+            EXPECT_EQ(f.ComboAccountName->currentText(), "hoTola")
+                << f.ComboAccountName->count() << " " << f.OptionSales->isChecked() << " "
+                << (focus() ? focus()->metaObject()->className() : "none");
             EXPECT_EQ(f.lblSalesAcNo->text(), "502");
         } else {
             f.txtFromNo->setFocus();
@@ -178,10 +182,11 @@ TEST_F(MilkPSScreenTest, PreviousEditionGoesByTheName)
     db().execute(QStringLiteral("UPDATE AutoSettings SET RepeatCollection = 'haoya' WHERE CompanyId = 1"));
     db().execute(QStringLiteral("INSERT INTO CustomersMaster (CompanyId, CustomerName) VALUES (1, 'kaka'), "
                                 "(1, 'baaLU'), (2, 'aaNNaa')"));
-    db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
-                                "Liters, Fat, Rate, Amount, SNF) VALUES (1, '2026-06-03', 'saMQyaakaL', 2, 'baaLU ', "
-                                "'gaaya', 7, 4, 30, 210, 8.25), (1, '2026-07-03', 'sakaL', 3, 'baaLU', 'gaaya', 9, 4, "
-                                "30, 270, 8)"));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerName, Animal, "
+                       "Liters, Fat, Rate, Amount, SNF) VALUES (1, '2026-06-03', 'saMQyaakaL', 2, 'baaLU ', "
+                       "'gaaya', 7, 4, 30, 210, 8.25), (1, '2026-07-03', 'sakaL', 3, 'baaLU', 'gaaya', 9, 4, "
+                       "30, 270, 8)"));
     runtime().gVersionText = QStringLiteral("Ver 2.0");
     frmReportMilkPS& f = open();
     EXPECT_FALSE(f.txtFromNo->isVisible());
@@ -202,8 +207,9 @@ TEST_F(MilkPSScreenTest, PreviousEditionGoesByTheName)
     drive::click(f.CmdReport);
     settle();
     EXPECT_EQ(lines().join(u' ').toStdString(), "gaaya|2.0|4.0 gaaya|3.0|0.0");
-    EXPECT_EQ(fieldsOf(QStringLiteral("SELECT quote(SNFM) || ',' || quote(SNFE) FROM MilkCollectionsME ORDER BY rowid")),
-              (QStringList{"0.0,0.0", "NULL,NULL"}));
+    EXPECT_EQ(
+        fieldsOf(QStringLiteral("SELECT quote(SNFM) || ',' || quote(SNFE) FROM MilkCollectionsME ORDER BY rowid")),
+        (QStringList{"0.0,0.0", "NULL,NULL"}));
     EXPECT_EQ(count(QStringLiteral("ReportDataTable")), 0);
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_FALSE(previewed.first().contains(QStringLiteral("Balance"))) << previewed.first().toStdString();

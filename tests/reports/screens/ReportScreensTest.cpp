@@ -67,10 +67,11 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     addMember(8, QStringLiteral("saama"));
     pour({day, Morning, 3, 7, Cow, 5.5, 4.1, 31});
     pour({day, Morning, 9, 7, Buffalo, 6.25, 7.2, 45});
-    pour({day, Morning, 0, 7, Cow, 1});          // number 0 is never listed
+    pour({day, Morning, 0, 7, Cow, 1}); // number 0 is never listed
     pour({day, Evening, 4, 7, Cow, 2});
     // The opener's working copy of its own shift.
-    db().execute(QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionNo = 4"));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollectionsTemp SELECT * FROM MilkCollections WHERE CollectionNo = 4"));
     const QStringList working = rowsOf(db(), QStringLiteral("MilkCollectionsTemp"));
     db().execute(QStringLiteral("UPDATE AutoSettings SET ReceiptType = ? WHERE CompanyId = 1"),
                  {QStringLiteral("Ta\u0161p 3")});
@@ -79,7 +80,7 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     EXPECT_EQ(focus(), s.maskDate);
     EXPECT_EQ(s.maskDate->legacyText(), QStringLiteral("05/06/2026"));
     drive::key(Qt::Key_Return);
-    drive::keys(QStringLiteral("5"));   // ignored
+    drive::keys(QStringLiteral("5")); // ignored
     drive::keys(QStringLiteral("1"));
     EXPECT_EQ(s.txtTime->text(), Morning);
     drive::key(Qt::Key_Return);
@@ -95,8 +96,9 @@ TEST_F(ReportScreensTest, SearchListsAMembersPouringsAndReprintsOne)
     settle();
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("6.25"))) << previewed[0].toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT CollectionNo || ' ' || Animal || ' ' || Liters FROM MilkReceipt")).toString(),
-              QStringLiteral("9 mhOsa 6.25"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT CollectionNo || ' ' || Animal || ' ' || Liters FROM MilkReceipt")).toString(),
+        QStringLiteral("9 mhOsa 6.25"));
     EXPECT_EQ(rowsOf(db(), QStringLiteral("MilkCollectionsTemp")), working);
 
     // Entering the date box again stops printing until the list is read anew.
@@ -231,7 +233,8 @@ TEST_F(ReportScreensTest, PreviousEditionAbsentListHasNoAnimal)
     drive::key(Qt::Key_Return);
     EXPECT_EQ(focus(), s.Command1);
     drive::key(Qt::Key_Return);
-    EXPECT_EQ(s.DataGridMembers->shownRows(), (QStringList{QStringLiteral("4|maombar 4"), QStringLiteral("5|maombar 5")}));
+    EXPECT_EQ(s.DataGridMembers->shownRows(),
+              (QStringList{QStringLiteral("4|maombar 4"), QStringLiteral("5|maombar 5")}));
 }
 
 TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
@@ -252,9 +255,10 @@ TEST_F(ReportScreensTest, PurchaseViewTotalsDrillDownAndBack)
     drive::enter(QStringLiteral("05062026"));
     drive::enter(QStringLiteral("gaaya"));
     EXPECT_EQ(s.builds(), 2);
-    ASSERT_EQ(listRows(s.LstTotalCollection),
-              (QStringList{QStringLiteral("A|A||ekUNa |40|4.75|8.50|1200.00|30.00|0.00|1200.00|30.00|4.0|1204.00|30.10"),
-                           QStringLiteral("ba|ba||ekUNa |10|4.00|8.50|300.00|30.00|0.00|300.00|30.00|0.0|300.00|30.00")}));
+    ASSERT_EQ(
+        listRows(s.LstTotalCollection),
+        (QStringList{QStringLiteral("A|A||ekUNa |40|4.75|8.50|1200.00|30.00|0.00|1200.00|30.00|4.0|1204.00|30.10"),
+                     QStringLiteral("ba|ba||ekUNa |10|4.00|8.50|300.00|30.00|0.00|300.00|30.00|0.0|300.00|30.00")}));
     // A view box rebuilds once; the other box is unticked.
     QTest::mouseClick(s.ChkGroup, Qt::LeftButton);
     settle();
@@ -340,12 +344,15 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     // Opening a pouring hands it to collection entry by date, shift and number.
     RunTimeState& rt = runtime();
     QString handed;
-    ScreenRegistry::add(QStringLiteral("frmCollectionSNF"), [&rt, &handed](QWidget*) -> std::unique_ptr<Form> {
-        // What collection entry is handed, as it reads it when it loads.
-        handed = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
-                 QString::number(rt.gOpenCollectionNo);
-        return nullptr;
-    }, frmCollectionSNF::handOverParts());
+    ScreenRegistry::add(
+        QStringLiteral("frmCollectionSNF"),
+        [&rt, &handed](QWidget*) -> std::unique_ptr<Form> {
+            // What collection entry is handed, as it reads it when it loads.
+            handed = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
+                     QString::number(rt.gOpenCollectionNo);
+            return nullptr;
+        },
+        frmCollectionSNF::handOverParts());
     s.ListView1->setFocus();
     drive::key(Qt::Key_Down);
     drive::key(Qt::Key_Return);
@@ -555,8 +562,9 @@ TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)
 
 TEST_F(ReportScreensTest, AdvanceStatementTakesTheSheetsUpToTheDate)
 {
-    const char* insert = "INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, Uchal2, "
-                         "Uchal3, Uchal4, TotalUchal) VALUES (?, ?, ?, 'Payment', 1, 'A', 10, 20, 0, 30)";
+    const char* insert =
+        "INSERT INTO UchalMaster (CompanyId, TranDate, TranId, TranType, MemberNo, MemberName, Uchal2, "
+        "Uchal3, Uchal4, TotalUchal) VALUES (?, ?, ?, 'Payment', 1, 'A', 10, 20, 0, 30)";
     db().execute(QString::fromLatin1(insert), {1, day.addDays(-3), 1});
     db().execute(QString::fromLatin1(insert), {1, day, 2});
     db().execute(QString::fromLatin1(insert), {1, day.addDays(1), 3});
@@ -635,8 +643,7 @@ TEST_F(ReportScreensTest, MisReportFillsAndPrints)
     settle();
     EXPECT_EQ(s.lastReport(), QStringLiteral("MIS1CollectionReport.rpt"));
     EXPECT_EQ(s.lastData().totals.value(QStringLiteral("LitersM")).toString(), QStringLiteral("11.00"));
-    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")),
-              QStringList{QStringLiteral("1|2026-06-01|2026-06-30")});
+    EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{QStringLiteral("1|2026-06-01|2026-06-30")});
     ASSERT_EQ(previewed.size(), 1);
     // No box ticked: nothing prints.
     s.chkMIS[0]->setChecked(false);

@@ -116,10 +116,10 @@ protected:
 TEST_F(OlderSaleScreenTest, ASaleIsACustomerNameAndAnAnimalStoredWithoutPosting)
 {
     frmMilkSales& f = open();
-    for (QWidget* w : {static_cast<QWidget*>(f.chkMembersMilkSale), static_cast<QWidget*>(f.chkSanghSale),
-                       static_cast<QWidget*>(f.txtMemberNo), static_cast<QWidget*>(f.cmbMember),
-                       static_cast<QWidget*>(f.TxtAccNo), static_cast<QWidget*>(f.txtCustomerType),
-                       static_cast<QWidget*>(f.txtSnf1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.chkMembersMilkSale), static_cast<QWidget*>(f.chkSanghSale),
+          static_cast<QWidget*>(f.txtMemberNo), static_cast<QWidget*>(f.cmbMember), static_cast<QWidget*>(f.TxtAccNo),
+          static_cast<QWidget*>(f.txtCustomerType), static_cast<QWidget*>(f.txtSnf1)})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     QStringList items;
     for (int i = 0; i < f.ComboCustName->count(); ++i)
@@ -167,14 +167,16 @@ TEST_F(OlderSaleScreenTest, ShiftTotalsFollowTheSaleTypeAndTheGridRunsUp)
 
 TEST_F(OlderSaleScreenTest, RatesComeFromTheSettingsUpTo60AndTheSocietysFromTheDaysChart)
 {
-    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, 1, 15, ?, 10, 4), (1, ?, ?, 2, 15, ?, 30, 5)"),
-                 {day, Morning, Buffalo, day, Morning, Buffalo});
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, 1, 15, ?, 10, 4), (1, ?, ?, 2, 15, ?, 30, 5)"),
+        {day, Morning, Buffalo, day, Morning, Buffalo});
     // The chart of 1 June is in force on the 5th; the later one of the 10th is not.
     for (const auto& [from, rate] : {std::pair{QDate(2026, 6, 1), "40"}, std::pair{QDate(2026, 6, 10), "44"}}) {
         const QString table = QStringLiteral("Fat") + from.toString(QStringLiteral("ddMMyy"));
         db().execute(QStringLiteral("CREATE TABLE %1 (City TEXT, Fat TEXT, CowRate TEXT, BuffRate TEXT)").arg(table));
-        db().execute(QStringLiteral("INSERT INTO %1 VALUES ('', '4.8', '30', ?)").arg(table), {QString::fromLatin1(rate)});
+        db().execute(QStringLiteral("INSERT INTO %1 VALUES ('', '4.8', '30', ?)").arg(table),
+                     {QString::fromLatin1(rate)});
         db().execute(QStringLiteral("INSERT INTO FatDates (FromDate, FatFileName) VALUES (?, ?)"), {from, table});
     }
     setting(QStringLiteral("SalesRateBuff"), 60.5);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace sales;
 
-class PackSalesTest : public PackSalesData<SalesScreenTest> { };
+class PackSalesTest : public PackSalesData<SalesScreenTest> {};
 
 TEST_F(PackSalesTest, TheBillBringsForwardWhatWasOwedBeforeItsDate)
 {
@@ -88,8 +88,8 @@ TEST_F(PackSalesTest, TheDealerListShowsItsProgressWhileItIsBuilt)
     for (const Step step : {Step{"33 %", 1405}, Step{"66 %", 2810}, Step{"100 %", 4215}}) {
         const QString expected = QStringLiteral("%1|%2|1|Generating the List")
                                      .arg(QString::fromLatin1(step.percent), QString::number(twips(step.bar)));
-        EXPECT_TRUE(seen.shown.contains(expected)) << expected.toStdString() << " in "
-                                                   << seen.shown.join(u';').toStdString();
+        EXPECT_TRUE(seen.shown.contains(expected))
+            << expected.toStdString() << " in " << seen.shown.join(u';').toStdString();
     }
     EXPECT_EQ(f.lblProgress->width(), twips(4215));
     for (QWidget* w : {f.lblBack, f.lblProgress, f.lblPercent})
@@ -167,11 +167,13 @@ TEST_F(PackSalesTest, TheRouteReportsPrintTheBookingsOfTheRouteAndDate)
     book(8, billDay, 200, 0, 2, 0, 1, QStringLiteral("dusara"));
     book(9, billDay.addDays(1), 300, 0, 4, 0, 1, QStringLiteral("gaava"));
     book(6, billDay, 1, 1, 1, 1, kScratchCompany, QStringLiteral("gaava"));
-    const ReportData balance = routeReport(db(), QStringLiteral("Daily Balance Report"), billDay, QStringLiteral("gaava"));
+    const ReportData balance =
+        routeReport(db(), QStringLiteral("Daily Balance Report"), billDay, QStringLiteral("gaava"));
     ASSERT_EQ(balance.rows().size(), 2);
     EXPECT_EQ(balance.rows().at(1).value(QStringLiteral("cells")).toStringList(),
               QStringList({"7", "100.00", "40.00"}));
-    const ReportData crates = routeReport(db(), QStringLiteral("daily balance report"), billDay, QStringLiteral("gaava"));
+    const ReportData crates =
+        routeReport(db(), QStringLiteral("daily balance report"), billDay, QStringLiteral("gaava"));
     EXPECT_EQ(crates.rows().at(1).value(QStringLiteral("cells")).toStringList(), QStringList({"7", "3", "1"}));
     EXPECT_EQ(dailyReportFile(QStringLiteral("Daily Balance Report")), "DailyBalanceReport.rpt");
     for (const char* other : {"", "Daily Balance Report ", "daily balance report"})
@@ -194,13 +196,15 @@ protected:
     // The customer's entries in every table, each table with a scratch row.
     void fill()
     {
-        for (const char* t : {"PouchSaleDrCrTable", "MilkSaleDrCrTable", "PackSalesTable", "PackSalesBooking", "MilkSales"})
+        for (const char* t :
+             {"PouchSaleDrCrTable", "MilkSaleDrCrTable", "PackSalesTable", "PackSalesBooking", "MilkSales"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         const QDate before = from.addDays(-3);
         for (const QString& t : {QStringLiteral("PouchSaleDrCrTable"), QStringLiteral("MilkSaleDrCrTable")}) {
-            const QString insert = QStringLiteral("INSERT INTO %1 (CompanyId, CustomerNo, ReceiptDate, BillDate, DrAmt, "
-                                                  "CrAmt) VALUES (?, ?, ?, ?, ?, ?)")
-                                       .arg(t);
+            const QString insert =
+                QStringLiteral("INSERT INTO %1 (CompanyId, CustomerNo, ReceiptDate, BillDate, DrAmt, "
+                               "CrAmt) VALUES (?, ?, ?, ?, ?, ?)")
+                    .arg(t);
             db().execute(insert, {1, 5, before, before, 80.0, 30.0});
             db().execute(insert, {1, 5, from, from, 10.0, 0.0});
             db().execute(insert, {kScratchCompany, 5, from, from, 1.0, 1.0});
@@ -212,9 +216,10 @@ protected:
         db().execute(pack, {kScratchCompany, 2, from});
         book(5, before, 60, 20, 6, 2);
         book(5, from, 1, 1, 1, 1, kScratchCompany);
-        db().execute(QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo) VALUES "
-                                    "(1, ?, 'sakaL', 1, 5), (999, ?, 'sakaL', 2, 5)"),
-                     {from, from});
+        db().execute(
+            QStringLiteral("INSERT INTO MilkSales (CompanyId, SalesDate, SalesTime, SalesNo, CustomerNo) VALUES "
+                           "(1, ?, 'sakaL', 1, 5), (999, ?, 'sakaL', 2, 5)"),
+            {from, from});
     }
     int scratch(const QString& table)
     {
@@ -236,27 +241,60 @@ TEST_F(CustomerReportTest, EachTitleSetsItsDatesRemovesItsScratchRowsAndSelectsI
     const char* period = "1|2026-06-01|2026-06-30";
     const Case cases[] = {
         {"Tanker Sale Bill Report", period, "MilkSales", {"CustomerNo = 5", "SalesDate = 01/06/2026"}, {}, 1},
-        {"Sales Entry Difference Report (Tanker)", period, "MilkSales",
-         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"}, {}, 1},
+        {"Sales Entry Difference Report (Tanker)",
+         period,
+         "MilkSales",
+         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"},
+         {},
+         1},
         {"Daily Packing Sales Report", "1|2026-06-01|2026-06-01", "PackSalesTable", {"SalesDate = 01/06/2026"}, {}, 2},
         {"Packing Milk Sales Details", period, "PackSalesTable", {"SalesDate in 01/06/2026 to 30/06/2026"}, {}, 2},
-        {"Personal Sales Report (Packing)", period, "PackSalesTable",
-         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"}, {}, 2},
-        {"Tanker Sale Bill Report Register", period, "MilkSaleDrCrTable", {"BillDate in 01/06/2026 to 30/06/2026"}, {}, 1},
-        {"Tanker Sale Party Ledger", period, "MilkSaleDrCrTable",
-         {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"}, {"OpeningBalance=50"}, 1},
-        {"Pouch Sale Party Ledger", period, "PouchSaleDrCrTable",
-         {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"}, {"OpeningBalance =170"}, 1},
-        {"Pouch Sale Bill Report", "", "PackSalesTable", {"CustomerNo = 5", "SalesDate = 01/06/2026"},
-         {"OpBal =60.00", "ClsBal =60.00"}, 2},
+        {"Personal Sales Report (Packing)",
+         period,
+         "PackSalesTable",
+         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"},
+         {},
+         2},
+        {"Tanker Sale Bill Report Register",
+         period,
+         "MilkSaleDrCrTable",
+         {"BillDate in 01/06/2026 to 30/06/2026"},
+         {},
+         1},
+        {"Tanker Sale Party Ledger",
+         period,
+         "MilkSaleDrCrTable",
+         {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"},
+         {"OpeningBalance=50"},
+         1},
+        {"Pouch Sale Party Ledger",
+         period,
+         "PouchSaleDrCrTable",
+         {"CustomerNo = 5", "ReceiptDate in 01/06/2026 to 30/06/2026"},
+         {"OpeningBalance =170"},
+         1},
+        {"Pouch Sale Bill Report",
+         "",
+         "PackSalesTable",
+         {"CustomerNo = 5", "SalesDate = 01/06/2026"},
+         {"OpBal =60.00", "ClsBal =60.00"},
+         2},
         {"Pouch Sale Register", period, "PouchSaleDrCrTable", {"BillDate in 01/06/2026 to 30/06/2026"}, {}, 1},
-        {"Party Wise Crate Ledger", period, "PackSalesTable",
-         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"}, {}, 1},
+        {"Party Wise Crate Ledger",
+         period,
+         "PackSalesTable",
+         {"CustomerNo = 5", "SalesDate in 01/06/2026 to 30/06/2026"},
+         {},
+         1},
         {"Daily Pouch Crosstab Report", "marker", "PackSalesTable", {"SalesDate = 01/06/2026"}, {}, 1},
         {"Daily Pouch Crosstab Report with Crates", "marker", "PackSalesTable", {"SalesDate = 01/06/2026"}, {}, 1},
         {"Crate Register", "1|2026-06-01|<null>", "PackSalesTable", {"SalesDate = 01/06/2026"}, {}, 2},
-        {"Customer Account Statement", period, "PackSalesBooking",
-         {"CustomerNo = 5", "BookingDate in 01/06/2026 to 30/06/2026"}, {"OpeningBalance=160", "OpeningCrates=8"}, 0},
+        {"Customer Account Statement",
+         period,
+         "PackSalesBooking",
+         {"CustomerNo = 5", "BookingDate in 01/06/2026 to 30/06/2026"},
+         {"OpeningBalance=160", "OpeningCrates=8"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -265,9 +303,9 @@ TEST_F(CustomerReportTest, EachTitleSetsItsDatesRemovesItsScratchRowsAndSelectsI
         db().execute(QStringLiteral("INSERT INTO ReportDates (CompanyId, FromDate, ToDate) VALUES (7, 'a', 'b')"));
         const QString table = QString::fromLatin1(c.table);
         ASSERT_GT(scratch(table), 0);
-        const CustomerReportRun run = runCustomerReport(db(), 1, QString::fromLatin1(c.title), QStringLiteral("01/06/2026"),
-                                                        QStringLiteral("30/06/2026"), QStringLiteral("5"),
-                                                        QStringLiteral("gra"));
+        const CustomerReportRun run = runCustomerReport(db(), 1, QString::fromLatin1(c.title),
+                                                        QStringLiteral("01/06/2026"), QStringLiteral("30/06/2026"),
+                                                        QStringLiteral("5"), QStringLiteral("gra"));
         ASSERT_TRUE(run.ran) << run.refusal.toStdString();
         EXPECT_EQ(run.reportFile, customerReportKind(QString::fromLatin1(c.title)).reportFile);
         if (c.dates) {
@@ -304,9 +342,9 @@ TEST_F(CustomerReportTest, TheStatementLeavesOneRowAndRefusalsPrintNothing)
                          Case{"Pouch Sale Party Ledger", "01/06/2026", "5", "nobody"},
                          Case{"Personal Sales Report (Tanker)", "01/06/2026", "5", "gra"},
                          Case{"Some Other Report", "01/06/2026", "5", "gra"}}) {
-        const CustomerReportRun run =
-            runCustomerReport(db(), 1, QString::fromLatin1(c.title), QString::fromLatin1(c.from),
-                              QStringLiteral("30/06/2026"), QString::fromLatin1(c.customer), QString::fromLatin1(c.name));
+        const CustomerReportRun run = runCustomerReport(db(), 1, QString::fromLatin1(c.title),
+                                                        QString::fromLatin1(c.from), QStringLiteral("30/06/2026"),
+                                                        QString::fromLatin1(c.customer), QString::fromLatin1(c.name));
         EXPECT_FALSE(run.ran) << c.title << " " << c.customer;
         EXPECT_FALSE(run.refusal.isEmpty()) << c.title;
     }

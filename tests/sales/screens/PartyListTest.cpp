@@ -19,7 +19,7 @@ namespace {
 
 using namespace sales;
 
-class PartyListTest : public PartyListData<SalesScreenTest> { };
+class PartyListTest : public PartyListData<SalesScreenTest> {};
 
 TEST_F(PartyListTest, TheScreenPrintsTheListOfTheMenusReportType)
 {
@@ -40,8 +40,7 @@ TEST_F(PartyListTest, TheScreenPrintsTheListOfTheMenusReportType)
     settle();
     // The scratch list holds this list only.
     EXPECT_EQ(rowsOf(db(), QStringLiteral("VendorRemainingPayment")),
-              QStringList({"1|201|d1||||1000|300|200|1100", "1|204|d4 over||||0|0|40|-40",
-                           "1|205|adv||||50|0|0|50"}));
+              QStringList({"1|201|d1||||1000|300|200|1100", "1|204|d4 over||||0|0|40|-40", "1|205|adv||||50|0|0|50"}));
     ASSERT_EQ(previewed.size(), 1);
     for (const char* shown : {"05/06/2026", "d1", "1100.00", "-40.00", "adv", "1110.00"})
         EXPECT_TRUE(previewed.first().contains(QString::fromLatin1(shown))) << shown << previewed.first().toStdString();

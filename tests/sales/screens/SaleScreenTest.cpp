@@ -358,8 +358,8 @@ TEST_F(SaleScreenTest, ARefusedLocalRateShowsZeroAndFormsNoAmount)
         const char* amount;
         bool left;
     };
-    for (const Case c : {Case{"0", "0.00", "", false}, Case{"100.01", "0.00", "", false},
-                         Case{"100", "100.00", "1000.00", true}}) {
+    for (const Case c :
+         {Case{"0", "0.00", "", false}, Case{"100.01", "0.00", "", false}, Case{"100", "100.00", "1000.00", true}}) {
         ASSERT_EQ(focus(), f.txtRate) << c.typed;
         enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.shown)) << c.typed;
@@ -409,11 +409,12 @@ TEST_F(SaleScreenTest, AChangedDateTakesItsOwnNumberGridAndTotals)
     // A sale lands on the new date's next number and replaces nothing.
     sell(QStringLiteral("101"), "2", "1", QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("MilkSales")), 8);
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo, ' ') FROM (SELECT * FROM MilkSales "
-                                   "WHERE SalesDate = ? ORDER BY SalesNo)"),
-                    {next})
-                  .toString(),
-              "1:102 2:102 3:102 4:102 5:101");
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo, ' ') FROM (SELECT * FROM MilkSales "
+                             "WHERE SalesDate = ? ORDER BY SalesNo)"),
+              {next})
+            .toString(),
+        "1:102 2:102 3:102 4:102 5:101");
     EXPECT_EQ(f.txtSalesNo->text(), "6");
     EXPECT_EQ(f.DataGridInwards->rows(), 5);
 }
@@ -435,9 +436,10 @@ TEST_F(SaleScreenTest, APastedDateChangesNoSaleOfThatDay)
         }
     };
     const auto sales = [&](const QDate& d) {
-        return value(QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo || ':' || CAST(Liters AS "
-                                    "INTEGER), ' ') FROM (SELECT * FROM MilkSales WHERE SalesDate = ? ORDER BY SalesNo)"),
-                     {d})
+        return value(
+                   QStringLiteral("SELECT group_concat(SalesNo || ':' || CustomerNo || ':' || CAST(Liters AS "
+                                  "INTEGER), ' ') FROM (SELECT * FROM MilkSales WHERE SalesDate = ? ORDER BY SalesNo)"),
+                   {d})
             .toString();
     };
     const auto paste = [](frmMilkSales& f, const QString& date) {
@@ -497,9 +499,10 @@ TEST_F(SaleScreenTest, APastedDateChangesNoSaleOfThatDay)
 TEST_F(SaleScreenTest, F9OpensTheSocietysReadingsAndTakesThemFromTheShiftsPourings)
 {
     db().execute(QStringLiteral("INSERT INTO FatSnfRates (Fat, Snf, CowRate, BuffRate) VALUES (4.8, 8.5, 33, 41)"));
-    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                                "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, 1, 15, ?, 10, 4), (1, ?, ?, 2, 15, ?, 30, 5)"),
-                 {day, Morning, Cow, day, Morning, Cow});
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                       "MemberNo, Animal, Liters, Fat) VALUES (1, ?, ?, 1, 15, ?, 10, 4), (1, ?, ?, 2, 15, ?, 30, 5)"),
+        {day, Morning, Cow, day, Morning, Cow});
     frmMilkSales& f = open();
     toNumber();
     f.chkMembersMilkSale->setChecked(false);
@@ -528,10 +531,11 @@ TEST_F(SaleScreenTest, F9OpensTheSocietysReadingsAndTakesThemFromTheShiftsPourin
     ASSERT_EQ(focus(), f.txtRate);
     enter();
     enter();
-    EXPECT_EQ(value(QStringLiteral("SELECT OurLiters || '|' || OurFat || '|' || SNF || '|' || OurRate || '|' || OurAmount "
-                                   "FROM MilkSales"))
-                  .toString(),
-              "40.0|4.8|8.5|33.0|1320.0");
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT OurLiters || '|' || OurFat || '|' || SNF || '|' || OurRate || '|' || OurAmount "
+                             "FROM MilkSales"))
+            .toString(),
+        "40.0|4.8|8.5|33.0|1320.0");
 }
 
 TEST_F(SaleScreenTest, ASaleLackingAPartIsRefusedWithItsMessageAndKeepsItsBoxes)

@@ -34,8 +34,7 @@ QWidget* fieldFocus()
     return QApplication::focusWidget();
 }
 
-class CompanySettingsScreenTest : public SettingsTest
-{
+class CompanySettingsScreenTest : public SettingsTest {
 protected:
     // The tab holding the control; -1 for the controls below the tabs.
     static int SSTabIndexOf(frmAutoSettings& s, QWidget* w)
@@ -98,8 +97,7 @@ TEST_F(CompanySettingsScreenTest, SavesAndReloadsEveryStoredWordExactly)
         EXPECT_EQ(shownTexts(), QStringList{kSaved});
     }
 
-    const struct
-    {
+    const struct {
         const char* column;
         QVariant expected;
     } stored[] = {
@@ -247,8 +245,7 @@ TEST_F(CompanySettingsScreenTest, TheReceiptLegendIsShownWhole)
 
 TEST_F(CompanySettingsScreenTest, ChoiceFieldsTakeTheirDigitKeysOnly)
 {
-    const struct
-    {
+    const struct {
         QComboBox* frmAutoSettings::*field;
         Qt::Key key;
         QString expected; // from an empty field
@@ -294,8 +291,8 @@ TEST_F(CompanySettingsScreenTest, EnterWalksTheFieldsInTheirOrder)
         frmAutoSettings s;
         showScreen(s);
         fillEveryField(s);
-        QList<QWidget*> expected = {s.ComboAutoLiters, s.ComboAutoFat,   s.ComboPrintStatus,     s.ComboReceipt,
-                                    s.cmdReceipt,      s.cmbPrevFat,     s.cmbCollDetails,       s.CheckRepeatCol,
+        QList<QWidget*> expected = {s.ComboAutoLiters,      s.ComboAutoFat, s.ComboPrintStatus, s.ComboReceipt,
+                                    s.cmdReceipt,           s.cmbPrevFat,   s.cmbCollDetails,   s.CheckRepeatCol,
                                     s.ComboPaymentDuration, s.CmdBill};
         if (c.snf)
             expected << s.CheckSNU;
@@ -312,8 +309,8 @@ TEST_F(CompanySettingsScreenTest, EnterWalksTheFieldsInTheirOrder)
             walked << fieldFocus();
             ASSERT_EQ(walked.last(), expected.at(i)) << c.edition << (c.snf ? " snf" : "") << " step " << i;
             const bool onSaleTab = walked.last() == s.txtCowSaleRate;
-            EXPECT_EQ(s.SSTab->currentIndex() == 2, onSaleTab || walked.last() == s.txtBuffSaleRate ||
-                                                         walked.last() == s.txtMixSaleRate)
+            EXPECT_EQ(s.SSTab->currentIndex() == 2,
+                      onSaleTab || walked.last() == s.txtBuffSaleRate || walked.last() == s.txtMixSaleRate)
                 << " step " << i;
         }
         // Passing the buttons and tick boxes ran nothing: no preview, no tick changed.
@@ -406,8 +403,7 @@ TEST_F(CompanySettingsScreenTest, CancelRestoresTheStoredValuesButNotTheAnalyser
 }
 
 // The analyser port test, against a pseudo-terminal standing in for the analyser.
-class PortTestScreenTest : public CompanySettingsScreenTest
-{
+class PortTestScreenTest : public CompanySettingsScreenTest {
 protected:
     void SetUp() override
     {
@@ -421,9 +417,8 @@ protected:
         cfmakeraw(&t);
         tcsetattr(m_fd, TCSANOW, &t);
         const QString device = QString::fromLocal8Bit(ptsname(m_fd));
-        CommPort::setDeviceNameMap([device](int port) {
-            return port == 4 ? device : QStringLiteral("/nonexistent/tty%1").arg(port);
-        });
+        CommPort::setDeviceNameMap(
+            [device](int port) { return port == 4 ? device : QStringLiteral("/nonexistent/tty%1").arg(port); });
     }
     void TearDown() override
     {

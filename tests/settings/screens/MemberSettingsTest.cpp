@@ -18,8 +18,7 @@ const QString kPerBill = QStringLiteral("p`it baIla");
 const QString kApplied = QStringLiteral("Same setting applied to all members successfully.");
 
 // Two companies in one file: company 1 has members 1, 2 and 5, company 2 has members 1 and 2.
-class MemberSettingsTest : public SettingsTest
-{
+class MemberSettingsTest : public SettingsTest {
 protected:
     void SetUp() override
     {

@@ -13,8 +13,7 @@ const QString kSaleTab = QStringLiteral("dUQa iva\u00CBI");
 const QString kFatAndSnf = QStringLiteral("f^T va esa ena ef nausaar");
 const QString kSaved = QStringLiteral("Setting Update Sucessfully....");
 
-class PreviousEditionSettingsTest : public SettingsTest
-{
+class PreviousEditionSettingsTest : public SettingsTest {
 protected:
     QVariant column(const char* name)
     {
@@ -46,10 +45,9 @@ TEST_F(PreviousEditionSettingsTest, EachEditionShowsItsFields)
         frmAutoSettings s;
         showScreen(s);
         const std::string at = std::string(c.version) + " " + c.edition;
-        for (QWidget* w : std::initializer_list<QWidget*>{s.cmbPrevFat, s.cmbCollDetails, s.CheckOverRate,
-                                                          s.cmbFixTransport, s.txtFixedKapat, s.File1, s.File2,
-                                                          s.txtFixedBillFile, s.txtFixedReceiptFile, s.Command2,
-                                                          s.Command3})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 s.cmbPrevFat, s.cmbCollDetails, s.CheckOverRate, s.cmbFixTransport, s.txtFixedKapat, s.File1, s.File2,
+                 s.txtFixedBillFile, s.txtFixedReceiptFile, s.Command2, s.Command3})
             EXPECT_EQ(w->isHidden(), c.olderFieldsOnly) << at;
         EXPECT_EQ(s.cmbFatRateType->isHidden(), !c.olderFieldsOnly) << at;
         EXPECT_EQ(s.SSTab->isTabVisible(3), c.analyserTab) << at;
@@ -74,9 +72,10 @@ TEST_F(PreviousEditionSettingsTest, TheOlderSaveWritesUpToTheScaleAndTheRateType
     db().exec(QStringLiteral("UPDATE AutoSettings SET ShowPreviousFat = NULL, ShowCollectionDetails = NULL, "
                              "FixTransport = NULL, FixedKapat = 9, CalOverRate = 'haoya', LactoScanner = 'LACTOSURE', "
                              "AutoBackup = 'elsewhere'"));
-    const QString laterColumns = QStringLiteral("SELECT quote(FixedKapat) || quote(ShowPreviousFat) || "
-                                                "quote(ShowCollectionDetails) || quote(CalOverRate) || quote(FixTransport) "
-                                                "|| quote(LactoScanner) || quote(AutoBackup) FROM AutoSettings");
+    const QString laterColumns =
+        QStringLiteral("SELECT quote(FixedKapat) || quote(ShowPreviousFat) || "
+                       "quote(ShowCollectionDetails) || quote(CalOverRate) || quote(FixTransport) "
+                       "|| quote(LactoScanner) || quote(AutoBackup) FROM AutoSettings");
     const QString before = value(laterColumns).toString();
     const QStringList portBefore = rowsOf(QStringLiteral("PortTable"));
     frmAutoSettings s;

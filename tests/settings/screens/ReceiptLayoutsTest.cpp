@@ -7,8 +7,7 @@ namespace {
 
 using test::SettingsTest;
 
-class FixedFilesTest : public SettingsTest
-{};
+class FixedFilesTest : public SettingsTest {};
 
 TEST_F(FixedFilesTest, ADoubleClickFillsTheFieldAndOnlyApplyStoresIt)
 {
@@ -32,8 +31,7 @@ TEST_F(FixedFilesTest, ADoubleClickFillsTheFieldAndOnlyApplyStoresIt)
     EXPECT_EQ(runtime().gFixedBillFile, QString());
 }
 
-class ReceiptPreviewTest : public SettingsTest
-{};
+class ReceiptPreviewTest : public SettingsTest {};
 
 TEST_F(ReceiptPreviewTest, ThePreviewShowsTheSamplePouringUnderTheOpenCompany)
 {

@@ -17,8 +17,7 @@
 namespace kovrel::test {
 
 // A new installation with company 1 open, a member register and no preview window.
-class SettingsTest : public InstallationTest
-{
+class SettingsTest : public InstallationTest {
 protected:
     void SetUp() override
     {
@@ -51,5 +50,5 @@ protected:
 // The shared screen helpers, for the tests of this folder.
 namespace drive = kovrel::test::drive;
 using kovrel::test::settle;
-using kovrel::test::showScreen;
 using kovrel::test::shownTexts;
+using kovrel::test::showScreen;

@@ -62,8 +62,9 @@ TEST_F(SmsBoxesTest, TheAnswerIsShownOnlyWhileTheScreenStands)
         peer.answerNext({200, "ok", 200});
         auto screen = std::make_unique<QWidget>();
         const auto lines = std::make_shared<QStringList>();
-        SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"},
-                       [lines](const QString& s) { *lines << s; }, boxesOf(screen.get()));
+        SendVoucherSms(
+            db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"},
+            [lines](const QString& s) { *lines << s; }, boxesOf(screen.get()));
         if (c.closed)
             screen.reset();
         ASSERT_TRUE(QTest::qWaitFor([] { return smsQueue().idle(); }, 5000));

@@ -11,8 +11,7 @@ QByteArray zipEntry(const QString& archive, const char* name);
 
 // A cell of a written .xlsx as the file holds it: its text (shared strings resolved), whether it is a
 // number cell, and its style index.
-struct Cell
-{
+struct Cell {
     QString text;
     bool number = false;
     int style = 0;

@@ -62,11 +62,12 @@ bool literalCompany(const QString& sql)
 const QSet<QString>& smallTables()
 {
     static const QSet<QString> tables = {
-        QStringLiteral("DatabaseSecurity"), QStringLiteral("CompanySelected"), QStringLiteral("CompanyMaster"),
-        QStringLiteral("AutoSettings"),     QStringLiteral("PortTable"),       QStringLiteral("MenuAccessTable"),
-        QStringLiteral("rswords"),          QStringLiteral("MRView"),          QStringLiteral("MilkReceipt"),
-        QStringLiteral("ReportDataTable"),  QStringLiteral("MembersListReport"),
-        QStringLiteral("MembersPersonalSettingTemp"),
+        QStringLiteral("DatabaseSecurity"),  QStringLiteral("CompanySelected"),
+        QStringLiteral("CompanyMaster"),     QStringLiteral("AutoSettings"),
+        QStringLiteral("PortTable"),         QStringLiteral("MenuAccessTable"),
+        QStringLiteral("rswords"),           QStringLiteral("MRView"),
+        QStringLiteral("MilkReceipt"),       QStringLiteral("ReportDataTable"),
+        QStringLiteral("MembersListReport"), QStringLiteral("MembersPersonalSettingTemp"),
     };
     return tables;
 }

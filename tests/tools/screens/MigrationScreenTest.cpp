@@ -97,7 +97,8 @@ TEST_F(MigrationScreenTest, SettingsAndPort)
     showScreen(w);
     drive::keyIn(w.Command4, Qt::Key_Return);
     EXPECT_TRUE(shownTexts().isEmpty());
-    EXPECT_EQ(value(QStringLiteral("SELECT WeighScale FROM AutoSettings WHERE CompanyId = 1")).toString(), QStringLiteral("DILIGENT"));
+    EXPECT_EQ(value(QStringLiteral("SELECT WeighScale FROM AutoSettings WHERE CompanyId = 1")).toString(),
+              QStringLiteral("DILIGENT"));
     EXPECT_EQ(column(QStringLiteral("SELECT LComPortNo, FComPortNo FROM PortTable")), QStringList{"3|4"});
 }
 

@@ -18,12 +18,14 @@ protected:
         makeTransferTables(*station);
         db().execute(QStringLiteral("INSERT INTO CityMaster (CompanyID, CityName) VALUES (1, 'vaaDI'), (1, 'gaava')"));
         for (int no : {1, 2})
-            db().execute(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) VALUES (1, ?, "
-                                        "'naava', 'gaava')"),
-                         {no});
-        station->exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, MemberNo, "
-                                     "MemberName, Animal, Liters, Fat, Rate, Amount, City) VALUES (1, '2026-06-10', "
-                                     "'saMQyaakaL', 2, 'naava', 'gaaya', 4, 4.2, 30, 120, 'gaava')"));
+            db().execute(
+                QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) VALUES (1, ?, "
+                               "'naava', 'gaava')"),
+                {no});
+        station->exec(
+            QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, MemberNo, "
+                           "MemberName, Animal, Liters, Fat, Rate, Amount, City) VALUES (1, '2026-06-10', "
+                           "'saMQyaakaL', 2, 'naava', 'gaaya', 4, 4.2, 30, 120, 'gaava')"));
     }
     int pourings() { return value(QStringLiteral("SELECT COUNT(*) FROM MilkCollections")).toInt(); }
 
@@ -77,7 +79,8 @@ TEST_F(SystemToolsScreenTest, CollectionImportByKeys)
 // Member and rate exports, the two repairs and their Done labels.
 TEST_F(SystemToolsScreenTest, ExportsAndRepairs)
 {
-    db().execute(QStringLiteral("INSERT INTO FatSnfRateEnglishBuff VALUES ('2026-04-01', '2027-03-31', 'gaava', 6, 9, 41)"));
+    db().execute(
+        QStringLiteral("INSERT INTO FatSnfRateEnglishBuff VALUES ('2026-04-01', '2027-03-31', 'gaava', 6, 9, 41)"));
     frmSystemTools w;
     showScreen(w);
     drive::keyIn(w.cmdExportMembers, Qt::Key_Return);
@@ -86,14 +89,17 @@ TEST_F(SystemToolsScreenTest, ExportsAndRepairs)
 
     clearMessages();
     drive::keyIn(w.Command1, Qt::Key_Return);
-    EXPECT_EQ(shownTexts(), (QStringList{"No Cow Rate chart found to export!", "Buff Rate Chart exported successfully!"}));
+    EXPECT_EQ(shownTexts(),
+              (QStringList{"No Cow Rate chart found to export!", "Buff Rate Chart exported successfully!"}));
     EXPECT_EQ(w.lblRateExporting->text(), QStringLiteral("1"));
 
-    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, MemberNo, City) "
-                                "VALUES (1, '2026-06-10', 'sakaL', 1, 'jaunaa')"));
+    db().execute(
+        QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, MemberNo, City) "
+                       "VALUES (1, '2026-06-10', 'sakaL', 1, 'jaunaa')"));
     drive::keyIn(w.vkCommand1, Qt::Key_Return);
     EXPECT_TRUE(w.lblDone1->isVisible());
-    EXPECT_EQ(value(QStringLiteral("SELECT City FROM MilkCollections WHERE MemberNo = 1")).toString(), QStringLiteral("gaava"));
+    EXPECT_EQ(value(QStringLiteral("SELECT City FROM MilkCollections WHERE MemberNo = 1")).toString(),
+              QStringLiteral("gaava"));
 
     drive::typeInto(w.txtAdd, QStringLiteral("abc"));
     drive::keyIn(w.vkCommand2, Qt::Key_Return);

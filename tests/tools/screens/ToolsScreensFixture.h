@@ -55,5 +55,5 @@ protected:
 
 namespace drive = kovrel::test::drive;
 using kovrel::test::settle;
-using kovrel::test::showScreen;
 using kovrel::test::shownTexts;
+using kovrel::test::showScreen;
