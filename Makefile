@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 
 DEBS = cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-serialport-dev \
        libssl-dev libkainjow-mustache-dev libxlsxwriter-dev libzip-dev libfreexl-dev python3 python3-fonttools \
-       fonts-lohit-deva-marathi libgtest-dev libgmock-dev libbenchmark-dev socat python3-pyftpdlib poppler-utils
+       fonts-lohit-deva-marathi libgtest-dev libgmock-dev libbenchmark-dev socat python3-pyftpdlib poppler-utils clang-format
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
