@@ -16,7 +16,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace kovrel {

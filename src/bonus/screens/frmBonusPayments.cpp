@@ -13,7 +13,6 @@
 #include "settings/CompanySettings.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace kovrel {

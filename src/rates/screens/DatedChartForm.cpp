@@ -15,7 +15,6 @@
 #include "settings/PerFatRates.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
