@@ -93,9 +93,6 @@ FTP::FTP(QWidget* parent) : Form(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    watch(txtTime);
-    watch(cmbDevice);
-    watch(cmbcity);
     on(Command1, &QPushButton::clicked, &FTP::Command1_Click);
     on(cmbDevice, &QComboBox::activated, &FTP::cmbDevice_Click);
     on(Command6, &QPushButton::clicked, &FTP::Command6_Click);

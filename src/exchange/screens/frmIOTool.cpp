@@ -129,9 +129,6 @@ frmIOTool::frmIOTool(QWidget* parent) : Form(parent)
     txtIPAddress->setText(gmynetdrivepath);
     makeMissingExchangeFiles(exchangeFolder());
 
-    watch(Combo1);
-    watch(cmbcity);
-    watch(txtTime);
     on(chkUseWiFi, &QCheckBox::clicked, &frmIOTool::chkUseWiFi_Click);
     on(Command1, &QPushButton::clicked, &frmIOTool::Command1_Click);
     on(Command2, &QPushButton::clicked, &frmIOTool::Command2_Click);

@@ -262,13 +262,10 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
                                    chkInstallment1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : order) {
+    for (QWidget* w : order)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w))
             setFocusColours(w, qobject_cast<QPushButton*>(w) ? palette().color(QPalette::Button) : vbColour(kNormal),
                             vbColour(kFocused));
-        watch(w);
-    }
-    watch(ComboMemberName->lineEdit());
 
     on(cmdCalculate, &QPushButton::clicked, &frmNewMilkPayment::cmdCalculate_Click);
     on(CmdNew, &QPushButton::clicked, &frmNewMilkPayment::CmdNew_Click);
