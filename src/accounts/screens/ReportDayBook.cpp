@@ -13,9 +13,6 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-
 namespace kovrel {
 
 using namespace accountreports;
@@ -130,10 +127,8 @@ ReportDayBook::ReportDayBook(QWidget* parent) : Form(parent)
         setFocusColours(w, window, focus);
     for (QPushButton* b : {CmdReport, CmdExit})
         setFocusColours(b, palette().color(QPalette::Button), focus);
-    for (QWidget* w : {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate),
-                       static_cast<QWidget*>(TxtOpStockDudh), static_cast<QWidget*>(TxtClStockDudh),
-                       static_cast<QWidget*>(TxtOpStockKhadya), static_cast<QWidget*>(TxtClStockKhadya)})
-        w->installEventFilter(this);
+    // Leaving for the exit button checks nothing.
+    setLeaveExempt({CmdExit});
     on(CmdReport, &QPushButton::clicked, &ReportDayBook::CmdReport_Click);
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
 
@@ -160,25 +155,19 @@ void ReportDayBook::FillBankAccountList()
     ComboAccountName->setEditText(QString());
 }
 
-bool ReportDayBook::eventFilter(QObject* watched, QEvent* event)
+void ReportDayBook::focusMoved(QWidget* w, FocusMove move)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Focus lost to a list or a message box is no leave; leaving for the exit button checks nothing.
-        const bool toExit = event->type() == QEvent::FocusOut && QApplication::focusWidget() == CmdExit;
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !toExit) {
-            const bool in = event->type() == QEvent::FocusIn;
-            if (watched == MBFromDate)
-                guarded([&] { in ? MBFromDate_GotFocus() : MBFromDate_LostFocus(); });
-            else if (watched == MBToDate)
-                guarded([&] { in ? MBToDate_GotFocus() : MBToDate_LostFocus(); });
-            else if (auto* box = qobject_cast<QLineEdit*>(watched); box && !in)
-                guarded([&] { stock_LostFocus(box); });
-            else if (box && in)
-                later(0, box, [box] { box->selectAll(); });
-        }
-    }
-    return Form::eventFilter(watched, event);
+    if (move == FocusMove::Activated)
+        return;
+    const bool in = move == FocusMove::Entered;
+    if (w == MBFromDate)
+        in ? MBFromDate_GotFocus() : MBFromDate_LostFocus();
+    else if (w == MBToDate)
+        in ? MBToDate_GotFocus() : MBToDate_LostFocus();
+    else if (auto* box = qobject_cast<QLineEdit*>(w); box && !in)
+        stock_LostFocus(box);
+    else if (box && in)
+        later(0, box, [box] { box->selectAll(); });
 }
 
 void ReportDayBook::MBFromDate_GotFocus()

@@ -49,7 +49,7 @@ public:
     void FillBankAccountList();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     void MBFromDate_GotFocus();

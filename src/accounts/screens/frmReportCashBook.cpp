@@ -10,8 +10,6 @@
 #include "platform/ui/MessageService.h"
 #include "sales/MilkSaleStore.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace kovrel {
@@ -73,9 +71,8 @@ frmReportCashBook::frmReportCashBook(QWidget* parent) : Form(parent)
          {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
           static_cast<QWidget*>(ComboAccountName), static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdExit)})
         setFocusColours(w, left, focus);
-    for (QWidget* w : {static_cast<QWidget*>(MaskFromDate), static_cast<QWidget*>(MaskToDate),
-                       static_cast<QWidget*>(ComboAccountName)})
-        w->installEventFilter(this);
+    // On the way out through the exit button no box is checked.
+    setLeaveExempt({cmdExit});
     on(cmdPrint, &QPushButton::clicked, &frmReportCashBook::cmdPrint_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
 
@@ -110,30 +107,24 @@ void frmReportCashBook::takeHandOver(const HandOver& h)
     lblFormTitle->setText(h.title.value_or(QString()));
 }
 
-bool frmReportCashBook::eventFilter(QObject* watched, QEvent* event)
+void frmReportCashBook::focusMoved(QWidget* w, FocusMove move)
 {
-    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-        return Form::eventFilter(watched, event);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return Form::eventFilter(watched, event);
-    const bool in = event->type() == QEvent::FocusIn;
-    if (in && !focusEntered(qobject_cast<QWidget*>(watched)))
-        return Form::eventFilter(watched, event);
-    // On the way out through the exit button no box is checked.
-    if (!in && QApplication::focusWidget() == cmdExit)
-        return Form::eventFilter(watched, event);
-    if (watched == MaskFromDate) {
+    if (move == FocusMove::Activated)
+        return;
+    const bool in = move == FocusMove::Entered;
+    if (in && !focusEntered(w))
+        return;
+    if (w == MaskFromDate) {
         if (in)
             later(0, MaskFromDate, [this] { MaskFromDate->selectAll(); });
         else
             focusLeft([this] { MaskFromDate_LostFocus(); });
-    } else if (watched == MaskToDate) {
+    } else if (w == MaskToDate) {
         if (in)
             MaskToDate_GotFocus();
         else
             focusLeft([this] { MaskToDate_LostFocus(); });
-    } else if (watched == ComboAccountName) {
+    } else if (w == ComboAccountName) {
         if (in)
             later(0, ComboAccountName, [this] {
                 if (ComboAccountName->hasFocus())
@@ -142,7 +133,6 @@ bool frmReportCashBook::eventFilter(QObject* watched, QEvent* event)
         else
             focusLeft([this] { ComboAccountName_LostFocus(); });
     }
-    return Form::eventFilter(watched, event);
 }
 
 void frmReportCashBook::MaskFromDate_LostFocus()

@@ -39,7 +39,7 @@ public:
     void cmdPrint_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     void MaskFromDate_LostFocus();

@@ -6,7 +6,6 @@
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,8 +55,6 @@ frmPassWord::frmPassWord(QWidget* parent) : Form(parent)
     setFocusColours(txtUserName, vbColour(kWhite), vbColour(kFocusColour));
     setFocusColours(txtPassWord, vbColour(kWhite), vbColour(kFocusColour));
     setFocusColours(cmdExit, vbColour(kFaceColour), vbColour(kFocusColour));
-    watch(txtUserName);
-    watch(txtPassWord);
     on(cmdExit, &QPushButton::clicked, &frmPassWord::cmdExit_Click);
 }
 
@@ -71,19 +68,14 @@ void frmPassWord::showEvent(QShowEvent* e)
     txtUserName->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmPassWord::eventFilter(QObject* watched, QEvent* event)
+void frmPassWord::focusMoved(QWidget* w, FocusMove move)
 {
-    if (event->type() == QEvent::FocusOut && (watched == txtUserName || watched == txtPassWord)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Focus lost to another window or a popup is not leaving the box.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            // Where the focus went is known only once it has moved; a click on Exit runs the check
-            // first, as leaving the box comes before the click.
-            (watched == txtUserName ? m_userPending : m_passwordPending) = true;
-            later(0, [this] { runPendingChecks(); });
-        }
-    }
-    return Form::eventFilter(watched, event);
+    if (move != FocusMove::Left || (w != txtUserName && w != txtPassWord))
+        return;
+    // Where the focus went is known only once it has moved; a click on Exit runs the check
+    // first, as leaving the box comes before the click.
+    (w == txtUserName ? m_userPending : m_passwordPending) = true;
+    later(0, [this] { runPendingChecks(); });
 }
 
 void frmPassWord::runPendingChecks()

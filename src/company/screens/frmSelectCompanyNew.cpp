@@ -13,7 +13,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,7 +104,6 @@ frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
     setFocusColours(ListCompanyNames, face, focus);
     setFocusColours(ItemView, vbColour(16777215), focus);
     setFocusColours(txtAccountingYear1, face, focus);
-    watch(txtAccountingYear1);
 
     on(ItemView, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item) { pickRow(item); });
     on(ItemView, &QTreeWidget::itemDoubleClicked, &frmSelectCompanyNew::ItemView_DblClick);
@@ -232,19 +230,16 @@ void frmSelectCompanyNew::vkCmdNewYear_Click()
     txtAccountingYear1->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmSelectCompanyNew::eventFilter(QObject* watched, QEvent* event)
+void frmSelectCompanyNew::focusMoved(QWidget* w, FocusMove move)
 {
-    if (watched == txtAccountingYear1 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            later(0, [this] {
-                // Only a move to another control of this screen leaves the box.
-                QWidget* now = QApplication::focusWidget();
-                if (isVisible() && !m_busy && now && now != txtAccountingYear1 && now->window() == this)
-                    OpenCompanyYear();
-            });
-    }
-    return Form::eventFilter(watched, event);
+    if (w != txtAccountingYear1 || move != FocusMove::Left)
+        return;
+    later(0, [this] {
+        // Only a move to another control of this screen leaves the box.
+        QWidget* now = QApplication::focusWidget();
+        if (isVisible() && !m_busy && now && now != txtAccountingYear1 && now->window() == this)
+            OpenCompanyYear();
+    });
 }
 
 void frmSelectCompanyNew::OpenCompanyYear()

@@ -53,7 +53,7 @@ public:
     void done(int r) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     bool login(const CompanyRow& company);

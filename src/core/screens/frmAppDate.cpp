@@ -5,11 +5,10 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
 #include "platform/ui/Colours.h"
-#include "platform/ui/FocusCheck.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MaskedEdit.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -79,8 +78,13 @@ frmAppDate::frmAppDate(QWidget* parent) : Form(parent)
     setTabOrder(MaskAppDate, cmdExit);
 
     on(cmdExit, &QPushButton::clicked, &frmAppDate::cmdExit_Click);
-    FocusCheck::attach(MaskAppDate, [this] { return MaskAppDate_LostFocus(); });
-    watch(MaskAppDate);
+    // A wrong date gives its notice and sends the focus back.
+    watchLeave(MaskAppDate, [this] {
+        if (const QString notice = MaskAppDate_LostFocus(); !notice.isEmpty()) {
+            MessageService::inform(notice, this);
+            focusBack(MaskAppDate);
+        }
+    });
 
     // Load. The proposed date counts even when the screen is closed without leaving the box.
     RunTimeState& rt = runtime();
@@ -92,11 +96,11 @@ frmAppDate::frmAppDate(QWidget* parent) : Form(parent)
     MaskAppDate->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmAppDate::eventFilter(QObject* watched, QEvent* event)
+void frmAppDate::focusMoved(QWidget* w, FocusMove move)
 {
-    if (watched == MaskAppDate && event->type() == QEvent::FocusIn && isValidDateText(MaskAppDate->legacyText()))
+    if (w == MaskAppDate && (move == FocusMove::Entered || move == FocusMove::Activated) &&
+        isValidDateText(MaskAppDate->legacyText()))
         SelectAllText(MaskAppDate);
-    return Form::eventFilter(watched, event);
 }
 
 QString frmAppDate::MaskAppDate_LostFocus()

@@ -34,7 +34,7 @@ public:
     void cmdExit_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     // The check made when the date box is left: an empty text when the date is right.

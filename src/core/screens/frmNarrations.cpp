@@ -25,7 +25,10 @@ frmNarrations::frmNarrations(QWidget* parent) : Form(parent)
     layout->addWidget(txtNarration);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
     setMinimumWidth(twips(7000));
-    watch(txtNarration);
+    onFocusMove(txtNarration, {}, [this] {
+        if (!m_closing && isVisible())
+            txtNarration_LostFocus();
+    });
     on(cmdExit, &QPushButton::clicked, &frmNarrations::cmdExit_Click);
 }
 
@@ -36,13 +39,6 @@ bool frmNarrations::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     return false;
-}
-
-bool frmNarrations::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtNarration && event->type() == QEvent::FocusOut && !m_closing && isVisible())
-        txtNarration_LostFocus();
-    return Form::eventFilter(watched, event);
 }
 
 void frmNarrations::reject()

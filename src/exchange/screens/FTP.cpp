@@ -93,9 +93,6 @@ FTP::FTP(QWidget* parent) : Form(parent)
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    watch(txtTime);
-    watch(cmbDevice);
-    watch(cmbcity);
     on(Command1, &QPushButton::clicked, &FTP::Command1_Click);
     on(cmbDevice, &QComboBox::activated, &FTP::cmbDevice_Click);
     on(Command6, &QPushButton::clicked, &FTP::Command6_Click);
@@ -165,18 +162,22 @@ bool FTP::eventFilter(QObject* watched, QEvent* event)
             return Form::eventFilter(watched, event);
         return true; // the shift box holds one of the two words only
     }
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == txtTime)
-            focusLeft([this] {
-                if (!dates::parseDateText(maskDate->legacyText()).isValid() && maskDate->isEnabled())
-                    focusTo(maskDate);
-            });
-        else if (watched == cmbDevice)
-            focusLeft([this] { cmbDevice_LostFocus(); });
-        else if (watched == cmbcity)
-            focusLeft([this] { cmbcity_LostFocus(); });
-    }
     return Form::eventFilter(watched, event);
+}
+
+void FTP::focusMoved(QWidget* w, FocusMove move)
+{
+    if (move != FocusMove::Left)
+        return;
+    if (w == txtTime)
+        focusLeft([this] {
+            if (!dates::parseDateText(maskDate->legacyText()).isValid() && maskDate->isEnabled())
+                focusTo(maskDate);
+        });
+    else if (w == cmbDevice)
+        focusLeft([this] { cmbDevice_LostFocus(); });
+    else if (w == cmbcity)
+        focusLeft([this] { cmbcity_LostFocus(); });
 }
 
 void FTP::Command1_Click()

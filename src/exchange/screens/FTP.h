@@ -58,6 +58,7 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     using Then = std::function<void(bool ok, const QString& message)>;

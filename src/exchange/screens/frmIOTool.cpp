@@ -129,9 +129,6 @@ frmIOTool::frmIOTool(QWidget* parent) : Form(parent)
     txtIPAddress->setText(gmynetdrivepath);
     makeMissingExchangeFiles(exchangeFolder());
 
-    watch(Combo1);
-    watch(cmbcity);
-    watch(txtTime);
     on(chkUseWiFi, &QCheckBox::clicked, &frmIOTool::chkUseWiFi_Click);
     on(Command1, &QPushButton::clicked, &frmIOTool::Command1_Click);
     on(Command2, &QPushButton::clicked, &frmIOTool::Command2_Click);
@@ -161,18 +158,22 @@ bool frmIOTool::eventFilter(QObject* watched, QEvent* event)
             return Form::eventFilter(watched, event);
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Combo1)
-            focusLeft([this] { Combo1_LostFocus(); });
-        else if (watched == cmbcity)
-            focusLeft([this] { cmbcity_LostFocus(); });
-        else if (watched == txtTime)
-            focusLeft([this] {
-                if (!dates::parseDateText(maskDate->legacyText()).isValid() && maskDate->isEnabled())
-                    focusTo(maskDate);
-            });
-    }
     return Form::eventFilter(watched, event);
+}
+
+void frmIOTool::focusMoved(QWidget* w, FocusMove move)
+{
+    if (move != FocusMove::Left)
+        return;
+    if (w == Combo1)
+        focusLeft([this] { Combo1_LostFocus(); });
+    else if (w == cmbcity)
+        focusLeft([this] { cmbcity_LostFocus(); });
+    else if (w == txtTime)
+        focusLeft([this] {
+            if (!dates::parseDateText(maskDate->legacyText()).isValid() && maskDate->isEnabled())
+                focusTo(maskDate);
+        });
 }
 
 void frmIOTool::FillCityCombo()

@@ -56,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     exchange::AppFormat format() const;

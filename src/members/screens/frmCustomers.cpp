@@ -13,7 +13,6 @@
 #include "platform/ui/TextLengths.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QTimer>
@@ -502,27 +501,21 @@ bool frmCustomers::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-bool frmCustomers::eventFilter(QObject* watched, QEvent* event)
+void frmCustomers::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && !m_closing && w && w->window() == this &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (event->type() == QEvent::FocusIn) {
-                fieldEntered(w);
-            } else if (!m_redirecting) {
-                QWidget* now = QApplication::focusWidget();
-                // Going to cancel on purpose (a click) skips the checks. Enter passing on to it along
-                // the tab order, as from the last box of a mode, still runs them, but for the number.
-                const bool toCancel = now == cmdCancel || now == cmdExit;
-                const bool passing = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-                if (now && now != w && now->window() == this && (!toCancel || (passing && w != txtCustomerNo)))
-                    fieldLeft(w);
-            }
-        }
+    if (!m_ready || m_closing)
+        return;
+    if (move == FocusMove::Entered) {
+        fieldEntered(w);
+    } else if (move == FocusMove::Left && !m_redirecting) {
+        QWidget* now = QApplication::focusWidget();
+        // Going to cancel on purpose (a click) skips the checks. Enter passing on to it along
+        // the tab order, as from the last box of a mode, still runs them, but for the number.
+        const bool toCancel = now == cmdCancel || now == cmdExit;
+        const bool passing = focusReason() == Qt::TabFocusReason || focusReason() == Qt::BacktabFocusReason;
+        if (now && now != w && (!toCancel || (passing && w != txtCustomerNo)))
+            fieldLeft(w);
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

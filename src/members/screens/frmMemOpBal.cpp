@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 
 namespace kovrel {
@@ -156,54 +155,50 @@ void frmMemOpBal::cmdExit_Click()
     TxtCRCode->setFocus();
 }
 
-bool frmMemOpBal::eventFilter(QObject* watched, QEvent* event)
+void frmMemOpBal::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* now = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
-            now->window() == this) {
-            Database& db = runtime().gConnection;
-            if (w == TxtCRCode) {
-                if (!numbers::isNumeric(TxtCRCode->text()))
-                    TxtCRCode->setText(QStringLiteral("0"));
-                const qint64 no = numbers::wholeNumber(TxtCRCode->text());
-                if (const auto m = members::findByNumber(db, no)) {
-                    CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
-                    memberFound(*m);
-                } else if (no > 0) {
-                    MessageService::inform(
-                        MessageText()
-                            .plain(TxtCRCode->text())
-                            .legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
-                        this);
-                    TxtCRCode->setFocus(Qt::OtherFocusReason);
-                    TxtCRCode->setText(QStringLiteral("0"));
-                }
-            } else if (w == CmbCRName) {
-                // The member shown keeps the amounts typed for him.
-                if (!m_shownName.isEmpty() && CmbCRName->currentText().trimmed() == m_shownName.trimmed())
-                    return Form::eventFilter(watched, event);
-                if (const auto m = members::findByName(db, CmbCRName->currentText())) {
-                    TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
-                    memberFound(*m);
-                } else {
-                    CmbCRName->setEditText(QString());
-                    TxtCRCode->setText(QStringLiteral("0"));
-                }
-            } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e != TxtCRCode && !numbers::isNumeric(e->text())) {
-                e->setText(QStringLiteral("0"));
-            }
-        }
-    }
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn) {
+    if (!m_ready)
+        return;
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
         if (w == CmbCRName || CmbCRName->isAncestorOf(w))
             dropOpenAndSelect(CmbCRName);
         else if (qobject_cast<QLineEdit*>(w))
             SelectAllText(w);
+        return;
     }
-    return Form::eventFilter(watched, event);
+    QWidget* now = QApplication::focusWidget();
+    if (move != FocusMove::Left || !now || now == w)
+        return;
+    Database& db = runtime().gConnection;
+    if (w == TxtCRCode) {
+        if (!numbers::isNumeric(TxtCRCode->text()))
+            TxtCRCode->setText(QStringLiteral("0"));
+        const qint64 no = numbers::wholeNumber(TxtCRCode->text());
+        if (const auto m = members::findByNumber(db, no)) {
+            CmbCRName->setEditText(m->value(QStringLiteral("MemberName")).toString());
+            memberFound(*m);
+        } else if (no > 0) {
+            MessageService::inform(MessageText()
+                                       .plain(TxtCRCode->text())
+                                       .legacy(QStringLiteral(" yaa naMbarcaI maahItI naahI.dusara naMbar Taka")),
+                                   this);
+            TxtCRCode->setFocus(Qt::OtherFocusReason);
+            TxtCRCode->setText(QStringLiteral("0"));
+        }
+    } else if (w == CmbCRName) {
+        // The member shown keeps the amounts typed for him.
+        if (!m_shownName.isEmpty() && CmbCRName->currentText().trimmed() == m_shownName.trimmed())
+            return;
+        if (const auto m = members::findByName(db, CmbCRName->currentText())) {
+            TxtCRCode->setText(m->value(QStringLiteral("MemberNo")).toString());
+            memberFound(*m);
+        } else {
+            CmbCRName->setEditText(QString());
+            TxtCRCode->setText(QStringLiteral("0"));
+        }
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e != TxtCRCode && !numbers::isNumeric(e->text())) {
+        e->setText(QStringLiteral("0"));
+    }
 }
 
 bool frmMemOpBal::Form_KeyDown(QKeyEvent* e)

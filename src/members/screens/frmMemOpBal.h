@@ -41,7 +41,7 @@ public:
     void cmdExit_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
     bool Form_KeyDown(QKeyEvent* e) override;
 
 private:

@@ -217,25 +217,22 @@ bool frmMemberBalance::Form_KeyDown(QKeyEvent* e)
 
 void frmMemberBalance::focusMoved(QWidget* w, FocusMove move)
 {
+    if (!m_ready)
+        return;
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e == TxtCRCode)
+            SelectAllText(e);
+        else if (w == CmbCRName || CmbCRName->isAncestorOf(w))
+            dropOpenAndSelect(CmbCRName);
+        return;
+    }
     QWidget* now = QApplication::focusWidget();
-    if (!m_ready || move != FocusMove::Left || !now || now == w)
+    if (move != FocusMove::Left || !now || now == w)
         return;
     if (w == TxtCRCode)
         TxtCRCode_LostFocus();
     else if (w == CmbCRName)
         CmbCRName_LostFocus();
-}
-
-bool frmMemberBalance::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this && event->type() == QEvent::FocusIn) {
-        if (auto* e = qobject_cast<QLineEdit*>(w); e == TxtCRCode)
-            SelectAllText(e);
-        else if (w == CmbCRName || CmbCRName->isAncestorOf(w))
-            dropOpenAndSelect(CmbCRName);
-    }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

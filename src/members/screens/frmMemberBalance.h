@@ -37,7 +37,6 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void focusMoved(QWidget* w, FocusMove move) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showBalances();

@@ -14,7 +14,6 @@
 #include "platform/ui/TextLengths.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QTimer>
@@ -276,6 +275,8 @@ frmMembers::frmMembers(QWidget* parent) : Form(parent)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdAdd, cmdDel, cmdMod, CmdCancel, cmdExit})
         buttons->addWidget(b);
+    // Leaving a field for Cancel or Exit checks nothing.
+    setLeaveExempt({CmdCancel, cmdExit});
     auto* main = new QVBoxLayout(this);
     main->addWidget(lblCompanyTitle);
     main->addWidget(lblFormTitle);
@@ -1146,26 +1147,19 @@ bool frmMembers::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-bool frmMembers::eventFilter(QObject* watched, QEvent* event)
+void frmMembers::focusMoved(QWidget* w, FocusMove move)
 {
-    // An editable list hands its focus to the list itself, so every field sees its own focus events.
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && !m_closing && w && w->window() == this &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (event->type() == QEvent::FocusIn) {
-                fieldEntered(w);
-            } else if (!m_redirecting) {
-                // The check runs once the focus is known to go to another control of this screen;
-                // leaving for Cancel or Exit runs none.
-                QWidget* now = QApplication::focusWidget();
-                if (now && now != w && now->window() == this && now != CmdCancel && now != cmdExit)
-                    fieldLeft(w);
-            }
-        }
+    // An editable list hands its focus to the list itself, so every field sees its own focus changes.
+    if (!m_ready || m_closing)
+        return;
+    if (move == FocusMove::Entered) {
+        fieldEntered(w);
+    } else if (move == FocusMove::Left && !m_redirecting) {
+        // The check runs once the focus is known to go to another control of this screen.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != w)
+            fieldLeft(w);
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

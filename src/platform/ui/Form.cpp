@@ -522,8 +522,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    if (const FocusMove move = focusMove(w, event); move != FocusMove::None)
+    if (const FocusMove move = focusMove(w, event); move != FocusMove::None) {
+        const Qt::FocusReason outer = m_focusReason;
+        m_focusReason = static_cast<QFocusEvent*>(event)->reason();
         focusChanged(w, move);
+        m_focusReason = outer;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -122,6 +122,9 @@ protected:
         Q_UNUSED(control);
         Q_UNUSED(move);
     }
+    // How the focus change being told of came about (a Tab or Enter passing on, a click, a redirect), for a
+    // screen whose leave work tells a move along the tab order from a click.
+    Qt::FocusReason focusReason() const { return m_focusReason; }
 
     // Checks run once the focus has left a field and landed: the handler sees where it went. Leaving for an
     // exempt control (Cancel, Exit) or into the field's own list runs none; a button's click runs the
@@ -215,6 +218,7 @@ private:
     QString m_caption;
     QPointer<QWidget> m_redirect;
     Arrival m_arrival = Arrival::Entered;
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     bool m_inLeave = false;
     // The focus work of controls, by control.
     struct FocusWork {

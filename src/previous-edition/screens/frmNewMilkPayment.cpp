@@ -14,7 +14,6 @@
 #include "reports/AbsentMembers.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace kovrel {
@@ -263,13 +262,10 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
                                    chkInstallment1};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : order) {
+    for (QWidget* w : order)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w))
             setFocusColours(w, qobject_cast<QPushButton*>(w) ? palette().color(QPalette::Button) : vbColour(kNormal),
                             vbColour(kFocused));
-        watch(w);
-    }
-    watch(ComboMemberName->lineEdit());
 
     on(cmdCalculate, &QPushButton::clicked, &frmNewMilkPayment::cmdCalculate_Click);
     on(CmdNew, &QPushButton::clicked, &frmNewMilkPayment::CmdNew_Click);
@@ -520,18 +516,24 @@ bool frmNewMilkPayment::eventFilter(QObject* watched, QEvent* event)
         if (printable && (w == txtFromAc || w == txtToAc) && !text[0].isDigit() && text[0] != u'.')
             return true;
     }
-    if (event->type() == QEvent::FocusIn && watched == w) {
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && focusEntered(w) &&
-            (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && w != txtExtraRsPerLtr)
+    return Form::eventFilter(watched, event);
+}
+
+void frmNewMilkPayment::focusMoved(QWidget* control, FocusMove move)
+{
+    if (!m_ready)
+        return;
+    // The member box's own line edit stands for the box.
+    QWidget* w = control == ComboMemberName->lineEdit() ? ComboMemberName : control;
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
+        if (control == w && focusEntered(w) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) &&
+            w != txtExtraRsPerLtr)
             later(0, w, [w] { SelectAllText(w); });
-    } else if (event->type() == QEvent::FocusOut && (watched == w || watched->parent() == w)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    } else if (move == FocusMove::Left) {
         QWidget* now = QApplication::focusWidget();
-        const bool inside = now && (now == w || w->isAncestorOf(now));
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !inside)
+        if (!(now && (now == w || w->isAncestorOf(now))))
             focusLeft([&] { leave(w); });
     }
-    return Form::eventFilter(watched, event);
 }
 
 void frmNewMilkPayment::leave(QWidget* w)

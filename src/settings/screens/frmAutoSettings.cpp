@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -773,46 +772,43 @@ bool frmAutoSettings::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-bool frmAutoSettings::eventFilter(QObject* watched, QEvent* event)
+void frmAutoSettings::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this) {
-        if (event->type() == QEvent::FocusIn) {
-            QWidget* field = fieldOf(w);
-            if (field == SSTab->tabBar()) {
-                if (SSTab->currentIndex() == 0)
-                    QTimer::singleShot(0, ComboAutoLiters, [this] { ComboAutoLiters->setFocus(); });
-                else if (SSTab->currentIndex() == 1)
-                    QTimer::singleShot(0, ComboPaymentDuration, [this] { ComboPaymentDuration->setFocus(); });
-            } else if (const auto hint = m_hints.find(field); hint != m_hints.end()) {
-                lblMessage->setText(*hint);
-            } else if (auto* edit = qobject_cast<QLineEdit*>(field); edit && m_numberFields.contains(edit)) {
-                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-            }
-        } else if (event->type() == QEvent::FocusOut && w == fieldOf(w)) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (m_hints.contains(w) && w != ComboReceipt)
-                lblMessage->clear();
-            if (w == CmdCancel && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                QTimer::singleShot(0, this, [this] {
-                    if (QApplication::focusWidget() != CmdExit && QApplication::focusWidget() &&
-                        QApplication::focusWidget()->window() == this)
-                        CmdExit->setFocus();
-                });
-            if (m_rules.contains(w) && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                QPointer<QWidget> field(w);
-                later(0, [this, field] {
-                    QWidget* now = QApplication::focusWidget();
-                    if (!field || fieldOf(now) == field || now == CmdExit || now == CmdCancel)
-                        return;
-                    if (now && now->window() != this)
-                        return;
-                    leaveField(field, false);
-                });
-            }
+    if (!m_ready)
+        return;
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
+        QWidget* field = fieldOf(w);
+        if (field == SSTab->tabBar()) {
+            if (SSTab->currentIndex() == 0)
+                QTimer::singleShot(0, ComboAutoLiters, [this] { ComboAutoLiters->setFocus(); });
+            else if (SSTab->currentIndex() == 1)
+                QTimer::singleShot(0, ComboPaymentDuration, [this] { ComboPaymentDuration->setFocus(); });
+        } else if (const auto hint = m_hints.find(field); hint != m_hints.end()) {
+            lblMessage->setText(*hint);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(field); edit && m_numberFields.contains(edit)) {
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        }
+    } else if (move == FocusMove::Left && w == fieldOf(w)) {
+        if (m_hints.contains(w) && w != ComboReceipt)
+            lblMessage->clear();
+        if (w == CmdCancel)
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::focusWidget() != CmdExit && QApplication::focusWidget() &&
+                    QApplication::focusWidget()->window() == this)
+                    CmdExit->setFocus();
+            });
+        if (m_rules.contains(w)) {
+            QPointer<QWidget> field(w);
+            later(0, [this, field] {
+                QWidget* now = QApplication::focusWidget();
+                if (!field || fieldOf(now) == field || now == CmdExit || now == CmdCancel)
+                    return;
+                if (now && now->window() != this)
+                    return;
+                leaveField(field, false);
+            });
         }
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

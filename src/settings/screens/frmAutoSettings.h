@@ -94,7 +94,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     struct Rule {

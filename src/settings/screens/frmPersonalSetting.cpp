@@ -8,7 +8,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -389,26 +388,21 @@ bool frmPersonalSetting::Form_KeyDown(QKeyEvent* e)
     return !accepted;
 }
 
-bool frmPersonalSetting::eventFilter(QObject* watched, QEvent* event)
+void frmPersonalSetting::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this) {
-        QWidget* field = w;
-        if (w == cmbCowThevPrakar->lineEdit())
-            field = cmbCowThevPrakar;
-        else if (w == cmbBuffThevPrakar->lineEdit())
-            field = cmbBuffThevPrakar;
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* e = qobject_cast<QLineEdit*>(w); e && e->parentWidget() == Frame1)
-                QTimer::singleShot(0, e, [e] { e->selectAll(); });
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                (w->parentWidget() == Frame1 || field != w))
-                fieldLeft(field);
-        }
+    if (!m_ready)
+        return;
+    QWidget* field = w;
+    if (w == cmbCowThevPrakar->lineEdit())
+        field = cmbCowThevPrakar;
+    else if (w == cmbBuffThevPrakar->lineEdit())
+        field = cmbBuffThevPrakar;
+    if (move == FocusMove::Entered || move == FocusMove::Activated) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->parentWidget() == Frame1)
+            QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    } else if (move == FocusMove::Left && (w->parentWidget() == Frame1 || field != w)) {
+        fieldLeft(field);
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

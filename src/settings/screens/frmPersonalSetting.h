@@ -51,7 +51,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* w, FocusMove move) override;
 
 private:
     MemberSettingFields fields() const;

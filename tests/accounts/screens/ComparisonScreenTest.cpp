@@ -7,6 +7,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemView>
 #include <QTextDocument>
 
 namespace kovrel::test {
@@ -181,6 +182,37 @@ TEST_F(ComparisonScreenTest, MainEditionFromDateStaysInTheYear)
     drive::key(Qt::Key_Return);
     settle();
     EXPECT_FALSE(MessageService::shown().isEmpty());
+}
+
+// The account box's own list, opened on entry, is no leave of the box; leaving a date for the exit button
+// checks nothing.
+TEST_F(ComparisonScreenTest, ItsListAndTheExitButtonAreNoLeave)
+{
+    frmReportCashBook f;
+    showScreen(f);
+    f.MaskFromDate->setLegacyText(QStringLiteral("01/01/2020"));
+    drive::key(Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(drive::focused(), f.cmdExit);
+    EXPECT_TRUE(MessageService::shown().isEmpty());
+
+    drive::key(Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(drive::focused(), f.MaskFromDate);
+    f.MaskFromDate->setLegacyText(QStringLiteral("01/05/2026"));
+    drive::key(Qt::Key_Return);
+    drive::key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(drive::focused(), f.ComboAccountName);
+    ASSERT_TRUE(f.ComboAccountName->view()->isVisible());
+    // Were the list a leave, the emptied To date would take the focus back.
+    f.MaskToDate->setLegacyText(QStringLiteral("__/__/____"));
+    drive::key(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(f.ComboAccountName->view()->isVisible());
+    EXPECT_EQ(drive::focused(), f.ComboAccountName);
+    EXPECT_EQ(f.MaskToDate->legacyText(), "__/__/____");
+    EXPECT_TRUE(MessageService::shown().isEmpty());
 }
 
 } // namespace

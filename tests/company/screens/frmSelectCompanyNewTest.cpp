@@ -141,9 +141,12 @@ TEST_F(CompanyScreen, ANewYearIsMadeByKeysAloneForTheHighlightedCompany)
     EXPECT_EQ(runtime().gCompanyId, 2);
     typeText(screen.txtAccountingYear1, QStringLiteral("2026"));
     MessageService::queueAnswer(true); // make the missing year
+    const qsizetype before = MessageService::shown().size();
     pressKey(screen.txtAccountingYear1, Qt::Key_Return);
     settle();
     EXPECT_EQ(openYear(), QStringLiteral("2:2026-2027"));
+    // Leaving the box once opens the year once.
+    EXPECT_EQ(MessageService::shown().size(), before + 1);
     EXPECT_TRUE(screen.txtAccountingYear1->isHidden());
     for (const auto& m : MessageService::shown())
         EXPECT_NE(m.text, QStringLiteral("Please Select Company For Creating New Year"));

@@ -329,5 +329,22 @@ TEST_F(FtpScreenTest, EscDoesNotCloseTheIdleScreen)
     EXPECT_TRUE(screen->isVisible());
 }
 
+// The shift box left while the date box holds no date sends the focus to the date.
+TEST_F(FtpScreenTest, TheShiftBoxLeftWithoutADateGoesBackToTheDate)
+{
+    screen->maskDate->setLegacyText(QStringLiteral("__/__/____"));
+    screen->txtTime->setFocus(Qt::TabFocusReason);
+    settle();
+    drive::key(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(drive::focused(), screen->maskDate);
+    screen->maskDate->setLegacyText(QStringLiteral("12/12/2026"));
+    screen->txtTime->setFocus(Qt::TabFocusReason);
+    settle();
+    drive::key(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(drive::focused(), screen->vkCommand1);
+}
+
 } // namespace
 } // namespace kovrel::test

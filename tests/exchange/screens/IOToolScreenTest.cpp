@@ -8,6 +8,7 @@
 #include "support/Screens.h"
 #include "tools/ToolSettings.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -236,6 +237,46 @@ TEST_F(IOToolScreenTest, TheOlderFormatsImportIntoThePreviousEdition)
     ASSERT_TRUE(old.openWithoutPassword(path, true));
     EXPECT_EQ(rows(old), QStringList{"4|2026-12-12|sakaL|1|1|rmaoSa|gaaya|5.5|4|31.5|173.25|0|NA|<null>|<null>"});
     old.close();
+}
+
+// Leaving the format box by keys shows the buttons of the format chosen; its open list is no leave.
+TEST_F(IOToolScreenTest, LeavingTheFormatBoxShowsItsButtons)
+{
+    ASSERT_EQ(drive::focused(), screen->Combo1);
+    for (int i = 0; i < screen->Combo1->count() && screen->Combo1->currentText() != QStringLiteral("KovrelPlus 5"); ++i)
+        drive::key(Qt::Key_Down);
+    ASSERT_EQ(screen->Combo1->currentText(), QStringLiteral("KovrelPlus 5"));
+    drive::key(Qt::Key_F4);
+    settle();
+    ASSERT_TRUE(screen->Combo1->view()->isVisible());
+    EXPECT_TRUE(screen->Command4->isHidden());
+    drive::key(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(screen->Command4->isHidden());
+    drive::key(Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(screen->Command4->isHidden());
+    EXPECT_TRUE(screen->Command2->isHidden());
+}
+
+// The shift box left while the date box holds no date sends the focus to the date.
+TEST_F(IOToolScreenTest, TheShiftBoxLeftWithoutADateGoesBackToTheDate)
+{
+    screen->SSTab1->setCurrentIndex(1);
+    screen->maskDate->setLegacyText(QStringLiteral("__/__/____"));
+    screen->txtTime->setFocus(Qt::TabFocusReason);
+    settle();
+    drive::key(Qt::Key_1);
+    drive::key(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(drive::focused(), screen->maskDate);
+    screen->maskDate->setLegacyText(QStringLiteral("12/12/2026"));
+    screen->txtTime->setFocus(Qt::TabFocusReason);
+    settle();
+    drive::key(Qt::Key_Tab);
+    settle();
+    EXPECT_NE(drive::focused(), screen->maskDate);
+    EXPECT_NE(drive::focused(), screen->txtTime);
 }
 
 } // namespace

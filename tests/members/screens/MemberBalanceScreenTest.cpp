@@ -166,6 +166,27 @@ TEST_F(MemberBalanceScreenTest, AnUnknownNumberIsReportedAndReturnsToZero)
     EXPECT_TRUE(inNameBox(s));
 }
 
+// The name box's list, dropped open on entry, stays closed once closed: its focus coming back from the list
+// is no entry. Leaving the box for the next field then shows the member's amounts.
+TEST_F(MemberBalanceScreenTest, TheNameListClosedStaysClosed)
+{
+    frmMemberBalance s;
+    showScreen(s);
+    chooseByNumber(s, QStringLiteral("0"));
+    settle();
+    ASSERT_TRUE(inNameBox(s));
+    ASSERT_TRUE(s.CmbCRName->view()->isVisible());
+    drive::key(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(s.CmbCRName->view()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), s.CmbCRName);
+    drive::keys(QStringLiteral("rama"));
+    drive::key(Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), s.CmbCRName);
+    EXPECT_EQ(s.TxtCRCode->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.cmdKhadya->text(), QStringLiteral("140"));
+}
+
 } // namespace
 
 } // namespace kovrel::test

@@ -143,6 +143,23 @@ TEST_F(MemberLedgerTest, TheOpeningBalancesNameBoxOpensItsListAndF12TheKeyboardM
     EXPECT_TRUE(s.isVisible());
 }
 
+// The name box's list, closed with Esc, stays closed: the focus coming back from it is no entry.
+TEST_F(MemberLedgerTest, TheOpeningBalancesNameListClosedStaysClosed)
+{
+    addMember(1, QStringLiteral("rama"));
+    frmMemOpBal s;
+    showScreen(s);
+    drive::typeInto(s.TxtCRCode, QStringLiteral("1"));
+    drive::key(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(s.CmbCRName->view()->isVisible());
+    drive::key(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(s.CmbCRName->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s.CmbCRName);
+    EXPECT_TRUE(s.isVisible());
+}
+
 // Enter walks the opening balances screen in its order; the milk-sale row only in SNF working.
 TEST_F(MemberLedgerTest, EnterWalksTheOpeningBalancesInTheirOrder)
 {

@@ -1,6 +1,5 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/DesktopSession.h"
-#include "platform/ui/FocusCheck.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
@@ -37,6 +36,17 @@ public:
         l->addWidget(button = new QPushButton(QStringLiteral("&Go"), this));
         l->addWidget(cancel = new QPushButton(QStringLiteral("Cancel"), this));
         connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+    }
+    // The first box is checked on leaving: a notice sends the focus back; leaving for Cancel checks nothing.
+    void checkFirst(std::function<QString()> check)
+    {
+        watchLeave(first, [this, check] {
+            if (const QString notice = check(); !notice.isEmpty()) {
+                MessageService::inform(notice, this);
+                focusBack(first);
+            }
+        });
+        setLeaveExempt({cancel});
     }
     QLineEdit* first;
     QLineEdit* second;
@@ -160,9 +170,7 @@ TEST(MaskedEditTest, ReadsBackTheTextAsShown)
 
 TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)
 {
-    FocusCheck::attach(
-        form.first, [this] { return form.first->text() == QLatin1String("ok") ? QString() : QStringLiteral("wrong"); },
-        {form.cancel});
+    form.checkFirst([this] { return form.first->text() == QLatin1String("ok") ? QString() : QStringLiteral("wrong"); });
     QTest::keyClicks(form.first, QStringLiteral("bad"));
     QTest::keyClick(form.first, Qt::Key_Tab);
     QApplication::processEvents();
@@ -170,7 +178,8 @@ TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)
     ASSERT_EQ(MessageService::shown().size(), 1);
     EXPECT_EQ(MessageService::shown()[0].text, QStringLiteral("wrong"));
 
-    // Leaving again with the same wrong value is let through, without a second notice.
+    // Put right, the box lets the focus go without a second notice.
+    form.first->setText(QStringLiteral("ok"));
     QTest::keyClick(form.first, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), form.second);
@@ -179,7 +188,7 @@ TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)
 
 TEST_F(FormTest, LeavingForCancelIsNotChecked)
 {
-    FocusCheck::attach(form.first, [] { return QStringLiteral("wrong"); }, {form.cancel});
+    form.checkFirst([] { return QStringLiteral("wrong"); });
     form.cancel->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), form.cancel);

@@ -242,4 +242,62 @@ TEST(LeaveCheck, AnotherWindowTakingTheFocusIsNoLeave)
     MessageService::reset();
 }
 
+// A screen's focusMoved is told how each change came about: a Tab passing on, a click, a redirect.
+class ReasonForm : public Form {
+public:
+    ReasonForm()
+    {
+        auto* l = new QVBoxLayout(this);
+        for (QLineEdit** e : {&a, &b}) {
+            *e = new QLineEdit(this);
+            l->addWidget(*e);
+        }
+        a->setObjectName(QStringLiteral("a"));
+        b->setObjectName(QStringLiteral("b"));
+    }
+    using Form::focusTo;
+    QLineEdit* a = nullptr;
+    QLineEdit* b = nullptr;
+    QStringList log;
+
+protected:
+    void focusMoved(QWidget* control, FocusMove move) override
+    {
+        if (move != FocusMove::Entered && move != FocusMove::Left)
+            return;
+        log << QStringLiteral("%1 %2 %3")
+                   .arg(control->objectName(),
+                        move == FocusMove::Entered ? QStringLiteral("in") : QStringLiteral("out"))
+                   .arg(int(focusReason()));
+    }
+};
+
+TEST(LeaveCheck, TheScreenIsToldHowTheFocusMoved)
+{
+    ReasonForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.a->setFocus(Qt::OtherFocusReason);
+    settle();
+    form.log.clear();
+
+    QTest::keyClick(form.a, Qt::Key_Tab);
+    settle();
+    const QString tab = QString::number(int(Qt::TabFocusReason));
+    EXPECT_EQ(form.log, (QStringList{"a out " + tab, "b in " + tab}));
+
+    form.log.clear();
+    QTest::mouseClick(form.a, Qt::LeftButton);
+    settle();
+    const QString mouse = QString::number(int(Qt::MouseFocusReason));
+    EXPECT_EQ(form.log, (QStringList{"b out " + mouse, "a in " + mouse}));
+
+    form.log.clear();
+    form.focusTo(form.b);
+    settle();
+    const QString other = QString::number(int(Qt::OtherFocusReason));
+    EXPECT_EQ(form.log, (QStringList{"a out " + other, "b in " + other}));
+}
+
 } // namespace

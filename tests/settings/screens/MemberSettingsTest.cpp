@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
 
+#include <QAbstractItemView>
+
 #include "platform/ui/Colours.h"
 
 #include <QComboBox>
@@ -213,6 +215,24 @@ TEST_F(MemberSettingsTest, TheBasisBoxesTakeTheFocusColour)
         EXPECT_FALSE(c.basis->hasFocus());
         EXPECT_EQ(backColour(c.basis), vbColour(12648384));
     }
+}
+
+// A basis box left empty takes the per-litre basis; its own list opened is no leave.
+TEST_F(MemberSettingsTest, ABasisLeftEmptyIsPerLitre)
+{
+    frmPersonalSetting s;
+    showScreen(s);
+    drive::typeInto(s.cmbCowThevPrakar, QString());
+    ASSERT_TRUE(s.cmbCowThevPrakar->currentText().isEmpty());
+    drive::key(Qt::Key_F4);
+    ASSERT_TRUE(s.cmbCowThevPrakar->view()->isVisible());
+    EXPECT_TRUE(s.cmbCowThevPrakar->currentText().isEmpty());
+    drive::key(Qt::Key_Escape);
+    ASSERT_TRUE(s.cmbCowThevPrakar->hasFocus());
+    s.cmbCowThevPrakar->setEditText(QString());
+    drive::key(Qt::Key_Tab);
+    EXPECT_FALSE(s.cmbCowThevPrakar->hasFocus());
+    EXPECT_EQ(s.cmbCowThevPrakar->currentText(), kPerLitre);
 }
 
 } // namespace
