@@ -335,6 +335,7 @@ Form::FocusMove Form::focusMove(QWidget* control, const QEvent* event)
     if (!in && event->type() != QEvent::FocusOut)
         return FocusMove::None;
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    m_focusReason = reason;
     if (in) {
         const bool activated = reason == Qt::ActiveWindowFocusReason;
         const bool back = reason == Qt::PopupFocusReason || (activated && m_awayFrom == control);

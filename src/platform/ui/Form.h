@@ -122,6 +122,9 @@ protected:
         Q_UNUSED(control);
         Q_UNUSED(move);
     }
+    // Why the focus moved, for the work of the focus change being handled (a click on Cancel may go
+    // unchecked where a Tab onto it does not).
+    Qt::FocusReason focusReason() const { return m_focusReason; }
 
     // Checks run once the focus has left a field and landed: the handler sees where it went. Leaving for an
     // exempt control (Cancel, Exit) or into the field's own list runs none; a button's click runs the
@@ -229,6 +232,7 @@ private:
     QPointer<QWidget> m_skipLeaveOf;
     // The control the focus left for a popup or another window.
     QPointer<QWidget> m_awayFrom;
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     FocusMove focusMove(QWidget* control, const QEvent* event);
     void focusChanged(QWidget* w, FocusMove move);
     bool m_enterMovesNext = true;

@@ -242,4 +242,41 @@ TEST(LeaveCheck, AnotherWindowTakingTheFocusIsNoLeave)
     MessageService::reset();
 }
 
+// The work of a focus change can tell a click from a key: a screen lets a click on Cancel go unchecked.
+TEST(LeaveCheck, TheWorkKnowsWhyTheFocusMoved)
+{
+    struct ReasonForm : Form {
+        ReasonForm()
+        {
+            auto* l = new QVBoxLayout(this);
+            box = new QLineEdit(this);
+            other = new QLineEdit(this);
+            l->addWidget(box);
+            l->addWidget(other);
+            onFocusMove(
+                box, [this] { log << QStringLiteral("in %1").arg(focusReason()); },
+                [this] { log << QStringLiteral("out %1").arg(focusReason()); });
+        }
+        QLineEdit* box = nullptr;
+        QLineEdit* other = nullptr;
+        QStringList log;
+    } form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.other->setFocus();
+    settle();
+    form.log.clear();
+
+    form.box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.box, Qt::Key_Tab);
+    form.box->setFocus(Qt::BacktabFocusReason);
+    form.other->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(form.log, (QStringList{QStringLiteral("in %1").arg(Qt::MouseFocusReason),
+                                     QStringLiteral("out %1").arg(Qt::TabFocusReason),
+                                     QStringLiteral("in %1").arg(Qt::BacktabFocusReason),
+                                     QStringLiteral("out %1").arg(Qt::MouseFocusReason)}));
+}
+
 } // namespace
