@@ -57,7 +57,6 @@ public:
     void txtAmount_GotFocus();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool Form_KeyDown(QKeyEvent* e) override;
 
 private:
