@@ -970,11 +970,11 @@ bool FeedBillForm::Form_KeyDown(QKeyEvent* e)
     return AccountsForm::Form_KeyDown(e);
 }
 
-bool FeedBillForm::eventFilter(QObject* watched, QEvent* event)
+void FeedBillForm::focusMoved(QWidget* control, FocusMove move)
 {
-    if (watched == txtSrNo && event->type() == QEvent::FocusIn)
+    // The F9 hint shows however the focus comes to the line number, the focus sent back to it included.
+    if (control == txtSrNo && (move == FocusMove::Entered || move == FocusMove::Activated))
         txtSrNo_GotFocus();
-    return AccountsForm::eventFilter(watched, event);
 }
 
 } // namespace kovrel

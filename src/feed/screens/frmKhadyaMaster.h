@@ -51,9 +51,6 @@ public:
     void txtKhadyaCode_LostFocus();
     void cmbKhyadyaName_LostFocus();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool adding() const;
     bool editing() const;

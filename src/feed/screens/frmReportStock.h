@@ -35,9 +35,6 @@ public:
     void MBDate_LostFocus();
     void CmdReport_Click();
     void CmdExit_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace kovrel
