@@ -70,7 +70,7 @@ void zeroIfNotNumeric(QLineEdit* box)
 
 } // namespace
 
-frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : AccountsForm(parent)
+frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : TutorForm(parent)
 {
     setCaption(QStringLiteral("]cala naaoMd"));
     Label1 = marathiLabel(QStringLiteral("  ]cala naaoMd"));
@@ -448,7 +448,7 @@ bool frmUchalEntryForm::Form_KeyDown(QKeyEvent* e)
         if (isWithin(at, ComboMemberName) && c == u'\'')
             return true;
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
 } // namespace kovrel

@@ -52,7 +52,7 @@ QString plain(double v)
 
 } // namespace
 
-FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent), m_kind(kind)
+FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : TutorForm(parent), m_kind(kind)
 {
     const bool sale = isSale();
     setCaption(sale ? QStringLiteral("KaV jaavak ") : QStringLiteral("KaV Aavak "));
@@ -967,7 +967,7 @@ bool FeedBillForm::Form_KeyDown(QKeyEvent* e)
         cmdAdd->setFocus(Qt::TabFocusReason);
         return true;
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
 void FeedBillForm::focusMoved(QWidget* control, FocusMove move)

@@ -30,7 +30,7 @@ QString plain(double v)
 
 } // namespace
 
-frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : AccountsForm(parent)
+frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : TutorForm(parent)
 {
     setCaption(QStringLiteral("KaV maasTr"));
     A = new QGroupBox(QStringLiteral("KaV maasTr"));
