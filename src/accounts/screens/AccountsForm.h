@@ -1,29 +1,10 @@
 #pragma once
 
-#include "platform/ui/Form.h"
-
-#include <QComboBox>
-#include <functional>
+#include "core/screens/TutorForm.h"
 
 namespace kovrel {
 
-// What the group and account screens share: each field selects its text when entered (a combo box
-// also opens its list), has a check run when it is left (Form's leave checks), and takes the focus colour;
-// the list of an open combo box still takes typing.
-class AccountsForm : public Form {
-    Q_OBJECT
-public:
-    explicit AccountsForm(QWidget* parent = nullptr);
-
-protected:
-    // A field: its normal colour white, its leave handler (may be empty).
-    void watchField(QWidget* field, std::function<void()> onLeave, bool openListOnEntry = false);
-    // A button: the system button colour when left.
-    void watchButton(QAbstractButton* button);
-
-    bool Form_KeyDown(QKeyEvent* e) override;
-
-    static QComboBox* newCombo(bool marathi);
-};
+// The group, account and voucher screens: fields with their leave checks and focus colours, F12 the tutor.
+using AccountsForm = TutorForm;
 
 } // namespace kovrel

@@ -13,7 +13,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,7 +70,7 @@ void zeroIfNotNumeric(QLineEdit* box)
 
 } // namespace
 
-frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : AccountsForm(parent)
+frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : TutorForm(parent)
 {
     setCaption(QStringLiteral("]cala naaoMd"));
     Label1 = marathiLabel(QStringLiteral("  ]cala naaoMd"));
@@ -151,6 +150,7 @@ frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : AccountsForm(parent)
 
     watchField(MaskTranDate, [this] { MaskTranDate_LostFocus(); });
     watchField(txtTranNo, [this] { txtTranNo_LostFocus(); });
+    onFocusMove(txtTranNo, [this] { later(0, txtTranNo, [this] { txtTranNo_GotFocus(); }); }, {});
     watchField(txtMemberNo, [this] { txtMemberNo_LostFocus(); });
     watchField(ComboMemberName, [this] { ComboMemberName_LostFocus(); });
     watchField(cmbKhyadyaName, [this] { cmbKhyadyaName_LostFocus(); });
@@ -159,6 +159,7 @@ frmUchalEntryForm::frmUchalEntryForm(QWidget* parent) : AccountsForm(parent)
     for (QLineEdit* box : {txtUchal2, txtUchal3, txtUchal4})
         watchField(box, {});
     watchField(txtAmount, {});
+    onFocusMove(txtAmount, [this] { later(0, txtAmount, [this] { txtAmount_GotFocus(); }); }, {});
     for (QPushButton* b : {cmdAdd, cmdDelete, cmdCancel, cmdExit, Command1})
         watchButton(b);
     setLeaveExempt({cmdCancel, cmdExit});
@@ -428,20 +429,6 @@ void frmUchalEntryForm::txtAmount_GotFocus()
     txtAmount->selectAll();
 }
 
-bool frmUchalEntryForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == txtTranNo || watched == txtAmount)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == txtTranNo)
-                later(0, txtTranNo, [this] { txtTranNo_GotFocus(); });
-            else
-                later(0, txtAmount, [this] { txtAmount_GotFocus(); });
-        }
-    }
-    return AccountsForm::eventFilter(watched, event);
-}
-
 bool frmUchalEntryForm::Form_KeyDown(QKeyEvent* e)
 {
     // Leaving the total goes to the save.
@@ -461,7 +448,7 @@ bool frmUchalEntryForm::Form_KeyDown(QKeyEvent* e)
         if (isWithin(at, ComboMemberName) && c == u'\'')
             return true;
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
 } // namespace kovrel

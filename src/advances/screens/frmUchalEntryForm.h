@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +13,7 @@ class MaskedEdit;
 
 // A member's deduction sheet: a feed line, an advance and a chaff cutter on a date, saved new or deleted,
 // and the member's personal advance statement.
-class frmUchalEntryForm : public AccountsForm {
+class frmUchalEntryForm : public TutorForm {
     Q_OBJECT
 public:
     explicit frmUchalEntryForm(QWidget* parent = nullptr);
@@ -57,7 +57,6 @@ public:
     void txtAmount_GotFocus();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool Form_KeyDown(QKeyEvent* e) override;
 
 private:

@@ -27,7 +27,7 @@ QLabel* marathiLabel(const QString& text)
 
 } // namespace
 
-frmUchalSelection::frmUchalSelection(QWidget* parent) : AccountsForm(parent)
+frmUchalSelection::frmUchalSelection(QWidget* parent) : TutorForm(parent)
 {
     setWindowTitle(QStringLiteral(" "));
     MaskTranDate = new MaskedEdit;
@@ -135,7 +135,7 @@ bool frmUchalSelection::Form_KeyDown(QKeyEvent* e)
         DataGrid1_DblClick();
         return true;
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
 } // namespace kovrel

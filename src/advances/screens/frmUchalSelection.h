@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +13,7 @@ class MaskedEdit;
 
 // The open company's deduction sheets in a grid, by date and number, to pick the one to delete; filtered
 // by a date or by a member. A pick closes the list and leaves its number in mSelectedSheet.
-class frmUchalSelection : public AccountsForm {
+class frmUchalSelection : public TutorForm {
     Q_OBJECT
 public:
     explicit frmUchalSelection(QWidget* parent = nullptr);

@@ -17,7 +17,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <limits>
@@ -740,45 +739,30 @@ bool frmUchalVouchers::eventFilter(QObject* watched, QEvent* event)
     // A combo's line edit stands for the combo.
     if (w->parentWidget() == ComboMemberName || w->parentWidget() == ComboUchalTypes)
         w = w->parentWidget();
-    switch (event->type()) {
-    case QEvent::FocusIn: {
-        if (watched != w)
-            break;
-        // Back from its own list or from another window: the field was never left.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool back = m_awayFrom == w || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
-        m_awayFrom = nullptr;
-        if (back || m_quiet)
-            break;
-        if (focusEntered(w))
-            enter(w);
-        break;
-    }
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* now = QApplication::focusWidget();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || (now && now->window() != this)) {
-            m_awayFrom = w;
-            break;
-        }
-        if (now && (now == w || now->parentWidget() == w))
-            break;
-        // Cancel and Exit are clicked without a check; a Tab that lands on them checks as any other.
-        if (m_quiet || (reason == Qt::MouseFocusReason && (now == CmdCancel || now == cmdExit)))
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::KeyPress && keyPress(w, static_cast<QKeyEvent*>(event)))
+        return true;
     return Form::eventFilter(watched, event);
+}
+
+void frmUchalVouchers::focusMoved(QWidget* control, FocusMove move)
+{
+    // A combo's line edit is not a field of its own; while the screen moves the focus to rest, no field works.
+    if (control->parentWidget() == ComboMemberName || control->parentWidget() == ComboUchalTypes || m_quiet)
+        return;
+    if (move == FocusMove::Entered) {
+        if (focusEntered(control))
+            enter(control);
+        return;
+    }
+    if (move != FocusMove::Left)
+        return;
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == control || now->parentWidget() == control))
+        return;
+    // Cancel and Exit are clicked without a check; a Tab that lands on them checks as any other.
+    if (focusReason() == Qt::MouseFocusReason && (now == CmdCancel || now == cmdExit))
+        return;
+    focusLeft([&] { leave(control); });
 }
 
 bool frmUchalVouchers::Form_KeyDown(QKeyEvent* e)

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -83,6 +82,7 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
 
 private:
     using Mode = MasterModes::Mode;
@@ -116,7 +116,6 @@ private:
     QString mLastType;
     // While the screen itself moves the focus to rest, the fields it passes do no work.
     bool m_quiet = false;
-    QPointer<QWidget> m_awayFrom;
 };
 
 } // namespace kovrel

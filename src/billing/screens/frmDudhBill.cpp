@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
@@ -1128,29 +1127,23 @@ bool frmDudhBill::Form_KeyDown(QKeyEvent* e)
     }
 }
 
-bool frmDudhBill::eventFilter(QObject* watched, QEvent* event)
+void frmDudhBill::focusMoved(QWidget* control, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!m_ready || !w || w->window() != this)
-        return Form::eventFilter(watched, event);
+    if (!m_ready)
+        return;
+    QWidget* w = control;
     for (QComboBox* c : {ComboMemberName, cmbDudhBillSingleOrMulti})
-        if (w->parentWidget() == c)
+        if (control->parentWidget() == c)
             w = c;
-    if (watched == w || w == ComboMemberName || w == cmbDudhBillSingleOrMulti) {
-        if (event->type() == QEvent::FocusIn) {
-            // The boxes the focus passes on its way elsewhere do no work; on this screen the box the focus
-            // is sent back to takes it quietly too (its text is not selected again).
-            if (watched == w && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && focusEntered(w))
-                guarded([&] { enter(w); });
-        } else if (event->type() == QEvent::FocusOut && (watched == w || watched->parent() == w)) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            QWidget* now = QApplication::focusWidget();
-            const bool inside = now && (now == w || w->isAncestorOf(now));
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !inside)
-                focusLeft([&] { leave(w); });
-        }
+    if (move == FocusMove::Left) {
+        QWidget* now = QApplication::focusWidget();
+        if (!(now && (now == w || w->isAncestorOf(now))))
+            focusLeft([&] { leave(w); });
+    } else if (control == w && focusEntered(w)) {
+        // The boxes the focus passes on its way elsewhere do no work; on this screen the box the focus is sent
+        // back to takes it quietly too (its text is not selected again). The box the screen opens on does.
+        enter(w);
     }
-    return Form::eventFilter(watched, event);
 }
 
 // A deduction below 0 would count in the bill and never be posted: the box gets its last value back

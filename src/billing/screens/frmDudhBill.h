@@ -150,7 +150,7 @@ public:
 protected:
     frmDudhBill(billing::PaymentFormat format, QWidget* parent);
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
 
 private:
     void buildLayout();

@@ -11,7 +11,6 @@
 #include "platform/ui/MessageService.h"
 
 #include <QDir>
-#include <QFocusEvent>
 
 namespace kovrel {
 
@@ -81,21 +80,15 @@ frmReportPaymentList::frmReportPaymentList(QWidget* parent) : Form(parent)
     const QList<QWidget*> order = {MaskFromDate, Option1, Option2, Option3, Option6, mbChequedate, cmdReport, cmdExit};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The cheque date must be a date only for the cheque layout; the box keeps the focus without a message.
+    onFocusMove(mbChequedate, {}, [this] {
+        if (Option4->isChecked() && !dates::parseDateText(mbChequedate->legacyText()).isValid() &&
+            mbChequedate->isEnabled())
+            focusTo(mbChequedate, Arrival::Quiet);
+    });
     on(cmdReport, &QPushButton::clicked, &frmReportPaymentList::cmdReport_Click);
     on(cmdExit, &QPushButton::clicked, [this] { reject(); });
     MaskFromDate->setFocus();
-}
-
-bool frmReportPaymentList::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool handled = Form::eventFilter(watched, event);
-    // The cheque date must be a date only for the cheque layout; the box keeps the focus without a message.
-    if (watched == mbChequedate && event->type() == QEvent::FocusOut && Option4->isChecked() &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        !dates::parseDateText(mbChequedate->legacyText()).isValid() && mbChequedate->isEnabled())
-        focusTo(mbChequedate, Arrival::Quiet);
-    return handled;
 }
 
 void frmReportPaymentList::cmdReport_Click()

@@ -30,9 +30,6 @@ public:
     QPushButton* cmdExit = nullptr;
 
     void cmdReport_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace kovrel

@@ -69,7 +69,7 @@ QPushButton* button(const QString& text)
 
 } // namespace
 
-frmDailyCollection::frmDailyCollection(QWidget* parent) : AccountsForm(parent)
+frmDailyCollection::frmDailyCollection(QWidget* parent) : TutorForm(parent)
 {
     setObjectName(QStringLiteral("frmDailyCollection"));
     setCaption(kTitle);
@@ -653,7 +653,7 @@ bool frmDailyCollection::Form_KeyDown(QKeyEvent* e)
             return true;
         }
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
 } // namespace kovrel

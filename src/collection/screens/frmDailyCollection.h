@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "collection/DailyCollection.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/MasterModes.h"
@@ -16,7 +16,7 @@ namespace kovrel {
 
 // The previous edition's member-wise daily entry: one pouring at a time added, changed or removed, priced from
 // the dated fat-only chart; after a save the date moves on a day for the same member's next pouring.
-class frmDailyCollection : public AccountsForm {
+class frmDailyCollection : public TutorForm {
     Q_OBJECT
 public:
     explicit frmDailyCollection(QWidget* parent = nullptr);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -195,30 +194,21 @@ bool frmMemberwiseDataEntry::eventFilter(QObject* watched, QEvent* event)
         return Form::eventFilter(watched, event);
     if (w->parentWidget() == ComboMemberName)
         w = ComboMemberName;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (focusEntered(w))
-            enter(w);
-        break;
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (w != MSFlexGrid1 && keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::KeyPress && w != MSFlexGrid1 && keyPress(w, static_cast<QKeyEvent*>(event)))
+        return true;
     return Form::eventFilter(watched, event);
+}
+
+void frmMemberwiseDataEntry::focusMoved(QWidget* control, FocusMove move)
+{
+    // The member name's edit field does no work of its own.
+    if (m_loading || control->parentWidget() == ComboMemberName)
+        return;
+    if (move == FocusMove::Left)
+        focusLeft([&] { leave(control); });
+    // The boxes the focus passes on its way elsewhere do no work; the one the screen opens on does.
+    else if (focusEntered(control))
+        enter(control);
 }
 
 void frmMemberwiseDataEntry::enter(QWidget* w)

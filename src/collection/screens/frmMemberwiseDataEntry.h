@@ -50,6 +50,7 @@ protected:
     frmMemberwiseDataEntry(collection::PeriodGrid grid, QWidget* parent);
     bool Form_KeyDown(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
 
 private:
     void enter(QWidget* w);

@@ -46,7 +46,7 @@ int lineNumber(const QString& text)
 
 } // namespace
 
-frmDailyExpenses::frmDailyExpenses(QWidget* parent) : AccountsForm(parent)
+frmDailyExpenses::frmDailyExpenses(QWidget* parent) : TutorForm(parent)
 {
     setWindowTitle(QStringLiteral("Daily Expenses Master"));
     mskDate = new MaskedEdit;

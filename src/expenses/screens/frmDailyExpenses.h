@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "expenses/ExpenseRecords.h"
 #include "platform/ui/MasterModes.h"
 
@@ -14,7 +14,7 @@ class MaskedEdit;
 
 // The collection centre's expenses a line at a time: a numbered line with a date, a shift, a head's name
 // and an amount, added, changed and deleted.
-class frmDailyExpenses : public AccountsForm {
+class frmDailyExpenses : public TutorForm {
     Q_OBJECT
 public:
     explicit frmDailyExpenses(QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ QLabel* marathiLabel(const QString& text)
 
 } // namespace
 
-frmDailyExpensesNew::frmDailyExpensesNew(QWidget* parent) : AccountsForm(parent)
+frmDailyExpensesNew::frmDailyExpensesNew(QWidget* parent) : TutorForm(parent)
 {
     setWindowTitle(QStringLiteral("DailyExpensesNew"));
     mskDate = new MaskedEdit;

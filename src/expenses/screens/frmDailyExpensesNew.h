@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "platform/ui/MasterModes.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@ namespace kovrel {
 class MaskedEdit;
 
 // The centre's expense sheet of a date and shift: ten heads, added, changed and deleted.
-class frmDailyExpensesNew : public AccountsForm {
+class frmDailyExpensesNew : public TutorForm {
     Q_OBJECT
 public:
     explicit frmDailyExpensesNew(QWidget* parent = nullptr);

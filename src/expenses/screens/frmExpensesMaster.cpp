@@ -37,7 +37,7 @@ QLabel* marathiLabel(const QString& text)
 
 } // namespace
 
-frmExpensesMaster::frmExpensesMaster(QWidget* parent) : AccountsForm(parent)
+frmExpensesMaster::frmExpensesMaster(QWidget* parent) : TutorForm(parent)
 {
     setWindowTitle(QStringLiteral("Expenses Master"));
     txtExpensesCode = new QLineEdit;

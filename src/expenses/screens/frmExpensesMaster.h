@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "platform/ui/MasterModes.h"
 
 #include <QComboBox>
@@ -10,7 +10,7 @@
 namespace kovrel {
 
 // The collection centre's expense heads: a code and a name each, added, renamed and deleted.
-class frmExpensesMaster : public AccountsForm {
+class frmExpensesMaster : public TutorForm {
     Q_OBJECT
 public:
     explicit frmExpensesMaster(QWidget* parent = nullptr);

@@ -52,7 +52,7 @@ QString plain(double v)
 
 } // namespace
 
-FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : AccountsForm(parent), m_kind(kind)
+FeedBillForm::FeedBillForm(BillKind kind, QWidget* parent) : TutorForm(parent), m_kind(kind)
 {
     const bool sale = isSale();
     setCaption(sale ? QStringLiteral("KaV jaavak ") : QStringLiteral("KaV Aavak "));
@@ -967,14 +967,14 @@ bool FeedBillForm::Form_KeyDown(QKeyEvent* e)
         cmdAdd->setFocus(Qt::TabFocusReason);
         return true;
     }
-    return AccountsForm::Form_KeyDown(e);
+    return TutorForm::Form_KeyDown(e);
 }
 
-bool FeedBillForm::eventFilter(QObject* watched, QEvent* event)
+void FeedBillForm::focusMoved(QWidget* control, FocusMove move)
 {
-    if (watched == txtSrNo && event->type() == QEvent::FocusIn)
+    // The F9 hint shows however the focus comes to the line number, the focus sent back to it included.
+    if (control == txtSrNo && (move == FocusMove::Entered || move == FocusMove::Activated))
         txtSrNo_GotFocus();
-    return AccountsForm::eventFilter(watched, event);
 }
 
 } // namespace kovrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "feed/FeedBills.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@ class MaskedEdit;
 
 // The feed bill screen: one design for the sale bills to members and the purchase bills from suppliers,
 // the kind deciding the points where they differ.
-class FeedBillForm : public AccountsForm {
+class FeedBillForm : public TutorForm {
     Q_OBJECT
 public:
     FeedBillForm(feed::BillKind kind, QWidget* parent);
@@ -109,7 +109,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
 
 private:
     bool adding() const;

@@ -21,7 +21,7 @@ namespace kovrel {
 using namespace feed;
 using namespace feedui;
 
-FrmVendorMaster::FrmVendorMaster(QWidget* parent) : AccountsForm(parent)
+FrmVendorMaster::FrmVendorMaster(QWidget* parent) : TutorForm(parent)
 {
     setWindowTitle(QStringLiteral("Vendor Master"));
     vkFrame1 = new QGroupBox(QStringLiteral("iva\u00CBota maasTr"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@ struct ModeButtons;
 }
 
 // The older feed vendor list: number, name, opening balance and phone number.
-class FrmVendorMaster : public AccountsForm {
+class FrmVendorMaster : public TutorForm {
     Q_OBJECT
 public:
     explicit FrmVendorMaster(QWidget* parent = nullptr);

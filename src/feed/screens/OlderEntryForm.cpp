@@ -22,7 +22,7 @@ namespace kovrel {
 using namespace feed;
 using namespace feedui;
 
-OlderEntryForm::OlderEntryForm(EntryKind kind, QWidget* parent) : AccountsForm(parent), m_kind(kind)
+OlderEntryForm::OlderEntryForm(EntryKind kind, QWidget* parent) : TutorForm(parent), m_kind(kind)
 {
     const bool out = outward();
     const QString title = out ? QStringLiteral("KaV jaavak ") : QStringLiteral("KaV Aavak ");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "feed/OlderEntries.h"
 
 #include <QComboBox>
@@ -18,7 +18,7 @@ class MaskedEdit;
 
 // The older single-line feed entry: feed received (inward) or given to a member (outward). The two
 // screens are one design; the kind decides the table, the number box and the party box.
-class OlderEntryForm : public AccountsForm {
+class OlderEntryForm : public TutorForm {
     Q_OBJECT
 public:
     OlderEntryForm(feed::EntryKind kind, QWidget* parent);

@@ -30,7 +30,7 @@ QString plain(double v)
 
 } // namespace
 
-frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : AccountsForm(parent)
+frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : TutorForm(parent)
 {
     setCaption(QStringLiteral("KaV maasTr"));
     A = new QGroupBox(QStringLiteral("KaV maasTr"));
@@ -76,6 +76,7 @@ frmKhadyaMaster::frmKhadyaMaster(QWidget* parent) : AccountsForm(parent)
 
     watchField(txtKhadyaCode, [this] { txtKhadyaCode_LostFocus(); });
     watchField(cmbKhyadyaName, [this] { cmbKhyadyaName_LostFocus(); });
+    onFocusMove(cmbKhyadyaName, [this] { mOldItemName = cmbKhyadyaName->currentText().trimmed(); }, {});
     for (QLineEdit* e : {txtPurchaseRate, txtSalesRate, txtOpQty, txtClQty})
         watchField(e, [e] { zeroIfNotNumber(e); });
     for (QWidget* w : fields())
@@ -342,13 +343,6 @@ void frmKhadyaMaster::cmbKhyadyaName_LostFocus()
         setComboText(cmbKhyadyaName, QString());
         showValues(0, 0, 0, 0);
     }
-}
-
-bool frmKhadyaMaster::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cmbKhyadyaName && event->type() == QEvent::FocusIn)
-        mOldItemName = cmbKhyadyaName->currentText().trimmed();
-    return AccountsForm::eventFilter(watched, event);
 }
 
 } // namespace kovrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@ struct ModeButtons;
 }
 
 // The feed item master: items with their purchase and sale rates and their opening and closing stock.
-class frmKhadyaMaster : public AccountsForm {
+class frmKhadyaMaster : public TutorForm {
     Q_OBJECT
 public:
     explicit frmKhadyaMaster(QWidget* parent = nullptr);
@@ -50,9 +50,6 @@ public:
     void cmdExit_Click();
     void txtKhadyaCode_LostFocus();
     void cmbKhyadyaName_LostFocus();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool adding() const;

@@ -12,14 +12,13 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kovrel {
 
-frmReportStock::frmReportStock(QWidget* parent) : AccountsForm(parent)
+frmReportStock::frmReportStock(QWidget* parent) : TutorForm(parent)
 {
     setCaption(QStringLiteral("  KaV  irpaoT-"));
     lblFormTitle = marathiCaption(QStringLiteral("  KaV  irpaoT-"));
@@ -64,6 +63,7 @@ frmReportStock::frmReportStock(QWidget* parent) : AccountsForm(parent)
     setTabOrder(CmdReport, CmdExit);
 
     watchField(MBDate, [this] { MBDate_LostFocus(); });
+    onFocusMove(MBDate, [this] { MBDate_GotFocus(); }, {});
     setFocusColours(MBDate, QApplication::palette().color(QPalette::Base), vbColour(kFocusColour));
     for (QPushButton* b : {CmdReport, CmdExit})
         setFocusColours(b, QApplication::palette().color(QPalette::Button), vbColour(kFocusColour));
@@ -126,16 +126,6 @@ void frmReportStock::CmdExit_Click()
 {
     dropLeave();
     reject();
-}
-
-bool frmReportStock::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == MBDate && event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            MBDate_GotFocus();
-    }
-    return AccountsForm::eventFilter(watched, event);
 }
 
 } // namespace kovrel

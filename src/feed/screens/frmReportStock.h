@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/screens/AccountsForm.h"
+#include "core/screens/TutorForm.h"
 #include "core/HandOver.h"
 
 #include <QFrame>
@@ -12,7 +12,7 @@ namespace kovrel {
 class MaskedEdit;
 
 // The feed stock as on a date: every item's opening, bought, sold and stock left.
-class frmReportStock : public AccountsForm {
+class frmReportStock : public TutorForm {
     Q_OBJECT
 public:
     // The menu empties the report kind before it opens the screen, which does not read it.
@@ -35,9 +35,6 @@ public:
     void MBDate_LostFocus();
     void CmdReport_Click();
     void CmdExit_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace kovrel

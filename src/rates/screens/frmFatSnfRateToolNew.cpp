@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -546,24 +545,20 @@ void frmFatSnfRateToolNew::leaving(QWidget* w)
     }
 }
 
-bool frmFatSnfRateToolNew::eventFilter(QObject* watched, QEvent* event)
+void frmFatSnfRateToolNew::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
     // A combo's own edit field is not a control of its own.
-    const bool comboField = w && qobject_cast<QComboBox*>(w->parentWidget()) &&
+    const bool comboField = qobject_cast<QComboBox*>(w->parentWidget()) &&
                             static_cast<QComboBox*>(w->parentWidget())->lineEdit() == w;
-    if (m_ready && w && !comboField && w->window() == this) {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            QWidget* now = QApplication::focusWidget();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
-                !w->isAncestorOf(now) && now->window() == this)
-                leaving(w);
-        }
-        if (event->type() == QEvent::FocusIn && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
-            SelectAllText(w);
+    if (!m_ready || comboField)
+        return;
+    // A box is left for another control of the screen, not for nowhere nor for its own part.
+    if (move == FocusMove::Left) {
+        if (QWidget* now = QApplication::focusWidget(); now && !w->isAncestorOf(now))
+            leaving(w);
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+        SelectAllText(w);
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

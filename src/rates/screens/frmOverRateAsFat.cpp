@@ -10,7 +10,6 @@
 #include "rates/OverRates.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 
@@ -222,21 +221,17 @@ void frmOverRateAsFat::leaving(QWidget* w)
     }
 }
 
-bool frmOverRateAsFat::eventFilter(QObject* watched, QEvent* event)
+void frmOverRateAsFat::focusMoved(QWidget* w, FocusMove move)
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_ready && w && w->window() == this) {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            QWidget* now = QApplication::focusWidget();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && now && now != w &&
-                now->window() == this)
-                leaving(w);
-        } else if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(w)) {
-            SelectAllText(w);
-        }
+    if (!m_ready)
+        return;
+    // A box is left for another control of the screen, not for nowhere.
+    if (move == FocusMove::Left) {
+        if (QApplication::focusWidget())
+            leaving(w);
+    } else if (qobject_cast<QLineEdit*>(w)) {
+        SelectAllText(w);
     }
-    return Form::eventFilter(watched, event);
 }
 
 } // namespace kovrel

@@ -40,7 +40,7 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* control, FocusMove move) override;
 
 private:
     void leaving(QWidget* w);

@@ -13,7 +13,6 @@
 #include "sales/PackSales.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QSqlRecord>
 #include <QTimer>
 
@@ -30,14 +29,6 @@ using ui::place;
 
 constexpr int kBarWidth = 4215;
 
-bool leaving(QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 } // namespace
 
 PackSaleReportForm::PackSaleReportForm(QWidget* parent) : Form(parent) {}
@@ -48,7 +39,11 @@ MaskedEdit* PackSaleReportForm::dateBox(QWidget* parent)
     useLatinFont(d, 12);
     d->setLegacyText(dates::dateText(Clock::today()));
     setFocusColours(d, palette().color(QPalette::Window), vbColour(kFocusColour));
-    m_dates.append(d);
+    selectWhenEntered(d);
+    onFocusMove(d, {}, [d] {
+        if (!dates::parseDateText(d->legacyText()).isValid())
+            d->setLegacyText(dates::dateText(Clock::today()));
+    });
     return d;
 }
 
@@ -58,17 +53,12 @@ void PackSaleReportForm::colourButtons(const QList<QPushButton*>& buttons)
         setFocusColours(b, palette().color(QPalette::Button), vbColour(kFocusColour));
 }
 
-bool PackSaleReportForm::eventFilter(QObject* watched, QEvent* event)
+void PackSaleReportForm::focusMoved(QWidget* control, FocusMove move)
 {
-    for (MaskedEdit* d : m_dates) {
-        if (watched != d)
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, d, [d] { d->selectAll(); });
-        else if (leaving(event) && !dates::parseDateText(d->legacyText()).isValid())
-            d->setLegacyText(dates::dateText(Clock::today()));
-    }
-    return Form::eventFilter(watched, event);
+    if (move != FocusMove::Entered && move != FocusMove::Activated)
+        return;
+    if (auto* box = qobject_cast<QLineEdit*>(control); box && m_selecting.contains(box))
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
 void PackSaleReportForm::print(const QString& reportName, const ReportData& data)
@@ -105,21 +95,17 @@ frmBillReport::frmBillReport(QWidget* parent) : PackSaleReportForm(parent)
     place(CmdExit, 2700, 1700, 1500, 450);
     setFocusColours(TxtCustomerNo, palette().color(QPalette::Window), vbColour(kFocusColour));
     colourButtons({CmdReport, CmdExit});
+    selectWhenEntered(TxtCustomerNo);
+    onFocusMove(TxtCustomerNo, {}, [this] {
+        if (!n::isNumeric(TxtCustomerNo->text()))
+            TxtCustomerNo->setText(QStringLiteral("0"));
+    });
     setTabOrder(TxtCustomerNo, MBDate);
     setTabOrder(MBDate, CmdReport);
     setTabOrder(CmdReport, CmdExit);
     on(CmdReport, &QPushButton::clicked, &frmBillReport::CmdReport_Click);
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
     TxtCustomerNo->setFocus();
-}
-
-bool frmBillReport::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == TxtCustomerNo && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, TxtCustomerNo, [this] { TxtCustomerNo->selectAll(); });
-    else if (watched == TxtCustomerNo && leaving(event) && !n::isNumeric(TxtCustomerNo->text()))
-        TxtCustomerNo->setText(QStringLiteral("0"));
-    return PackSaleReportForm::eventFilter(watched, event);
 }
 
 void frmBillReport::CmdReport_Click()
@@ -300,6 +286,9 @@ frmCommonReportDialog::frmCommonReportDialog(QWidget* parent) : PackSaleReportFo
     setTabOrder(ComboCustomerName, Command1);
     setTabOrder(Command1, Command2);
     colourButtons({Command1, Command2});
+    onFocusMove(txtCustomerNo, {}, [this] { txtCustomerNo_LostFocus(); });
+    // The list takes the focus events; its edit field does not.
+    onFocusMove(ComboCustomerName, {}, [this] { ComboCustomerName_Left(); });
     on(Command1, &QPushButton::clicked, &frmCommonReportDialog::Command1_Click);
     on(Command2, &QPushButton::clicked, [this] { reject(); });
     if (!kind.customerType.isEmpty())
@@ -310,38 +299,33 @@ frmCommonReportDialog::frmCommonReportDialog(QWidget* parent) : PackSaleReportFo
     MaskFromDate->setFocus();
 }
 
-bool frmCommonReportDialog::eventFilter(QObject* watched, QEvent* event)
+void frmCommonReportDialog::txtCustomerNo_LostFocus()
 {
-    Database& db = runtime().gConnection;
-    if (watched == txtCustomerNo && leaving(event)) {
-        if (const auto no = n::code(txtCustomerNo->text()))
-            guarded([&] {
-                if (const auto r =
-                        db.values(QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CustomerNo = "
-                                                 "? ORDER BY rowid LIMIT 1"),
-                                  {*no}))
-                    setComboText(ComboCustomerName, (*r)[0].toString());
-            });
-    } else if (watched == ComboCustomerName && leaving(event)) {
-        // The list takes the focus events; its edit field does not.
-        const QString name = ComboCustomerName->currentText().trimmed();
-        if (name.isEmpty()) {
-            // Where the focus went is known once it has moved.
-            QTimer::singleShot(0, this, [this] { guarded([this] { ComboCustomerName_LostFocus(); }); });
-        } else {
-            m_blankNameSentBack = false;
-            guarded([&] {
-                if (const auto r =
-                        db.values(QStringLiteral("SELECT CustomerName, CustomerNo FROM CustomersMaster WHERE "
-                                                 "trim(CustomerName) = ? ORDER BY rowid LIMIT 1"),
-                                  {name})) {
-                    setComboText(ComboCustomerName, (*r)[0].toString());
-                    txtCustomerNo->setText((*r)[1].toString());
-                }
-            });
-        }
+    const auto no = n::code(txtCustomerNo->text());
+    if (!no)
+        return;
+    if (const auto r = runtime().gConnection.values(
+            QStringLiteral("SELECT CustomerName FROM CustomersMaster WHERE CustomerNo = ? ORDER BY rowid LIMIT 1"),
+            {*no}))
+        setComboText(ComboCustomerName, (*r)[0].toString());
+}
+
+void frmCommonReportDialog::ComboCustomerName_Left()
+{
+    const QString name = ComboCustomerName->currentText().trimmed();
+    if (name.isEmpty()) {
+        // Where the focus went is known once it has moved.
+        later(0, [this] { ComboCustomerName_LostFocus(); });
+        return;
     }
-    return PackSaleReportForm::eventFilter(watched, event);
+    m_blankNameSentBack = false;
+    if (const auto r = runtime().gConnection.values(QStringLiteral("SELECT CustomerName, CustomerNo FROM "
+                                                                   "CustomersMaster WHERE trim(CustomerName) = ? "
+                                                                   "ORDER BY rowid LIMIT 1"),
+                                                    {name})) {
+        setComboText(ComboCustomerName, (*r)[0].toString());
+        txtCustomerNo->setText((*r)[1].toString());
+    }
 }
 
 void frmCommonReportDialog::ComboCustomerName_LostFocus()

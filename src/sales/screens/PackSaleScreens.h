@@ -23,15 +23,17 @@ public:
     explicit PackSaleReportForm(QWidget* parent = nullptr);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     MaskedEdit* dateBox(QWidget* parent);
+    // The box's text is selected whenever the focus comes to it, the screen opening on it included.
+    void selectWhenEntered(QLineEdit* box) { m_selecting.append(box); }
+    void focusMoved(QWidget* control, FocusMove move) override;
     // Report and Exit take the focus colour while they have the focus.
     void colourButtons(const QList<QPushButton*>& buttons);
     // Runs the report; a failure is said, the scratch rows stay written.
     void print(const QString& reportName, const ReportData& data);
 
 private:
-    QList<MaskedEdit*> m_dates;
+    QList<QLineEdit*> m_selecting;
 };
 
 // The pack-sale bill of one party for one date.
@@ -46,9 +48,6 @@ public:
     QPushButton* CmdReport = nullptr;
     QPushButton* CmdExit = nullptr;
     void CmdReport_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The dealers' dues, or their crates under the title "Balance Crate Report" (gReportTitle).
@@ -103,10 +102,9 @@ public:
     QPushButton* Command2 = nullptr;
     void Command1_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void txtCustomerNo_LostFocus();
+    void ComboCustomerName_Left();
     void ComboCustomerName_LostFocus();
     bool m_blankNameSentBack = false; // sent back once for this blank name
 };

@@ -217,6 +217,28 @@ TEST_F(OlderVoucherScreenTest, NewVoucherByMemberNameWithTheMessages)
     EXPECT_EQ(balances(2), QStringLiteral("980.0/70.0"));
 }
 
+// A click on Cancel leaves the field it comes from unchecked; the same field left by a key is checked.
+TEST_F(OlderVoucherScreenTest, CancelClickedFromAFieldGoesUnchecked)
+{
+    const QString noSuchMember = QStringLiteral("yaa maombar naMbarcao roka^D- ]plabQa naahI");
+    openVouchers([&](frmUchalVouchers& s) {
+        begin(s, s.cmdAdd);
+        drive::key(Qt::Key_Return);
+        ASSERT_EQ(drive::focused(), s.txtMemberNo);
+        drive::typeInto(s.txtMemberNo, QStringLiteral("77"));
+        drive::click(s.CmdCancel);
+        EXPECT_TRUE(atRest(s));
+        EXPECT_FALSE(shownTexts().contains(noSuchMember));
+        drive::key(Qt::Key_Return); // New again
+        drive::key(Qt::Key_Return);
+        ASSERT_EQ(drive::focused(), s.txtMemberNo);
+        drive::enter(s.txtMemberNo, QStringLiteral("77"));
+        EXPECT_TRUE(shownTexts().contains(noSuchMember));
+        drive::click(s.CmdCancel);
+        EXPECT_TRUE(atRest(s));
+    });
+}
+
 // A type not in the list is emptied and asked for again, unless credit sales count as advances: then any type
 // becomes the advance. F4 without lines goes to the type.
 TEST_F(OlderVoucherScreenTest, RefusedTypeAndF4WithoutLines)

@@ -143,6 +143,26 @@ TEST_F(PeriodEntryScreenTest, MemberwiseRowsTypedByKeysAreSaved)
     EXPECT_DOUBLE_EQ(balance(15), 0);
 }
 
+// The footer says what the shift box and the animal box take while the focus is in them.
+TEST_F(PeriodEntryScreenTest, TheFooterPromptsTheShiftAndTheAnimal)
+{
+    frmMemberwiseDataEntry& f = open("dUQa saMklana 2");
+    type("20042026");
+    key(Qt::Key_Return);
+    type("21042026");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focus(), f.txtTime);
+    EXPECT_EQ(f.lblFooter->text(), QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL"));
+    type("1");
+    key(Qt::Key_Return);
+    type("15");
+    key(Qt::Key_Return);
+    if (focus() == f.ComboMemberName)
+        key(Qt::Key_Return);
+    ASSERT_EQ(focus(), f.txtAnimal);
+    EXPECT_EQ(f.lblFooter->text(), QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa"));
+}
+
 // A buffalo member's fixed values fill the rows; the first key typed over a prefilled fat replaces it.
 TEST_F(PeriodEntryScreenTest, FixedValuesFillTheRowsAndTypingReplacesThem)
 {

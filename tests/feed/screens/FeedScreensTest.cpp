@@ -55,6 +55,27 @@ protected:
     qint64 otherAccount = 0;
 };
 
+// On a sale's line number the F9 hint shows, again each time the focus comes back to it; leaving it hides it.
+TEST_F(FeedScreensTest, TheLineNumberShowsTheF9Hint)
+{
+    frmKhadyaSale f;
+    showScreen(f);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    enter(QStringLiteral("12"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), f.txtSrNo);
+    ASSERT_TRUE(f.Label8);
+    EXPECT_TRUE(f.Label8->isVisible());
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("F9 = Khadya Javak Finished"));
+    typeLine(f, QStringLiteral("2"), QStringLiteral("2.5"), QStringLiteral("10.25"));
+    ASSERT_EQ(focused(), f.txtSrNo);
+    EXPECT_TRUE(f.Label8->isVisible());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(f.Label8->isVisible());
+}
+
 TEST_F(FeedScreensTest, ASaleBillTypedByKeysIsSavedPostedAndPrinted)
 {
     db().exec(QStringLiteral("UPDATE AccountMaster SET Ac_Op_Bal = -40 WHERE Ac_Code = ?"), {feedAccount});

@@ -147,6 +147,18 @@ TEST_F(GeneratorScreenTest, RefusedInputsMoveTheFocus)
     EXPECT_EQ(count(kCowChart) + count(kBuffaloChart), 0);
 }
 
+// The box a refusal sends the focus to has its text selected, so what is typed next replaces it.
+TEST_F(GeneratorScreenTest, TheBoxARefusalReturnsToIsSelected)
+{
+    frmFatSnfRateToolNew s;
+    showScreen(s);
+    typeInto(s.ComboRateGrp, gaava);
+    typeInto(s.maskDate, QStringLiteral("01062026"));
+    click(s.cmdGo);
+    ASSERT_EQ(QApplication::focusWidget(), s.Combo1);
+    EXPECT_EQ(s.Combo1->lineEdit()->selectedText(), kCow);
+}
+
 // Without a centre the generator says which box it needs, in every edition, and writes nothing.
 TEST_F(GeneratorScreenTest, AMissingCentreIsTold)
 {

@@ -58,6 +58,24 @@ TEST_F(OverRatesTest, SavesAndStepsThroughAStretchOfFats)
     EXPECT_DOUBLE_EQ(overRateFor(db(), 12, 3.2, kCow), 0.6);
 }
 
+// After a save the stepped fat the focus goes back to is selected, so another fat is typed over it.
+TEST_F(OverRatesTest, TheNextFatIsTypedOverTheSteppedOne)
+{
+    frmOverRateAsFat s;
+    showScreen(s);
+    enterMember(s, QStringLiteral("12"));
+    for (const char* typed : {"3", "0.5", "1", "0.05", "0.1"}) {
+        keys(QString::fromLatin1(typed));
+        key(Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), s.cmdGo);
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s.txtFat);
+    EXPECT_EQ(s.txtFat->text(), QStringLiteral("3.1"));
+    keys(QStringLiteral("4.2"));
+    EXPECT_EQ(s.txtFat->text(), QStringLiteral("4.2"));
+}
+
 // A fat with a row shows that row's rates when the box is left; a fat without one keeps the boxes, and a save then
 // stores them for the new fat. An empty rate box is saved as 0.
 TEST_F(OverRatesTest, LookupOnLeavingTheFat)

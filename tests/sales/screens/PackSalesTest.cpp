@@ -1,6 +1,8 @@
 #include "SalesScreenFixture.h"
 #include "../PackSalesData.h"
 
+#include "core/Clock.h"
+#include "core/DateText.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "sales/screens/PackSaleScreens.h"
@@ -159,6 +161,34 @@ TEST_F(PackSalesTest, ThePartyNumberIsSelectedOnEntry)
     settle();
     ASSERT_EQ(QApplication::focusWidget(), f.TxtCustomerNo);
     EXPECT_EQ(f.TxtCustomerNo->selectedText(), "12");
+}
+
+// The dealer list opens on its date, selected; a date that is no date is today's once left, as a party
+// number that is no number is 0.
+TEST_F(PackSalesTest, BoxesLeftWithNoValueTakeTheirDefault)
+{
+    const QString today = dates::dateText(Clock::today());
+    {
+        frmRemainingPayment f;
+        showScreen(f);
+        ASSERT_EQ(drive::focused(), f.MBDate);
+        EXPECT_EQ(f.MBDate->selectedText(), f.MBDate->text());
+        f.MBDate->setLegacyText(QStringLiteral("31/02/2026"));
+        drive::key(Qt::Key_Return);
+        EXPECT_EQ(drive::focused(), f.CmdReport);
+        EXPECT_EQ(f.MBDate->legacyText(), today);
+    }
+    frmBillReport f;
+    showScreen(f);
+    ASSERT_EQ(drive::focused(), f.TxtCustomerNo);
+    drive::keys(QStringLiteral("ab"));
+    drive::key(Qt::Key_Return);
+    EXPECT_EQ(drive::focused(), f.MBDate);
+    EXPECT_EQ(f.TxtCustomerNo->text(), "0");
+    f.MBDate->setLegacyText(QStringLiteral("99/99/2026"));
+    drive::key(Qt::Key_Tab);
+    EXPECT_EQ(f.MBDate->legacyText(), today);
+    EXPECT_TRUE(shownTexts().isEmpty());
 }
 
 TEST_F(PackSalesTest, TheRouteReportsPrintTheBookingsOfTheRouteAndDate)

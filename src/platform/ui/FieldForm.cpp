@@ -1,20 +1,18 @@
-#include "accounts/screens/AccountsForm.h"
+#include "platform/ui/FieldForm.h"
 
-#include "core/screens/ScreenRegistry.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/EditableList.h"
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace kovrel {
 
 constexpr long kWhite = 16777215;
 
-AccountsForm::AccountsForm(QWidget* parent) : Form(parent) {}
+FieldForm::FieldForm(QWidget* parent) : Form(parent) {}
 
-QComboBox* AccountsForm::newCombo(bool marathi)
+QComboBox* FieldForm::newCombo(bool marathi)
 {
     auto* c = new QComboBox;
     c->setEditable(true);
@@ -27,25 +25,16 @@ QComboBox* AccountsForm::newCombo(bool marathi)
     return c;
 }
 
-void AccountsForm::watchField(QWidget* field, std::function<void()> onLeave, bool openListOnEntry)
+void FieldForm::watchField(QWidget* field, std::function<void()> onLeave, bool openListOnEntry)
 {
     watchLeave(field, std::move(onLeave));
     selectOnEntry(field, openListOnEntry);
     setFocusColours(field, vbColour(kWhite), vbColour(kFocusColour));
 }
 
-void AccountsForm::watchButton(QAbstractButton* button)
+void FieldForm::watchButton(QAbstractButton* button)
 {
     setFocusColours(button, QApplication::palette().color(QPalette::Button), vbColour(kFocusColour));
-}
-
-bool AccountsForm::Form_KeyDown(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F12 && e->modifiers() == Qt::NoModifier) {
-        ScreenRegistry::openModal(QStringLiteral("frmKeyboardTutor"), this);
-        return true;
-    }
-    return false;
 }
 
 } // namespace kovrel
