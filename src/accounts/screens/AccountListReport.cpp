@@ -55,10 +55,8 @@ AccountListReport::AccountListReport(QWidget* parent) : Form(parent)
     setTabOrder(CmbOrder, CmdReport);
     setTabOrder(CmdReport, CmdExit);
     const QColor focus = vbColour(kFocusColour);
-    for (QComboBox* c : {CmbType, CmbOrder}) {
+    for (QComboBox* c : {CmbType, CmbOrder})
         setFocusColours(c, palette().color(QPalette::Base), focus);
-        c->installEventFilter(this);
-    }
     for (QPushButton* b : {CmdReport, CmdExit})
         setFocusColours(b, palette().color(QPalette::Button), focus);
     on(CmdReport, &QPushButton::clicked, &AccountListReport::CmdReport_Click);

@@ -45,10 +45,8 @@ LedgerScreen::LedgerScreen(QWidget* parent) : Form(parent)
 
     const QColor window = palette().color(QPalette::Window), focus = vbColour(kFocusColour);
     for (QWidget* w :
-         {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate), static_cast<QWidget*>(TxtVendorCode)}) {
+         {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate), static_cast<QWidget*>(TxtVendorCode)})
         setFocusColours(w, window, focus);
-        w->installEventFilter(this);
-    }
     for (QPushButton* b : {CmdReport, CmdExit})
         setFocusColours(b, palette().color(QPalette::Button), focus);
     watchCombo(CmbVendorName);
@@ -61,7 +59,6 @@ LedgerScreen::LedgerScreen(QWidget* parent) : Form(parent)
 void LedgerScreen::watchCombo(QComboBox* combo)
 {
     setFocusColours(combo, palette().color(QPalette::Base), vbColour(kFocusColour));
-    combo->installEventFilter(this);
     m_combos.append(combo);
 }
 

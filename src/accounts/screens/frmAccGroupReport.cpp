@@ -75,9 +75,6 @@ frmAccGroupReport::frmAccGroupReport(QWidget* parent) : Form(parent)
     setFocusColours(CmbVendorName, palette().color(QPalette::Base), focus);
     for (QPushButton* b : {CmdReport, CmdExit})
         setFocusColours(b, palette().color(QPalette::Button), focus);
-    for (QWidget* w :
-         {static_cast<QWidget*>(MBFromDate), static_cast<QWidget*>(MBToDate), static_cast<QWidget*>(CmbVendorName)})
-        w->installEventFilter(this);
     on(CmdReport, &QPushButton::clicked, &frmAccGroupReport::CmdReport_Click);
     on(CmdExit, &QPushButton::clicked, [this] { reject(); });
     // Leaving for the exit button checks nothing.

@@ -134,12 +134,6 @@ frmMemberwiseDataEntry::frmMemberwiseDataEntry(PeriodGrid grid, QWidget* parent)
         setFocusColours(w, vbColour(kWhite), vbColour(12632319));
     for (QWidget* w : {Command1, Command2})
         setFocusColours(w, vbColour(12632256), vbColour(12632319));
-    for (QWidget* w :
-         {static_cast<QWidget*>(maskDate), static_cast<QWidget*>(MaskEdBox1), static_cast<QWidget*>(txtTime),
-          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-          static_cast<QWidget*>(MSFlexGrid1)})
-        w->installEventFilter(this);
-    ComboMemberName->lineEdit()->installEventFilter(this);
 
     on(Command1, &QPushButton::clicked, &frmMemberwiseDataEntry::BuildPeriodRows);
     on(Command2, &QPushButton::clicked, &frmMemberwiseDataEntry::SavePeriodPourings);

@@ -239,11 +239,6 @@ void Form::handlerFailed(const std::exception* e)
                           QStringLiteral("Not done"), this);
 }
 
-void Form::watch(QObject* control)
-{
-    control->installEventFilter(m_guard);
-}
-
 int Form::showModal()
 {
     return exec();

@@ -99,10 +99,6 @@ public:
     }
 
 protected:
-    // Routes the events of a control to eventFilter through the guard (instead of installing
-    // the screen itself as the control's filter).
-    void watch(QObject* control);
-
     // For a control the focus entered: whether its entry work runs. Not while the focus is on its way
     // elsewhere; the redirect's own target ends the redirect (and runs its entry work unless quiet).
     bool focusEntered(QWidget* w);
@@ -148,6 +144,8 @@ public:
 protected:
     // The screen sees each key first; return true when it handled the key.
     virtual bool Form_KeyDown(QKeyEvent* e);
+    // Every event of the screen's controls, through the guard; a screen installs no filter of its own, which
+    // would run this a second time, unguarded.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
 
