@@ -26,6 +26,7 @@
 #include "feed/screens/FeedBillForm.h"
 #include "feed/screens/frmKhadyaMaster.h"
 #include "feed/screens/frmReportStock.h"
+#include "members/Members.h"
 #include "members/screens/frmCustomers.h"
 #include "members/screens/frmMemOpBal.h"
 #include "members/screens/frmMembers.h"
@@ -79,7 +80,15 @@ Stop stop(const char* name, QWidget* (*find)(Form&), const char* typed = nullptr
 {
     return Stop{name, find, typed};
 }
+// The same for one box of a row of boxes.
+template <class S, auto member, size_t i>
+QWidget* controlAt(Form& f)
+{
+    auto* s = dynamic_cast<S*>(&f);
+    return s ? (s->*member)[i] : nullptr;
+}
 #define AT(S, m) stop(#m, control<S, &S::m>)
+#define AT_ROW(S, m, i, name) stop(name, controlAt<S, &S::m, i>)
 #define TYPE(S, m, text) stop(#m, control<S, &S::m>, text)
 
 struct Walk {
@@ -109,7 +118,7 @@ const Walk kWalks[] = {
          runtime().gSnfMode = QStringLiteral("NOSNF");
          rates::WriteChartCell(db, rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.5, 0, 30);
      }},
-    // The fat comes before the litres here, the SNF after the fat.
+    // The order is the screen's own: the fat first, then the SNF, then the litres.
     {"frmCollectionFatSNFLtr",
      Qt::Key_Return,
      {AT(frmCollectionFatSNFLtr, maskDate), TYPE(frmCollectionFatSNFLtr, txtTime, "1"),
@@ -152,11 +161,29 @@ const Walk kWalks[] = {
      {AT(frmMemOpBal, TxtCRCode), AT(frmMemOpBal, CmbCRName), AT(frmMemOpBal, txtThevBal),
       AT(frmMemOpBal, txtDudhPurBal), AT(frmMemOpBal, txtAdvanceBal), AT(frmMemOpBal, txtKhadyaBal),
       AT(frmMemOpBal, cmdSave), AT(frmMemOpBal, cmdExit)}},
-    // Bills: the period of the many-members run; Enter on its button would run it.
+    // Bills: one member's bill, the method chosen first; the member has his accounts and a pouring in the period.
     {"frmDudhBill",
      Qt::Key_Return,
-     {AT(frmDudhBill, cmbDudhBillSingleOrMulti), TYPE(frmDudhBill, MaskDate1, "01062026"), AT(frmDudhBill, MaskDate2),
-      AT(frmDudhBill, txtMNoFrom), AT(frmDudhBill, txtMNoTo), AT(frmDudhBill, Command3)}},
+     {TYPE(frmDudhBill, cmbDudhBillSingleOrMulti, "ek"), AT(frmDudhBill, Command1), AT(frmDudhBill, cmdNew),
+      TYPE(frmDudhBill, MaskFromDate, "01042026"), AT(frmDudhBill, MaskToDate), AT(frmDudhBill, txtBillNo),
+      TYPE(frmDudhBill, txtMemberNo, "5"), AT(frmDudhBill, ComboMemberName), AT(frmDudhBill, txtDepositPlus),
+      AT_ROW(frmDudhBill, txtUchalMinus, 0, "txtUchalMinus1"), AT_ROW(frmDudhBill, txtUchalMinus, 1, "txtUchalMinus2"),
+      AT_ROW(frmDudhBill, txtUchalMinus, 2, "txtUchalMinus3"), AT_ROW(frmDudhBill, txtUchalMinus, 3, "txtUchalMinus4"),
+      AT(frmDudhBill, txtGrossBill), AT(frmDudhBill, txtEkunNave), AT(frmDudhBill, txtDiscount),
+      AT(frmDudhBill, txtNetBill), AT(frmDudhBill, txtCurrentBalance), AT(frmDudhBill, cmdNew)},
+     [](Database& db) {
+         members::MemberEntry e;
+         e.memberNo = 5;
+         e.memberName = QStringLiteral("rama");
+         e.animal = members::Both;
+         e.paymentType = members::Cash;
+         e.city = QStringLiteral("gaava");
+         EXPECT_TRUE(members::addMember(db, 1, e));
+         db.execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                   "CollectionNo, MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount) "
+                                   "VALUES (1, ?, ?, 1, 5, 'rama', ?, 10, 4.0, 30, 300)"),
+                    {QDate(2026, 4, 1), Morning, Cow});
+     }},
     // The older payment screen: the period and bill boxes stay closed until a run is worked out.
     {"frmNewMilkPayment",
      Qt::Key_Tab,
