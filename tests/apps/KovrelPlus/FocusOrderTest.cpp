@@ -93,6 +93,7 @@ QWidget* controlAt(Form& f)
 
 struct Walk {
     const char* screen;
+    // Enter, as the users move; Tab where Enter would press a button before the order ends (a report's button).
     Qt::Key key;
     // The controls in order; the screen opens with the focus in the first.
     std::vector<Stop> order;
@@ -305,7 +306,7 @@ const Walk kWalks[] = {
     {"frmCommonReportDialog",
      Qt::Key_Tab,
      {AT(frmCommonReportDialog, MaskFromDate), AT(frmCommonReportDialog, MaskEdBox1),
-      AT(frmCommonReportDialog, txtCustomerNo), AT(frmCommonReportDialog, ComboCustomerName),
+      AT(frmCommonReportDialog, txtCustomerNo), TYPE(frmCommonReportDialog, ComboCustomerName, "gaNaoSa"),
       AT(frmCommonReportDialog, Command1), AT(frmCommonReportDialog, Command2)}},
     // Exchange: the app server screen, then the import-export tool (its order the screen's own, as laid out).
     {"FTP",
@@ -332,7 +333,7 @@ QWidget* standsFor(QWidget* w, const QWidget* screen)
     return w;
 }
 
-// Any other screen a step opens (a message, a list) is answered with Esc at once, so the walk goes on.
+// Any other screen a step opens (a message, a list) is turned down at once, so the walk ends on it instead of hanging.
 class CloseOthers : public QObject {
 public:
     explicit CloseOthers(QWidget* screen) : m_screen(screen)
@@ -416,26 +417,14 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
     showScreen(*form);
     settle();
 
-    // A key that leaves the focus where it was (closing a list the box opened on entry) lands nowhere new; a box
-    // that keeps the focus for good never reaches the rest of the order.
+    // Each key moves the focus on to the next control of the order; a box that keeps it stops the walk there.
     QStringList seen{focusedName(form.get(), names)};
-    const int keys = 2 * int(walk.order.size()) + 2;
-    qsizetype typedAt = -1;
-    for (int i = 0; i < keys && seen.size() < expected.size() && form->isVisible(); ++i) {
-        if (!QApplication::focusWidget())
-            break;
-        // The value is typed once, on coming to the control the order has reached.
-        const qsizetype here = seen.size() - 1;
-        const Stop& stop = walk.order[size_t(here)];
-        if (stop.typed && typedAt != here && seen.constLast() == QLatin1String(stop.name)) {
-            drive::typeInto(drive::focused(), QString::fromUtf8(stop.typed));
-            typedAt = here;
-        }
+    for (size_t i = 0; i + 1 < walk.order.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
+        if (const char* typed = walk.order[i].typed; typed && seen.constLast() == QLatin1String(walk.order[i].name))
+            drive::typeInto(drive::focused(), QString::fromUtf8(typed));
         QTest::keyClick(QApplication::focusWidget(), walk.key);
         settle();
-        const QString now = focusedName(form.get(), names);
-        if (now != seen.constLast())
-            seen << now;
+        seen << focusedName(form.get(), names);
     }
     EXPECT_EQ(seen.join(QStringLiteral(" > ")).toStdString(), expected.join(QStringLiteral(" > ")).toStdString());
     form->hide();
