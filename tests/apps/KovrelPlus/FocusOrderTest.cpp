@@ -3,11 +3,15 @@
 // one after another, are the screen's focus order. A value is typed where a box keeps the focus until it has one.
 #include "Screens.h"
 
+#include "accounts/screens/AccountLedgerReport.h"
 #include "accounts/screens/ReportDayBook.h"
+#include "accounts/screens/frmAccountMaster.h"
+#include "accounts/screens/frmGroupMaster.h"
 #include "accounts/screens/frmReportCashBook.h"
 #include "advances/screens/frmUchalEntryForm.h"
 #include "advances/screens/frmUchalVouchers.h"
 #include "billing/screens/frmDudhBill.h"
+#include "billing/screens/frmReportMilkPayments.h"
 #include "bonus/screens/frmReportPaymentList.h"
 #include "collection/CollectionRows.h"
 #include "collection/FatCharts.h"
@@ -263,6 +267,30 @@ const Walk kWalks[] = {
       AT(frmAutoSettings, ComboPaymentDuration), AT(frmAutoSettings, CmdBill), AT(frmAutoSettings, OptionAddThev),
       AT(frmAutoSettings, OptionPayable), AT(frmAutoSettings, OptionPayIt), AT(frmAutoSettings, OptionDiscount),
       AT(frmAutoSettings, txtCow), AT(frmAutoSettings, txtBuff), AT(frmAutoSettings, CmdSave)}},
+    // Accounts: a new group, then a new account of group 1 (the party's box is shown only for debtors and creditors).
+    {"frmGroupMaster",
+     Qt::Key_Return,
+     {AT(frmGroupMaster, CmdNew), AT(frmGroupMaster, TxtGroupCode), TYPE(frmGroupMaster, CmbGroupName, "navaa"),
+      TYPE(frmGroupMaster, CmbBaseGroup, "Current Assets"), TYPE(frmGroupMaster, CmbStatement, "Balance Sheet"),
+      TYPE(frmGroupMaster, CmbLocation, "Assets"), TYPE(frmGroupMaster, CmbCrDr, "DR"),
+      AT(frmGroupMaster, CmbGuideLine), AT(frmGroupMaster, CmdNew)}},
+    {"frmAccountMaster",
+     Qt::Key_Return,
+     {AT(frmAccountMaster, CmdNew), TYPE(frmAccountMaster, TxtGroupCode, "1"), AT(frmAccountMaster, CmbGroupName),
+      AT(frmAccountMaster, TxtAccNo), TYPE(frmAccountMaster, CmbAccName, "navaa"), AT(frmAccountMaster, TxtOpBal),
+      AT(frmAccountMaster, CmbOpBal), AT(frmAccountMaster, TxtClBal), AT(frmAccountMaster, CmbClBal),
+      AT(frmAccountMaster, CmdNew)}},
+    // The bill printing screen in its bill mode: the summary's boxes are hidden.
+    {"frmReportMilkPayments",
+     Qt::Key_Tab,
+     {TYPE(frmReportMilkPayments, MaskUserDate, "10042026"), TYPE(frmReportMilkPayments, txtFromNo, "15"),
+      TYPE(frmReportMilkPayments, txtToNo, "17"), AT(frmReportMilkPayments, cmbNamuna),
+      AT(frmReportMilkPayments, Command1), AT(frmReportMilkPayments, cmdExit)}},
+    // The order is the screen's own: its controls as laid out.
+    {"AccountLedgerReport",
+     Qt::Key_Tab,
+     {AT(AccountLedgerReport, MBFromDate), AT(AccountLedgerReport, MBToDate), AT(AccountLedgerReport, TxtVendorCode),
+      AT(AccountLedgerReport, CmbVendorName), AT(AccountLedgerReport, CmdReport), AT(AccountLedgerReport, CmdExit)}},
     // Company and start-up.
     {"frmPassWord",
      Qt::Key_Return,
