@@ -12,6 +12,8 @@
 #include "advances/screens/frmUchalVouchers.h"
 #include "billing/screens/frmDudhBill.h"
 #include "billing/screens/frmReportMilkPayments.h"
+#include "billing/screens/frmReportMilkPaymentsRegister.h"
+#include "bonus/screens/frmBonusPayments.h"
 #include "bonus/screens/frmReportPaymentList.h"
 #include "collection/CollectionRows.h"
 #include "collection/FatCharts.h"
@@ -291,6 +293,21 @@ const Walk kWalks[] = {
      Qt::Key_Tab,
      {AT(AccountLedgerReport, MBFromDate), AT(AccountLedgerReport, MBToDate), AT(AccountLedgerReport, TxtVendorCode),
       AT(AccountLedgerReport, CmbVendorName), AT(AccountLedgerReport, CmdReport), AT(AccountLedgerReport, CmdExit)}},
+    // The bonus run: the order is the screen's own, its inputs as laid out.
+    {"frmBonusPayments",
+     Qt::Key_Tab,
+     {TYPE(frmBonusPayments, maskFromDate, "01042026"), TYPE(frmBonusPayments, maskToDate, "10042026"),
+      TYPE(frmBonusPayments, txtFromAcNo, "15"), TYPE(frmBonusPayments, txtToAcNo, "17"),
+      AT(frmBonusPayments, cmbMilkType), AT(frmBonusPayments, txtCowBonusRate), AT(frmBonusPayments, txtBuffBonusRate),
+      AT(frmBonusPayments, chkAdvanceBalance), AT(frmBonusPayments, cmdGo), AT(frmBonusPayments, Command1),
+      AT(frmBonusPayments, Command2)}},
+    // The bill register: its end date follows the period; the options and the list serve other reports.
+    {"frmReportMilkPaymentsRegister",
+     Qt::Key_Tab,
+     {TYPE(frmReportMilkPaymentsRegister, MaskFromDate, "01042026"),
+      TYPE(frmReportMilkPaymentsRegister, txtFromNo, "15"), TYPE(frmReportMilkPaymentsRegister, txtToNo, "17"),
+      AT(frmReportMilkPaymentsRegister, CmdReport), AT(frmReportMilkPaymentsRegister, Check1),
+      AT(frmReportMilkPaymentsRegister, Command1), AT(frmReportMilkPaymentsRegister, cmdExit)}},
     // Company and start-up.
     {"frmPassWord",
      Qt::Key_Return,
