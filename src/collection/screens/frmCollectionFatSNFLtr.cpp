@@ -25,7 +25,6 @@
 #include "sms/PouringSms.h"
 
 #include <QColorDialog>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -37,45 +36,13 @@ namespace n = numbers;
 
 namespace {
 
-std::function<QColor(const QColor&)>& colourPicker()
-{
-    static std::function<QColor(const QColor&)> picker;
-    return picker;
-}
-
-const QString kOn = QStringLiteral("sau$");
-const QString kOff = QStringLiteral("baMd");
-const QString kPrinterOn = QStringLiteral("ip`MTr sau$");
-const QString kPrinterOff = QStringLiteral("ip`MTr baMd");
-const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
-const QString kAnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
-const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
 const QString kYesSnf = QStringLiteral("YESSNF");
 const QString kNoSnf = QStringLiteral("NOSNF");
 const long kWhite = 16777215;
 
-// The entry screens' captions are a point smaller than the other screens'.
-QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
-{
-    return ui::label(parent, text, marathi, 11);
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
-{
-    auto* b = new QPushButton(text, parent);
-    if (marathi)
-        useMarathiFont(b, 11);
-    return b;
-}
-
 using ui::box;
 using ui::numericKey;
 using ui::place;
-
-double number(const QLineEdit* e)
-{
-    return n::val(e->text());
-}
 
 // Where the litres box stands: after the SNF box, or where the CLR box stood while SNF is skipped.
 int litresLeft(bool skipped)
@@ -85,27 +52,22 @@ int litresLeft(bool skipped)
 
 } // namespace
 
-void frmCollectionFatSNFLtr::setColourPicker(std::function<QColor(const QColor&)> picker)
-{
-    colourPicker() = std::move(picker);
-}
-
-frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
+frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScreen(parent)
 {
     setObjectName(QStringLiteral("frmCollectionFatSNFLtr"));
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblCompanyName = label(this, QStringLiteral("saMsqaocao naaMva"));
+    lblCompanyName = pouringLabel(this, QStringLiteral("saMsqaocao naaMva"));
     useMarathiFont(lblCompanyName, 18);
     place(lblCompanyName, 120, 60, 9000, 500);
-    lblAcYear = label(this, QString(), false);
+    lblAcYear = pouringLabel(this, QString(), false);
     place(lblAcYear, 9200, 60, 1500, 500);
-    place(label(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
+    place(pouringLabel(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
     maskDate = new MaskedEdit(this);
     useLatinFont(maskDate, 12);
     place(maskDate, 1000, 650, 1500, 360);
-    place(label(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
+    place(pouringLabel(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
     txtTime = box(this, 10);
     useMarathiFont(txtTime, 12);
     txtTime->setReadOnly(true);
@@ -137,27 +99,27 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     txtRate = box(this, 9);
     txtAmount = box(this, 13);
     txtAmount->setEnabled(false);
-    cmdGo = button(this, QStringLiteral(" >"), false);
-    Command7 = button(this, QStringLiteral(" X"), false);
+    cmdGo = pouringButton(this, QStringLiteral(" >"), false);
+    Command7 = pouringButton(this, QStringLiteral(" X"), false);
     const int captionTop = 1500, rowTop = 1860;
-    place(label(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
     place(txtCollectionNo, 120, rowTop, 700, 400);
-    place(label(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 2700, 340);
+    place(pouringLabel(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 2700, 340);
     place(txtMemberNo, 840, rowTop, 700, 400);
     place(ComboMemberName, 1560, rowTop, 2000, 400);
-    place(label(this, QStringLiteral("dUQa")), 3580, captionTop, 800, 340);
+    place(pouringLabel(this, QStringLiteral("dUQa")), 3580, captionTop, 800, 340);
     place(txtAnimal, 3580, rowTop, 800, 400);
-    place(label(this, QStringLiteral("f^T")), 4400, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("f^T")), 4400, captionTop, 700, 340);
     place(txtFat, 4400, rowTop, 700, 400);
-    Label8 = label(this, QStringLiteral("CLR"), false);
+    Label8 = pouringLabel(this, QStringLiteral("CLR"), false);
     place(Label8, 5120, captionTop, 900, 340);
     place(txtCLR, 5120, rowTop, 900, 400);
-    Label9 = label(this, QStringLiteral("SNF"), false);
+    Label9 = pouringLabel(this, QStringLiteral("SNF"), false);
     place(Label9, 6040, captionTop, 900, 340);
     place(txtSNF, 6040, rowTop, 900, 400);
-    lblLiters = label(this, QStringLiteral("ilaTsa-"));
-    lblRate = label(this, QStringLiteral("dr"));
-    lblAmount = label(this, QStringLiteral("r@kma"));
+    lblLiters = pouringLabel(this, QStringLiteral("ilaTsa-"));
+    lblRate = pouringLabel(this, QStringLiteral("dr"));
+    lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
     Check3 = new QCheckBox(QStringLiteral("Check1"), this);
     place(Check3, 5120, 1150, 900, 300);
     Check1 = new QCheckBox(QStringLiteral("Check1"), this);
@@ -183,27 +145,27 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     DataGridInwards = new BoundGrid(this);
     useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
     place(DataGridInwards, 120, 2700, 11900, 5600);
-    Command5 = button(this, QStringLiteral("Change Grid Color"), false);
+    Command5 = pouringButton(this, QStringLiteral("Change Grid Color"), false);
     place(Command5, 120, 8400, 2000, 360);
-    place(label(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
+    place(pouringLabel(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Small"), QStringLiteral("Very Small")});
     place(Combo1, 3300, 8400, 1500, 360);
     sizeShiftGrid(DataGridInwards, Combo1->currentText());
-    Command6 = button(this, QStringLiteral("Delete All"), false);
+    Command6 = pouringButton(this, QStringLiteral("Delete All"), false);
     place(Command6, 5000, 8400, 1500, 360);
     chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
     place(chkSkipSNF, 6700, 8400, 1400, 360);
     Check4 = new QCheckBox(QStringLiteral("SMS"), this);
     place(Check4, 8200, 8400, 1000, 360);
-    Command4 = button(this, QStringLiteral("Lot Details"), false);
+    Command4 = pouringButton(this, QStringLiteral("Lot Details"), false);
     place(Command4, 9300, 8400, 1500, 360);
 
     // The right panel: totals and switches.
     Frame1 = new QWidget(this);
     place(Frame1, 12200, 1500, 3100, 6000);
-    place(label(Frame1, QStringLiteral("saMklanaacao ivavarNa")), 0, 0, 3000, 360);
+    place(pouringLabel(Frame1, QStringLiteral("saMklanaacao ivavarNa")), 0, 0, 3000, 360);
     struct Total {
         QLabel** value;
         const char* caption;
@@ -217,37 +179,37 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         QString caption = QString::fromLatin1(t.caption);
         if (caption.endsWith(QLatin1String(" SNF"))) {
             caption.chop(4);
-            place(label(Frame1, QStringLiteral("SNF"), false), 800, top, 800, 330);
+            place(pouringLabel(Frame1, QStringLiteral("SNF"), false), 800, top, 800, 330);
         }
-        place(label(Frame1, caption), 0, top, caption.size() > 6 ? 1700 : 800, 330);
-        *t.value = label(Frame1, QStringLiteral("0"), false);
+        place(pouringLabel(Frame1, caption), 0, top, caption.size() > 6 ? 1700 : 800, 330);
+        *t.value = pouringLabel(Frame1, QStringLiteral("0"), false);
         (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(*t.value, 1700, top, 1300, 330);
         top += 340;
     }
-    place(label(Frame1, QStringLiteral("saoTIMga va maonaU")), 0, 3200, 3000, 330);
-    place(label(Frame1, QStringLiteral("vajanakaTa")), 0, 3550, 1500, 330);
-    cmdAutoLiter = button(Frame1, kOff);
+    place(pouringLabel(Frame1, QStringLiteral("saoTIMga va maonaU")), 0, 3200, 3000, 330);
+    place(pouringLabel(Frame1, QStringLiteral("vajanakaTa")), 0, 3550, 1500, 330);
+    cmdAutoLiter = pouringButton(Frame1, SwitchOff);
     place(cmdAutoLiter, 1500, 3550, 1500, 330);
-    place(label(Frame1, QStringLiteral("f^T maiSana")), 0, 3900, 1500, 330);
-    cmdAutoFat = button(Frame1, kOff);
+    place(pouringLabel(Frame1, QStringLiteral("f^T maiSana")), 0, 3900, 1500, 330);
+    cmdAutoFat = pouringButton(Frame1, SwitchOff);
     place(cmdAutoFat, 1500, 3900, 1500, 330);
-    cmdPrinterOnOff = button(Frame1, kPrinterOn);
+    cmdPrinterOnOff = pouringButton(Frame1, PrinterOn);
     place(cmdPrinterOnOff, 0, 4300, 3000, 360);
-    Command3 = button(Frame1, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
+    Command3 = pouringButton(Frame1, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
     place(Command3, 0, 4700, 3000, 360);
-    Command1 = button(Frame1, QStringLiteral("&baahor"));
+    Command1 = pouringButton(Frame1, QStringLiteral("&baahor"));
     place(Command1, 0, 5100, 3000, 360);
-    cmdAutoSetting = button(Frame1, QStringLiteral(" Aa^Tao saoTIMgja"));
+    cmdAutoSetting = pouringButton(Frame1, QStringLiteral(" Aa^Tao saoTIMgja"));
     place(cmdAutoSetting, 0, 5500, 3000, 360);
 
     // The bottom: key prompts and shortcut legends.
-    lblFooter = label(this, QString());
+    lblFooter = pouringLabel(this, QString());
     place(lblFooter, 120, 8850, 9000, 360);
     auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text, int left, int top) {
-        key = label(this, QString::fromLatin1(keyText), false);
+        key = pouringLabel(this, QString::fromLatin1(keyText), false);
         place(key, left, top, 600, 330);
-        caption = label(this, text);
+        caption = pouringLabel(this, text);
         place(caption, left + 600, top, 2800, 330);
     };
     legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"), 120, 9250);
@@ -259,17 +221,17 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"), 10600, 9250);
     lblF10->hide();
     lblDelete->hide();
-    lblMobileNo = label(this, QString(), false);
+    lblMobileNo = pouringLabel(this, QString(), false);
     place(lblMobileNo, 9300, 8850, 1800, 330);
-    lblCity = label(this, QString());
+    lblCity = pouringLabel(this, QString());
     place(lblCity, 11200, 8850, 2000, 330);
-    lblActualCollectionTime = label(this, QString(), false);
+    lblActualCollectionTime = pouringLabel(this, QString(), false);
     place(lblActualCollectionTime, 10600, 650, 1400, 360);
-    lblJadadarLabel = label(this, QStringLiteral("jaada dr"));
+    lblJadadarLabel = pouringLabel(this, QStringLiteral("jaada dr"));
     place(lblJadadarLabel, 6960, 2330, 900, 330);
-    lblExtraRate = label(this, QStringLiteral("0"), false);
+    lblExtraRate = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraRate, 7860, 2330, 700, 330);
-    lblExtraAmt = label(this, QStringLiteral("0"), false);
+    lblExtraAmt = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraAmt, 8560, 2330, 1000, 330);
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
@@ -280,16 +242,16 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     FrameLotCollection->setFrameShape(QFrame::Box);
     FrameLotCollection->setAutoFillBackground(true);
     place(FrameLotCollection, 1500, 2800, 6400, 4400);
-    place(label(FrameLotCollection, QStringLiteral(" laa^TcaI maaihtI")), 120, 60, 3000, 360);
+    place(pouringLabel(FrameLotCollection, QStringLiteral(" laa^TcaI maaihtI")), 120, 60, 3000, 360);
     txtSrNo = box(FrameLotCollection, 5);
     txtLotNo = box(FrameLotCollection, 20);
     txtLtr1 = box(FrameLotCollection, 9);
     txtFat1 = box(FrameLotCollection, 6);
     txtClr1 = box(FrameLotCollection, 6);
     txtSnf1 = box(FrameLotCollection, 6);
-    Command2 = button(FrameLotCollection, QStringLiteral(" >"), false);
-    cmdDel = button(FrameLotCollection, QStringLiteral("De&l"), false);
-    cmdClFrame = button(FrameLotCollection, QStringLiteral("&X"), false);
+    Command2 = pouringButton(FrameLotCollection, QStringLiteral(" >"), false);
+    cmdDel = pouringButton(FrameLotCollection, QStringLiteral("De&l"), false);
+    cmdClFrame = pouringButton(FrameLotCollection, QStringLiteral("&X"), false);
     struct LotColumn {
         QLineEdit* box;
         const char* caption;
@@ -300,7 +262,7 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
                                     {txtLtr1, "ilaTsa-", true, 1920},      {txtFat1, "f^T", true, 2820},
                                     {txtClr1, "CLR", false, 3620},         {txtSnf1, "SNF", false, 4420}};
     for (const LotColumn& c : lotColumns) {
-        place(label(FrameLotCollection, QString::fromUtf8(c.caption), c.marathi), c.left, 480, 780, 330);
+        place(pouringLabel(FrameLotCollection, QString::fromUtf8(c.caption), c.marathi), c.left, 480, 780, 330);
         place(c.box, c.left, 820, 780, 400);
     }
     place(Command2, 5250, 820, 500, 400);
@@ -344,7 +306,6 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         ClearEntryFields();
         reject();
     });
-    on(Command5, &QPushButton::clicked, &frmCollectionFatSNFLtr::Command5_Click);
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
     on(Command3, &QPushButton::clicked, [this] {
         // As after any screen opened from here, the next save reads the shift again.
@@ -353,55 +314,14 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
     });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionFatSNFLtr::chkSkipSNF_Click);
-    on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
-    on(Check2, &QCheckBox::toggled, [this](bool shown) { Text1->setVisible(shown); });
-    // The switches hold for the program's run, in every screen that reads them; nothing is stored.
-    on(cmdAutoLiter, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoLiter->text() != kOn;
-        runtime().gAutoLiters = on ? Yes : No;
-        cmdAutoLiter->setText(on ? kOn : kOff);
-    });
-    on(cmdAutoFat, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoFat->text() != kOn;
-        runtime().gAutoFat = on ? Yes : No;
-        cmdAutoFat->setText(on ? kOn : kOff);
-    });
-    const QList<std::pair<QPushButton*, const char*>> sorts = {{cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},
-                                                               {CmdCLROrder, "CLR"},    {CmdSNFOrder, "SNF"},
-                                                               {cmdRateOrder, "Rate"},  {cmdAmtOrder, "Amount"}};
-    for (const auto& [b, column] : sorts) {
-        const QString c = QString::fromLatin1(column);
-        on(b, &QPushButton::clicked, [this, b = b, c] { sortBy(b, c); });
-    }
-    for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate})
-        on(e, &QLineEdit::textChanged, [this, e] { filterBy(e); });
-    on(ComboMemberName, &QComboBox::editTextChanged, [this] { filterBy(ComboMemberName); });
-    on(Combo1, &QComboBox::currentTextChanged, [this](const QString& t) { sizeShiftGrid(DataGridInwards, t); });
-    on(DataGridInwards, &QTableView::doubleClicked, &frmCollectionFatSNFLtr::DataGridInwards_DblClick);
+    connectSwitches();
+    connectShiftGrid();
 
-    PouringHost host;
-    host.screen = this;
-    host.ComboMemberName = ComboMemberName;
-    host.txtMemberNo = txtMemberNo;
-    host.txtAnimal = txtAnimal;
-    host.txtTime = txtTime;
-    host.txtLiters = txtLiters;
-    host.txtFat = txtFat;
-    host.txtCLR = txtCLR;
-    host.txtSNF = txtSNF;
-    host.txtRate = txtRate;
-    host.txtAmount = txtAmount;
-    host.Text1 = Text1;
-    host.Check1 = Check1;
-    host.date = [this] { return entryDate(); };
+    PouringHost host = snfDeviceHost();
     host.editingSaved = [this] { return EditFlag; };
-    host.fixSnfCow = [this] { return FixSnfCow; };
-    host.fixSnfBuff = [this] { return FixSnfBuff; };
     host.GetFatSnfRate = [this] { guarded([this] { GetFatSnfRate(); }); };
     host.snfLeave = [this] { guarded([this] { snfLeaveSteps(); }); };
-    host.amountText = &collection::amountText;
     host.save = [this] { guarded([this] { cmdGo_Click(); }); };
-    host.moveOn = [this] { moveToNext(); };
     m_devices = std::make_unique<FatFirstDevices>(std::move(host), txtLtr1, txtFat1);
 
     guarded([this] { Form_Load(); });
@@ -426,15 +346,6 @@ PouringSettings frmCollectionFatSNFLtr::settings() const
     return readPouringSettings(runtime().gConnection, runtime().gCompanyId);
 }
 
-QDate frmCollectionFatSNFLtr::entryDate() const
-{
-    const QString text = maskDate->legacyText();
-    const QDate d = dates::parseDateText(text);
-    if (!d.isValid() || text.mid(3, 2).toInt() > 12)
-        return {};
-    return d;
-}
-
 void frmCollectionFatSNFLtr::Form_Load()
 {
     RunTimeState& rt = runtime();
@@ -452,30 +363,19 @@ void frmCollectionFatSNFLtr::Form_Load()
     lblCompanyName->setText(rt.gSocietyName);
     BindShiftGrid();
     LotFrameFlag = QStringLiteral("YES");
-    const bool snfPricing = settings().fatRateType == FatAndSnfPricing;
-    for (QLineEdit* e : {txtCLR, txtSNF}) {
-        e->setReadOnly(!snfPricing);
-        if (!snfPricing)
-            e->setEnabled(false);
-    }
-    for (QLabel* l : {Label8, Label9}) {
-        l->setAutoFillBackground(true);
-        setBackColour(l, vbColour(snfPricing ? 12648447 : 255));
-        if (!snfPricing)
-            l->clear();
-    }
+    showPricing(settings().fatRateType == FatAndSnfPricing);
     m_devices->pouring().setUpPorts();
     collection::clearPouringsCopy(db);
     RefreshShiftGrid();
     FillMemberNames();
     if (settings::value(QString::fromLatin1(settings::kStartWithClrFromSnf)).toBool())
         Check1->setChecked(true);
-    cmdAutoFat->setText(rt.gAutoFat == Yes ? kOn : kOff);
+    cmdAutoFat->setText(rt.gAutoFat == Yes ? SwitchOn : SwitchOff);
     // That analyser fills fat, CLR and SNF from its stream on the scale port.
     if (m_devices->pouring().openScalePortStream())
         for (QLineEdit* e : {txtFat, txtCLR, txtSNF})
             e->setEnabled(false);
-    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? kOn : kOff);
+    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
     ShowCollectionTime();
     lockRow();
     txtTime->setEnabled(true);
@@ -503,72 +403,13 @@ void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
-void frmCollectionFatSNFLtr::lockRow()
-{
-    for (QWidget* w :
-         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(false);
-    txtFat->setEnabled(runtime().gAutoFat != Yes);
-}
-
-bool frmCollectionFatSNFLtr::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_loading || !w || w->window() != this)
-        return Form::eventFilter(watched, event);
-    // The combo's line edit stands for the combo.
-    if (w->parentWidget() == ComboMemberName)
-        w = ComboMemberName;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Back from the member list's popup: the box was never left.
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (focusEntered(w))
-            enter(w);
-        break;
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::MouseButtonDblClick: {
-        static const QList<std::pair<QLabel * frmCollectionFatSNFLtr::*, int>> legends = {
-            {&frmCollectionFatSNFLtr::lblMilk, Qt::Key_F5},
-            {&frmCollectionFatSNFLtr::lblMilkSales, Qt::Key_F4},
-            {&frmCollectionFatSNFLtr::lblUchal, Qt::Key_F6},
-            {&frmCollectionFatSNFLtr::lblSearch, Qt::Key_F9},
-            {&frmCollectionFatSNFLtr::Label20, Qt::Key_F11}};
-        for (const auto& [legendLabel, key] : legends)
-            if (watched == this->*legendLabel) {
-                runShortcut(key);
-                return true;
-            }
-        break;
-    }
-    default:
-        break;
-    }
-    return Form::eventFilter(watched, event);
-}
-
 void frmCollectionFatSNFLtr::enter(QWidget* w)
 {
     if (w == maskDate) {
         maskDate_GotFocus();
     } else if (w == txtTime) {
         txtCollectionNo->setEnabled(true);
-        lblFooter->setText(kShiftPrompt);
+        lblFooter->setText(ShiftPrompt);
     } else if (w == txtCollectionNo) {
         txtCollectionNo_GotFocus();
     } else if (w == txtMemberNo) {
@@ -716,8 +557,8 @@ void frmCollectionFatSNFLtr::txtTime_LostFocus()
     s.loadShift(entryDate(), shift());
     RefreshShiftGrid();
     if (settings().showCollectionDetails == Yes) {
-        ShowShiftLitres();
-        ShowShiftAverages();
+        CalShiftLitres();
+        CalShiftAvg();
     }
     if (txtCollectionNo->isEnabled())
         focusTo(txtCollectionNo);
@@ -802,7 +643,7 @@ void frmCollectionFatSNFLtr::txtMemberNo_LostFocus()
         BackStep = 0;
         return;
     }
-    const qint64 no = qint64(number(txtMemberNo));
+    const qint64 no = qint64(boxNumber(txtMemberNo));
     if (no == 0) {
         txtMemberNo->clear();
         return;
@@ -843,7 +684,7 @@ void frmCollectionFatSNFLtr::takeUpMember(const members::MemberRow& m)
 
 void frmCollectionFatSNFLtr::applyFixedQuality()
 {
-    if (runtime().gAutoFat == Yes || number(txtAmount) > 0)
+    if (runtime().gAutoFat == Yes || boxNumber(txtAmount) > 0)
         return;
     const bool cow = txtAnimal->text().trimmed() == Cow;
     txtFat->setText(n::plainText(cow ? FixFatCow : FixFatBuff));
@@ -860,10 +701,7 @@ void frmCollectionFatSNFLtr::ComboMemberName_GotFocus()
     if (!txtMemberNo->text().trimmed().isEmpty())
         return;
     FillMemberNames();
-    QTimer::singleShot(0, ComboMemberName, [this] {
-        if (ComboMemberName->hasFocus())
-            ComboMemberName->showPopup();
-    });
+    openMemberListLater();
 }
 
 void frmCollectionFatSNFLtr::ComboMemberName_LostFocus()
@@ -872,32 +710,13 @@ void frmCollectionFatSNFLtr::ComboMemberName_LostFocus()
         BackStep = 0;
         return;
     }
-    const QString name = ComboMemberName->currentText().trimmed();
-    if (name.isEmpty()) {
-        if (ComboMemberName->isEnabled()) {
-            MessageService::inform(kNameMissing, this);
-            focusTo(ComboMemberName);
-        }
-        return;
-    }
-    const bool numberBlank = txtMemberNo->text().trimmed().isEmpty();
-    // The number found is shown first; the next Enter goes on.
-    if (numberBlank && ComboMemberName->isEnabled())
-        focusTo(ComboMemberName);
-    const auto m = members::findMember(runtime().gConnection, members::By::TrimmedName(name), members::Company::Any(),
-                                       members::Order::Number);
-    if (!m) {
-        FillMemberNames();
-        if (number(txtMemberNo) == 0)
-            QTimer::singleShot(0, ComboMemberName, [this] {
-                if (ComboMemberName->hasFocus())
-                    ComboMemberName->showPopup();
-            });
-        return;
-    }
-    txtMemberNo->setText(QString::number(m->number));
-    takeUpMember(*m);
-    if (!numberBlank && txtAnimal->isEnabled())
+    memberNameLeft(members::Company::Any(), members::Order::Number);
+}
+
+void frmCollectionFatSNFLtr::memberNamed(const members::MemberRow& m, bool numberWasBlank)
+{
+    takeUpMember(m);
+    if (!numberWasBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);
 }
 
@@ -907,13 +726,13 @@ void frmCollectionFatSNFLtr::txtAnimal_GotFocus()
         ComboMemberName->setEnabled(true);
         return;
     }
-    if (number(txtMemberNo) == 0) {
+    if (boxNumber(txtMemberNo) == 0) {
         BackStep = 1;
         if (txtMemberNo->isEnabled())
             focusTo(txtMemberNo);
         return;
     }
-    lblFooter->setText(kAnimalPrompt);
+    lblFooter->setText(AnimalPrompt);
 }
 
 void frmCollectionFatSNFLtr::txtAnimal_LostFocus()
@@ -932,7 +751,7 @@ void frmCollectionFatSNFLtr::txtAnimal_LostFocus()
 
 void frmCollectionFatSNFLtr::moveOnFromQuality(QWidget* target)
 {
-    if (number(txtLiters) == 0 && txtLiters->isEnabled())
+    if (boxNumber(txtLiters) == 0 && txtLiters->isEnabled())
         focusTo(txtLiters);
     else if (target->isEnabled())
         focusTo(target);
@@ -966,9 +785,9 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
                 snfLeaveSteps();
             return;
         }
-        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && number(txtFat) > 0) {
+        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && boxNumber(txtFat) > 0) {
             snfLeaveSteps();
-            if (txtRate->isEnabled() && number(txtRate) > 0)
+            if (txtRate->isEnabled() && boxNumber(txtRate) > 0)
                 rateLeaveSteps();
             if (cmdGo->isEnabled()) {
                 moveOnFromQuality(cmdGo);
@@ -976,7 +795,7 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
             }
         }
     }
-    if (rt.gAutoFat == Yes && number(txtFat) <= 0 && txtFat->isEnabled()) {
+    if (rt.gAutoFat == Yes && boxNumber(txtFat) <= 0 && txtFat->isEnabled()) {
         m_devices->pouring().ReadLitresAndFatW();
         focusTo(txtFat);
         return;
@@ -998,7 +817,7 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
 void frmCollectionFatSNFLtr::txtCLR_LostFocus()
 {
     const ClrLeave out =
-        leaveClr(txtCLR->text(), txtSNF->text(), number(txtFat), settings().fatRateType == FatAndSnfPricing);
+        leaveClr(txtCLR->text(), txtSNF->text(), boxNumber(txtFat), settings().fatRateType == FatAndSnfPricing);
     txtCLR->setText(out.clr);
     txtSNF->setText(out.snf);
 }
@@ -1014,7 +833,7 @@ void frmCollectionFatSNFLtr::snfLeaveSteps()
     SnfLeaveInput in;
     in.clr = txtCLR->text();
     in.snf = txtSNF->text();
-    in.fat = number(txtFat);
+    in.fat = boxNumber(txtFat);
     in.fatAndSnfPricing = settings().fatRateType == FatAndSnfPricing;
     in.clrFromSnf = Check1->isChecked();
     in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
@@ -1029,7 +848,7 @@ void frmCollectionFatSNFLtr::snfLeaveSteps()
 void frmCollectionFatSNFLtr::GetFatSnfRate()
 {
     const double rate = rates::GetFatSnfRate(runtime().gConnection, txtAnimal->text(), lblCity->text().trimmed(),
-                                             entryDate(), number(txtFat), number(txtSNF));
+                                             entryDate(), boxNumber(txtFat), boxNumber(txtSNF));
     txtRate->setText(rate == 0 ? QStringLiteral("0") : n::format(rate, 2));
 }
 
@@ -1038,7 +857,8 @@ void frmCollectionFatSNFLtr::GetMemberOverRate()
     if (txtAnimal->text().trimmed().isEmpty())
         return;
     const OverRate o = collection::GetMemberOverRate(runtime().gConnection, txtAnimal->text(),
-                                                     qint64(number(txtMemberNo)), number(txtFat), number(txtLiters));
+                                                     qint64(boxNumber(txtMemberNo)), boxNumber(txtFat),
+                                                     boxNumber(txtLiters));
     CowOverRate = o.cow;
     BuffOverRate = o.buff;
 }
@@ -1052,12 +872,12 @@ void frmCollectionFatSNFLtr::txtLiters_LostFocus()
     }
     const QString animal = txtAnimal->text().trimmed();
     if (BackStep == 0 && (animal == Cow || animal == Buffalo)) {
-        if (number(txtLiters) == 0) {
+        if (boxNumber(txtLiters) == 0) {
             txtLiters->setText(QStringLiteral("0.00"));
             focusTo(txtLiters);
             return;
         }
-        txtLiters->setText(n::format(number(txtLiters), 2));
+        txtLiters->setText(n::format(boxNumber(txtLiters), 2));
     } else {
         BackStep = 0;
     }
@@ -1069,11 +889,11 @@ void frmCollectionFatSNFLtr::txtLiters_LostFocus()
 
 void frmCollectionFatSNFLtr::showExtraRate()
 {
-    const double rate =
-        transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(number(txtMemberNo)), number(txtLiters));
+    const double rate = transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(boxNumber(txtMemberNo)),
+                                         boxNumber(txtLiters));
     const bool shown = rate > 0;
     lblExtraRate->setText(shown ? n::plainText(rate) : QStringLiteral("0"));
-    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(number(txtLiters) * rate), 2) : QStringLiteral("0"));
+    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(boxNumber(txtLiters) * rate), 2) : QStringLiteral("0"));
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->setVisible(shown);
@@ -1086,63 +906,28 @@ void frmCollectionFatSNFLtr::txtRate_LostFocus()
 
 void frmCollectionFatSNFLtr::rateLeaveSteps()
 {
-    if (number(txtFat) != 0 && BackStep == 0) {
-        if (number(txtRate) == 0) {
+    if (boxNumber(txtFat) != 0 && BackStep == 0) {
+        if (boxNumber(txtRate) == 0) {
             txtRate->setText(QStringLiteral("0.00"));
             if (txtRate->isEnabled())
                 focusTo(txtRate);
             return;
         }
-        txtRate->setText(n::format(number(txtRate), 2));
+        txtRate->setText(n::format(boxNumber(txtRate), 2));
     } else {
         BackStep = 0;
     }
-    txtAmount->setText(amountText(number(txtRate), number(txtLiters)));
+    txtAmount->setText(amountText(boxNumber(txtRate), boxNumber(txtLiters)));
 }
 
 void frmCollectionFatSNFLtr::chkSkipSNF_Click()
 {
+    // The litres follow the quality boxes: they move with them.
     const bool skipped = chkSkipSNF->isChecked();
-    const SkipSnfLayout l = skipSnfLayout(skipped);
-    for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9), static_cast<QWidget*>(txtCLR),
-                       static_cast<QWidget*>(txtSNF), static_cast<QWidget*>(CmdCLROrder),
-                       static_cast<QWidget*>(CmdSNFOrder), static_cast<QWidget*>(Check1)})
-        w->setVisible(l.qualityShown);
     place(lblLiters, litresLeft(skipped), 1500, 1000, 340);
     place(txtLiters, litresLeft(skipped), 1860, 1000, 400);
     place(cmdLtrOrder, litresLeft(skipped) + 300, 2280, 400, 300);
-    place(lblRate, l.rateLeft, 1500, 900, 340);
-    place(txtRate, l.rateLeft, 1860, 900, 400);
-    place(lblAmount, l.amountLeft, 1500, 1400, 340);
-    place(txtAmount, l.amountLeft, 1860, 1400, 400);
-    place(cmdRateOrder, l.rateOrderLeft, 2280, 400, 300);
-    place(cmdAmtOrder, l.amountOrderLeft, 2280, 400, 300);
-    if (!m_loading)
-        FormatShiftGrid();
-}
-
-Pouring frmCollectionFatSNFLtr::pouringOnScreen() const
-{
-    Pouring p;
-    p.companyId = runtime().gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(number(txtCollectionNo));
-    p.memberNo = qint64(number(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = number(txtLiters);
-    p.fat = number(txtFat);
-    p.rate = number(txtRate);
-    p.amount = n::amount(txtAmount->text());
-    p.time = lblActualCollectionTime->text();
-    p.city = lblCity->text().trimmed();
-    p.clr = number(txtCLR);
-    p.snf = number(txtSNF);
-    p.cowCommission = CowOverRate;
-    p.buffCommission = BuffOverRate;
-    p.entryMode = cmdAutoLiter->text() == kOn ? EntryAuto : EntryManual;
-    return p;
+    placeSkipSnf();
 }
 
 void frmCollectionFatSNFLtr::cmdGo_Click()
@@ -1159,7 +944,7 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
         return;
     }
     ShowCollectionTime();
-    const Pouring p = pouringOnScreen();
+    const Pouring p = pouringOnScreen(CowOverRate, BuffOverRate);
     const PouringSettings s = settings();
     PouringStore ps = store();
     const SaveOutcome outcome = ps.save(p, s);
@@ -1178,8 +963,8 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
         m_devices->pouring().TareScale();
     ClearEntryFields();
     if (s.showCollectionDetails == Yes) {
-        ShowShiftLitres();
-        ShowShiftAverages();
+        CalShiftLitres();
+        CalShiftAvg();
     }
     NextCollectionNo = ps.nextNumber(p.date, p.shift);
     txtCollectionNo->setText(QString::number(NextCollectionNo));
@@ -1192,14 +977,14 @@ void frmCollectionFatSNFLtr::printReceipt(const PouringSettings& s)
 {
     // The company's setting decides first; the screen's switch only while it is open. The receipt type
     // alone names the layout here.
-    if (s.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
+    if (s.printStatus == No || cmdPrinterOnOff->text() != PrinterOn)
         return;
     printPouringReceipt(this, s);
 }
 
 void frmCollectionFatSNFLtr::cmdPrinterOnOff_Click()
 {
-    cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn);
+    cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == PrinterOn ? PrinterOff : PrinterOn);
 }
 
 void frmCollectionFatSNFLtr::runShortcut(int key)
@@ -1214,7 +999,7 @@ void frmCollectionFatSNFLtr::afterDelete()
 {
     RefreshShiftGrid();
     ClearEntryFields();
-    ShowShiftLitres();
+    CalShiftLitres();
     // The proposal; the kept next number stays, so leaving a free proposal takes that one.
     txtCollectionNo->setText(QString::number(store().nextNumber(entryDate(), shift())));
     if (txtCollectionNo->isEnabled())
@@ -1224,7 +1009,7 @@ void frmCollectionFatSNFLtr::afterDelete()
 void frmCollectionFatSNFLtr::Command7_Click()
 {
     BackStep = 1;
-    if (store().deleteOne(entryDate(), shift(), int(number(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
+    if (store().deleteOne(entryDate(), shift(), int(boxNumber(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
         MessageService::plain(PaidDeleteMessage, QString(), this);
         return;
     }
@@ -1261,95 +1046,6 @@ void frmCollectionFatSNFLtr::ClearEntryFields()
         FillGrid();
 }
 
-void frmCollectionFatSNFLtr::BindShiftGrid()
-{
-    bindShiftGrid(DataGridInwards, runtime().gConnection);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-}
-
-void frmCollectionFatSNFLtr::RefreshShiftGrid()
-{
-    DataGridInwards->requery();
-    m_shiftView.inStep = true;
-    m_shiftView.sumsRead = false;
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::FormatShiftGrid()
-{
-    formatShiftGrid(DataGridInwards, chkSkipSNF->isChecked());
-}
-
-void frmCollectionFatSNFLtr::ShowShiftLitres()
-{
-    collection::CalShiftLitres(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblTotalCowLiters->setText(m_totals.cowLiters);
-    lblTotalBuffLiters->setText(m_totals.buffLiters);
-    lblTotalLtr->setText(m_totals.totalLiters);
-}
-
-void frmCollectionFatSNFLtr::ShowShiftAverages()
-{
-    m_totals.cowLiters = lblTotalCowLiters->text();
-    m_totals.buffLiters = lblTotalBuffLiters->text();
-    m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblAvgCowFat->setText(m_totals.cowFat);
-    lblAvgCowsnf->setText(m_totals.cowSnf);
-    lblAvgBuffFat->setText(m_totals.buffFat);
-    lblAvgBuffsnf->setText(m_totals.buffSnf);
-    lblTotalFat->setText(m_totals.totalFat);
-}
-
-void frmCollectionFatSNFLtr::sortBy(QPushButton* b, const QString& column)
-{
-    sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::filterBy(QWidget* source)
-{
-    if (!chkSerachMode->isChecked())
-        return;
-    m_shiftView.listsShift = false;
-    Database& db = runtime().gConnection;
-    if (source == ComboMemberName) {
-        searchShiftGrid(DataGridInwards, db, SearchBox::MemberName, ComboMemberName->currentText());
-    } else {
-        const std::pair<QLineEdit*, SearchBox> boxes[] = {{txtMemberNo, SearchBox::MemberNo},
-                                                          {txtLiters, SearchBox::Liters},
-                                                          {txtFat, SearchBox::Fat},
-                                                          {txtRate, SearchBox::Rate},
-                                                          {txtAnimal, SearchBox::Animal}};
-        for (const auto& [e, kind] : boxes)
-            if (source == e)
-                searchShiftGrid(DataGridInwards, db, kind, e->text());
-    }
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::DataGridInwards_DblClick()
-{
-    const QString text = pickedCollectionNo(DataGridInwards);
-    if (text.isEmpty())
-        return;
-    txtCollectionNo->setText(text);
-    txtCollectionNo->setEnabled(true);
-    focusTo(txtCollectionNo);
-}
-
-void frmCollectionFatSNFLtr::Command5_Click()
-{
-    const QColor current = backColour(DataGridInwards);
-    const QColor chosen = colourPicker() ? colourPicker()(current)
-                                         : QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
-    if (chosen.isValid())
-        setBackColour(DataGridInwards, chosen);
-}
-
 // The lot frame.
 
 void frmCollectionFatSNFLtr::Command4_Click()
@@ -1381,7 +1077,7 @@ void frmCollectionFatSNFLtr::emptyLotBoxes()
 void frmCollectionFatSNFLtr::txtSrNo_LostFocus()
 {
     LotLines lots(runtime().gConnection, runtime().gCompanyId);
-    const auto line = lots.find(entryDate(), shift(), int(number(txtSrNo)));
+    const auto line = lots.find(entryDate(), shift(), int(boxNumber(txtSrNo)));
     if (!line) {
         // A number typed for a line that does not exist becomes the next free one.
         txtSrNo->setText(QString::number(lots.nextLine(entryDate(), shift())));
@@ -1399,7 +1095,7 @@ void frmCollectionFatSNFLtr::txtSrNo_LostFocus()
 void frmCollectionFatSNFLtr::txtClr1_LostFocus()
 {
     // A can's CLR always gives its SNF, whatever the company prices by.
-    const ClrLeave out = leaveClr(txtClr1->text(), txtSnf1->text(), number(txtFat1), true);
+    const ClrLeave out = leaveClr(txtClr1->text(), txtSnf1->text(), boxNumber(txtFat1), true);
     txtClr1->setText(out.clr);
     txtSnf1->setText(out.snf);
 }
@@ -1408,9 +1104,9 @@ void frmCollectionFatSNFLtr::txtSnf1_LostFocus()
 {
     if (!n::isNumeric(txtSnf1->text().trimmed()))
         txtSnf1->setText(QStringLiteral("0"));
-    const double snf = number(txtSnf1);
+    const double snf = boxNumber(txtSnf1);
     if (snf > 0)
-        txtClr1->setText(qualityText(clrFromSnf(snf, number(txtFat1))));
+        txtClr1->setText(qualityText(clrFromSnf(snf, boxNumber(txtFat1))));
 }
 
 void frmCollectionFatSNFLtr::Command2_Click()
@@ -1419,14 +1115,14 @@ void frmCollectionFatSNFLtr::Command2_Click()
     LotLines lots(rt.gConnection, rt.gCompanyId);
     LotPouring p{entryDate(),
                  shift(),
-                 int(number(txtCollectionNo)),
-                 qint64(number(txtMemberNo)),
+                 int(boxNumber(txtCollectionNo)),
+                 qint64(boxNumber(txtMemberNo)),
                  ComboMemberName->currentText(),
                  txtAnimal->text(),
                  lblActualCollectionTime->text(),
                  lblCity->text()};
-    lots.save(p, {int(number(txtSrNo)), txtLotNo->text(), number(txtLtr1), number(txtFat1), number(txtClr1),
-                  number(txtSnf1)});
+    lots.save(p, {int(boxNumber(txtSrNo)), txtLotNo->text(), boxNumber(txtLtr1), boxNumber(txtFat1), boxNumber(txtClr1),
+                  boxNumber(txtSnf1)});
     FillGrid();
     emptyLotBoxes();
     if (txtSrNo->isEnabled())
@@ -1438,8 +1134,8 @@ void frmCollectionFatSNFLtr::Command2_Click()
 
 void frmCollectionFatSNFLtr::cmdDel_Click()
 {
-    if (number(txtSrNo) != 0) {
-        LotLines(runtime().gConnection, runtime().gCompanyId).remove(int(number(txtSrNo)));
+    if (boxNumber(txtSrNo) != 0) {
+        LotLines(runtime().gConnection, runtime().gCompanyId).remove(int(boxNumber(txtSrNo)));
         FillGrid();
         CalLotTotals();
         emptyLotBoxes();

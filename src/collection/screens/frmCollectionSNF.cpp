@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -50,41 +49,9 @@ std::function<QString()>& folderPicker()
     static std::function<QString()> picker;
     return picker;
 }
-std::function<QColor(const QColor&)>& colourPicker()
-{
-    static std::function<QColor(const QColor&)> picker;
-    return picker;
-}
-
-const QString kOn = QStringLiteral("sau$");
-const QString kOff = QStringLiteral("baMd");
-const QString kPrinterOn = QStringLiteral("ip`MTr sau$");
-const QString kPrinterOff = QStringLiteral("ip`MTr baMd");
-const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
-const QString kAnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
-const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
-// The entry screens' captions are a point smaller than the other screens'.
-QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
-{
-    return ui::label(parent, text, marathi, 11);
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
-{
-    auto* b = new QPushButton(text, parent);
-    if (marathi)
-        useMarathiFont(b, 11);
-    return b;
-}
-
 using ui::box;
 using ui::numericKey;
 using ui::place;
-
-double number(const QLineEdit* e)
-{
-    return n::val(e->text());
-}
 
 // A box given the text it already shows is left alone: setting it again lays the text out anew for nothing.
 void showText(QLineEdit* e, const QString& text)
@@ -94,11 +61,6 @@ void showText(QLineEdit* e, const QString& text)
 }
 
 } // namespace
-
-void frmCollectionSNF::setColourPicker(std::function<QColor(const QColor&)> picker)
-{
-    colourPicker() = std::move(picker);
-}
 
 void frmCollectionSNF::setFolderPicker(std::function<QString()> picker)
 {
@@ -110,23 +72,23 @@ bool frmCollectionSNF::isOpen()
     return g_open > 0;
 }
 
-frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
+frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
 {
     ++g_open;
     setObjectName(QStringLiteral("frmCollectionSNF"));
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblCompanyName = label(this, QStringLiteral("saMsqaocao naaMva"));
+    lblCompanyName = pouringLabel(this, QStringLiteral("saMsqaocao naaMva"));
     useMarathiFont(lblCompanyName, 18);
     place(lblCompanyName, 120, 60, 9000, 500);
-    lblAcYear = label(this, QString(), false);
+    lblAcYear = pouringLabel(this, QString(), false);
     place(lblAcYear, 9200, 60, 1500, 500);
-    place(label(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
+    place(pouringLabel(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
     maskDate = new MaskedEdit(this);
     useLatinFont(maskDate, 12);
     place(maskDate, 1000, 650, 1500, 360);
-    place(label(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
+    place(pouringLabel(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
     txtTime = box(this, 10);
     useMarathiFont(txtTime, 12);
     txtTime->setReadOnly(true);
@@ -164,28 +126,28 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     txtRate = box(this, 9);
     txtAmount = box(this, 13);
     txtAmount->setEnabled(false);
-    cmdGo = button(this, QStringLiteral(" >"), false);
-    Command7 = button(this, QStringLiteral(" X"), false);
+    cmdGo = pouringButton(this, QStringLiteral(" >"), false);
+    Command7 = pouringButton(this, QStringLiteral(" X"), false);
     const int captionTop = 1500, rowTop = 1860;
-    place(label(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
     place(txtCollectionNo, 120, rowTop, 700, 400);
-    place(label(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 3400, 340);
+    place(pouringLabel(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 3400, 340);
     place(txtMemberNo, 840, rowTop, 700, 400);
     place(ComboMemberName, 1560, rowTop, 2700, 400);
-    place(label(this, QStringLiteral("dUQa")), 4280, captionTop, 800, 340);
+    place(pouringLabel(this, QStringLiteral("dUQa")), 4280, captionTop, 800, 340);
     place(txtAnimal, 4280, rowTop, 800, 400);
-    place(label(this, QStringLiteral("ilaTsa-")), 5100, captionTop, 1000, 340);
+    place(pouringLabel(this, QStringLiteral("ilaTsa-")), 5100, captionTop, 1000, 340);
     place(txtLiters, 5100, rowTop, 1000, 400);
-    place(label(this, QStringLiteral("f^T")), 6120, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("f^T")), 6120, captionTop, 700, 340);
     place(txtFat, 6120, rowTop, 700, 400);
-    Label8 = label(this, QStringLiteral("CLR"), false);
+    Label8 = pouringLabel(this, QStringLiteral("CLR"), false);
     place(Label8, 6840, captionTop, 1000, 340);
     place(txtCLR, 6840, rowTop, 1000, 400);
-    Label9 = label(this, QStringLiteral("SNF"), false);
+    Label9 = pouringLabel(this, QStringLiteral("SNF"), false);
     place(Label9, 7860, captionTop, 1100, 340);
     place(txtSNF, 7860, rowTop, 1100, 400);
-    lblRate = label(this, QStringLiteral("dr"));
-    lblAmount = label(this, QStringLiteral("r@kma"));
+    lblRate = pouringLabel(this, QStringLiteral("dr"));
+    lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
     Check3 = new QCheckBox(QStringLiteral("Check1"), this);
     place(Check3, 6840, 1150, 900, 300);
     Check1 = new QCheckBox(QStringLiteral("Check1"), this);
@@ -212,17 +174,17 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     DataGridInwards = new BoundGrid(this);
     useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
     place(DataGridInwards, 120, 2700, 11900, 5600);
-    Command5 = button(this, QStringLiteral("Change Grid Color"), false);
+    Command5 = pouringButton(this, QStringLiteral("Change Grid Color"), false);
     place(Command5, 120, 8400, 2000, 360);
-    place(label(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
+    place(pouringLabel(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     Combo1->addItems(
         {QStringLiteral("Normal"), QStringLiteral("Big"), QStringLiteral("Small"), QStringLiteral("Very Small")});
     place(Combo1, 3300, 8400, 1500, 360);
     // The cells open at the size the list shows, bold.
-    Combo1_Change();
-    Command6 = button(this, QStringLiteral("Delete All"), false);
+    sizeShiftGrid(DataGridInwards, Combo1->currentText());
+    Command6 = pouringButton(this, QStringLiteral("Delete All"), false);
     place(Command6, 5000, 8400, 1500, 360);
     chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
     place(chkSkipSNF, 6700, 8400, 1400, 360);
@@ -230,7 +192,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     place(Check4, 8200, 8400, 1000, 360);
 
     // The right panel: totals and switches.
-    place(label(this, QStringLiteral("saMklanaacao ivavarNa")), 12200, 1500, 3000, 360);
+    place(pouringLabel(this, QStringLiteral("saMklanaacao ivavarNa")), 12200, 1500, 3000, 360);
     struct Total {
         QLabel** value;
         const char* caption;
@@ -244,37 +206,37 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         QString caption = QString::fromLatin1(t.caption);
         if (caption.endsWith(QLatin1String(" SNF"))) {
             caption.chop(4);
-            place(label(this, QStringLiteral("SNF"), false), 13000, top, 800, 330);
+            place(pouringLabel(this, QStringLiteral("SNF"), false), 13000, top, 800, 330);
         }
-        place(label(this, caption), 12200, top, caption.size() > 6 ? 1700 : 800, 330);
-        *t.value = label(this, QStringLiteral("0"), false);
+        place(pouringLabel(this, caption), 12200, top, caption.size() > 6 ? 1700 : 800, 330);
+        *t.value = pouringLabel(this, QStringLiteral("0"), false);
         (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         place(*t.value, 13900, top, 1300, 330);
         top += 340;
     }
-    place(label(this, QStringLiteral("saoTIMga va maonaU")), 12200, 4700, 3000, 330);
-    place(label(this, QStringLiteral("vajanakaTa")), 12200, 5050, 1500, 330);
-    cmdAutoLiter = button(this, QStringLiteral("Aa^Tao Aa^na"));
+    place(pouringLabel(this, QStringLiteral("saoTIMga va maonaU")), 12200, 4700, 3000, 330);
+    place(pouringLabel(this, QStringLiteral("vajanakaTa")), 12200, 5050, 1500, 330);
+    cmdAutoLiter = pouringButton(this, QStringLiteral("Aa^Tao Aa^na"));
     place(cmdAutoLiter, 13700, 5050, 1500, 330);
-    place(label(this, QStringLiteral("f^T maiSana")), 12200, 5400, 1500, 330);
-    cmdAutoFat = button(this, QStringLiteral("Aa^Tao Aa^na"));
+    place(pouringLabel(this, QStringLiteral("f^T maiSana")), 12200, 5400, 1500, 330);
+    cmdAutoFat = pouringButton(this, QStringLiteral("Aa^Tao Aa^na"));
     place(cmdAutoFat, 13700, 5400, 1500, 330);
-    cmdPrinterOnOff = button(this, kPrinterOn);
+    cmdPrinterOnOff = pouringButton(this, PrinterOn);
     place(cmdPrinterOnOff, 12200, 5800, 3000, 360);
-    Command3 = button(this, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
+    Command3 = pouringButton(this, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
     place(Command3, 12200, 6200, 3000, 360);
-    Command1 = button(this, QStringLiteral("&baahor"));
+    Command1 = pouringButton(this, QStringLiteral("&baahor"));
     place(Command1, 12200, 6600, 3000, 360);
-    cmdAutoSetting = button(this, QStringLiteral(" Aa^Tao saoTIMgja"));
+    cmdAutoSetting = pouringButton(this, QStringLiteral(" Aa^Tao saoTIMgja"));
     place(cmdAutoSetting, 12200, 7000, 3000, 360);
 
     // The bottom: key prompts and shortcut legends.
-    lblFooter = label(this, QString());
+    lblFooter = pouringLabel(this, QString());
     place(lblFooter, 120, 8850, 9000, 360);
     auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const char* text, int left, int top) {
-        key = label(this, QString::fromLatin1(keyText), false);
+        key = pouringLabel(this, QString::fromLatin1(keyText), false);
         place(key, left, top, 600, 330);
-        caption = label(this, QString::fromLatin1(text));
+        caption = pouringLabel(this, QString::fromLatin1(text));
         place(caption, left + 600, top, 2800, 330);
     };
     legend(lblF3, "F3:", lblMemberForm, "]%padkacao rijasTr", 120, 9250);
@@ -295,21 +257,21 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
     Drive1->setEditable(true);
     Drive1->addItems(transferFolders());
     place(Drive1, 0, 0, 2900, 360);
-    cmdExportCollection = button(Frame2, QStringLiteral("Export To"), false);
+    cmdExportCollection = pouringButton(Frame2, QStringLiteral("Export To"), false);
     place(cmdExportCollection, 3000, 0, 1400, 360);
-    cmdImportMembers = button(Frame2, QStringLiteral("Import From"), false);
+    cmdImportMembers = pouringButton(Frame2, QStringLiteral("Import From"), false);
     place(cmdImportMembers, 4450, 0, 1400, 360);
-    lblMobileNo = label(this, QString(), false);
+    lblMobileNo = pouringLabel(this, QString(), false);
     place(lblMobileNo, 9300, 8850, 1800, 330);
-    lblCity = label(this, QString());
+    lblCity = pouringLabel(this, QString());
     place(lblCity, 11200, 8850, 2000, 330);
-    lblActualCollectionTime = label(this, QString(), false);
+    lblActualCollectionTime = pouringLabel(this, QString(), false);
     lblActualCollectionTime->hide();
-    lblJadadarLabel = label(this, QStringLiteral("jaada dr"));
+    lblJadadarLabel = pouringLabel(this, QStringLiteral("jaada dr"));
     place(lblJadadarLabel, 5100, 2330, 900, 330);
-    lblExtraRate = label(this, QStringLiteral("0"), false);
+    lblExtraRate = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraRate, 6000, 2330, 700, 330);
-    lblExtraAmt = label(this, QStringLiteral("0"), false);
+    lblExtraAmt = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraAmt, 6700, 2330, 1000, 330);
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
@@ -339,7 +301,6 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         ClearEntryLine();
         reject();
     });
-    on(Command5, &QPushButton::clicked, &frmCollectionSNF::Command5_Click);
     on(cmdExportCollection, &QPushButton::clicked, &frmCollectionSNF::cmdExportCollection_Click);
     on(cmdImportMembers, &QPushButton::clicked, &frmCollectionSNF::cmdImportMembers_Click);
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
@@ -351,54 +312,14 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : Form(parent)
         ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
     });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionSNF::chkSkipSNF_Click);
-    on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
-    on(Check2, &QCheckBox::toggled, [this](bool on) { Text1->setVisible(on); });
-    on(cmdAutoLiter, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoLiter->text() != kOn;
-        runtime().gAutoLiters = on ? Yes : No;
-        cmdAutoLiter->setText(on ? kOn : kOff);
-    });
-    on(cmdAutoFat, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoFat->text() != kOn;
-        runtime().gAutoFat = on ? Yes : No;
-        cmdAutoFat->setText(on ? kOn : kOff);
-    });
-    const QList<std::pair<QPushButton*, const char*>> sorts = {{cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},
-                                                               {CmdCLROrder, "CLR"},    {CmdSNFOrder, "SNF"},
-                                                               {cmdRateOrder, "Rate"},  {cmdAmtOrder, "Amount"}};
-    for (const auto& [b, column] : sorts) {
-        const QString c = QString::fromLatin1(column);
-        on(b, &QPushButton::clicked, [this, b = b, c] { sortBy(b, c); });
-    }
-    for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate})
-        on(e, &QLineEdit::textChanged, [this, e] { filterBy(e); });
-    on(ComboMemberName, &QComboBox::editTextChanged, [this] { filterBy(ComboMemberName); });
-    on(Combo1, &QComboBox::currentTextChanged, &frmCollectionSNF::Combo1_Change);
-    on(DataGridInwards, &QTableView::doubleClicked, &frmCollectionSNF::DataGridInwards_DblClick);
+    connectSwitches();
+    connectShiftGrid();
 
-    collection::PouringHost host;
-    host.screen = this;
-    host.ComboMemberName = ComboMemberName;
-    host.txtMemberNo = txtMemberNo;
-    host.txtAnimal = txtAnimal;
-    host.txtTime = txtTime;
-    host.txtLiters = txtLiters;
-    host.txtFat = txtFat;
-    host.txtCLR = txtCLR;
-    host.txtSNF = txtSNF;
-    host.txtRate = txtRate;
-    host.txtAmount = txtAmount;
-    host.Text1 = Text1;
-    host.Check1 = Check1;
-    host.date = [this] { return entryDate(); };
+    collection::PouringHost host = snfDeviceHost();
     host.editingSaved = [this] { return EditingSaved; };
-    host.fixSnfCow = [this] { return FixSnfCow; };
-    host.fixSnfBuff = [this] { return FixSnfBuff; };
     host.GetFatSnfRate = [this] { guarded([this] { GetFatSnfRate(); }); };
     host.snfLeave = [this] { guarded([this] { snfLeaveSteps(); }); };
-    host.amountText = &collection::amountText;
     host.save = [this] { guarded([this] { cmdGo_Click(); }); };
-    host.moveOn = [this] { moveToNext(); };
     m_devices = std::make_unique<collection::PouringDevices>(devices::Family::Reference, std::move(host));
 
     guarded([this] { Form_Load(); });
@@ -424,15 +345,6 @@ collection::PouringStore frmCollectionSNF::store()
 bool frmCollectionSNF::handOverMode() const
 {
     return dates::parseDateText(runtime().gReportType).isValid();
-}
-
-QDate frmCollectionSNF::entryDate() const
-{
-    const QString text = maskDate->legacyText();
-    const QDate d = dates::parseDateText(text);
-    if (!d.isValid() || text.mid(3, 2).toInt() > 12)
-        return {};
-    return d;
 }
 
 void frmCollectionSNF::Form_Load()
@@ -480,19 +392,7 @@ void frmCollectionSNF::Form_Load()
     lblCompanyName->setText(rt.gSocietyName);
     BindShiftGrid();
     settingsChanged();
-    const PouringSettings& s = pouringSettings();
-    const bool snfPricing = s.fatRateType == FatAndSnfPricing;
-    for (QLineEdit* e : {txtCLR, txtSNF}) {
-        e->setReadOnly(!snfPricing);
-        if (!snfPricing)
-            e->setEnabled(false);
-    }
-    for (QLabel* l : {Label8, Label9}) {
-        l->setAutoFillBackground(true);
-        setBackColour(l, vbColour(snfPricing ? 12648447 : 255));
-        if (!snfPricing)
-            l->clear();
-    }
+    showPricing(pouringSettings().fatRateType == FatAndSnfPricing);
     m_devices->setUpPorts();
     collection::clearPouringsCopy(db);
     RefreshShiftGrid();
@@ -501,12 +401,12 @@ void frmCollectionSNF::Form_Load()
     FillMemberNames();
     if (settings::value(QString::fromLatin1(settings::kStartWithClrFromSnf)).toBool())
         Check1->setChecked(true);
-    cmdAutoFat->setText(rt.gAutoFat == Yes ? kOn : kOff);
+    cmdAutoFat->setText(rt.gAutoFat == Yes ? SwitchOn : SwitchOff);
     // That analyser fills fat, CLR and SNF from its stream on the scale port.
     if (m_devices->openScalePortStream())
         for (QLineEdit* e : {txtFat, txtCLR, txtSNF})
             e->setEnabled(false);
-    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? kOn : kOff);
+    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
     ShowPouringTime();
     if (rt.gSmsSwitch == QLatin1String("ON"))
         Check4->setChecked(true);
@@ -530,67 +430,17 @@ void frmCollectionSNF::ShowPouringTime()
     lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
 }
 
-void frmCollectionSNF::lockRow()
+void frmCollectionSNF::focusMoved(QWidget* control, FocusMove move)
 {
-    for (QWidget* w :
-         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(false);
-    txtFat->setEnabled(runtime().gAutoFat != Yes);
+    // The fat box colours itself on the way in (see enter); on the way out it is white again.
+    if (!m_loading && move == FocusMove::Left && control == txtFat)
+        setBackColour(txtFat, vbColour(16777215));
+    SnfPouringScreen::focusMoved(control, move);
 }
 
-bool frmCollectionSNF::eventFilter(QObject* watched, QEvent* event)
+bool frmCollectionSNF::legendsOpen() const
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_loading || !w || w->window() != this)
-        return Form::eventFilter(watched, event);
-    // The combo's line edit stands for the combo.
-    if (w->parentWidget() == ComboMemberName)
-        w = ComboMemberName;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Back from the member list's popup: the box was never left.
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        // The boxes the focus passes on its way elsewhere do no work.
-        if (focusEntered(w))
-            enter(w);
-        break;
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        if (w == txtFat)
-            setBackColour(txtFat, vbColour(16777215));
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::MouseButtonDblClick: {
-        static const QList<std::pair<QLabel * frmCollectionSNF::*, int>> legends = {
-            {&frmCollectionSNF::lblMilk, Qt::Key_F5},
-            {&frmCollectionSNF::lblMilkSales, Qt::Key_F4},
-            {&frmCollectionSNF::lblUchal, Qt::Key_F6},
-            {&frmCollectionSNF::lblSearch, Qt::Key_F9},
-            {&frmCollectionSNF::Label20, Qt::Key_F11}};
-        for (const auto& [label, key] : legends)
-            if (watched == this->*label) {
-                if (runtime().gInstallRole == QLatin1String("SERVER"))
-                    runShortcut(key);
-                return true;
-            }
-        break;
-    }
-    default:
-        break;
-    }
-    return Form::eventFilter(watched, event);
+    return runtime().gInstallRole == QLatin1String("SERVER");
 }
 
 void frmCollectionSNF::enter(QWidget* w)
@@ -607,7 +457,7 @@ void frmCollectionSNF::enter(QWidget* w)
             QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
     } else if (w == txtTime) {
         txtCollectionNo->setEnabled(true);
-        lblFooter->setText(kShiftPrompt);
+        lblFooter->setText(ShiftPrompt);
     } else if (w == txtCollectionNo) {
         txtCollectionNo_GotFocus();
     } else if (w == txtMemberNo) {
@@ -821,7 +671,7 @@ void frmCollectionSNF::txtMemberNo_LostFocus()
         SkipNextCheck = 0;
         return;
     }
-    const qint64 no = qint64(number(txtMemberNo));
+    const qint64 no = qint64(boxNumber(txtMemberNo));
     if (no == 0) {
         txtMemberNo->clear();
         return;
@@ -860,7 +710,7 @@ void frmCollectionSNF::takeUpMember(const members::MemberRow& m)
 
 void frmCollectionSNF::prefill()
 {
-    if (runtime().gAutoFat == Yes || number(txtAmount) > 0)
+    if (runtime().gAutoFat == Yes || boxNumber(txtAmount) > 0)
         return;
     const bool cow = txtAnimal->text().trimmed() == Cow;
     showText(txtFat, n::plainText(cow ? FixFatCow : FixFatBuff));
@@ -896,10 +746,7 @@ void frmCollectionSNF::ComboMemberName_GotFocus()
     if (!txtMemberNo->text().isEmpty())
         return;
     FillMemberNames();
-    QTimer::singleShot(0, ComboMemberName, [this] {
-        if (ComboMemberName->hasFocus())
-            ComboMemberName->showPopup();
-    });
+    openMemberListLater();
 }
 
 void frmCollectionSNF::ComboMemberName_LostFocus()
@@ -908,31 +755,13 @@ void frmCollectionSNF::ComboMemberName_LostFocus()
         SkipNextCheck = 0;
         return;
     }
-    const QString name = ComboMemberName->currentText().trimmed();
-    if (name.isEmpty()) {
-        if (ComboMemberName->isEnabled()) {
-            MessageService::inform(kNameMissing, this);
-            focusTo(ComboMemberName);
-        }
-        return;
-    }
-    const bool numberBlank = txtMemberNo->text().trimmed().isEmpty();
-    if (numberBlank && ComboMemberName->isEnabled())
-        focusTo(ComboMemberName);
-    const auto m = members::findMember(runtime().gConnection, members::By::TrimmedName(name), members::Company::Any(),
-                                       members::Order::Number);
-    if (!m) {
-        FillMemberNames();
-        if (number(txtMemberNo) == 0)
-            QTimer::singleShot(0, ComboMemberName, [this] {
-                if (ComboMemberName->hasFocus())
-                    ComboMemberName->showPopup();
-            });
-        return;
-    }
-    txtMemberNo->setText(QString::number(m->number));
-    takeUpMember(*m);
-    if (!numberBlank && txtAnimal->isEnabled())
+    memberNameLeft(members::Company::Any(), members::Order::Number);
+}
+
+void frmCollectionSNF::memberNamed(const members::MemberRow& m, bool numberWasBlank)
+{
+    takeUpMember(m);
+    if (!numberWasBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);
 }
 
@@ -942,11 +771,11 @@ void frmCollectionSNF::txtAnimal_GotFocus()
         ComboMemberName->setEnabled(true);
         return;
     }
-    if (number(txtMemberNo) == 0) {
+    if (boxNumber(txtMemberNo) == 0) {
         focusTo(txtMemberNo);
         return;
     }
-    lblFooter->setText(kAnimalPrompt);
+    lblFooter->setText(AnimalPrompt);
 }
 
 void frmCollectionSNF::txtAnimal_LostFocus()
@@ -972,12 +801,12 @@ void frmCollectionSNF::txtLiters_LostFocus()
     }
     const QString animal = txtAnimal->text().trimmed();
     if (SkipNextCheck == 0 && (animal == Cow || animal == Buffalo)) {
-        if (number(txtLiters) == 0) {
+        if (boxNumber(txtLiters) == 0) {
             txtLiters->setText(QStringLiteral("0.00"));
             focusTo(txtLiters);
             return;
         }
-        showText(txtLiters, n::format(number(txtLiters), 2));
+        showText(txtLiters, n::format(boxNumber(txtLiters), 2));
     } else {
         SkipNextCheck = 0;
     }
@@ -986,11 +815,11 @@ void frmCollectionSNF::txtLiters_LostFocus()
 
 void frmCollectionSNF::showTransport()
 {
-    const double rate =
-        transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(number(txtMemberNo)), number(txtLiters));
+    const double rate = transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(boxNumber(txtMemberNo)),
+                                         boxNumber(txtLiters));
     lblExtraRate->setText(rate > 0 ? n::plainText(rate) : QStringLiteral("0"));
     const bool shown = rate > 0;
-    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(number(txtLiters) * rate), 2) : QStringLiteral("0"));
+    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(boxNumber(txtLiters) * rate), 2) : QStringLiteral("0"));
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->setVisible(shown);
@@ -1006,7 +835,8 @@ bool frmCollectionSNF::fatFromStream() const
 void frmCollectionSNF::GetMemberOverRate()
 {
     const OverRate o = collection::GetMemberOverRate(runtime().gConnection, txtAnimal->text(),
-                                                     qint64(number(txtMemberNo)), number(txtFat), number(txtLiters));
+                                                     qint64(boxNumber(txtMemberNo)), boxNumber(txtFat),
+                                                     boxNumber(txtLiters));
     CowCommission = o.cow;
     BuffCommission = o.buff;
 }
@@ -1014,7 +844,7 @@ void frmCollectionSNF::GetMemberOverRate()
 void frmCollectionSNF::GetFatSnfRate()
 {
     const double rate = rates::GetFatSnfRate(runtime().gConnection, txtAnimal->text(), lblCity->text().trimmed(),
-                                             entryDate(), number(txtFat), number(txtSNF));
+                                             entryDate(), boxNumber(txtFat), boxNumber(txtSNF));
     showText(txtRate, rate == 0 ? QStringLiteral("0") : n::format(rate, 2));
 }
 
@@ -1025,7 +855,7 @@ void frmCollectionSNF::snfLeaveSteps()
     SnfLeaveInput in;
     in.clr = txtCLR->text();
     in.snf = txtSNF->text();
-    in.fat = number(txtFat);
+    in.fat = boxNumber(txtFat);
     in.fatAndSnfPricing = s.fatRateType == FatAndSnfPricing;
     in.clrFromSnf = Check1->isChecked();
     in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
@@ -1039,7 +869,7 @@ void frmCollectionSNF::snfLeaveSteps()
 void frmCollectionSNF::txtCLR_LostFocus()
 {
     const PouringSettings& s = pouringSettings();
-    const ClrLeave out = leaveClr(txtCLR->text(), txtSNF->text(), number(txtFat), s.fatRateType == FatAndSnfPricing);
+    const ClrLeave out = leaveClr(txtCLR->text(), txtSNF->text(), boxNumber(txtFat), s.fatRateType == FatAndSnfPricing);
     txtCLR->setText(out.clr);
     txtSNF->setText(out.snf);
 }
@@ -1063,7 +893,7 @@ void frmCollectionSNF::txtFat_LostFocus()
     if (s.calOverRate == Yes)
         GetMemberOverRate();
     const bool skip = chkSkipSNF->isChecked();
-    if (number(txtSNF) >= 0 && txtSNF->isEnabled()) {
+    if (boxNumber(txtSNF) >= 0 && txtSNF->isEnabled()) {
         if (Check3->isChecked()) {
             txtCLR->setEnabled(true);
             focusTo(txtCLR);
@@ -1082,9 +912,9 @@ void frmCollectionSNF::txtFat_LostFocus()
                 focusTo(txtSNF);
             return;
         }
-        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && number(txtFat) > 0) {
+        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && boxNumber(txtFat) > 0) {
             snfLeaveSteps();
-            if (txtRate->isEnabled() && number(txtRate) > 0)
+            if (txtRate->isEnabled() && boxNumber(txtRate) > 0)
                 txtRate_LostFocus();
             if (cmdGo->isEnabled()) {
                 focusTo(cmdGo);
@@ -1092,7 +922,7 @@ void frmCollectionSNF::txtFat_LostFocus()
             }
         }
     }
-    if (rt.gAutoFat == Yes && number(txtFat) <= 0 && txtFat->isEnabled()) {
+    if (rt.gAutoFat == Yes && boxNumber(txtFat) <= 0 && txtFat->isEnabled()) {
         m_devices->ReadLitresAndFatW();
         focusTo(txtFat);
         return;
@@ -1113,58 +943,22 @@ void frmCollectionSNF::txtFat_LostFocus()
 
 void frmCollectionSNF::txtRate_LostFocus()
 {
-    if (number(txtFat) != 0 && SkipNextCheck == 0) {
-        if (number(txtRate) == 0) {
+    if (boxNumber(txtFat) != 0 && SkipNextCheck == 0) {
+        if (boxNumber(txtRate) == 0) {
             txtRate->setText(QStringLiteral("0.00"));
             focusTo(txtRate);
             return;
         }
-        showText(txtRate, n::format(number(txtRate), 2));
+        showText(txtRate, n::format(boxNumber(txtRate), 2));
     } else {
         SkipNextCheck = 0;
     }
-    showText(txtAmount, amountText(number(txtRate), number(txtLiters)));
+    showText(txtAmount, amountText(boxNumber(txtRate), boxNumber(txtLiters)));
 }
 
 void frmCollectionSNF::chkSkipSNF_Click()
 {
-    const SkipSnfLayout l = skipSnfLayout(chkSkipSNF->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9), static_cast<QWidget*>(txtCLR),
-                       static_cast<QWidget*>(txtSNF), static_cast<QWidget*>(CmdCLROrder),
-                       static_cast<QWidget*>(CmdSNFOrder), static_cast<QWidget*>(Check1)})
-        w->setVisible(l.qualityShown);
-    place(lblRate, l.rateLeft, 1500, 900, 340);
-    place(txtRate, l.rateLeft, 1860, 900, 400);
-    place(lblAmount, l.amountLeft, 1500, 1400, 340);
-    place(txtAmount, l.amountLeft, 1860, 1400, 400);
-    place(cmdRateOrder, l.rateOrderLeft, 2280, 400, 300);
-    place(cmdAmtOrder, l.amountOrderLeft, 2280, 400, 300);
-    if (!m_loading)
-        FormatShiftGrid();
-}
-
-Pouring frmCollectionSNF::pouringOnScreen() const
-{
-    Pouring p;
-    p.companyId = runtime().gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(number(txtCollectionNo));
-    p.memberNo = qint64(number(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = number(txtLiters);
-    p.fat = number(txtFat);
-    p.rate = number(txtRate);
-    p.amount = n::amount(txtAmount->text());
-    p.time = lblActualCollectionTime->text();
-    p.city = lblCity->text().trimmed();
-    p.clr = number(txtCLR);
-    p.snf = number(txtSNF);
-    p.cowCommission = CowCommission;
-    p.buffCommission = BuffCommission;
-    p.entryMode = cmdAutoLiter->text() == kOn ? EntryAuto : EntryManual;
-    return p;
+    placeSkipSnf();
 }
 
 void frmCollectionSNF::cmdGo_Click()
@@ -1181,7 +975,7 @@ void frmCollectionSNF::cmdGo_Click()
         return;
     }
     ShowPouringTime();
-    const Pouring p = pouringOnScreen();
+    const Pouring p = pouringOnScreen(CowCommission, BuffCommission);
     const PouringSettings settings = pouringSettings();
     PouringStore s = store();
     const SaveOutcome outcome = s.save(p, settings);
@@ -1237,17 +1031,17 @@ void frmCollectionSNF::showSavedPouring(const Pouring& p)
 
 void frmCollectionSNF::printReceipt(const PouringSettings& settings)
 {
-    if (settings.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
+    if (settings.printStatus == No || cmdPrinterOnOff->text() != PrinterOn)
         return;
     printPouringReceipt(this, settings, runtime().gFixedReceiptFile);
 }
 
 void frmCollectionSNF::cmdPrinterOnOff_Click()
 {
-    const bool on = cmdPrinterOnOff->text() != kPrinterOn;
+    const bool on = cmdPrinterOnOff->text() != PrinterOn;
     CompanySettings::storePrintStatus(runtime().gConnection, runtime().gCompanyId, on ? Yes : No);
     settingsChanged();
-    cmdPrinterOnOff->setText(on ? kPrinterOn : kPrinterOff);
+    cmdPrinterOnOff->setText(on ? PrinterOn : PrinterOff);
 }
 
 void frmCollectionSNF::afterDelete()
@@ -1264,7 +1058,7 @@ void frmCollectionSNF::Command7_Click()
 {
     SkipNextCheck = 1;
     const PouringSettings settings = pouringSettings();
-    if (store().deleteOne(entryDate(), shift(), int(number(txtCollectionNo)), settings) == DeleteOutcome::Paid) {
+    if (store().deleteOne(entryDate(), shift(), int(boxNumber(txtCollectionNo)), settings) == DeleteOutcome::Paid) {
         MessageService::plain(PaidDeleteMessage, QString(), this);
         return;
     }
@@ -1308,90 +1102,6 @@ void frmCollectionSNF::clearEntryBoxes()
     // A recalled pouring's over-rate must not go with the next one when its fat box is never left.
     CowCommission = 0;
     BuffCommission = 0;
-}
-
-void frmCollectionSNF::BindShiftGrid()
-{
-    bindShiftGrid(DataGridInwards, runtime().gConnection);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-}
-
-void frmCollectionSNF::RefreshShiftGrid()
-{
-    DataGridInwards->requery();
-    m_shiftView.inStep = true;
-    m_shiftView.sumsRead = false;
-    FormatShiftGrid();
-}
-
-void frmCollectionSNF::FormatShiftGrid()
-{
-    formatShiftGrid(DataGridInwards, chkSkipSNF->isChecked());
-}
-
-void frmCollectionSNF::CalShiftLitres()
-{
-    collection::CalShiftLitres(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblTotalCowLiters->setText(m_totals.cowLiters);
-    lblTotalBuffLiters->setText(m_totals.buffLiters);
-    lblTotalLtr->setText(m_totals.totalLiters);
-}
-
-void frmCollectionSNF::CalShiftAvg()
-{
-    m_totals.cowLiters = lblTotalCowLiters->text();
-    m_totals.buffLiters = lblTotalBuffLiters->text();
-    m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblAvgCowFat->setText(m_totals.cowFat);
-    lblAvgCowsnf->setText(m_totals.cowSnf);
-    lblAvgBuffFat->setText(m_totals.buffFat);
-    lblAvgBuffsnf->setText(m_totals.buffSnf);
-    lblTotalFat->setText(m_totals.totalFat);
-}
-
-void frmCollectionSNF::sortBy(QPushButton* b, const QString& column)
-{
-    sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-    FormatShiftGrid();
-}
-
-void frmCollectionSNF::filterBy(QWidget* source)
-{
-    if (!chkSerachMode->isChecked())
-        return;
-    m_shiftView.listsShift = false;
-    if (source == ComboMemberName) {
-        searchShiftGrid(DataGridInwards, runtime().gConnection, SearchBox::MemberName, ComboMemberName->currentText());
-    } else {
-        const std::pair<QLineEdit*, SearchBox> boxes[] = {{txtMemberNo, SearchBox::MemberNo},
-                                                          {txtLiters, SearchBox::Liters},
-                                                          {txtFat, SearchBox::Fat},
-                                                          {txtRate, SearchBox::Rate},
-                                                          {txtAnimal, SearchBox::Animal}};
-        for (const auto& [e, kind] : boxes)
-            if (source == e)
-                searchShiftGrid(DataGridInwards, runtime().gConnection, kind, e->text());
-    }
-    FormatShiftGrid();
-}
-
-void frmCollectionSNF::DataGridInwards_DblClick()
-{
-    const QString text = pickedCollectionNo(DataGridInwards);
-    if (text.isEmpty())
-        return;
-    txtCollectionNo->setText(text);
-    txtCollectionNo->setEnabled(true);
-    focusTo(txtCollectionNo);
-}
-
-void frmCollectionSNF::Combo1_Change()
-{
-    sizeShiftGrid(DataGridInwards, Combo1->currentText());
 }
 
 QString frmCollectionSNF::transferFolder()
@@ -1443,15 +1153,6 @@ void frmCollectionSNF::cmdImportMembers_Click()
     CalShiftLitres();
     CalShiftAvg();
     MessageService::plain(QStringLiteral("The database was taken from %1.").arg(folder), QString(), this);
-}
-
-void frmCollectionSNF::Command5_Click()
-{
-    const QColor current = backColour(DataGridInwards);
-    const QColor chosen = colourPicker() ? colourPicker()(current)
-                                         : QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
-    if (chosen.isValid())
-        setBackColour(DataGridInwards, chosen);
 }
 
 } // namespace kovrel
