@@ -7,6 +7,7 @@
 #include "collection/WorkingCopies.h"
 #include "collection/screens/PouringDevices.h"
 #include "collection/screens/PouringEntry.h"
+#include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -85,6 +86,99 @@ bool PouringScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && doubleClicked(watched))
         return true;
     return Form::eventFilter(watched, event);
+}
+
+void PouringScreen::enter(QWidget* w)
+{
+    if (w == maskDate) {
+        maskDate_GotFocus();
+    } else if (w == txtTime) {
+        txtCollectionNo->setEnabled(true);
+        lblFooter->setText(ShiftPrompt);
+    } else if (w == txtCollectionNo) {
+        txtCollectionNo_GotFocus();
+    } else if (w == txtMemberNo) {
+        txtMemberNo_GotFocus();
+    } else if (w == ComboMemberName) {
+        ComboMemberName_GotFocus();
+    } else if (w == txtAnimal) {
+        txtAnimal_GotFocus();
+    } else if (w == txtLiters) {
+        txtLiters_GotFocus();
+    } else if (w == txtFat) {
+        txtFat_GotFocus();
+    } else {
+        enterOther(w);
+    }
+}
+
+void PouringScreen::leave(QWidget* w)
+{
+    const std::pair<QWidget*, void (PouringScreen::*)()> handlers[] = {
+        {maskDate, &PouringScreen::maskDate_LostFocus},
+        {txtTime, &PouringScreen::txtTime_LostFocus},
+        {txtCollectionNo, &PouringScreen::txtCollectionNo_LostFocus},
+        {txtMemberNo, &PouringScreen::txtMemberNo_LostFocus},
+        {ComboMemberName, &PouringScreen::ComboMemberName_LostFocus},
+        {txtAnimal, &PouringScreen::txtAnimal_LostFocus},
+        {txtLiters, &PouringScreen::txtLiters_LostFocus},
+        {txtFat, &PouringScreen::txtFat_LostFocus},
+        {txtRate, &PouringScreen::txtRate_LostFocus},
+    };
+    for (const auto& [box, handler] : handlers)
+        if (w == box) {
+            (this->*handler)();
+            return;
+        }
+    // From the save button the next pouring begins.
+    if (w == cmdGo)
+        focusTo(txtCollectionNo);
+    else
+        leaveOther(w);
+}
+
+void PouringScreen::maskDate_LostFocus()
+{
+    if (!entryDate().isValid() && maskDate->isEnabled())
+        focusTo(maskDate);
+}
+
+void PouringScreen::txtAnimal_GotFocus()
+{
+    if (ComboMemberName->currentText().trimmed().isEmpty()) {
+        ComboMemberName->setEnabled(true);
+        return;
+    }
+    if (boxNumber(txtMemberNo) == 0) {
+        backToMemberNo();
+        return;
+    }
+    lblFooter->setText(AnimalPrompt);
+}
+
+void PouringScreen::txtAnimal_LostFocus()
+{
+    if (ComboMemberName->currentText().trimmed().isEmpty()) {
+        ComboMemberName->setEnabled(true);
+        return;
+    }
+    lblFooter->clear();
+    if (txtAnimal->text().trimmed().isEmpty() && txtAnimal->isEnabled()) {
+        focusTo(txtAnimal);
+        return;
+    }
+    animalTaken();
+}
+
+PouringStore PouringScreen::store()
+{
+    return PouringStore(runtime().gConnection, runtime().gCompanyId);
+}
+
+void PouringScreen::ShowPouringTime()
+{
+    const QTime t = Clock::time();
+    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
 }
 
 QDate PouringScreen::entryDate() const

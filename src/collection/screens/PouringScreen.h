@@ -76,9 +76,36 @@ public:
 protected:
     explicit PouringScreen(QWidget* parent);
 
-    // The work of a box the focus really enters or leaves (a combo's line edit counts as its combo).
-    virtual void enter(QWidget* w) = 0;
-    virtual void leave(QWidget* w) = 0;
+    // The work of a box the focus really enters or leaves (a combo's line edit counts as its combo): the
+    // entry row's handlers below, and for the screen's other controls enterOther and leaveOther.
+    void enter(QWidget* w);
+    void leave(QWidget* w);
+    virtual void enterOther(QWidget*) {}
+    virtual void leaveOther(QWidget*) {}
+
+    virtual void maskDate_GotFocus() {}
+    virtual void txtCollectionNo_GotFocus() {}
+    virtual void txtMemberNo_GotFocus() {}
+    virtual void ComboMemberName_GotFocus() {}
+    // Without a name the list opens; without a number the focus goes back to it (backToMemberNo); else the
+    // animal's keys are shown.
+    void txtAnimal_GotFocus();
+    virtual void backToMemberNo() { focusTo(txtMemberNo); }
+    virtual void txtLiters_GotFocus() {}
+    virtual void txtFat_GotFocus() {}
+
+    // Without a date the focus stays on it.
+    virtual void maskDate_LostFocus();
+    virtual void txtTime_LostFocus() {}
+    virtual void txtCollectionNo_LostFocus() {}
+    virtual void txtMemberNo_LostFocus() {}
+    virtual void ComboMemberName_LostFocus() {}
+    // Without an animal the focus stays on it; with one, animalTaken.
+    void txtAnimal_LostFocus();
+    virtual void animalTaken() {}
+    virtual void txtLiters_LostFocus() {}
+    virtual void txtFat_LostFocus() {}
+    virtual void txtRate_LostFocus() {}
     // A key in a box; true when the box takes it no further.
     virtual bool keyPress(QWidget* w, QKeyEvent* e) = 0;
     // A double click on a control of the screen; true when it was handled.
@@ -111,6 +138,10 @@ protected:
 
     // The grid's colour, from the colour dialog.
     void pickGridColour();
+
+    collection::PouringStore store();
+    // The time of the pouring, as the save stores it.
+    void ShowPouringTime();
 
     // Set while the constructor lays the screen out and loads it: no focus work runs.
     bool m_loading = true;

@@ -336,11 +336,6 @@ FatFirstDevices& frmCollectionFatSNFLtr::devices()
     return *m_devices;
 }
 
-PouringStore frmCollectionFatSNFLtr::store()
-{
-    return PouringStore(runtime().gConnection, runtime().gCompanyId);
-}
-
 PouringSettings frmCollectionFatSNFLtr::settings() const
 {
     return readPouringSettings(runtime().gConnection, runtime().gCompanyId);
@@ -376,7 +371,7 @@ void frmCollectionFatSNFLtr::Form_Load()
         for (QLineEdit* e : {txtFat, txtCLR, txtSNF})
             e->setEnabled(false);
     cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
-    ShowCollectionTime();
+    ShowPouringTime();
     lockRow();
     txtTime->setEnabled(true);
 }
@@ -391,38 +386,25 @@ void frmCollectionFatSNFLtr::done(int r)
     Form::done(r);
 }
 
-void frmCollectionFatSNFLtr::ShowCollectionTime()
-{
-    const QTime t = Clock::time();
-    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
-}
-
 void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
 {
     // After the focus change is over, which would otherwise set its own selection.
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
-void frmCollectionFatSNFLtr::enter(QWidget* w)
+void frmCollectionFatSNFLtr::txtLiters_GotFocus()
 {
-    if (w == maskDate) {
-        maskDate_GotFocus();
-    } else if (w == txtTime) {
-        txtCollectionNo->setEnabled(true);
-        lblFooter->setText(ShiftPrompt);
-    } else if (w == txtCollectionNo) {
-        txtCollectionNo_GotFocus();
-    } else if (w == txtMemberNo) {
-        txtMemberNo_GotFocus();
-    } else if (w == ComboMemberName) {
-        ComboMemberName_GotFocus();
-    } else if (w == txtAnimal) {
-        txtAnimal_GotFocus();
-    } else if (w == txtLiters) {
-        guarded([this] { m_devices->pouring().ReadScaleLitres(); });
-    } else if (w == txtFat) {
-        guarded([this] { m_devices->pouring().ReadAnalyserFat(); });
-    } else if (w == txtLtr1) {
+    guarded([this] { m_devices->pouring().ReadScaleLitres(); });
+}
+
+void frmCollectionFatSNFLtr::txtFat_GotFocus()
+{
+    guarded([this] { m_devices->pouring().ReadAnalyserFat(); });
+}
+
+void frmCollectionFatSNFLtr::enterOther(QWidget* w)
+{
+    if (w == txtLtr1) {
         guarded([this] { m_devices->ReadCanLitres(); });
     } else if (w == txtFat1) {
         guarded([this] { m_devices->ReadCanFat(); });
@@ -432,31 +414,22 @@ void frmCollectionFatSNFLtr::enter(QWidget* w)
     }
 }
 
-void frmCollectionFatSNFLtr::leave(QWidget* w)
+void frmCollectionFatSNFLtr::leaveOther(QWidget* w)
 {
     const std::pair<QWidget*, void (frmCollectionFatSNFLtr::*)()> handlers[] = {
-        {maskDate, &frmCollectionFatSNFLtr::maskDate_LostFocus},
-        {txtTime, &frmCollectionFatSNFLtr::txtTime_LostFocus},
-        {txtCollectionNo, &frmCollectionFatSNFLtr::txtCollectionNo_LostFocus},
-        {txtMemberNo, &frmCollectionFatSNFLtr::txtMemberNo_LostFocus},
-        {ComboMemberName, &frmCollectionFatSNFLtr::ComboMemberName_LostFocus},
-        {txtAnimal, &frmCollectionFatSNFLtr::txtAnimal_LostFocus},
-        {txtFat, &frmCollectionFatSNFLtr::txtFat_LostFocus},
-        {txtCLR, &frmCollectionFatSNFLtr::txtCLR_LostFocus},
-        {txtSNF, &frmCollectionFatSNFLtr::txtSNF_LostFocus},
-        {txtLiters, &frmCollectionFatSNFLtr::txtLiters_LostFocus},
-        {txtRate, &frmCollectionFatSNFLtr::txtRate_LostFocus},
-        {txtSrNo, &frmCollectionFatSNFLtr::txtSrNo_LostFocus},
-        {txtClr1, &frmCollectionFatSNFLtr::txtClr1_LostFocus},
+        {txtCLR, &frmCollectionFatSNFLtr::txtCLR_LostFocus},   {txtSNF, &frmCollectionFatSNFLtr::txtSNF_LostFocus},
+        {txtSrNo, &frmCollectionFatSNFLtr::txtSrNo_LostFocus}, {txtClr1, &frmCollectionFatSNFLtr::txtClr1_LostFocus},
         {txtSnf1, &frmCollectionFatSNFLtr::txtSnf1_LostFocus},
     };
     for (const auto& [box, handler] : handlers)
-        if (w == box) {
+        if (w == box)
             (this->*handler)();
-            return;
-        }
-    if (w == cmdGo && txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
+}
+
+void frmCollectionFatSNFLtr::backToMemberNo()
+{
+    BackStep = 1;
+    SnfPouringScreen::backToMemberNo();
 }
 
 bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
@@ -530,12 +503,6 @@ void frmCollectionFatSNFLtr::maskDate_GotFocus()
         QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
 }
 
-void frmCollectionFatSNFLtr::maskDate_LostFocus()
-{
-    if (!entryDate().isValid() && maskDate->isEnabled())
-        focusTo(maskDate);
-}
-
 void frmCollectionFatSNFLtr::txtTime_LostFocus()
 {
     if (!entryDate().isValid()) {
@@ -582,7 +549,7 @@ void frmCollectionFatSNFLtr::txtCollectionNo_GotFocus()
 
 void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
 {
-    ShowCollectionTime();
+    ShowPouringTime();
     if (BackStep == 1) {
         BackStep = 0;
         return;
@@ -718,35 +685,6 @@ void frmCollectionFatSNFLtr::memberNamed(const members::MemberRow& m, bool numbe
     takeUpMember(m);
     if (!numberWasBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);
-}
-
-void frmCollectionFatSNFLtr::txtAnimal_GotFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    if (boxNumber(txtMemberNo) == 0) {
-        BackStep = 1;
-        if (txtMemberNo->isEnabled())
-            focusTo(txtMemberNo);
-        return;
-    }
-    lblFooter->setText(AnimalPrompt);
-}
-
-void frmCollectionFatSNFLtr::txtAnimal_LostFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    lblFooter->clear();
-    if (txtAnimal->text().trimmed().isEmpty() && txtAnimal->isEnabled()) {
-        focusTo(txtAnimal);
-        return;
-    }
-    applyFixedQuality();
 }
 
 void frmCollectionFatSNFLtr::moveOnFromQuality(QWidget* target)
@@ -943,7 +881,7 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
         refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
         return;
     }
-    ShowCollectionTime();
+    ShowPouringTime();
     const Pouring p = pouringOnScreen(CowOverRate, BuffOverRate);
     const PouringSettings s = settings();
     PouringStore ps = store();

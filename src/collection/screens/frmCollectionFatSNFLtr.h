@@ -52,7 +52,6 @@ public:
     void ClearEntryFields();
     void SelectTextBox(QLineEdit* box);
     void FillMemberNames() override;
-    void ShowCollectionTime();
     void GetFatSnfRate();
     void GetMemberOverRate();
     void FillGrid();
@@ -70,8 +69,8 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void done(int r) override;
-    void enter(QWidget* w) override;
-    void leave(QWidget* w) override;
+    void enterOther(QWidget* w) override;
+    void leaveOther(QWidget* w) override;
     bool keyPress(QWidget* w, QKeyEvent* e) override;
     void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
     void runShortcut(int key) override;
@@ -79,22 +78,23 @@ protected:
 private:
     void Form_Load();
 
-    void maskDate_GotFocus();
-    void maskDate_LostFocus();
-    void txtTime_LostFocus();
-    void txtCollectionNo_GotFocus();
-    void txtCollectionNo_LostFocus();
-    void txtMemberNo_GotFocus();
-    void txtMemberNo_LostFocus();
-    void ComboMemberName_GotFocus();
-    void ComboMemberName_LostFocus();
-    void txtAnimal_GotFocus();
-    void txtAnimal_LostFocus();
-    void txtFat_LostFocus();
+    void maskDate_GotFocus() override;
+    void txtLiters_GotFocus() override;
+    void txtFat_GotFocus() override;
+    void txtTime_LostFocus() override;
+    void txtCollectionNo_GotFocus() override;
+    void txtCollectionNo_LostFocus() override;
+    void txtMemberNo_GotFocus() override;
+    void txtMemberNo_LostFocus() override;
+    void ComboMemberName_GotFocus() override;
+    void ComboMemberName_LostFocus() override;
+    void backToMemberNo() override;
+    void animalTaken() override { applyFixedQuality(); }
+    void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
     void txtSNF_LostFocus();
-    void txtLiters_LostFocus();
-    void txtRate_LostFocus();
+    void txtLiters_LostFocus() override;
+    void txtRate_LostFocus() override;
     void txtSrNo_LostFocus();
     void txtClr1_LostFocus();
     void txtSnf1_LostFocus();
@@ -109,7 +109,6 @@ private:
     void printReceipt(const collection::PouringSettings& settings);
     void afterDelete();
     void emptyLotBoxes();
-    collection::PouringStore store();
     collection::PouringSettings settings() const;
 
     std::unique_ptr<collection::FatFirstDevices> m_devices;

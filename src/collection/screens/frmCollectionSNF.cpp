@@ -337,11 +337,6 @@ devices::DeviceReaders& frmCollectionSNF::devices()
     return m_devices->readers();
 }
 
-collection::PouringStore frmCollectionSNF::store()
-{
-    return PouringStore(runtime().gConnection, runtime().gCompanyId);
-}
-
 bool frmCollectionSNF::handOverMode() const
 {
     return dates::parseDateText(runtime().gReportType).isValid();
@@ -424,12 +419,6 @@ void frmCollectionSNF::done(int r)
     Form::done(r);
 }
 
-void frmCollectionSNF::ShowPouringTime()
-{
-    const QTime t = Clock::time();
-    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
-}
-
 void frmCollectionSNF::focusMoved(QWidget* control, FocusMove move)
 {
     // The fat box colours itself on the way in (see enter); on the way out it is white again.
@@ -443,74 +432,56 @@ bool frmCollectionSNF::legendsOpen() const
     return runtime().gInstallRole == QLatin1String("SERVER");
 }
 
-void frmCollectionSNF::enter(QWidget* w)
+void frmCollectionSNF::maskDate_GotFocus()
 {
     RunTimeState& rt = runtime();
-    if (w == maskDate) {
-        if (!handOverMode()) {
-            if (!rt.gAppDate.isValid())
-                rt.gAppDate = Clock::today();
-            maskDate->setLegacyText(dates::dateText(rt.gAppDate));
-        }
-        lockRow();
-        if (entryDate().isValid())
-            QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
-    } else if (w == txtTime) {
-        txtCollectionNo->setEnabled(true);
-        lblFooter->setText(ShiftPrompt);
-    } else if (w == txtCollectionNo) {
-        txtCollectionNo_GotFocus();
-    } else if (w == txtMemberNo) {
-        txtMemberNo->selectAll();
-        if (!ComboMemberName->currentText().trimmed().isEmpty()) {
-            lblF10->show();
-            lblDelete->show();
-        }
-        if (rt.gInstallRole == QLatin1String("SERVER")) {
-            lblF9->show();
-            lblSearch->show();
-        }
-    } else if (w == ComboMemberName) {
-        ComboMemberName_GotFocus();
-    } else if (w == txtAnimal) {
-        txtAnimal_GotFocus();
-    } else if (w == txtLiters) {
-        guarded([this] { m_devices->ReadScaleLitres(); });
-    } else if (w == txtFat) {
-        if (!fatFromStream())
-            setBackColour(txtFat, vbColour(kFocusColour));
-        guarded([this] { m_devices->ReadAnalyserFat(); });
-    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate)) {
-        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    if (!handOverMode()) {
+        if (!rt.gAppDate.isValid())
+            rt.gAppDate = Clock::today();
+        maskDate->setLegacyText(dates::dateText(rt.gAppDate));
+    }
+    lockRow();
+    if (entryDate().isValid())
+        QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
+}
+
+void frmCollectionSNF::txtMemberNo_GotFocus()
+{
+    txtMemberNo->selectAll();
+    if (!ComboMemberName->currentText().trimmed().isEmpty()) {
+        lblF10->show();
+        lblDelete->show();
+    }
+    if (runtime().gInstallRole == QLatin1String("SERVER")) {
+        lblF9->show();
+        lblSearch->show();
     }
 }
 
-void frmCollectionSNF::leave(QWidget* w)
+void frmCollectionSNF::txtLiters_GotFocus()
 {
-    if (w == maskDate)
-        maskDate_LostFocus();
-    else if (w == txtTime)
-        txtTime_LostFocus();
-    else if (w == txtCollectionNo)
-        txtCollectionNo_LostFocus();
-    else if (w == txtMemberNo)
-        txtMemberNo_LostFocus();
-    else if (w == ComboMemberName)
-        ComboMemberName_LostFocus();
-    else if (w == txtAnimal)
-        txtAnimal_LostFocus();
-    else if (w == txtLiters)
-        txtLiters_LostFocus();
-    else if (w == txtFat)
-        txtFat_LostFocus();
-    else if (w == txtCLR)
+    guarded([this] { m_devices->ReadScaleLitres(); });
+}
+
+void frmCollectionSNF::txtFat_GotFocus()
+{
+    if (!fatFromStream())
+        setBackColour(txtFat, vbColour(kFocusColour));
+    guarded([this] { m_devices->ReadAnalyserFat(); });
+}
+
+void frmCollectionSNF::enterOther(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate))
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+}
+
+void frmCollectionSNF::leaveOther(QWidget* w)
+{
+    if (w == txtCLR)
         txtCLR_LostFocus();
     else if (w == txtSNF)
         txtSNF_LostFocus();
-    else if (w == txtRate)
-        txtRate_LostFocus();
-    else if (w == cmdGo)
-        focusTo(txtCollectionNo);
 }
 
 bool frmCollectionSNF::keyPress(QWidget* w, QKeyEvent* e)
@@ -562,12 +533,6 @@ void frmCollectionSNF::runShortcut(int key)
     settingsChanged();
     if (key == Qt::Key_F3)
         FillMemberNames();
-}
-
-void frmCollectionSNF::maskDate_LostFocus()
-{
-    if (!entryDate().isValid() && maskDate->isEnabled())
-        focusTo(maskDate);
 }
 
 void frmCollectionSNF::txtTime_LostFocus()
@@ -763,33 +728,6 @@ void frmCollectionSNF::memberNamed(const members::MemberRow& m, bool numberWasBl
     takeUpMember(m);
     if (!numberWasBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);
-}
-
-void frmCollectionSNF::txtAnimal_GotFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    if (boxNumber(txtMemberNo) == 0) {
-        focusTo(txtMemberNo);
-        return;
-    }
-    lblFooter->setText(AnimalPrompt);
-}
-
-void frmCollectionSNF::txtAnimal_LostFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    lblFooter->clear();
-    if (txtAnimal->text().trimmed().isEmpty() && txtAnimal->isEnabled()) {
-        focusTo(txtAnimal);
-        return;
-    }
-    prefill();
 }
 
 void frmCollectionSNF::txtLiters_LostFocus()

@@ -52,7 +52,6 @@ public:
     double BuffCommission = 0;
 
     // Named routines.
-    void ShowPouringTime();
     void ClearEntryLine();
     void clearEntryBoxes();
     void FillMemberNames() override;
@@ -75,8 +74,8 @@ protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void focusMoved(QWidget* control, FocusMove move) override;
     void done(int r) override;
-    void enter(QWidget* w) override;
-    void leave(QWidget* w) override;
+    void enterOther(QWidget* w) override;
+    void leaveOther(QWidget* w) override;
     bool keyPress(QWidget* w, QKeyEvent* e) override;
     void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
     bool legendsOpen() const override;
@@ -86,20 +85,21 @@ private:
     void Form_Load();
     bool handOverMode() const;
 
-    void maskDate_LostFocus();
-    void txtTime_LostFocus();
-    void txtCollectionNo_GotFocus();
-    void txtCollectionNo_LostFocus();
-    void txtMemberNo_LostFocus();
-    void ComboMemberName_GotFocus();
-    void ComboMemberName_LostFocus();
-    void txtAnimal_GotFocus();
-    void txtAnimal_LostFocus();
-    void txtLiters_LostFocus();
-    void txtFat_LostFocus();
+    void maskDate_GotFocus() override;
+    void txtMemberNo_GotFocus() override;
+    void txtLiters_GotFocus() override;
+    void txtFat_GotFocus() override;
+    void txtTime_LostFocus() override;
+    void txtCollectionNo_GotFocus() override;
+    void txtCollectionNo_LostFocus() override;
+    void txtMemberNo_LostFocus() override;
+    void ComboMemberName_GotFocus() override;
+    void ComboMemberName_LostFocus() override;
+    void txtLiters_LostFocus() override;
+    void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
     void txtSNF_LostFocus();
-    void txtRate_LostFocus();
+    void txtRate_LostFocus() override;
     void snfLeaveSteps();
     void showTransport();
     // Entering the fat box does nothing at all: the cow's fat comes from the analyser stream.
@@ -107,11 +107,11 @@ private:
     void takeUpMember(const members::MemberRow& member);
     void showMemberName(const QString& name);
     void prefill();
+    void animalTaken() override { prefill(); }
     void chkSkipSNF_Click();
     void printReceipt(const collection::PouringSettings& settings);
     void afterDelete();
     QString transferFolder();
-    collection::PouringStore store();
     // The company's pouring settings, read once and again after anything that can change them.
     const collection::PouringSettings& pouringSettings();
     void settingsChanged() { m_settings.reset(); }

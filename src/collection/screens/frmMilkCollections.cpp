@@ -311,11 +311,6 @@ PouringDevices& frmMilkCollections::devices()
     return *m_devices;
 }
 
-PouringStore frmMilkCollections::store()
-{
-    return PouringStore(runtime().gConnection, runtime().gCompanyId);
-}
-
 PouringSettings frmMilkCollections::settings() const
 {
     return readPouringSettings(runtime().gConnection, runtime().gCompanyId);
@@ -346,7 +341,7 @@ void frmMilkCollections::Form_Load()
     FillMemberNameLists();
     cmdAutoFat->setText(rt.gAutoFat == Yes ? SwitchOn : SwitchOff);
     cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
-    StampCollectionTime();
+    ShowPouringTime();
     setRangeCells(emptyRangeCells());
     lockRow();
 }
@@ -445,12 +440,6 @@ void frmMilkCollections::ShowRangeTotals()
                                          dateOf(MaskFromDate), dateOf(MaskToDate))));
 }
 
-void frmMilkCollections::StampCollectionTime()
-{
-    const QTime t = Clock::time();
-    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
-}
-
 void frmMilkCollections::FillMemberNameLists()
 {
     QStringList names;
@@ -492,26 +481,19 @@ void frmMilkCollections::ShowShiftAverageFat()
     lblAvgBuffFat->setText(f.buffFat);
 }
 
-void frmMilkCollections::enter(QWidget* w)
+void frmMilkCollections::txtLiters_GotFocus()
 {
-    if (w == maskDate) {
-        maskDate_GotFocus();
-    } else if (w == txtTime) {
-        txtCollectionNo->setEnabled(true);
-        lblFooter->setText(ShiftPrompt);
-    } else if (w == txtCollectionNo) {
-        txtCollectionNo_GotFocus();
-    } else if (w == txtMemberNo) {
-        txtMemberNo_GotFocus();
-    } else if (w == ComboMemberName) {
-        ComboMemberName_GotFocus();
-    } else if (w == txtAnimal) {
-        txtAnimal_GotFocus();
-    } else if (w == txtLiters) {
-        m_devices->ReadScaleLitres();
-    } else if (w == txtFat) {
-        m_devices->ReadAnalyserFat();
-    } else if (w == txtRate || w == txtAccountId) {
+    m_devices->ReadScaleLitres();
+}
+
+void frmMilkCollections::txtFat_GotFocus()
+{
+    m_devices->ReadAnalyserFat();
+}
+
+void frmMilkCollections::enterOther(QWidget* w)
+{
+    if (w == txtRate || w == txtAccountId) {
         auto* e = static_cast<QLineEdit*>(w);
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     } else if (w == MaskFromDate || w == MaskToDate) {
@@ -522,30 +504,17 @@ void frmMilkCollections::enter(QWidget* w)
     }
 }
 
-void frmMilkCollections::leave(QWidget* w)
+void frmMilkCollections::leaveOther(QWidget* w)
 {
     const std::pair<QWidget*, void (frmMilkCollections::*)()> handlers[] = {
-        {maskDate, &frmMilkCollections::maskDate_LostFocus},
-        {txtTime, &frmMilkCollections::txtTime_LostFocus},
-        {txtCollectionNo, &frmMilkCollections::txtCollectionNo_LostFocus},
-        {txtMemberNo, &frmMilkCollections::txtMemberNo_LostFocus},
-        {ComboMemberName, &frmMilkCollections::ComboMemberName_LostFocus},
-        {txtAnimal, &frmMilkCollections::txtAnimal_LostFocus},
-        {txtLiters, &frmMilkCollections::txtLiters_LostFocus},
-        {txtFat, &frmMilkCollections::txtFat_LostFocus},
-        {txtRate, &frmMilkCollections::txtRate_LostFocus},
         {MaskFromDate, &frmMilkCollections::MaskFromDate_LostFocus},
         {MaskToDate, &frmMilkCollections::MaskToDate_LostFocus},
         {txtAccountId, &frmMilkCollections::txtAccountId_LostFocus},
         {cmbAccountName, &frmMilkCollections::cmbAccountName_LostFocus},
     };
     for (const auto& [control, handler] : handlers)
-        if (w == control) {
+        if (w == control)
             (this->*handler)();
-            return;
-        }
-    if (w == cmdGo && txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
 }
 
 bool frmMilkCollections::keyPress(QWidget* w, QKeyEvent* e)
@@ -643,12 +612,6 @@ void frmMilkCollections::maskDate_GotFocus()
         QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
 }
 
-void frmMilkCollections::maskDate_LostFocus()
-{
-    if (!entryDate().isValid() && maskDate->isEnabled())
-        focusTo(maskDate);
-}
-
 void frmMilkCollections::txtTime_LostFocus()
 {
     if (!entryDate().isValid()) {
@@ -691,7 +654,7 @@ void frmMilkCollections::txtCollectionNo_GotFocus()
 
 void frmMilkCollections::txtCollectionNo_LostFocus()
 {
-    StampCollectionTime();
+    ShowPouringTime();
     const QString text = txtCollectionNo->text().trimmed();
     if (boxNumber(txtCollectionNo) == 0) {
         ClearEntryFields();
@@ -790,30 +753,6 @@ void frmMilkCollections::memberNamed(const members::MemberRow& m, bool)
     takeUpAnimal(m.animal);
     memberFound(m);
     if (m.animal.trimmed() == BothAnimals && !redirectPending())
-        focusTo(txtAnimal);
-}
-
-void frmMilkCollections::txtAnimal_GotFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    if (boxNumber(txtMemberNo) == 0) {
-        focusTo(txtMemberNo);
-        return;
-    }
-    lblFooter->setText(AnimalPrompt);
-}
-
-void frmMilkCollections::txtAnimal_LostFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    lblFooter->clear();
-    if (txtAnimal->text().trimmed().isEmpty())
         focusTo(txtAnimal);
 }
 
@@ -930,7 +869,7 @@ void frmMilkCollections::cmdGo_Click()
     p.fat = boxNumber(txtFat);
     p.rate = boxNumber(txtRate);
     p.amount = n::amount(txtAmount->text());
-    StampCollectionTime();
+    ShowPouringTime();
     p.time = lblActualCollectionTime->text();
     const PouringSettings s = settings();
     PouringStore ps = store();

@@ -67,7 +67,6 @@ public:
     virtual void RefreshShiftGrid();
     virtual void LayoutShiftGrid();
     virtual void ClearEntryFields();
-    void StampCollectionTime();
     void FillMemberNameLists();
     virtual void ShowShiftLitres();
     void ShowShiftAverageFat();
@@ -96,8 +95,8 @@ protected:
     frmMilkCollections(const Look& look, QWidget* parent);
 
     bool Form_KeyDown(QKeyEvent* e) override;
-    void enter(QWidget* w) override;
-    void leave(QWidget* w) override;
+    void enterOther(QWidget* w) override;
+    void leaveOther(QWidget* w) override;
     bool keyPress(QWidget* w, QKeyEvent* e) override;
     void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
     void FillMemberNames() override { FillMemberNameLists(); }
@@ -118,20 +117,19 @@ protected:
 private:
     void Form_Load();
     void layOut();
-    void maskDate_GotFocus();
-    void maskDate_LostFocus();
-    void txtTime_LostFocus();
-    void txtCollectionNo_GotFocus();
-    void txtCollectionNo_LostFocus();
-    void txtMemberNo_GotFocus();
-    void txtMemberNo_LostFocus();
-    void ComboMemberName_GotFocus();
-    void ComboMemberName_LostFocus();
-    void txtAnimal_GotFocus();
-    void txtAnimal_LostFocus();
-    void txtLiters_LostFocus();
-    void txtFat_LostFocus();
-    void txtRate_LostFocus();
+    void maskDate_GotFocus() override;
+    void txtLiters_GotFocus() override;
+    void txtFat_GotFocus() override;
+    void txtTime_LostFocus() override;
+    void txtCollectionNo_GotFocus() override;
+    void txtCollectionNo_LostFocus() override;
+    void txtMemberNo_GotFocus() override;
+    void txtMemberNo_LostFocus() override;
+    void ComboMemberName_GotFocus() override;
+    void ComboMemberName_LostFocus() override;
+    void txtLiters_LostFocus() override;
+    void txtFat_LostFocus() override;
+    void txtRate_LostFocus() override;
     void MaskFromDate_LostFocus();
     void MaskToDate_LostFocus();
     void txtAccountId_LostFocus();
@@ -143,7 +141,6 @@ private:
     void takeUpAnimal(const QString& animal);
     void printReceipt(const collection::PouringSettings& settings);
     void setRangeCells(const collection::RangeCells& cells);
-    collection::PouringStore store();
     collection::PouringSettings settings() const;
 
     Look m_look;
