@@ -15,8 +15,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "sms/PouringSms.h"
 
 #include <QColorDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -150,7 +152,8 @@ void PouringScreen::txtAnimal_GotFocus()
         return;
     }
     if (boxNumber(txtMemberNo) == 0) {
-        backToMemberNo();
+        steppingBack();
+        focusTo(txtMemberNo);
         return;
     }
     lblFooter->setText(AnimalPrompt);
@@ -203,6 +206,16 @@ void PouringScreen::lockRow()
 bool PouringScreen::fatOpenWhileLocked() const
 {
     return runtime().gAutoFat != Yes;
+}
+
+QComboBox* PouringScreen::memberList(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    useMarathiFont(c, 12);
+    return c;
 }
 
 void PouringScreen::connectSwitches()
@@ -283,6 +296,216 @@ void PouringScreen::pickGridColour()
 // The two screens priced by fat and SNF.
 
 SnfPouringScreen::SnfPouringScreen(QWidget* parent) : PouringScreen(parent) {}
+
+void SnfPouringScreen::layOutTop()
+{
+    using ui::place;
+    lblCompanyName = pouringLabel(this, QStringLiteral("saMsqaocao naaMva"));
+    useMarathiFont(lblCompanyName, 18);
+    place(lblCompanyName, 120, 60, 9000, 500);
+    lblAcYear = pouringLabel(this, QString(), false);
+    place(lblAcYear, 9200, 60, 1500, 500);
+    place(pouringLabel(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
+    maskDate = new MaskedEdit(this);
+    useLatinFont(maskDate, 12);
+    place(maskDate, 1000, 650, 1500, 360);
+    place(pouringLabel(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
+    txtTime = ui::box(this, 10);
+    useMarathiFont(txtTime, 12);
+    txtTime->setReadOnly(true);
+    place(txtTime, 3300, 650, 1500, 360);
+    chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
+    useMarathiFont(chkSerachMode, 11);
+    place(chkSerachMode, 5000, 650, 2200, 360);
+    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
+    place(Check2, 12100, 650, 1000, 300);
+    Text1 = ui::box(this, 32767);
+    Text1->hide();
+    place(Text1, 12100, 1000, 3000, 300);
+}
+
+QPushButton* SnfPouringScreen::sortButton(int left, int top)
+{
+    auto* b = new QPushButton(this);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    ui::place(b, left, top, 400, 300);
+    return b;
+}
+
+void SnfPouringScreen::layOutShiftGrid(const QStringList& sizes)
+{
+    using ui::place;
+    DataGridInwards = new BoundGrid(this);
+    useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
+    place(DataGridInwards, 120, 2700, 11900, 5600);
+    Command5 = pouringButton(this, QStringLiteral("Change Grid Color"), false);
+    place(Command5, 120, 8400, 2000, 360);
+    place(pouringLabel(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->addItems(sizes);
+    place(Combo1, 3300, 8400, 1500, 360);
+    // The cells open at the size the list shows, bold.
+    sizeShiftGrid(DataGridInwards, Combo1->currentText());
+    Command6 = pouringButton(this, QStringLiteral("Delete All"), false);
+    place(Command6, 5000, 8400, 1500, 360);
+    chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
+    place(chkSkipSNF, 6700, 8400, 1400, 360);
+    Check4 = new QCheckBox(QStringLiteral("SMS"), this);
+    place(Check4, 8200, 8400, 1000, 360);
+}
+
+void SnfPouringScreen::layOutTotals(QWidget* parent, int left, int top)
+{
+    struct Total {
+        QLabel** value;
+        const char* caption;
+    };
+    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"},
+                            {&lblAvgCowsnf, "gaaya SNF"},       {&lblTotalBuffLiters, "mhOsa ila."},
+                            {&lblAvgBuffFat, "mhOsa f^T"},      {&lblAvgBuffsnf, "mhOsa SNF"},
+                            {&lblTotalLtr, "ekUNa ila."},       {&lblTotalFat, "sarasarI f^T"}};
+    for (const Total& t : totals) {
+        QString caption = QString::fromLatin1(t.caption);
+        if (caption.endsWith(QLatin1String(" SNF"))) {
+            caption.chop(4);
+            ui::place(pouringLabel(parent, QStringLiteral("SNF"), false), left + 800, top, 800, 330);
+        }
+        ui::place(pouringLabel(parent, caption), left, top, caption.size() > 6 ? 1700 : 800, 330);
+        *t.value = pouringLabel(parent, QStringLiteral("0"), false);
+        (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::place(*t.value, left + 1700, top, 1300, 330);
+        top += 340;
+    }
+}
+
+void SnfPouringScreen::layOutLegends()
+{
+    lblFooter = pouringLabel(this, QString());
+    ui::place(lblFooter, 120, 8850, 9000, 360);
+    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text, int left, int top) {
+        key = pouringLabel(this, QString::fromLatin1(keyText), false);
+        ui::place(key, left, top, 600, 330);
+        caption = pouringLabel(this, text);
+        ui::place(caption, left + 600, top, 2800, 330);
+    };
+    legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"), 120, 9250);
+    legend(lblF4, "F4 :", lblMilkSales, QStringLiteral("dUQa iva\u00CBI"), 3600, 9250);
+    legend(lblF7, "F5:", lblMilk, QStringLiteral("vaOyai@tk vyavahar maaihtI"), 7100, 9250);
+    legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala naavao"), 120, 9650);
+    legend(lblF9, "F9 :", lblSearch, QStringLiteral("KaV iva\u00CBI"), 3600, 9650);
+    legend(Label24, "F11 :", Label20, QStringLiteral("]cala jamaa"), 7100, 9650);
+    legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"), 10600, 9250);
+    lblF10->hide();
+    lblDelete->hide();
+    lblMobileNo = pouringLabel(this, QString(), false);
+    ui::place(lblMobileNo, 9300, 8850, 1800, 330);
+    lblCity = pouringLabel(this, QString());
+    ui::place(lblCity, 11200, 8850, 2000, 330);
+}
+
+void SnfPouringScreen::txtCollectionNo_GotFocus()
+{
+    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
+                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
+                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
+        w->setEnabled(true);
+    txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
+    if (shift().isEmpty()) {
+        steppingBack();
+        focusTo(txtTime);
+        return;
+    }
+    // After the focus change is over, which would otherwise set its own selection.
+    QTimer::singleShot(0, txtCollectionNo, [this] { txtCollectionNo->selectAll(); });
+}
+
+void SnfPouringScreen::showRecalled(const Pouring& p)
+{
+    txtMemberNo->setText(QString::number(p.memberNo));
+    setComboText(ComboMemberName, p.memberName);
+    txtAnimal->setText(p.animal);
+    txtLiters->setText(numbers::format(p.liters, 2));
+    txtFat->setText(numbers::format(p.fat, 1));
+    txtCLR->setText(numbers::format(p.clr, 1));
+    txtSNF->setText(numbers::format(p.snf, 1));
+    txtRate->setText(numbers::format(p.rate, 2));
+    txtAmount->setText(numbers::format(p.amount, 2));
+    lblCity->setText(p.city);
+}
+
+void SnfPouringScreen::memberNoLeft(int& skip, QWidget* afterAnimal)
+{
+    for (QLabel* l : {lblF10, lblDelete, lblF7, lblMilk})
+        l->hide();
+    if (skip == 1) {
+        skip = 0;
+        return;
+    }
+    const qint64 no = qint64(boxNumber(txtMemberNo));
+    if (no == 0) {
+        txtMemberNo->clear();
+        return;
+    }
+    const auto m = members::findMember(runtime().gConnection, members::By::Number(no),
+                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
+    if (!m) {
+        if (txtMemberNo->isEnabled())
+            txtMemberNo->clear();
+    } else {
+        takeUpMember(*m);
+    }
+    focusTo(txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : afterAnimal);
+}
+
+void SnfPouringScreen::takeUpMember(const members::MemberRow& m)
+{
+    showMemberName(m.name);
+    const QString animal = m.animal.trimmed();
+    if (animal == BothAnimals) {
+        txtAnimal->setEnabled(true);
+        if (txtAnimal->text().trimmed().isEmpty())
+            txtAnimal->clear();
+    } else {
+        txtAnimal->setText(animal);
+        txtAnimal->setEnabled(false);
+    }
+    lblMobileNo->setText(m.address);
+    // The member's own fixed quality, so that no earlier member's values reach this pouring.
+    FixFatCow = m.fixFatCow;
+    FixSnfCow = m.fixSnfCow;
+    FixFatBuff = m.fixFatBuff;
+    FixSnfBuff = m.fixSnfBuff;
+    animalTaken();
+    lblCity->setText(m.city);
+}
+
+void SnfPouringScreen::showMemberName(const QString& name)
+{
+    setComboText(ComboMemberName, name);
+}
+
+bool SnfPouringScreen::refusedUnsaved(const SaveRefusalBoxes& boxes)
+{
+    RunTimeState& rt = runtime();
+    if (lblCity->text().trimmed().isEmpty())
+        return refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
+    if (rt.gCompanyId == 0)
+        return refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
+    return false;
+}
+
+void SnfPouringScreen::textTheMember()
+{
+    // Built while the boxes still show the saved pouring, and queued: the save never waits for the gateway,
+    // and the answer never touches the save.
+    if (Check4->isChecked())
+        sms::SendPouringSms(runtime().gConnection,
+                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
+                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
+}
 
 void SnfPouringScreen::connectShiftGrid()
 {

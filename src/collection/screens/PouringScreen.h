@@ -22,6 +22,7 @@ struct MemberRow;
 }
 namespace collection {
 struct PouringHost;
+struct SaveRefusalBoxes;
 
 // The entry screens' captions and buttons are a point smaller than the other screens'.
 QLabel* pouringLabel(QWidget* parent, const QString& text, bool marathi = true);
@@ -87,10 +88,11 @@ protected:
     virtual void txtCollectionNo_GotFocus() {}
     virtual void txtMemberNo_GotFocus() {}
     virtual void ComboMemberName_GotFocus() {}
-    // Without a name the list opens; without a number the focus goes back to it (backToMemberNo); else the
-    // animal's keys are shown.
+    // Without a name the list opens; without a number the focus goes back to it; else the animal's keys are
+    // shown.
     void txtAnimal_GotFocus();
-    virtual void backToMemberNo() { focusTo(txtMemberNo); }
+    // The focus is sent back a box (to the number from the animal, to the shift from the pouring's number).
+    virtual void steppingBack() {}
     virtual void txtLiters_GotFocus() {}
     virtual void txtFat_GotFocus() {}
 
@@ -123,6 +125,9 @@ protected:
     // The row closed until a shift is chosen; the fat box stays open when the screen says so.
     void lockRow();
     virtual bool fatOpenWhileLocked() const;
+
+    // A member list: typed in, never added to, no completion.
+    static QComboBox* memberList(QWidget* parent);
 
     // The two switches hold for the program's run, in every screen that reads them; nothing is stored.
     void connectSwitches();
@@ -205,6 +210,29 @@ public:
 
 protected:
     explicit SnfPouringScreen(QWidget* parent);
+
+    // The top line (society, year, date, shift, search, the stream box), the grid with its tools, the legends
+    // with the member's mobile number and centre; a sort button over a grid column.
+    void layOutTop();
+    void layOutShiftGrid(const QStringList& sizes);
+    void layOutLegends();
+    QPushButton* sortButton(int left, int top);
+    // The shift's totals, their captions from left.
+    void layOutTotals(QWidget* parent, int left, int top);
+
+    // Entering the pouring's number opens the row; without a shift the focus goes back to it.
+    void txtCollectionNo_GotFocus() override;
+    // The pouring recalled by its number, shown in the boxes.
+    void showRecalled(const collection::Pouring& p);
+    // Leaving the member's number: the member is taken up, and the focus goes to his animal, or when he has
+    // one only, to afterAnimal. A set skip flag (the focus sent back past the box) skips it once.
+    void memberNoLeft(int& skip, QWidget* afterAnimal);
+    void takeUpMember(const members::MemberRow& m);
+    virtual void showMemberName(const QString& name);
+    // Without a centre or an open company nothing is saved; the refusal is said.
+    bool refusedUnsaved(const collection::SaveRefusalBoxes& boxes);
+    // The member's text of the saved pouring, queued when the SMS box is ticked.
+    void textTheMember();
 
     // The grid's sort buttons, its search while typing, its double click and its colour button; the CLR switch
     // and the stream box's.

@@ -58,37 +58,12 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScre
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblCompanyName = pouringLabel(this, QStringLiteral("saMsqaocao naaMva"));
-    useMarathiFont(lblCompanyName, 18);
-    place(lblCompanyName, 120, 60, 9000, 500);
-    lblAcYear = pouringLabel(this, QString(), false);
-    place(lblAcYear, 9200, 60, 1500, 500);
-    place(pouringLabel(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
-    maskDate = new MaskedEdit(this);
-    useLatinFont(maskDate, 12);
-    place(maskDate, 1000, 650, 1500, 360);
-    place(pouringLabel(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
-    txtTime = box(this, 10);
-    useMarathiFont(txtTime, 12);
-    txtTime->setReadOnly(true);
-    place(txtTime, 3300, 650, 1500, 360);
-    chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
-    useMarathiFont(chkSerachMode, 11);
-    place(chkSerachMode, 5000, 650, 2200, 360);
-    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
-    place(Check2, 12100, 650, 1000, 300);
-    Text1 = box(this, 32767);
-    Text1->hide();
-    place(Text1, 12100, 1000, 3000, 300);
+    layOutTop();
 
     // The entry row, each box under its caption: quality first, then the litres.
     txtCollectionNo = box(this, 5);
     txtMemberNo = box(this, 10);
-    ComboMemberName = new QComboBox(this);
-    ComboMemberName->setEditable(true);
-    ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
-    ComboMemberName->setCompleter(nullptr);
-    useMarathiFont(ComboMemberName, 12);
+    ComboMemberName = memberList(this);
     txtAnimal = box(this, 10);
     useMarathiFont(txtAnimal, 12);
     txtAnimal->setReadOnly(true);
@@ -127,38 +102,14 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScre
     place(cmdGo, 11400, rowTop, 600, 400);
     place(Command7, 11400, rowTop + 420, 600, 360);
 
-    auto sortButton = [this](int left) {
-        auto* b = new QPushButton(this);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        place(b, left, 2280, 400, 300);
-        return b;
-    };
-    cmdFatOrder = sortButton(4550);
-    CmdCLROrder = sortButton(5370);
-    CmdSNFOrder = sortButton(6290);
-    cmdLtrOrder = sortButton(8260);
-    cmdRateOrder = sortButton(9480);
-    cmdAmtOrder = sortButton(10920);
+    cmdFatOrder = sortButton(4550, 2280);
+    CmdCLROrder = sortButton(5370, 2280);
+    CmdSNFOrder = sortButton(6290, 2280);
+    cmdLtrOrder = sortButton(8260, 2280);
+    cmdRateOrder = sortButton(9480, 2280);
+    cmdAmtOrder = sortButton(10920, 2280);
 
-    DataGridInwards = new BoundGrid(this);
-    useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
-    place(DataGridInwards, 120, 2700, 11900, 5600);
-    Command5 = pouringButton(this, QStringLiteral("Change Grid Color"), false);
-    place(Command5, 120, 8400, 2000, 360);
-    place(pouringLabel(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
-    Combo1 = new QComboBox(this);
-    Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Small"), QStringLiteral("Very Small")});
-    place(Combo1, 3300, 8400, 1500, 360);
-    sizeShiftGrid(DataGridInwards, Combo1->currentText());
-    Command6 = pouringButton(this, QStringLiteral("Delete All"), false);
-    place(Command6, 5000, 8400, 1500, 360);
-    chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
-    place(chkSkipSNF, 6700, 8400, 1400, 360);
-    Check4 = new QCheckBox(QStringLiteral("SMS"), this);
-    place(Check4, 8200, 8400, 1000, 360);
+    layOutShiftGrid({QStringLiteral("Normal"), QStringLiteral("Small"), QStringLiteral("Very Small")});
     Command4 = pouringButton(this, QStringLiteral("Lot Details"), false);
     place(Command4, 9300, 8400, 1500, 360);
 
@@ -166,27 +117,7 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScre
     Frame1 = new QWidget(this);
     place(Frame1, 12200, 1500, 3100, 6000);
     place(pouringLabel(Frame1, QStringLiteral("saMklanaacao ivavarNa")), 0, 0, 3000, 360);
-    struct Total {
-        QLabel** value;
-        const char* caption;
-    };
-    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"},
-                            {&lblAvgCowsnf, "gaaya SNF"},       {&lblTotalBuffLiters, "mhOsa ila."},
-                            {&lblAvgBuffFat, "mhOsa f^T"},      {&lblAvgBuffsnf, "mhOsa SNF"},
-                            {&lblTotalLtr, "ekUNa ila."},       {&lblTotalFat, "sarasarI f^T"}};
-    int top = 400;
-    for (const Total& t : totals) {
-        QString caption = QString::fromLatin1(t.caption);
-        if (caption.endsWith(QLatin1String(" SNF"))) {
-            caption.chop(4);
-            place(pouringLabel(Frame1, QStringLiteral("SNF"), false), 800, top, 800, 330);
-        }
-        place(pouringLabel(Frame1, caption), 0, top, caption.size() > 6 ? 1700 : 800, 330);
-        *t.value = pouringLabel(Frame1, QStringLiteral("0"), false);
-        (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(*t.value, 1700, top, 1300, 330);
-        top += 340;
-    }
+    layOutTotals(Frame1, 0, 400);
     place(pouringLabel(Frame1, QStringLiteral("saoTIMga va maonaU")), 0, 3200, 3000, 330);
     place(pouringLabel(Frame1, QStringLiteral("vajanakaTa")), 0, 3550, 1500, 330);
     cmdAutoLiter = pouringButton(Frame1, SwitchOff);
@@ -204,27 +135,7 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScre
     place(cmdAutoSetting, 0, 5500, 3000, 360);
 
     // The bottom: key prompts and shortcut legends.
-    lblFooter = pouringLabel(this, QString());
-    place(lblFooter, 120, 8850, 9000, 360);
-    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text, int left, int top) {
-        key = pouringLabel(this, QString::fromLatin1(keyText), false);
-        place(key, left, top, 600, 330);
-        caption = pouringLabel(this, text);
-        place(caption, left + 600, top, 2800, 330);
-    };
-    legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"), 120, 9250);
-    legend(lblF4, "F4 :", lblMilkSales, QStringLiteral("dUQa iva\u00CBI"), 3600, 9250);
-    legend(lblF7, "F5:", lblMilk, QStringLiteral("vaOyai@tk vyavahar maaihtI"), 7100, 9250);
-    legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala naavao"), 120, 9650);
-    legend(lblF9, "F9 :", lblSearch, QStringLiteral("KaV iva\u00CBI"), 3600, 9650);
-    legend(Label24, "F11 :", Label20, QStringLiteral("]cala jamaa"), 7100, 9650);
-    legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"), 10600, 9250);
-    lblF10->hide();
-    lblDelete->hide();
-    lblMobileNo = pouringLabel(this, QString(), false);
-    place(lblMobileNo, 9300, 8850, 1800, 330);
-    lblCity = pouringLabel(this, QString());
-    place(lblCity, 11200, 8850, 2000, 330);
+    layOutLegends();
     lblActualCollectionTime = pouringLabel(this, QString(), false);
     place(lblActualCollectionTime, 10600, 650, 1400, 360);
     lblJadadarLabel = pouringLabel(this, QStringLiteral("jaada dr"));
@@ -426,10 +337,9 @@ void frmCollectionFatSNFLtr::leaveOther(QWidget* w)
             (this->*handler)();
 }
 
-void frmCollectionFatSNFLtr::backToMemberNo()
+void frmCollectionFatSNFLtr::steppingBack()
 {
     BackStep = 1;
-    SnfPouringScreen::backToMemberNo();
 }
 
 bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
@@ -531,22 +441,6 @@ void frmCollectionFatSNFLtr::txtTime_LostFocus()
         focusTo(txtCollectionNo);
 }
 
-void frmCollectionFatSNFLtr::txtCollectionNo_GotFocus()
-{
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(true);
-    txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
-    if (shift().isEmpty()) {
-        BackStep = 1;
-        if (txtTime->isEnabled())
-            focusTo(txtTime);
-        return;
-    }
-    SelectTextBox(txtCollectionNo);
-}
-
 void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
 {
     ShowPouringTime();
@@ -575,16 +469,7 @@ void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
         return;
     }
     EditFlag = 1;
-    txtMemberNo->setText(QString::number(p->memberNo));
-    setComboText(ComboMemberName, p->memberName);
-    txtAnimal->setText(p->animal);
-    txtLiters->setText(n::format(p->liters, 2));
-    txtFat->setText(n::format(p->fat, 1));
-    txtCLR->setText(n::format(p->clr, 1));
-    txtSNF->setText(n::format(p->snf, 1));
-    txtRate->setText(n::format(p->rate, 2));
-    txtAmount->setText(n::format(p->amount, 2));
-    lblCity->setText(p->city);
+    showRecalled(*p);
     CowOverRate = p->cowCommission;
     BuffOverRate = p->buffCommission;
 }
@@ -602,51 +487,7 @@ void frmCollectionFatSNFLtr::txtMemberNo_GotFocus()
 
 void frmCollectionFatSNFLtr::txtMemberNo_LostFocus()
 {
-    lblF10->hide();
-    lblDelete->hide();
-    lblF7->hide();
-    lblMilk->hide();
-    if (BackStep == 1) {
-        BackStep = 0;
-        return;
-    }
-    const qint64 no = qint64(boxNumber(txtMemberNo));
-    if (no == 0) {
-        txtMemberNo->clear();
-        return;
-    }
-    const auto m = members::findMember(runtime().gConnection, members::By::Number(no),
-                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
-    if (!m) {
-        if (txtMemberNo->isEnabled())
-            txtMemberNo->clear();
-    } else {
-        takeUpMember(*m);
-    }
-    if (txtAnimal->isEnabled())
-        focusTo(txtAnimal);
-    else if (txtFat->isEnabled())
-        focusTo(txtFat);
-}
-
-void frmCollectionFatSNFLtr::takeUpMember(const members::MemberRow& m)
-{
-    setComboText(ComboMemberName, m.name);
-    const QString animal = m.animal.trimmed();
-    if (animal == BothAnimals) {
-        txtAnimal->setEnabled(true);
-    } else {
-        txtAnimal->setText(animal);
-        txtAnimal->setEnabled(false);
-    }
-    lblMobileNo->setText(m.address);
-    // Both lookups take the member's own fixed quality, so no earlier member's values reach this pouring.
-    FixFatCow = m.fixFatCow;
-    FixSnfCow = m.fixSnfCow;
-    FixFatBuff = m.fixFatBuff;
-    FixSnfBuff = m.fixSnfBuff;
-    applyFixedQuality();
-    lblCity->setText(m.city);
+    memberNoLeft(BackStep, txtFat);
 }
 
 void frmCollectionFatSNFLtr::applyFixedQuality()
@@ -873,14 +714,8 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
     RunTimeState& rt = runtime();
     const SaveRefusalBoxes boxes{this,      maskDate,        txtMemberNo, txtAnimal,
                                  txtLiters, txtCollectionNo, Text1,       [this] { ClearEntryFields(); }};
-    if (lblCity->text().trimmed().isEmpty()) {
-        refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
+    if (refusedUnsaved(boxes))
         return;
-    }
-    if (rt.gCompanyId == 0) {
-        refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
-        return;
-    }
     ShowPouringTime();
     const Pouring p = pouringOnScreen(CowOverRate, BuffOverRate);
     const PouringSettings s = settings();
@@ -888,11 +723,7 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
     const SaveOutcome outcome = ps.save(p, s);
     if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
         return;
-    // Built while the boxes still show the saved pouring, and queued: the save never waits for the gateway.
-    if (Check4->isChecked())
-        sms::SendPouringSms(rt.gConnection,
-                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
-                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
+    textTheMember();
     Text1->clear();
     if (outcome != SaveOutcome::Saved ||
         !appendSavedPouring(DataGridInwards, rt.gConnection, rt.gCompanyId, p, m_shiftView))

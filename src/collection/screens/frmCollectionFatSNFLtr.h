@@ -82,13 +82,12 @@ private:
     void txtLiters_GotFocus() override;
     void txtFat_GotFocus() override;
     void txtTime_LostFocus() override;
-    void txtCollectionNo_GotFocus() override;
     void txtCollectionNo_LostFocus() override;
     void txtMemberNo_GotFocus() override;
     void txtMemberNo_LostFocus() override;
     void ComboMemberName_GotFocus() override;
     void ComboMemberName_LostFocus() override;
-    void backToMemberNo() override;
+    void steppingBack() override;
     void animalTaken() override { applyFixedQuality(); }
     void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
@@ -103,7 +102,6 @@ private:
     // Past the quality boxes to target, but never past litres still to be entered.
     void moveOnFromQuality(QWidget* target);
     void showExtraRate();
-    void takeUpMember(const members::MemberRow& member);
     void applyFixedQuality();
     void chkSkipSNF_Click();
     void printReceipt(const collection::PouringSettings& settings);

@@ -79,28 +79,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblCompanyName = pouringLabel(this, QStringLiteral("saMsqaocao naaMva"));
-    useMarathiFont(lblCompanyName, 18);
-    place(lblCompanyName, 120, 60, 9000, 500);
-    lblAcYear = pouringLabel(this, QString(), false);
-    place(lblAcYear, 9200, 60, 1500, 500);
-    place(pouringLabel(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
-    maskDate = new MaskedEdit(this);
-    useLatinFont(maskDate, 12);
-    place(maskDate, 1000, 650, 1500, 360);
-    place(pouringLabel(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
-    txtTime = box(this, 10);
-    useMarathiFont(txtTime, 12);
-    txtTime->setReadOnly(true);
-    place(txtTime, 3300, 650, 1500, 360);
-    chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
-    useMarathiFont(chkSerachMode, 11);
-    place(chkSerachMode, 5000, 650, 2200, 360);
-    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
-    place(Check2, 12100, 650, 1000, 300);
-    Text1 = box(this, 32767);
-    Text1->hide();
-    place(Text1, 12100, 1000, 3000, 300);
+    layOutTop();
 
     // The entry row, each box under its caption.
     struct Column {
@@ -111,11 +90,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
     };
     txtCollectionNo = box(this, 5);
     txtMemberNo = box(this, 10);
-    ComboMemberName = new QComboBox(this);
-    ComboMemberName->setEditable(true);
-    ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
-    ComboMemberName->setCompleter(nullptr);
-    useMarathiFont(ComboMemberName, 12);
+    ComboMemberName = memberList(this);
     txtAnimal = box(this, 10);
     useMarathiFont(txtAnimal, 12);
     txtAnimal->setReadOnly(true);
@@ -156,64 +131,19 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
     place(Command7, 11400, rowTop + 420, 600, 360);
 
     // Sort buttons over the columns they sort.
-    auto sortButton = [this](int left) {
-        auto* b = new QPushButton(this);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        place(b, left, rowTop + 420, 400, 300);
-        return b;
-    };
-    cmdLtrOrder = sortButton(5400);
-    cmdFatOrder = sortButton(6300);
-    CmdCLROrder = sortButton(7200);
-    CmdSNFOrder = sortButton(8300);
-    cmdRateOrder = sortButton(9480);
-    cmdAmtOrder = sortButton(10920);
+    cmdLtrOrder = sortButton(5400, rowTop + 420);
+    cmdFatOrder = sortButton(6300, rowTop + 420);
+    CmdCLROrder = sortButton(7200, rowTop + 420);
+    CmdSNFOrder = sortButton(8300, rowTop + 420);
+    cmdRateOrder = sortButton(9480, rowTop + 420);
+    cmdAmtOrder = sortButton(10920, rowTop + 420);
 
-    DataGridInwards = new BoundGrid(this);
-    useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
-    place(DataGridInwards, 120, 2700, 11900, 5600);
-    Command5 = pouringButton(this, QStringLiteral("Change Grid Color"), false);
-    place(Command5, 120, 8400, 2000, 360);
-    place(pouringLabel(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
-    Combo1 = new QComboBox(this);
-    Combo1->setEditable(true);
-    Combo1->addItems(
+    layOutShiftGrid(
         {QStringLiteral("Normal"), QStringLiteral("Big"), QStringLiteral("Small"), QStringLiteral("Very Small")});
-    place(Combo1, 3300, 8400, 1500, 360);
-    // The cells open at the size the list shows, bold.
-    sizeShiftGrid(DataGridInwards, Combo1->currentText());
-    Command6 = pouringButton(this, QStringLiteral("Delete All"), false);
-    place(Command6, 5000, 8400, 1500, 360);
-    chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
-    place(chkSkipSNF, 6700, 8400, 1400, 360);
-    Check4 = new QCheckBox(QStringLiteral("SMS"), this);
-    place(Check4, 8200, 8400, 1000, 360);
 
     // The right panel: totals and switches.
     place(pouringLabel(this, QStringLiteral("saMklanaacao ivavarNa")), 12200, 1500, 3000, 360);
-    struct Total {
-        QLabel** value;
-        const char* caption;
-    };
-    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"},
-                            {&lblAvgCowsnf, "gaaya SNF"},       {&lblTotalBuffLiters, "mhOsa ila."},
-                            {&lblAvgBuffFat, "mhOsa f^T"},      {&lblAvgBuffsnf, "mhOsa SNF"},
-                            {&lblTotalLtr, "ekUNa ila."},       {&lblTotalFat, "sarasarI f^T"}};
-    int top = 1900;
-    for (const Total& t : totals) {
-        QString caption = QString::fromLatin1(t.caption);
-        if (caption.endsWith(QLatin1String(" SNF"))) {
-            caption.chop(4);
-            place(pouringLabel(this, QStringLiteral("SNF"), false), 13000, top, 800, 330);
-        }
-        place(pouringLabel(this, caption), 12200, top, caption.size() > 6 ? 1700 : 800, 330);
-        *t.value = pouringLabel(this, QStringLiteral("0"), false);
-        (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(*t.value, 13900, top, 1300, 330);
-        top += 340;
-    }
+    layOutTotals(this, 12200, 1900);
     place(pouringLabel(this, QStringLiteral("saoTIMga va maonaU")), 12200, 4700, 3000, 330);
     place(pouringLabel(this, QStringLiteral("vajanakaTa")), 12200, 5050, 1500, 330);
     cmdAutoLiter = pouringButton(this, QStringLiteral("Aa^Tao Aa^na"));
@@ -231,25 +161,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
     place(cmdAutoSetting, 12200, 7000, 3000, 360);
 
     // The bottom: key prompts and shortcut legends.
-    lblFooter = pouringLabel(this, QString());
-    place(lblFooter, 120, 8850, 9000, 360);
-    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const char* text, int left, int top) {
-        key = pouringLabel(this, QString::fromLatin1(keyText), false);
-        place(key, left, top, 600, 330);
-        caption = pouringLabel(this, QString::fromLatin1(text));
-        place(caption, left + 600, top, 2800, 330);
-    };
-    legend(lblF3, "F3:", lblMemberForm, "]%padkacao rijasTr", 120, 9250);
-    legend(lblF4, "F4 :", lblMilkSales, "dUQa ivaËI", 3600, 9250);
-    legend(lblF7, "F5:", lblMilk, "vaOyai@tk vyavahar maaihtI", 7100, 9250);
-    legend(lblF6, "F6 :", lblUchal, "]cala naavao", 120, 9650);
-    legend(lblF9, "F9 :", lblSearch, "KaV ivaËI", 3600, 9650);
-    legend(Label24, "F11 :", Label20, "]cala jamaa", 7100, 9650);
-    legend(lblF10, "F10 :", lblDelete, "roka^D- iDlaIT krNyaasaazI", 10600, 9250);
-    lblMilkSales->setText(QStringLiteral("dUQa iva\u00CBI"));
-    lblSearch->setText(QStringLiteral("KaV iva\u00CBI"));
-    lblF10->hide();
-    lblDelete->hide();
+    layOutLegends();
     Frame2 = new QWidget(this);
     place(Frame2, 9300, 9250, 5900, 800);
     Frame2->hide();
@@ -261,10 +173,6 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
     place(cmdExportCollection, 3000, 0, 1400, 360);
     cmdImportMembers = pouringButton(Frame2, QStringLiteral("Import From"), false);
     place(cmdImportMembers, 4450, 0, 1400, 360);
-    lblMobileNo = pouringLabel(this, QString(), false);
-    place(lblMobileNo, 9300, 8850, 1800, 330);
-    lblCity = pouringLabel(this, QString());
-    place(lblCity, 11200, 8850, 2000, 330);
     lblActualCollectionTime = pouringLabel(this, QString(), false);
     lblActualCollectionTime->hide();
     lblJadadarLabel = pouringLabel(this, QStringLiteral("jaada dr"));
@@ -566,20 +474,6 @@ void frmCollectionSNF::txtTime_LostFocus()
     focusTo(txtCollectionNo);
 }
 
-void frmCollectionSNF::txtCollectionNo_GotFocus()
-{
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(true);
-    txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
-    if (shift().isEmpty()) {
-        focusTo(txtTime);
-        return;
-    }
-    QTimer::singleShot(0, txtCollectionNo, [this] { txtCollectionNo->selectAll(); });
-}
-
 void frmCollectionSNF::txtCollectionNo_LostFocus()
 {
     const bool linesEmpty = std::exchange(m_entryLinesEmpty, false);
@@ -611,16 +505,7 @@ void frmCollectionSNF::txtCollectionNo_LostFocus()
         return;
     }
     EditingSaved = 1;
-    txtMemberNo->setText(QString::number(p->memberNo));
-    setComboText(ComboMemberName, p->memberName);
-    txtAnimal->setText(p->animal);
-    txtLiters->setText(n::format(p->liters, 2));
-    txtFat->setText(n::format(p->fat, 1));
-    txtCLR->setText(n::format(p->clr, 1));
-    txtSNF->setText(n::format(p->snf, 1));
-    txtRate->setText(n::format(p->rate, 2));
-    txtAmount->setText(n::format(p->amount, 2));
-    lblCity->setText(p->city);
+    showRecalled(*p);
     CowCommission = p->cowCommission;
     BuffCommission = p->buffCommission;
     focusTo(txtMemberNo);
@@ -628,49 +513,7 @@ void frmCollectionSNF::txtCollectionNo_LostFocus()
 
 void frmCollectionSNF::txtMemberNo_LostFocus()
 {
-    lblF10->hide();
-    lblDelete->hide();
-    lblF7->hide();
-    lblMilk->hide();
-    if (SkipNextCheck == 1) {
-        SkipNextCheck = 0;
-        return;
-    }
-    const qint64 no = qint64(boxNumber(txtMemberNo));
-    if (no == 0) {
-        txtMemberNo->clear();
-        return;
-    }
-    const auto m = members::findMember(runtime().gConnection, members::By::Number(no),
-                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
-    if (!m) {
-        if (txtMemberNo->isEnabled())
-            txtMemberNo->clear();
-    } else {
-        takeUpMember(*m);
-    }
-    focusTo(txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : txtLiters);
-}
-
-void frmCollectionSNF::takeUpMember(const members::MemberRow& m)
-{
-    showMemberName(m.name);
-    const QString animal = m.animal.trimmed();
-    if (animal == BothAnimals) {
-        txtAnimal->setEnabled(true);
-        if (txtAnimal->text().trimmed().isEmpty())
-            txtAnimal->clear();
-    } else {
-        txtAnimal->setText(animal);
-        txtAnimal->setEnabled(false);
-    }
-    lblMobileNo->setText(m.address);
-    FixFatCow = m.fixFatCow;
-    FixSnfCow = m.fixSnfCow;
-    FixFatBuff = m.fixFatBuff;
-    FixSnfBuff = m.fixSnfBuff;
-    prefill();
-    lblCity->setText(m.city);
+    memberNoLeft(SkipNextCheck, txtLiters);
 }
 
 void frmCollectionSNF::prefill()
@@ -904,14 +747,8 @@ void frmCollectionSNF::cmdGo_Click()
     RunTimeState& rt = runtime();
     const SaveRefusalBoxes boxes{this,      maskDate,        txtMemberNo, txtAnimal,
                                  txtLiters, txtCollectionNo, Text1,       [this] { ClearEntryLine(); }};
-    if (lblCity->text().trimmed().isEmpty()) {
-        refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
+    if (refusedUnsaved(boxes))
         return;
-    }
-    if (rt.gCompanyId == 0) {
-        refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
-        return;
-    }
     ShowPouringTime();
     const Pouring p = pouringOnScreen(CowCommission, BuffCommission);
     const PouringSettings settings = pouringSettings();
@@ -919,12 +756,7 @@ void frmCollectionSNF::cmdGo_Click()
     const SaveOutcome outcome = s.save(p, settings);
     if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
         return;
-    // The member's SMS is built while the boxes still show the saved pouring and queued: the save never
-    // waits for the gateway, and the answer never touches the save.
-    if (Check4->isChecked())
-        sms::SendPouringSms(rt.gConnection,
-                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
-                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
+    textTheMember();
     Text1->clear();
     if (outcome == SaveOutcome::Saved)
         showSavedPouring(p);

@@ -90,7 +90,6 @@ private:
     void txtLiters_GotFocus() override;
     void txtFat_GotFocus() override;
     void txtTime_LostFocus() override;
-    void txtCollectionNo_GotFocus() override;
     void txtCollectionNo_LostFocus() override;
     void txtMemberNo_LostFocus() override;
     void ComboMemberName_GotFocus() override;
@@ -104,8 +103,7 @@ private:
     void showTransport();
     // Entering the fat box does nothing at all: the cow's fat comes from the analyser stream.
     bool fatFromStream() const;
-    void takeUpMember(const members::MemberRow& member);
-    void showMemberName(const QString& name);
+    void showMemberName(const QString& name) override;
     void prefill();
     void animalTaken() override { prefill(); }
     void chkSkipSNF_Click();

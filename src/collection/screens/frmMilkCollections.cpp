@@ -89,11 +89,7 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Pour
     txtTime->setReadOnly(true);
     txtCollectionNo = box(this, 5);
     txtMemberNo = box(this, 10);
-    ComboMemberName = new QComboBox(this);
-    ComboMemberName->setEditable(true);
-    ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
-    ComboMemberName->setCompleter(nullptr);
-    useMarathiFont(ComboMemberName, 12);
+    ComboMemberName = memberList(this);
     txtAnimal = box(this, 10, true);
     txtAnimal->setReadOnly(true);
     txtLiters = box(this, 9);
@@ -153,11 +149,7 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Pour
     txtAccountId = box(f, 10);
     place(txtAccountId, 1640, 960, 900, 360);
     place(pouringLabel(f, QStringLiteral("maombarcao naava")), 2560, 960, 1600, 360);
-    cmbAccountName = new QComboBox(f);
-    cmbAccountName->setEditable(true);
-    cmbAccountName->setInsertPolicy(QComboBox::NoInsert);
-    cmbAccountName->setCompleter(nullptr);
-    useMarathiFont(cmbAccountName, 12);
+    cmbAccountName = memberList(f);
     place(cmbAccountName, 4180, 960, 3000, 360);
     cmdGoOn = pouringButton(f, QStringLiteral(">>"), false);
     place(cmdGoOn, 7200, 960, 600, 360);
