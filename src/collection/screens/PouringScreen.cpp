@@ -482,6 +482,43 @@ void SnfPouringScreen::takeUpMember(const members::MemberRow& m)
     lblCity->setText(m.city);
 }
 
+void SnfPouringScreen::ComboMemberName_LostFocus()
+{
+    if (skipFlag() != 0) {
+        skipFlag() = 0;
+        return;
+    }
+    memberNameLeft(members::Company::Any(), members::Order::Number);
+}
+
+void SnfPouringScreen::memberNamed(const members::MemberRow& m, bool numberWasBlank)
+{
+    takeUpMember(m);
+    if (!numberWasBlank && txtAnimal->isEnabled())
+        focusTo(txtAnimal);
+}
+
+void SnfPouringScreen::showShift(PouringStore& store, bool showTotals)
+{
+    store.loadShift(entryDate(), shift());
+    RefreshShiftGrid();
+    if (showTotals) {
+        CalShiftLitres();
+        CalShiftAvg();
+    }
+    focusTo(txtCollectionNo);
+}
+
+void SnfPouringScreen::done(int r)
+{
+    RunTimeState& rt = runtime();
+    rt.gReportType.clear();
+    rt.gOpenMode.clear();
+    rt.gOpenCollectionNo = 0;
+    closePorts();
+    PouringScreen::done(r);
+}
+
 void SnfPouringScreen::showMemberName(const QString& name)
 {
     setComboText(ComboMemberName, name);

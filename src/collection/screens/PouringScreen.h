@@ -228,6 +228,13 @@ protected:
     // one only, to afterAnimal. A set skip flag (the focus sent back past the box) skips it once.
     void memberNoLeft(int& skip, QWidget* afterAnimal);
     void takeUpMember(const members::MemberRow& m);
+    // The skip flag the screen keeps: the focus sent back past a box skips its leave once.
+    virtual int& skipFlag() = 0;
+    // Leaving the name, unless skipped: the member of that name is taken up.
+    void ComboMemberName_LostFocus() override;
+    void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
+    // The shift read into the grid (and its totals when the company shows them); on to the pouring's number.
+    void showShift(collection::PouringStore& store, bool showTotals);
     virtual void showMemberName(const QString& name);
     // Without a centre or an open company nothing is saved; the refusal is said.
     bool refusedUnsaved(const collection::SaveRefusalBoxes& boxes);
@@ -249,6 +256,9 @@ protected:
     bool doubleClicked(QObject* watched) override;
     virtual bool legendsOpen() const { return true; }
     virtual void runShortcut(int key) = 0;
+    // Closing: a hand-over is done with, and the ports are closed.
+    void done(int r) override;
+    virtual void closePorts() = 0;
 
     void sortBy(QPushButton* button, const QString& column);
     void filterBy(QWidget* source);

@@ -287,14 +287,9 @@ void frmCollectionFatSNFLtr::Form_Load()
     txtTime->setEnabled(true);
 }
 
-void frmCollectionFatSNFLtr::done(int r)
+void frmCollectionFatSNFLtr::closePorts()
 {
-    RunTimeState& rt = runtime();
-    rt.gReportType.clear();
-    rt.gOpenMode.clear();
-    rt.gOpenCollectionNo = 0;
     m_devices->pouring().closePorts();
-    Form::done(r);
 }
 
 void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
@@ -431,14 +426,7 @@ void frmCollectionFatSNFLtr::txtTime_LostFocus()
     txtCollectionNo->setText(QString::number(NextCollectionNo));
     if (runtime().gSnfMode == kNoSnf)
         chkSkipSNF->setChecked(true);
-    s.loadShift(entryDate(), shift());
-    RefreshShiftGrid();
-    if (settings().showCollectionDetails == Yes) {
-        CalShiftLitres();
-        CalShiftAvg();
-    }
-    if (txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
+    showShift(s, settings().showCollectionDetails == Yes);
 }
 
 void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
@@ -510,22 +498,6 @@ void frmCollectionFatSNFLtr::ComboMemberName_GotFocus()
         return;
     FillMemberNames();
     openMemberListLater();
-}
-
-void frmCollectionFatSNFLtr::ComboMemberName_LostFocus()
-{
-    if (BackStep != 0) {
-        BackStep = 0;
-        return;
-    }
-    memberNameLeft(members::Company::Any(), members::Order::Number);
-}
-
-void frmCollectionFatSNFLtr::memberNamed(const members::MemberRow& m, bool numberWasBlank)
-{
-    takeUpMember(m);
-    if (!numberWasBlank && txtAnimal->isEnabled())
-        focusTo(txtAnimal);
 }
 
 void frmCollectionFatSNFLtr::moveOnFromQuality(QWidget* target)

@@ -68,11 +68,11 @@ public:
 
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
-    void done(int r) override;
+    void closePorts() override;
+    int& skipFlag() override { return BackStep; }
     void enterOther(QWidget* w) override;
     void leaveOther(QWidget* w) override;
     bool keyPress(QWidget* w, QKeyEvent* e) override;
-    void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
     void runShortcut(int key) override;
 
 private:
@@ -86,7 +86,6 @@ private:
     void txtMemberNo_GotFocus() override;
     void txtMemberNo_LostFocus() override;
     void ComboMemberName_GotFocus() override;
-    void ComboMemberName_LostFocus() override;
     void steppingBack() override;
     void animalTaken() override { applyFixedQuality(); }
     void txtFat_LostFocus() override;

@@ -317,14 +317,9 @@ void frmCollectionSNF::Form_Load()
     txtTime->setEnabled(true);
 }
 
-void frmCollectionSNF::done(int r)
+void frmCollectionSNF::closePorts()
 {
-    RunTimeState& rt = runtime();
-    rt.gReportType.clear();
-    rt.gOpenMode.clear();
-    rt.gOpenCollectionNo = 0;
     m_devices->closePorts();
-    Form::done(r);
 }
 
 void frmCollectionSNF::focusMoved(QWidget* control, FocusMove move)
@@ -465,13 +460,7 @@ void frmCollectionSNF::txtTime_LostFocus()
     }
     if (runtime().gSnfMode == QLatin1String("NOSNF"))
         chkSkipSNF->setChecked(true);
-    s.loadShift(entryDate(), shift());
-    RefreshShiftGrid();
-    if (pouringSettings().showCollectionDetails == Yes) {
-        CalShiftLitres();
-        CalShiftAvg();
-    }
-    focusTo(txtCollectionNo);
+    showShift(s, pouringSettings().showCollectionDetails == Yes);
 }
 
 void frmCollectionSNF::txtCollectionNo_LostFocus()
@@ -555,22 +544,6 @@ void frmCollectionSNF::ComboMemberName_GotFocus()
         return;
     FillMemberNames();
     openMemberListLater();
-}
-
-void frmCollectionSNF::ComboMemberName_LostFocus()
-{
-    if (SkipNextCheck != 0) {
-        SkipNextCheck = 0;
-        return;
-    }
-    memberNameLeft(members::Company::Any(), members::Order::Number);
-}
-
-void frmCollectionSNF::memberNamed(const members::MemberRow& m, bool numberWasBlank)
-{
-    takeUpMember(m);
-    if (!numberWasBlank && txtAnimal->isEnabled())
-        focusTo(txtAnimal);
 }
 
 void frmCollectionSNF::txtLiters_LostFocus()

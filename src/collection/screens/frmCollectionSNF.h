@@ -73,11 +73,11 @@ public:
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
     void focusMoved(QWidget* control, FocusMove move) override;
-    void done(int r) override;
+    void closePorts() override;
+    int& skipFlag() override { return SkipNextCheck; }
     void enterOther(QWidget* w) override;
     void leaveOther(QWidget* w) override;
     bool keyPress(QWidget* w, QKeyEvent* e) override;
-    void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
     bool legendsOpen() const override;
     void runShortcut(int key) override;
 
@@ -93,7 +93,6 @@ private:
     void txtCollectionNo_LostFocus() override;
     void txtMemberNo_LostFocus() override;
     void ComboMemberName_GotFocus() override;
-    void ComboMemberName_LostFocus() override;
     void txtLiters_LostFocus() override;
     void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
