@@ -173,6 +173,23 @@ void PouringScreen::txtAnimal_LostFocus()
     animalTaken();
 }
 
+Pouring PouringScreen::rowOnScreen() const
+{
+    Pouring p;
+    p.companyId = runtime().gCompanyId;
+    p.date = entryDate();
+    p.shift = shift();
+    p.number = int(boxNumber(txtCollectionNo));
+    p.memberNo = qint64(boxNumber(txtMemberNo));
+    p.memberName = ComboMemberName->currentText();
+    p.animal = txtAnimal->text();
+    p.liters = boxNumber(txtLiters);
+    p.fat = boxNumber(txtFat);
+    p.rate = boxNumber(txtRate);
+    p.amount = numbers::amount(txtAmount->text());
+    return p;
+}
+
 PouringStore PouringScreen::store()
 {
     return PouringStore(runtime().gConnection, runtime().gCompanyId);
@@ -249,7 +266,7 @@ PouringHost PouringScreen::deviceHost()
 
 void PouringScreen::openMemberListLater()
 {
-    QTimer::singleShot(0, ComboMemberName, [this] {
+    later(0, ComboMemberName, [this] {
         if (!ComboMemberName->hasFocus())
             return;
         ComboMemberName->showPopup();
@@ -594,18 +611,7 @@ bool SnfPouringScreen::doubleClicked(QObject* watched)
 
 Pouring SnfPouringScreen::pouringOnScreen(double cowOverRate, double buffOverRate) const
 {
-    Pouring p;
-    p.companyId = runtime().gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(boxNumber(txtCollectionNo));
-    p.memberNo = qint64(boxNumber(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = boxNumber(txtLiters);
-    p.fat = boxNumber(txtFat);
-    p.rate = boxNumber(txtRate);
-    p.amount = numbers::amount(txtAmount->text());
+    Pouring p = rowOnScreen();
     p.time = lblActualCollectionTime->text();
     p.city = lblCity->text().trimmed();
     p.clr = boxNumber(txtCLR);

@@ -145,6 +145,8 @@ protected:
     void pickGridColour();
 
     collection::PouringStore store();
+    // The entry row's pouring: its date, shift, number, member, animal, litres, fat, rate and amount.
+    collection::Pouring rowOnScreen() const;
     // The time of the pouring, as the save stores it.
     void ShowPouringTime();
 

@@ -849,18 +849,7 @@ void frmMilkCollections::cmdGo_Click()
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
     }
-    Pouring p;
-    p.companyId = rt.gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(boxNumber(txtCollectionNo));
-    p.memberNo = qint64(boxNumber(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = boxNumber(txtLiters);
-    p.fat = boxNumber(txtFat);
-    p.rate = boxNumber(txtRate);
-    p.amount = n::amount(txtAmount->text());
+    Pouring p = rowOnScreen();
     ShowPouringTime();
     p.time = lblActualCollectionTime->text();
     const PouringSettings s = settings();

@@ -49,29 +49,7 @@ protected:
         showScreen(*screen);
         return *screen;
     }
-    QWidget* focus()
-    {
-        settle();
-        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
-            QApplication::setActiveWindow(screen.get());
-            settle();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    }
-    // Types into the box with the focus (over its selected text) and presses Enter.
-    void enter(const QString& text = {})
-    {
-        focus();
-        if (!text.isEmpty())
-            drive::keys(text);
-        drive::key(Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        QTest::keyClick(focus(), k);
-        settle();
-    }
+    QWidget* keyScreen() const override { return screen.get(); }
     // Date as it stands, the shift, the number offered, the member.
     void toMember(const char* member, const char* shiftKey = "1")
     {

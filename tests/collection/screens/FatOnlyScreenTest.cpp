@@ -46,28 +46,7 @@ protected:
         focus();
         return *screen;
     }
-    QWidget* focus()
-    {
-        settle();
-        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
-            QApplication::setActiveWindow(screen.get());
-            settle();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    }
-    void enter(const QString& text = {})
-    {
-        focus();
-        if (!text.isEmpty())
-            drive::keys(text);
-        drive::key(Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        QTest::keyClick(focus(), k);
-        settle();
-    }
+    QWidget* keyScreen() const override { return screen.get(); }
     // Date as it stands, the morning, the number offered, the member, his litres; the focus is then in the fat.
     void toFat(const char* member = "15", const char* litres = "10")
     {

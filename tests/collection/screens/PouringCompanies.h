@@ -4,6 +4,10 @@
 #include "collection/FatCharts.h"
 #include "collection/Words.h"
 #include "rates/PurchaseCharts.h"
+#include "support/Drive.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace kovrel::test {
 
@@ -75,6 +79,35 @@ public:
         // The centre of member 16 has no rows of its own: the fat's first row prices him all the same.
         addFatVersion(db(), QDate(2026, 4, 1),
                       {{"gaava", "4.5", "20", "30"}, {"gaava", "5", "62.5", "40"}, {"gaava", "30", "25", "35"}});
+    }
+
+protected:
+    // The screen the keys are typed into.
+    virtual QWidget* keyScreen() const { return nullptr; }
+    // The control with the focus; a screen opened from here and closed again hands the activation back.
+    QWidget* focus()
+    {
+        settle();
+        QWidget* screen = keyScreen();
+        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
+            QApplication::setActiveWindow(screen);
+            settle();
+        }
+        return QApplication::focusWidget() ? QApplication::focusWidget() : screen;
+    }
+    // Types into the box with the focus (over its selected text) and presses Enter.
+    void enter(const QString& text = {})
+    {
+        focus();
+        if (!text.isEmpty())
+            drive::keys(text);
+        drive::key(Qt::Key_Return);
+        settle();
+    }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(focus(), k);
+        settle();
     }
 };
 

@@ -91,25 +91,7 @@ protected:
         showScreen(*screen);
         return *screen;
     }
-    QWidget* focus()
-    {
-        settle();
-        // A screen opened from here and closed again hands the activation back.
-        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
-            QApplication::setActiveWindow(screen.get());
-            settle();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    }
-    // Types into the box with the focus and presses Enter.
-    void enter(const QString& text = {})
-    {
-        focus();
-        if (!text.isEmpty())
-            drive::keys(text);
-        drive::key(Qt::Key_Return);
-        settle();
-    }
+    QWidget* keyScreen() const override { return screen.get(); }
     // The date and shift chosen again by keys: the screen reads the shift afresh.
     void reopenShift(const char* shiftKey = "1")
     {
