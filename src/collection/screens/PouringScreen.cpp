@@ -515,6 +515,48 @@ void SnfPouringScreen::memberNamed(const members::MemberRow& m, bool numberWasBl
         focusTo(txtAnimal);
 }
 
+void SnfPouringScreen::ComboMemberName_GotFocus()
+{
+    if (!txtMemberNo->text().trimmed().isEmpty())
+        return;
+    FillMemberNames();
+    openMemberListLater();
+}
+
+bool SnfPouringScreen::litresTaken()
+{
+    if (ComboMemberName->currentText().trimmed().isEmpty()) {
+        ComboMemberName->setEnabled(true);
+        focusTo(ComboMemberName);
+        return false;
+    }
+    const QString animal = txtAnimal->text().trimmed();
+    if (skipFlag() == 0 && (animal == Cow || animal == Buffalo)) {
+        if (boxNumber(txtLiters) == 0) {
+            txtLiters->setText(QStringLiteral("0.00"));
+            focusTo(txtLiters);
+            return false;
+        }
+        // A box given the text it already shows is left alone: setting it again runs its search again.
+        const QString shown = numbers::format(boxNumber(txtLiters), 2);
+        if (txtLiters->text() != shown)
+            txtLiters->setText(shown);
+    } else {
+        skipFlag() = 0;
+    }
+    return true;
+}
+
+void SnfPouringScreen::deleteShown(const PouringSettings& settings)
+{
+    skipFlag() = 1;
+    if (store().deleteOne(entryDate(), shift(), int(boxNumber(txtCollectionNo)), settings) == DeleteOutcome::Paid) {
+        MessageService::plain(PaidDeleteMessage, QString(), this);
+        return;
+    }
+    afterDelete();
+}
+
 void SnfPouringScreen::showShift(PouringStore& store, bool showTotals)
 {
     store.loadShift(entryDate(), shift());

@@ -238,6 +238,14 @@ protected:
     // The shift read into the grid (and its totals when the company shows them); on to the pouring's number.
     void showShift(collection::PouringStore& store, bool showTotals);
     virtual void showMemberName(const QString& name);
+    // Entering the name without a number opens the list, filled afresh.
+    void ComboMemberName_GotFocus() override;
+    // Leaving the litres: without a name the focus goes back to it; a cow's or buffalo's litres of 0 stay to be
+    // typed, others are shown with two decimals. False when the focus was sent back.
+    bool litresTaken();
+    // The pouring of the number shown deleted, unless paid; then the screen's own afterDelete.
+    void deleteShown(const collection::PouringSettings& settings);
+    virtual void afterDelete() = 0;
     // Without a centre or an open company nothing is saved; the refusal is said.
     bool refusedUnsaved(const collection::SaveRefusalBoxes& boxes);
     // The member's text of the saved pouring, queued when the SMS box is ticked.

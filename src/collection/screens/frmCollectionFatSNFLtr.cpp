@@ -492,14 +492,6 @@ void frmCollectionFatSNFLtr::FillMemberNames()
     fillMemberNames(ComboMemberName, runtime().gConnection);
 }
 
-void frmCollectionFatSNFLtr::ComboMemberName_GotFocus()
-{
-    if (!txtMemberNo->text().trimmed().isEmpty())
-        return;
-    FillMemberNames();
-    openMemberListLater();
-}
-
 void frmCollectionFatSNFLtr::moveOnFromQuality(QWidget* target)
 {
     if (boxNumber(txtLiters) == 0 && txtLiters->isEnabled())
@@ -616,22 +608,8 @@ void frmCollectionFatSNFLtr::GetMemberOverRate()
 
 void frmCollectionFatSNFLtr::txtLiters_LostFocus()
 {
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        focusTo(ComboMemberName);
+    if (!litresTaken())
         return;
-    }
-    const QString animal = txtAnimal->text().trimmed();
-    if (BackStep == 0 && (animal == Cow || animal == Buffalo)) {
-        if (boxNumber(txtLiters) == 0) {
-            txtLiters->setText(QStringLiteral("0.00"));
-            focusTo(txtLiters);
-            return;
-        }
-        txtLiters->setText(n::format(boxNumber(txtLiters), 2));
-    } else {
-        BackStep = 0;
-    }
     showExtraRate();
     // The litres come after the fat here: the over-rate is worked out again from the litres entered.
     if (settings().calOverRate == Yes)
@@ -749,12 +727,7 @@ void frmCollectionFatSNFLtr::afterDelete()
 
 void frmCollectionFatSNFLtr::Command7_Click()
 {
-    BackStep = 1;
-    if (store().deleteOne(entryDate(), shift(), int(boxNumber(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
-        MessageService::plain(PaidDeleteMessage, QString(), this);
-        return;
-    }
-    afterDelete();
+    deleteShown(settings());
 }
 
 void frmCollectionFatSNFLtr::Command6_Click()

@@ -85,7 +85,6 @@ private:
     void txtCollectionNo_LostFocus() override;
     void txtMemberNo_GotFocus() override;
     void txtMemberNo_LostFocus() override;
-    void ComboMemberName_GotFocus() override;
     void steppingBack() override;
     void animalTaken() override { applyFixedQuality(); }
     void txtFat_LostFocus() override;
@@ -104,7 +103,7 @@ private:
     void applyFixedQuality();
     void chkSkipSNF_Click();
     void printReceipt(const collection::PouringSettings& settings);
-    void afterDelete();
+    void afterDelete() override;
     void emptyLotBoxes();
     collection::PouringSettings settings() const;
 

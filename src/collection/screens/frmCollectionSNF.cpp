@@ -538,32 +538,10 @@ void frmCollectionSNF::showMemberName(const QString& name)
         ComboMemberName->setEditText(name);
 }
 
-void frmCollectionSNF::ComboMemberName_GotFocus()
-{
-    if (!txtMemberNo->text().isEmpty())
-        return;
-    FillMemberNames();
-    openMemberListLater();
-}
-
 void frmCollectionSNF::txtLiters_LostFocus()
 {
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        focusTo(ComboMemberName);
+    if (!litresTaken())
         return;
-    }
-    const QString animal = txtAnimal->text().trimmed();
-    if (SkipNextCheck == 0 && (animal == Cow || animal == Buffalo)) {
-        if (boxNumber(txtLiters) == 0) {
-            txtLiters->setText(QStringLiteral("0.00"));
-            focusTo(txtLiters);
-            return;
-        }
-        showText(txtLiters, n::format(boxNumber(txtLiters), 2));
-    } else {
-        SkipNextCheck = 0;
-    }
     showTransport();
 }
 
@@ -799,13 +777,7 @@ void frmCollectionSNF::afterDelete()
 
 void frmCollectionSNF::Command7_Click()
 {
-    SkipNextCheck = 1;
-    const PouringSettings settings = pouringSettings();
-    if (store().deleteOne(entryDate(), shift(), int(boxNumber(txtCollectionNo)), settings) == DeleteOutcome::Paid) {
-        MessageService::plain(PaidDeleteMessage, QString(), this);
-        return;
-    }
-    afterDelete();
+    deleteShown(pouringSettings());
 }
 
 void frmCollectionSNF::Command6_Click()

@@ -92,7 +92,6 @@ private:
     void txtTime_LostFocus() override;
     void txtCollectionNo_LostFocus() override;
     void txtMemberNo_LostFocus() override;
-    void ComboMemberName_GotFocus() override;
     void txtLiters_LostFocus() override;
     void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
@@ -107,7 +106,7 @@ private:
     void animalTaken() override { prefill(); }
     void chkSkipSNF_Click();
     void printReceipt(const collection::PouringSettings& settings);
-    void afterDelete();
+    void afterDelete() override;
     QString transferFolder();
     // The company's pouring settings, read once and again after anything that can change them.
     const collection::PouringSettings& pouringSettings();
