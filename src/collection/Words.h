@@ -17,6 +17,14 @@ inline const QString EntryManual = QStringLiteral("Mannual");
 inline const QString PurchaseAtCollection = QStringLiteral("Collection");
 inline const QString FatAndSnfPricing = QStringLiteral("f^T va esa ena ef nausaar");
 
+// The pouring screens' switches and prompts.
+inline const QString SwitchOn = QStringLiteral("sau$");
+inline const QString SwitchOff = QStringLiteral("baMd");
+inline const QString PrinterOn = QStringLiteral("ip`MTr sau$");
+inline const QString PrinterOff = QStringLiteral("ip`MTr baMd");
+inline const QString ShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
+inline const QString AnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
+
 // Messages.
 inline const QString DuplicateMessage = QStringLiteral("Duplicate Record");
 inline const QString PaidDeleteMessage = QStringLiteral("Milk Payment Already Done, You Cannot Delete this Collection");

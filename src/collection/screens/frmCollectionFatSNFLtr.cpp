@@ -25,7 +25,6 @@
 #include "sms/PouringSms.h"
 
 #include <QColorDialog>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -37,45 +36,13 @@ namespace n = numbers;
 
 namespace {
 
-std::function<QColor(const QColor&)>& colourPicker()
-{
-    static std::function<QColor(const QColor&)> picker;
-    return picker;
-}
-
-const QString kOn = QStringLiteral("sau$");
-const QString kOff = QStringLiteral("baMd");
-const QString kPrinterOn = QStringLiteral("ip`MTr sau$");
-const QString kPrinterOff = QStringLiteral("ip`MTr baMd");
-const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
-const QString kAnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
-const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
 const QString kYesSnf = QStringLiteral("YESSNF");
 const QString kNoSnf = QStringLiteral("NOSNF");
 const long kWhite = 16777215;
 
-// The entry screens' captions are a point smaller than the other screens'.
-QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
-{
-    return ui::label(parent, text, marathi, 11);
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
-{
-    auto* b = new QPushButton(text, parent);
-    if (marathi)
-        useMarathiFont(b, 11);
-    return b;
-}
-
 using ui::box;
 using ui::numericKey;
 using ui::place;
-
-double number(const QLineEdit* e)
-{
-    return n::val(e->text());
-}
 
 // Where the litres box stands: after the SNF box, or where the CLR box stood while SNF is skipped.
 int litresLeft(bool skipped)
@@ -85,48 +52,18 @@ int litresLeft(bool skipped)
 
 } // namespace
 
-void frmCollectionFatSNFLtr::setColourPicker(std::function<QColor(const QColor&)> picker)
-{
-    colourPicker() = std::move(picker);
-}
-
-frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
+frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScreen(parent)
 {
     setObjectName(QStringLiteral("frmCollectionFatSNFLtr"));
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblCompanyName = label(this, QStringLiteral("saMsqaocao naaMva"));
-    useMarathiFont(lblCompanyName, 18);
-    place(lblCompanyName, 120, 60, 9000, 500);
-    lblAcYear = label(this, QString(), false);
-    place(lblAcYear, 9200, 60, 1500, 500);
-    place(label(this, QStringLiteral("idnaaMk")), 120, 650, 900, 360);
-    maskDate = new MaskedEdit(this);
-    useLatinFont(maskDate, 12);
-    place(maskDate, 1000, 650, 1500, 360);
-    place(label(this, QStringLiteral("vaoL")), 2700, 650, 600, 360);
-    txtTime = box(this, 10);
-    useMarathiFont(txtTime, 12);
-    txtTime->setReadOnly(true);
-    place(txtTime, 3300, 650, 1500, 360);
-    chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
-    useMarathiFont(chkSerachMode, 11);
-    place(chkSerachMode, 5000, 650, 2200, 360);
-    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
-    place(Check2, 12100, 650, 1000, 300);
-    Text1 = box(this, 32767);
-    Text1->hide();
-    place(Text1, 12100, 1000, 3000, 300);
+    layOutTop();
 
     // The entry row, each box under its caption: quality first, then the litres.
     txtCollectionNo = box(this, 5);
     txtMemberNo = box(this, 10);
-    ComboMemberName = new QComboBox(this);
-    ComboMemberName->setEditable(true);
-    ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
-    ComboMemberName->setCompleter(nullptr);
-    useMarathiFont(ComboMemberName, 12);
+    ComboMemberName = memberList(this);
     txtAnimal = box(this, 10);
     useMarathiFont(txtAnimal, 12);
     txtAnimal->setReadOnly(true);
@@ -137,27 +74,27 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     txtRate = box(this, 9);
     txtAmount = box(this, 13);
     txtAmount->setEnabled(false);
-    cmdGo = button(this, QStringLiteral(" >"), false);
-    Command7 = button(this, QStringLiteral(" X"), false);
+    cmdGo = pouringButton(this, QStringLiteral(" >"), false);
+    Command7 = pouringButton(this, QStringLiteral(" X"), false);
     const int captionTop = 1500, rowTop = 1860;
-    place(label(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("saMk. \u00CB.")), 120, captionTop, 700, 340);
     place(txtCollectionNo, 120, rowTop, 700, 400);
-    place(label(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 2700, 340);
+    place(pouringLabel(this, QStringLiteral("maombar naM va naaMva")), 840, captionTop, 2700, 340);
     place(txtMemberNo, 840, rowTop, 700, 400);
     place(ComboMemberName, 1560, rowTop, 2000, 400);
-    place(label(this, QStringLiteral("dUQa")), 3580, captionTop, 800, 340);
+    place(pouringLabel(this, QStringLiteral("dUQa")), 3580, captionTop, 800, 340);
     place(txtAnimal, 3580, rowTop, 800, 400);
-    place(label(this, QStringLiteral("f^T")), 4400, captionTop, 700, 340);
+    place(pouringLabel(this, QStringLiteral("f^T")), 4400, captionTop, 700, 340);
     place(txtFat, 4400, rowTop, 700, 400);
-    Label8 = label(this, QStringLiteral("CLR"), false);
+    Label8 = pouringLabel(this, QStringLiteral("CLR"), false);
     place(Label8, 5120, captionTop, 900, 340);
     place(txtCLR, 5120, rowTop, 900, 400);
-    Label9 = label(this, QStringLiteral("SNF"), false);
+    Label9 = pouringLabel(this, QStringLiteral("SNF"), false);
     place(Label9, 6040, captionTop, 900, 340);
     place(txtSNF, 6040, rowTop, 900, 400);
-    lblLiters = label(this, QStringLiteral("ilaTsa-"));
-    lblRate = label(this, QStringLiteral("dr"));
-    lblAmount = label(this, QStringLiteral("r@kma"));
+    lblLiters = pouringLabel(this, QStringLiteral("ilaTsa-"));
+    lblRate = pouringLabel(this, QStringLiteral("dr"));
+    lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
     Check3 = new QCheckBox(QStringLiteral("Check1"), this);
     place(Check3, 5120, 1150, 900, 300);
     Check1 = new QCheckBox(QStringLiteral("Check1"), this);
@@ -165,111 +102,47 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     place(cmdGo, 11400, rowTop, 600, 400);
     place(Command7, 11400, rowTop + 420, 600, 360);
 
-    auto sortButton = [this](int left) {
-        auto* b = new QPushButton(this);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        place(b, left, 2280, 400, 300);
-        return b;
-    };
-    cmdFatOrder = sortButton(4550);
-    CmdCLROrder = sortButton(5370);
-    CmdSNFOrder = sortButton(6290);
-    cmdLtrOrder = sortButton(8260);
-    cmdRateOrder = sortButton(9480);
-    cmdAmtOrder = sortButton(10920);
+    cmdFatOrder = sortButton(4550, 2280);
+    CmdCLROrder = sortButton(5370, 2280);
+    CmdSNFOrder = sortButton(6290, 2280);
+    cmdLtrOrder = sortButton(8260, 2280);
+    cmdRateOrder = sortButton(9480, 2280);
+    cmdAmtOrder = sortButton(10920, 2280);
 
-    DataGridInwards = new BoundGrid(this);
-    useMarathiFont(DataGridInwards->horizontalHeader(), 15.75);
-    place(DataGridInwards, 120, 2700, 11900, 5600);
-    Command5 = button(this, QStringLiteral("Change Grid Color"), false);
-    place(Command5, 120, 8400, 2000, 360);
-    place(label(this, QStringLiteral("Grid Size"), false), 2300, 8400, 1000, 360);
-    Combo1 = new QComboBox(this);
-    Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Small"), QStringLiteral("Very Small")});
-    place(Combo1, 3300, 8400, 1500, 360);
-    sizeShiftGrid(DataGridInwards, Combo1->currentText());
-    Command6 = button(this, QStringLiteral("Delete All"), false);
-    place(Command6, 5000, 8400, 1500, 360);
-    chkSkipSNF = new QCheckBox(QStringLiteral("Skip SNF"), this);
-    place(chkSkipSNF, 6700, 8400, 1400, 360);
-    Check4 = new QCheckBox(QStringLiteral("SMS"), this);
-    place(Check4, 8200, 8400, 1000, 360);
-    Command4 = button(this, QStringLiteral("Lot Details"), false);
+    layOutShiftGrid({QStringLiteral("Normal"), QStringLiteral("Small"), QStringLiteral("Very Small")});
+    Command4 = pouringButton(this, QStringLiteral("Lot Details"), false);
     place(Command4, 9300, 8400, 1500, 360);
 
     // The right panel: totals and switches.
     Frame1 = new QWidget(this);
     place(Frame1, 12200, 1500, 3100, 6000);
-    place(label(Frame1, QStringLiteral("saMklanaacao ivavarNa")), 0, 0, 3000, 360);
-    struct Total {
-        QLabel** value;
-        const char* caption;
-    };
-    const Total totals[] = {{&lblTotalCowLiters, "gaaya ila."}, {&lblAvgCowFat, "gaaya f^T"},
-                            {&lblAvgCowsnf, "gaaya SNF"},       {&lblTotalBuffLiters, "mhOsa ila."},
-                            {&lblAvgBuffFat, "mhOsa f^T"},      {&lblAvgBuffsnf, "mhOsa SNF"},
-                            {&lblTotalLtr, "ekUNa ila."},       {&lblTotalFat, "sarasarI f^T"}};
-    int top = 400;
-    for (const Total& t : totals) {
-        QString caption = QString::fromLatin1(t.caption);
-        if (caption.endsWith(QLatin1String(" SNF"))) {
-            caption.chop(4);
-            place(label(Frame1, QStringLiteral("SNF"), false), 800, top, 800, 330);
-        }
-        place(label(Frame1, caption), 0, top, caption.size() > 6 ? 1700 : 800, 330);
-        *t.value = label(Frame1, QStringLiteral("0"), false);
-        (*t.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(*t.value, 1700, top, 1300, 330);
-        top += 340;
-    }
-    place(label(Frame1, QStringLiteral("saoTIMga va maonaU")), 0, 3200, 3000, 330);
-    place(label(Frame1, QStringLiteral("vajanakaTa")), 0, 3550, 1500, 330);
-    cmdAutoLiter = button(Frame1, kOff);
+    place(pouringLabel(Frame1, QStringLiteral("saMklanaacao ivavarNa")), 0, 0, 3000, 360);
+    layOutTotals(Frame1, 0, 400);
+    place(pouringLabel(Frame1, QStringLiteral("saoTIMga va maonaU")), 0, 3200, 3000, 330);
+    place(pouringLabel(Frame1, QStringLiteral("vajanakaTa")), 0, 3550, 1500, 330);
+    cmdAutoLiter = pouringButton(Frame1, SwitchOff);
     place(cmdAutoLiter, 1500, 3550, 1500, 330);
-    place(label(Frame1, QStringLiteral("f^T maiSana")), 0, 3900, 1500, 330);
-    cmdAutoFat = button(Frame1, kOff);
+    place(pouringLabel(Frame1, QStringLiteral("f^T maiSana")), 0, 3900, 1500, 330);
+    cmdAutoFat = pouringButton(Frame1, SwitchOff);
     place(cmdAutoFat, 1500, 3900, 1500, 330);
-    cmdPrinterOnOff = button(Frame1, kPrinterOn);
+    cmdPrinterOnOff = pouringButton(Frame1, PrinterOn);
     place(cmdPrinterOnOff, 0, 4300, 3000, 360);
-    Command3 = button(Frame1, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
+    Command3 = pouringButton(Frame1, QStringLiteral(" dUQa saMklana nasaNaaro saBaasad"));
     place(Command3, 0, 4700, 3000, 360);
-    Command1 = button(Frame1, QStringLiteral("&baahor"));
+    Command1 = pouringButton(Frame1, QStringLiteral("&baahor"));
     place(Command1, 0, 5100, 3000, 360);
-    cmdAutoSetting = button(Frame1, QStringLiteral(" Aa^Tao saoTIMgja"));
+    cmdAutoSetting = pouringButton(Frame1, QStringLiteral(" Aa^Tao saoTIMgja"));
     place(cmdAutoSetting, 0, 5500, 3000, 360);
 
     // The bottom: key prompts and shortcut legends.
-    lblFooter = label(this, QString());
-    place(lblFooter, 120, 8850, 9000, 360);
-    auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text, int left, int top) {
-        key = label(this, QString::fromLatin1(keyText), false);
-        place(key, left, top, 600, 330);
-        caption = label(this, text);
-        place(caption, left + 600, top, 2800, 330);
-    };
-    legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"), 120, 9250);
-    legend(lblF4, "F4 :", lblMilkSales, QStringLiteral("dUQa iva\u00CBI"), 3600, 9250);
-    legend(lblF7, "F5:", lblMilk, QStringLiteral("vaOyai@tk vyavahar maaihtI"), 7100, 9250);
-    legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala naavao"), 120, 9650);
-    legend(lblF9, "F9 :", lblSearch, QStringLiteral("KaV iva\u00CBI"), 3600, 9650);
-    legend(Label24, "F11 :", Label20, QStringLiteral("]cala jamaa"), 7100, 9650);
-    legend(lblF10, "F10 :", lblDelete, QStringLiteral("roka^D- iDlaIT krNyaasaazI"), 10600, 9250);
-    lblF10->hide();
-    lblDelete->hide();
-    lblMobileNo = label(this, QString(), false);
-    place(lblMobileNo, 9300, 8850, 1800, 330);
-    lblCity = label(this, QString());
-    place(lblCity, 11200, 8850, 2000, 330);
-    lblActualCollectionTime = label(this, QString(), false);
+    layOutLegends();
+    lblActualCollectionTime = pouringLabel(this, QString(), false);
     place(lblActualCollectionTime, 10600, 650, 1400, 360);
-    lblJadadarLabel = label(this, QStringLiteral("jaada dr"));
+    lblJadadarLabel = pouringLabel(this, QStringLiteral("jaada dr"));
     place(lblJadadarLabel, 6960, 2330, 900, 330);
-    lblExtraRate = label(this, QStringLiteral("0"), false);
+    lblExtraRate = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraRate, 7860, 2330, 700, 330);
-    lblExtraAmt = label(this, QStringLiteral("0"), false);
+    lblExtraAmt = pouringLabel(this, QStringLiteral("0"), false);
     place(lblExtraAmt, 8560, 2330, 1000, 330);
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
@@ -280,16 +153,16 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
     FrameLotCollection->setFrameShape(QFrame::Box);
     FrameLotCollection->setAutoFillBackground(true);
     place(FrameLotCollection, 1500, 2800, 6400, 4400);
-    place(label(FrameLotCollection, QStringLiteral(" laa^TcaI maaihtI")), 120, 60, 3000, 360);
+    place(pouringLabel(FrameLotCollection, QStringLiteral(" laa^TcaI maaihtI")), 120, 60, 3000, 360);
     txtSrNo = box(FrameLotCollection, 5);
     txtLotNo = box(FrameLotCollection, 20);
     txtLtr1 = box(FrameLotCollection, 9);
     txtFat1 = box(FrameLotCollection, 6);
     txtClr1 = box(FrameLotCollection, 6);
     txtSnf1 = box(FrameLotCollection, 6);
-    Command2 = button(FrameLotCollection, QStringLiteral(" >"), false);
-    cmdDel = button(FrameLotCollection, QStringLiteral("De&l"), false);
-    cmdClFrame = button(FrameLotCollection, QStringLiteral("&X"), false);
+    Command2 = pouringButton(FrameLotCollection, QStringLiteral(" >"), false);
+    cmdDel = pouringButton(FrameLotCollection, QStringLiteral("De&l"), false);
+    cmdClFrame = pouringButton(FrameLotCollection, QStringLiteral("&X"), false);
     struct LotColumn {
         QLineEdit* box;
         const char* caption;
@@ -300,7 +173,7 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
                                     {txtLtr1, "ilaTsa-", true, 1920},      {txtFat1, "f^T", true, 2820},
                                     {txtClr1, "CLR", false, 3620},         {txtSnf1, "SNF", false, 4420}};
     for (const LotColumn& c : lotColumns) {
-        place(label(FrameLotCollection, QString::fromUtf8(c.caption), c.marathi), c.left, 480, 780, 330);
+        place(pouringLabel(FrameLotCollection, QString::fromUtf8(c.caption), c.marathi), c.left, 480, 780, 330);
         place(c.box, c.left, 820, 780, 400);
     }
     place(Command2, 5250, 820, 500, 400);
@@ -344,7 +217,6 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         ClearEntryFields();
         reject();
     });
-    on(Command5, &QPushButton::clicked, &frmCollectionFatSNFLtr::Command5_Click);
     on(cmdAutoSetting, &QPushButton::clicked, [this] { runShortcut(kSettingsButton); });
     on(Command3, &QPushButton::clicked, [this] {
         // As after any screen opened from here, the next save reads the shift again.
@@ -353,55 +225,14 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : Form(parent)
         ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this);
     });
     on(chkSkipSNF, &QCheckBox::toggled, &frmCollectionFatSNFLtr::chkSkipSNF_Click);
-    on(Check3, &QCheckBox::clicked, [this] { txtCLR->setEnabled(!txtCLR->isEnabled()); });
-    on(Check2, &QCheckBox::toggled, [this](bool shown) { Text1->setVisible(shown); });
-    // The switches hold for the program's run, in every screen that reads them; nothing is stored.
-    on(cmdAutoLiter, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoLiter->text() != kOn;
-        runtime().gAutoLiters = on ? Yes : No;
-        cmdAutoLiter->setText(on ? kOn : kOff);
-    });
-    on(cmdAutoFat, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoFat->text() != kOn;
-        runtime().gAutoFat = on ? Yes : No;
-        cmdAutoFat->setText(on ? kOn : kOff);
-    });
-    const QList<std::pair<QPushButton*, const char*>> sorts = {{cmdLtrOrder, "Liters"}, {cmdFatOrder, "Fat"},
-                                                               {CmdCLROrder, "CLR"},    {CmdSNFOrder, "SNF"},
-                                                               {cmdRateOrder, "Rate"},  {cmdAmtOrder, "Amount"}};
-    for (const auto& [b, column] : sorts) {
-        const QString c = QString::fromLatin1(column);
-        on(b, &QPushButton::clicked, [this, b = b, c] { sortBy(b, c); });
-    }
-    for (QLineEdit* e : {txtMemberNo, txtAnimal, txtLiters, txtFat, txtRate})
-        on(e, &QLineEdit::textChanged, [this, e] { filterBy(e); });
-    on(ComboMemberName, &QComboBox::editTextChanged, [this] { filterBy(ComboMemberName); });
-    on(Combo1, &QComboBox::currentTextChanged, [this](const QString& t) { sizeShiftGrid(DataGridInwards, t); });
-    on(DataGridInwards, &QTableView::doubleClicked, &frmCollectionFatSNFLtr::DataGridInwards_DblClick);
+    connectSwitches();
+    connectShiftGrid();
 
-    PouringHost host;
-    host.screen = this;
-    host.ComboMemberName = ComboMemberName;
-    host.txtMemberNo = txtMemberNo;
-    host.txtAnimal = txtAnimal;
-    host.txtTime = txtTime;
-    host.txtLiters = txtLiters;
-    host.txtFat = txtFat;
-    host.txtCLR = txtCLR;
-    host.txtSNF = txtSNF;
-    host.txtRate = txtRate;
-    host.txtAmount = txtAmount;
-    host.Text1 = Text1;
-    host.Check1 = Check1;
-    host.date = [this] { return entryDate(); };
+    PouringHost host = snfDeviceHost();
     host.editingSaved = [this] { return EditFlag; };
-    host.fixSnfCow = [this] { return FixSnfCow; };
-    host.fixSnfBuff = [this] { return FixSnfBuff; };
     host.GetFatSnfRate = [this] { guarded([this] { GetFatSnfRate(); }); };
     host.snfLeave = [this] { guarded([this] { snfLeaveSteps(); }); };
-    host.amountText = &collection::amountText;
     host.save = [this] { guarded([this] { cmdGo_Click(); }); };
-    host.moveOn = [this] { moveToNext(); };
     m_devices = std::make_unique<FatFirstDevices>(std::move(host), txtLtr1, txtFat1);
 
     guarded([this] { Form_Load(); });
@@ -416,23 +247,9 @@ FatFirstDevices& frmCollectionFatSNFLtr::devices()
     return *m_devices;
 }
 
-PouringStore frmCollectionFatSNFLtr::store()
-{
-    return PouringStore(runtime().gConnection, runtime().gCompanyId);
-}
-
 PouringSettings frmCollectionFatSNFLtr::settings() const
 {
     return readPouringSettings(runtime().gConnection, runtime().gCompanyId);
-}
-
-QDate frmCollectionFatSNFLtr::entryDate() const
-{
-    const QString text = maskDate->legacyText();
-    const QDate d = dates::parseDateText(text);
-    if (!d.isValid() || text.mid(3, 2).toInt() > 12)
-        return {};
-    return d;
 }
 
 void frmCollectionFatSNFLtr::Form_Load()
@@ -452,49 +269,27 @@ void frmCollectionFatSNFLtr::Form_Load()
     lblCompanyName->setText(rt.gSocietyName);
     BindShiftGrid();
     LotFrameFlag = QStringLiteral("YES");
-    const bool snfPricing = settings().fatRateType == FatAndSnfPricing;
-    for (QLineEdit* e : {txtCLR, txtSNF}) {
-        e->setReadOnly(!snfPricing);
-        if (!snfPricing)
-            e->setEnabled(false);
-    }
-    for (QLabel* l : {Label8, Label9}) {
-        l->setAutoFillBackground(true);
-        setBackColour(l, vbColour(snfPricing ? 12648447 : 255));
-        if (!snfPricing)
-            l->clear();
-    }
+    showPricing(settings().fatRateType == FatAndSnfPricing);
     m_devices->pouring().setUpPorts();
     collection::clearPouringsCopy(db);
     RefreshShiftGrid();
     FillMemberNames();
     if (settings::value(QString::fromLatin1(settings::kStartWithClrFromSnf)).toBool())
         Check1->setChecked(true);
-    cmdAutoFat->setText(rt.gAutoFat == Yes ? kOn : kOff);
+    cmdAutoFat->setText(rt.gAutoFat == Yes ? SwitchOn : SwitchOff);
     // That analyser fills fat, CLR and SNF from its stream on the scale port.
     if (m_devices->pouring().openScalePortStream())
         for (QLineEdit* e : {txtFat, txtCLR, txtSNF})
             e->setEnabled(false);
-    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? kOn : kOff);
-    ShowCollectionTime();
+    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
+    ShowPouringTime();
     lockRow();
     txtTime->setEnabled(true);
 }
 
-void frmCollectionFatSNFLtr::done(int r)
+void frmCollectionFatSNFLtr::closePorts()
 {
-    RunTimeState& rt = runtime();
-    rt.gReportType.clear();
-    rt.gOpenMode.clear();
-    rt.gOpenCollectionNo = 0;
     m_devices->pouring().closePorts();
-    Form::done(r);
-}
-
-void frmCollectionFatSNFLtr::ShowCollectionTime()
-{
-    const QTime t = Clock::time();
-    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
 }
 
 void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
@@ -503,85 +298,19 @@ void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
-void frmCollectionFatSNFLtr::lockRow()
+void frmCollectionFatSNFLtr::txtLiters_GotFocus()
 {
-    for (QWidget* w :
-         {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-          static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-          static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(false);
-    txtFat->setEnabled(runtime().gAutoFat != Yes);
+    guarded([this] { m_devices->pouring().ReadScaleLitres(); });
 }
 
-bool frmCollectionFatSNFLtr::eventFilter(QObject* watched, QEvent* event)
+void frmCollectionFatSNFLtr::txtFat_GotFocus()
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_loading || !w || w->window() != this)
-        return Form::eventFilter(watched, event);
-    // The combo's line edit stands for the combo.
-    if (w->parentWidget() == ComboMemberName)
-        w = ComboMemberName;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Back from the member list's popup: the box was never left.
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (focusEntered(w))
-            enter(w);
-        break;
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::MouseButtonDblClick: {
-        static const QList<std::pair<QLabel * frmCollectionFatSNFLtr::*, int>> legends = {
-            {&frmCollectionFatSNFLtr::lblMilk, Qt::Key_F5},
-            {&frmCollectionFatSNFLtr::lblMilkSales, Qt::Key_F4},
-            {&frmCollectionFatSNFLtr::lblUchal, Qt::Key_F6},
-            {&frmCollectionFatSNFLtr::lblSearch, Qt::Key_F9},
-            {&frmCollectionFatSNFLtr::Label20, Qt::Key_F11}};
-        for (const auto& [legendLabel, key] : legends)
-            if (watched == this->*legendLabel) {
-                runShortcut(key);
-                return true;
-            }
-        break;
-    }
-    default:
-        break;
-    }
-    return Form::eventFilter(watched, event);
+    guarded([this] { m_devices->pouring().ReadAnalyserFat(); });
 }
 
-void frmCollectionFatSNFLtr::enter(QWidget* w)
+void frmCollectionFatSNFLtr::enterOther(QWidget* w)
 {
-    if (w == maskDate) {
-        maskDate_GotFocus();
-    } else if (w == txtTime) {
-        txtCollectionNo->setEnabled(true);
-        lblFooter->setText(kShiftPrompt);
-    } else if (w == txtCollectionNo) {
-        txtCollectionNo_GotFocus();
-    } else if (w == txtMemberNo) {
-        txtMemberNo_GotFocus();
-    } else if (w == ComboMemberName) {
-        ComboMemberName_GotFocus();
-    } else if (w == txtAnimal) {
-        txtAnimal_GotFocus();
-    } else if (w == txtLiters) {
-        guarded([this] { m_devices->pouring().ReadScaleLitres(); });
-    } else if (w == txtFat) {
-        guarded([this] { m_devices->pouring().ReadAnalyserFat(); });
-    } else if (w == txtLtr1) {
+    if (w == txtLtr1) {
         guarded([this] { m_devices->ReadCanLitres(); });
     } else if (w == txtFat1) {
         guarded([this] { m_devices->ReadCanFat(); });
@@ -591,31 +320,21 @@ void frmCollectionFatSNFLtr::enter(QWidget* w)
     }
 }
 
-void frmCollectionFatSNFLtr::leave(QWidget* w)
+void frmCollectionFatSNFLtr::leaveOther(QWidget* w)
 {
     const std::pair<QWidget*, void (frmCollectionFatSNFLtr::*)()> handlers[] = {
-        {maskDate, &frmCollectionFatSNFLtr::maskDate_LostFocus},
-        {txtTime, &frmCollectionFatSNFLtr::txtTime_LostFocus},
-        {txtCollectionNo, &frmCollectionFatSNFLtr::txtCollectionNo_LostFocus},
-        {txtMemberNo, &frmCollectionFatSNFLtr::txtMemberNo_LostFocus},
-        {ComboMemberName, &frmCollectionFatSNFLtr::ComboMemberName_LostFocus},
-        {txtAnimal, &frmCollectionFatSNFLtr::txtAnimal_LostFocus},
-        {txtFat, &frmCollectionFatSNFLtr::txtFat_LostFocus},
-        {txtCLR, &frmCollectionFatSNFLtr::txtCLR_LostFocus},
-        {txtSNF, &frmCollectionFatSNFLtr::txtSNF_LostFocus},
-        {txtLiters, &frmCollectionFatSNFLtr::txtLiters_LostFocus},
-        {txtRate, &frmCollectionFatSNFLtr::txtRate_LostFocus},
-        {txtSrNo, &frmCollectionFatSNFLtr::txtSrNo_LostFocus},
-        {txtClr1, &frmCollectionFatSNFLtr::txtClr1_LostFocus},
+        {txtCLR, &frmCollectionFatSNFLtr::txtCLR_LostFocus},   {txtSNF, &frmCollectionFatSNFLtr::txtSNF_LostFocus},
+        {txtSrNo, &frmCollectionFatSNFLtr::txtSrNo_LostFocus}, {txtClr1, &frmCollectionFatSNFLtr::txtClr1_LostFocus},
         {txtSnf1, &frmCollectionFatSNFLtr::txtSnf1_LostFocus},
     };
     for (const auto& [box, handler] : handlers)
-        if (w == box) {
+        if (w == box)
             (this->*handler)();
-            return;
-        }
-    if (w == cmdGo && txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
+}
+
+void frmCollectionFatSNFLtr::steppingBack()
+{
+    BackStep = 1;
 }
 
 bool frmCollectionFatSNFLtr::keyPress(QWidget* w, QKeyEvent* e)
@@ -689,12 +408,6 @@ void frmCollectionFatSNFLtr::maskDate_GotFocus()
         QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
 }
 
-void frmCollectionFatSNFLtr::maskDate_LostFocus()
-{
-    if (!entryDate().isValid() && maskDate->isEnabled())
-        focusTo(maskDate);
-}
-
 void frmCollectionFatSNFLtr::txtTime_LostFocus()
 {
     if (!entryDate().isValid()) {
@@ -713,35 +426,12 @@ void frmCollectionFatSNFLtr::txtTime_LostFocus()
     txtCollectionNo->setText(QString::number(NextCollectionNo));
     if (runtime().gSnfMode == kNoSnf)
         chkSkipSNF->setChecked(true);
-    s.loadShift(entryDate(), shift());
-    RefreshShiftGrid();
-    if (settings().showCollectionDetails == Yes) {
-        ShowShiftLitres();
-        ShowShiftAverages();
-    }
-    if (txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
-}
-
-void frmCollectionFatSNFLtr::txtCollectionNo_GotFocus()
-{
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtMemberNo),
-                       static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
-                       static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(true);
-    txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
-    if (shift().isEmpty()) {
-        BackStep = 1;
-        if (txtTime->isEnabled())
-            focusTo(txtTime);
-        return;
-    }
-    SelectTextBox(txtCollectionNo);
+    showShift(s, settings().showCollectionDetails == Yes);
 }
 
 void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
 {
-    ShowCollectionTime();
+    ShowPouringTime();
     if (BackStep == 1) {
         BackStep = 0;
         return;
@@ -767,16 +457,7 @@ void frmCollectionFatSNFLtr::txtCollectionNo_LostFocus()
         return;
     }
     EditFlag = 1;
-    txtMemberNo->setText(QString::number(p->memberNo));
-    setComboText(ComboMemberName, p->memberName);
-    txtAnimal->setText(p->animal);
-    txtLiters->setText(n::format(p->liters, 2));
-    txtFat->setText(n::format(p->fat, 1));
-    txtCLR->setText(n::format(p->clr, 1));
-    txtSNF->setText(n::format(p->snf, 1));
-    txtRate->setText(n::format(p->rate, 2));
-    txtAmount->setText(n::format(p->amount, 2));
-    lblCity->setText(p->city);
+    showRecalled(*p);
     CowOverRate = p->cowCommission;
     BuffOverRate = p->buffCommission;
 }
@@ -794,56 +475,12 @@ void frmCollectionFatSNFLtr::txtMemberNo_GotFocus()
 
 void frmCollectionFatSNFLtr::txtMemberNo_LostFocus()
 {
-    lblF10->hide();
-    lblDelete->hide();
-    lblF7->hide();
-    lblMilk->hide();
-    if (BackStep == 1) {
-        BackStep = 0;
-        return;
-    }
-    const qint64 no = qint64(number(txtMemberNo));
-    if (no == 0) {
-        txtMemberNo->clear();
-        return;
-    }
-    const auto m = members::findMember(runtime().gConnection, members::By::Number(no),
-                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
-    if (!m) {
-        if (txtMemberNo->isEnabled())
-            txtMemberNo->clear();
-    } else {
-        takeUpMember(*m);
-    }
-    if (txtAnimal->isEnabled())
-        focusTo(txtAnimal);
-    else if (txtFat->isEnabled())
-        focusTo(txtFat);
-}
-
-void frmCollectionFatSNFLtr::takeUpMember(const members::MemberRow& m)
-{
-    setComboText(ComboMemberName, m.name);
-    const QString animal = m.animal.trimmed();
-    if (animal == BothAnimals) {
-        txtAnimal->setEnabled(true);
-    } else {
-        txtAnimal->setText(animal);
-        txtAnimal->setEnabled(false);
-    }
-    lblMobileNo->setText(m.address);
-    // Both lookups take the member's own fixed quality, so no earlier member's values reach this pouring.
-    FixFatCow = m.fixFatCow;
-    FixSnfCow = m.fixSnfCow;
-    FixFatBuff = m.fixFatBuff;
-    FixSnfBuff = m.fixSnfBuff;
-    applyFixedQuality();
-    lblCity->setText(m.city);
+    memberNoLeft(BackStep, txtFat);
 }
 
 void frmCollectionFatSNFLtr::applyFixedQuality()
 {
-    if (runtime().gAutoFat == Yes || number(txtAmount) > 0)
+    if (runtime().gAutoFat == Yes || boxNumber(txtAmount) > 0)
         return;
     const bool cow = txtAnimal->text().trimmed() == Cow;
     txtFat->setText(n::plainText(cow ? FixFatCow : FixFatBuff));
@@ -855,84 +492,9 @@ void frmCollectionFatSNFLtr::FillMemberNames()
     fillMemberNames(ComboMemberName, runtime().gConnection);
 }
 
-void frmCollectionFatSNFLtr::ComboMemberName_GotFocus()
-{
-    if (!txtMemberNo->text().trimmed().isEmpty())
-        return;
-    FillMemberNames();
-    QTimer::singleShot(0, ComboMemberName, [this] {
-        if (ComboMemberName->hasFocus())
-            ComboMemberName->showPopup();
-    });
-}
-
-void frmCollectionFatSNFLtr::ComboMemberName_LostFocus()
-{
-    if (BackStep != 0) {
-        BackStep = 0;
-        return;
-    }
-    const QString name = ComboMemberName->currentText().trimmed();
-    if (name.isEmpty()) {
-        if (ComboMemberName->isEnabled()) {
-            MessageService::inform(kNameMissing, this);
-            focusTo(ComboMemberName);
-        }
-        return;
-    }
-    const bool numberBlank = txtMemberNo->text().trimmed().isEmpty();
-    // The number found is shown first; the next Enter goes on.
-    if (numberBlank && ComboMemberName->isEnabled())
-        focusTo(ComboMemberName);
-    const auto m = members::findMember(runtime().gConnection, members::By::TrimmedName(name), members::Company::Any(),
-                                       members::Order::Number);
-    if (!m) {
-        FillMemberNames();
-        if (number(txtMemberNo) == 0)
-            QTimer::singleShot(0, ComboMemberName, [this] {
-                if (ComboMemberName->hasFocus())
-                    ComboMemberName->showPopup();
-            });
-        return;
-    }
-    txtMemberNo->setText(QString::number(m->number));
-    takeUpMember(*m);
-    if (!numberBlank && txtAnimal->isEnabled())
-        focusTo(txtAnimal);
-}
-
-void frmCollectionFatSNFLtr::txtAnimal_GotFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    if (number(txtMemberNo) == 0) {
-        BackStep = 1;
-        if (txtMemberNo->isEnabled())
-            focusTo(txtMemberNo);
-        return;
-    }
-    lblFooter->setText(kAnimalPrompt);
-}
-
-void frmCollectionFatSNFLtr::txtAnimal_LostFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    lblFooter->clear();
-    if (txtAnimal->text().trimmed().isEmpty() && txtAnimal->isEnabled()) {
-        focusTo(txtAnimal);
-        return;
-    }
-    applyFixedQuality();
-}
-
 void frmCollectionFatSNFLtr::moveOnFromQuality(QWidget* target)
 {
-    if (number(txtLiters) == 0 && txtLiters->isEnabled())
+    if (boxNumber(txtLiters) == 0 && txtLiters->isEnabled())
         focusTo(txtLiters);
     else if (target->isEnabled())
         focusTo(target);
@@ -966,9 +528,9 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
                 snfLeaveSteps();
             return;
         }
-        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && number(txtFat) > 0) {
+        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && boxNumber(txtFat) > 0) {
             snfLeaveSteps();
-            if (txtRate->isEnabled() && number(txtRate) > 0)
+            if (txtRate->isEnabled() && boxNumber(txtRate) > 0)
                 rateLeaveSteps();
             if (cmdGo->isEnabled()) {
                 moveOnFromQuality(cmdGo);
@@ -976,7 +538,7 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
             }
         }
     }
-    if (rt.gAutoFat == Yes && number(txtFat) <= 0 && txtFat->isEnabled()) {
+    if (rt.gAutoFat == Yes && boxNumber(txtFat) <= 0 && txtFat->isEnabled()) {
         m_devices->pouring().ReadLitresAndFatW();
         focusTo(txtFat);
         return;
@@ -998,7 +560,7 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
 void frmCollectionFatSNFLtr::txtCLR_LostFocus()
 {
     const ClrLeave out =
-        leaveClr(txtCLR->text(), txtSNF->text(), number(txtFat), settings().fatRateType == FatAndSnfPricing);
+        leaveClr(txtCLR->text(), txtSNF->text(), boxNumber(txtFat), settings().fatRateType == FatAndSnfPricing);
     txtCLR->setText(out.clr);
     txtSNF->setText(out.snf);
 }
@@ -1014,7 +576,7 @@ void frmCollectionFatSNFLtr::snfLeaveSteps()
     SnfLeaveInput in;
     in.clr = txtCLR->text();
     in.snf = txtSNF->text();
-    in.fat = number(txtFat);
+    in.fat = boxNumber(txtFat);
     in.fatAndSnfPricing = settings().fatRateType == FatAndSnfPricing;
     in.clrFromSnf = Check1->isChecked();
     in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
@@ -1029,7 +591,7 @@ void frmCollectionFatSNFLtr::snfLeaveSteps()
 void frmCollectionFatSNFLtr::GetFatSnfRate()
 {
     const double rate = rates::GetFatSnfRate(runtime().gConnection, txtAnimal->text(), lblCity->text().trimmed(),
-                                             entryDate(), number(txtFat), number(txtSNF));
+                                             entryDate(), boxNumber(txtFat), boxNumber(txtSNF));
     txtRate->setText(rate == 0 ? QStringLiteral("0") : n::format(rate, 2));
 }
 
@@ -1038,29 +600,16 @@ void frmCollectionFatSNFLtr::GetMemberOverRate()
     if (txtAnimal->text().trimmed().isEmpty())
         return;
     const OverRate o = collection::GetMemberOverRate(runtime().gConnection, txtAnimal->text(),
-                                                     qint64(number(txtMemberNo)), number(txtFat), number(txtLiters));
+                                                     qint64(boxNumber(txtMemberNo)), boxNumber(txtFat),
+                                                     boxNumber(txtLiters));
     CowOverRate = o.cow;
     BuffOverRate = o.buff;
 }
 
 void frmCollectionFatSNFLtr::txtLiters_LostFocus()
 {
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        focusTo(ComboMemberName);
+    if (!litresTaken())
         return;
-    }
-    const QString animal = txtAnimal->text().trimmed();
-    if (BackStep == 0 && (animal == Cow || animal == Buffalo)) {
-        if (number(txtLiters) == 0) {
-            txtLiters->setText(QStringLiteral("0.00"));
-            focusTo(txtLiters);
-            return;
-        }
-        txtLiters->setText(n::format(number(txtLiters), 2));
-    } else {
-        BackStep = 0;
-    }
     showExtraRate();
     // The litres come after the fat here: the over-rate is worked out again from the litres entered.
     if (settings().calOverRate == Yes)
@@ -1069,11 +618,11 @@ void frmCollectionFatSNFLtr::txtLiters_LostFocus()
 
 void frmCollectionFatSNFLtr::showExtraRate()
 {
-    const double rate =
-        transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(number(txtMemberNo)), number(txtLiters));
+    const double rate = transportRateFor(runtime().gConnection, txtAnimal->text(), qint64(boxNumber(txtMemberNo)),
+                                         boxNumber(txtLiters));
     const bool shown = rate > 0;
     lblExtraRate->setText(shown ? n::plainText(rate) : QStringLiteral("0"));
-    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(number(txtLiters) * rate), 2) : QStringLiteral("0"));
+    lblExtraAmt->setText(shown ? n::format(n::viaPlainText(boxNumber(txtLiters) * rate), 2) : QStringLiteral("0"));
     for (QWidget* w : {static_cast<QWidget*>(lblJadadarLabel), static_cast<QWidget*>(lblExtraRate),
                        static_cast<QWidget*>(lblExtraAmt)})
         w->setVisible(shown);
@@ -1086,63 +635,28 @@ void frmCollectionFatSNFLtr::txtRate_LostFocus()
 
 void frmCollectionFatSNFLtr::rateLeaveSteps()
 {
-    if (number(txtFat) != 0 && BackStep == 0) {
-        if (number(txtRate) == 0) {
+    if (boxNumber(txtFat) != 0 && BackStep == 0) {
+        if (boxNumber(txtRate) == 0) {
             txtRate->setText(QStringLiteral("0.00"));
             if (txtRate->isEnabled())
                 focusTo(txtRate);
             return;
         }
-        txtRate->setText(n::format(number(txtRate), 2));
+        txtRate->setText(n::format(boxNumber(txtRate), 2));
     } else {
         BackStep = 0;
     }
-    txtAmount->setText(amountText(number(txtRate), number(txtLiters)));
+    txtAmount->setText(amountText(boxNumber(txtRate), boxNumber(txtLiters)));
 }
 
 void frmCollectionFatSNFLtr::chkSkipSNF_Click()
 {
+    // The litres follow the quality boxes: they move with them.
     const bool skipped = chkSkipSNF->isChecked();
-    const SkipSnfLayout l = skipSnfLayout(skipped);
-    for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9), static_cast<QWidget*>(txtCLR),
-                       static_cast<QWidget*>(txtSNF), static_cast<QWidget*>(CmdCLROrder),
-                       static_cast<QWidget*>(CmdSNFOrder), static_cast<QWidget*>(Check1)})
-        w->setVisible(l.qualityShown);
     place(lblLiters, litresLeft(skipped), 1500, 1000, 340);
     place(txtLiters, litresLeft(skipped), 1860, 1000, 400);
     place(cmdLtrOrder, litresLeft(skipped) + 300, 2280, 400, 300);
-    place(lblRate, l.rateLeft, 1500, 900, 340);
-    place(txtRate, l.rateLeft, 1860, 900, 400);
-    place(lblAmount, l.amountLeft, 1500, 1400, 340);
-    place(txtAmount, l.amountLeft, 1860, 1400, 400);
-    place(cmdRateOrder, l.rateOrderLeft, 2280, 400, 300);
-    place(cmdAmtOrder, l.amountOrderLeft, 2280, 400, 300);
-    if (!m_loading)
-        FormatShiftGrid();
-}
-
-Pouring frmCollectionFatSNFLtr::pouringOnScreen() const
-{
-    Pouring p;
-    p.companyId = runtime().gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(number(txtCollectionNo));
-    p.memberNo = qint64(number(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = number(txtLiters);
-    p.fat = number(txtFat);
-    p.rate = number(txtRate);
-    p.amount = n::amount(txtAmount->text());
-    p.time = lblActualCollectionTime->text();
-    p.city = lblCity->text().trimmed();
-    p.clr = number(txtCLR);
-    p.snf = number(txtSNF);
-    p.cowCommission = CowOverRate;
-    p.buffCommission = BuffOverRate;
-    p.entryMode = cmdAutoLiter->text() == kOn ? EntryAuto : EntryManual;
-    return p;
+    placeSkipSnf();
 }
 
 void frmCollectionFatSNFLtr::cmdGo_Click()
@@ -1150,26 +664,16 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
     RunTimeState& rt = runtime();
     const SaveRefusalBoxes boxes{this,      maskDate,        txtMemberNo, txtAnimal,
                                  txtLiters, txtCollectionNo, Text1,       [this] { ClearEntryFields(); }};
-    if (lblCity->text().trimmed().isEmpty()) {
-        refuseSave(SaveOutcome::NoCentre, {}, rt.gAccountingYear, boxes);
+    if (refusedUnsaved(boxes))
         return;
-    }
-    if (rt.gCompanyId == 0) {
-        refuseSave(SaveOutcome::NoCompany, {}, rt.gAccountingYear, boxes);
-        return;
-    }
-    ShowCollectionTime();
-    const Pouring p = pouringOnScreen();
+    ShowPouringTime();
+    const Pouring p = pouringOnScreen(CowOverRate, BuffOverRate);
     const PouringSettings s = settings();
     PouringStore ps = store();
     const SaveOutcome outcome = ps.save(p, s);
     if (refuseSave(outcome, p, rt.gAccountingYear, boxes))
         return;
-    // Built while the boxes still show the saved pouring, and queued: the save never waits for the gateway.
-    if (Check4->isChecked())
-        sms::SendPouringSms(rt.gConnection,
-                            {maskDate->legacyText(), txtTime->text(), txtAnimal->text(), txtLiters->text(),
-                             txtFat->text(), txtSNF->text(), txtRate->text(), txtAmount->text(), lblMobileNo->text()});
+    textTheMember();
     Text1->clear();
     if (outcome != SaveOutcome::Saved ||
         !appendSavedPouring(DataGridInwards, rt.gConnection, rt.gCompanyId, p, m_shiftView))
@@ -1178,8 +682,8 @@ void frmCollectionFatSNFLtr::cmdGo_Click()
         m_devices->pouring().TareScale();
     ClearEntryFields();
     if (s.showCollectionDetails == Yes) {
-        ShowShiftLitres();
-        ShowShiftAverages();
+        CalShiftLitres();
+        CalShiftAvg();
     }
     NextCollectionNo = ps.nextNumber(p.date, p.shift);
     txtCollectionNo->setText(QString::number(NextCollectionNo));
@@ -1192,14 +696,14 @@ void frmCollectionFatSNFLtr::printReceipt(const PouringSettings& s)
 {
     // The company's setting decides first; the screen's switch only while it is open. The receipt type
     // alone names the layout here.
-    if (s.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
+    if (s.printStatus == No || cmdPrinterOnOff->text() != PrinterOn)
         return;
     printPouringReceipt(this, s);
 }
 
 void frmCollectionFatSNFLtr::cmdPrinterOnOff_Click()
 {
-    cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn);
+    cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == PrinterOn ? PrinterOff : PrinterOn);
 }
 
 void frmCollectionFatSNFLtr::runShortcut(int key)
@@ -1214,7 +718,7 @@ void frmCollectionFatSNFLtr::afterDelete()
 {
     RefreshShiftGrid();
     ClearEntryFields();
-    ShowShiftLitres();
+    CalShiftLitres();
     // The proposal; the kept next number stays, so leaving a free proposal takes that one.
     txtCollectionNo->setText(QString::number(store().nextNumber(entryDate(), shift())));
     if (txtCollectionNo->isEnabled())
@@ -1223,12 +727,7 @@ void frmCollectionFatSNFLtr::afterDelete()
 
 void frmCollectionFatSNFLtr::Command7_Click()
 {
-    BackStep = 1;
-    if (store().deleteOne(entryDate(), shift(), int(number(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
-        MessageService::plain(PaidDeleteMessage, QString(), this);
-        return;
-    }
-    afterDelete();
+    deleteShown(settings());
 }
 
 void frmCollectionFatSNFLtr::Command6_Click()
@@ -1259,95 +758,6 @@ void frmCollectionFatSNFLtr::ClearEntryFields()
     store().clearEntryLines();
     if (FrameLotCollection->isVisible())
         FillGrid();
-}
-
-void frmCollectionFatSNFLtr::BindShiftGrid()
-{
-    bindShiftGrid(DataGridInwards, runtime().gConnection);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-}
-
-void frmCollectionFatSNFLtr::RefreshShiftGrid()
-{
-    DataGridInwards->requery();
-    m_shiftView.inStep = true;
-    m_shiftView.sumsRead = false;
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::FormatShiftGrid()
-{
-    formatShiftGrid(DataGridInwards, chkSkipSNF->isChecked());
-}
-
-void frmCollectionFatSNFLtr::ShowShiftLitres()
-{
-    collection::CalShiftLitres(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblTotalCowLiters->setText(m_totals.cowLiters);
-    lblTotalBuffLiters->setText(m_totals.buffLiters);
-    lblTotalLtr->setText(m_totals.totalLiters);
-}
-
-void frmCollectionFatSNFLtr::ShowShiftAverages()
-{
-    m_totals.cowLiters = lblTotalCowLiters->text();
-    m_totals.buffLiters = lblTotalBuffLiters->text();
-    m_totals.totalLiters = lblTotalLtr->text();
-    collection::CalShiftAvg(heldSums(runtime().gConnection, runtime().gCompanyId, m_shiftView), m_totals);
-    lblAvgCowFat->setText(m_totals.cowFat);
-    lblAvgCowsnf->setText(m_totals.cowSnf);
-    lblAvgBuffFat->setText(m_totals.buffFat);
-    lblAvgBuffsnf->setText(m_totals.buffSnf);
-    lblTotalFat->setText(m_totals.totalFat);
-}
-
-void frmCollectionFatSNFLtr::sortBy(QPushButton* b, const QString& column)
-{
-    sortShiftGrid(DataGridInwards, runtime().gConnection, b, column);
-    m_shiftView.listsShift = true;
-    m_shiftView.inStep = true;
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::filterBy(QWidget* source)
-{
-    if (!chkSerachMode->isChecked())
-        return;
-    m_shiftView.listsShift = false;
-    Database& db = runtime().gConnection;
-    if (source == ComboMemberName) {
-        searchShiftGrid(DataGridInwards, db, SearchBox::MemberName, ComboMemberName->currentText());
-    } else {
-        const std::pair<QLineEdit*, SearchBox> boxes[] = {{txtMemberNo, SearchBox::MemberNo},
-                                                          {txtLiters, SearchBox::Liters},
-                                                          {txtFat, SearchBox::Fat},
-                                                          {txtRate, SearchBox::Rate},
-                                                          {txtAnimal, SearchBox::Animal}};
-        for (const auto& [e, kind] : boxes)
-            if (source == e)
-                searchShiftGrid(DataGridInwards, db, kind, e->text());
-    }
-    FormatShiftGrid();
-}
-
-void frmCollectionFatSNFLtr::DataGridInwards_DblClick()
-{
-    const QString text = pickedCollectionNo(DataGridInwards);
-    if (text.isEmpty())
-        return;
-    txtCollectionNo->setText(text);
-    txtCollectionNo->setEnabled(true);
-    focusTo(txtCollectionNo);
-}
-
-void frmCollectionFatSNFLtr::Command5_Click()
-{
-    const QColor current = backColour(DataGridInwards);
-    const QColor chosen = colourPicker() ? colourPicker()(current)
-                                         : QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
-    if (chosen.isValid())
-        setBackColour(DataGridInwards, chosen);
 }
 
 // The lot frame.
@@ -1381,7 +791,7 @@ void frmCollectionFatSNFLtr::emptyLotBoxes()
 void frmCollectionFatSNFLtr::txtSrNo_LostFocus()
 {
     LotLines lots(runtime().gConnection, runtime().gCompanyId);
-    const auto line = lots.find(entryDate(), shift(), int(number(txtSrNo)));
+    const auto line = lots.find(entryDate(), shift(), int(boxNumber(txtSrNo)));
     if (!line) {
         // A number typed for a line that does not exist becomes the next free one.
         txtSrNo->setText(QString::number(lots.nextLine(entryDate(), shift())));
@@ -1399,7 +809,7 @@ void frmCollectionFatSNFLtr::txtSrNo_LostFocus()
 void frmCollectionFatSNFLtr::txtClr1_LostFocus()
 {
     // A can's CLR always gives its SNF, whatever the company prices by.
-    const ClrLeave out = leaveClr(txtClr1->text(), txtSnf1->text(), number(txtFat1), true);
+    const ClrLeave out = leaveClr(txtClr1->text(), txtSnf1->text(), boxNumber(txtFat1), true);
     txtClr1->setText(out.clr);
     txtSnf1->setText(out.snf);
 }
@@ -1408,9 +818,9 @@ void frmCollectionFatSNFLtr::txtSnf1_LostFocus()
 {
     if (!n::isNumeric(txtSnf1->text().trimmed()))
         txtSnf1->setText(QStringLiteral("0"));
-    const double snf = number(txtSnf1);
+    const double snf = boxNumber(txtSnf1);
     if (snf > 0)
-        txtClr1->setText(qualityText(clrFromSnf(snf, number(txtFat1))));
+        txtClr1->setText(qualityText(clrFromSnf(snf, boxNumber(txtFat1))));
 }
 
 void frmCollectionFatSNFLtr::Command2_Click()
@@ -1419,14 +829,14 @@ void frmCollectionFatSNFLtr::Command2_Click()
     LotLines lots(rt.gConnection, rt.gCompanyId);
     LotPouring p{entryDate(),
                  shift(),
-                 int(number(txtCollectionNo)),
-                 qint64(number(txtMemberNo)),
+                 int(boxNumber(txtCollectionNo)),
+                 qint64(boxNumber(txtMemberNo)),
                  ComboMemberName->currentText(),
                  txtAnimal->text(),
                  lblActualCollectionTime->text(),
                  lblCity->text()};
-    lots.save(p, {int(number(txtSrNo)), txtLotNo->text(), number(txtLtr1), number(txtFat1), number(txtClr1),
-                  number(txtSnf1)});
+    lots.save(p, {int(boxNumber(txtSrNo)), txtLotNo->text(), boxNumber(txtLtr1), boxNumber(txtFat1), boxNumber(txtClr1),
+                  boxNumber(txtSnf1)});
     FillGrid();
     emptyLotBoxes();
     if (txtSrNo->isEnabled())
@@ -1438,8 +848,8 @@ void frmCollectionFatSNFLtr::Command2_Click()
 
 void frmCollectionFatSNFLtr::cmdDel_Click()
 {
-    if (number(txtSrNo) != 0) {
-        LotLines(runtime().gConnection, runtime().gCompanyId).remove(int(number(txtSrNo)));
+    if (boxNumber(txtSrNo) != 0) {
+        LotLines(runtime().gConnection, runtime().gCompanyId).remove(int(boxNumber(txtSrNo)));
         FillGrid();
         CalLotTotals();
         emptyLotBoxes();

@@ -24,7 +24,6 @@
 #include "reports/MilkStatement.h"
 #include "settings/ReceiptLayouts.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -37,39 +36,14 @@ namespace n = numbers;
 
 namespace {
 
-const QString kOn = QStringLiteral("sau$");
-const QString kOff = QStringLiteral("baMd");
-const QString kPrinterOn = QStringLiteral("ip`MTr sau$");
-const QString kPrinterOff = QStringLiteral("ip`MTr baMd");
-const QString kShiftPrompt = QStringLiteral("  1 \u00B9 sakaL    2 \u00B9 saMQyaakaL");
-const QString kAnimalPrompt = QStringLiteral("  1 \u00B9 gaaya    2 \u00B9 mhOsa");
-const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
 const QString kNoChart = QStringLiteral("Fat rate chart not found");
 const QString kNoRecords = QStringLiteral("No Records");
 const QString kMaxRateKey = QStringLiteral("FatOnly/MaxRate");
 const long kFieldColour = 13221807;
 
-QLabel* label(QWidget* parent, const QString& text, bool marathi = true)
-{
-    return ui::label(parent, text, marathi, 11);
-}
-
-QPushButton* button(QWidget* parent, const QString& text, bool marathi = true)
-{
-    auto* b = new QPushButton(text, parent);
-    if (marathi)
-        useMarathiFont(b, 11);
-    return b;
-}
-
 using ui::box;
 using ui::numericKey;
 using ui::place;
-
-double number(const QLineEdit* e)
-{
-    return n::val(e->text());
-}
 
 QString fmt(double v, const char* pattern)
 {
@@ -97,17 +71,17 @@ double frmMilkCollections::maxTypedRate()
 
 frmMilkCollections::frmMilkCollections(QWidget* parent) : frmMilkCollections(Look(), parent) {}
 
-frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form(parent), m_look(look)
+frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : PouringScreen(parent), m_look(look)
 {
     setObjectName(QStringLiteral("frmMilkCollections"));
     setCaption(QStringLiteral(" dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
 
-    lblFormTitle = label(this, QStringLiteral(" dUQa saMklana"));
+    lblFormTitle = pouringLabel(this, QStringLiteral(" dUQa saMklana"));
     useMarathiFont(lblFormTitle, 18);
-    lblCompanyTitle = label(this, QString());
+    lblCompanyTitle = pouringLabel(this, QString());
     useMarathiFont(lblCompanyTitle, 16);
-    lblAcYear = label(this, QString(), false);
+    lblAcYear = pouringLabel(this, QString(), false);
 
     maskDate = new MaskedEdit(this);
     useLatinFont(maskDate, 12);
@@ -115,11 +89,7 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     txtTime->setReadOnly(true);
     txtCollectionNo = box(this, 5);
     txtMemberNo = box(this, 10);
-    ComboMemberName = new QComboBox(this);
-    ComboMemberName->setEditable(true);
-    ComboMemberName->setInsertPolicy(QComboBox::NoInsert);
-    ComboMemberName->setCompleter(nullptr);
-    useMarathiFont(ComboMemberName, 12);
+    ComboMemberName = memberList(this);
     txtAnimal = box(this, 10, true);
     txtAnimal->setReadOnly(true);
     txtLiters = box(this, 9);
@@ -127,26 +97,26 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     txtRate = box(this, 9);
     txtAmount = box(this, 13);
     txtAmount->setEnabled(false);
-    cmdGo = button(this, QStringLiteral(" >"), false);
-    lblActualCollectionTime = label(this, QString(), false);
+    cmdGo = pouringButton(this, QStringLiteral(" >"), false);
+    lblActualCollectionTime = pouringLabel(this, QString(), false);
 
-    lblTotalCowLiters = label(this, QString(), false);
-    lblTotalBuffLiters = label(this, QString(), false);
-    lblAvgCowFat = label(this, QString(), false);
-    lblAvgBuffFat = label(this, QString(), false);
+    lblTotalCowLiters = pouringLabel(this, QString(), false);
+    lblTotalBuffLiters = pouringLabel(this, QString(), false);
+    lblAvgCowFat = pouringLabel(this, QString(), false);
+    lblAvgBuffFat = pouringLabel(this, QString(), false);
 
     DataGridInwards = new BoundGrid(this);
     useMarathiFont(DataGridInwards->horizontalHeader(), 12);
 
-    cmdAutoLiter = button(this, kOff);
-    cmdAutoFat = button(this, kOff);
-    cmdPrinterOnOff = button(this, kPrinterOn);
-    Command3 = button(this, QStringLiteral("dUQa saMklana nasaNaaro saBaasad"));
+    cmdAutoLiter = pouringButton(this, SwitchOff);
+    cmdAutoFat = pouringButton(this, SwitchOff);
+    cmdPrinterOnOff = pouringButton(this, PrinterOn);
+    Command3 = pouringButton(this, QStringLiteral("dUQa saMklana nasaNaaro saBaasad"));
 
-    lblFooter = label(this, QString());
+    lblFooter = pouringLabel(this, QString());
     auto legend = [this](QLabel*& key, const char* keyText, QLabel*& caption, const QString& text) {
-        key = label(this, QString::fromLatin1(keyText), false);
-        caption = label(this, text);
+        key = pouringLabel(this, QString::fromLatin1(keyText), false);
+        caption = pouringLabel(this, text);
     };
     legend(lblF3, "F3:", lblMemberForm, QStringLiteral("]%padkacao rijasTr"));
     legend(lblF6, "F6 :", lblUchal, QStringLiteral("]cala"));
@@ -167,40 +137,36 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     FrameMilkCollection->setAutoFillBackground(true);
     place(FrameMilkCollection, 120, 1100, 14000, 7500);
     QWidget* f = FrameMilkCollection;
-    place(label(f, QStringLiteral("]%padkacao vaOyai@tk dUQa saMklana")), 120, 60, 6000, 400);
-    place(label(f, QStringLiteral("idnaaMk")), 120, 520, 900, 360);
+    place(pouringLabel(f, QStringLiteral("]%padkacao vaOyai@tk dUQa saMklana")), 120, 60, 6000, 400);
+    place(pouringLabel(f, QStringLiteral("idnaaMk")), 120, 520, 900, 360);
     MaskFromDate = new MaskedEdit(f);
     place(MaskFromDate, 1040, 520, 1500, 360);
-    place(label(f, QStringLiteral("pasaUna")), 2560, 520, 900, 360);
+    place(pouringLabel(f, QStringLiteral("pasaUna")), 2560, 520, 900, 360);
     MaskToDate = new MaskedEdit(f);
     place(MaskToDate, 3480, 520, 1500, 360);
-    place(label(f, QStringLiteral("pya-Mt")), 5000, 520, 900, 360);
-    place(label(f, QStringLiteral("maombar naMbar")), 120, 960, 1500, 360);
+    place(pouringLabel(f, QStringLiteral("pya-Mt")), 5000, 520, 900, 360);
+    place(pouringLabel(f, QStringLiteral("maombar naMbar")), 120, 960, 1500, 360);
     txtAccountId = box(f, 10);
     place(txtAccountId, 1640, 960, 900, 360);
-    place(label(f, QStringLiteral("maombarcao naava")), 2560, 960, 1600, 360);
-    cmbAccountName = new QComboBox(f);
-    cmbAccountName->setEditable(true);
-    cmbAccountName->setInsertPolicy(QComboBox::NoInsert);
-    cmbAccountName->setCompleter(nullptr);
-    useMarathiFont(cmbAccountName, 12);
+    place(pouringLabel(f, QStringLiteral("maombarcao naava")), 2560, 960, 1600, 360);
+    cmbAccountName = memberList(f);
     place(cmbAccountName, 4180, 960, 3000, 360);
-    cmdGoOn = button(f, QStringLiteral(">>"), false);
+    cmdGoOn = pouringButton(f, QStringLiteral(">>"), false);
     place(cmdGoOn, 7200, 960, 600, 360);
     DataGridMilk = new BoundGrid(f);
     useMarathiFont(DataGridMilk->horizontalHeader(), 12);
     place(DataGridMilk, 120, 1400, 9000, 4000);
     // The totals table: cow and buffalo by morning, evening and both, each litres, average fat, amount.
-    place(label(f, QStringLiteral("     dUQa")), 120, 5500, 1100, 330);
+    place(pouringLabel(f, QStringLiteral("     dUQa")), 120, 5500, 1100, 330);
     const char* groups[] = {"sakaL", "saMQyaakaL", "ekUNa"};
     const char* heads[] = {"ilaTsa-", "sa. f^T", "r@kma $."};
     for (int g = 0; g < 3; ++g) {
-        place(label(f, QString::fromLatin1(groups[g])), 1240 + g * 3300, 5500, 3200, 330);
+        place(pouringLabel(f, QString::fromLatin1(groups[g])), 1240 + g * 3300, 5500, 3200, 330);
         for (int h = 0; h < 3; ++h)
-            place(label(f, QString::fromUtf8(heads[h])), 1240 + g * 3300 + h * 1100, 5840, 1080, 330);
+            place(pouringLabel(f, QString::fromUtf8(heads[h])), 1240 + g * 3300 + h * 1100, 5840, 1080, 330);
     }
-    place(label(f, Cow), 120, 6180, 1100, 330);
-    place(label(f, Buffalo), 120, 6520, 1100, 330);
+    place(pouringLabel(f, Cow), 120, 6180, 1100, 330);
+    place(pouringLabel(f, Buffalo), 120, 6520, 1100, 330);
     QLabel** cells[2][3][3] = {{{&lblCowLitM, &lblCowAvgFatM, &lblCowTotalM},
                                 {&lblCowLitE, &lblCowAvgFatE, &lblCowTotalE},
                                 {&lblCowTotalLiters, &lblCowTotalAvgFat, &lblCowTotal}},
@@ -211,13 +177,13 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
         for (int g = 0; g < 3; ++g)
             for (int h = 0; h < 3; ++h) {
                 QLabel*& cell = *cells[a][g][h];
-                cell = label(f, QString(), false);
+                cell = pouringLabel(f, QString(), false);
                 cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 place(cell, 1240 + g * 3300 + h * 1100, 6180 + a * 340, 1080, 330);
             }
-    Command1 = button(f, QStringLiteral("&irpaoT-"));
+    Command1 = pouringButton(f, QStringLiteral("&irpaoT-"));
     place(Command1, 9400, 6900, 1800, 400);
-    Command2 = button(f, QStringLiteral("&baahor"));
+    Command2 = pouringButton(f, QStringLiteral("&baahor"));
     place(Command2, 11300, 6900, 1800, 400);
     FrameMilkCollection->hide();
     MaskFromDate->setEnabled(false);
@@ -249,34 +215,15 @@ frmMilkCollections::frmMilkCollections(const Look& look, QWidget* parent) : Form
     on(Command3, &QPushButton::clicked,
        [this] { ScreenRegistry::openModal(QStringLiteral("frmAbsenseMemberCollection"), this); });
     // The switches hold for the program's run, in every screen that reads them; nothing is stored.
-    on(cmdAutoLiter, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoLiter->text() != kOn;
-        runtime().gAutoLiters = on ? Yes : No;
-        cmdAutoLiter->setText(on ? kOn : kOff);
-    });
-    on(cmdAutoFat, &QPushButton::clicked, [this] {
-        const bool on = cmdAutoFat->text() != kOn;
-        runtime().gAutoFat = on ? Yes : No;
-        cmdAutoFat->setText(on ? kOn : kOff);
-    });
+    connectSwitches();
     on(cmdPrinterOnOff, &QPushButton::clicked,
-       [this] { cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == kPrinterOn ? kPrinterOff : kPrinterOn); });
+       [this] { cmdPrinterOnOff->setText(cmdPrinterOnOff->text() == PrinterOn ? PrinterOff : PrinterOn); });
     // A rate the operator types is held to the cap; the chart's stands as it is.
     on(txtRate, &QLineEdit::textEdited, [this] { m_rateFromChart = false; });
 
-    PouringHost host;
-    host.screen = this;
-    host.ComboMemberName = ComboMemberName;
-    host.txtMemberNo = txtMemberNo;
-    host.txtAnimal = txtAnimal;
-    host.txtTime = txtTime;
-    host.txtLiters = txtLiters;
-    host.txtFat = txtFat;
-    host.txtRate = txtRate;
-    host.txtAmount = txtAmount;
-    host.date = [this] { return entryDate(); };
+    alsoCombo(cmbAccountName);
+    PouringHost host = deviceHost();
     host.editingSaved = [this] { return mEditMode ? 1 : 0; };
-    host.moveOn = [this] { moveToNext(); };
     host.litresDone = [this] { mLitresRefused = false; };
     m_devices = std::make_unique<PouringDevices>(
         previousEditionForms() ? devices::Family::PreviousFatOnly : devices::Family::FatOnly, std::move(host), this);
@@ -311,20 +258,20 @@ void frmMilkCollections::layOut()
                           {txtRate, "dr", 10480, 900},
                           {txtAmount, "r@kma", 11400, 1200}};
     for (const Column& c : row) {
-        place(label(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
+        place(pouringLabel(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
         place(c.w, c.left, 2660, c.width, 400);
     }
     place(cmdGo, 12620, 2660, 600, 400);
-    place(label(this, QStringLiteral("vaoL ")), 12620, 2300, 600, 340);
+    place(pouringLabel(this, QStringLiteral("vaoL ")), 12620, 2300, 600, 340);
     place(lblActualCollectionTime, 13240, 2660, 900, 400);
 
     // The shift totals.
-    place(label(this, QStringLiteral("\u00B9 ekUNa ilaTsa- \u00B9")), 120, 1200, 2835, 390);
-    place(label(this, Cow), 120, 1560, 1395, 390);
-    place(label(this, Buffalo), 1560, 1560, 1395, 390);
-    place(label(this, QStringLiteral("\u00B9 sarasarI f^T \u00B9")), 3000, 1200, 2835, 390);
-    place(label(this, Cow), 3000, 1560, 1395, 390);
-    place(label(this, Buffalo), 4440, 1560, 1395, 390);
+    place(pouringLabel(this, QStringLiteral("\u00B9 ekUNa ilaTsa- \u00B9")), 120, 1200, 2835, 390);
+    place(pouringLabel(this, Cow), 120, 1560, 1395, 390);
+    place(pouringLabel(this, Buffalo), 1560, 1560, 1395, 390);
+    place(pouringLabel(this, QStringLiteral("\u00B9 sarasarI f^T \u00B9")), 3000, 1200, 2835, 390);
+    place(pouringLabel(this, Cow), 3000, 1560, 1395, 390);
+    place(pouringLabel(this, Buffalo), 4440, 1560, 1395, 390);
     place(lblTotalCowLiters, 120, 1920, 1395, 390);
     place(lblTotalBuffLiters, 1560, 1920, 1395, 390);
     place(lblAvgCowFat, 3000, 1920, 1395, 390);
@@ -332,9 +279,9 @@ void frmMilkCollections::layOut()
 
     place(DataGridInwards, 120, 3200, 12000, 5400);
 
-    place(label(this, QStringLiteral("vajanakaTa")), 6200, 700, 1300, 330);
+    place(pouringLabel(this, QStringLiteral("vajanakaTa")), 6200, 700, 1300, 330);
     place(cmdAutoLiter, 7500, 700, 1100, 330);
-    place(label(this, QStringLiteral("f^T maiSana")), 8700, 700, 1300, 330);
+    place(pouringLabel(this, QStringLiteral("f^T maiSana")), 8700, 700, 1300, 330);
     place(cmdAutoFat, 10000, 700, 1100, 330);
     place(cmdPrinterOnOff, 11200, 700, 1600, 330);
     place(Command3, 6200, 1200, 3500, 360);
@@ -354,11 +301,6 @@ void frmMilkCollections::layOut()
 PouringDevices& frmMilkCollections::devices()
 {
     return *m_devices;
-}
-
-PouringStore frmMilkCollections::store()
-{
-    return PouringStore(runtime().gConnection, runtime().gCompanyId);
 }
 
 PouringSettings frmMilkCollections::settings() const
@@ -389,9 +331,9 @@ void frmMilkCollections::Form_Load()
     RefreshRangeGrid();
     maskDate->setLegacyText(dates::dateText(rt.gAppDate.isValid() ? rt.gAppDate : Clock::today()));
     FillMemberNameLists();
-    cmdAutoFat->setText(rt.gAutoFat == Yes ? kOn : kOff);
-    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? kOn : kOff);
-    StampCollectionTime();
+    cmdAutoFat->setText(rt.gAutoFat == Yes ? SwitchOn : SwitchOff);
+    cmdAutoLiter->setText(rt.gAutoLiters == Yes ? SwitchOn : SwitchOff);
+    ShowPouringTime();
     setRangeCells(emptyRangeCells());
     lockRow();
 }
@@ -459,7 +401,7 @@ void frmMilkCollections::LayoutRangeGrid()
 
 void frmMilkCollections::RefreshRangeGrid()
 {
-    const qint64 member = qint64(number(txtAccountId));
+    const qint64 member = qint64(boxNumber(txtAccountId));
     const QDate from = dateOf(MaskFromDate), to = dateOf(MaskToDate);
     if (member == 0 || !from.isValid() || !to.isValid())
         DataGridMilk->clear();
@@ -486,14 +428,8 @@ void frmMilkCollections::setRangeCells(const RangeCells& c)
 
 void frmMilkCollections::ShowRangeTotals()
 {
-    setRangeCells(rangeCells(memberRange(runtime().gConnection, runtime().gCompanyId, qint64(number(txtAccountId)),
+    setRangeCells(rangeCells(memberRange(runtime().gConnection, runtime().gCompanyId, qint64(boxNumber(txtAccountId)),
                                          dateOf(MaskFromDate), dateOf(MaskToDate))));
-}
-
-void frmMilkCollections::StampCollectionTime()
-{
-    const QTime t = Clock::time();
-    lblActualCollectionTime->setText(pouringTimeText(t.hour(), t.minute()));
 }
 
 void frmMilkCollections::FillMemberNameLists()
@@ -537,71 +473,19 @@ void frmMilkCollections::ShowShiftAverageFat()
     lblAvgBuffFat->setText(f.buffFat);
 }
 
-void frmMilkCollections::lockRow()
+void frmMilkCollections::txtLiters_GotFocus()
 {
-    for (QWidget* w : {static_cast<QWidget*>(DataGridInwards), static_cast<QWidget*>(txtCollectionNo),
-                       static_cast<QWidget*>(txtMemberNo), static_cast<QWidget*>(ComboMemberName),
-                       static_cast<QWidget*>(txtAnimal), static_cast<QWidget*>(txtLiters),
-                       static_cast<QWidget*>(txtFat), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
-        w->setEnabled(false);
+    m_devices->ReadScaleLitres();
 }
 
-bool frmMilkCollections::eventFilter(QObject* watched, QEvent* event)
+void frmMilkCollections::txtFat_GotFocus()
 {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (m_loading || !w || w->window() != this)
-        return Form::eventFilter(watched, event);
-    // A combo's line edit stands for its combo.
-    if (w->parentWidget() == ComboMemberName)
-        w = ComboMemberName;
-    else if (w->parentWidget() == cmbAccountName)
-        w = cmbAccountName;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched != w || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (focusEntered(w))
-            enter(w);
-        break;
-    case QEvent::FocusOut: {
-        if (watched != w)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            break;
-        focusLeft([&] { leave(w); });
-        break;
-    }
-    case QEvent::KeyPress:
-        if (keyPress(w, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    default:
-        break;
-    }
-    return Form::eventFilter(watched, event);
+    m_devices->ReadAnalyserFat();
 }
 
-void frmMilkCollections::enter(QWidget* w)
+void frmMilkCollections::enterOther(QWidget* w)
 {
-    if (w == maskDate) {
-        maskDate_GotFocus();
-    } else if (w == txtTime) {
-        txtCollectionNo->setEnabled(true);
-        lblFooter->setText(kShiftPrompt);
-    } else if (w == txtCollectionNo) {
-        txtCollectionNo_GotFocus();
-    } else if (w == txtMemberNo) {
-        txtMemberNo_GotFocus();
-    } else if (w == ComboMemberName) {
-        ComboMemberName_GotFocus();
-    } else if (w == txtAnimal) {
-        txtAnimal_GotFocus();
-    } else if (w == txtLiters) {
-        m_devices->ReadScaleLitres();
-    } else if (w == txtFat) {
-        m_devices->ReadAnalyserFat();
-    } else if (w == txtRate || w == txtAccountId) {
+    if (w == txtRate || w == txtAccountId) {
         auto* e = static_cast<QLineEdit*>(w);
         QTimer::singleShot(0, e, [e] { e->selectAll(); });
     } else if (w == MaskFromDate || w == MaskToDate) {
@@ -612,30 +496,17 @@ void frmMilkCollections::enter(QWidget* w)
     }
 }
 
-void frmMilkCollections::leave(QWidget* w)
+void frmMilkCollections::leaveOther(QWidget* w)
 {
     const std::pair<QWidget*, void (frmMilkCollections::*)()> handlers[] = {
-        {maskDate, &frmMilkCollections::maskDate_LostFocus},
-        {txtTime, &frmMilkCollections::txtTime_LostFocus},
-        {txtCollectionNo, &frmMilkCollections::txtCollectionNo_LostFocus},
-        {txtMemberNo, &frmMilkCollections::txtMemberNo_LostFocus},
-        {ComboMemberName, &frmMilkCollections::ComboMemberName_LostFocus},
-        {txtAnimal, &frmMilkCollections::txtAnimal_LostFocus},
-        {txtLiters, &frmMilkCollections::txtLiters_LostFocus},
-        {txtFat, &frmMilkCollections::txtFat_LostFocus},
-        {txtRate, &frmMilkCollections::txtRate_LostFocus},
         {MaskFromDate, &frmMilkCollections::MaskFromDate_LostFocus},
         {MaskToDate, &frmMilkCollections::MaskToDate_LostFocus},
         {txtAccountId, &frmMilkCollections::txtAccountId_LostFocus},
         {cmbAccountName, &frmMilkCollections::cmbAccountName_LostFocus},
     };
     for (const auto& [control, handler] : handlers)
-        if (w == control) {
+        if (w == control)
             (this->*handler)();
-            return;
-        }
-    if (w == cmdGo && txtCollectionNo->isEnabled())
-        focusTo(txtCollectionNo);
 }
 
 bool frmMilkCollections::keyPress(QWidget* w, QKeyEvent* e)
@@ -654,12 +525,12 @@ bool frmMilkCollections::keyPress(QWidget* w, QKeyEvent* e)
     }
     if (w == txtCollectionNo) {
         if (k == Qt::Key_Up) {
-            if (number(txtCollectionNo) > 1)
-                txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) - 1));
+            if (boxNumber(txtCollectionNo) > 1)
+                txtCollectionNo->setText(QString::number(int(boxNumber(txtCollectionNo)) - 1));
             return true;
         }
         if (k == Qt::Key_Down) {
-            txtCollectionNo->setText(QString::number(int(number(txtCollectionNo)) + 1));
+            txtCollectionNo->setText(QString::number(int(boxNumber(txtCollectionNo)) + 1));
             return true;
         }
         return !numericKey(e, false);
@@ -733,12 +604,6 @@ void frmMilkCollections::maskDate_GotFocus()
         QTimer::singleShot(0, maskDate, [this] { maskDate->selectAll(); });
 }
 
-void frmMilkCollections::maskDate_LostFocus()
-{
-    if (!entryDate().isValid() && maskDate->isEnabled())
-        focusTo(maskDate);
-}
-
 void frmMilkCollections::txtTime_LostFocus()
 {
     if (!entryDate().isValid()) {
@@ -781,9 +646,9 @@ void frmMilkCollections::txtCollectionNo_GotFocus()
 
 void frmMilkCollections::txtCollectionNo_LostFocus()
 {
-    StampCollectionTime();
+    ShowPouringTime();
     const QString text = txtCollectionNo->text().trimmed();
-    if (number(txtCollectionNo) == 0) {
+    if (boxNumber(txtCollectionNo) == 0) {
         ClearEntryFields();
         txtCollectionNo->setText(QString::number(mNextCollectionNo));
         focusTo(txtCollectionNo);
@@ -793,7 +658,7 @@ void frmMilkCollections::txtCollectionNo_LostFocus()
         focusTo(txtCollectionNo);
         return;
     }
-    const auto p = store().recall(entryDate(), shift(), int(number(txtCollectionNo)));
+    const auto p = store().recall(entryDate(), shift(), int(boxNumber(txtCollectionNo)));
     if (!p) {
         txtCollectionNo->setText(QString::number(mNextCollectionNo));
         return;
@@ -841,7 +706,7 @@ void frmMilkCollections::txtMemberNo_LostFocus()
 {
     for (QLabel* l : {lblF10, lblDelete, lblF9, lblSearch, lblF7, lblMilk})
         l->hide();
-    const qint64 no = qint64(number(txtMemberNo));
+    const qint64 no = qint64(boxNumber(txtMemberNo));
     if (no == 0) {
         txtMemberNo->clear();
         return;
@@ -867,64 +732,19 @@ void frmMilkCollections::ComboMemberName_GotFocus()
         return;
     setComboText(ComboMemberName, QString());
     FillMemberNameLists();
-    QTimer::singleShot(0, ComboMemberName, [this] {
-        if (ComboMemberName->hasFocus())
-            ComboMemberName->showPopup();
-    });
+    openMemberListLater();
 }
 
 void frmMilkCollections::ComboMemberName_LostFocus()
 {
-    const QString name = ComboMemberName->currentText().trimmed();
-    if (name.isEmpty()) {
-        if (ComboMemberName->isEnabled()) {
-            MessageService::inform(kNameMissing, this);
-            focusTo(ComboMemberName);
-        }
-        return;
-    }
-    // The number found is shown first; the next Enter goes on.
-    if (txtMemberNo->text().trimmed().isEmpty() && ComboMemberName->isEnabled())
-        focusTo(ComboMemberName);
-    const auto m = members::findMember(runtime().gConnection, members::By::TrimmedName(name),
-                                       members::Company::Open(runtime().gCompanyId), members::Order::RowId);
-    if (!m) {
-        FillMemberNameLists();
-        if (number(txtMemberNo) == 0)
-            QTimer::singleShot(0, ComboMemberName, [this] {
-                if (ComboMemberName->hasFocus())
-                    ComboMemberName->showPopup();
-            });
-        return;
-    }
-    txtMemberNo->setText(QString::number(m->number));
-    takeUpAnimal(m->animal);
-    memberFound(*m);
-    if (m->animal.trimmed() == BothAnimals && !redirectPending())
-        focusTo(txtAnimal);
+    memberNameLeft(members::Company::Open(runtime().gCompanyId), members::Order::RowId);
 }
 
-void frmMilkCollections::txtAnimal_GotFocus()
+void frmMilkCollections::memberNamed(const members::MemberRow& m, bool)
 {
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    if (number(txtMemberNo) == 0) {
-        focusTo(txtMemberNo);
-        return;
-    }
-    lblFooter->setText(kAnimalPrompt);
-}
-
-void frmMilkCollections::txtAnimal_LostFocus()
-{
-    if (ComboMemberName->currentText().trimmed().isEmpty()) {
-        ComboMemberName->setEnabled(true);
-        return;
-    }
-    lblFooter->clear();
-    if (txtAnimal->text().trimmed().isEmpty())
+    takeUpAnimal(m.animal);
+    memberFound(m);
+    if (m.animal.trimmed() == BothAnimals && !redirectPending())
         focusTo(txtAnimal);
 }
 
@@ -940,7 +760,7 @@ SaveOutcome frmMilkCollections::savePouring(PouringStore& store, Pouring& p, con
 
 void frmMilkCollections::showAmount()
 {
-    txtAmount->setText(fmt(number(txtLiters) * number(txtRate), "#########0.00"));
+    txtAmount->setText(fmt(boxNumber(txtLiters) * boxNumber(txtRate), "#########0.00"));
 }
 
 void frmMilkCollections::txtLiters_LostFocus()
@@ -955,9 +775,9 @@ void frmMilkCollections::txtLiters_LostFocus()
         mLitresRefused = false;
         return;
     }
-    if (number(txtLiters) != 0) {
+    if (boxNumber(txtLiters) != 0) {
         mLitresRefused = false;
-        txtLiters->setText(fmt(number(txtLiters), m_look.litresPattern));
+        txtLiters->setText(fmt(boxNumber(txtLiters), m_look.litresPattern));
     } else {
         txtLiters->setText(fmt(0, m_look.litresPattern));
         mLitresRefused = true;
@@ -968,21 +788,21 @@ void frmMilkCollections::txtLiters_LostFocus()
 
 void frmMilkCollections::txtFat_LostFocus()
 {
-    if (runtime().gAutoFat == Yes && number(txtFat) <= 0 && txtFat->isEnabled()) {
+    if (runtime().gAutoFat == Yes && boxNumber(txtFat) <= 0 && txtFat->isEnabled()) {
         m_devices->ReadFatW();
         focusTo(txtFat);
         return;
     }
     if (mLitresRefused)
         return;
-    const double fat = number(txtFat);
+    const double fat = boxNumber(txtFat);
     if (fat == 0 || fat > 30) {
         txtFat->setText(QStringLiteral("0.0"));
         focusTo(txtFat);
         return;
     }
     txtFat->setText(fmt(fat, "#########0.0"));
-    const auto r = fatRate(number(txtFat));
+    const auto r = fatRate(boxNumber(txtFat));
     using O = datedcharts::FatOnlyRate::Outcome;
     if (r.outcome == O::NoChart) {
         ClearEntryFields();
@@ -1009,8 +829,8 @@ void frmMilkCollections::txtFat_LostFocus()
 
 void frmMilkCollections::txtRate_LostFocus()
 {
-    if (number(txtFat) != 0) {
-        const double rate = number(txtRate);
+    if (boxNumber(txtFat) != 0) {
+        const double rate = boxNumber(txtRate);
         if (rate <= 0 || (!m_rateFromChart && rate > maxTypedRate())) {
             txtRate->setText(QStringLiteral("0.00"));
             showAmount();
@@ -1029,19 +849,8 @@ void frmMilkCollections::cmdGo_Click()
         MessageService::plain(NoCompanyMessage, QString(), this);
         return;
     }
-    Pouring p;
-    p.companyId = rt.gCompanyId;
-    p.date = entryDate();
-    p.shift = shift();
-    p.number = int(number(txtCollectionNo));
-    p.memberNo = qint64(number(txtMemberNo));
-    p.memberName = ComboMemberName->currentText();
-    p.animal = txtAnimal->text();
-    p.liters = number(txtLiters);
-    p.fat = number(txtFat);
-    p.rate = number(txtRate);
-    p.amount = n::amount(txtAmount->text());
-    StampCollectionTime();
+    Pouring p = rowOnScreen();
+    ShowPouringTime();
     p.time = lblActualCollectionTime->text();
     const PouringSettings s = settings();
     PouringStore ps = store();
@@ -1080,7 +889,7 @@ void frmMilkCollections::cmdGo_Click()
 
 void frmMilkCollections::printReceipt(const PouringSettings& s)
 {
-    if (s.printStatus == No || cmdPrinterOnOff->text() != kPrinterOn)
+    if (s.printStatus == No || cmdPrinterOnOff->text() != PrinterOn)
         return;
     RunTimeState& rt = runtime();
     QString report = receipts::collectionReportFor(s.receiptType);
@@ -1101,7 +910,7 @@ void frmMilkCollections::printReceipt(const PouringSettings& s)
 void frmMilkCollections::deletePouring()
 {
     const QDate d = entryDate();
-    if (store().deleteOne(d, shift(), int(number(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
+    if (store().deleteOne(d, shift(), int(boxNumber(txtCollectionNo)), settings()) == DeleteOutcome::Paid) {
         MessageService::plain(PaidDeleteMessage, QString(), this);
         return;
     }
@@ -1116,7 +925,7 @@ void frmMilkCollections::deletePouring()
 void frmMilkCollections::searchPouring()
 {
     const QDate d = entryDate();
-    const auto p = store().firstOfMember(d, shift(), qint64(number(txtMemberNo)));
+    const auto p = store().firstOfMember(d, shift(), qint64(boxNumber(txtMemberNo)));
     if (!p)
         return;
     txtCollectionNo->setText(QString::number(p->number));
@@ -1165,7 +974,7 @@ void frmMilkCollections::MaskToDate_LostFocus()
 
 void frmMilkCollections::txtAccountId_LostFocus()
 {
-    const qint64 no = qint64(number(txtAccountId));
+    const qint64 no = qint64(boxNumber(txtAccountId));
     const auto m = no == 0 ? std::nullopt
                            : members::findMember(runtime().gConnection, members::By::Number(no),
                                                  members::Company::Open(runtime().gCompanyId), members::Order::RowId);
@@ -1202,7 +1011,8 @@ void frmMilkCollections::cmdGoOn_Click()
         focusTo(MaskToDate);
         return;
     }
-    const auto rows = memberRange(runtime().gConnection, runtime().gCompanyId, qint64(number(txtAccountId)), from, to);
+    const auto rows =
+        memberRange(runtime().gConnection, runtime().gCompanyId, qint64(boxNumber(txtAccountId)), from, to);
     if (rows.isEmpty()) {
         MessageService::plain(kNoRecords, QString(), this);
         focusTo(txtAccountId);
@@ -1214,7 +1024,7 @@ void frmMilkCollections::cmdGoOn_Click()
 
 void frmMilkCollections::Command1_Click()
 {
-    if (number(txtAccountId) == 0) {
+    if (boxNumber(txtAccountId) == 0) {
         focusTo(txtAccountId);
         return;
     }

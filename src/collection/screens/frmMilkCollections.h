@@ -2,16 +2,10 @@
 
 #include "collection/MemberRange.h"
 #include "collection/PouringStore.h"
-#include "platform/ui/BoundGrid.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/MaskedEdit.h"
+#include "collection/screens/PouringScreen.h"
 #include "rates/DatedCharts.h"
 
-#include <QComboBox>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <memory>
 
 namespace kovrel {
@@ -24,7 +18,7 @@ struct MemberRow;
 }
 
 // The older pouring entry screen, priced by fat alone, with one member's pourings over a date range.
-class frmMilkCollections : public Form {
+class frmMilkCollections : public PouringScreen {
     Q_OBJECT
 public:
     explicit frmMilkCollections(QWidget* parent = nullptr);
@@ -33,39 +27,6 @@ public:
     // The shift view, in tab order.
     QLabel* lblFormTitle = nullptr;
     QLabel* lblCompanyTitle = nullptr;
-    QLabel* lblAcYear = nullptr;
-    MaskedEdit* maskDate = nullptr;
-    QLineEdit* txtTime = nullptr;
-    QLineEdit* txtCollectionNo = nullptr;
-    QLineEdit* txtMemberNo = nullptr;
-    QComboBox* ComboMemberName = nullptr;
-    QLineEdit* txtAnimal = nullptr;
-    QLineEdit* txtLiters = nullptr;
-    QLineEdit* txtFat = nullptr;
-    QLineEdit* txtRate = nullptr;
-    QLineEdit* txtAmount = nullptr;
-    QPushButton* cmdGo = nullptr;
-    QLabel* lblActualCollectionTime = nullptr;
-    BoundGrid* DataGridInwards = nullptr;
-    QLabel* lblTotalCowLiters = nullptr;
-    QLabel* lblTotalBuffLiters = nullptr;
-    QLabel* lblAvgCowFat = nullptr;
-    QLabel* lblAvgBuffFat = nullptr;
-    QPushButton* cmdAutoLiter = nullptr;
-    QPushButton* cmdAutoFat = nullptr;
-    QPushButton* cmdPrinterOnOff = nullptr;
-    QPushButton* Command3 = nullptr; // the members who have not poured
-    QLabel* lblFooter = nullptr;
-    QLabel* lblF3 = nullptr;
-    QLabel* lblMemberForm = nullptr;
-    QLabel* lblF6 = nullptr;
-    QLabel* lblUchal = nullptr;
-    QLabel* lblF7 = nullptr;
-    QLabel* lblMilk = nullptr;
-    QLabel* lblF9 = nullptr;
-    QLabel* lblSearch = nullptr;
-    QLabel* lblF10 = nullptr;
-    QLabel* lblDelete = nullptr;
 
     // The range view laid over the entry area.
     QFrame* FrameMilkCollection = nullptr;
@@ -106,7 +67,6 @@ public:
     virtual void RefreshShiftGrid();
     virtual void LayoutShiftGrid();
     virtual void ClearEntryFields();
-    void StampCollectionTime();
     void FillMemberNameLists();
     virtual void ShowShiftLitres();
     void ShowShiftAverageFat();
@@ -135,7 +95,13 @@ protected:
     frmMilkCollections(const Look& look, QWidget* parent);
 
     bool Form_KeyDown(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterOther(QWidget* w) override;
+    void leaveOther(QWidget* w) override;
+    bool keyPress(QWidget* w, QKeyEvent* e) override;
+    void memberNamed(const members::MemberRow& m, bool numberWasBlank) override;
+    void FillMemberNames() override { FillMemberNameLists(); }
+    // The fat box opens with the row, never before.
+    bool fatOpenWhileLocked() const override { return false; }
 
     // The chart's rate for the fat typed, for the member on the screen.
     virtual datedcharts::FatOnlyRate fatRate(double fat);
@@ -145,30 +111,25 @@ protected:
     // A member was found by number or by name, after his name and animal were shown.
     virtual void memberFound(const members::MemberRow&) {}
 
-    QDate entryDate() const;
-    QString shift() const { return txtTime->text(); }
+    QDate entryDate() const override;
+    QString shift() const override { return txtTime->text(); }
 
 private:
     void Form_Load();
     void layOut();
-    void lockRow();
-    void enter(QWidget* w);
-    void leave(QWidget* w);
-    bool keyPress(QWidget* w, QKeyEvent* e);
-    void maskDate_GotFocus();
-    void maskDate_LostFocus();
-    void txtTime_LostFocus();
-    void txtCollectionNo_GotFocus();
-    void txtCollectionNo_LostFocus();
-    void txtMemberNo_GotFocus();
-    void txtMemberNo_LostFocus();
-    void ComboMemberName_GotFocus();
-    void ComboMemberName_LostFocus();
-    void txtAnimal_GotFocus();
-    void txtAnimal_LostFocus();
-    void txtLiters_LostFocus();
-    void txtFat_LostFocus();
-    void txtRate_LostFocus();
+    void maskDate_GotFocus() override;
+    void txtLiters_GotFocus() override;
+    void txtFat_GotFocus() override;
+    void txtTime_LostFocus() override;
+    void txtCollectionNo_GotFocus() override;
+    void txtCollectionNo_LostFocus() override;
+    void txtMemberNo_GotFocus() override;
+    void txtMemberNo_LostFocus() override;
+    void ComboMemberName_GotFocus() override;
+    void ComboMemberName_LostFocus() override;
+    void txtLiters_LostFocus() override;
+    void txtFat_LostFocus() override;
+    void txtRate_LostFocus() override;
     void MaskFromDate_LostFocus();
     void MaskToDate_LostFocus();
     void txtAccountId_LostFocus();
@@ -180,11 +141,9 @@ private:
     void takeUpAnimal(const QString& animal);
     void printReceipt(const collection::PouringSettings& settings);
     void setRangeCells(const collection::RangeCells& cells);
-    collection::PouringStore store();
     collection::PouringSettings settings() const;
 
     Look m_look;
-    bool m_loading = true;
     bool m_rateFromChart = false;
     std::unique_ptr<collection::PouringDevices> m_devices;
 };

@@ -172,6 +172,9 @@ TEST_F(CentreScreenTest, EachMemberIsPricedAndStoredByHisCentre)
     enter();
     EXPECT_EQ(f.txtMemberNo->text(), "17");
     EXPECT_EQ(f.lblCity->text(), " Sahr ");
+    // The number found is shown first, as when the list is closed; the next Enter goes on.
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    enter();
     ASSERT_EQ(focus(), f.txtAnimal);
     enter(QStringLiteral("1"));
     enter(QStringLiteral("3.25"));

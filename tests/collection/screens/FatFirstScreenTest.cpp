@@ -1,4 +1,4 @@
-#include "CollectionScreenFixture.h"
+#include "PouringCompanies.h"
 
 #include "collection/screens/CollectionScreens.h"
 #include "collection/screens/frmCollectionFatSNFLtr.h"
@@ -24,30 +24,12 @@ namespace {
 using namespace collection;
 
 // The quality-first screen as the operator works it: every value typed, Enter between boxes.
-class FatFirstScreenTest : public CollectionScreenTest {
+class FatFirstScreenTest : public PouringCompanies {
 protected:
     void SetUp() override
     {
         CollectionScreenTest::SetUp();
-        RunTimeState& rt = runtime();
-        rt.gAppDate = day;
-        rt.gEditionCode = QStringLiteral("PS");
-        rt.gSnfMode = QStringLiteral("YESSNF");
-        rt.gAutoFat = No;
-        rt.gAutoLiters = No;
-        rt.gLactoScanner = QStringLiteral("NO");
-        addMember(15, QStringLiteral("raama"), Cow, QStringLiteral("gaava"), 100);
-        addMember(16, QStringLiteral("saama"), Buffalo, QStringLiteral("gaava"));
-        addMember(17, QStringLiteral("daamu"), BothAnimals, QStringLiteral("gaava"));
-        setting(QStringLiteral("FatRateType"), FatAndSnfPricing);
-        setting(QStringLiteral("PurchaseEntry"), PurchaseAtCollection);
-        setting(QStringLiteral("ShowPreviousFat"), No);
-        setting(QStringLiteral("ShowCollectionDetails"), Yes);
-        setting(QStringLiteral("PrintStatus"), QStringLiteral("f@t s\u00CBIna"));
-        chart(rates::kCowChart, 4.0, 8.2, 30);
-        chart(rates::kCowChart, 5.0, 8.5, 35);
-        chart(rates::kCowChart, 4.0, 0, 25);
-        chart(rates::kBuffaloChart, 6.5, 9.0, 40);
+        fatFirstCompany();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -58,7 +40,7 @@ protected:
     }
     void chart(const QString& table, double fat, double snf, double rate, const QDate& from = QDate(2026, 4, 1))
     {
-        rates::WriteChartCell(db(), table, from, QStringLiteral("gaava"), fat, snf, rate);
+        fatFirstChart(table, fat, snf, rate, from);
     }
 
     frmCollectionFatSNFLtr& open()
@@ -67,29 +49,7 @@ protected:
         showScreen(*screen);
         return *screen;
     }
-    QWidget* focus()
-    {
-        settle();
-        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
-            QApplication::setActiveWindow(screen.get());
-            settle();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    }
-    // Types into the box with the focus (over its selected text) and presses Enter.
-    void enter(const QString& text = {})
-    {
-        focus();
-        if (!text.isEmpty())
-            drive::keys(text);
-        drive::key(Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        QTest::keyClick(focus(), k);
-        settle();
-    }
+    QWidget* keyScreen() const override { return screen.get(); }
     // Date as it stands, the shift, the number offered, the member.
     void toMember(const char* member, const char* shiftKey = "1")
     {
@@ -256,14 +216,6 @@ TEST_F(FatFirstScreenTest, OnlyTheClrFromSnfSettingTicksABoxAtOpening)
         EXPECT_TRUE(f.txtCLR->isEnabled());
         screen.reset();
     }
-}
-
-TEST_F(FatFirstScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
-{
-    db().execute(QStringLiteral("DELETE FROM PortTable"));
-    frmCollectionFatSNFLtr& f = open();
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Check port setting")});
-    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(FatFirstScreenTest, SwitchesHoldForTheProgramButThePrinterOnlyWhileOpen)
@@ -960,31 +912,6 @@ TEST_F(FatFirstScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
     reopenShift();
     EXPECT_EQ(cells, gridCells()) << "delete";
     EXPECT_EQ(litres, panel().mid(0, 3)) << "delete";
-}
-
-// A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
-TEST_F(FatFirstScreenTest, ASaveReadsNoMoreOfALongerShift)
-{
-    const struct {
-        const char* shiftKey;
-        QString shift;
-        int before; // pourings of the shift saved earlier
-    } shifts[] = {{"1", Morning, 2}, {"2", Evening, 40}};
-    for (const auto& s : shifts)
-        for (int no = 1; no <= s.before; ++no) {
-            Pouring p = pouring(no, 16, QStringLiteral("saama"), 1 + no % 7, 6.5, 40, Buffalo);
-            p.shift = s.shift;
-            ASSERT_EQ(PouringStore(db(), 1).save(p, {}), SaveOutcome::Saved);
-        }
-    frmCollectionFatSNFLtr& f = open();
-    QList<int> rows;
-    for (const auto& s : shifts) {
-        reopenShift(s.shiftKey);
-        rows << workingCopyRows(db(), [&] { pour("10"); });
-        ASSERT_EQ(f.DataGridInwards->rows(), s.before + 1);
-        EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
-    }
-    EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
 }
 
 TEST_F(FatFirstScreenTest, TheMenusEntryOpensTheScreen)

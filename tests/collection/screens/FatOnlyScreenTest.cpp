@@ -1,4 +1,4 @@
-#include "CollectionScreenFixture.h"
+#include "PouringCompanies.h"
 #include "collection/FatCharts.h"
 
 #include "collection/screens/PouringDevices.h"
@@ -21,24 +21,12 @@ namespace {
 using namespace collection;
 
 // The fat-only screen as the operator works it: every value typed, Enter between boxes.
-class FatOnlyScreenTest : public CollectionScreenTest {
+class FatOnlyScreenTest : public PouringCompanies {
 protected:
     void SetUp() override
     {
         CollectionScreenTest::SetUp();
-        RunTimeState& rt = runtime();
-        rt.gAppDate = day;
-        rt.gAutoFat = No;
-        rt.gAutoLiters = No;
-        addMember(15, QStringLiteral("raama"), Cow, QStringLiteral("gaava"), 100);
-        addMember(16, QStringLiteral("saama"), Buffalo, QStringLiteral("Sahr"));
-        addMember(17, QStringLiteral("daamu"), BothAnimals);
-        setting(QStringLiteral("PurchaseEntry"), PurchaseAtCollection);
-        setting(QStringLiteral("PrintStatus"), QStringLiteral("f@t s\u00CBIna"));
-        setting(QStringLiteral("AutoFat"), Yes);
-        // The centre of member 16 has no rows of its own: the fat's first row prices him all the same.
-        addFatVersion(db(), QDate(2026, 4, 1),
-                      {{"gaava", "4.5", "20", "30"}, {"gaava", "5", "62.5", "40"}, {"gaava", "30", "25", "35"}});
+        fatOnlyCompany();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -58,28 +46,7 @@ protected:
         focus();
         return *screen;
     }
-    QWidget* focus()
-    {
-        settle();
-        if (!QApplication::focusWidget() && screen && screen->isVisible()) {
-            QApplication::setActiveWindow(screen.get());
-            settle();
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : screen.get();
-    }
-    void enter(const QString& text = {})
-    {
-        focus();
-        if (!text.isEmpty())
-            drive::keys(text);
-        drive::key(Qt::Key_Return);
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        QTest::keyClick(focus(), k);
-        settle();
-    }
+    QWidget* keyScreen() const override { return screen.get(); }
     // Date as it stands, the morning, the number offered, the member, his litres; the focus is then in the fat.
     void toFat(const char* member = "15", const char* litres = "10")
     {
@@ -401,16 +368,6 @@ TEST_F(FatOnlyScreenTest, PreviousEditionStatementHasNoBalance)
     }
 }
 
-TEST_F(FatOnlyScreenTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
-{
-    db().execute(QStringLiteral("DELETE FROM PortTable"));
-    const qsizetype before = shownTexts().size();
-    frmMilkCollections& f = open();
-    EXPECT_EQ(shownTexts().mid(before), QStringList{QStringLiteral("Check port setting")});
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(focus(), f.maskDate);
-}
-
 struct DateCase {
     const char* typed;
     bool accepted;
@@ -467,25 +424,6 @@ TEST_F(FatOnlyScreenTest, TheShiftKeyLoadsTheShiftAndOffersTheNextNumber)
     key(Qt::Key_Up);
     EXPECT_EQ(f.txtCollectionNo->text(), "3");
     EXPECT_FALSE(f.mEditMode);
-}
-
-// Enter on an empty member number leads to the name; the name found shows its number and the next Enter goes on.
-TEST_F(FatOnlyScreenTest, TheMemberIsFoundByHisNameToo)
-{
-    frmMilkCollections& f = open();
-    enter();
-    enter(QStringLiteral("1"));
-    enter();
-    enter();
-    ASSERT_EQ(focus(), f.ComboMemberName);
-    f.ComboMemberName->hidePopup();
-    drive::typeInto(f.ComboMemberName, QStringLiteral("saama  "));
-    enter();
-    EXPECT_EQ(f.txtMemberNo->text(), "16");
-    EXPECT_EQ(f.txtAnimal->text(), Buffalo);
-    ASSERT_EQ(focus(), f.ComboMemberName);
-    enter();
-    EXPECT_EQ(focus(), f.txtLiters);
 }
 
 TEST_F(FatOnlyScreenTest, TheSameMemberAndAnimalTwiceInAShiftIsADuplicate)

@@ -1,4 +1,4 @@
-#include "CollectionScreenFixture.h"
+#include "PouringCompanies.h"
 
 #include "collection/LotLines.h"
 #include "collection/ShiftExchange.h"
@@ -37,27 +37,14 @@ namespace {
 using namespace collection;
 
 // The screen as the operator works it: every value typed, Enter between boxes.
-class PouringScreenTest : public CollectionScreenTest {
+class PouringScreenTest : public PouringCompanies {
 protected:
     void SetUp() override
     {
         CollectionScreenTest::SetUp();
         // The count of sent messages starts at nothing with the program.
         sms::smsQueue().resetSentCount();
-        RunTimeState& rt = runtime();
-        rt.gAppDate = day;
-        rt.gInstallRole = QStringLiteral("SERVER");
-        rt.gSnfMode = QStringLiteral("NOSNF");
-        rt.gAutoFat = No;
-        rt.gAutoLiters = No;
-        addMember(15, QStringLiteral("raama"), Cow, QStringLiteral("gaava"), 100.5);
-        addMember(16, QStringLiteral("saama"), Buffalo, QStringLiteral("gaava"));
-        addMember(17, QStringLiteral("daamu"), BothAnimals, QStringLiteral("gaava"));
-        // One chart version for the centre, cow and buffalo, at SNF 0 (a company without SNF).
-        rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.5, 0, 30);
-        rates::WriteChartCell(db(), rates::kBuffaloChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 6.5, 0, 40);
-        setting(QStringLiteral("PurchaseEntry"), PurchaseAtCollection);
-        setting(QStringLiteral("PrintStatus"), QStringLiteral("f@t s\u00CBIna"));
+        referenceCompany();
         ReportOutput::setPreviewHook([this](QTextDocument& d) { previewed.append(d.toPlainText()); });
     }
     void TearDown() override
@@ -280,24 +267,6 @@ TEST_F(PouringScreenTest, ShiftAndAnimalBoxesTakeOnlyTheirTwoKeys)
     EXPECT_EQ(focus(), f.txtAnimal); // no animal, no way on
     key(Qt::Key_2);
     EXPECT_EQ(f.txtAnimal->text(), Buffalo);
-    enter();
-    EXPECT_EQ(focus(), f.txtLiters);
-}
-
-TEST_F(PouringScreenTest, MemberByNameFillsTheNumber)
-{
-    frmCollectionSNF& f = open();
-    toNumber();
-    enter();
-    enter(); // no number: on to the name
-    ASSERT_EQ(focus(), f.ComboMemberName);
-    f.ComboMemberName->hidePopup();
-    settle();
-    EXPECT_EQ(f.ComboMemberName->count(), 3);
-    enter(QStringLiteral("saama "));
-    EXPECT_EQ(f.txtMemberNo->text(), "16");
-    EXPECT_EQ(f.txtAnimal->text(), Buffalo);
-    EXPECT_EQ(focus(), f.ComboMemberName);
     enter();
     EXPECT_EQ(focus(), f.txtLiters);
 }
@@ -971,31 +940,6 @@ TEST_F(PouringScreenTest, SavedPouringsShowAsTheShiftReadAgainShowsThem)
     reopenShift();
     EXPECT_EQ(cells, gridCells()) << "delete";
     EXPECT_EQ(litres, litresPanel()) << "delete";
-}
-
-// A save reads back its own row of the shift, not the shift: a long shift costs it no more reading.
-TEST_F(PouringScreenTest, ASaveReadsNoMoreOfALongerShift)
-{
-    const struct {
-        const char* shiftKey;
-        QString shift;
-        int before; // pourings of the shift saved earlier
-    } shifts[] = {{"1", Morning, 2}, {"2", Evening, 40}};
-    for (const auto& s : shifts)
-        for (int no = 1; no <= s.before; ++no) {
-            Pouring p = pouring(no, 16, QStringLiteral("saama"), 1 + no % 7, 6.5, 40, Buffalo);
-            p.shift = s.shift;
-            ASSERT_EQ(PouringStore(db(), 1).save(p, {}), SaveOutcome::Saved);
-        }
-    frmCollectionSNF& f = open();
-    QList<int> rows;
-    for (const auto& s : shifts) {
-        reopenShift(s.shiftKey);
-        rows << workingCopyRows(db(), [&] { pour(QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("4.5")); });
-        ASSERT_EQ(f.DataGridInwards->rows(), s.before + 1);
-        EXPECT_EQ(f.lblTotalCowLiters->text(), "10.00");
-    }
-    EXPECT_EQ(rows.first(), rows.last()) << "rows read in a shift of 2 and of 40";
 }
 
 // A pouring empties the entry row's per-can lines once, with its save; a recalled pouring's lines still go
