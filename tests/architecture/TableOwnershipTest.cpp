@@ -450,3 +450,22 @@ TEST(TableOwnership, NoScreenOpensATransaction)
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
+
+// Entry and leave work goes through Form's focus contract (one triage of popups, other windows and
+// redirects); a screen that reads focus events itself would judge them apart, and one that filters its own
+// controls' events sees each of them twice, once outside the guard.
+TEST(ScreenFocus, NoScreenReadsFocusEventsItself)
+{
+    static const QRegularExpression reads(QStringLiteral(
+        R"(QEvent::Focus(In|Out)\b|\bQFocusEvent\b|\bfocus(In|Out)Event\s*\(|\bFocusCheck\b|installEventFilter\s*\(\s*this\s*\))"));
+    QStringList found;
+    for (const Source& source : sources()) {
+        if (!source.inScreens)
+            continue;
+        const QStringList lines = source.text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (reads.match(lines[i]).hasMatch())
+                found << QStringLiteral("%1:%2").arg(source.rel).arg(i + 1);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
