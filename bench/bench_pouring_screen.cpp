@@ -1,8 +1,9 @@
 // A morning shift of 2,000 members typed into the pouring screen as the operator types it (number, member,
 // litres, fat, the rate offered, the save key), into a database that holds a year of pourings behind the shift
 // (two shifts a day), beside bare SQLite C-API code doing the same work: the shift load and its grid read once,
-// then per pouring the member's look-up, the chart rate, the number check, the save in one transaction (the
-// pouring rule's checks, the stored closing litres moved) and the saved row read back for the grid. The shift's
+// then per pouring the look-up of a pouring saved under the typed number (recalled for correction), the member's
+// look-up, his transport rate, the chart rate, the number check, the save in one transaction (the pouring rule's
+// checks, the stored closing litres moved), the saved row read back for the grid and the next number. The shift's
 // totals are kept in memory on both sides; the seed's closing litres are settled as a year of saves leaves
 // them. Every written row of the pourings, their can lines, the expense rows, the receipt row and the members'
 // balance columns must agree. Prints
@@ -271,7 +272,11 @@ public:
           receipt(db, "INSERT INTO MilkReceipt (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
                       "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, ActualCollectionTime, City) "
                       "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          dropEntryLines(db, "DELETE FROM MilkCollectionsDetailsTemp")
+          dropEntryLines(db, "DELETE FROM MilkCollectionsDetailsTemp"),
+          cowTransport(db, "SELECT CowVikasNidhiFatCondition, CowTransport FROM MembersPersonalSetting WHERE "
+                           "MemberNo = ? LIMIT 1"),
+          buffTransport(db, "SELECT BuffVikasNidhiFatCondition, BuffTransport FROM MembersPersonalSetting WHERE "
+                            "MemberNo = ? LIMIT 1")
     {}
 
     using Row = std::vector<std::string>;
@@ -312,6 +317,39 @@ public:
         const double r = chart.step() ? shown(chart.real(0), 2) : 0;
         chart.reset();
         return r;
+    }
+
+    // A pouring already saved under the typed number, recalled for correction (none in a new shift).
+    bool recall(long long number)
+    {
+        savedRow.bind(1, day).bind(2, morning).bind(3, number);
+        const bool found = savedRow.step();
+        savedRow.reset();
+        return found;
+    }
+
+    // The member's transport rate, shown once his litres pass his threshold.
+    double transport(long long m, const BareMember& who, double liters)
+    {
+        bench::Stmt& s = who.animal == Cow.toStdString() ? cowTransport : buffTransport;
+        s.bind(1, m);
+        double r = 0;
+        if (s.step() && !s.null(1)) {
+            const QString threshold = QString::fromStdString(s.text(0)).trimmed();
+            if (!threshold.isEmpty() && liters >= numbers::val(threshold))
+                r = s.real(1);
+        }
+        s.reset();
+        return r;
+    }
+
+    // The next free number, read back from the file after a save.
+    long long nextNumber()
+    {
+        next.bind(1, day).bind(2, morning);
+        const long long n = next.step() && !next.null(0) ? next.integer(0) + 1 : 1;
+        next.reset();
+        return n;
     }
 
     void checkFree(long long number)
@@ -397,7 +435,7 @@ private:
         duplicate, insertSaved, insertWorking, dropLines, copyLines, balance;
     bench::BarePouringRule rule;
     bench::BareLitres litres;
-    bench::Stmt dropZero, dropReceipt, receipt, dropEntryLines;
+    bench::Stmt dropZero, dropReceipt, receipt, dropEntryLines, cowTransport, buffTransport;
 };
 
 void bareSide(const QString& path)
@@ -408,11 +446,14 @@ void bareSide(const QString& path)
         std::vector<BareShift::Row> shiftGrid;
         long long number = shift.open(shiftGrid);
         // The totals panel: litres and litre-weighted fat per animal, kept in memory.
-        double litresSum[2] = {0, 0}, fatSum[2] = {0, 0};
-        for (int m = 1; m <= kMembers; ++m, ++number) {
+        double litresSum[2] = {0, 0}, fatSum[2] = {0, 0}, transport = 0;
+        for (int m = 1; m <= kMembers; ++m) {
+            if (shift.recall(number))
+                throw DbError("bare: the number is taken");
             const BareMember who = shift.memberOf(m);
             const bool cow = who.animal == Cow.toStdString();
             const double liters = shown(litresOf(m, kFirstDay.daysTo(kShiftDay)), 2);
+            transport += shift.transport(m, who, liters);
             const double fat = shown(fatOf(m), 1);
             const double rate = shift.rate(who, fat);
             const double amount = numbers::val(amountText(rate, liters));
@@ -420,8 +461,9 @@ void bareSide(const QString& path)
             shiftGrid.insert(shiftGrid.begin(), shift.save(number, m, who, liters, fat, rate, amount));
             litresSum[cow ? 0 : 1] += liters;
             fatSum[cow ? 0 : 1] += fat * liters;
+            number = shift.nextNumber();
         }
-        if (shiftGrid.size() != size_t(kMembers) || litresSum[0] + litresSum[1] <= 0 || fatSum[0] <= 0)
+        if (shiftGrid.size() != size_t(kMembers) || litresSum[0] + litresSum[1] <= 0 || fatSum[0] <= 0 || transport < 0)
             throw DbError("bare: the shift's grid or totals are wrong");
     }
     bench::closeBare(db);
@@ -535,6 +577,7 @@ private:
         if (w == number) {
             if (number->text().toLongLong() == 0)
                 number->setText(QString::number(next));
+            m_shift.recall(number->text().toLongLong());
             memberNo->setFocus();
         } else if (w == memberNo) {
             m_member = m_shift.memberOf(memberNo->text().toLongLong());
@@ -545,6 +588,7 @@ private:
             litres->setFocus();
         } else if (w == litres) {
             litres->setText(QString::number(litres->text().toDouble(), 'f', 2));
+            m_transport = m_shift.transport(memberNo->text().toLongLong(), m_member, litres->text().toDouble());
             fat->setFocus();
         } else if (w == fat) {
             rate->setText(QString::number(m_shift.rate(m_member, fat->text().toDouble()), 'f', 2));
@@ -574,7 +618,7 @@ private:
             box->clear();
         names->setEditText(QString());
         city->clear();
-        next = no + 1;
+        next = m_shift.nextNumber();
         number->setText(QString::number(next));
         number->setFocus();
     }
@@ -589,6 +633,7 @@ private:
     BareMember m_member;
     long long next = 1;
     double m_litres[2] = {0, 0};
+    double m_transport = 0; // shown beside the litres on the screen
 };
 
 void plainWindowSide(const QString& path)
