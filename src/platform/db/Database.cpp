@@ -331,9 +331,23 @@ QVariant Database::bindable(const QVariant& value)
         const QDate d = value.toDate();
         if (!d.isValid())
             return QVariant();
-        // The ISO form is the same text for four-digit years, without reading a pattern each time.
-        return QVariant(d.year() >= 1000 && d.year() <= 9999 ? d.toString(Qt::ISODate)
-                                                             : d.toString(QStringLiteral("yyyy-MM-dd")));
+        int year, month, day;
+        d.getDate(&year, &month, &day);
+        if (year < 1000 || year > 9999)
+            return QVariant(d.toString(QStringLiteral("yyyy-MM-dd")));
+        // The ISO text written out: every pouring's look-ups bind the day, and the library's general
+        // formatting is most of what binding it costs.
+        const char16_t text[10] = {char16_t(u'0' + year / 1000),
+                                   char16_t(u'0' + year / 100 % 10),
+                                   char16_t(u'0' + year / 10 % 10),
+                                   char16_t(u'0' + year % 10),
+                                   u'-',
+                                   char16_t(u'0' + month / 10),
+                                   char16_t(u'0' + month % 10),
+                                   u'-',
+                                   char16_t(u'0' + day / 10),
+                                   char16_t(u'0' + day % 10)};
+        return QVariant(QString(reinterpret_cast<const QChar*>(text), 10));
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();
@@ -390,10 +404,13 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params)
 
 Database::Kept* Database::direct(const QString& sql, const QVariantList& params)
 {
-    if (!isOpen())
-        throw DbError("The database is not open.");
-    if (!m_sqlite)
+    // The handle is taken at open and dropped at close, so while it is held the connection is open: asking
+    // the driver's registry each time costs a lock and a look-up on every statement.
+    if (!m_sqlite) {
+        if (!isOpen())
+            throw DbError("The database is not open.");
         return nullptr;
+    }
     if (m_trace && !m_trace->contains(sql))
         m_trace->append(sql);
     const auto error = [this, &sql]() {

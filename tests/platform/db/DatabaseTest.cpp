@@ -187,6 +187,29 @@ TEST_F(DatabaseTest, ValuesAreBoundAndDatesStoredAsIsoText)
     EXPECT_EQ(db.records(QStringLiteral("SELECT * FROM t")).size(), 1);
 }
 
+// The text a date is bound as, at the edges of the written-out form: padding, the four-digit years, the years
+// outside them and no date at all.
+TEST(DatabaseBinding, DatesAreBoundAsTheirIsoText)
+{
+    const struct {
+        QDate date;
+        QVariant text;
+    } cases[] = {
+        {QDate(2024, 3, 5), QStringLiteral("2024-03-05")},
+        {QDate(2027, 12, 31), QStringLiteral("2027-12-31")},
+        {QDate(1000, 1, 1), QStringLiteral("1000-01-01")},
+        {QDate(9999, 10, 9), QStringLiteral("9999-10-09")},
+        {QDate(999, 7, 20), QDate(999, 7, 20).toString(QStringLiteral("yyyy-MM-dd"))},
+        {QDate(10000, 1, 2), QDate(10000, 1, 2).toString(QStringLiteral("yyyy-MM-dd"))},
+        {QDate(), QVariant()},
+    };
+    for (const auto& c : cases) {
+        const QVariant bound = Database::bindable(QVariant(c.date));
+        EXPECT_EQ(bound, c.text) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(bound.isNull(), !c.date.isValid());
+    }
+}
+
 TEST_F(DatabaseTest, AFailingStatementThrowsWithTheDriverText)
 {
     ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
