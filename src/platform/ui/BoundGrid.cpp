@@ -312,6 +312,8 @@ void BoundGrid::requery()
     for (int c = 0; c < m_model->columnCount(); ++c)
         widths << columnWidth(c);
     m_orderColumns = orderColumns;
+    // What was measured stays bounded by the rows the grid holds.
+    m_measured.clear();
     m_model->reset(names, std::move(rows));
     for (int c = 0; c < widths.size() && c < m_model->columnCount(); ++c)
         setColumnWidth(c, widths.at(c));
@@ -354,6 +356,7 @@ void BoundGrid::clear()
     m_db = nullptr;
     m_order.clear();
     m_orderColumns.clear();
+    m_measured.clear();
     m_model->reset({}, {});
 }
 
@@ -373,6 +376,7 @@ void BoundGrid::setColumnMarathi(int column, bool marathi)
 // A column's font takes the grid's size and weight, so a change of the grid's font reaches every column.
 void BoundGrid::applyColumnFonts()
 {
+    m_measured.clear();
     const qreal size = font().pointSizeF() > 0 ? font().pointSizeF() : 10;
     m_columnFonts.clear();
     for (auto it = m_columnMarathi.cbegin(); it != m_columnMarathi.cend(); ++it) {
@@ -386,6 +390,8 @@ void BoundGrid::applyColumnFonts()
 void BoundGrid::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
+    if (e->type() == QEvent::StyleChange)
+        m_measured.clear();
     if (e->type() != QEvent::FontChange)
         return;
     applyColumnFonts();
@@ -454,21 +460,29 @@ void BoundGrid::widenWhereCut()
 
 void BoundGrid::widenForRow(int row)
 {
-    // As the view measures a cell for its column: the delegate's hint and the grid line.
+    // As the view measures a cell for its column: the delegate's hint and the grid line. A text once measured
+    // in its column is not measured again: a shift's rows repeat the day, the shift, the animal and most figures.
     widenColumns([this, row](int c, int) {
-        return qMax(columnWidth(c), sizeHintForIndex(m_model->index(row, c)).width() + (showGrid() ? 1 : 0));
+        QHash<QString, int>& measured = m_measured[c];
+        const QString shown = text(row, c);
+        auto it = measured.constFind(shown);
+        if (it == measured.constEnd())
+            it = measured.insert(shown, sizeHintForIndex(m_model->index(row, c)).width());
+        return qMax(columnWidth(c), *it + (showGrid() ? 1 : 0));
     });
 }
 
 void BoundGrid::setColumnFormatter(int column, Formatter formatter)
 {
     m_formatters.insert(column, std::move(formatter));
+    m_measured.remove(column);
     viewport()->update();
 }
 
 void BoundGrid::clearColumnFormatters()
 {
     m_formatters.clear();
+    m_measured.clear();
     viewport()->update();
 }
 

@@ -98,7 +98,8 @@ private:
     QHash<int, Qt::Alignment> m_alignments;
     QHash<int, bool> m_columnMarathi;
     QHash<int, QFont> m_columnFonts;
-    QHash<int, int> m_twips; // the widths the screen set
+    QHash<int, int> m_twips;                    // the widths the screen set
+    QHash<int, QHash<QString, int>> m_measured; // each column's texts measured for a row added, by their width
     bool m_widenWhereCut = false;
 };
 

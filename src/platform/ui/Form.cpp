@@ -67,13 +67,48 @@ bool surelyWithin(const QLabel* l, int widest)
     return qint64(text.size()) * widestChar + frame <= widest;
 }
 
+namespace {
+
+// The text each label was last found to fit with, and the width it was held to. Every label given a text asks
+// its screen for a layout, so without this each request measured every label again.
+struct Fitting {
+    QString text;
+    int widest;
+};
+
+QHash<const QLabel*, Fitting>& fittingLabels()
+{
+    static QHash<const QLabel*, Fitting> labels;
+    return labels;
+}
+
+// A label's font or style changed: its text must be measured again.
+void forgetFitting(const QObject* label)
+{
+    fittingLabels().remove(static_cast<const QLabel*>(label));
+}
+
+} // namespace
+
 void capLongControls(QWidget* parent)
 {
     const int widest = widestControl(parent);
-    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->maximumWidth() > widest && !l->wordWrap() && l->pixmap().isNull() && !surelyWithin(l, widest) &&
-            l->sizeHint().width() > widest)
+    auto& fitting = fittingLabels();
+    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->maximumWidth() <= widest)
+            continue;
+        const QString& text = l->text();
+        auto known = fitting.constFind(l);
+        if (known != fitting.constEnd() && known->widest == widest && known->text == text)
+            continue;
+        if (!l->wordWrap() && l->pixmap().isNull() && !surelyWithin(l, widest) && l->sizeHint().width() > widest) {
             l->setMaximumWidth(widest);
+            continue;
+        }
+        if (known == fitting.constEnd())
+            QObject::connect(l, &QObject::destroyed, [l] { fittingLabels().remove(l); });
+        fitting.insert(l, {text, widest});
+    }
     for (QComboBox* c : parent->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (c->minimumContentsLength() == 0)
@@ -159,6 +194,9 @@ protected:
             auto* w = static_cast<QWidget*>(watched);
             if (w == m_form || m_form->isAncestorOf(w))
                 capLongControls(w);
+        } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            if (qobject_cast<QLabel*>(watched))
+                forgetFitting(watched);
         } else if (event->type() == QEvent::Paint) {
             if (auto* label = qobject_cast<QLabel*>(watched);
                 label && m_form->isAncestorOf(label) && paintElided(label))

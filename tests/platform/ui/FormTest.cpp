@@ -127,21 +127,42 @@ TEST_F(FormTest, APlainKeyGoesIntoTheBoxAndAReadOnlyBoxLeavesItToTheShortcut)
     EXPECT_TRUE(form.second->text().isEmpty());
 }
 
+// A label is measured again when its text, its font or its style changes, however it fitted before.
 TEST_F(FormTest, ALongLabelIsHeldWithinTheScreenAndAShortOneIsNot)
 {
-    auto* shortLabel = new QLabel(&form);
-    auto* longLabel = new QLabel(&form);
-    shortLabel->show();
-    longLabel->show();
-    QApplication::processEvents();
     const QString words =
         QStringLiteral("a label given far more words than any screen can show on one line ").repeated(6);
-    longLabel->setText(words);
-    shortLabel->setText(QStringLiteral("12.50"));
-    QApplication::processEvents();
-    EXPECT_LE(longLabel->maximumWidth(), 1366 / 3);
-    EXPECT_EQ(longLabel->text(), words);
-    EXPECT_EQ(shortLabel->maximumWidth(), QWIDGETSIZE_MAX);
+    const QString few = QStringLiteral("a label of a few words");
+    const struct {
+        const char* name;
+        QString first, then; // the texts given in turn, each laid out before the next
+        int points;          // the font it is given last, 0 to leave it
+        bool held;
+    } cases[] = {
+        {"long", words, words, 0, true},
+        {"short", QStringLiteral("12.50"), QStringLiteral("12.50"), 0, false},
+        {"short, then long", QStringLiteral("12.50"), words, 0, true},
+        {"a few words, then a large font", few, few, 72, true},
+        {"a few words, their font unchanged", few, few, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = new QLabel(&form);
+        label->show();
+        label->setText(c.first);
+        QApplication::processEvents();
+        label->setText(c.then);
+        QApplication::processEvents();
+        if (c.points) {
+            QFont f = label->font();
+            f.setPointSize(c.points);
+            label->setFont(f);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(label->maximumWidth() <= 1366 / 3, c.held);
+        EXPECT_EQ(label->text(), c.then);
+        delete label;
+    }
 }
 
 TEST(Colours, VbNumbersAreBlueGreenRed)
