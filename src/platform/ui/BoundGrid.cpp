@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace kovrel {
 
@@ -91,6 +92,17 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
+        // The grid's own rows are headed by their number, which need not be asked of the model each time.
+        if (m_numbered && logicalIndex >= 0) {
+            const size_t at = size_t(logicalIndex);
+            if (at < m_rowSizes.size() && m_rowSizes[at].isValid())
+                return m_rowSizes[at];
+            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+            if (at >= m_rowSizes.size())
+                m_rowSizes.resize(at + 1);
+            m_rowSizes[at] = size;
+            return size;
+        }
         const QVariant heading = model() ? model()->headerData(logicalIndex, orientation()) : QVariant();
         // Row numbers are kept by their number: no text is made for each of the rows asked about.
         if (heading.typeId() == QMetaType::Int) {
@@ -120,6 +132,8 @@ protected:
         if (this->model())
             disconnect(this->model(), nullptr, this, nullptr);
         QHeaderView::setModel(model);
+        // The grid's rows never take a heading of their own down the side.
+        m_numbered = dynamic_cast<BoundGridRows*>(model) != nullptr;
         if (model) {
             connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { clearSizes(); });
             connect(model, &QAbstractItemModel::modelReset, this, [this] { clearSizes(); });
@@ -131,7 +145,10 @@ private:
     {
         m_sizes.clear();
         m_numberSizes.clear();
+        m_rowSizes.clear();
     }
+    bool m_numbered = false;
+    mutable std::vector<QSize> m_rowSizes; // by row, for the grid's own rows
     mutable QHash<QString, QSize> m_sizes;
     mutable QHash<int, QSize> m_numberSizes;
 };

@@ -90,11 +90,23 @@ void forgetFitting(const QObject* label)
 
 } // namespace
 
-void capLongControls(QWidget* parent)
+// The labels and lists directly on a container, whose texts must not widen it.
+struct LongControls {
+    QList<QLabel*> labels;
+    QList<QComboBox*> lists;
+};
+
+LongControls longControlsOf(const QWidget* parent)
+{
+    return {parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly),
+            parent->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)};
+}
+
+void capLongControls(QWidget* parent, const LongControls& controls)
 {
     const int widest = widestControl(parent);
     auto& fitting = fittingLabels();
-    for (QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* l : controls.labels) {
         if (l->maximumWidth() <= widest)
             continue;
         const QString& text = l->text();
@@ -109,11 +121,16 @@ void capLongControls(QWidget* parent)
             QObject::connect(l, &QObject::destroyed, [l] { fittingLabels().remove(l); });
         fitting.insert(l, {text, widest});
     }
-    for (QComboBox* c : parent->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+    for (QComboBox* c : controls.lists) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (c->minimumContentsLength() == 0)
             c->setMinimumContentsLength(12);
     }
+}
+
+void capLongControls(QWidget* parent)
+{
+    capLongControls(parent, longControlsOf(parent));
 }
 
 void keepWithinTheScreen(QWidget* form)
@@ -184,6 +201,8 @@ protected:
             event->accept();
             return true;
         }
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            m_longControls.remove(watched);
         if (watched == m_form && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
             // Polished before its first size is taken, shown each time it opens.
             for (QComboBox* c : m_form->findChildren<QComboBox*>())
@@ -192,8 +211,12 @@ protected:
         } else if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
             // A label or list given a long text asks for a new layout: it must not widen the screen.
             auto* w = static_cast<QWidget*>(watched);
-            if (w == m_form || m_form->isAncestorOf(w))
-                capLongControls(w);
+            if (w == m_form || m_form->isAncestorOf(w)) {
+                auto known = m_longControls.find(w);
+                if (known == m_longControls.end())
+                    known = m_longControls.insert(w, longControlsOf(w));
+                capLongControls(w, *known);
+            }
         } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
             if (qobject_cast<QLabel*>(watched))
                 forgetFitting(watched);
@@ -219,6 +242,9 @@ protected:
 
 private:
     Form* m_form;
+    // Each container's labels and lists, gathered at its first layout request and again after a child comes or
+    // goes: a request comes each time a label is given a text, and its container holds most of the screen.
+    QHash<const QObject*, LongControls> m_longControls;
 };
 
 Form::Form(QWidget* parent) : QDialog(parent), m_guard(new Guard(this))
