@@ -124,12 +124,25 @@ QList<SourceFile> screenFiles()
 bool onlyMovesTheFocus(const QString& call)
 {
     static const QSet<QString> harmless = {
-        QStringLiteral("selectAll"), QStringLiteral("setFocus"),      QStringLiteral("setSelection"),
-        QStringLiteral("showPopup"), QStringLiteral("SelectAllText"), QStringLiteral("hasFocus"),
-        QStringLiteral("isEnabled"), QStringLiteral("isVisible"),     QStringLiteral("focusWidget"),
-        QStringLiteral("window"),    QStringLiteral("text"),          QStringLiteral("size"),
-        QStringLiteral("lineEdit"),  QStringLiteral("moveToNext"),    QStringLiteral("setEnabled"),
-        QStringLiteral("data"),      QStringLiteral("count"),         QStringLiteral("isReadOnly"),
+        QStringLiteral("selectAll"),
+        QStringLiteral("setFocus"),
+        QStringLiteral("setSelection"),
+        QStringLiteral("showPopup"),
+        QStringLiteral("SelectAllText"),
+        QStringLiteral("hasFocus"),
+        QStringLiteral("isEnabled"),
+        QStringLiteral("isVisible"),
+        QStringLiteral("focusWidget"),
+        QStringLiteral("window"),
+        QStringLiteral("text"),
+        QStringLiteral("size"),
+        QStringLiteral("lineEdit"),
+        QStringLiteral("moveToNext"),
+        QStringLiteral("setEnabled"),
+        QStringLiteral("data"),
+        QStringLiteral("count"),
+        QStringLiteral("isReadOnly"),
+        QStringLiteral("selectWholeText"),
     };
     const qsizetype body = call.indexOf(QLatin1Char('{'));
     if (body < 0)

@@ -436,7 +436,7 @@ void SnfPouringScreen::txtCollectionNo_GotFocus()
         return;
     }
     // After the focus change is over, which would otherwise set its own selection.
-    QTimer::singleShot(0, txtCollectionNo, [this] { txtCollectionNo->selectAll(); });
+    QTimer::singleShot(0, txtCollectionNo, [this] { selectWholeText(txtCollectionNo); });
 }
 
 void SnfPouringScreen::showRecalled(const Pouring& p)

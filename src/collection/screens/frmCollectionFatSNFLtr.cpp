@@ -295,7 +295,7 @@ void frmCollectionFatSNFLtr::closePorts()
 void frmCollectionFatSNFLtr::SelectTextBox(QLineEdit* box)
 {
     // After the focus change is over, which would otherwise set its own selection.
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    QTimer::singleShot(0, box, [box] { selectWholeText(box); });
 }
 
 void frmCollectionFatSNFLtr::txtLiters_GotFocus()

@@ -350,7 +350,7 @@ void frmCollectionSNF::maskDate_GotFocus()
 
 void frmCollectionSNF::txtMemberNo_GotFocus()
 {
-    txtMemberNo->selectAll();
+    selectWholeText(txtMemberNo);
     if (!ComboMemberName->currentText().trimmed().isEmpty()) {
         lblF10->show();
         lblDelete->show();
@@ -376,7 +376,7 @@ void frmCollectionSNF::txtFat_GotFocus()
 void frmCollectionSNF::enterOther(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w); e && (e == txtCLR || e == txtSNF || e == txtRate))
-        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        QTimer::singleShot(0, e, [e] { selectWholeText(e); });
 }
 
 void frmCollectionSNF::leaveOther(QWidget* w)

@@ -487,7 +487,7 @@ void frmMilkCollections::enterOther(QWidget* w)
 {
     if (w == txtRate || w == txtAccountId) {
         auto* e = static_cast<QLineEdit*>(w);
-        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        QTimer::singleShot(0, e, [e] { selectWholeText(e); });
     } else if (w == MaskFromDate || w == MaskToDate) {
         auto* m = static_cast<MaskedEdit*>(w);
         QTimer::singleShot(0, m, [m] { m->selectAll(); });
@@ -641,7 +641,7 @@ void frmMilkCollections::txtCollectionNo_GotFocus()
         focusTo(txtTime);
         return;
     }
-    QTimer::singleShot(0, txtCollectionNo, [this] { txtCollectionNo->selectAll(); });
+    QTimer::singleShot(0, txtCollectionNo, [this] { selectWholeText(txtCollectionNo); });
 }
 
 void frmMilkCollections::txtCollectionNo_LostFocus()
@@ -678,7 +678,7 @@ void frmMilkCollections::txtCollectionNo_LostFocus()
 
 void frmMilkCollections::txtMemberNo_GotFocus()
 {
-    QTimer::singleShot(0, txtMemberNo, [this] { txtMemberNo->selectAll(); });
+    QTimer::singleShot(0, txtMemberNo, [this] { selectWholeText(txtMemberNo); });
     for (QLabel* l : {lblF9, lblSearch})
         l->show();
     if (m_look.ownLayout)

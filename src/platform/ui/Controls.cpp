@@ -26,6 +26,14 @@ void setComboText(QComboBox* c, const QString& text)
     c->setEditText(text);
 }
 
+void selectWholeText(QLineEdit* box)
+{
+    const qsizetype n = box->text().size();
+    if (n == 0 || (box->selectionStart() == 0 && box->selectionLength() == n && box->cursorPosition() == n))
+        return;
+    box->selectAll();
+}
+
 namespace ui {
 
 void place(QWidget* w, int left, int top, int width, int height)

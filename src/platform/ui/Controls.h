@@ -24,6 +24,9 @@ inline const QString kDelete = QStringLiteral("&KaoDNao");
 QString controlText(const QWidget* w);
 // Shows the text in the combo's edit field without choosing a list item.
 void setComboText(QComboBox* c, const QString& text);
+// Selects the box's whole text, unless it already stands selected (as a box entered by Tab has it):
+// selecting lays the text out again.
+void selectWholeText(QLineEdit* box);
 
 // The small builders the screens lay themselves out with. Places and sizes are in twips, as the
 // screens are drawn; Marathi text takes the display font, other text a Latin one.

@@ -1,4 +1,5 @@
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DesktopSession.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -162,6 +163,37 @@ TEST_F(FormTest, ALongLabelIsHeldWithinTheScreenAndAShortOneIsNot)
         EXPECT_EQ(label->maximumWidth() <= 1366 / 3, c.held);
         EXPECT_EQ(label->text(), c.then);
         delete label;
+    }
+}
+
+// The box ends with its whole text selected and the cursor at its end, whatever selection it had; one already
+// so is left as it stands.
+TEST(Controls, TheWholeTextIsSelectedOnlyWhenItIsNotAlready)
+{
+    const struct {
+        const char* name;
+        QString text;
+        int start, length; // the selection before, -1 for none
+        bool changes;
+    } cases[] = {
+        {"empty", QString(), -1, 0, false},
+        {"nothing selected", QStringLiteral("125"), -1, 0, true},
+        {"a part selected", QStringLiteral("125"), 1, 2, true},
+        {"the whole, backwards", QStringLiteral("125"), 3, -3, true},
+        {"the whole already", QStringLiteral("125"), 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit box;
+        box.setText(c.text);
+        if (c.start >= 0)
+            box.setSelection(c.start, c.length);
+        int changed = 0;
+        QObject::connect(&box, &QLineEdit::selectionChanged, [&changed] { ++changed; });
+        selectWholeText(&box);
+        EXPECT_EQ(box.selectedText(), c.text);
+        EXPECT_EQ(box.cursorPosition(), c.text.size());
+        EXPECT_EQ(changed > 0, c.changes);
     }
 }
 
