@@ -55,7 +55,9 @@ using namespace kovrel::collection;
 namespace {
 
 constexpr int kMembers = 2000;
-constexpr int kRepeats = 3;
+// One side's runs swing by a tenth from one repetition to the next on a shared machine; the median of five
+// holds the ratio steadier than that of three.
+constexpr int kRepeats = 5;
 const QDate kFirstDay(2026, 4, 1);
 const QDate kShiftDay(2027, 3, 31); // the year's last morning, a year of pourings behind it
 const QString kPassword = QStringLiteral("bench");
