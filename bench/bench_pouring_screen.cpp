@@ -474,8 +474,9 @@ void bareSide(const QString& path)
 // ---- bare SQLite in a plain Qt window ----
 
 // The same shift typed into a plain Qt dialog a careful engineer would write for it: the boxes of the row, an
-// editable list of the members' names, the totals, a grid of the shift, the focus colour, Enter moving on and
-// each box's check made on its Enter, with the bare statements above. What the toolkit itself costs per key
+// editable list of the members' names, the totals, a grid of the shift, the focus colour, Enter moving on as Tab
+// does (so the number and the rate offered stand selected, and what is typed replaces them) and each box's check
+// made on its Enter, with the bare statements above. What the toolkit itself costs per key
 // and per move of the focus is on both sides.
 // The shift's rows, newest first, as a small table model over the rows read.
 class PlainShiftModel : public QAbstractTableModel {
@@ -580,24 +581,24 @@ private:
             if (number->text().toLongLong() == 0)
                 number->setText(QString::number(next));
             m_shift.recall(number->text().toLongLong());
-            memberNo->setFocus();
+            memberNo->setFocus(Qt::TabFocusReason);
         } else if (w == memberNo) {
             m_member = m_shift.memberOf(memberNo->text().toLongLong());
             names->setEditText(QString::fromStdString(m_member.name));
             city->setText(QString::fromStdString(m_member.city));
-            litres->setFocus();
+            litres->setFocus(Qt::TabFocusReason);
         } else if (w == names) {
-            litres->setFocus();
+            litres->setFocus(Qt::TabFocusReason);
         } else if (w == litres) {
             litres->setText(QString::number(litres->text().toDouble(), 'f', 2));
             m_transport = m_shift.transport(memberNo->text().toLongLong(), m_member, litres->text().toDouble());
-            fat->setFocus();
+            fat->setFocus(Qt::TabFocusReason);
         } else if (w == fat) {
             rate->setText(QString::number(m_shift.rate(m_member, fat->text().toDouble()), 'f', 2));
-            rate->setFocus();
+            rate->setFocus(Qt::TabFocusReason);
         } else if (w == rate) {
             amount->setText(amountText(rate->text().toDouble(), litres->text().toDouble()));
-            save->setFocus();
+            save->setFocus(Qt::TabFocusReason);
         } else if (w == save) {
             saveRow();
         }
@@ -622,7 +623,7 @@ private:
         city->clear();
         next = m_shift.nextNumber();
         number->setText(QString::number(next));
-        number->setFocus();
+        number->setFocus(Qt::TabFocusReason);
     }
 
     BareShift m_shift;
