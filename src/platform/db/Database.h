@@ -138,20 +138,8 @@ private:
     void dropStatements();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
-    // A statement's text is hashed by its length and some thirty of its characters, spread over it: hashing
-    // every character of a long text on each call cost more than running a small statement. Texts that hash
-    // alike are still told apart by comparing them whole.
     struct TextHash {
-        size_t operator()(const QString& s) const noexcept
-        {
-            const qsizetype n = s.size();
-            const QChar* c = s.constData();
-            size_t h = size_t(n) * 0x9E3779B97F4A7C15ull;
-            const qsizetype step = n > 32 ? n / 32 : 1;
-            for (qsizetype i = 0; i < n; i += step)
-                h = (h ^ c[i].unicode()) * 0x100000001B3ull;
-            return n ? (h ^ c[n - 1].unicode()) * 0x100000001B3ull : h;
-        }
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
     std::unordered_map<QString, Kept, TextHash> m_direct;
