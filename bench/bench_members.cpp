@@ -1,6 +1,6 @@
 // The member register of a society of 2,000 members, each routine beside bare SQLite code running the
-// same statements: adding every member (its row, six ledger accounts, default settings; one
-// transaction a member), the list of every member, and member statements over a year's journal.
+// same statements: adding every member (its row, six ledger accounts, the fonts of its bank texts,
+// default settings; one transaction a member), the list of every member, and member statements over a year's journal.
 
 #include "Bench.h"
 #include "Society.h"
@@ -59,6 +59,8 @@ void bareAddMembers(sqlite3* db)
                  "LIMIT 1)");
     Stmt member(db, "INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Stmt dropFonts(db, "DELETE FROM MemberTextFonts WHERE CompanyId = ? AND MemberNo = ?");
+    Stmt font(db, "INSERT INTO MemberTextFonts (CompanyId, MemberNo, Field, Marathi) VALUES (?, ?, ?, 0)");
     Stmt drop(db, "DELETE FROM MembersPersonalSetting WHERE MemberNo = ?");
     Stmt setting(db, "INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', "
                      "'', '', '')");
@@ -126,6 +128,10 @@ void bareAddMembers(sqlite3* db)
             member.bind(++i, codes[k]);
         member.bind(++i, utf8(members::Yes));
         member.run();
+        // No pay-to is typed, so every bank text keeps the English default.
+        dropFonts.bind(1, 1LL).bind(2, m).run();
+        for (const char* field : {"BankName", "BranchName", "PayTo", "IFSC"})
+            font.bind(1, 1LL).bind(2, m).bind(3, field).run();
         drop.bind(1, m).run();
         setting.bind(1, 1LL).bind(2, m).run();
         bench::bareExec(db, "COMMIT");
@@ -135,7 +141,7 @@ void bareAddMembers(sqlite3* db)
 std::string register_(sqlite3* db)
 {
     return bench::dumpTable(db, "MembersMaster") + bench::dumpTable(db, "AccountMaster") +
-           bench::dumpTable(db, "MembersPersonalSetting");
+           bench::dumpTable(db, "MembersPersonalSetting") + bench::dumpTable(db, "MemberTextFonts");
 }
 
 // The member list: the rows it collects and the rows it reads back, as texts.
