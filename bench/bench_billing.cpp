@@ -646,8 +646,9 @@ void measureOneBill(const QString& folder)
     for (int size = 0; size < 2; ++size) {
         sqlite3* bare = nullptr;
         int bareBilled = 0;
+        // A side takes a fifth of a second, so the machine's own swings reach three runs' median: take nine.
         bench::pair(
-            names[size], 3,
+            names[size], 9,
             [&] {
                 QElapsedTimer t;
                 t.start();
