@@ -92,65 +92,42 @@ public:
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        // The grid's own rows are headed by their number, which need not be asked of the model each time.
-        if (m_numbered && logicalIndex >= 0) {
-            const size_t at = size_t(logicalIndex);
-            if (at < m_rowSizes.size() && m_rowSizes[at].isValid())
-                return m_rowSizes[at];
-            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-            if (at >= m_rowSizes.size())
-                m_rowSizes.resize(at + 1);
-            m_rowSizes[at] = size;
-            return size;
-        }
-        const QVariant heading = model() ? model()->headerData(logicalIndex, orientation()) : QVariant();
-        // Row numbers are kept by their number: no text is made for each of the rows asked about.
-        if (heading.typeId() == QMetaType::Int) {
-            const int number = heading.toInt();
-            if (const auto it = m_numberSizes.constFind(number); it != m_numberSizes.constEnd())
-                return *it;
-            const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-            m_numberSizes.insert(number, size);
-            return size;
-        }
-        const QString key = heading.toString();
-        if (const auto it = m_sizes.constFind(key); it != m_sizes.constEnd())
-            return *it;
+        // The grid's own rows are headed by their number, so a row's size holds until the font, the style or
+        // the headings change; another model's headings are measured as they come.
+        if (!m_numbered || logicalIndex < 0)
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const size_t at = size_t(logicalIndex);
+        if (at < m_rowSizes.size() && m_rowSizes[at].isValid())
+            return m_rowSizes[at];
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        m_sizes.insert(key, size);
+        if (at >= m_rowSizes.size())
+            m_rowSizes.resize(at + 1);
+        m_rowSizes[at] = size;
         return size;
     }
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            clearSizes();
+            m_rowSizes.clear();
         return QHeaderView::event(e);
     }
     void setModel(QAbstractItemModel* model) override
     {
-        clearSizes();
+        m_rowSizes.clear();
         if (this->model())
             disconnect(this->model(), nullptr, this, nullptr);
         QHeaderView::setModel(model);
         // The grid's rows never take a heading of their own down the side.
         m_numbered = dynamic_cast<BoundGridRows*>(model) != nullptr;
         if (model) {
-            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { clearSizes(); });
-            connect(model, &QAbstractItemModel::modelReset, this, [this] { clearSizes(); });
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { m_rowSizes.clear(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { m_rowSizes.clear(); });
         }
     }
 
 private:
-    void clearSizes()
-    {
-        m_sizes.clear();
-        m_numberSizes.clear();
-        m_rowSizes.clear();
-    }
     bool m_numbered = false;
     mutable std::vector<QSize> m_rowSizes; // by row, for the grid's own rows
-    mutable QHash<QString, QSize> m_sizes;
-    mutable QHash<int, QSize> m_numberSizes;
 };
 
 // SQLite's order of values of the BINARY collation: no value, then numbers by value, then text by its bytes,
