@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QLoggingCategory>
+#include <optional>
 
 namespace kovrel {
 
@@ -88,8 +89,6 @@ void forgetFitting(const QObject* label)
     fittingLabels().remove(static_cast<const QLabel*>(label));
 }
 
-} // namespace
-
 // The labels and lists directly on a container, whose texts must not widen it.
 struct LongControls {
     QList<QLabel*> labels;
@@ -127,6 +126,8 @@ void capLongControls(QWidget* parent, const LongControls& controls)
             c->setMinimumContentsLength(12);
     }
 }
+
+} // namespace
 
 void capLongControls(QWidget* parent)
 {
@@ -202,7 +203,8 @@ protected:
             return true;
         }
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
-            m_longControls.remove(watched);
+            if (const auto known = m_longControls.find(watched); known != m_longControls.end())
+                known->reset();
         if (watched == m_form && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
             // Polished before its first size is taken, shown each time it opens.
             for (QComboBox* c : m_form->findChildren<QComboBox*>())
@@ -213,9 +215,14 @@ protected:
             auto* w = static_cast<QWidget*>(watched);
             if (w == m_form || m_form->isAncestorOf(w)) {
                 auto known = m_longControls.find(w);
-                if (known == m_longControls.end())
-                    known = m_longControls.insert(w, longControlsOf(w));
-                capLongControls(w, *known);
+                if (known == m_longControls.end()) {
+                    // Forgotten with the container, whose address a later widget may take.
+                    connect(w, &QObject::destroyed, this, [this, w] { m_longControls.remove(w); });
+                    known = m_longControls.insert(w, std::nullopt);
+                }
+                if (!*known)
+                    *known = longControlsOf(w);
+                capLongControls(w, **known);
             }
         } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
             if (qobject_cast<QLabel*>(watched))
@@ -243,8 +250,9 @@ protected:
 private:
     Form* m_form;
     // Each container's labels and lists, gathered at its first layout request and again after a child comes or
-    // goes: a request comes each time a label is given a text, and its container holds most of the screen.
-    QHash<const QObject*, LongControls> m_longControls;
+    // goes (none while they are to be gathered again): a request comes each time a label is given a text, and its
+    // container holds most of the screen.
+    QHash<const QObject*, std::optional<LongControls>> m_longControls;
 };
 
 Form::Form(QWidget* parent) : QDialog(parent), m_guard(new Guard(this))
