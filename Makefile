@@ -45,7 +45,8 @@ run: release
 run-ver2: release
 	$(RUN_DIR)/bin/KovrelVer2
 
-test: build
+# The Release build is made too: its optimiser warns where the Debug build does not, and `make run` needs it.
+test: build release
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The benches and the program they start, without the tests. A bench whose two sides disagree, or that

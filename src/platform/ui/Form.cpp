@@ -218,7 +218,7 @@ protected:
                 if (known == m_longControls.end()) {
                     // Forgotten with the container, whose address a later widget may take.
                     connect(w, &QObject::destroyed, this, [this, w] { m_longControls.remove(w); });
-                    known = m_longControls.insert(w, std::nullopt);
+                    known = m_longControls.emplace(w);
                 }
                 if (!*known)
                     *known = longControlsOf(w);
