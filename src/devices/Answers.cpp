@@ -2,32 +2,13 @@
 
 #include "core/Numbers.h"
 
+#include <iterator>
+
 namespace kovrel::devices {
 
 namespace n = numbers;
 
 namespace {
-
-// The leading number of a piece, when there is one and it is not negative ("12.4 kg" reads 12.4). Where
-// the device's numbers carry a point, one without is no reading: its point was lost or turned into a digit.
-std::optional<double> leadingReading(const QString& piece, bool withPoint)
-{
-    const QString t = piece.trimmed();
-    int i = 0;
-    if (i < t.size() && t[i] == QLatin1Char('+'))
-        ++i;
-    int digits = 0;
-    int points = 0;
-    for (; i < t.size() && (t[i].isDigit() || (t[i] == QLatin1Char('.') && points == 0)); ++i) {
-        if (t[i].isDigit())
-            ++digits;
-        else
-            ++points;
-    }
-    if (digits == 0 || (withPoint && points == 0) || (i < t.size() && t[i] == QLatin1Char('.')))
-        return std::nullopt;
-    return n::val(t);
-}
 
 // To one decimal, then the first four characters of that text.
 QString oneDecimalCut(double v)
@@ -59,6 +40,46 @@ QString firstLine(const QString& arrived, bool* ended = nullptr)
     return arrived.mid(from, to - from);
 }
 
+constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+struct Scanned {
+    double value = 0;
+    qsizetype end = 0; // where it stopped: the first character after it
+};
+
+// A number as the devices write it, from text[from] on and before text[to]: blanks the device pads with,
+// digits and, where it carries one, one point with a digit on each side. It stops at the first character
+// that is no digit or point; nothing when what stands there is no such number.
+std::optional<Scanned> scanNumber(QStringView text, qsizetype from, qsizetype to, bool point)
+{
+    qsizetype i = from;
+    while (i < to && text[i] == QLatin1Char(' '))
+        ++i;
+    qint64 digits = 0;
+    int before = 0; // digits before the point
+    int after = 0;  // and after it
+    bool pointSeen = false;
+    for (; i < to; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (before + after >= 18)
+                return std::nullopt;
+            digits = digits * 10 + (c - u'0');
+            ++(pointSeen ? after : before);
+        } else if (c == u'.') {
+            if (pointSeen || !point)
+                return std::nullopt;
+            pointSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (before == 0 || pointSeen != point || (point && after == 0) || after >= int(std::size(kTens)))
+        return std::nullopt;
+    // Whole digits over a power of ten: the double nearest the decimal, as reading its text gives.
+    return Scanned{double(digits) / kTens[after], i};
+}
+
 } // namespace
 
 QString readingText(double value)
@@ -70,33 +91,21 @@ std::optional<double> pieceNumber(const QString& text, const Piece& piece)
 {
     if (piece.position < 1 || piece.length < 1 || text.size() < piece.end())
         return std::nullopt;
-    const QStringView field = QStringView(text).mid(piece.position - 1, piece.length);
-    qsizetype i = 0;
-    while (i < field.size() && field[i] == QLatin1Char(' '))
-        ++i;
-    int before = 0; // digits before the point
-    int after = 0;  // and after it
-    int pointAt = 0;
-    for (; i < field.size(); ++i) {
-        if (field[i].isDigit())
-            ++(pointAt ? after : before);
-        else if (field[i] == QLatin1Char('.') && !pointAt)
-            pointAt = int(i) + 1;
-        else
+    const qsizetype from = piece.position - 1;
+    const qsizetype to = piece.end();
+    const auto number = scanNumber(text, from, to, piece.point);
+    if (!number || number->end != to)
+        return std::nullopt;
+    // A sign before the field belongs to its number: a weight below the tare is no reading. A digit there
+    // is another number's, unless a pad blank stands between them.
+    if (from > 0) {
+        const QChar c = text[from - 1];
+        if (c == QLatin1Char('.') || c == QLatin1Char('-') || (c.isDigit() && text[from] != QLatin1Char(' ')))
             return std::nullopt;
     }
-    const bool pointRight = piece.point == kPointWhereItFalls ? pointAt > 0 && after > 0 : pointAt == piece.point;
-    if (before == 0 || !pointRight)
+    if (text.size() > to && isNumberChar(text[to]))
         return std::nullopt;
-    // A sign before the field belongs to its number: a weight below the tare is no reading.
-    if (piece.position > 1) {
-        const QChar c = text[piece.position - 2];
-        if (isNumberChar(c) || c == QLatin1Char('-'))
-            return std::nullopt;
-    }
-    if (text.size() > piece.end() && isNumberChar(text[piece.end()]))
-        return std::nullopt;
-    return n::val(field.toString());
+    return number->value;
 }
 
 bool answerComplete(const QString& arrived, const AnswerLayout& layout)
@@ -151,15 +160,6 @@ QString fromMark(const QString& arrived, QChar mark, bool* ended)
 
 } // namespace
 
-std::optional<QString> markedAnswer(const QString& arrived, QChar mark)
-{
-    bool ended = false;
-    const QString answer = fromMark(arrived, mark, &ended);
-    if (answer.size() != kMarkedLength)
-        return std::nullopt;
-    return answer;
-}
-
 bool markedComplete(const QString& arrived, QChar mark)
 {
     bool ended = false;
@@ -169,13 +169,16 @@ bool markedComplete(const QString& arrived, QChar mark)
 
 std::optional<QString> plusPrefixLitres(const QString& text)
 {
-    const auto answer = markedAnswer(text, QLatin1Char('+'));
-    if (!answer)
+    bool ended = false;
+    const QString answer = fromMark(text, QLatin1Char('+'), &ended);
+    if (answer.size() != kMarkedLength)
         return std::nullopt;
-    const auto v = leadingReading(answer->mid(1), true);
-    if (!v)
+    const auto number = scanNumber(answer, 1, kMarkedLength, true);
+    if (!number)
         return std::nullopt;
-    return oneDecimalCut(*v);
+    if (number->end < kMarkedLength && answer[number->end] == QLatin1Char('-'))
+        return std::nullopt;
+    return oneDecimalCut(number->value);
 }
 
 std::optional<QString> afterPlusLitres(const QString& text)
@@ -185,10 +188,8 @@ std::optional<QString> afterPlusLitres(const QString& text)
 
 std::optional<QString> percentFat(const QString& text)
 {
-    const auto answer = markedAnswer(text, QLatin1Char('%'));
-    if (!answer)
-        return std::nullopt;
-    const auto v = leadingReading(answer->mid(1), false);
+    bool ended = false;
+    const auto v = pieceNumber(fromMark(text, QLatin1Char('%'), &ended), {2, kMarkedLength - 1, false});
     if (!v)
         return std::nullopt;
     const double value = *v / 100;
@@ -218,7 +219,7 @@ std::optional<FrameReading> cutFrame(const QString& text, const FrameLayout& lay
     const int last = qBound(1, pieces, 3);
     QString cut[3];
     for (int i = 0; i < last; ++i) {
-        const Piece p{positions[i], 4, kPointWhereItFalls};
+        const Piece p{positions[i], 4};
         const auto v = pieceNumber(text, p);
         if (!v)
             return std::nullopt;
@@ -244,12 +245,12 @@ PolledFrame polledFrame(const QString& text)
         return f;
     }
     // The frame is cut only once it holds its three pieces whole.
-    if (text.size() < start + 15 || !pieceNumber(text, {start, 4, kPointWhereItFalls}))
+    if (text.size() < start + 15 || !pieceNumber(text, {start, 4}))
         return f;
     // SNF and CLR may be blank (not measured); anything else that is not whole is a damaged frame.
     std::optional<double> values[2];
     for (int i = 0; i < 2; ++i) {
-        const Piece p{start + 6 * (i + 1), 4, kPointWhereItFalls};
+        const Piece p{start + 6 * (i + 1), 4};
         if (text.mid(p.position - 1, p.length).trimmed().isEmpty())
             continue;
         values[i] = pieceNumber(text, p);

@@ -10,21 +10,22 @@
 // missing, negative or not a number leaves the box as it was.
 namespace kovrel::devices {
 
-// Where a number lies in an answer (from 1), how long its field is, and where its point stands in the
-// field (from 1; 0 when the number has none, kPointWhereItFalls when the number puts it: 4.50, 10.5).
-inline constexpr int kPointWhereItFalls = -1;
+// Where a number lies in an answer (from 1), how long its field is, and whether the number carries a
+// point (where the device puts it, with a digit after it: 4.50, 10.25 and 010.5 alike).
 struct Piece {
     int position = 0;
     int length = 0;
-    int point = 0;
+    bool point = true;
     int end() const { return position + length - 1; }
 };
 
 // The number of a piece, when the piece is whole: its field is filled with digits (after any blanks the
-// device pads with) and its point stands in its place; the characters just before and after the field are
-// no digit or point, and the one before is no minus (a weight below the tare). A byte lost, added or changed
-// on the piece or beside it then shows, where the fixed position alone would give a shifted number or one
-// far off. Whatever else the text holds is the device's own.
+// device pads with) and, where the number carries one, exactly one point with a digit after it; the
+// characters just before and after the field are no digit or point, and the one before is no minus (a
+// weight below the tare). A digit may stand before a field that opens with a pad blank: the blank keeps
+// it out of the number. A byte lost, added or changed on the piece or beside it then shows, where the
+// fixed position alone would give a shifted number or one far off; a point turned into a digit leaves
+// none. Whatever else the text holds is the device's own.
 std::optional<double> pieceNumber(const QString& text, const Piece& piece);
 
 // Where the numbers of a polled answer lie. Letters, units, a status, a header with digits and more after
@@ -34,12 +35,12 @@ struct AnswerLayout {
     int count = 0;
     int longest() const { return count > 0 ? pieces[count - 1].end() : 0; }
 };
-inline constexpr AnswerLayout kLowerW1Answer{{{2, 7, 4}}, 1};
-inline constexpr AnswerLayout kW1LongAnswer{{{2, 9, 5}}, 1};
-inline constexpr AnswerLayout kW1Answer{{{6, 4, 3}}, 1};
+inline constexpr AnswerLayout kLowerW1Answer{{{2, 7}}, 1};
+inline constexpr AnswerLayout kW1LongAnswer{{{2, 9}}, 1};
+inline constexpr AnswerLayout kW1Answer{{{6, 4}}, 1};
 // The "W" answer: litres, then the fat, then the second fat of the scales that measure two.
-inline constexpr AnswerLayout kWAnswer{{{6, 5, 4}, {15, 4, 3}, {21, 4, 3}}, 3};
-inline constexpr AnswerLayout kWLongAnswer{{{2, 9, 5}, {15, 4, 3}, {21, 4, 3}}, 3};
+inline constexpr AnswerLayout kWAnswer{{{6, 5}, {15, 4}, {21, 4}}, 3};
+inline constexpr AnswerLayout kWLongAnswer{{{2, 9}, {15, 4}, {21, 4}}, 3};
 
 // Whether what arrived so far is all there is to wait for: a line end came, or the longest answer.
 bool answerComplete(const QString& arrived, const AnswerLayout& layout);
@@ -52,15 +53,18 @@ std::optional<QString> threeDigitFat(const QString& answer);
 bool threeDigitsComplete(const QString& arrived);
 
 // The devices that answer a mark ("+" or "%") and nine characters, on their own and over and over:
-// the first whole answer in what arrived (from its mark to its line end or the next mark).
-std::optional<QString> markedAnswer(const QString& arrived, QChar mark);
+// the first answer in what arrived runs from its mark to its line end or the next mark.
 bool markedComplete(const QString& arrived, QChar mark);
 // Scales that answer with a "+" sign: the number in the 9 characters after it, to one decimal, then
-// its first 4 characters. Their numbers carry a point: one without is a point lost or changed.
+// its first 4 characters. The number (after any blanks) must carry its point with a digit after it,
+// and no digit, point or minus may follow it. It has no fixed width, so the answer must be the mark and
+// its nine characters exactly: with more allowed after it, a digit lost would read as a shorter number.
 std::optional<QString> plusPrefixLitres(const QString& text);
 std::optional<QString> afterPlusLitres(const QString& text);
 // An analyser that answers with "%": the number in the 9 characters after it, in hundredths, cut
-// (not rounded) to 4 characters from 9.9 up and to 3 below, to one decimal, then its first 4.
+// (not rounded) to 4 characters from 9.9 up and to 3 below, to one decimal, then its first 4. The nine
+// are a whole piece of digits (blanks may pad them in front) with no digit or point after it; a status
+// after it is the analyser's own.
 std::optional<QString> percentFat(const QString& text);
 
 // The outside reading library's result: litres in thousandths in the first six of its nine digits,
@@ -75,7 +79,7 @@ struct FrameReading {
     QString clr;
 };
 
-// Where a frame's pieces lie (from 1, four characters each, the point where the number puts it) and how
+// Where a frame's pieces lie (from 1, four characters each, a point in each) and how
 // SNF and CLR are written.
 struct FrameLayout {
     int fat = 0;
