@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LitresCase{"ELECTRO", {3, "W", "WT:  010.5kg\r\n"}, -1, "10.50", true, "3:W"},
                       LitresCase{"Micro-Tech", {1, "W1", "N07: 12.5 S\r\n"}, -1, "12.50", true, "1:W1"},
                       LitresCase{"ACE CORP", {3, nullptr, "+ 12.46 kg\r\n"}, -1, "12.50", true, ""},
+                      // Two decimals where the scale puts its point.
+                      LitresCase{"ELECTRO", {3, "W", "ST,GS10.25kg F04.4\r\n"}, -1, "10.25", true, "3:W"},
                       // Nothing to read: the box gets "0" and keeps the cursor.
                       LitresCase{"NO", {1, "W", "WT:  010.5"}, -1, "0", false, ""},
                       LitresCase{"micro-tech", {1, "W1", "ABCDE12.5"}, -1, "0", false, ""},
@@ -190,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         FatCase{"QUIRDELECT", "15", {{1, "F", "045\r\n"}}, -1, "10.00", "04.5", "1:F"},
         FatCase{"Micro-Tech", "15", {{4, nullptr, "%000000452\r\n"}}, -1, "10.00", "4.5", ""},
         FatCase{"ELECTKESMA", "15", {{4, nullptr, "%000001025\r\n"}}, -1, "10.00", "10.2", ""},
+        FatCase{"Micro-Tech", "15", {{4, nullptr, "%000000431 F\r\n"}}, -1, "10.00", "4.3", ""}, // a status after it
+        FatCase{"ELECTKESMA", "15", {{4, nullptr, "%0000011x0\r\n"}}, -1, "10.00", "0", ""},     // not the leading 0.1
+        FatCase{"DILIGENT", "15", {{1, "W", "ST,GS10.25kg F04.4\r\n"}}, -1, "10.25", "4.4", "1:W"},
         FatCase{"ELECTKESMA", "15", {}, -1, "10.00", "0", ""},
         FatCase{"UDFREAD", "15", {{3, "RD", "LT:  011.0"}, {3, "W", kW}}, -1, "12.5", "4.5", "3:RDW"},
         FatCase{"ELECTRO", "15", {{1, "W", kW}}, -1, "12.5", "4.5", "1:W"},
