@@ -23,9 +23,9 @@ struct Piece {
 // device pads with) and, where the number carries one, exactly one point with a digit after it; the
 // characters just before and after the field are no digit or point, and the one before is no minus (a
 // weight below the tare). A digit may stand before a field that opens with a pad blank: the blank keeps
-// it out of the number. A byte lost, added or changed on the piece or beside it then shows, where the
-// fixed position alone would give a shifted number or one far off; a point turned into a digit leaves
-// none. Whatever else the text holds is the device's own.
+// it out of the number. A byte lost or added on the piece or ahead of it then shows, where the fixed
+// position alone would give a shifted number; a point turned into a digit leaves none, and any other
+// byte but a digit or a pad blank breaks the field. Whatever else the text holds is the device's own.
 std::optional<double> pieceNumber(const QString& text, const Piece& piece);
 
 // Where the numbers of a polled answer lie. Letters, units, a status, a header with digits and more after
