@@ -55,12 +55,8 @@ void recomputeClosingLitres(Database& db, int companyId, qint64 memberNo)
     members::setClosingLits(db, companyId, memberNo, cow, buff);
 }
 
-void recomputeAllClosingLitres(Database& db, std::optional<int> companyId)
+void recomputeAllClosingLitres(Database& db)
 {
-    const QString ofCompany = companyId ? QStringLiteral(" AND CompanyId = ?") : QString();
-    QVariantList values{Cow, Buffalo};
-    if (companyId)
-        values << *companyId;
     // Every member's sums in one grouped read, not two reads a member.
     struct Poured {
         double cow = 0;
@@ -69,32 +65,30 @@ void recomputeAllClosingLitres(Database& db, std::optional<int> companyId)
     QHash<std::pair<int, qint64>, Poured> poured;
     {
         QSqlQuery q = db.exec(QStringLiteral("SELECT CompanyId, MemberNo, Animal, TOTAL(Liters) FROM MilkCollections "
-                                             "WHERE Animal IN (?, ?)") +
-                                  ofCompany + QStringLiteral(" GROUP BY CompanyId, MemberNo, Animal"),
-                              values);
+                                             "WHERE Animal IN (?, ?) GROUP BY CompanyId, MemberNo, Animal"),
+                              {Cow, Buffalo});
         while (q.next()) {
             Poured& p = poured[{q.value(0).toInt(), q.value(1).toLongLong()}];
             (q.value(2).toString() == Cow ? p.cow : p.buff) = q.value(3).toDouble();
         }
     }
     QSet<std::pair<int, qint64>> done;
-    QSqlQuery q =
-        db.exec(QStringLiteral("SELECT CompanyId, MemberNo, CowOpeningLits, BuffOpeningLits FROM MembersMaster") +
-                    (companyId ? QStringLiteral(" WHERE CompanyId = ?") : QString()) + QStringLiteral(" ORDER BY rowid"),
-                companyId ? QVariantList{*companyId} : QVariantList{});
     QList<std::pair<std::pair<int, qint64>, Poured>> closing;
-    while (q.next()) {
-        const std::pair<int, qint64> member{q.value(0).toInt(), q.value(1).toLongLong()};
-        // The first row of a number holds its opening litres, as for one member.
-        if (done.contains(member))
-            continue;
-        done.insert(member);
-        const Poured p = poured.value(member);
-        closing.append({member,
-                        {members::closingLitres(q.value(2).toDouble(), p.cow),
-                         members::closingLitres(q.value(3).toDouble(), p.buff)}});
+    {
+        QSqlQuery q = db.exec(QStringLiteral(
+            "SELECT CompanyId, MemberNo, CowOpeningLits, BuffOpeningLits FROM MembersMaster ORDER BY rowid"));
+        while (q.next()) {
+            const std::pair<int, qint64> member{q.value(0).toInt(), q.value(1).toLongLong()};
+            // The first row of a number holds its opening litres, as for one member.
+            if (done.contains(member))
+                continue;
+            done.insert(member);
+            const Poured p = poured.value(member);
+            closing.append({member,
+                            {members::closingLitres(q.value(2).toDouble(), p.cow),
+                             members::closingLitres(q.value(3).toDouble(), p.buff)}});
+        }
     }
-    q.finish();
     for (const auto& [member, c] : closing)
         members::setClosingLits(db, member.first, member.second, c.cow, c.buff);
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <map>
-#include <optional>
 #include <utility>
 
 class QSqlRecord;
@@ -47,9 +46,9 @@ private:
 // Works the member's closing litres out from the opening litres and every pouring.
 void recomputeClosingLitres(Database& db, int companyId, qint64 memberNo);
 
-// The same for every member of the company, or of every company the file holds: once, for a road that
-// replaced the pourings of many members, or a file whose figures another program kept.
-void recomputeAllClosingLitres(Database& db, std::optional<int> companyId = std::nullopt);
+// The same for every member of every company the file holds: once, for a file whose figures another
+// program, or an earlier version of this one, kept.
+void recomputeAllClosingLitres(Database& db);
 
 // Whether the file's member list keeps closing litres (the previous edition's may not).
 bool keepsClosingLitres(Database& db);

@@ -161,9 +161,15 @@ namespace {
 const QString kIsoOfDayFirst = QStringLiteral(
     "substr(OPR_ChequeeDate, 7, 4) || '-' || substr(OPR_ChequeeDate, 4, 2) || '-' || substr(OPR_ChequeeDate, 1, 2)");
 
+std::function<void(Database&)>& closingLitresStep()
+{
+    static std::function<void(Database&)> work;
+    return work;
+}
+
 QList<SchemaStep> upgradeSteps()
 {
-    return {{2,
+    QList<SchemaStep> steps{{2,
              {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
                              "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
                              "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
@@ -173,6 +179,10 @@ QList<SchemaStep> upgradeSteps()
             {3,
              {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
               QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
+    // Imports that left the members' closing litres behind their pourings: every figure worked out again.
+    if (closingLitresStep())
+        steps.append({4, {}, closingLitresStep()});
+    return steps;
 }
 
 } // namespace
@@ -182,6 +192,11 @@ int addMissingSchema(Database& db)
     const int added =
         kovrel::addMissingSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder));
     return added + upgradeSchema(db, upgradeSteps());
+}
+
+void setClosingLitresStep(std::function<void(Database&)> work)
+{
+    closingLitresStep() = std::move(work);
 }
 
 QString buildFolder()
