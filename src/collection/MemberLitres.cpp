@@ -39,9 +39,8 @@ void MemberLitres::apply(Database& db)
 void recomputeClosingLitres(Database& db, int companyId, qint64 memberNo)
 {
     const auto opening = db.record(
-        QStringLiteral(
-            "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
-            "ORDER BY rowid LIMIT 1"),
+        QStringLiteral("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
+                       "ORDER BY rowid LIMIT 1"),
         {companyId, memberNo});
     auto sum = [&](const QString& animal) {
         return db
@@ -95,9 +94,8 @@ void recomputeAllClosingLitres(Database& db)
 
 bool keepsClosingLitres(Database& db)
 {
-    return db
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('MembersMaster') WHERE name IN "
-                                      "('CowOpeningLits', 'CowClosingLits', 'BuffOpeningLits', 'BuffClosingLits')"))
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('MembersMaster') WHERE name IN "
+                                    "('CowOpeningLits', 'CowClosingLits', 'BuffOpeningLits', 'BuffClosingLits')"))
                .toInt() == 4;
 }
 

@@ -169,16 +169,17 @@ std::function<void(Database&)>& closingLitresStep()
 
 QList<SchemaStep> upgradeSteps()
 {
-    QList<SchemaStep> steps{{2,
-             {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
-                             "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
-                             "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
-                  .arg(kIsoOfDayFirst)}},
-            // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
-            // kept them too.
-            {3,
-             {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
-              QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
+    QList<SchemaStep> steps{
+        {2,
+         {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
+                         "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+                         "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
+              .arg(kIsoOfDayFirst)}},
+        // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
+        // kept them too.
+        {3,
+         {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
+          QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
     // Imports that left the members' closing litres behind their pourings: every figure worked out again.
     if (closingLitresStep())
         steps.append({4, {}, closingLitresStep()});

@@ -208,9 +208,8 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
             const double fat = figure(q.value(7));
             const double rate = figure(q.value(8));
             const double amount = figure(q.value(9));
-            if (!boxedMemberNo(memberNo) ||
-                admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), liters, fat, rate, amount) !=
-                    collection::Refusal::None) {
+            if (!boxedMemberNo(memberNo) || admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), liters,
+                                                            fat, rate, amount) != collection::Refusal::None) {
                 ++unwritable;
                 continue;
             }

@@ -167,7 +167,8 @@ const Road kRoads[] = {
          t.store().save(t.pouring(1, kRaama, Cow, 10.5), t.settings());
          t.store().save(t.pouring(1, kSaama, Buffalo, 4.75), t.settings());
      }},
-    {"fat-only save", [](ClosingLitresTest& t) { t.store().saveFatOnly(t.pouring(1, kRaama, Buffalo, 6), t.settings()); }},
+    {"fat-only save",
+     [](ClosingLitresTest& t) { t.store().saveFatOnly(t.pouring(1, kRaama, Buffalo, 6), t.settings()); }},
     {"fat-only edit",
      [](ClosingLitresTest& t) {
          t.store().saveFatOnly(t.pouring(1, kRaama, Buffalo, 6), t.settings());
@@ -191,12 +192,9 @@ const Road kRoads[] = {
      [](ClosingLitresTest& t) {
          SavePeriodPourings(t.db(), t.company, t.period(PeriodGrid::Card, QStringLiteral("6.5")));
      }},
-    {"counter delete",
-     [](ClosingLitresTest& t) { t.store().deleteOne(kDay.addDays(-3), Morning, 1, t.settings()); }},
+    {"counter delete", [](ClosingLitresTest& t) { t.store().deleteOne(kDay.addDays(-3), Morning, 1, t.settings()); }},
     {"delete of a member's pouring",
-     [](ClosingLitresTest& t) {
-         t.store().deleteMembersPouring(kDay.addDays(-3), Morning, 2, kSaama, t.settings());
-     }},
+     [](ClosingLitresTest& t) { t.store().deleteMembersPouring(kDay.addDays(-3), Morning, 2, kSaama, t.settings()); }},
     {"shift delete", [](ClosingLitresTest& t) { t.store().deleteShift(kDay.addDays(-3), Morning, t.settings()); }},
     {"station transfer replacing its earlier import",
      [](ClosingLitresTest& t) {
@@ -271,8 +269,7 @@ const Road kRoads[] = {
              station.execute(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = 1, BuffClosingLits = 2"));
              station.close();
          }
-         const QString year =
-             t.db().scalar(QStringLiteral("SELECT AccountingYear FROM CompanySelected")).toString();
+         const QString year = t.db().scalar(QStringLiteral("SELECT AccountingYear FROM CompanySelected")).toString();
          ASSERT_TRUE(importFrom(t.db(), folder, t.company, year, t.sideFile("Backup")).ok);
      }},
     // A file an earlier version's import left behind its pourings is put right when it is opened; the

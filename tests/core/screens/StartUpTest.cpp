@@ -381,7 +381,10 @@ TEST_F(StartUpTest, AnOlderFileHasItsMembersClosingLitresWorkedOutAgain)
         QStringList out;
         for (const QSqlRecord& r : db().records(QStringLiteral(
                  "SELECT CompanyId, CowClosingLits, BuffClosingLits FROM MembersMaster ORDER BY CompanyId")))
-            out << QStringLiteral("%1|%2|%3").arg(r.value(0).toInt()).arg(r.value(1).toDouble()).arg(r.value(2).toDouble());
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(r.value(0).toInt())
+                       .arg(r.value(1).toDouble())
+                       .arg(r.value(2).toDouble());
         return out;
     };
     EXPECT_EQ(figures(), (QStringList{"1|122.75|5", "2|7|0"}));
