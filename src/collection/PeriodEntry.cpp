@@ -245,7 +245,8 @@ PeriodSaveResult SavePeriodPourings(Database& db, int companyId, const PeriodSav
                                     QStringLiteral("  and SNF = ") + snfText + QStringLiteral("  Record Not Saved..."));
         }
         const double amount = n::val(n::format(rate * litres, 2));
-        if (amount <= 0)
+        // An empty or unpriced row is passed over; one with litres below 0 is the rule's to name.
+        if (amount <= 0 && litres >= 0)
             continue;
         const Refusal refusal = admission.check(memberNo, date, litres, fat, rate, amount);
         if (refusal == Refusal::Billed) {

@@ -100,7 +100,7 @@ struct PeriodSaveResult {
     PeriodBox focus = PeriodBox::None;
     QStringList rateMessages; // one per row that found no rate, in grid order
     QString paidMessage;      // the paid rows by date, when any
-    QString boundsMessage;    // the rows whose fat or rate no pouring may have, by date, when any
+    QString boundsMessage;    // the rows whose litres, fat or rate no pouring may have, by date, when any
     QString lastRate;         // the rate label after the save
     int written = 0;
 };
@@ -111,7 +111,7 @@ inline const QString PeriodChangedMessage =
     QStringLiteral("The period was changed after OK. Press OK to build its rows again; nothing was saved.");
 inline const QString PeriodPaidMessage = QStringLiteral("Milk Payment Already Done, these dates were not saved: ");
 inline const QString PeriodBoundsMessage =
-    QStringLiteral("The fat or the rate is out of bounds, these dates were not saved: ");
+    QStringLiteral("The litres, the fat or the rate are out of bounds, these dates were not saved: ");
 inline const QString PeriodDoneMessage = QStringLiteral("Collection entries done!");
 
 // Prices every row from the member's centre's fat-and-SNF chart and saves each row with a positive amount as the

@@ -1,5 +1,7 @@
 #include "collection/PouringImports.h"
 
+#include "collection/MemberLitres.h"
+
 #include <QSqlQuery>
 
 namespace kovrel::collection {
@@ -33,8 +35,14 @@ void insertPreviousEditionPouring(Database& db, const Pouring& p, bool withSnf)
         values);
 }
 
-int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to)
+int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to, MemberLitres& litres)
 {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT MemberNo FROM MilkCollections WHERE CompanyId = ? AND "
+                                         "CollectionDate BETWEEN ? AND ?"),
+                          {companyId, from, to});
+    while (q.next())
+        litres.recompute(q.value(0).toLongLong());
+    q.finish();
     return db.execute(
         QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate BETWEEN ? AND ? AND CompanyId = ?"),
         {from, to, companyId});

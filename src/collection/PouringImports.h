@@ -18,8 +18,10 @@ void insertImportedPouring(Database& db, const Pouring& p);
 // transport columns; CLR and SNF only when withSnf.
 void insertPreviousEditionPouring(Database& db, const Pouring& p, bool withSnf);
 
-// Deletes the company's pourings dated from..to; the number deleted.
-int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to);
+class MemberLitres;
+
+// Deletes the company's pourings dated from..to; the number deleted. Their members are marked in litres.
+int deletePeriodPourings(Database& db, int companyId, const QDate& from, const QDate& to, MemberLitres& litres);
 
 // The pouring numbers of the company's pourings of the date and shift with the member, animal (blanks at
 // either end do not count) and litres that were not imported: what a screen saved stays.

@@ -1,6 +1,7 @@
 #include "collection/PouringStore.h"
 
 #include "collection/Admission.h"
+#include "collection/MemberLitres.h"
 #include "collection/Words.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -9,7 +10,6 @@
 #include "settings/ReceiptLayouts.h"
 
 #include <QSqlRecord>
-#include <map>
 
 namespace kovrel::collection {
 
@@ -74,48 +74,6 @@ QString trimmed(const QVariant& v)
 // The saved pourings of a key, as the closing litres count them.
 const QString kKeyLitres = QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters FROM MilkCollections WHERE "
                                           "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
-
-// What a write gives to or takes from each member's closing litres, per animal, in hundredths. Moving
-// the stored figures keeps a save from summing the member's whole year; a member whose litres or
-// stored figures are finer than hundredths is recomputed from the pourings instead.
-class LitresMoves {
-public:
-    explicit LitresMoves(int company) : m_company(company) {}
-
-    void add(int companyId, qint64 memberNo, const QString& animal, double liters, int sign)
-    {
-        // Only the exact animal words count, as in the recompute.
-        const bool cow = animal == Cow;
-        if (companyId != m_company || (!cow && animal != Buffalo))
-            return;
-        Move& m = m_moves[memberNo];
-        const auto hundredths = members::litresInHundredths(liters);
-        if (!hundredths)
-            m.recompute = true;
-        else
-            (cow ? m.cow : m.buff) += sign * *hundredths;
-    }
-    void add(const QSqlRecord& r, int sign)
-    {
-        add(r.value(0).toInt(), r.value(1).toLongLong(), r.value(2).toString(), r.value(3).toDouble(), sign);
-    }
-
-    void apply(Database& db, PouringStore& store)
-    {
-        for (const auto& [member, m] : m_moves)
-            if (m.recompute || !members::moveClosingLits(db, m_company, member, m.cow, m.buff))
-                store.UpdateMemberClosingLitres(member);
-    }
-
-private:
-    struct Move {
-        qint64 cow = 0;
-        qint64 buff = 0;
-        bool recompute = false;
-    };
-    int m_company;
-    std::map<qint64, Move> m_moves;
-};
 
 } // namespace
 
@@ -309,7 +267,7 @@ SaveOutcome PouringStore::saveFatOnlyOn(PouringPath path, const Pouring& in, con
     if (old && isPaid(old->memberNo, p.date))
         return SaveOutcome::Paid;
 
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     if (!old) {
         insertFatOnly(kSaved, p);
         insertFatOnly(kWorking, p);
@@ -327,7 +285,7 @@ SaveOutcome PouringStore::saveFatOnlyOn(PouringPath path, const Pouring& in, con
             UpdateMemberBalance(old->memberNo, -old->amount);
         UpdateMemberBalance(p.memberNo, p.amount);
     }
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     Pouring receipt = p;
     receipt.city.clear();
@@ -402,7 +360,7 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::Paid;
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     if (!old) {
         insert(kSaved, p);
         insert(kWorking, p);
@@ -426,7 +384,7 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
             UpdateMemberBalance(old->memberNo, -old->amount);
         UpdateMemberBalance(p.memberNo, p.amount);
     }
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     writeReceipt(p);
     // Emptied with the save rather than after it: one write to the file, not two.
@@ -478,9 +436,9 @@ SaveOutcome PouringStore::saveDaily(const Pouring& in, const PouringSettings& se
                                 p.fat, p.rate, p.amount});
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(p.memberNo, p.amount);
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     litres.add(m_company, p.memberNo, p.animal, p.liters, 1);
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     t.commit();
     return SaveOutcome::Saved;
 }
@@ -509,7 +467,7 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
     default:
         return ChangeOutcome::Incomplete;
     }
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     double oldAmount = 0;
     for (const QSqlRecord& r : rows) {
         litres.add(r, -1);
@@ -520,7 +478,7 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
                  QVariantList{p.liters, p.fat, p.rate, p.amount} + key);
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(p.memberNo, p.amount * rows.size() - oldAmount);
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     t.commit();
     return ChangeOutcome::Changed;
 }
@@ -543,7 +501,7 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
         return DeleteOutcome::Paid;
     const QVariantList key{date, shift, number};
     Transaction t(m_db);
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     for (const QSqlRecord& r : m_db.records(kKeyLitres, key))
         litres.add(r, -1);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
@@ -559,7 +517,7 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(stored->memberNo, -stored->amount);
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     t.commit();
     return DeleteOutcome::Deleted;
 }
@@ -578,7 +536,7 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     if (isPaid(memberNo, date))
         return DeleteOutcome::Paid;
     Transaction t(m_db);
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     for (const QSqlRecord& r : m_db.records(kKeyLitres, {date, shift, number}))
         if (r.value(1).toLongLong() == memberNo)
             litres.add(r, -1);
@@ -594,7 +552,7 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(memberNo, -amount.toDouble());
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     t.commit();
     return DeleteOutcome::Deleted;
 }
@@ -615,14 +573,14 @@ DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift,
                  key);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsDetails WHERE CollectionDate = ? AND CollectionTime = ?"),
                  key);
-    LitresMoves litres(m_company);
+    MemberLitres litres(m_company);
     for (const QSqlRecord& r : rows) {
         const qint64 member = r.value(0).toLongLong();
         if (settings.purchaseEntry == PurchaseAtCollection)
             UpdateMemberBalance(member, -r.value(1).toDouble());
         litres.add(r.value(2).toInt(), member, r.value(3).toString(), r.value(4).toDouble(), -1);
     }
-    litres.apply(m_db, *this);
+    litres.apply(m_db);
     t.commit();
     return rows.isEmpty() ? DeleteOutcome::NotFound : DeleteOutcome::Deleted;
 }
@@ -634,20 +592,7 @@ void PouringStore::CreateShiftExpenses(const QDate& date, const QString& shift)
 
 void PouringStore::UpdateMemberClosingLitres(qint64 memberNo)
 {
-    const auto opening = m_db.record(
-        QStringLiteral(
-            "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?"),
-        {m_company, memberNo});
-    auto sum = [&](const QString& animal) {
-        return m_db
-            .scalar(QStringLiteral("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND "
-                                   "Animal = ?"),
-                    {m_company, memberNo, animal})
-            .toDouble();
-    };
-    const double cow = members::closingLitres(opening ? opening->value(0).toDouble() : 0, sum(Cow));
-    const double buff = members::closingLitres(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
-    members::setClosingLits(m_db, m_company, memberNo, cow, buff);
+    recomputeClosingLitres(m_db, m_company, memberNo);
 }
 
 void PouringStore::UpdateMemberBalance(qint64 memberNo, double amount)

@@ -1,5 +1,7 @@
 #include "collection/ShiftExchange.h"
 
+#include "collection/MemberLitres.h"
+
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/OpenDatabases.h"
 
@@ -151,8 +153,15 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
         return {false, QStringLiteral("The transfer file could not be copied: %1").arg(copied.error)};
     db.close();
     QString error;
-    if (renameOver(part, working, &error) && db.reopen(&error))
+    if (renameOver(part, working, &error) && db.reopen(&error)) {
+        // The file carries the station's member figures as it kept them: they are made to agree with its pourings.
+        if (keepsClosingLitres(db)) {
+            Transaction t(db);
+            recomputeAllClosingLitres(db);
+            t.commit();
+        }
         return {true, {}};
+    }
     // Put the old database back and open it again.
     QFile::remove(part);
     const QString restore = working + QStringLiteral(".restore");

@@ -161,18 +161,29 @@ namespace {
 const QString kIsoOfDayFirst = QStringLiteral(
     "substr(OPR_ChequeeDate, 7, 4) || '-' || substr(OPR_ChequeeDate, 4, 2) || '-' || substr(OPR_ChequeeDate, 1, 2)");
 
+std::function<void(Database&)>& closingLitresStep()
+{
+    static std::function<void(Database&)> work;
+    return work;
+}
+
 QList<SchemaStep> upgradeSteps()
 {
-    return {{2,
-             {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
-                             "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
-                             "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
-                  .arg(kIsoOfDayFirst)}},
-            // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
-            // kept them too.
-            {3,
-             {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
-              QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
+    QList<SchemaStep> steps{
+        {2,
+         {QStringLiteral("UPDATE OtherPaymentReceipt SET OPR_ChequeeDate = %1 "
+                         "WHERE OPR_ChequeeDate GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+                         "AND strftime('%Y-%m-%d', julianday(%1)) = %1")
+              .arg(kIsoOfDayFirst)}},
+        // Indexes another index leads with: every look-up goes by the wider one, and each pouring saved
+        // kept them too.
+        {3,
+         {QStringLiteral("DROP INDEX IF EXISTS MilkCollections_Member"),
+          QStringLiteral("DROP INDEX IF EXISTS MilkCollections_MemberAnimal")}}};
+    // Imports that left the members' closing litres behind their pourings: every figure worked out again.
+    if (closingLitresStep())
+        steps.append({4, {}, closingLitresStep()});
+    return steps;
 }
 
 } // namespace
@@ -182,6 +193,11 @@ int addMissingSchema(Database& db)
     const int added =
         kovrel::addMissingSchema(db, QString::fromLatin1(kSchemaFolder), QString::fromLatin1(kDeliveredFolder));
     return added + upgradeSchema(db, upgradeSteps());
+}
+
+void setClosingLitresStep(std::function<void(Database&)> work)
+{
+    closingLitresStep() = std::move(work);
 }
 
 QString buildFolder()

@@ -13,7 +13,8 @@ class Database;
 namespace NewInstallation {
 
 // 2: the journal's cheque dates are stored yyyy-MM-dd like every other date.
-inline constexpr int kSchemaVersion = 3;
+// 4: every member's closing litres agree with the pourings.
+inline constexpr int kSchemaVersion = 4;
 inline constexpr const char* kSchemaFolder = ":/data/schema";
 inline constexpr const char* kDeliveredFolder = ":/data/delivered";
 inline constexpr const char* kExtraInfoFolder = ":/data/extrainfo";
@@ -38,6 +39,11 @@ bool create(QString* error, bool withExtraSettings = true);
 // with the rows a new database comes with in those tables, and then the changes of stored rows
 // of each later schema version. Throws DbError when it cannot write.
 int addMissingSchema(Database& db);
+
+// The work of the closing litres' step, which only the engines above the kernel know: both programs set it
+// at start. Until it is set, a file is brought no further than the step before it, and takes that step
+// at an opening after it is set.
+void setClosingLitresStep(std::function<void(Database&)> work);
 
 // The temporary folder the new installation is built in.
 QString buildFolder();

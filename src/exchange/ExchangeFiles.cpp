@@ -1,9 +1,11 @@
 #include "exchange/ExchangeFiles.h"
 
 #include "collection/Admission.h"
+#include "collection/MemberLitres.h"
 #include "collection/PouringImports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
+#include "members/Members.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
@@ -30,6 +32,16 @@ QString fieldText(const QString& value)
         if (c == u',' || c == u'\r' || c == u'\n')
             c = u' ';
     return v;
+}
+
+// A name as the name box holds it: no control characters, at most the box's length.
+QString boxedName(const QString& text)
+{
+    QString name;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control)
+            name += c;
+    return name.left(members::kLongestMemberName);
 }
 
 QByteArray line(const QStringList& fields, bool trailingComma)
@@ -254,7 +266,8 @@ CollectionFile readCollectionFile(const QByteArray& bytes)
         if (!member)
             return refuse(lineNo, QStringLiteral("the member number field is not a member number."));
         r.memberNo = *member;
-        r.memberName = f[4].trimmed().isEmpty() ? QStringLiteral("... not found ...") : f[4];
+        const QString name = boxedName(f[4]);
+        r.memberName = name.trimmed().isEmpty() ? QStringLiteral("... not found ...") : name;
         if (f[5].trimmed() != kCow && f[5].trimmed() != kBuff)
             return refuse(lineNo, QStringLiteral("the animal field is not an animal."));
         r.animal = f[5];
@@ -357,6 +370,7 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
         return result;
     }
     QHash<QString, int> lastNumbers;
+    collection::MemberLitres litres(request.companyId);
     for (const CollectionRecord& r : file.records) {
         if (!taken(request, r)) {
             ++result.passedOver;
@@ -410,11 +424,15 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
             }
             collection::insertPreviousEditionPouring(db, p, withSnf);
         }
+        litres.recompute(r.memberNo);
         ++result.taken;
         result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
         if (progress.added)
             progress.added(r, int(p.number));
     }
+    // Once a member at the end; the previous edition's member list may keep no closing litres.
+    if (request.format == AppFormat::Plus5 || collection::keepsClosingLitres(db))
+        litres.apply(db);
     t.commit();
     return result;
 }

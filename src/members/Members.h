@@ -25,6 +25,10 @@ inline const QString No = QStringLiteral("naahI");
 inline const QString Producer = QStringLiteral("]%padk");
 inline const QString ProducerAndCustomer = QStringLiteral("]%padk va g`aahk");
 
+// The member number box takes four digits, the name box fifty characters.
+inline constexpr qint64 kLargestMemberNo = 9999;
+inline constexpr int kLongestMemberName = 50;
+
 // What the member screen holds for one member, as typed.
 struct MemberEntry {
     qint64 memberNo = 0;

@@ -3,6 +3,7 @@
 #include "accounts/LedgerAccounts.h"
 #include "accounts/MemberAccounts.h"
 #include "collection/Admission.h"
+#include "collection/MemberLitres.h"
 #include "collection/PouringImports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
@@ -14,6 +15,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <limits>
 
 namespace kovrel::tools::migration {
 
@@ -47,6 +49,22 @@ QList<const MemberAccountKind*> migrationKinds()
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString("") : v.toString();
+}
+
+// A figure of an old row; a value that is no number (text, empty or NULL) is none, as an infinity is.
+double figure(const QVariant& v)
+{
+    if (v.isNull())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)
+        return numbers::isNumeric(v.toString()) ? numbers::val(v.toString()) : std::numeric_limits<double>::quiet_NaN();
+    return v.toDouble();
+}
+
+// A member number the member number box takes.
+bool boxedMemberNo(qint64 memberNo)
+{
+    return memberNo >= 1 && memberNo <= members::kLargestMemberNo;
 }
 
 ToolResult failure(const char* what, const DbError& e)
@@ -176,7 +194,8 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
                 .arg(withSnf ? QStringLiteral(", CLR, Snf") : QString()),
             {cy.companyId, period.from, period.to});
         Transaction t(db);
-        collection::deletePeriodPourings(db, cy.companyId, period.from, period.to);
+        collection::MemberLitres litres(cy.companyId);
+        collection::deletePeriodPourings(db, cy.companyId, period.from, period.to, litres);
         QList<qint64> missing;
         int read = 0;
         int unwritable = 0;
@@ -185,9 +204,12 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
         while (q.next()) {
             ++read;
             const qint64 memberNo = q.value(3).toLongLong();
-            if (admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), q.value(6).toDouble(),
-                                q.value(7).toDouble(), q.value(8).toDouble(),
-                                q.value(9).toDouble()) != collection::Refusal::None) {
+            const double liters = figure(q.value(6));
+            const double fat = figure(q.value(7));
+            const double rate = figure(q.value(8));
+            const double amount = figure(q.value(9));
+            if (!boxedMemberNo(memberNo) || admission.check(memberNo, dates::fromIsoDate(q.value(0).toString()), liters,
+                                                            fat, rate, amount) != collection::Refusal::None) {
                 ++unwritable;
                 continue;
             }
@@ -205,10 +227,10 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
             p.memberNo = memberNo;
             p.memberName = text(q.value(4));
             p.animal = text(q.value(5));
-            p.liters = q.value(6).toDouble();
-            p.fat = q.value(7).toDouble();
-            p.rate = q.value(8).toDouble();
-            p.amount = q.value(9).toDouble();
+            p.liters = liters;
+            p.fat = fat;
+            p.rate = rate;
+            p.amount = amount;
             p.tranId = q.value(10).toInt();
             p.time = text(q.value(11));
             p.city = *city;
@@ -216,10 +238,13 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
             p.snf = withSnf ? numbers::roundHalfEven(q.value(13).toDouble(), 1) : 0;
             p.entryMode = QStringLiteral("Mannual");
             collection::insertImportedPouring(db, p);
+            litres.recompute(memberNo);
             ++r.count;
             if (progress && (r.count % 256 == 0 || read == total))
                 progress(read, total, QStringLiteral("%1.. Records imported.").arg(r.count));
         }
+        // Each member whose pourings went or came, once, at the end.
+        litres.apply(db);
         t.commit();
         if (read == 0)
             r.messages << QString::fromLatin1(kNoOldRecords);
@@ -229,8 +254,9 @@ ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, 
                               .arg(numberList(missing));
         if (unwritable > 0)
             r.messages << QStringLiteral("%1 pourings with figures no screen could have written (not a finite number, "
-                                         "negative litres or a member number below 1) were not imported.")
-                              .arg(unwritable);
+                                         "negative litres or a member number below 1 or above %2) were not imported.")
+                              .arg(unwritable)
+                              .arg(members::kLargestMemberNo);
         r.counter = read == 0 ? QString() : QStringLiteral("%1.. Records imported.").arg(r.count);
         r.ok = true;
     } catch (const DbError& e) {
@@ -285,11 +311,17 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
         if (starting)
             starting();
         const QList<const MemberAccountKind*> kinds = migrationKinds();
-        QList<qint64> skipped;
+        QList<qint64> skipped, outOfRange;
+        collection::MemberLitres litres(cy.companyId);
         int done = 0;
         for (const QSqlRecord& m : oldMembers) {
             ++done;
             const qint64 memberNo = m.value(0).toLongLong();
+            // No screen could have given the member that number.
+            if (!boxedMemberNo(memberNo)) {
+                outOfRange << memberNo;
+                continue;
+            }
             if (present.contains(memberNo)) {
                 skipped << memberNo;
                 continue;
@@ -321,14 +353,21 @@ ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, cons
             row << members::Yes;
             members::insertMemberRow(db, row);
             MemberSettings::writeImportedMemberDefaults(db, cy.companyId, memberNo);
+            // Pourings of the number may have come over before the member did.
+            litres.recompute(memberNo);
             ++r.count;
             if (progress)
                 progress(done, int(oldMembers.size()), QStringLiteral("Importing Member No. %1").arg(memberNo));
         }
+        litres.apply(db);
         t.commit();
         if (!skipped.isEmpty())
             r.messages
                 << QStringLiteral("Members already present were not imported again: %1.").arg(numberList(skipped));
+        if (!outOfRange.isEmpty())
+            r.messages << QStringLiteral("Members numbered below 1 or above %1 were not imported: %2.")
+                              .arg(members::kLargestMemberNo)
+                              .arg(numberList(outOfRange));
         r.counter = QString::fromLatin1(kMembersImported);
         r.ok = true;
     } catch (const DbError& e) {

@@ -40,13 +40,16 @@ QString collectionSourceProblem(const QString& oldDatabase, const QString& choic
 
 // Replaces the company's pourings of the period by the previous edition's, as they stand, in one
 // transaction. Old pourings of a member the old member list does not hold are skipped and named in one
-// message; rows no screen could have written (a figure not a finite number, negative litres, a member
-// number below 1) are left out and counted in another.
+// message; rows no screen could have written (a figure not a finite number or no number at all, negative
+// litres, a member number the member number box does not take) are left out and counted in another. The
+// closing litres of each member whose pourings went or came are worked out again at the end.
 ToolResult importCollections(const CompanyYear& cy, const QString& oldDatabase, const Period& period,
                              const QString& choice, const Progress& progress = {});
 
 // The cities, the settings row and the members of the previous edition, each member with its five
-// accounts and default settings row, in one transaction. Members already here are skipped and named.
+// accounts and default settings row, in one transaction. Members already here are skipped and named, and
+// so are numbers the member number box does not take. An imported member's closing litres count the
+// pourings of its number already here.
 // starting runs once the members are found, before the first is written.
 ToolResult importMembers(const CompanyYear& cy, const QString& oldDatabase, const QString& snfMode,
                          const std::function<void()>& starting = {}, const Progress& progress = {});

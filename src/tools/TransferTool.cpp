@@ -3,6 +3,7 @@
 #include "accounts/MemberAccounts.h"
 #include "billing/MemberCity.h"
 #include "collection/Admission.h"
+#include "collection/MemberLitres.h"
 #include "collection/MemberCopies.h"
 #include "collection/PouringImports.h"
 #include "collection/PouringStore.h"
@@ -172,6 +173,7 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
                                             p.value(3).toDouble());
         }
         int done = 0;
+        collection::MemberLitres litres(cy.companyId);
         for (const QSqlRecord& p : rows) {
             collection::Pouring in;
             in.companyId = cy.companyId;
@@ -192,11 +194,14 @@ ToolResult importCollections(const CompanyYear& cy, const QString& transferFile,
             in.time = QStringLiteral("NA");
             in.entryMode = QStringLiteral("Mannual");
             collection::insertImportedPouring(db, in);
+            // The earlier imports it replaced were the same members'.
+            litres.recompute(in.memberNo);
             ++number;
             ++done;
             if (progress)
                 progress(done, int(rows.size()), {});
         }
+        litres.apply(db);
         t.commit();
         r.count = done;
         r.messages << QString::fromLatin1(kCollectionImported);

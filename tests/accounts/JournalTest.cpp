@@ -281,9 +281,10 @@ TEST_F(JournalTest, AnOlderDatabaseHasItsChequeDatesTurnedWhenOpened)
                              "OPR_ChequeeDate) VALUES (1, 99, '2026-04-01', NULL)"));
     db().setUserVersion(1);
 
-    // The cheque dates' step, and the later one after it.
+    // The cheque dates' step and the indexes' after it; the closing litres' step waits for the engines that
+    // do its work, which only the programs set.
     EXPECT_EQ(NewInstallation::addMissingSchema(db()), 2);
-    EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
+    EXPECT_EQ(db().userVersion(), 3);
     number = 0;
     for (const Case& c : cases)
         EXPECT_EQ(Journal::find(db(), kDay, ++number)->chequeDate, QString::fromLatin1(c.after)) << c.stored;

@@ -60,6 +60,32 @@ TEST_F(CollectionImportTest, RecordsOfTheShiftAreTakenAndMapped)
                 .arg(company)}));
 }
 
+// The name field is kept as the name box would hold it: control characters (a NUL among them) dropped, cut
+// to the box's fifty characters; one left empty by that is a name not found.
+TEST_F(CollectionImportTest, TheNameIsStoredAsTheNameBoxHoldsIt)
+{
+    const QByteArray fifty(50, 'a');
+    const struct {
+        const char* what;
+        QByteArray name;
+        QByteArray stored;
+    } cases[] = {
+        {"a name as the phone sends it", "rmaoSa", "rmaoSa"},
+        {"a NUL and a tab inside", QByteArray("rmao\0S\ta", 9), "rmaoSa"},
+        {"longer than the box", fifty + "bbbb", fifty},
+        {"eight megabytes", QByteArray(8 << 20, 'c'), QByteArray(50, 'c')},
+        {"control characters only", QByteArray("\x01\x02\0", 3), "... not found ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        const ImportResult r = shift("12/12/2026,sakaL,x,1," + c.name + ",gaaya,1,4,30,30,8.5\r\n");
+        ASSERT_EQ(r.taken, 1) << r.refusal.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberName FROM MilkCollections")).toString(),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
 TEST_F(CollectionImportTest, NumbersFollowTheRowsOfTheDateAndShiftAndDuplicatesAreSkipped)
 {
     // Another company's pourings of the shift count as well: a pouring is known by date, shift and number.

@@ -297,12 +297,13 @@ TEST_F(MigrationTest, MemberImportKeepsTheFatRateTypeWithoutASettingsRow)
     }
 }
 
-// Old rows come as they stand, but a row no screen could have written is left out and counted.
+// Old rows come as they stand, but a row no screen could have written is left out and counted; so is a member
+// whose number the member number box does not take, which is named.
 TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
 {
     old->exec(QStringLiteral("DELETE FROM MilkCollections"));
-    old->exec(
-        QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 0, 'x'), (1, -1, 'y')"));
+    old->exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 0, 'x'), "
+                             "(1, -1, 'y'), (1, 99999999999, 'z'), (1, 10000, 'w'), (1, 9999, 'v')"));
     const struct {
         const char* what;
         qint64 member;
@@ -320,6 +321,13 @@ TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
         {"negative litres", 1, "-5.5", "4.1", false},
         {"member number 0", 0, "5.5", "4.1", false},
         {"member number -1", -1, "5.5", "4.1", false},
+        {"member number 99999999999", 99999999999, "5.5", "4.1", false},
+        {"member number 10000", 10000, "5.5", "4.1", false},
+        {"member number 9999", 9999, "5.5", "4.1", true},
+        {"litres as text", 1, "'ten'", "4.1", false},
+        {"empty litres", 2, "''", "4.1", false},
+        {"no litres", 1, "NULL", "4.1", false},
+        {"fat as text", 2, "5.5", "'4,1'", false},
     };
     int no = 0;
     int left = 0;
@@ -334,13 +342,21 @@ TEST_F(MigrationTest, RowsNoScreenCouldHaveWrittenAreLeftOutAndCounted)
     }
     const ToolResult r = importCollections(cy, oldFile, may(), kWithoutSnf);
     ASSERT_TRUE(r.ok) << r.messages.join(u'\n').toStdString();
-    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.count, 3);
     EXPECT_EQ(column(QStringLiteral("SELECT CollectionNo, Fat FROM MilkCollections ORDER BY CollectionNo")),
-              (QStringList{"1|4.1", "2|45"}));
+              (QStringList{"1|4.1", "2|45", "13|4.1"}));
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("%1 pourings with figures no screen could have written (not a "
-                                                     "finite number, negative litres or a member number below 1) were "
-                                                     "not imported.")
+                                                     "finite number, negative litres or a member number below 1 or "
+                                                     "above 9999) were not imported.")
                                           .arg(left)});
+
+    const ToolResult members = importMembers(cy, oldFile, QStringLiteral("NOSNF"));
+    ASSERT_TRUE(members.ok) << members.messages.join(u'\n').toStdString();
+    EXPECT_EQ(column(QStringLiteral("SELECT MemberNo FROM MembersMaster ORDER BY MemberNo")),
+              (QStringList{"1", "2", "9999"}));
+    EXPECT_EQ(members.messages,
+              QStringList{QStringLiteral("Members numbered below 1 or above 9999 were not imported: -1, 0, 10000, "
+                                         "99999999999.")});
 }
 
 // The settings and port copy writes the migrated columns only: FatRateType and the SNF analyser's port stay.

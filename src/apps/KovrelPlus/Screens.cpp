@@ -7,8 +7,10 @@
 #include "billing/screens/BillPrintingScreens.h"
 #include "billing/screens/RegisterScreens.h"
 #include "bonus/screens/BonusScreens.h"
+#include "collection/MemberLitres.h"
 #include "collection/screens/CollectionScreens.h"
 #include "company/screens/CompanyScreens.h"
+#include "core/NewInstallation.h"
 #include "core/screens/CoreScreens.h"
 #include "core/screens/EngineHooks.h"
 #include "expenses/screens/ExpensesScreens.h"
@@ -94,6 +96,7 @@ void registerEngineHooks()
     hooks.storeBackupFolder = CompanySettings::storeBackupFolder;
     hooks.storeLactoScanner = CompanySettings::storeLactoScanner;
     hooks.propagateMemberCity = billing::propagateMemberCity;
+    NewInstallation::setClosingLitresStep([](Database& db) { collection::recomputeAllClosingLitres(db); });
 }
 
 } // namespace kovrel

@@ -16,7 +16,8 @@ void prepareProgram(const QString& applicationName, const QString& version);
 
 // Every screen of the program, by name.
 void registerAllScreens();
-// The shell's writes to engine tables, through the engines that own them.
+// The shell's writes to engine tables, through the engines that own them, and the schema step that
+// works the members' closing litres out again.
 void registerEngineHooks();
 
 } // namespace kovrel

@@ -182,9 +182,12 @@ int upgradeSchema(Database& db, const QList<SchemaStep>& steps)
     std::stable_sort(due.begin(), due.end(),
                      [](const SchemaStep& a, const SchemaStep& b) { return a.version < b.version; });
     Transaction t(db);
-    for (const SchemaStep& s : due)
+    for (const SchemaStep& s : due) {
         for (const QString& statement : s.statements)
             db.exec(statement);
+        if (s.work)
+            s.work(db);
+    }
     db.setUserVersion(due.last().version);
     t.commit();
     return int(due.size());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kovrel {
 
 class Database;
@@ -25,10 +27,12 @@ void createSchema(Database& db, const QString& schemaFolder, const QString& deli
 // is written when nothing is missing. One transaction; returns how many objects were added.
 int addMissingSchema(Database& db, const QString& schemaFolder, const QString& deliveredFolder);
 
-// One change of stored rows that a schema version brings; its statements are our own SQL.
+// One change of stored rows that a schema version brings; its statements are our own SQL. work, when
+// given, runs after them, for a change SQL alone cannot make.
 struct SchemaStep {
     int version = 0;
     QStringList statements;
+    std::function<void(Database&)> work = {};
 };
 
 // Runs, in version order, every step above the database's PRAGMA user_version, then sets the version

@@ -226,25 +226,31 @@ TEST_F(PeriodEntryScreenTest, ClipboardKeysAndDeleteSpareTheDates)
     EXPECT_EQ(cell(1, 0), "20.04.2026");
 }
 
-// Refused with a message before anything is priced.
-TEST_F(PeriodEntryScreenTest, RefusesNoMemberNoCentreAndAChangedPeriod)
+// Refused with a message before anything is priced; a row with litres below 0 is named and not saved.
+TEST_F(PeriodEntryScreenTest, RefusesNoMemberNoCentreAChangedPeriodAndNegativeLitres)
 {
     struct Case {
         const char* name;
         std::function<void(frmMemberwiseDataEntry&)> change;
-        QString message;
+        QStringList messages;
+        const char* litres = "5";
     } cases[] = {
-        {"no member", [](frmMemberwiseDataEntry& f) { f.txtMemberNo->clear(); }, NoMemberNameMessage},
-        {"no centre", [](frmMemberwiseDataEntry& f) { f.lblCity->clear(); }, NoCentreMessage},
+        {"no member", [](frmMemberwiseDataEntry& f) { f.txtMemberNo->clear(); }, {NoMemberNameMessage}},
+        {"no centre", [](frmMemberwiseDataEntry& f) { f.lblCity->clear(); }, {NoCentreMessage}},
         {"a changed period",
          [](frmMemberwiseDataEntry& f) { f.MaskEdBox1->setLegacyText(QStringLiteral("22/04/2026")); },
-         PeriodChangedMessage},
+         {PeriodChangedMessage}},
+        // The row is named with those the rule keeps out, not passed over as an empty one.
+        {"negative litres",
+         [](frmMemberwiseDataEntry&) {},
+         {PeriodBoundsMessage + QStringLiteral("20/04/2026"), PeriodDoneMessage},
+         "-5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmMemberwiseDataEntry& f = open("dUQa saMklana 2");
         choose("20042026", "20042026", "15");
-        type("5");
+        type(c.litres);
         key(Qt::Key_Return);
         type("4.5");
         key(Qt::Key_Return);
@@ -255,7 +261,7 @@ TEST_F(PeriodEntryScreenTest, RefusesNoMemberNoCentreAndAChangedPeriod)
         c.change(f);
         drive::click(f.Command2);
         settle();
-        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(messages(), c.messages);
         EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
         screen.reset();
     }

@@ -360,6 +360,42 @@ TEST_F(StartUpTest, AnOlderFileLosesThePouringIndexesOthersCover)
     EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
 }
 
+// A file an earlier version's import left with closing litres behind the pourings is put right at start,
+// once: a figure changed by hand afterwards stays.
+TEST_F(StartUpTest, AnOlderFileHasItsMembersClosingLitresWorkedOutAgain)
+{
+    makeNewInstallation();
+    withDatabase([](Database& d) {
+        d.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
+                              "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (1, 15, 'raama', 100.5, "
+                              "100.5, 2, 2), (2, 15, 'saama', 0, 0, 0, 0)"));
+        d.exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                              "MemberNo, Animal, Liters) VALUES (1, '2026-06-05', 'sakaL', 1, 15, 'gaaya', 10.25), "
+                              "(1, '2026-06-05', 'sakaL', 2, 15, 'mhOsa', 3), (2, '2026-06-05', 'sakaL', 3, 15, "
+                              "'gaaya', 7), (1, '2026-06-06', 'sakaL', 1, 15, 'gaaya', 12)"));
+        d.setUserVersion(3);
+    });
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(db().userVersion(), NewInstallation::kSchemaVersion);
+    const auto figures = [&] {
+        QStringList out;
+        for (const QSqlRecord& r : db().records(QStringLiteral(
+                 "SELECT CompanyId, CowClosingLits, BuffClosingLits FROM MembersMaster ORDER BY CompanyId")))
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(r.value(0).toInt())
+                       .arg(r.value(1).toDouble())
+                       .arg(r.value(2).toDouble());
+        return out;
+    };
+    EXPECT_EQ(figures(), (QStringList{"1|122.75|5", "2|7|0"}));
+
+    db().exec(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = 1 WHERE CompanyId = 2"));
+    db().close();
+    resetRunTime();
+    ASSERT_TRUE(startUp());
+    EXPECT_EQ(figures(), (QStringList{"1|122.75|5", "2|1|0"}));
+}
+
 TEST_F(StartUpTest, ANewInstallationHoldsItsDeliveredRows)
 {
     makeNewInstallation();
