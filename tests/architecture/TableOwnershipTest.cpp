@@ -492,6 +492,21 @@ Source screenSource(const char* rel, const char* text)
     return {QString::fromLatin1(rel), QString::fromLatin1(rel).section(u'/', 0, 0), true, QString::fromUtf8(text)};
 }
 
+// An insert names its columns, so a column added to the table breaks none of them.
+TEST(TableOwnership, EveryInsertNamesItsColumns)
+{
+    static const QRegularExpression bare(QStringLiteral(R"x(INSERT\s+(OR\s+\w+\s+)?INTO\s+"?[\w%]+"?\s+VALUES\b)x"));
+    const QStringList found = linesMatching(sources(), bare, false);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    EXPECT_EQ(
+        linesMatching({screenSource("members/X.cpp", R"x(db.exec("INSERT INTO MembersMaster VALUES (?)");)x")}, bare)
+            .size(),
+        1);
+    EXPECT_TRUE(linesMatching(
+                    {screenSource("members/X.cpp", R"x(db.exec("INSERT INTO MembersMaster (A) VALUES (?)");)x")}, bare)
+                    .isEmpty());
+}
+
 // A screen hands each write to one engine function, which opens the transaction itself; a screen that
 // opens one is doing its engine's work.
 TEST(TableOwnership, NoScreenOpensATransaction)
