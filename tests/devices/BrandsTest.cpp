@@ -53,7 +53,9 @@ TEST(AnalyserTest, EachStreamAnalyserDoesItsOwnPart)
         bool fixedSnf;
     };
     const Case cases[] = {
-        {"NO", false, false, false},          {"MILKOTRONIC", true, true, false}, {"LACTOSURE", true, false, true},
+        {"NO", false, false, false},
+        {"MILKOTRONIC", true, true, false},
+        {"LACTOSURE", true, false, true},
     };
     for (const Case& c : cases) {
         const QString scanner = QString::fromLatin1(c.scanner);
