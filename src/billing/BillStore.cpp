@@ -30,9 +30,14 @@ const QString kInsertBill = QStringLiteral(
 const QString kDeleteNave = QStringLiteral(
     "DELETE FROM DudhBillNaveTable WHERE CompanyId = ? AND FromDate = ? AND ToDate = ? AND PaymentDate = ? AND "
     "TranId = ? AND MemberNo = ?");
-const QString kInsertNave = QStringLiteral(
-    "INSERT INTO DudhBillNaveTable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertNave =
+    QStringLiteral("INSERT INTO DudhBillNaveTable (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                   "PreDepoBal, DepositPlus, CurrDepoBal, PreUchal1, UchalPlus1, UchalMinus1, CurrUchal1, PreUchal2, "
+                   "UchalPlus2, UchalMinus2, CurrUchal2, PreUchal3, UchalPlus3, UchalMinus3, CurrUchal3, PreUchal4, "
+                   "UchalPlus4, UchalMinus4, CurrUchal4, PreUchal5, UchalPlus5, UchalMinus5, CurrUchal5, PreUchal6, "
+                   "UchalPlus6, UchalMinus6, CurrUchal6, PreUchal7, UchalPlus7, UchalMinus7, CurrUchal7) VALUES (?, ?, "
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 QVariantList keyValues(const BillKey& k)
 {

@@ -10,7 +10,7 @@
 
 namespace kovrel::billing {
 
-// The report types the register screen is opened with (gReportType), compared exactly.
+// The report types the register screen is opened with (its report type), compared exactly.
 namespace regtype {
 inline const QString kBillRegister = QStringLiteral("PR");
 inline const QString kBillSummary = QStringLiteral("DBILLSUMMARY");

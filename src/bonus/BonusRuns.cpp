@@ -405,7 +405,11 @@ int runByFatBands(Database& db, const FatBandRun& run, const ProgressFn& progres
                      {orZero(q.value(1)), orZero(q.value(2)), orZero(q.value(3)), orZero(q.value(4))});
 
     const QString insert = QStringLiteral(
-        "INSERT INTO BonusPaymentsConditional VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "INSERT INTO BonusPaymentsConditional (CompanyId, FromDate, ToDate, FromAcNo, ToAcNo, MilkType, CowFatCond1, "
+        "CowFatCond2, BuffFatCond1, BuffFatCond2, CowBonusRate, CowBonusRate2, BuffBonusRate, BuffBonusRate2, "
+        "SerialNo, MemberNo, MemberName, CowLiters, CowLiters2, BuffLiters, BuffLiters2, TotalCowLiters, "
+        "TotalBuffLiters, CowBonus, CowBonus2, TotalCowBonus, BuffBonus, BuffBonus2, TotalBuffBonus, TotalBonus, "
+        "PreviousThev, Advance, RemainingBonus) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const auto money = [](double v) { return numbers::roundHalfAway(v, 2); };
     int serial = 0;

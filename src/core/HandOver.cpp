@@ -31,6 +31,7 @@ QString describe(HandOverParts parts)
         {HandOverPart::DebitAccount, "a debit account"},
         {HandOverPart::CreditAccount, "a credit account"},
         {HandOverPart::Pouring, "a pouring's date, shift and member"},
+        {HandOverPart::OpenPouring, "a stored pouring to open"},
     };
     QStringList out;
     for (const auto& [part, name] : names)
@@ -52,6 +53,8 @@ HandOverParts HandOver::parts() const
         p |= HandOverPart::Title;
     if (pouring)
         p |= HandOverPart::Pouring;
+    if (openPouring)
+        p |= HandOverPart::OpenPouring;
     for (const EntryStep& s : steps)
         p |= partOf(s.kind);
     return p;

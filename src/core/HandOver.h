@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -32,22 +33,37 @@ struct PouringBoxes {
     bool operator==(const PouringBoxes&) const = default;
 };
 
+// A stored pouring a collection screen opens on: its date, shift and number.
+struct PouringToOpen {
+    QDate date;
+    QString shift;
+    int collectionNo = 0;
+
+    bool operator==(const PouringToOpen&) const = default;
+};
+
 // The parts of a hand-over a screen may take.
 enum class HandOverPart {
-    VoucherKind = 0x01, // reads gVoucherKind when it loads
-    OpenMode = 0x02,    // reads gOpenMode when it loads
-    ReportType = 0x04,  // reads gReportType when it loads
+    VoucherKind = 0x01, // the kind of voucher, read when it loads
+    OpenMode = 0x02,    // "Directly": the screen starts a new voucher as it loads
+    ReportType = 0x04,  // the report it prints, read when it loads
     Title = 0x08,       // shows the opener's title in its title label
     NewEntry = 0x10,
     VoucherType = 0x20,
     DebitAccount = 0x40,
     CreditAccount = 0x80,
-    Pouring = 0x100, // takes the opener's date, shift and member
+    Pouring = 0x100,     // takes the opener's date, shift and member
+    OpenPouring = 0x200, // opens on a stored pouring
 };
 Q_DECLARE_FLAGS(HandOverParts, HandOverPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(HandOverParts)
 
-// The parts given to the screen itself rather than set in the run-time state.
+// The parts a screen is built with: it reads them as it loads, so its constructor takes the hand-over.
+inline constexpr HandOverParts kPartsTakenWhenBuilt = HandOverParts(HandOverPart::VoucherKind) |
+                                                      HandOverPart::OpenMode | HandOverPart::ReportType |
+                                                      HandOverPart::OpenPouring;
+
+// The parts given to the screen after it is built and before it shows.
 inline constexpr HandOverParts kPartsGivenToTheScreen = HandOverParts(HandOverPart::Title) | HandOverPart::NewEntry |
                                                         HandOverPart::VoucherType | HandOverPart::DebitAccount |
                                                         HandOverPart::CreditAccount | HandOverPart::Pouring;
@@ -56,9 +72,10 @@ HandOverPart partOf(EntryStep::Kind kind);
 // Plain English names of the parts, for the notice of a screen that lacks them.
 QString describe(HandOverParts parts);
 
-// What an opener hands over to the screen it opens. The kind, mode and report type are the
-// run-time values the screen reads when it loads (unset ones keep their value); the caption is
-// the window's; the title and the steps are given to the screen itself before it shows.
+// What an opener hands over to the screen it opens. The kind, mode, report type and pouring to
+// open are given to the screen's constructor, which reads them as it loads (an unset one reads
+// as empty); the caption is the window's; the title and the steps are given to the screen
+// before it shows.
 struct HandOver {
     std::optional<QString> voucherKind;
     std::optional<QString> openMode;
@@ -67,6 +84,7 @@ struct HandOver {
     std::optional<QString> title;
     QList<EntryStep> steps;
     std::optional<PouringBoxes> pouring;
+    std::optional<PouringToOpen> openPouring;
 
     // The parts the target must take; the caption is taken by every screen.
     HandOverParts parts() const;
@@ -81,6 +99,15 @@ public:
     virtual ~TakesHandOver() = default;
     // The title and the steps, after the screen is built and before it shows.
     virtual void takeHandOver(const HandOver& h) = 0;
+};
+
+// A screen that answers its opener derives from this; the opener asks for the answer through
+// the registry (ScreenRegistry::ask), which reads it once the screen has closed.
+template <typename A>
+class Answers {
+public:
+    virtual ~Answers() = default;
+    virtual A answer() const = 0;
 };
 
 } // namespace kovrel

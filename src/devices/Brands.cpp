@@ -6,30 +6,41 @@ namespace {
 
 using R = Reader;
 
+// What a brand does beyond its readers.
+enum Does : unsigned {
+    Nothing = 0,
+    SavesOnLitres = 0x01,
+    StreamsOnScalePort = 0x02,
+    CowFatFromStream = 0x04,
+    ReadsCans = 0x08,
+    TaresOnSecondPort = 0x10,
+};
+
 struct Row {
     const char* brand;
     QList<Reader> litres;
     QList<Reader> cowFat;
     QList<Reader> buffaloFat;
+    unsigned does = Nothing;
 };
 
 const QList<Row>& referenceTable()
 {
     static const QList<Row> rows = {
         {"DILIGENT", {R::LitresLowerW1}, {R::LitresAndFatW}, {R::LitresAndFatW}},
-        {"QUIRDELECT", {R::LitresW1Long}, {R::FatF}, {R::FatF}},
+        {"QUIRDELECT", {R::LitresW1Long}, {R::FatF}, {R::FatF}, ReadsCans},
         {"UDFREAD", {R::LitresCustom}, {R::LitresCustom, R::LitresAndFatW}, {R::LitresCustom, R::LitresAndFatW}},
         {"Micro-Tech", {R::LitresW1}, {R::FatPercent}, {R::FatPercent}},
         {"ELECTKESMA", {R::LitresW}, {R::FatPercent}, {R::FatPercent}},
         {"ELECTRO", {R::LitresW}, {R::LitresAndFatW}, {R::LitresAndFatW}},
-        {"ELECTROFW", {R::LitresW}, {R::LitresAndFatW}, {R::LitresAndFatW}},
+        {"ELECTROFW", {R::LitresW}, {R::LitresAndFatW}, {R::LitresAndFatW}, CowFatFromStream},
         {"ELECTRO2F", {R::LitresW}, {R::FatW21}, {R::LitresAndFatW}},
         {"ELECT2FATZORVEN", {R::LitresWLong}, {R::FatTwoPos}, {R::FatTwoPos}},
         {"MCS", {R::OutsideLitres}, {R::OutsideFat}, {R::OutsideFat}},
         {"ACE CORP", {R::LitresPlusPrefix}, {R::LitresPlusPrefix}, {R::LitresPlusPrefix}},
-        {"ArrowRead", {R::LitresAfterPlus}, {}, {}},
+        {"ArrowRead", {R::LitresAfterPlus}, {}, {}, TaresOnSecondPort},
         {"VIDEOCON", {R::LitresAfterPlus}, {}, {}},
-        {"SEIGNORLAC", {R::LitresAfterPlus}, {}, {}},
+        {"SEIGNORLAC", {R::LitresAfterPlus}, {}, {}, SavesOnLitres | StreamsOnScalePort | TaresOnSecondPort},
         {"NO", {}, {R::LitresAndFatW}, {R::LitresAndFatW}},
     };
     return rows;
@@ -63,6 +74,12 @@ const Row* find(Family family, const QString& brand)
     return nullptr;
 }
 
+bool does(const QString& brand, Does what)
+{
+    const Row* r = find(Family::Reference, brand);
+    return r && (r->does & what) != 0;
+}
+
 } // namespace
 
 QList<Reader> litresReaders(Family family, const QString& brand)
@@ -81,12 +98,42 @@ QList<Reader> fatReaders(Family family, const QString& brand, bool cow)
 
 bool savesOnLitres(const QString& brand)
 {
-    return brand == QLatin1String(kSeignorlac);
+    return does(brand, SavesOnLitres);
+}
+
+bool streamsOnScalePort(const QString& brand)
+{
+    return does(brand, StreamsOnScalePort);
+}
+
+bool cowFatFromStream(const QString& brand)
+{
+    return does(brand, CowFatFromStream);
+}
+
+bool readsCans(const QString& brand)
+{
+    return does(brand, ReadsCans);
 }
 
 bool taresOnSecondPort(Family family, const QString& brand)
 {
-    return family == Family::Reference && (brand == QLatin1String(kSeignorlac) || brand == QLatin1String("ArrowRead"));
+    return family == Family::Reference && does(brand, TaresOnSecondPort);
+}
+
+bool analyserStreams(const QString& scanner)
+{
+    return scanner.trimmed() != QLatin1String(kNoStream);
+}
+
+bool analyserPolled(const QString& scanner)
+{
+    return scanner.trimmed() == QLatin1String(kMilkotronic);
+}
+
+bool analyserTakesFixedSnf(const QString& scanner)
+{
+    return scanner.trimmed() == QLatin1String(kLactosure);
 }
 
 } // namespace kovrel::devices

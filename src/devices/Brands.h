@@ -34,18 +34,31 @@ enum class Family { Reference, FatOnly, PreviousFatOnly };
 QList<Reader> litresReaders(Family family, const QString& brand);
 // The readers entering the fat box runs for the brand and animal, in order.
 QList<Reader> fatReaders(Family family, const QString& brand, bool cow);
-// The readers of the scales that save the pouring as soon as the litres are read.
+// What a brand does beyond its readers, each asked of the reference table; a brand not in it does none.
+// The pouring is saved as soon as the litres are read.
 bool savesOnLitres(const QString& brand);
+// Its analyser streams on the scale port: with the fat read by the device the fat box stays shut and the
+// CLR comes with the reading.
+bool streamsOnScalePort(const QString& brand);
+// A cow's fat comes from the LACTOSURE stream, not from the scale.
+bool cowFatFromStream(const QString& brand);
+// The can scale: the fat-first screen reads each can's litres and fat from it.
+bool readsCans(const QString& brand);
 // Brands whose tare goes through the second port on the scale's port and settings.
 bool taresOnSecondPort(Family family, const QString& brand);
+
+// What a stream analyser (the LactoScanner setting) does.
+// Any analyser but none streams.
+bool analyserStreams(const QString& scanner);
+// The frame is asked for when the fat box is entered and the fat is still empty; its fat brings the SNF
+// with it, so leaving the fat goes on as the SNF box would.
+bool analyserPolled(const QString& scanner);
+// Its frame takes the animal's fixed SNF.
+bool analyserTakesFixedSnf(const QString& scanner);
 
 // The stream analysers (LactoScanner setting).
 inline constexpr const char* kNoStream = "NO";
 inline constexpr const char* kMilkotronic = "MILKOTRONIC";
 inline constexpr const char* kLactosure = "LACTOSURE";
-// The brand whose analyser streams on the scale port.
-inline constexpr const char* kSeignorlac = "SEIGNORLAC";
-// The brand whose cow fat comes from a LACTOSURE stream.
-inline constexpr const char* kElectroFw = "ELECTROFW";
 
 } // namespace kovrel::devices

@@ -293,7 +293,7 @@ Reading DeviceReaders::analyserStreamReading(const QString& held, const QString&
     const auto f = cutFrame(held, kLactosureFrame);
     if (!f)
         return r;
-    if (brand == QLatin1String(kElectroFw) && cow)
+    if (cowFatFromStream(brand) && cow)
         r.fat = f->fat;
     if (fixedSnf == 0) {
         r.snf = f->snf;

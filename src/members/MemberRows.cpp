@@ -157,10 +157,56 @@ void setCustomerClosingLits(Database& db, int companyId, const QString& customer
                {cow, buff, companyId, customerName.trimmed()});
 }
 
+const QStringList& memberColumns()
+{
+    static const QStringList columns = {QStringLiteral("CompanyId"),
+                                        QStringLiteral("MemberNo"),
+                                        QStringLiteral("MemberName"),
+                                        QStringLiteral("AccountId"),
+                                        QStringLiteral("Address"),
+                                        QStringLiteral("City"),
+                                        QStringLiteral("Animal"),
+                                        QStringLiteral("PaymentType"),
+                                        QStringLiteral("BankName"),
+                                        QStringLiteral("BankAccountNo"),
+                                        QStringLiteral("OpeningBalance"),
+                                        QStringLiteral("OpeningDorC"),
+                                        QStringLiteral("ClosingBalance"),
+                                        QStringLiteral("ClosingDorC"),
+                                        QStringLiteral("CowOpeningThev"),
+                                        QStringLiteral("CowClosingThev"),
+                                        QStringLiteral("BuffOpeningThev"),
+                                        QStringLiteral("BuffClosingThev"),
+                                        QStringLiteral("OpeningUchal"),
+                                        QStringLiteral("ClosingUchal"),
+                                        QStringLiteral("CowOpeningLits"),
+                                        QStringLiteral("CowClosingLits"),
+                                        QStringLiteral("BuffOpeningLits"),
+                                        QStringLiteral("BuffClosingLits"),
+                                        QStringLiteral("FixFatCow"),
+                                        QStringLiteral("FixSnfCow"),
+                                        QStringLiteral("FixFatBuff"),
+                                        QStringLiteral("FixSnfBuff"),
+                                        QStringLiteral("BranchName"),
+                                        QStringLiteral("PayTo"),
+                                        QStringLiteral("RTGS"),
+                                        QStringLiteral("IFSC"),
+                                        QStringLiteral("MemberType"),
+                                        QStringLiteral("AccThevNo"),
+                                        QStringLiteral("AccDudhPurchaseNo"),
+                                        QStringLiteral("AccAdvanceNo"),
+                                        QStringLiteral("AccKhadyaSaleNo"),
+                                        QStringLiteral("AccDudhSaleNo"),
+                                        QStringLiteral("FixTransport")};
+    return columns;
+}
+
 void insertMemberRow(Database& db, const QVariantList& columns)
 {
-    db.execute(QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    const QStringList named = memberColumns().mid(0, columns.size());
+    const QStringList marks(columns.size(), QStringLiteral("?"));
+    db.execute(QStringLiteral("INSERT INTO MembersMaster (%1) VALUES (%2)")
+                   .arg(named.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                columns);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -45,17 +46,20 @@ void moveMemberAdvance(Database& db, int companyId, qint64 memberNo, double amou
 // end do not count).
 void setCustomerClosingLits(Database& db, int companyId, const QString& customerName, double cow, double buff);
 
-// Creates one ledger account of a member of the company in the fixed group of its kind, under the next
-// free code, as accounts' createMemberAccount does, and returns that code. Except for "Kirana Udhari",
-// the code also goes to the kind's MembersMaster column of the member's row. Both writes are one
-// transaction: when either fails, nothing is written. Throws std::invalid_argument for a kind that is not one of the
-// six, and DbError when a statement fails or the codes have reached their limit.
-// A member taken over from another database: its whole row as given, the 39 columns in table order.
+// MembersMaster's 39 columns in table order.
+const QStringList& memberColumns();
+// A member's row: the leading columns in table order as given (a whole row taken over from another
+// database, or a new member's first ones), the rest left to their defaults.
 void insertMemberRow(Database& db, const QVariantList& columns);
 
 // Points the member's milk-sale account column at code.
 void setMilkSaleAccount(Database& db, int companyId, qint64 memberNo, qint64 code);
 
+// Creates one ledger account of a member of the company in the fixed group of its kind, under the next
+// free code, as accounts' createMemberAccount does, and returns that code. Except for "Kirana Udhari",
+// the code also goes to the kind's MembersMaster column of the member's row. Both writes are one
+// transaction: when either fails, nothing is written. Throws std::invalid_argument for a kind that is not one of the
+// six, and DbError when a statement fails or the codes have reached their limit.
 qint64 CreateMemberAccounts(Database& db, int companyId, const QString& accountName, const QString& kind,
                             qint64 memberNo);
 

@@ -105,7 +105,9 @@ void writeHeading(Database& db, int companyId, const QDate& from, const QDate& t
     Transaction t(db);
     db.exec(QStringLiteral("DELETE FROM ReportDataTable"));
     db.exec(QStringLiteral(
-                "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
+                "INSERT INTO ReportDataTable (CompanyId, FromDate, ToDate, TextField1, TextField2, TextField3, "
+                "NumField1, NumField2, NumField3, NumField4, NumField5, NumField6, NumField7, NumField8, NumField9, "
+                "TextField4, TextField5, MemberNo) VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0)"),
             {companyId, dates::dateText(from), dates::dateText(to)});
     t.commit();
 }
@@ -121,7 +123,10 @@ void writeReportHeader(Database& db, const accountreports::ReportHeader& h)
     for (const double n : h.numbers)
         values.append(n);
     values << text(h.text4) << text(h.text5) << h.memberNo;
-    db.exec(QStringLiteral("INSERT INTO ReportDataTable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    db.exec(QStringLiteral(
+                "INSERT INTO ReportDataTable (CompanyId, FromDate, ToDate, TextField1, TextField2, TextField3, "
+                "NumField1, NumField2, NumField3, NumField4, NumField5, NumField6, NumField7, NumField8, NumField9, "
+                "TextField4, TextField5, MemberNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             values);
     t.commit();
 }
@@ -319,7 +324,9 @@ void storePeriodBalances(Database& db, const QList<PeriodBalances>& rows)
 {
     db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
     const QString insert = QStringLiteral(
-        "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, 0, '', '', ?)");
+        "INSERT INTO ReportDataTable (CompanyId, FromDate, ToDate, TextField1, TextField2, TextField3, NumField1, "
+        "NumField2, NumField3, NumField4, NumField5, NumField6, NumField7, NumField8, NumField9, TextField4, "
+        "TextField5, MemberNo) VALUES (?, ?, ?, '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, 0, '', '', ?)");
     for (const PeriodBalances& b : rows)
         db.execute(insert, {b.companyId, b.from, b.to, b.thevFrom, b.feedFrom, b.advanceFrom, b.saleFrom, b.thevTo,
                             b.feedTo, b.advanceTo, b.saleTo, b.memberNo});
@@ -329,9 +336,12 @@ void storeStatementBalance(Database& db, int companyId, const QDate& from, const
                            double credits, double balance)
 {
     db.execute(QStringLiteral("DELETE FROM ReportDataTable"));
-    db.execute(QStringLiteral(
-                   "INSERT INTO ReportDataTable VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, ?, ?, ?, '', '', 0)"),
-               {companyId, from, to, debits, credits, balance});
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO ReportDataTable (CompanyId, FromDate, ToDate, TextField1, TextField2, TextField3, NumField1, "
+            "NumField2, NumField3, NumField4, NumField5, NumField6, NumField7, NumField8, NumField9, TextField4, "
+            "TextField5, MemberNo) VALUES (?, ?, ?, '', '', '', 0, 0, 0, 0, 0, 0, ?, ?, ?, '', '', 0)"),
+        {companyId, from, to, debits, credits, balance});
 }
 
 } // namespace kovrel::memberstatement

@@ -12,6 +12,7 @@
 #include "settings/MemberSettings.h"
 
 #include <cmath>
+#include <functional>
 
 namespace kovrel::members {
 
@@ -90,6 +91,65 @@ bool nameTakenByOther(Database& db, const QString& name, qint64 memberNo)
                .toInt() > 0;
 }
 
+// The first 24 columns both editions write for a new member, in table order: the entry's details, its
+// opening balance reckoned, no deposit or advance yet, and closing litres equal to the opening typed.
+QVariantList newMemberColumns(Database& db, int companyId, const MemberEntry& e, const QString& name)
+{
+    const auto balance =
+        membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText, e.openingWord);
+    const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
+    const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
+    return {companyId,
+            e.memberNo,
+            name,
+            0,
+            e.address,
+            e.city.trimmed(),
+            e.animal,
+            e.paymentType,
+            e.bankName.trimmed(),
+            e.bankAccountNo,
+            balance.openingBalance,
+            balance.openingSide,
+            balance.closingBalance,
+            balance.closingSide,
+            0.0,
+            0.0,
+            0.0,
+            0.0,
+            0.0,
+            0.0,
+            cow.opening,
+            cow.closing,
+            buff.opening,
+            buff.closing};
+}
+
+// What both editions do to add a member: the entry's fields and number checked, the number and name
+// free, then `write` with the trimmed name and the first columns, all in one transaction.
+Result addNewMember(Database& db, int companyId, const MemberEntry& e, Field missing,
+                    const std::function<void(const QString& name, QVariantList& columns)>& write)
+{
+    if (missing != Field::None)
+        return {Outcome::Missing, missing, {}};
+    if (e.memberNo < 1 || e.memberNo > numbers::kLargestCode)
+        return {Outcome::Failed, Field::MemberNo, numbers::codeLimitMessage("A member number")};
+    const QString name = e.memberName.trimmed();
+    try {
+        Transaction t(db);
+        if (numberTaken(db, e.memberNo))
+            return {Outcome::NumberTaken, Field::MemberNo, {}};
+        if (nameTaken(db, name))
+            return {Outcome::NameTaken, Field::MemberName, {}};
+        QVariantList columns = newMemberColumns(db, companyId, e, name);
+        write(name, columns);
+        t.commit();
+    } catch (const DbError& ex) {
+        return failed(ex);
+    }
+    return {};
+}
+
 } // namespace
 
 Field firstMissingField(const MemberEntry& e)
@@ -140,24 +200,7 @@ QStringList memberNames(Database& db)
 
 Result addMember(Database& db, int companyId, const MemberEntry& e)
 {
-    if (const Field f = firstMissingField(e); f != Field::None)
-        return {Outcome::Missing, f, {}};
-    if (e.memberNo < 1 || e.memberNo > numbers::kLargestCode)
-        return {Outcome::Failed, Field::MemberNo, numbers::codeLimitMessage("A member number")};
-    const QString name = e.memberName.trimmed();
-    try {
-        Transaction t(db);
-        if (numberTaken(db, e.memberNo))
-            return {Outcome::NumberTaken, Field::MemberNo, {}};
-        if (nameTaken(db, name))
-            return {Outcome::NameTaken, Field::MemberName, {}};
-
-        const auto balance =
-            membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText, e.openingWord);
-        // A new member starts with no movement: closing litres equal the opening typed.
-        const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
-        const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
-
+    return addNewMember(db, companyId, e, firstMissingField(e), [&](const QString& name, QVariantList& columns) {
         // The member's row is written after its accounts, with their codes: there is no row to link yet.
         QList<const MemberAccountKind*> kinds;
         for (const char* kind : {"Thev", "DudhPurchase", "Advance", "KhadyaSale", "Kirana Udhari"})
@@ -173,58 +216,16 @@ Result addMember(Database& db, int companyId, const MemberEntry& e)
         a.khadyaSale = codes.value(3);
         a.dudhSale = codes.value(5);
 
-        db.exec(
-            QStringLiteral("INSERT INTO MembersMaster VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {companyId,
-             e.memberNo,
-             name,
-             0,
-             e.address,
-             e.city.trimmed(),
-             e.animal,
-             e.paymentType,
-             e.bankName.trimmed(),
-             e.bankAccountNo,
-             balance.openingBalance,
-             balance.openingSide,
-             balance.closingBalance,
-             balance.closingSide,
-             0.0,
-             0.0,
-             0.0,
-             0.0,
-             0.0,
-             0.0,
-             cow.opening,
-             cow.closing,
-             buff.opening,
-             buff.closing,
-             numbers::val(e.fixFatCow),
-             numbers::val(e.fixSnfCow),
-             numbers::val(e.fixFatBuff),
-             numbers::val(e.fixSnfBuff),
-             e.branchName,
-             e.payTo,
-             e.rtgs,
-             e.ifsc,
-             e.memberType,
-             a.thev,
-             a.dudhPurchase,
-             a.advance,
-             a.khadyaSale,
-             a.dudhSale,
-             fixTransportOf(e)});
+        columns << numbers::val(e.fixFatCow) << numbers::val(e.fixSnfCow) << numbers::val(e.fixFatBuff)
+                << numbers::val(e.fixSnfBuff) << e.branchName << e.payTo << e.rtgs << e.ifsc << e.memberType << a.thev
+                << a.dudhPurchase << a.advance << a.khadyaSale << a.dudhSale << fixTransportOf(e);
+        insertMemberRow(db, columns);
 
         TextFonts defaults;
         defaults.payTo = payToIsName(e.payTo, name);
         writeTextFonts(db, companyId, e.memberNo, fontsOf(e, defaults));
         MemberSettings::writeNewMemberDefaults(db, companyId, e.memberNo);
-        t.commit();
-    } catch (const DbError& ex) {
-        return failed(ex);
-    }
-    return {};
+    });
 }
 
 Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 shownMemberNo, const QString& oldName)
@@ -402,56 +403,9 @@ Field firstMissingField(const MemberEntry& e)
 
 Result addMember(Database& db, int companyId, const MemberEntry& e)
 {
-    if (const Field f = previousedition::firstMissingField(e); f != Field::None)
-        return {Outcome::Missing, f, {}};
-    if (e.memberNo < 1 || e.memberNo > numbers::kLargestCode)
-        return {Outcome::Failed, Field::MemberNo, numbers::codeLimitMessage("A member number")};
-    const QString name = e.memberName.trimmed();
-    try {
-        Transaction t(db);
-        if (numberTaken(db, e.memberNo))
-            return {Outcome::NumberTaken, Field::MemberNo, {}};
-        if (nameTaken(db, name))
-            return {Outcome::NameTaken, Field::MemberName, {}};
-        const auto balance =
-            membertotals::CalClosingBalance(db, companyId, e.memberNo, e.openingBalanceText, e.openingWord);
-        const auto cow = membertotals::CalMemberLits(e.cowOpeningLits, 0, 0);
-        const auto buff = membertotals::CalMemberLits(e.buffOpeningLits, 0, 0);
-        db.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, AccountId, Address, City, "
-                               "Animal, PaymentType, BankName, BankAccountNo, OpeningBalance, OpeningDorC, "
-                               "ClosingBalance, ClosingDorC, CowOpeningThev, CowClosingThev, BuffOpeningThev, "
-                               "BuffClosingThev, OpeningUchal, ClosingUchal, CowOpeningLits, CowClosingLits, "
-                               "BuffOpeningLits, BuffClosingLits) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {companyId,
-                 e.memberNo,
-                 name,
-                 0,
-                 e.address,
-                 e.city.trimmed(),
-                 e.animal,
-                 e.paymentType,
-                 e.bankName.trimmed(),
-                 e.bankAccountNo,
-                 balance.openingBalance,
-                 balance.openingSide,
-                 balance.closingBalance,
-                 balance.closingSide,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 0.0,
-                 cow.opening,
-                 cow.closing,
-                 buff.opening,
-                 buff.closing});
-        t.commit();
-    } catch (const DbError& ex) {
-        return failed(ex);
-    }
-    return {};
+    // The older table model keeps only the first columns; the rest take their defaults.
+    return addNewMember(db, companyId, e, previousedition::firstMissingField(e),
+                        [&db](const QString&, QVariantList& columns) { insertMemberRow(db, columns); });
 }
 
 Result modifyMember(Database& db, int companyId, const MemberEntry& e, qint64 shownMemberNo, const QString& oldName)

@@ -25,9 +25,14 @@ void replaceRow(Database& db, int companyId, qint64 memberNo, const MemberSettin
         params.append(numbers::val(a));
     params << f.CowDepoFatCondition << f.BuffDepoFatCondition << f.CowVikasNidhiFatCondition
            << f.BuffVikasNidhiFatCondition;
-    db.exec(QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?)"),
-            params);
+    db.exec(
+        QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, BuffTransport, "
+                       "CowCommission, BuffCommission, CowThev, BuffThev, Uchal1Installment, Uchal2Installment, "
+                       "Uchal3Installment, Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                       "EkunUchalInstallment, CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
+                       "BuffVikasNidhiFatCondition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?)"),
+        params);
 }
 
 } // namespace
@@ -114,7 +119,11 @@ SaveResult save(Database& db, int companyId, qint64 memberNo, MemberSettingField
 void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
 {
     static const QString insert =
-        QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
+        QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, BuffTransport, "
+                       "CowCommission, BuffCommission, CowThev, BuffThev, Uchal1Installment, Uchal2Installment, "
+                       "Uchal3Installment, Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                       "EkunUchalInstallment, CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
+                       "BuffVikasNidhiFatCondition) VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, "
                        "0, 0, 0, 0, 0, 0, 0, '', '', '', '')");
     deleteMemberSettings(db, memberNo);
     db.execute(insert, {companyId, memberNo});
@@ -123,9 +132,14 @@ void writeNewMemberDefaults(Database& db, int companyId, qint64 memberNo)
 void writeImportedMemberDefaults(Database& db, int companyId, qint64 memberNo)
 {
     deleteMemberSettings(db, memberNo);
-    db.execute(QStringLiteral("INSERT INTO MembersPersonalSetting VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-                              "0, ?, ?, '', '')"),
-               {companyId, memberNo, depositbasis::PerLitre, depositbasis::PerLitre});
+    db.execute(
+        QStringLiteral("INSERT INTO MembersPersonalSetting (CompanyId, MemberNo, CowTransport, BuffTransport, "
+                       "CowCommission, BuffCommission, CowThev, BuffThev, Uchal1Installment, Uchal2Installment, "
+                       "Uchal3Installment, Uchal4Installment, Uchal5Installment, Uchal6Installment, Uchal7Installment, "
+                       "EkunUchalInstallment, CowDepoFatCondition, BuffDepoFatCondition, CowVikasNidhiFatCondition, "
+                       "BuffVikasNidhiFatCondition) VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+                       "0, ?, ?, '', '')"),
+        {companyId, memberNo, depositbasis::PerLitre, depositbasis::PerLitre});
 }
 
 void deleteMemberSettings(Database& db, qint64 memberNo)

@@ -434,21 +434,96 @@ TEST(TableOwnership, TheScanReadsTheWaysSqlIsWritten)
     }
 }
 
+// The lines of the sources that match, as "file:line: text"; only the screens' folders when asked.
+QStringList linesMatching(const std::vector<Source>& all, const QRegularExpression& re, bool screensOnly = true)
+{
+    QStringList found;
+    for (const Source& source : all) {
+        if (screensOnly && !source.inScreens)
+            continue;
+        const QStringList lines = source.text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (re.match(lines[i]).hasMatch())
+                found << QStringLiteral("%1:%2: %3").arg(source.rel).arg(i + 1).arg(lines[i].trimmed());
+    }
+    return found;
+}
+
+// A transaction opened in any form: a named one, a copy of one made in place, or a temporary.
+const QRegularExpression& opensTransaction()
+{
+    static const QRegularExpression opens(QStringLiteral(R"(\bTransaction\s*(\w+\s*)?[({])"));
+    return opens;
+}
+
+// Focus events read or filtered by hand: the events themselves, the application's focus signal, and an
+// event filter installed on anything (the screen itself or a helper object of its own).
+const QRegularExpression& readsFocusEvents()
+{
+    static const QRegularExpression reads(
+        QStringLiteral(R"(QEvent::Focus(In|Out)\b|\bQFocusEvent\b|\bfocus(In|Out)Event\s*\(|\bFocusCheck\b|)"
+                       R"(\bfocusChanged\b|\binstallEventFilter\s*\()"));
+    return reads;
+}
+
+// The main menu puts its section lists away when the focus comes back to its main list from anywhere,
+// another screen included: the one use of the application's focus signal, which no control's event shows.
+const char* const kFocusSignalAllowance = "core/screens/MainMenuFrm.cpp";
+
+QStringList focusReadersIn(const std::vector<Source>& all, int* allowed = nullptr)
+{
+    QStringList found;
+    int allowances = 0;
+    for (const QString& line : linesMatching(all, readsFocusEvents())) {
+        if (line.startsWith(QLatin1String(kFocusSignalAllowance) + u':') && line.contains(u"focusChanged") &&
+            !line.contains(u"installEventFilter")) {
+            ++allowances;
+            continue;
+        }
+        found << line;
+    }
+    if (allowed)
+        *allowed = allowances;
+    return found;
+}
+
+Source screenSource(const char* rel, const char* text)
+{
+    return {QString::fromLatin1(rel), QString::fromLatin1(rel).section(u'/', 0, 0), true, QString::fromUtf8(text)};
+}
+
+// An insert names its columns, so a column added to the table breaks none of them.
+TEST(TableOwnership, EveryInsertNamesItsColumns)
+{
+    static const QRegularExpression bare(QStringLiteral(R"x(INSERT\s+(OR\s+\w+\s+)?INTO\s+"?[\w%]+"?\s+VALUES\b)x"));
+    const QStringList found = linesMatching(sources(), bare, false);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    EXPECT_EQ(
+        linesMatching({screenSource("members/X.cpp", R"x(db.exec("INSERT INTO MembersMaster VALUES (?)");)x")}, bare)
+            .size(),
+        1);
+    EXPECT_TRUE(linesMatching(
+                    {screenSource("members/X.cpp", R"x(db.exec("INSERT INTO MembersMaster (A) VALUES (?)");)x")}, bare)
+                    .isEmpty());
+}
+
 // A screen hands each write to one engine function, which opens the transaction itself; a screen that
 // opens one is doing its engine's work.
 TEST(TableOwnership, NoScreenOpensATransaction)
 {
-    static const QRegularExpression opens(QStringLiteral(R"(\bTransaction\s+\w+\s*[({])"));
-    QStringList found;
-    for (const Source& source : sources()) {
-        if (!source.inScreens)
-            continue;
-        const QStringList lines = source.text.split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (opens.match(lines[i]).hasMatch())
-                found << QStringLiteral("%1:%2").arg(source.rel).arg(i + 1);
-    }
+    const QStringList found = linesMatching(sources(), opensTransaction());
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST(TableOwnership, TheTransactionScanSeesEveryWayOfOpeningOne)
+{
+    const char* const opens[] = {"Transaction t(db);", "Transaction t{db};", "auto t = Transaction(db);",
+                                 "const auto t = Transaction{db};", "Transaction(db).commit();"};
+    for (const char* text : opens)
+        EXPECT_EQ(linesMatching({screenSource("sales/screens/X.cpp", text)}, opensTransaction()).size(), 1) << text;
+    for (const char* text : {"// the engine opens its Transaction itself", "openTransaction(db);",
+                             "db.exec(\"DELETE FROM TransactionsMaster\");"})
+        EXPECT_TRUE(linesMatching({screenSource("sales/screens/X.cpp", text)}, opensTransaction()).isEmpty()) << text;
 }
 
 // Entry and leave work goes through Form's focus contract (one triage of popups, other windows and
@@ -456,16 +531,87 @@ TEST(TableOwnership, NoScreenOpensATransaction)
 // controls' events sees each of them twice, once outside the guard.
 TEST(ScreenFocus, NoScreenReadsFocusEventsItself)
 {
-    static const QRegularExpression reads(QStringLiteral(
-        R"(QEvent::Focus(In|Out)\b|\bQFocusEvent\b|\bfocus(In|Out)Event\s*\(|\bFocusCheck\b|installEventFilter\s*\(\s*this\s*\))"));
-    QStringList found;
-    for (const Source& source : sources()) {
-        if (!source.inScreens)
-            continue;
-        const QStringList lines = source.text.split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (reads.match(lines[i]).hasMatch())
-                found << QStringLiteral("%1:%2").arg(source.rel).arg(i + 1);
-    }
+    int allowed = 0;
+    const QStringList found = focusReadersIn(sources(), &allowed);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    EXPECT_EQ(allowed, 1) << "the main menu's use of the focus signal is allowed once";
+}
+
+// Screens are told what they take by the hand-over and answer their opener through their result; no
+// value passes between them through the run-time state.
+TEST(ScreenHandOver, NoCodeReadsTheRetiredHandOverValues)
+{
+    static const QRegularExpression retired(
+        QStringLiteral(R"(\bg(VoucherKind|OpenMode|ReportType|CallerMode|OpenCollectionNo)\b)"));
+    const QStringList found = linesMatching(sources(), retired, false);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// The scale and analyser brands devices/Brands knows: its table's rows and its named analysers. "NO", the
+// setting without a scale, is a word of every setting and no brand to look for.
+QStringList knownBrands()
+{
+    QStringList out;
+    static const QRegularExpression row(QStringLiteral(R"x(^\s*\{"([^"]+)",)x"), QRegularExpression::MultilineOption);
+    static const QRegularExpression named(QStringLiteral(R"x(inline constexpr const char\* k\w+ = "([^"]+)")x"));
+    for (const char* file : {"devices/Brands.cpp", "devices/Brands.h"})
+        for (const auto& re : {row, named})
+            for (auto it = re.globalMatch(readAll(sourceTree().filePath(QString::fromLatin1(file)))); it.hasNext();)
+                out << it.next().captured(1);
+    out.removeAll(QStringLiteral("NO"));
+    out.removeDuplicates();
+    return out;
+}
+
+// A brand's name compared, or kept as a constant to compare, on one line.
+QRegularExpression comparesABrand(const QStringList& brands)
+{
+    QStringList names;
+    for (const QString& b : brands)
+        names << QRegularExpression::escape(b);
+    return QRegularExpression(
+        QStringLiteral(R"x(("(%1)".*(==|!=))|((==|!=).*"(%1)")|(\bconst\s+(QString|char)\b.*"(%1)"))x")
+            .arg(names.join(u'|')));
+}
+
+// What a brand does is asked of devices/Brands, so a new brand is one row there; no screen compares a
+// brand's name.
+TEST(ScreenDevices, NoScreenComparesABrandName)
+{
+    const QStringList brands = knownBrands();
+    ASSERT_TRUE(brands.contains(QStringLiteral("SEIGNORLAC")) && brands.contains(QStringLiteral("MILKOTRONIC")))
+        << brands.join(u' ').toStdString();
+    const QRegularExpression compares = comparesABrand(brands);
+    const QStringList found = linesMatching(sources(), compares);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    const char* const caught[] = {R"x(if (rt.gWeighScale == QLatin1String("SEIGNORLAC")))x",
+                                  R"x(const QString kCanScale = QStringLiteral("QUIRDELECT");)x",
+                                  R"x(if (QStringLiteral("MILKOTRONIC") != scanner))x"};
+    for (const char* text : caught)
+        EXPECT_EQ(linesMatching({screenSource("collection/screens/X.cpp", text)}, compares).size(), 1) << text;
+    EXPECT_TRUE(
+        linesMatching({screenSource("settings/screens/X.cpp", R"x(box->setEditText(QStringLiteral("MILKOTRONIC"));)x")},
+                      compares)
+            .isEmpty());
+}
+
+TEST(ScreenFocus, TheFocusScanSeesTheSignalAndFiltersOnHelpers)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"sales/screens/X.cpp", "on(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget*) {});", true},
+        {"sales/screens/X.cpp", "connect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), this, SLOT(f()));", true},
+        {"sales/screens/X.cpp", "txtName->installEventFilter(m_helper);", true},
+        {"sales/screens/X.cpp", "installEventFilter(this);", true},
+        {"sales/screens/X.cpp", "void focusInEvent(QFocusEvent* e) override;", true},
+        {"core/screens/MainMenuFrm.cpp", "m_w = on(qApp, &QApplication::focusChanged, [this] {});", false},
+        {"core/screens/MainMenuFrm.cpp", "ListMain->installEventFilter(m_helper);", true},
+        {"sales/screens/X.cpp", "onFocusMove(txtName, [this](FocusMove m) {});", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(focusReadersIn({screenSource(c.file, c.text)}).size(), c.caught ? 1 : 0) << c.file << " " << c.text;
 }

@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 
 #include "accounts/MemberAccounts.h"
+#include "members/MemberRows.h"
 #include "members/Members.h"
 
 #include <QSqlRecord>
@@ -138,6 +139,15 @@ TEST_F(MemberEngineTest, AnAddBeyondTheLargestNumbersIsRefused)
     db().exec(
         QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName) VALUES (1, 2147483647, 'y')"));
     EXPECT_THROW(members::nextMemberNo(db()), DbError);
+}
+
+// The member rows name their columns from this list: it is the table's own, in its order.
+TEST_F(MemberEngineTest, TheMemberColumnsAreTheTablesInItsOrder)
+{
+    QStringList table;
+    for (const QSqlRecord& r : db().records(QStringLiteral("SELECT name FROM pragma_table_info('MembersMaster')")))
+        table << r.value(0).toString();
+    EXPECT_EQ(members::memberColumns().join(u' ').toStdString(), table.join(u' ').toStdString());
 }
 
 } // namespace

@@ -110,8 +110,9 @@ const QuickVoucherSetup& QuickVoucherSetup::of(QuickScreen screen)
     return kSetups[0];
 }
 
-QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent)
-    : VoucherScreen(kQuickFamily, parent), m_setup(setup)
+QuickVoucherForm::QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent, const HandOver& handOver)
+    : VoucherScreen(kQuickFamily, parent), m_setup(setup), m_voucherKind(handOver.voucherKind.value_or(QString())),
+      m_openMode(handOver.openMode.value_or(QString()))
 {
     setObjectName(QString::fromLatin1(setup.formName));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -383,8 +384,7 @@ void QuickVoucherForm::buildLayout()
 
 void QuickVoucherForm::load()
 {
-    RunTimeState& rt = runtime();
-    const QString kind = rt.gVoucherKind;
+    const QString& kind = m_voucherKind;
     ClearVoucherFields();
     SetIdleMode();
     switch (m_setup.screen) {
@@ -409,7 +409,7 @@ void QuickVoucherForm::load()
         }
         m_cashCode = 1;
         RefreshDayList();
-        if (rt.gOpenMode == QLatin1String("Directly")) {
+        if (m_openMode == QLatin1String("Directly")) {
             CmdNew_Click();
             CmbVouType_LostFocus();
         } else {
@@ -470,7 +470,7 @@ void QuickVoucherForm::clearSide(Side side, bool amountZero)
 
 QString QuickVoucherForm::kindTypeWord() const
 {
-    const auto k = quickvoucher::kindSetting(runtime().gVoucherKind);
+    const auto k = quickvoucher::kindSetting(m_voucherKind);
     return k && k->screen == m_setup.screen ? k->typeWord : QString();
 }
 
@@ -482,8 +482,8 @@ void QuickVoucherForm::RefreshDayList()
             return;
         setComboText(CmbVouType, word);
     }
-    const auto list = quickvoucher::dayList(m_setup.screen, runtime().gVoucherKind, CmbVouType->currentText(),
-                                            MBDate->date(), m_cashCode);
+    const auto list =
+        quickvoucher::dayList(m_setup.screen, m_voucherKind, CmbVouType->currentText(), MBDate->date(), m_cashCode);
     if (!list)
         return;
     showDayList(*list, m_setup.dayListWidths);
@@ -730,16 +730,16 @@ void QuickVoucherForm::CmdEdit_Click()
     SetIdleMode();
 }
 
-frmQuickVoucher::frmQuickVoucher(QWidget* parent)
-    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashReceipt), parent)
+frmQuickVoucher::frmQuickVoucher(QWidget* parent, const HandOver& handOver)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashReceipt), parent, handOver)
 {}
 
-frmQuickVoucherCashP::frmQuickVoucherCashP(QWidget* parent)
-    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashPayment), parent)
+frmQuickVoucherCashP::frmQuickVoucherCashP(QWidget* parent, const HandOver& handOver)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::CashPayment), parent, handOver)
 {}
 
-frmQuickVoucherCheque::frmQuickVoucherCheque(QWidget* parent)
-    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::Cheque), parent)
+frmQuickVoucherCheque::frmQuickVoucherCheque(QWidget* parent, const HandOver& handOver)
+    : QuickVoucherForm(QuickVoucherSetup::of(QuickScreen::Cheque), parent, handOver)
 {}
 
 } // namespace kovrel

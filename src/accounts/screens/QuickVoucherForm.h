@@ -47,7 +47,7 @@ struct QuickVoucherSetup {
 class QuickVoucherForm : public VoucherScreen, public TakesHandOver {
     Q_OBJECT
 public:
-    QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent);
+    QuickVoucherForm(const QuickVoucherSetup& setup, QWidget* parent, const HandOver& handOver);
 
     // The kind and mode are read at load; the entry steps run here, before the screen shows.
     void takeHandOver(const HandOver& h) override;
@@ -118,6 +118,8 @@ private:
     JournalChange changeFromFields(const QString& inWords) const;
 
     const QuickVoucherSetup& m_setup;
+    const QString m_voucherKind; // the kind the opener chose ("Cash Payment", "Bank Deposit"...), or none
+    const QString m_openMode;    // "Directly": the cash payment starts a new voucher as it loads
     qint64 m_cashCode = 0;
     QString m_inWords;
     std::optional<std::pair<QDate, qint64>> m_printed; // the voucher last saved through CmdNew
@@ -128,7 +130,7 @@ private:
 class frmQuickVoucher : public QuickVoucherForm {
     Q_OBJECT
 public:
-    explicit frmQuickVoucher(QWidget* parent = nullptr);
+    explicit frmQuickVoucher(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts()
     {
         return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType |
@@ -140,7 +142,7 @@ public:
 class frmQuickVoucherCashP : public QuickVoucherForm {
     Q_OBJECT
 public:
-    explicit frmQuickVoucherCashP(QWidget* parent = nullptr);
+    explicit frmQuickVoucherCashP(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts()
     {
         return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType |
@@ -152,7 +154,7 @@ public:
 class frmQuickVoucherCheque : public QuickVoucherForm {
     Q_OBJECT
 public:
-    explicit frmQuickVoucherCheque(QWidget* parent = nullptr);
+    explicit frmQuickVoucherCheque(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts()
     {
         return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType;

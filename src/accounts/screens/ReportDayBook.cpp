@@ -49,12 +49,12 @@ struct ProgressShown {
 
 } // namespace
 
-ReportDayBook::ReportDayBook(QWidget* parent) : Form(parent)
+ReportDayBook::ReportDayBook(QWidget* parent, const HandOver& handOver)
+    : Form(parent), m_mode(handOver.reportType.value_or(QString()))
 {
     setObjectName(QStringLiteral("ReportDayBook"));
     setWindowTitle(QStringLiteral("Day Book Report"));
     setFixedSize(twips(7800), twips(5400));
-    m_mode = runtime().gReportType;
 
     QLabel* lblDate = label(this, QStringLiteral(" idnaaMk"));
     place(lblDate, 240, 360, 1000, 380);

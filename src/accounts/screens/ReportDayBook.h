@@ -13,13 +13,13 @@
 
 namespace kovrel {
 
-// The books and final accounts over a date range, in the mode the menu hands over in gReportType: the day,
+// The books and final accounts over a date range, in the mode the menu hands over as the report type: the day,
 // cash and bank books, the trial balance, the trading account, the profit and loss account and the
 // balance sheet.
 class ReportDayBook : public Form {
     Q_OBJECT
 public:
-    explicit ReportDayBook(QWidget* parent = nullptr);
+    explicit ReportDayBook(QWidget* parent = nullptr, const HandOver& handOver = {});
 
     static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
 

@@ -26,7 +26,7 @@ constexpr int kLeftColour = 13485236;
 
 } // namespace
 
-frmReportCashBook::frmReportCashBook(QWidget* parent) : Form(parent)
+frmReportCashBook::frmReportCashBook(QWidget* parent, const HandOver&) : Form(parent)
 {
     setObjectName(QStringLiteral("frmReportCashBook"));
     setWindowTitle(QStringLiteral("Comparison Statement"));

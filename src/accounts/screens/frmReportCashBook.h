@@ -16,7 +16,8 @@ namespace kovrel {
 class frmReportCashBook : public Form, public TakesHandOver {
     Q_OBJECT
 public:
-    explicit frmReportCashBook(QWidget* parent = nullptr);
+    // The menu hands the report type "V", which the statement does not read.
+    explicit frmReportCashBook(QWidget* parent = nullptr, const HandOver& = {});
 
     static constexpr HandOverParts handOverParts()
     {

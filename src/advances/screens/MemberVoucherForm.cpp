@@ -81,8 +81,9 @@ QHBoxLayout* figures(QLabel* a, QLabel* as, QLabel* b, QLabel* bs)
 
 } // namespace
 
-MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent)
-    : VoucherScreen(kMemberVoucherFamily, parent), m_setup(setup)
+MemberVoucherForm::MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent, const HandOver& handOver)
+    : VoucherScreen(kMemberVoucherFamily, parent), m_setup(setup),
+      m_voucherKind(handOver.voucherKind.value_or(QString())), m_openMode(handOver.openMode.value_or(QString()))
 {
     setObjectName(QString::fromLatin1(setup.formName));
     setWindowTitle(QString::fromLatin1(setup.caption));
@@ -415,7 +416,6 @@ void MemberVoucherForm::buildLayout()
 
 void MemberVoucherForm::load()
 {
-    RunTimeState& rt = runtime();
     const sms::SmsSettings smsSettings = sms::readSmsSettings();
     const bool smsOn = m_setup.screen == MemberVoucherScreen::FeedDebit ? smsSettings.feedBoxShown()
                                                                         : smsSettings.voucherBoxShown();
@@ -434,16 +434,16 @@ void MemberVoucherForm::load()
         TxtCRCode->setText(QStringLiteral("1"));
         TxtCRCode_LostFocus();
     };
-    if (!m_setup.cashOnDebit && rt.gVoucherKind == QLatin1String("Cash Payment"))
+    if (!m_setup.cashOnDebit && m_voucherKind == QLatin1String("Cash Payment"))
         setCashCode();
     m_cashCode = 1;
     FillSrchGrid();
     if (m_setup.cashOnDebit)
         return; // the opener starts the new cash receipt
-    if (rt.gOpenMode == QLatin1String("Directly")) {
+    if (m_openMode == QLatin1String("Directly")) {
         CmdNew_Click();
         CmbVouType_LostFocus();
-        if (rt.gVoucherKind == QLatin1String("Cash Payment"))
+        if (m_voucherKind == QLatin1String("Cash Payment"))
             setCashCode();
         if (!m_setup.cashShown) {
             TxtCRCode_LostFocus();
@@ -1042,20 +1042,20 @@ sms::VoucherScreen MemberVoucherForm::smsScreen() const
     return sms::VoucherScreen::UchalPayment;
 }
 
-frmUchalPayment::frmUchalPayment(QWidget* parent)
-    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment), parent)
+frmUchalPayment::frmUchalPayment(QWidget* parent, const HandOver& handOver)
+    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvancePayment), parent, handOver)
 {}
 
-frmUchalReceipt::frmUchalReceipt(QWidget* parent)
-    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvanceReceipt), parent)
+frmUchalReceipt::frmUchalReceipt(QWidget* parent, const HandOver& handOver)
+    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::AdvanceReceipt), parent, handOver)
 {}
 
-frmThevNave::frmThevNave(QWidget* parent)
-    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::DepositRefund), parent)
+frmThevNave::frmThevNave(QWidget* parent, const HandOver& handOver)
+    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::DepositRefund), parent, handOver)
 {}
 
-frmKhadyNaveOnly::frmKhadyNaveOnly(QWidget* parent)
-    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::FeedDebit), parent)
+frmKhadyNaveOnly::frmKhadyNaveOnly(QWidget* parent, const HandOver& handOver)
+    : MemberVoucherForm(MemberVoucherSetup::of(MemberVoucherScreen::FeedDebit), parent, handOver)
 {}
 
 } // namespace kovrel

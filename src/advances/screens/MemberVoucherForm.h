@@ -24,7 +24,7 @@ namespace kovrel {
 class MemberVoucherForm : public VoucherScreen, public TakesHandOver {
     Q_OBJECT
 public:
-    MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent);
+    MemberVoucherForm(const MemberVoucherSetup& setup, QWidget* parent, const HandOver& handOver);
 
     // The entry steps of an opener (a new cash receipt), before the screen shows.
     void takeHandOver(const HandOver& h) override;
@@ -115,6 +115,8 @@ private:
     bool refused(const membervouchers::Refusal& r);
 
     const MemberVoucherSetup& m_setup;
+    const QString m_voucherKind; // "Cash Payment": the cash account on the credit side
+    const QString m_openMode;    // "Directly": a new voucher is started as the screen loads
     qint64 m_cashCode = 0;
     std::optional<std::pair<QDate, qint64>> m_opened;
 };
@@ -123,7 +125,7 @@ private:
 class frmUchalPayment : public MemberVoucherForm {
     Q_OBJECT
 public:
-    explicit frmUchalPayment(QWidget* parent = nullptr);
+    explicit frmUchalPayment(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts() { return HandOverPart::VoucherKind | HandOverPart::OpenMode; }
 };
 
@@ -131,7 +133,7 @@ public:
 class frmUchalReceipt : public MemberVoucherForm {
     Q_OBJECT
 public:
-    explicit frmUchalReceipt(QWidget* parent = nullptr);
+    explicit frmUchalReceipt(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts()
     {
         return HandOverPart::VoucherKind | HandOverPart::OpenMode | HandOverPart::NewEntry | HandOverPart::VoucherType |
@@ -143,7 +145,7 @@ public:
 class frmThevNave : public MemberVoucherForm {
     Q_OBJECT
 public:
-    explicit frmThevNave(QWidget* parent = nullptr);
+    explicit frmThevNave(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts() { return HandOverPart::VoucherKind | HandOverPart::OpenMode; }
 };
 
@@ -151,7 +153,7 @@ public:
 class frmKhadyNaveOnly : public MemberVoucherForm {
     Q_OBJECT
 public:
-    explicit frmKhadyNaveOnly(QWidget* parent = nullptr);
+    explicit frmKhadyNaveOnly(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts() { return HandOverPart::VoucherKind | HandOverPart::OpenMode; }
 };
 

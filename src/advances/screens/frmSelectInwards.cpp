@@ -14,18 +14,10 @@ namespace kovrel {
 
 namespace {
 
-const QString kAdvanceGiven = QStringLiteral("U");
-const QString kNoVouchers = QStringLiteral("N");
 constexpr long kBackColour = 10325617;
 constexpr long kListColour = 13485236;
 
 } // namespace
-
-SelectedVoucher& selectedVoucher()
-{
-    static SelectedVoucher selected;
-    return selected;
-}
 
 frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
 {
@@ -83,9 +75,6 @@ frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
     on(ListViewInwards, &QTreeWidget::itemDoubleClicked, &frmSelectInwards::TakeSelectedVoucher);
     on(cmdExit, &QPushButton::clicked, &frmSelectInwards::cmdExit_Click);
 
-    // Nothing is answered until a voucher is picked in this showing.
-    selectedVoucher() = {};
-
     ListViewInwards->hide();
     cmdExit->hide();
     txtNo->setFocus(Qt::OtherFocusReason);
@@ -97,7 +86,7 @@ void frmSelectInwards::LoadVoucherList()
     RunTimeState& rt = runtime();
     m_rows = advances::LoadVoucherList(rt.gConnection, rt.gCompanyId);
     if (m_rows.isEmpty()) {
-        rt.gReportType = kNoVouchers;
+        m_answer.noneStored = true;
         cmdExit->show();
         reject();
         return;
@@ -140,7 +129,7 @@ void frmSelectInwards::TakeSelectedVoucher()
     const int row = ListViewInwards->indexOfTopLevelItem(item);
     if (row < 0 || row >= m_rows.size())
         return;
-    selectedVoucher() = {m_rows[row].voucherNo, m_rows[row].date};
+    m_answer = {m_rows[row].voucherNo, m_rows[row].date};
     accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advances/VoucherPickList.h"
+#include "core/HandOver.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -14,20 +15,24 @@ namespace kovrel {
 
 class MaskedEdit;
 
-// The voucher the pick list hands back to its opener.
+// The voucher the pick list hands back to its opener: none when it closed without a pick, and
+// noneStored when the company has no advance vouchers to pick from.
 struct SelectedVoucher {
-    qint32 gSelectedTranNo = 0;
-    QDate gSelectedTranDate;
-};
-SelectedVoucher& selectedVoucher();
+    qint32 tranNo = 0;
+    QDate tranDate;
+    bool noneStored = false;
 
-// The pick list of the stored advance vouchers of the open company, found by number or date. The opener sets
-// gReportType to "U"; the pick comes back in selectedVoucher(), cleared as the list opens, so a close without a
-// pick answers nothing. "N" comes back in gReportType when there are no vouchers.
-class frmSelectInwards : public Form {
+    bool operator==(const SelectedVoucher&) const = default;
+};
+
+// The pick list of the stored advance vouchers of the open company, found by number or date; its
+// answer is the voucher picked.
+class frmSelectInwards : public Form, public Answers<SelectedVoucher> {
     Q_OBJECT
 public:
     explicit frmSelectInwards(QWidget* parent = nullptr);
+
+    SelectedVoucher answer() const override { return m_answer; }
 
     QLabel* lblFormTitle;
     QLineEdit* txtNo;
@@ -49,6 +54,7 @@ private:
     void selectRow(int row);
 
     QList<advances::PickRow> m_rows;
+    SelectedVoucher m_answer;
 };
 
 } // namespace kovrel

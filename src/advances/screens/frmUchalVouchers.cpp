@@ -39,8 +39,6 @@ const QString kNoSuchMember = QStringLiteral("yaa maombar naMbarcao roka^D- ]pla
 const QString kTypeTheName = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p kra");
 const QString kDeleteQuestion = QStringLiteral("roka^D- na@kI KaoDayacao ka \u00C6");
 const QString kModifyQuestion = QStringLiteral("roka^D- na@kI badlaayacao ka \u00C6");
-const QString kAdvanceGiven = QStringLiteral("U");
-const QString kNoVouchers = QStringLiteral("N");
 constexpr long kBackColour = 10325617;
 constexpr long kFieldColour = 13485236;
 constexpr long kChooserColour = 12632256;
@@ -506,23 +504,21 @@ void frmUchalVouchers::cmdExit_Click()
 
 void frmUchalVouchers::pickVoucher()
 {
-    RunTimeState& rt = runtime();
-    rt.gReportType = kAdvanceGiven;
-    ScreenRegistry::openModal(QStringLiteral("frmSelectInwards"), this);
+    const SelectedVoucher picked =
+        ScreenRegistry::ask<SelectedVoucher>(QStringLiteral("frmSelectInwards"), {}, this).value_or(SelectedVoucher{});
     activateWindow();
-    if (rt.gReportType == kNoVouchers) {
+    if (picked.noneStored) {
         MessageService::plain(QStringLiteral("Records Not Available"), QStringLiteral("Advance Records"), this);
         CmdCancel_Click();
         return;
     }
     // Closed without a pick: nothing to change or delete.
-    const SelectedVoucher picked = selectedVoucher();
-    if (picked.gSelectedTranNo == 0 || !picked.gSelectedTranDate.isValid()) {
+    if (picked.tranNo == 0 || !picked.tranDate.isValid()) {
         CmdCancel_Click();
         return;
     }
-    MaskTranDate->setLegacyText(dates::dateText(picked.gSelectedTranDate));
-    txtTranNo->setText(QString::number(picked.gSelectedTranNo));
+    MaskTranDate->setLegacyText(dates::dateText(picked.tranDate));
+    txtTranNo->setText(QString::number(picked.tranNo));
     // The Tab after a pick: the focus moves on, and leaving the date finds and loads the voucher. The check is run
     // here rather than left to the focus change, which does not come while the window is not yet active again.
     m_quiet = true;

@@ -12,15 +12,24 @@
 
 namespace kovrel {
 
+const std::vector<CascadeArea>& cascadeAreas()
+{
+    static const std::vector<CascadeArea> areas = {
+        {"members", members::registerCascades},
+        {"collection", collection::registerCascades},
+        {"billing", billing::registerCascades},
+        {"feed", feed::registerCascades},
+        {"sales", sales::registerCascades},
+        {"advances", advances::registerCascades},
+        {"previous-edition", previous::registerCascades},
+    };
+    return areas;
+}
+
 void registerAllCascades()
 {
-    members::registerCascades();
-    collection::registerCascades();
-    billing::registerCascades();
-    feed::registerCascades();
-    sales::registerCascades();
-    advances::registerCascades();
-    previous::registerCascades();
+    for (const CascadeArea& area : cascadeAreas())
+        area.registration();
     // A deduction sheet's feed line moves the item's stock, which the feed area keeps.
     advances::registerFeedStock([](Database& db, const QString& item) { UpdateFeedClosingStock(db, item); });
 }

@@ -56,13 +56,13 @@ qint64 numberOf(const QLineEdit* box)
 
 } // namespace
 
-frmReportMilkPayments::frmReportMilkPayments(QWidget* parent) : Form(parent)
+frmReportMilkPayments::frmReportMilkPayments(QWidget* parent, const HandOver& handOver) : Form(parent)
 {
     setObjectName(QStringLiteral("frmReportMilkPayments"));
     setFixedSize(twips(7200), twips(5400));
     m_previousEdition = runtime().gVersionText == QLatin1String("Ver 2.0");
-    // The previous edition has no summary mode, whatever the menu left in the report type.
-    m_summary = !m_previousEdition && runtime().gReportType == kSummaryType;
+    // The previous edition has no summary mode, whatever the report type.
+    m_summary = !m_previousEdition && handOver.reportType == kSummaryType;
     setCaption(QStringLiteral(" dUQa pomaonT irpaoT-"));
 
     Label1 = label(this, QStringLiteral(" dUQa pomaonT irpaoT-"), 16);

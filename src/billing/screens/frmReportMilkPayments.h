@@ -17,7 +17,7 @@ namespace kovrel {
 class frmReportMilkPayments : public Form {
     Q_OBJECT
 public:
-    explicit frmReportMilkPayments(QWidget* parent = nullptr);
+    explicit frmReportMilkPayments(QWidget* parent = nullptr, const HandOver& handOver = {});
 
     static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
 

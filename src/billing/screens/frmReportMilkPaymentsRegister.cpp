@@ -55,7 +55,8 @@ qint64 memberNumber(const QLineEdit* box)
 
 } // namespace
 
-frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : Form(parent)
+frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent, const HandOver& handOver)
+    : Form(parent), m_type(handOver.reportType.value_or(QString()))
 {
     setObjectName(QStringLiteral("frmReportMilkPaymentsRegister"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -183,7 +184,6 @@ frmReportMilkPaymentsRegister::frmReportMilkPaymentsRegister(QWidget* parent) : 
 void frmReportMilkPaymentsRegister::Form_Load()
 {
     using namespace regtype;
-    m_type = runtime().gReportType;
     m_previousEdition = previousEditionForms();
     if (m_previousEdition) {
         PreviousEditionLoad();

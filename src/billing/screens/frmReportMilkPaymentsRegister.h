@@ -18,11 +18,11 @@
 namespace kovrel {
 
 // One screen for the bill registers, the head registers, the balance statements and lists: the menu
-// chooses the report by the type it puts into gReportType, and may hand a title.
+// chooses the report by the type it hands over, and may hand a title.
 class frmReportMilkPaymentsRegister : public Form, public TakesHandOver {
     Q_OBJECT
 public:
-    explicit frmReportMilkPaymentsRegister(QWidget* parent = nullptr);
+    explicit frmReportMilkPaymentsRegister(QWidget* parent = nullptr, const HandOver& handOver = {});
 
     static constexpr HandOverParts handOverParts()
     {

@@ -2,12 +2,11 @@
 
 #include "collection/Words.h"
 #include "core/screens/RunTimeState.h"
+#include "devices/Brands.h"
 
 namespace kovrel::collection {
 
 namespace {
-
-const QString kCanScale = QStringLiteral("QUIRDELECT");
 
 void writeBox(QLineEdit* box, const std::optional<QString>& reading)
 {
@@ -25,7 +24,7 @@ FatFirstDevices::FatFirstDevices(PouringHost host, QLineEdit* canLitres, QLineEd
 bool FatFirstDevices::readsCans() const
 {
     const RunTimeState& rt = runtime();
-    return rt.gAutoLiters == Yes && rt.gWeighScale == kCanScale;
+    return rt.gAutoLiters == Yes && devices::readsCans(rt.gWeighScale);
 }
 
 bool FatFirstDevices::cow() const
@@ -37,7 +36,7 @@ void FatFirstDevices::ReadCanLitres()
 {
     if (!readsCans())
         return;
-    for (devices::Reader r : devices::litresReaders(devices::Family::Reference, kCanScale))
+    for (devices::Reader r : devices::litresReaders(devices::Family::Reference, runtime().gWeighScale))
         writeBox(m_canLitres, readers().read(r, cow()).litres);
 }
 
@@ -45,7 +44,7 @@ void FatFirstDevices::ReadCanFat()
 {
     if (!readsCans())
         return;
-    for (devices::Reader r : devices::fatReaders(devices::Family::Reference, kCanScale, cow()))
+    for (devices::Reader r : devices::fatReaders(devices::Family::Reference, runtime().gWeighScale, cow()))
         writeBox(m_canFat, readers().read(r, cow()).fat);
 }
 

@@ -3,6 +3,7 @@
 #include "collection/Words.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
+#include "devices/Brands.h"
 #include "platform/ui/MessageService.h"
 #include "settings/CompanySettings.h"
 
@@ -36,7 +37,7 @@ void writeBox(QLineEdit* box, const std::optional<QString>& reading)
 
 bool streams(const RunTimeState& rt)
 {
-    return rt.gLactoScanner.trimmed() != QLatin1String(devices::kNoStream);
+    return devices::analyserStreams(rt.gLactoScanner);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ bool PouringDevices::openScalePortStream()
 {
     const RunTimeState& rt = runtime();
     return m_readers.openScalePortStream(rt.gAutoFat == settingwords::Yes &&
-                                         rt.gWeighScale == QLatin1String(devices::kSeignorlac));
+                                         devices::streamsOnScalePort(rt.gWeighScale));
 }
 
 void PouringDevices::closePorts()
@@ -137,7 +138,7 @@ void PouringDevices::ReadAnalyserFat()
     const bool reference = m_family == Family::Reference;
     // A cow's fat comes from the stream there.
     if (reference && streams(rt) && m_host.Text1 && !m_host.Text1->text().trimmed().isEmpty() && cow() &&
-        rt.gWeighScale == QLatin1String(devices::kElectroFw))
+        devices::cowFatFromStream(rt.gWeighScale))
         return;
 
     // Entered on every pouring: the settings are read again only after a write of their table.
@@ -171,8 +172,7 @@ void PouringDevices::ReadAnalyserFat()
     if (rt.gAutoFat == settingwords::Yes) {
         for (Reader r : devices::fatReaders(m_family, rt.gWeighScale, cow()))
             run(r);
-        if (reference && rt.gLactoScanner.trimmed() == QLatin1String(devices::kMilkotronic) &&
-            fat->text().trimmed().isEmpty())
+        if (reference && devices::analyserPolled(rt.gLactoScanner) && fat->text().trimmed().isEmpty())
             PollAnalyserFrame();
     }
     if (fat->text().trimmed().isEmpty())
@@ -199,7 +199,7 @@ void PouringDevices::ReadAnalyserStream()
     const bool isCow = cow();
     // The fixed SNF is asked for only of a LACTOSURE frame, as its rule needs it.
     double fixed = 0;
-    if (rt.gLactoScanner.trimmed() == QLatin1String(devices::kLactosure))
+    if (devices::analyserTakesFixedSnf(rt.gLactoScanner))
         fixed = isCow ? (m_host.fixSnfCow ? m_host.fixSnfCow() : 0) : (m_host.fixSnfBuff ? m_host.fixSnfBuff() : 0);
     write(
         devices::DeviceReaders::analyserStreamReading(buffer->text(), rt.gLactoScanner, rt.gWeighScale, isCow, fixed));

@@ -11,6 +11,7 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
+#include "devices/Brands.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
@@ -429,7 +430,7 @@ void SnfPouringScreen::txtCollectionNo_GotFocus()
                        static_cast<QWidget*>(ComboMemberName), static_cast<QWidget*>(txtAnimal),
                        static_cast<QWidget*>(txtLiters), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(cmdGo)})
         w->setEnabled(true);
-    txtFat->setEnabled(!(runtime().gWeighScale == QLatin1String("SEIGNORLAC") && runtime().gAutoFat == Yes));
+    txtFat->setEnabled(!(devices::streamsOnScalePort(runtime().gWeighScale) && runtime().gAutoFat == Yes));
     if (shift().isEmpty()) {
         steppingBack();
         focusTo(txtTime);
@@ -570,10 +571,6 @@ void SnfPouringScreen::showShift(PouringStore& store, bool showTotals)
 
 void SnfPouringScreen::done(int r)
 {
-    RunTimeState& rt = runtime();
-    rt.gReportType.clear();
-    rt.gOpenMode.clear();
-    rt.gOpenCollectionNo = 0;
     closePorts();
     PouringScreen::done(r);
 }

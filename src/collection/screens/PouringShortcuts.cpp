@@ -55,8 +55,7 @@ void runPouringShortcut(QWidget* parent, int key, bool calculatorOnly)
         MessageService::plain(admission.notice, QString(), parent);
     if (!admission.allowed)
         return;
-    if (ScreenRegistry::openModal(a.screen, a.handOver, parent) != ScreenRegistry::Opened::Refused)
-        applyAfterClose(a);
+    ScreenRegistry::openModal(a.screen, a.handOver, parent);
 }
 
 } // namespace kovrel::collection

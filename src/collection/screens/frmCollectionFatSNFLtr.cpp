@@ -16,6 +16,7 @@
 #include "core/YearNotice.h"
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
+#include "devices/Brands.h"
 #include "members/MemberLookup.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -528,7 +529,7 @@ void frmCollectionFatSNFLtr::txtFat_LostFocus()
                 snfLeaveSteps();
             return;
         }
-        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && boxNumber(txtFat) > 0) {
+        if (devices::analyserPolled(rt.gLactoScanner) && boxNumber(txtFat) > 0) {
             snfLeaveSteps();
             if (txtRate->isEnabled() && boxNumber(txtRate) > 0)
                 rateLeaveSteps();
@@ -579,7 +580,7 @@ void frmCollectionFatSNFLtr::snfLeaveSteps()
     in.fat = boxNumber(txtFat);
     in.fatAndSnfPricing = settings().fatRateType == FatAndSnfPricing;
     in.clrFromSnf = Check1->isChecked();
-    in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
+    in.analyserGivesClr = rt.gAutoFat == Yes && devices::streamsOnScalePort(rt.gWeighScale);
     // The fixed SNF of the pouring's own animal.
     in.fixSnf = fixedSnfFor(txtAnimal->text(), FixSnfCow, FixSnfBuff);
     const SnfLeave out = leaveSnf(in);

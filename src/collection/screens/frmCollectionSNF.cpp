@@ -5,6 +5,10 @@
 #include "collection/ShiftExchange.h"
 #include "collection/Words.h"
 #include "collection/WorkingCopies.h"
+#include "collection/screens/PouringDevices.h"
+#include "collection/screens/PouringEntry.h"
+#include "collection/screens/PouringShortcuts.h"
+#include "collection/screens/ShiftGrid.h"
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/Installation.h"
@@ -12,10 +16,7 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/ScreenRegistry.h"
 #include "core/screens/SharedRoutines.h"
-#include "collection/screens/PouringDevices.h"
-#include "collection/screens/PouringEntry.h"
-#include "collection/screens/PouringShortcuts.h"
-#include "collection/screens/ShiftGrid.h"
+#include "devices/Brands.h"
 #include "members/MemberLookup.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
@@ -72,7 +73,8 @@ bool frmCollectionSNF::isOpen()
     return g_open > 0;
 }
 
-frmCollectionSNF::frmCollectionSNF(QWidget* parent) : SnfPouringScreen(parent)
+frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
+    : SnfPouringScreen(parent), m_opened(handOver.openPouring)
 {
     ++g_open;
     setObjectName(QStringLiteral("frmCollectionSNF"));
@@ -247,7 +249,7 @@ devices::DeviceReaders& frmCollectionSNF::devices()
 
 bool frmCollectionSNF::handOverMode() const
 {
-    return dates::parseDateText(runtime().gReportType).isValid();
+    return m_opened && m_opened->date.isValid();
 }
 
 void frmCollectionSNF::Form_Load()
@@ -275,14 +277,15 @@ void frmCollectionSNF::Form_Load()
     } else {
         Frame2->hide();
     }
-    if (handOverMode() && !rt.gOpenMode.trimmed().isEmpty() && rt.gOpenCollectionNo > 0) {
-        const QDate handed = dates::parseDateText(rt.gReportType);
-        txtTime->setText(rt.gOpenMode.trimmed());
-        txtCollectionNo->setText(QString::number(rt.gOpenCollectionNo));
+    if (handOverMode() && !m_opened->shift.trimmed().isEmpty() && m_opened->collectionNo > 0) {
+        const QDate handed = m_opened->date;
+        const QString shift = m_opened->shift.trimmed();
+        txtTime->setText(shift);
+        txtCollectionNo->setText(QString::number(m_opened->collectionNo));
         const bool found =
             db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? "
                                      "AND CollectionTime = ? AND CollectionNo = ?)"),
-                      {handed, rt.gOpenMode.trimmed(), rt.gOpenCollectionNo})
+                      {handed, shift, m_opened->collectionNo})
                 .toBool();
         if (found) {
             maskDate->setLegacyText(dates::dateText(handed));
@@ -560,8 +563,8 @@ void frmCollectionSNF::showTransport()
 bool frmCollectionSNF::fatFromStream() const
 {
     const RunTimeState& rt = runtime();
-    return rt.gLactoScanner.trimmed() != QLatin1String(devices::kNoStream) && !Text1->text().trimmed().isEmpty() &&
-           txtAnimal->text().trimmed() == Cow && rt.gWeighScale == QLatin1String(devices::kElectroFw);
+    return devices::analyserStreams(rt.gLactoScanner) && !Text1->text().trimmed().isEmpty() &&
+           txtAnimal->text().trimmed() == Cow && devices::cowFatFromStream(rt.gWeighScale);
 }
 
 void frmCollectionSNF::GetMemberOverRate()
@@ -590,7 +593,7 @@ void frmCollectionSNF::snfLeaveSteps()
     in.fat = boxNumber(txtFat);
     in.fatAndSnfPricing = s.fatRateType == FatAndSnfPricing;
     in.clrFromSnf = Check1->isChecked();
-    in.analyserGivesClr = rt.gAutoFat == Yes && rt.gWeighScale == QLatin1String("SEIGNORLAC");
+    in.analyserGivesClr = rt.gAutoFat == Yes && devices::streamsOnScalePort(rt.gWeighScale);
     in.fixSnf = fixedSnfFor(txtAnimal->text(), FixSnfCow, FixSnfBuff);
     const SnfLeave out = leaveSnf(in);
     showText(txtCLR, out.clr);
@@ -644,7 +647,7 @@ void frmCollectionSNF::txtFat_LostFocus()
                 focusTo(txtSNF);
             return;
         }
-        if (rt.gLactoScanner == QLatin1String("MILKOTRONIC") && boxNumber(txtFat) > 0) {
+        if (devices::analyserPolled(rt.gLactoScanner) && boxNumber(txtFat) > 0) {
             snfLeaveSteps();
             if (txtRate->isEnabled() && boxNumber(txtRate) > 0)
                 txtRate_LostFocus();

@@ -26,14 +26,11 @@ class PouringDevices;
 class frmCollectionSNF : public SnfPouringScreen {
     Q_OBJECT
 public:
-    explicit frmCollectionSNF(QWidget* parent = nullptr);
+    explicit frmCollectionSNF(QWidget* parent = nullptr, const HandOver& handOver = {});
     ~frmCollectionSNF() override;
 
-    // The review hands over a pouring by its date and shift (and gOpenCollectionNo).
-    static constexpr HandOverParts handOverParts()
-    {
-        return HandOverParts(HandOverPart::ReportType) | HandOverPart::OpenMode;
-    }
+    // The review hands over a stored pouring by its date, shift and number.
+    static constexpr HandOverParts handOverParts() { return HandOverPart::OpenPouring; }
     // The screen is shown once at a time; an opener asks before it opens it again.
     static bool isOpen();
 
@@ -112,6 +109,7 @@ private:
     const collection::PouringSettings& pouringSettings();
     void settingsChanged() { m_settings.reset(); }
 
+    std::optional<PouringToOpen> m_opened; // the pouring the review handed over
     bool m_numberFlag = false;
     // The entry row's per-can lines are known empty (a save or a clear emptied them, no other screen ran since).
     bool m_entryLinesEmpty = false;

@@ -939,7 +939,6 @@ void frmMilkCollections::searchPouring()
     HandOver boxes;
     boxes.pouring =
         PouringBoxes{maskDate->legacyText(), txtTime->text(), txtMemberNo->text(), ComboMemberName->currentText()};
-    runtime().gCallerMode = QStringLiteral("MC");
     ScreenRegistry::openModal(QStringLiteral("frmSearchCollections"), boxes, this);
     // The search uses the working copy as its own; the shift comes back whole.
     store().loadShift(d, shift());

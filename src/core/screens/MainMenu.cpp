@@ -91,7 +91,7 @@ MenuAction newCashReceipt(MenuRight right)
     return a;
 }
 
-// A report screen that takes its kind from gReportType, and maybe a title from the menu.
+// A report screen handed its kind, and maybe a title from the menu.
 MenuAction report(const QString& screen, MenuRight right, const QString& reportType, const QString& title = {})
 {
     MenuAction a = openScreen(screen, right);
@@ -108,8 +108,7 @@ MenuAction dayBook(const QString& reportType, const QString& caption)
     return a;
 }
 
-// Quick vouchers, by position. Each is opened for a new entry of its kind, and both hand-over
-// values are emptied when it closes.
+// Quick vouchers, by position. Each is opened for a new entry of its kind.
 MenuAction quickVoucher(int row)
 {
     const QString receipt = t(u"irsaIT");
@@ -138,15 +137,14 @@ MenuAction quickVoucher(int row)
     const Kind& k = kinds[row];
     MenuAction a = openScreen(QString::fromLatin1(k.screen), MenuRight::Master);
     a.handOver.voucherKind = QString::fromLatin1(k.kind);
-    // Only the cash payment starts itself from the hand-over; a stale "Directly" would make the
-    // others start a voucher at load and the menu's own new-entry press would then save it.
+    // Only the cash payment starts itself from the hand-over; "Directly" would make the others
+    // start a voucher at load and the menu's own new-entry press would then save it.
     a.handOver.openMode = row == 0 ? QStringLiteral("Directly") : QString();
     a.handOver.caption = QString::fromLatin1(k.caption);
     if (!k.type.isNull()) {
         a.handOver.steps = {kNewEntry, voucherType(k.type)};
         a.handOver.steps += k.cash;
     }
-    a.emptyVoucherAfter = true;
     return a;
 }
 
@@ -240,9 +238,7 @@ const MenuTable& kovrelPlusMenu()
             const auto screen = [r](const char* name) { return openScreen(QString::fromLatin1(name), r); };
             // The collection reports take their kind from the caption.
             const auto collections = [r](const char16_t* caption) {
-                MenuAction a = report(QStringLiteral("frmReportMilkCollections"), r, t(caption));
-                a.emptyReportTypeAfter = true;
-                return a;
+                return report(QStringLiteral("frmReportMilkCollections"), r, t(caption));
             };
             // A register; without a title of its own it shows its caption.
             const auto reg = [&add, &registers, r](const char16_t* caption, unsigned shows, const char* type,
@@ -282,8 +278,7 @@ const MenuTable& kovrelPlusMenu()
         {
             const MenuRight r = MenuRight::Master;
             const QString registers = QStringLiteral("frmReportMilkPaymentsRegister");
-            MenuAction summary = report(QStringLiteral("frmReportMilkPayments"), r, t(u"vaOyai@tk baIla samarI"));
-            summary.emptyReportTypeAfter = true;
+            const MenuAction summary = report(QStringLiteral("frmReportMilkPayments"), r, t(u"vaOyai@tk baIla samarI"));
             add(u"KaV yaadI", Always, report(registers, r, QStringLiteral("CattleFeedStatement")));
             add(u"]cala yaadI", Always, report(registers, r, QStringLiteral("UchalBalanceStatement")));
             add(u"ekUNa yaoNao yaadI", Always, report(registers, r, t(u"ekUNa yaoNao yaadI")));
@@ -422,9 +417,7 @@ const MenuTable& kovrelVer2Menu()
                 add(caption, Always, report(registers, r, QString::fromLatin1(type), t(title)));
             };
             add(u"dUQa saMklana irpaoT-", Always, screen("frmReportMilkCollections"));
-            MenuAction search = screen("frmSearchCollections");
-            search.normalCaller = true;
-            add(u"dUQa saMklana pavatI", Always, search);
+            add(u"dUQa saMklana pavatI", Always, screen("frmSearchCollections"));
             add(u"dUQa pomaonT irpaoT-", Always, screen("frmReportMilkPayments"));
             add(u"dUQa pomaonT ilasT", Always, screen("frmReportPaymentList"));
             reg(u"dUQa pomaonT rijasTr", "PR", u" dUQa pomaonT rijasTr irpaoT-");
@@ -671,17 +664,6 @@ Admission MenuModel::admit(MenuRight right) const
 QString MenuModel::editionName() const
 {
     return ps() ? QStringLiteral("PlusSnf") : QStringLiteral("Standard");
-}
-
-void applyAfterClose(const MenuAction& a)
-{
-    RunTimeState& rt = runtime();
-    if (a.emptyReportTypeAfter)
-        rt.gReportType.clear();
-    if (a.emptyVoucherAfter) {
-        rt.gVoucherKind.clear();
-        rt.gOpenMode.clear();
-    }
 }
 
 bool isHelpLink(const QString& address)

@@ -76,9 +76,6 @@ struct MenuAction {
     MenuList list = MenuList::Main; // ShowList
     QString screen;                 // OpenScreen
     HandOver handOver;              // what the screen is given as it opens
-    bool emptyReportTypeAfter = false;
-    bool emptyVoucherAfter = false; // gVoucherKind and gOpenMode
-    bool normalCaller = false;      // gCallerMode is "N" before the screen opens
     QString helpKey;                // OpenHelpLink: installation setting holding the address
 };
 
@@ -158,9 +155,6 @@ private:
     MenuConditions m_c;
     const MenuTable* m_table;
 };
-
-// Empties what the action says is emptied after its screen has closed.
-void applyAfterClose(const MenuAction& a);
 
 // Only web addresses are opened as help links.
 bool isHelpLink(const QString& address);

@@ -465,10 +465,7 @@ void MainMenuFrm::openTarget(const MenuAction& a)
     // No entry opens before the start copies have ended and what they have to say is said (the
     // hourglass shows while they are waited for).
     BackupService::instance().showMessages(this);
-    if (a.normalCaller)
-        runtime().gCallerMode = QStringLiteral("N");
-    if (ScreenRegistry::openModal(a.screen, a.handOver, this) == ScreenRegistry::Opened::Shown)
-        applyAfterClose(a);
+    ScreenRegistry::openModal(a.screen, a.handOver, this);
 }
 
 void MainMenuFrm::openHelpLink(const QString& key)

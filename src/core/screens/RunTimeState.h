@@ -22,7 +22,6 @@ struct RunTimeValues {
     QDate gFromDate;
     QString gToDate;
     QString gEditionCode;
-    QString gCallerMode;
     QString gDecimalPayment;
     QString gPaymentDuration;
     QString gAutoFat;
@@ -61,10 +60,6 @@ struct RunTimeValues {
 
     // Set by other screens; hand-over values and shared results.
     QDate gAppDate;
-    QString gVoucherKind;
-    QString gOpenMode;
-    QString gReportType;
-    int gOpenCollectionNo = 0;
     int gLoginCompanyId = 0;
     QString gOpenedCompanyName;
     QString gReportTitle;

@@ -1,6 +1,5 @@
 #include "core/screens/ScreenRegistry.h"
 
-#include "core/screens/RunTimeState.h"
 #include "platform/ui/MessageService.h"
 
 #include <QHash>
@@ -64,7 +63,7 @@ std::unique_ptr<Form> ScreenRegistry::create(const QString& name, QWidget* paren
     auto it = registry().entries.constFind(name);
     if (it == registry().entries.cend())
         return nullptr;
-    return it->factory(parent);
+    return it->factory(parent, HandOver{});
 }
 
 bool ScreenRegistry::openModal(const QString& name, QWidget* parent)
@@ -72,7 +71,8 @@ bool ScreenRegistry::openModal(const QString& name, QWidget* parent)
     return openModal(name, HandOver{}, parent) == Opened::Shown;
 }
 
-ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const HandOver& handOver, QWidget* parent)
+ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const HandOver& handOver, QWidget* parent,
+                                                 const std::function<void(Form&)>& closed)
 {
     Registry& r = registry();
     r.opened.append(name);
@@ -88,15 +88,7 @@ ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const Hand
         return Opened::Refused;
     }
 
-    RunTimeState& rt = runtime();
-    if (handOver.voucherKind)
-        rt.gVoucherKind = *handOver.voucherKind;
-    if (handOver.openMode)
-        rt.gOpenMode = *handOver.openMode;
-    if (handOver.reportType)
-        rt.gReportType = *handOver.reportType;
-
-    std::unique_ptr<Form> form = it->factory(parent);
+    std::unique_ptr<Form> form = it->factory(parent, handOver);
     if (!form)
         return Opened::NotBuilt;
     form->setObjectName(name);
@@ -108,6 +100,8 @@ ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const Hand
             target->takeHandOver(handOver);
     }
     form->showModal();
+    if (closed)
+        closed(*form);
     return Opened::Shown;
 }
 

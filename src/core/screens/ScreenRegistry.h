@@ -8,6 +8,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace kovrel {
@@ -18,7 +19,7 @@ namespace kovrel {
 // the user and the log are told.
 class ScreenRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Form>(QWidget* parent)>;
+    using Factory = std::function<std::unique_ptr<Form>(QWidget* parent, const HandOver& handOver)>;
 
     enum class Opened { Shown, NotBuilt, Refused };
 
@@ -33,9 +34,22 @@ public:
 
     // Opens the screen modally and returns when it closes; false when it is not built.
     static bool openModal(const QString& name, QWidget* parent = nullptr);
-    // The same with a hand-over: the run-time values are set, the screen is built, takes its
-    // caption, title and steps, and shows.
-    static Opened openModal(const QString& name, const HandOver& handOver, QWidget* parent = nullptr);
+    // The same with a hand-over: the screen is built with it, takes its caption, title and
+    // steps, and shows; `closed`, when given, sees the screen once it has closed.
+    static Opened openModal(const QString& name, const HandOver& handOver, QWidget* parent = nullptr,
+                            const std::function<void(Form&)>& closed = {});
+    // Opens the screen and returns its answer once it closes; nothing when it was not shown or
+    // gives no answer of this type.
+    template <typename A>
+    static std::optional<A> ask(const QString& name, const HandOver& handOver, QWidget* parent = nullptr)
+    {
+        std::optional<A> out;
+        openModal(name, handOver, parent, [&out](Form& f) {
+            if (const auto* a = dynamic_cast<const Answers<A>*>(&f))
+                out = a->answer();
+        });
+        return out;
+    }
 
     // Every name openModal was asked for, in order (tests read it).
     static const QStringList& opened();
@@ -56,15 +70,25 @@ concept DeclaresHandOver = requires
 template <typename T>
 void registerScreen(const QString& name)
 {
+    constexpr bool builtWithHandOver = std::is_constructible_v<T, QWidget*, const HandOver&>;
     HandOverParts takes;
     if constexpr (DeclaresHandOver<T>) {
         constexpr HandOverParts declared = T::handOverParts();
         static_assert(std::is_base_of_v<TakesHandOver, T> || !(declared & kPartsGivenToTheScreen),
                       "a screen that takes a title or entry steps implements TakesHandOver");
+        static_assert(builtWithHandOver || !(declared & kPartsTakenWhenBuilt),
+                      "a screen that reads a hand-over as it loads is built with it");
         takes = declared;
     }
     ScreenRegistry::add(
-        name, [](QWidget* parent) { return std::make_unique<T>(parent); }, takes);
+        name,
+        [](QWidget* parent, const HandOver& handOver) {
+            if constexpr (builtWithHandOver)
+                return std::make_unique<T>(parent, handOver);
+            else
+                return std::make_unique<T>(parent);
+        },
+        takes);
 }
 
 } // namespace kovrel

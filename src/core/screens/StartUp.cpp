@@ -244,7 +244,6 @@ void loadCompanyYear()
         rt.gToDate = dateText(rt.gYearTo);
         rt.gEditionCode = text(*row, "BSTNo");
     }
-    rt.gCallerMode = QStringLiteral("N");
     rt.gFixedBillFile.clear();
     rt.gFixedReceiptFile.clear();
 }

@@ -4,6 +4,7 @@
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
 #include "exchange/ExchangeSettings.h"
+#include "exchange/screens/ExchangeInputs.h"
 #include "exchange/screens/ImportWords.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
@@ -21,9 +22,6 @@ namespace kovrel {
 using namespace exchange;
 
 namespace {
-
-const QString kMorning = QStringLiteral("sakaL");
-const QString kEvening = QStringLiteral("saMQyaakaL");
 
 QByteArray readAll(const QString& path)
 {
@@ -150,18 +148,9 @@ bool FTP::Form_KeyDown(QKeyEvent* e)
 
 bool FTP::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTime && event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (k->text() == QStringLiteral("1") || k->text() == QStringLiteral("2")) {
-            txtTime->setText(k->text() == QStringLiteral("1") ? kMorning : kEvening);
-            return true;
-        }
-        const int key = k->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
-            key == Qt::Key_Escape || (k->modifiers() & Qt::AltModifier))
-            return Form::eventFilter(watched, event);
-        return true; // the shift box holds one of the two words only
-    }
+    if (watched == txtTime && event->type() == QEvent::KeyPress &&
+        exchangeinputs::takeShiftBoxKey(txtTime, *static_cast<QKeyEvent*>(event)))
+        return true;
     return Form::eventFilter(watched, event);
 }
 
@@ -343,31 +332,24 @@ void FTP::importRange(const QDate& from, const QDate& to, const QStringList& shi
     });
 }
 
+exchangeinputs::ImportDays FTP::importDays()
+{
+    return [this](const QDate& from, const QDate& to, const QStringList& shifts, bool range) {
+        importRange(from, to, shifts, range);
+    };
+}
+
 void FTP::vkCommand1_Click()
 {
-    const QDate day = dates::parseDateText(maskDate->legacyText());
-    const QString shift = txtTime->text().trimmed();
-    if (!day.isValid() || shift.isEmpty()) {
-        focusTo(day.isValid() ? static_cast<QWidget*>(txtTime) : maskDate);
-        return;
-    }
-    importRange(day, day, {shift}, false);
+    if (QWidget* lacking = exchangeinputs::importTypedDay(maskDate, txtTime, importDays()))
+        focusTo(lacking);
 }
 
 void FTP::vkCommand2_Click()
 {
-    const QDate last = dates::parseDateText(MaskEdBox1->legacyText());
-    if (!last.isValid()) {
-        MessageService::plain(QStringLiteral("There is no any collection record to import. Sorry!"), {}, this);
-        return;
-    }
-    QDate first = latestCollectionDate(runtime().gConnection);
-    if (!first.isValid())
-        first = last;
-    if (!MessageService::plainAsk(QStringLiteral("Start now ?"), {}, this))
-        return;
-    status(QStringLiteral("Starting now...."));
-    importRange(first, last, {kMorning, kEvening}, true);
+    exchangeinputs::importUpToDay(
+        MaskEdBox1, [] { return std::optional(latestCollectionDate(runtime().gConnection)); },
+        [this](const QString& text) { status(text); }, importDays(), this);
 }
 
 } // namespace kovrel

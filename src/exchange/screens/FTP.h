@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeFiles.h"
+#include "exchange/screens/ExchangeInputs.h"
 #include "platform/ftp/FtpSession.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
@@ -72,6 +73,7 @@ private:
     void downloadThen(const std::function<void()>& next);
     QString localCollectionFile() const;
     void importRange(const QDate& from, const QDate& to, const QStringList& shifts, bool range);
+    exchangeinputs::ImportDays importDays();
     void status(const QString& text);
 
     std::unique_ptr<ftp::FtpSession> m_session;

@@ -7,6 +7,7 @@
 #include "core/screens/SharedRoutines.h"
 #include "exchange/ExchangeSettings.h"
 #include "exchange/NetworkFolder.h"
+#include "exchange/screens/ExchangeInputs.h"
 #include "exchange/screens/ImportWords.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
@@ -26,9 +27,6 @@ namespace kovrel {
 using namespace exchange;
 
 namespace {
-
-const QString kMorning = QStringLiteral("sakaL");
-const QString kEvening = QStringLiteral("saMQyaakaL");
 
 QByteArray readAll(const QString& path)
 {
@@ -146,18 +144,9 @@ AppFormat frmIOTool::format() const
 
 bool frmIOTool::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTime && event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (k->text() == QStringLiteral("1") || k->text() == QStringLiteral("2")) {
-            txtTime->setText(k->text() == QStringLiteral("1") ? kMorning : kEvening);
-            return true;
-        }
-        const int key = k->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
-            key == Qt::Key_Escape || (k->modifiers() & Qt::AltModifier))
-            return Form::eventFilter(watched, event);
+    if (watched == txtTime && event->type() == QEvent::KeyPress &&
+        exchangeinputs::takeShiftBoxKey(txtTime, *static_cast<QKeyEvent*>(event)))
         return true;
-    }
     return Form::eventFilter(watched, event);
 }
 
@@ -344,33 +333,30 @@ void frmIOTool::importDays(const QDate& from, const QDate& to, const QStringList
     });
 }
 
+exchangeinputs::ImportDays frmIOTool::importer()
+{
+    return [this](const QDate& from, const QDate& to, const QStringList& shifts, bool range) {
+        importDays(from, to, shifts, range);
+    };
+}
+
 void frmIOTool::Command3_Click()
 {
-    const QDate day = dates::parseDateText(maskDate->legacyText());
-    const QString shift = txtTime->text().trimmed();
-    if (!day.isValid() || shift.isEmpty()) {
-        focusTo(day.isValid() ? static_cast<QWidget*>(txtTime) : maskDate);
-        return;
-    }
-    importDays(day, day, {shift}, false);
+    if (QWidget* lacking = exchangeinputs::importTypedDay(maskDate, txtTime, importer()))
+        focusTo(lacking);
 }
 
 void frmIOTool::Command5_Click()
 {
-    const QDate last = dates::parseDateText(MaskEdBox1->legacyText());
-    if (!last.isValid()) {
-        MessageService::plain(QStringLiteral("There is no any collection record to import. Sorry!"), {}, this);
-        return;
-    }
-    QDate first;
-    if (!withDatabase([&](Database& db, int) { first = latestCollectionDate(db); }))
-        return;
-    if (!first.isValid())
-        first = last;
-    if (!MessageService::plainAsk(QStringLiteral("Start now ?"), {}, this))
-        return;
-    lblCounting->setText(QStringLiteral("Starting now...."));
-    importDays(first, last, {kMorning, kEvening}, true);
+    exchangeinputs::importUpToDay(
+        MaskEdBox1,
+        [this]() -> std::optional<QDate> {
+            QDate first;
+            if (!withDatabase([&](Database& db, int) { first = latestCollectionDate(db); }))
+                return std::nullopt;
+            return first;
+        },
+        [this](const QString& text) { lblCounting->setText(text); }, importer(), this);
 }
 
 } // namespace kovrel

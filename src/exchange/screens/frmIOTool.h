@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeFiles.h"
+#include "exchange/screens/ExchangeInputs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 
@@ -67,6 +68,7 @@ private:
     bool fetchCollection();
     void sendToNetwork(const QString& name, const QString& done);
     void importDays(const QDate& from, const QDate& to, const QStringList& shifts, bool range);
+    exchangeinputs::ImportDays importer();
 };
 
 } // namespace kovrel

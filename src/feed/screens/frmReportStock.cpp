@@ -18,7 +18,7 @@
 
 namespace kovrel {
 
-frmReportStock::frmReportStock(QWidget* parent) : TutorForm(parent)
+frmReportStock::frmReportStock(QWidget* parent, const HandOver&) : TutorForm(parent)
 {
     setCaption(QStringLiteral("  KaV  irpaoT-"));
     lblFormTitle = marathiCaption(QStringLiteral("  KaV  irpaoT-"));

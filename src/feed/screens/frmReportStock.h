@@ -15,10 +15,10 @@ class MaskedEdit;
 class frmReportStock : public TutorForm {
     Q_OBJECT
 public:
-    // The menu empties the report kind before it opens the screen, which does not read it.
+    // The menu hands an empty report kind, which the screen does not read.
     static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
 
-    explicit frmReportStock(QWidget* parent = nullptr);
+    explicit frmReportStock(QWidget* parent = nullptr, const HandOver& = {});
 
     QLabel* lblFormTitle;
     QLabel* Label5;

@@ -327,11 +327,9 @@ void frmDudhSankalanAdhava::openPouring(FlexGrid* list)
         return;
     }
     const QString date = list->textMatrix(row, 0).replace(QLatin1Char('.'), QLatin1Char('/'));
-    RunTimeState& rt = runtime();
-    rt.gOpenCollectionNo = list->textMatrix(row, 2).toInt();
     HandOver h;
-    h.reportType = date;
-    h.openMode = list->textMatrix(row, 1);
+    h.openPouring =
+        PouringToOpen{dates::parseDateText(date), list->textMatrix(row, 1), list->textMatrix(row, 2).toInt()};
     ScreenRegistry::openModal(QStringLiteral("frmCollectionSNF"), h, this);
     showMemberDetails();
 }

@@ -23,13 +23,13 @@ namespace kovrel {
 
 using namespace reports;
 
-frmReportMilkCollections::frmReportMilkCollections(QWidget* parent) : ReportScreen(parent)
+frmReportMilkCollections::frmReportMilkCollections(QWidget* parent, const HandOver& handOver) : ReportScreen(parent)
 {
     setObjectName(QStringLiteral("frmReportMilkCollections"));
     RunTimeState& rt = runtime();
     m_previousEdition = previousEditionForms();
     // The previous edition's dialog is the collection report's alone, under its own title.
-    m_title = m_previousEdition ? QStringLiteral(" dUQa saMklana irpaoT-") : rt.gReportType;
+    m_title = m_previousEdition ? QStringLiteral(" dUQa saMklana irpaoT-") : handOver.reportType.value_or(QString());
     setCaption(m_title.isEmpty() ? QStringLiteral(" dUQa saMklana irpaoT-") : m_title);
     Label1 = marathiCaption(m_title);
     useMarathiFont(Label1, 16);

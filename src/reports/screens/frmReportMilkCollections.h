@@ -19,7 +19,7 @@ namespace kovrel {
 class frmReportMilkCollections : public reports::ReportScreen {
     Q_OBJECT
 public:
-    explicit frmReportMilkCollections(QWidget* parent = nullptr);
+    explicit frmReportMilkCollections(QWidget* parent = nullptr, const HandOver& handOver = {});
 
     static constexpr HandOverParts handOverParts() { return HandOverParts(HandOverPart::ReportType); }
 

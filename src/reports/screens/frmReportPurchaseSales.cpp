@@ -24,7 +24,8 @@ namespace {
 constexpr long kLeftColour = 13485236;
 } // namespace
 
-frmReportPurchaseSales::frmReportPurchaseSales(QWidget* parent) : ReportScreen(parent)
+frmReportPurchaseSales::frmReportPurchaseSales(QWidget* parent, const HandOver& handOver)
+    : ReportScreen(parent), m_type(handOver.reportType.value_or(QString()))
 {
     setObjectName(QStringLiteral("frmReportPurchaseSales"));
     lblFormTitle = marathiCaption(QString());
@@ -168,7 +169,7 @@ void frmReportPurchaseSales::showProgress(int done, int total)
 
 void frmReportPurchaseSales::cmdPrint_Click()
 {
-    const auto summary = summaryOf(runtime().gReportType);
+    const auto summary = summaryOf(m_type);
     if (!summary)
         return;
     const bool feed = *summary == Summary::FeedPurchase || *summary == Summary::FeedSale;

@@ -13,11 +13,11 @@
 namespace kovrel {
 
 // The purchase and sales summaries of a period: the daily summary, the milk purchase and sale reports and
-// the feed purchase and sale reports, chosen by the report type the opener sets.
+// the feed purchase and sale reports, chosen by the report type the opener hands over.
 class frmReportPurchaseSales : public reports::ReportScreen, public TakesHandOver {
     Q_OBJECT
 public:
-    explicit frmReportPurchaseSales(QWidget* parent = nullptr);
+    explicit frmReportPurchaseSales(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts()
     {
         return HandOverParts(HandOverPart::ReportType) | HandOverPart::Title;
@@ -46,6 +46,7 @@ private:
     bool toDateHeld();
     void print(reports::Summary s, const QDate& from, const QDate& to, const QList<QVariantMap>& rows);
     void showProgress(int done, int total);
+    QString m_type; // the report type handed over
 };
 
 } // namespace kovrel

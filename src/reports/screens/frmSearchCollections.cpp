@@ -39,7 +39,7 @@ const QString kNameMissing = QStringLiteral("maombarcao naaMva vyavaisqat Ta[-p 
 void frmSearchCollections::takeHandOver(const HandOver& h)
 {
     if (h.pouring)
-        m_opener = *h.pouring;
+        m_opener = h.pouring;
 }
 
 QString frmSearchCollections::reprintReportFor(const QString& receiptType)
@@ -108,9 +108,8 @@ frmSearchCollections::frmSearchCollections(QWidget* parent) : ReportScreen(paren
 
 void frmSearchCollections::TimerStart_Timer()
 {
-    RunTimeState& rt = runtime();
-    if (rt.gCallerMode == QLatin1String("MC")) {
-        const PouringBoxes& b = m_opener;
+    if (m_opener) {
+        const PouringBoxes& b = *m_opener;
         maskDate->setLegacyText(b.date);
         txtTime->setText(b.shift);
         txtMemberNo->setText(b.memberNo);

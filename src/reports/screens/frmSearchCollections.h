@@ -54,7 +54,7 @@ private:
     QString m_shift;
     qint64 m_member = 0;
     // What the opening collection screen showed.
-    PouringBoxes m_opener;
+    std::optional<PouringBoxes> m_opener; // the pouring entry's boxes, when it opened the search
 };
 
 } // namespace kovrel

@@ -236,14 +236,14 @@ void frmDailyBillReport::CmdReport_Click()
 
 // The customer sales reports.
 
-frmCommonReportDialog::frmCommonReportDialog(QWidget* parent) : PackSaleReportForm(parent)
+frmCommonReportDialog::frmCommonReportDialog(QWidget* parent, const HandOver& handOver)
+    : PackSaleReportForm(parent), m_title(handOver.reportType.value_or(QString()))
 {
-    RunTimeState& rt = runtime();
-    const CustomerReportKind kind = customerReportKind(rt.gReportType);
+    const CustomerReportKind kind = customerReportKind(m_title);
     setObjectName(QStringLiteral("frmCommonReportDialog"));
-    setWindowTitle(rt.gReportType);
+    setWindowTitle(m_title);
     setFixedSize(twips(6600), twips(3600));
-    lblFormTitle = label(this, rt.gReportType, false);
+    lblFormTitle = label(this, m_title, false);
     QFont f = lblFormTitle->font();
     f.setPointSize(13);
     f.setBold(true);
@@ -345,9 +345,9 @@ void frmCommonReportDialog::ComboCustomerName_LostFocus()
 void frmCommonReportDialog::Command1_Click()
 {
     RunTimeState& rt = runtime();
-    const CustomerReportRun run = runCustomerReport(rt.gConnection, rt.gCompanyId, rt.gReportType,
-                                                    MaskFromDate->legacyText(), MaskEdBox1->legacyText(),
-                                                    txtCustomerNo->text(), ComboCustomerName->currentText());
+    const CustomerReportRun run = runCustomerReport(rt.gConnection, rt.gCompanyId, m_title, MaskFromDate->legacyText(),
+                                                    MaskEdBox1->legacyText(), txtCustomerNo->text(),
+                                                    ComboCustomerName->currentText());
     if (!run.ran) {
         MessageService::plain(run.refusal, QString(), this);
         return;

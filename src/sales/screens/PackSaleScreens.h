@@ -83,11 +83,11 @@ public:
     void CmdReport_Click();
 };
 
-// The fifteen customer sales reports, chosen by the title in gReportType.
+// The fifteen customer sales reports, chosen by the title handed over as the report type.
 class frmCommonReportDialog : public PackSaleReportForm {
     Q_OBJECT
 public:
-    explicit frmCommonReportDialog(QWidget* parent = nullptr);
+    explicit frmCommonReportDialog(QWidget* parent = nullptr, const HandOver& handOver = {});
     static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
     QLabel* lblFormTitle = nullptr;
     QLabel* lblDateOrPeriod = nullptr;
@@ -107,6 +107,7 @@ private:
     void ComboCustomerName_Left();
     void ComboCustomerName_LostFocus();
     bool m_blankNameSentBack = false; // sent back once for this blank name
+    QString m_title;                  // the report's title, as handed over
 };
 
 } // namespace kovrel

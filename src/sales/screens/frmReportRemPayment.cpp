@@ -27,11 +27,12 @@ using ui::place;
 
 } // namespace
 
-frmReportRemPayment::frmReportRemPayment(QWidget* parent) : Form(parent)
+frmReportRemPayment::frmReportRemPayment(QWidget* parent, const HandOver& handOver)
+    : Form(parent), m_list(partyListOf(handOver.reportType.value_or(QString())))
 {
     setObjectName(QStringLiteral("frmReportRemPayment"));
     setFixedSize(twips(6000), twips(3600));
-    const PartyList list = partyListOf(runtime().gReportType);
+    const PartyList list = m_list;
     setCaption(partyListTitle(list));
 
     lblRptName = label(this, partyListTitle(list));
@@ -105,7 +106,7 @@ void frmReportRemPayment::CmdReport_Click()
     if (rejected)
         return;
     const QDate asOf = dates::parseDateText(MBDate->legacyText());
-    const PartyList list = partyListOf(rt.gReportType);
+    const PartyList list = m_list;
     const QString title = partyListTitle(list);
 
     m_progress.show(QStringLiteral("Generating the List"));

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
+#include "sales/PartyLists.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,7 @@ namespace kovrel {
 class frmReportRemPayment : public Form {
     Q_OBJECT
 public:
-    explicit frmReportRemPayment(QWidget* parent = nullptr);
+    explicit frmReportRemPayment(QWidget* parent = nullptr, const HandOver& handOver = {});
 
     static constexpr HandOverParts handOverParts() { return HandOverPart::ReportType; }
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void MBDate_GotFocus();
+    sales::PartyList m_list;
     void MBDate_LostFocus();
 };
 

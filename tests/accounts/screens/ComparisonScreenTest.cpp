@@ -57,7 +57,6 @@ TEST_F(ComparisonScreenTest, FromItsMenuEntryWithItsNoRowsMessage)
     onNextModal([&](QWidget* w) {
         auto* f = static_cast<frmReportCashBook*>(w);
         settle();
-        EXPECT_EQ(runtime().gReportType, "V");
         EXPECT_EQ(f->lblFormTitle->text(), QStringLiteral("  ") + kEntry);
         EXPECT_EQ(f->ComboAccountName->currentText(), "rama");
         f->MaskFromDate->setLegacyText(QStringLiteral("01/05/2026"));

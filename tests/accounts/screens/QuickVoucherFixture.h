@@ -11,6 +11,7 @@
 #include "platform/reporting/ReportOutput.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
+#include "support/HandOvers.h"
 
 #include <QListWidget>
 #include <QTextDocument>
@@ -75,9 +76,7 @@ protected:
     template <typename T>
     std::unique_ptr<T> screenFor(const QString& kind)
     {
-        runtime().gVoucherKind = kind;
-        auto s = std::make_unique<T>();
-        return s;
+        return std::make_unique<T>(nullptr, voucherKindOf(kind));
     }
 
     // Leaving the date sends the focus to the party's code box: a field is entered again after it.

@@ -87,8 +87,6 @@ TEST_F(QuickVoucherScreenTest, EachKindOpensFromTheMenuReadyForItsFirstVoucher)
             EXPECT_EQ(drive::focused(), s.MBDate);
             EXPECT_EQ(s.TxtTotalAmt->text(), c.line == 1 ? QStringLiteral("250") : QStringLiteral("0"));
         });
-        EXPECT_EQ(runtime().gVoucherKind, QString());
-        EXPECT_EQ(runtime().gOpenMode, QString());
     }
     EXPECT_TRUE(test::shownTexts().isEmpty());
 }

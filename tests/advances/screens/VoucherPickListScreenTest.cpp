@@ -19,10 +19,9 @@ protected:
                            "VALUES (?, ?, ?, ?, ']cala', ?)"),
             {company, d, n, type, amount});
     }
-    // Opens the list as the voucher screen does and runs body on it once its rows are in.
-    void openList(const std::function<void(frmSelectInwards&)>& body)
+    // Opens the list as the voucher screen does, runs body on it once its rows are in, and returns its answer.
+    std::optional<SelectedVoucher> openList(const std::function<void(frmSelectInwards&)>& body)
     {
-        runtime().gReportType = QStringLiteral("U");
         onNextModal([&](QWidget* shown) {
             auto* list = qobject_cast<frmSelectInwards*>(shown);
             ASSERT_TRUE(list);
@@ -30,7 +29,7 @@ protected:
             settle();
             body(*list);
         });
-        EXPECT_TRUE(ScreenRegistry::openModal(QStringLiteral("frmSelectInwards")));
+        return ScreenRegistry::ask<SelectedVoucher>(QStringLiteral("frmSelectInwards"), {});
     }
     static QStringList rows(frmSelectInwards& l)
     {
@@ -57,9 +56,8 @@ TEST_F(VoucherPickListScreenTest, OrderSearchesAndPick)
     header(1, QDate(2011, 4, 1), 12);
     header(2, QDate(2011, 4, 1), 1);                              // another company's
     header(1, QDate(2011, 4, 1), 2, 10, QStringLiteral("jamaa")); // not an advance given
-    selectedVoucher() = {99, QDate(2011, 1, 1)};
-    openList([&](frmSelectInwards& l) {
-        EXPECT_EQ(selectedVoucher().gSelectedTranNo, 0) << "the last answer is cleared as the list opens";
+    const std::optional<SelectedVoucher> picked = openList([&](frmSelectInwards& l) {
+        EXPECT_EQ(l.answer(), SelectedVoucher{}) << "nothing is answered before a pick";
         EXPECT_EQ(rows(l), (QStringList{"12@01/04/2011=10.00", "30@01/04/2011=10.00", "3@02/04/2011=12.50"}));
         EXPECT_EQ(drive::focused(), l.txtNo);
         struct Step {
@@ -84,9 +82,10 @@ TEST_F(VoucherPickListScreenTest, OrderSearchesAndPick)
         drive::key(Qt::Key_Return);
         EXPECT_FALSE(l.isVisible());
     });
-    EXPECT_EQ(selectedVoucher().gSelectedTranNo, 3);
-    EXPECT_EQ(selectedVoucher().gSelectedTranDate, QDate(2011, 4, 2));
-    EXPECT_EQ(runtime().gReportType, QStringLiteral("U"));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->tranNo, 3);
+    EXPECT_EQ(picked->tranDate, QDate(2011, 4, 2));
+    EXPECT_FALSE(picked->noneStored);
 }
 
 // Esc after a search answers nothing; a company without advance vouchers answers "N" and the list closes itself.
@@ -94,20 +93,22 @@ TEST_F(VoucherPickListScreenTest, EscAndNoVouchers)
 {
     header(1, QDate(2011, 4, 1), 5);
     header(2, QDate(2011, 4, 1), 6);
-    openList([&](frmSelectInwards& l) {
+    const std::optional<SelectedVoucher> escaped = openList([&](frmSelectInwards& l) {
         drive::typeInto(l.txtNo, QStringLiteral("5"));
         drive::key(Qt::Key_Escape);
         EXPECT_FALSE(l.isVisible());
     });
-    EXPECT_EQ(selectedVoucher().gSelectedTranNo, 0);
-    EXPECT_FALSE(selectedVoucher().gSelectedTranDate.isValid());
-    EXPECT_EQ(runtime().gReportType, QStringLiteral("U"));
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->tranNo, 0);
+    EXPECT_FALSE(escaped->tranDate.isValid());
+    EXPECT_FALSE(escaped->noneStored);
 
     runtime().gCompanyId = 3;
-    runtime().gReportType = QStringLiteral("U");
-    EXPECT_TRUE(ScreenRegistry::openModal(QStringLiteral("frmSelectInwards")));
-    EXPECT_EQ(runtime().gReportType, QStringLiteral("N"));
-    EXPECT_EQ(selectedVoucher().gSelectedTranNo, 0);
+    const std::optional<SelectedVoucher> none =
+        ScreenRegistry::ask<SelectedVoucher>(QStringLiteral("frmSelectInwards"), {});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->noneStored);
+    EXPECT_EQ(none->tranNo, 0);
 }
 
 } // namespace

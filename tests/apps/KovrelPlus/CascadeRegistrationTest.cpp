@@ -1,3 +1,4 @@
+#include "ProgramCascades.h"
 #include "Screens.h"
 
 #include "accounts/AccountCascades.h"
@@ -10,6 +11,10 @@
 #include "previous-edition/Cascades.h"
 #include "sales/Cascades.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,17 +54,8 @@ void clearAll()
 // of a renamed or deleted member, customer or account behind.
 TEST(ProgramCascades, HoldsEveryStepEachAreaAdds)
 {
-    const std::pair<const char*, void (*)()> areas[] = {
-        {"members", members::registerCascades},
-        {"collection", collection::registerCascades},
-        {"billing", billing::registerCascades},
-        {"feed", feed::registerCascades},
-        {"sales", sales::registerCascades},
-        {"advances", advances::registerCascades},
-        {"previous-edition", previous::registerCascades},
-    };
     std::map<std::string, QStringList> expected;
-    for (const auto& [area, registration] : areas) {
+    for (const auto& [area, registration] : cascadeAreas()) {
         clearAll();
         registration();
         int added = 0;
@@ -78,6 +74,28 @@ TEST(ProgramCascades, HoldsEveryStepEachAreaAdds)
         for (const QString& key : expected[l.name])
             EXPECT_TRUE(held.contains(key)) << l.name << ": " << key.toStdString();
     }
+}
+
+// The areas whose headers declare a registration of cascade steps, read from the source tree: each is in
+// the program's one list, and the list names no other.
+TEST(ProgramCascades, TheListHoldsEveryAreaThatRegistersSteps)
+{
+    static const QRegularExpression declares(QStringLiteral(R"(^void registerCascades\(\);)"),
+                                             QRegularExpression::MultilineOption);
+    const QDir root(QStringLiteral(KOVREL_SOURCE_TREE));
+    QStringList inTree;
+    QDirIterator it(root.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly) && declares.match(QString::fromUtf8(f.readAll())).hasMatch())
+            inTree << root.relativeFilePath(f.fileName()).section(u'/', 0, 0);
+    }
+    inTree.sort();
+    QStringList listed;
+    for (const CascadeArea& area : cascadeAreas())
+        listed << QString::fromLatin1(area.folder);
+    listed.sort();
+    EXPECT_EQ(listed.join(u' ').toStdString(), inTree.join(u' ').toStdString());
 }
 
 // A deduction sheet cannot be saved or deleted without the feed stock routine the program hands over.

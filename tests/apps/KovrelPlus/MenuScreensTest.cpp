@@ -201,7 +201,6 @@ TEST_F(MenuScreensTest, AHandOverABuiltScreenLacksIsRefusedLoudly)
         MessageService::reset();
         MessageService::setBatchMode(true);
         ScreenRegistry::clearRefused();
-        runtime().gVoucherKind.clear();
         bool shown = false;
         onNextModal(
             [&shown](QWidget* w) {
@@ -213,7 +212,6 @@ TEST_F(MenuScreensTest, AHandOverABuiltScreenLacksIsRefusedLoudly)
             << c.screen;
         QTest::qWait(350);
         EXPECT_FALSE(shown) << c.screen;
-        EXPECT_EQ(runtime().gVoucherKind, QString()) << c.screen;
         ASSERT_EQ(ScreenRegistry::refused().size(), 1) << c.screen;
         EXPECT_TRUE(ScreenRegistry::refused().first().contains(QString::fromLatin1(c.lacks)))
             << ScreenRegistry::refused().first().toStdString();

@@ -228,7 +228,6 @@ TEST_F(PreviousEditionTest, StartUpReadsOnlyTheOlderSettings)
     EXPECT_EQ(rt.gVersionText, QStringLiteral("Ver 2.0"));
     EXPECT_EQ(rt.gCompanyId, 1);
     EXPECT_EQ(rt.gAccountingYear, QStringLiteral("2026-2027"));
-    EXPECT_EQ(rt.gCallerMode, QStringLiteral("N"));
     EXPECT_EQ(rt.gPaymentDuration, QStringLiteral("10 idvasa"));
     EXPECT_EQ(rt.gExtraRsPerLtr, QStringLiteral("0"));
     // No backup folder, analyser, fixed layouts or station role.

@@ -8,6 +8,7 @@
 #include "support/Drive.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
+#include "support/HandOvers.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -46,8 +47,7 @@ protected:
     }
     frmReportMilkPayments& open(const QString& reportType = {})
     {
-        runtime().gReportType = reportType;
-        screen = std::make_unique<frmReportMilkPayments>();
+        screen = std::make_unique<frmReportMilkPayments>(nullptr, reportTypeOf(reportType));
         showScreen(*screen);
         settle();
         return *screen;

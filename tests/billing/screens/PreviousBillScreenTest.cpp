@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/Drive.h"
 #include "support/Screens.h"
+#include "support/HandOvers.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,8 +48,7 @@ protected:
     frmReportMilkPayments& open(const QString& version, const QString& reportType = {})
     {
         runtime().gVersionText = version;
-        runtime().gReportType = reportType;
-        screen = std::make_unique<frmReportMilkPayments>();
+        screen = std::make_unique<frmReportMilkPayments>(nullptr, reportTypeOf(reportType));
         showScreen(*screen);
         settle();
         return *screen;

@@ -9,6 +9,7 @@
 #include "support/Drive.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
+#include "support/HandOvers.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -110,7 +111,6 @@ TEST_F(PurchaseSalesScreenTest, MilkReportsFromTheirMenuEntries)
         for (int i = 0; i < 100 && title.isEmpty(); ++i)
             QTest::qWait(10);
         EXPECT_EQ(title, QStringLiteral("  ") + c.entry);
-        EXPECT_EQ(runtime().gReportType, c.type);
         EXPECT_EQ(count(c.copy), 1) << c.copy.toStdString();
         EXPECT_EQ(rowsOf(db(), QStringLiteral("ReportDates")), QStringList{QStringLiteral("1|2026-04-01|2026-04-10")});
         ASSERT_EQ(previewed.size(), 1);
@@ -134,8 +134,7 @@ TEST_F(PurchaseSalesScreenTest, DailySummaryAndFeedReport)
                           {QStringLiteral("KhadyaPur"), QStringLiteral("444.00"), 10}};
     for (const Case& c : cases) {
         previewed.clear();
-        runtime().gReportType = c.type;
-        frmReportPurchaseSales s;
+        frmReportPurchaseSales s(nullptr, reportTypeOf(c.type));
         showScreen(s);
         printByKeys(s);
         EXPECT_EQ(count(QStringLiteral("LedgersMaster")), c.ledgerRows) << c.type.toStdString();
@@ -155,8 +154,7 @@ TEST_F(PurchaseSalesScreenTest, PreviousEditionVariant)
                                 "(1, '2026-04-12', 'naaoMd', 1), (2, '2026-05-30', 'naaoMd', 1)"));
     RunTimeState& rt = runtime();
     rt.gVersionText = QStringLiteral("Ver 2.0");
-    rt.gReportType = QStringLiteral("MS");
-    frmReportPurchaseSales s;
+    frmReportPurchaseSales s(nullptr, reportTypeOf(QStringLiteral("MS")));
     showScreen(s);
     ASSERT_EQ(focused(), s.MaskFromDate);
     EXPECT_EQ(s.MaskFromDate->legacyText(), QStringLiteral("__/__/____"));
@@ -178,8 +176,11 @@ TEST_F(PurchaseSalesScreenTest, PreviousEditionVariant)
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("222.00")));
 
     for (const char* feed : {"KhadyaPur", "KhadyaSale"}) {
-        rt.gReportType = QString::fromLatin1(feed);
-        click(s.cmdPrint);
+        frmReportPurchaseSales f(nullptr, reportTypeOf(QString::fromLatin1(feed)));
+        showScreen(f);
+        f.MaskFromDate->setLegacyText(s.MaskFromDate->legacyText());
+        f.MaskToDate->setLegacyText(s.MaskToDate->legacyText());
+        click(f.cmdPrint);
         EXPECT_EQ(previewed.size(), 1) << feed;
     }
 }

@@ -43,12 +43,11 @@ protected:
     // Opens the screen for a type as the menu does.
     std::unique_ptr<frmReportMilkPaymentsRegister> open(const QString& type, const QString& title = {})
     {
-        runtime().gReportType = type;
-        auto s = std::make_unique<frmReportMilkPaymentsRegister>();
         HandOver h;
         h.reportType = type;
         if (!title.isEmpty())
             h.title = title;
+        auto s = std::make_unique<frmReportMilkPaymentsRegister>(nullptr, h);
         s->takeHandOver(h);
         showScreen(*s);
         settle();

@@ -296,9 +296,6 @@ TEST_F(FatFirstScreenTest, FunctionKeysOpenTheMenusScreensAndF4OnlyInThePsEditio
         if (rt.gEditionCode == QLatin1String("PS"))
             want.prepend(QStringLiteral("frmMilkSales"));
         EXPECT_EQ(ScreenRegistry::opened(), want);
-        // F6's hand-over is taken back when the voucher closes.
-        EXPECT_EQ(rt.gVoucherKind, QString());
-        EXPECT_EQ(rt.gOpenMode, QString());
         screen.reset();
     }
 }
@@ -523,7 +520,6 @@ TEST_F(FatFirstScreenTest, CansAreCarriedIntoTheRowAndSavedWithThePouring)
 // with its cans.
 TEST_F(FatFirstScreenTest, EscapeClosesTheLotFrameThenDropsTheUnsavedPouringAndItsCans)
 {
-    runtime().gOpenCollectionNo = 4;
     frmCollectionFatSNFLtr& f = open();
     toMember("15");
     drive::click(f.Command4);
@@ -547,7 +543,6 @@ TEST_F(FatFirstScreenTest, EscapeClosesTheLotFrameThenDropsTheUnsavedPouringAndI
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsDetailsTemp")), 0);
     EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0);
-    EXPECT_EQ(runtime().gOpenCollectionNo, 0);
 }
 
 // The lot frame and the shift's delete by keys alone. Leaving the save button goes back to the number, so

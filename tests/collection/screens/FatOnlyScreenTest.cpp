@@ -527,7 +527,6 @@ TEST_F(FatOnlyScreenTest, F9FillsTheMembersFirstPouringAndOpensTheSearch)
     EXPECT_EQ(f.txtLiters->text(), "6.000");
     EXPECT_EQ(f.txtFat->text(), "5.0");
     EXPECT_EQ(f.txtRate->text(), "62.50");
-    EXPECT_EQ(runtime().gCallerMode, "MC");
     EXPECT_TRUE(ScreenRegistry::opened().contains(QStringLiteral("frmSearchCollections")));
     EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 3);
     EXPECT_EQ(f.DataGridInwards->rows(), 3);

@@ -55,9 +55,9 @@ protected:
         CollectionScreenTest::TearDown();
     }
 
-    frmCollectionSNF& open()
+    frmCollectionSNF& open(const HandOver& handOver = {})
     {
-        screen = std::make_unique<frmCollectionSNF>();
+        screen = std::make_unique<frmCollectionSNF>(nullptr, handOver);
         showScreen(*screen);
         return *screen;
     }
@@ -696,15 +696,14 @@ TEST_F(PouringScreenTest, ACollectionOnlyStationShowsTheExchangeAndNoLegends)
     EXPECT_TRUE(frmCollectionSNF::isOpen());
 }
 
-TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnterAndEscClearsTheHandOver)
+TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnter)
 {
     PouringStore(db(), 1).save(pouring(4, 16, QStringLiteral("saama"), 5, 6.5, 40, Buffalo), {});
     RunTimeState& rt = runtime();
     rt.gAppDate = QDate(2026, 6, 20);
-    rt.gReportType = QStringLiteral("05/06/2026");
-    rt.gOpenMode = Morning;
-    rt.gOpenCollectionNo = 4;
-    frmCollectionSNF& f = open();
+    HandOver h;
+    h.openPouring = PouringToOpen{QDate(2026, 6, 5), Morning, 4};
+    frmCollectionSNF& f = open(h);
     EXPECT_EQ(f.maskDate->legacyText(), "05/06/2026");
     toNumber();
     EXPECT_EQ(f.txtCollectionNo->text(), "4");
@@ -714,9 +713,6 @@ TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnterAndEscClearsTheHandOv
     EXPECT_EQ(rt.gAppDate, QDate(2026, 6, 20));
     key(Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(rt.gReportType, QString());
-    EXPECT_EQ(rt.gOpenMode, QString());
-    EXPECT_EQ(rt.gOpenCollectionNo, 0);
 }
 
 TEST_F(PouringScreenTest, ShortcutsOpenTheMenusScreensBehindTheMenusRights)
@@ -736,8 +732,6 @@ TEST_F(PouringScreenTest, ShortcutsOpenTheMenusScreensBehindTheMenusRights)
     EXPECT_EQ(ScreenRegistry::opened(),
               (QStringList{"frmMembers", "frmMemberBalance", "frmUchalPayment", "frmDudhSankalanAdhava",
                            "frmKhadyaSale", "frmUchalReceipt", "frmKeyboardTutor"}));
-    EXPECT_EQ(rt.gVoucherKind, QString());
-    EXPECT_EQ(rt.gOpenMode, QString());
     EXPECT_TRUE(f.isVisible());
 
     // A right the user lacks keeps the screen shut, with the menu's notice.

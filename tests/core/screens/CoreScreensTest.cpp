@@ -33,7 +33,7 @@ protected:
     // A target screen that records that it opened and closes at once.
     void fakeScreen(const QString& name)
     {
-        ScreenRegistry::add(name, [](QWidget*) {
+        ScreenRegistry::add(name, [](QWidget*, const HandOver&) {
             auto f = std::make_unique<Form>();
             QTimer::singleShot(0, f.get(), &QDialog::accept);
             return f;

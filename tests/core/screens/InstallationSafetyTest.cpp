@@ -33,7 +33,8 @@ protected:
     {
         InstallationTest::SetUp();
         // The start screen stands in for the whole chain of screens.
-        ScreenRegistry::add(QStringLiteral("frmAbout"), [](QWidget*) { return std::unique_ptr<Form>(); });
+        ScreenRegistry::add(QStringLiteral("frmAbout"),
+                            [](QWidget*, const HandOver&) { return std::unique_ptr<Form>(); });
     }
     void TearDown() override
     {
@@ -272,7 +273,7 @@ TEST_F(InstallationSafetyTest, AMissingYearFileNamedAsOpenIsSaidAndTheCompanyLis
         ScreenRegistry::clearOpened();
         resetRunTime();
         const bool choose = c.choose;
-        ScreenRegistry::add(QStringLiteral("frmSelectCompanyNew"), [choose](QWidget*) {
+        ScreenRegistry::add(QStringLiteral("frmSelectCompanyNew"), [choose](QWidget*, const HandOver&) {
             if (choose) {
                 QFile p(paths::openCompanyYearFile());
                 p.open(QIODevice::WriteOnly);

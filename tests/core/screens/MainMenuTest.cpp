@@ -57,11 +57,16 @@ QList<Seen> g_seen;
 class FakeScreen : public Form, public TakesHandOver {
     Q_OBJECT
 public:
-    FakeScreen(const QString& name, QWidget* parent) : Form(parent), m_index(g_seen.size())
+    FakeScreen(const QString& name, QWidget* parent, const HandOver& h) : Form(parent), m_index(g_seen.size())
     {
-        const RunTimeState& rt = runtime();
-        g_seen.append(
-            {name, rt.gVoucherKind, rt.gOpenMode, rt.gReportType, {}, {}, {}, MessageService::shown().size()});
+        g_seen.append({name,
+                       h.voucherKind.value_or(QString()),
+                       h.openMode.value_or(QString()),
+                       h.reportType.value_or(QString()),
+                       {},
+                       {},
+                       {},
+                       MessageService::shown().size()});
         QTimer::singleShot(0, this, &QDialog::accept);
     }
     static constexpr HandOverParts handOverParts() { return HandOverParts::fromInt(0xFF); }
@@ -126,7 +131,8 @@ protected:
     void fake(const QString& name)
     {
         ScreenRegistry::add(
-            name, [name](QWidget* p) { return std::make_unique<FakeScreen>(name, p); }, FakeScreen::handOverParts());
+            name, [name](QWidget* p, const HandOver& h) { return std::make_unique<FakeScreen>(name, p, h); },
+            FakeScreen::handOverParts());
         m_fakes << name;
     }
     // The menu as the caution screen opens it: the date screen is answered first.
@@ -418,7 +424,6 @@ TEST(MenuModelTest, QuickVouchersEmptyTheHandOverAndNeverStartFromAStaleMode)
         // Its own new-entry press is the only one.
         EXPECT_EQ(a.handOver.openMode, QString()) << row;
         EXPECT_EQ(a.handOver.steps.first().kind, EntryStep::NewEntry);
-        EXPECT_TRUE(a.emptyVoucherAfter);
     }
     EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).handOver.caption, QStringLiteral("Bank Deposit"));
     EXPECT_EQ(m.action(MenuList::QuickVouchers, 4).handOver.steps.last(),
@@ -517,7 +522,6 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensWithTheHandOverValues)
     for (const char* name : {"frmUchalPayment", "frmUchalReceipt", "frmReportMilkPaymentsRegister",
                              "frmReportMilkCollections", "frmReportPaymentList"})
         fake(QString::fromLatin1(name));
-    runtime().gReportType = QStringLiteral("stale");
     MainMenuFrm& menu = openMenu();
 
     choose(t(u"dUQa vyavahar"));
@@ -527,10 +531,9 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensWithTheHandOverValues)
     EXPECT_EQ(g_seen[0].name, QStringLiteral("frmUchalPayment"));
     EXPECT_EQ(g_seen[0].voucherKind, QStringLiteral("Cash Payment"));
     EXPECT_EQ(g_seen[0].openMode, QStringLiteral("Directly"));
-    // The list stays, with the focus, and the values stay set.
+    // The list stays, with the focus.
     EXPECT_TRUE(menu.ListSVouchers->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), menu.ListSVouchers);
-    EXPECT_EQ(runtime().gVoucherKind, QStringLiteral("Cash Payment"));
 
     // The advance receipt is started as a new cash receipt before it shows.
     choose(t(u"]cala jamaa"));
@@ -547,16 +550,14 @@ TEST_F(MainMenuTest, EntriesOpenTheirScreensWithTheHandOverValues)
     ASSERT_EQ(g_seen.size(), 3);
     EXPECT_EQ(g_seen[2].reportType, QStringLiteral("PR"));
     EXPECT_EQ(g_seen[2].title, QStringLiteral(" dUQa baIla rijasTr irpaoT-"));
-    EXPECT_EQ(runtime().gReportType, QStringLiteral("PR"));
 
-    // The payment list keeps the last report code; the collection report takes its own text and empties it after.
+    // The payment list is handed no report type; the collection report takes its own text.
     choose(t(u"dUQa pomaonT ilasT"));
     ASSERT_EQ(g_seen.size(), 4);
-    EXPECT_EQ(g_seen[3].reportType, QStringLiteral("PR"));
+    EXPECT_EQ(g_seen[3].reportType, QString());
     choose(t(u"DolaI irpaoT-"));
     ASSERT_EQ(g_seen.size(), 5);
     EXPECT_EQ(g_seen[4].reportType, t(u"DolaI irpaoT-"));
-    EXPECT_EQ(runtime().gReportType, QString());
 
     // A screen not built yet: nothing happens.
     choose(t(u"saBaasadaMcaI yaadI"));
@@ -569,7 +570,6 @@ TEST_F(MainMenuTest, HiddenSectionsAreOfferedBehindTheirRights)
 {
     for (const char* name : {"frmQuickVoucher", "frmReportPurchaseSales", "ReportDayBook", "frmSelectCompanyNew"})
         fake(QString::fromLatin1(name));
-    runtime().gOpenMode = QStringLiteral("Directly"); // left by an earlier voucher
     MainMenuFrm& menu = openMenu();
 
     choose(t(u"vha]car"));
@@ -583,7 +583,6 @@ TEST_F(MainMenuTest, HiddenSectionsAreOfferedBehindTheirRights)
     EXPECT_EQ(g_seen[0].calls,
               (QStringList{QStringLiteral("cmdNew_Click"), QStringLiteral("CmbVouType_LostFocus:ka^nT/a"),
                            QStringLiteral("TxtDRCode_LostFocus:1"), QStringLiteral("CmbDRName_LostFocus")}));
-    EXPECT_EQ(runtime().gVoucherKind, QString());
     choose(t(kExitEntry));
     EXPECT_FALSE(menu.lblListHeader->isVisible());
 
@@ -632,7 +631,6 @@ TEST_F(MainMenuTest, ARefusedRightGuardsEveryWayIn)
 
     EXPECT_TRUE(g_seen.isEmpty());
     EXPECT_EQ(plainMessages(), QStringList(11, QStringLiteral("Administrator LogIn Required")));
-    EXPECT_EQ(rt.gVoucherKind, QString());
     EXPECT_EQ(QApplication::focusWidget(), menu.ListMain);
 }
 
@@ -652,7 +650,6 @@ TEST_F(MainMenuTest, FunctionKeysAndTheSubtitleOpenTheirScreens)
     EXPECT_EQ(g_seen[2].name, QStringLiteral("frmSystemTools"));
     // The key's screen closed: the list that had the focus has it again.
     EXPECT_EQ(QApplication::focusWidget(), menu.ListMReports);
-    EXPECT_EQ(runtime().gOpenMode, QStringLiteral("Directly"));
 }
 
 // The company list is reached from the keyboard: F9, shown in the legend, opens it from the main list

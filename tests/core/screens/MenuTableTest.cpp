@@ -46,10 +46,6 @@ QString describeAction(const MenuAction& a)
         for (const EntryStep& st : h.steps)
             o << " step" << int(st.kind) << "'" << escaped(st.value) << "'";
     }
-    if (a.emptyReportTypeAfter)
-        o << " emptyType";
-    if (a.emptyVoucherAfter)
-        o << " emptyVoucher";
     if (!a.helpKey.isEmpty())
         o << " help=" << a.helpKey;
     return s;

@@ -178,8 +178,6 @@ TEST(PreviousEditionMenuTest, EveryEntryNamesItsScreenAndTestsItsSectionsRight)
         EXPECT_EQ(a.handOver.reportType, c.reportType ? std::optional(QString::fromLatin1(c.reportType)) : std::nullopt)
             << name;
         EXPECT_EQ(a.handOver.title, c.title ? std::optional(t(c.title)) : std::nullopt) << name;
-        // Only the collection search is told it is opened from the menu.
-        EXPECT_EQ(a.normalCaller, QString::fromLatin1(c.screen) == QLatin1String("frmSearchCollections")) << name;
     }
     for (const char16_t* entry : kMain) {
         const MenuAction a = m.action(MenuList::Main, t(entry));

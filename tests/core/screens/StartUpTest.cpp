@@ -48,7 +48,7 @@ protected:
 
 TEST_F(StartUpTest, ANewInstallationStartsThroughToTheStartScreen)
 {
-    ScreenRegistry::add(QStringLiteral("frmAbout"), [](QWidget*) { return std::unique_ptr<Form>(); });
+    ScreenRegistry::add(QStringLiteral("frmAbout"), [](QWidget*, const HandOver&) { return std::unique_ptr<Form>(); });
     EXPECT_EQ(Main(), 0);
     for (const char* name : {"FinalAccounts.db", "PWD.TXT", "ExtraInfo.db", "KovrelPlus.ini"})
         EXPECT_TRUE(QFile::exists(file(QString::fromLatin1(name)))) << name;
@@ -69,7 +69,6 @@ TEST_F(StartUpTest, LoadsTheOpenCompanyYearSettingsAndRights)
     EXPECT_EQ(rt.gYearTo, QDate(2027, 3, 31));
     EXPECT_EQ(rt.gFromDate, QDate(2026, 4, 1));
     EXPECT_EQ(rt.gToDate, QStringLiteral("31/03/2027"));
-    EXPECT_EQ(rt.gCallerMode, QStringLiteral("N"));
     EXPECT_EQ(rt.gBackupFolder, file("Backup"));
     EXPECT_EQ(rt.gLactoScanner, QStringLiteral("NO"));
     EXPECT_EQ(rt.gPaymentDuration, QStringLiteral("10 idvasa"));

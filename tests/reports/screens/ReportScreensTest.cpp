@@ -16,6 +16,7 @@
 #include "reports/screens/frmSearchCollections.h"
 #include "support/Drive.h"
 #include "support/Modal.h"
+#include "support/HandOvers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,9 +46,14 @@ protected:
         ReportsTest::TearDown();
     }
     template <typename T>
-    T& open()
+    T& open(const HandOver& handOver = {})
     {
-        auto* s = new T;
+        auto* s = [&handOver] {
+            if constexpr (std::is_constructible_v<T, QWidget*, const HandOver&>)
+                return new T(nullptr, handOver);
+            else
+                return new T;
+        }();
         screen.reset(s);
         showScreen(*s);
         QTest::qWait(80);
@@ -124,7 +130,6 @@ TEST_F(ReportScreensTest, SearchOpensOnThePouringItIsHandedOver)
     addMember(7, QStringLiteral("raama"));
     pour({day, Evening, 4, 7, Cow, 2, 4.1, 31});
     pour({day, Morning, 3, 7, Cow, 5.5, 4.1, 31});
-    runtime().gCallerMode = QStringLiteral("MC");
     HandOver h;
     h.pouring = PouringBoxes{QStringLiteral("05/06/2026"), Evening, QStringLiteral("7"), QStringLiteral("raama")};
     bool seen = false;
@@ -342,14 +347,12 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("10.17"))); // the member's report
     // Opening a pouring hands it to collection entry by date, shift and number.
-    RunTimeState& rt = runtime();
-    QString handed;
+    std::optional<PouringToOpen> handed;
     ScreenRegistry::add(
         QStringLiteral("frmCollectionSNF"),
-        [&rt, &handed](QWidget*) -> std::unique_ptr<Form> {
-            // What collection entry is handed, as it reads it when it loads.
-            handed = rt.gReportType + QLatin1Char(' ') + rt.gOpenMode + QLatin1Char(' ') +
-                     QString::number(rt.gOpenCollectionNo);
+        [&handed](QWidget*, const HandOver& h) -> std::unique_ptr<Form> {
+            // What collection entry is built with.
+            handed = h.openPouring;
             return nullptr;
         },
         frmCollectionSNF::handOverParts());
@@ -358,7 +361,7 @@ TEST_F(ReviewScreenTest, SummaryDetailsAndReport)
     drive::key(Qt::Key_Return);
     ScreenRegistry::remove(QStringLiteral("frmCollectionSNF"));
     EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
-    EXPECT_EQ(handed, QStringLiteral("02/06/2026 saMQyaakaL 1"));
+    EXPECT_EQ(handed, (PouringToOpen{QDate(2026, 6, 2), QStringLiteral("saMQyaakaL"), 1}));
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
     drive::key(Qt::Key_Escape);
     EXPECT_FALSE(s.framePersonalDetails->isVisible());
@@ -468,8 +471,7 @@ TEST_F(ReportScreensTest, CollectionReportByShiftAnimalAndRoute)
     addMember(2, QStringLiteral("B"), QString(""));
     pour({day, Morning, 1, 1, Cow, 5});
     pour({day, Evening, 1, 2, Buffalo, 6, 7, 50});
-    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
-    auto& s = open<frmReportMilkCollections>();
+    auto& s = open<frmReportMilkCollections>(reportTypeOf(QStringLiteral("dUQa saMklana irpaoT-")));
     EXPECT_EQ(s.Label1->text(), QStringLiteral("dUQa saMklana irpaoT-"));
     EXPECT_TRUE(s.FrameTime->isVisible());
     EXPECT_FALSE(s.Command1->isVisible()); // the SMS switch is off
@@ -512,8 +514,7 @@ TEST_F(ReportScreensTest, PreviousEditionCollectionReport)
     RunTimeState& rt = runtime();
     rt.gVersionText = QStringLiteral("Ver 2.0");
     rt.gSmsSwitch = QStringLiteral("ON");
-    rt.gReportType = DailyReportTitle;
-    auto& s = open<frmReportMilkCollections>();
+    auto& s = open<frmReportMilkCollections>(reportTypeOf(DailyReportTitle));
     EXPECT_EQ(s.Label1->text(), QStringLiteral(" dUQa saMklana irpaoT-"));
     EXPECT_TRUE(s.FrameTime->isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{s.Check1, s.Check2, s.Command1, s.Command2, s.cmbDataMode})
@@ -545,8 +546,7 @@ TEST_F(ReportScreensTest, DailyReportTakesReceiptsAndPaymentsOfTheDate)
     db().execute(QString::fromLatin1(insert), {1, 3, day, 70, QStringLiteral("raoK iva\u00CBI")});
     db().execute(QString::fromLatin1(insert), {1, 1, day.addDays(1), 5, QStringLiteral("irsaIT")});
     db().execute(QString::fromLatin1(insert), {0, 9, day, 5, QStringLiteral("irsaIT")}); // scratch row
-    runtime().gReportType = DailyReportTitle;
-    auto& s = open<frmReportMilkCollections>();
+    auto& s = open<frmReportMilkCollections>(reportTypeOf(DailyReportTitle));
     EXPECT_FALSE(s.FrameTime->isVisible());
     EXPECT_FALSE(s.Check1->isVisible());
     EXPECT_TRUE(s.Check2->isVisible());
@@ -569,8 +569,7 @@ TEST_F(ReportScreensTest, AdvanceStatementTakesTheSheetsUpToTheDate)
     db().execute(QString::fromLatin1(insert), {1, day, 2});
     db().execute(QString::fromLatin1(insert), {1, day.addDays(1), 3});
     db().execute(QString::fromLatin1(insert), {0, day, 4}); // scratch sheet
-    runtime().gReportType = AdvanceStatementTitle;
-    auto& s = open<frmReportMilkCollections>();
+    auto& s = open<frmReportMilkCollections>(reportTypeOf(AdvanceStatementTitle));
     EXPECT_TRUE(s.FrameTime->isVisible()); // every control stays; only the date counts
     s.MaskUserDate->setLegacyText(QStringLiteral("05/06/2026"));
     QTest::mouseClick(s.CmdReport, Qt::LeftButton);
@@ -584,8 +583,7 @@ TEST_F(ReportScreensTest, AdvanceStatementTakesTheSheetsUpToTheDate)
 TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
 {
     runtime().gSmsSwitch = QStringLiteral("ON");
-    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
-    auto& s = open<frmReportMilkCollections>();
+    auto& s = open<frmReportMilkCollections>(reportTypeOf(QStringLiteral("dUQa saMklana irpaoT-")));
     EXPECT_TRUE(s.Command1->isVisible());
     EXPECT_EQ(s.cmbDataMode->count(), 4);
     EXPECT_EQ(s.cmbDataMode->currentText(), QStringLiteral("E-M"));
@@ -603,14 +601,13 @@ TEST_F(ReportScreensTest, SmsControlsWithTheSwitchOn)
 TEST_F(ReportScreensTest, SendSmsShowsItsEveningDate)
 {
     runtime().gSmsSwitch = QStringLiteral("ON");
-    runtime().gReportType = QStringLiteral("dUQa saMklana irpaoT-");
     struct Case {
         const char* date;
         int mode;
         const char* shown;
     };
     for (const Case c : {Case{"01/03/2024", 3, "29/02/2024"}, Case{"05/06/2026", 0, "05/06/2026"}}) {
-        auto& s = open<frmReportMilkCollections>();
+        auto& s = open<frmReportMilkCollections>(reportTypeOf(QStringLiteral("dUQa saMklana irpaoT-")));
         s.MaskUserDate->setLegacyText(QString::fromLatin1(c.date));
         s.cmbDataMode->setCurrentIndex(c.mode);
         QTest::mouseClick(s.Command1, Qt::LeftButton);

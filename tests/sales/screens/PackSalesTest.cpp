@@ -7,6 +7,7 @@
 #include "platform/ui/Colours.h"
 #include "sales/screens/PackSaleScreens.h"
 #include "sales/PackSales.h"
+#include "support/HandOvers.h"
 
 #include <QApplication>
 #include <QTest>
@@ -385,8 +386,7 @@ TEST_F(CustomerReportTest, TheStatementLeavesOneRowAndRefusalsPrintNothing)
 // Leaving the customer name blank takes the focus back to it once; Exit is let through.
 TEST_F(CustomerReportTest, ABlankCustomerNameTakesTheFocusBack)
 {
-    runtime().gReportType = QStringLiteral("Tanker Sale Party Ledger");
-    frmCommonReportDialog f;
+    frmCommonReportDialog f(nullptr, reportTypeOf(QStringLiteral("Tanker Sale Party Ledger")));
     showScreen(f);
     using drive::focused;
     auto enter = [] { drive::key(Qt::Key_Return); };
@@ -415,8 +415,7 @@ TEST_F(CustomerReportTest, ABlankCustomerNameTakesTheFocusBack)
 
 TEST_F(CustomerReportTest, TheDialogShowsTheInputsOfItsTitleAndPrints)
 {
-    runtime().gReportType = QStringLiteral("Party Wise Crate Ledger");
-    frmCommonReportDialog f;
+    frmCommonReportDialog f(nullptr, reportTypeOf(QStringLiteral("Party Wise Crate Ledger")));
     showScreen(f);
     EXPECT_EQ(f.lblFormTitle->text(), "Party Wise Crate Ledger");
     EXPECT_TRUE(f.MaskEdBox1->isVisible());
@@ -431,8 +430,7 @@ TEST_F(CustomerReportTest, TheDialogShowsTheInputsOfItsTitleAndPrints)
     ReportOutput::setPreviewHook({});
     ASSERT_EQ(previewed.size(), 1);
     EXPECT_TRUE(previewed.first().contains(QStringLiteral("Party Wise Crate Ledger")));
-    runtime().gReportType = QStringLiteral("Daily Pouch Crosstab Report");
-    frmCommonReportDialog daily;
+    frmCommonReportDialog daily(nullptr, reportTypeOf(QStringLiteral("Daily Pouch Crosstab Report")));
     showScreen(daily);
     EXPECT_EQ(daily.lblDateOrPeriod->text(), "Date");
     EXPECT_FALSE(daily.MaskEdBox1->isVisible());

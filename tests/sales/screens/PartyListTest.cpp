@@ -8,6 +8,7 @@
 #include "sales/screens/SalesScreens.h"
 #include "sales/screens/frmReportRemPayment.h"
 #include "support/Modal.h"
+#include "support/HandOvers.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -26,8 +27,7 @@ TEST_F(PartyListTest, TheScreenPrintsTheListOfTheMenusReportType)
     registerSalesScreens();
     QStringList previewed;
     ReportOutput::setPreviewHook([&](QTextDocument& d) { previewed.append(d.toPlainText()); });
-    runtime().gReportType = QStringLiteral("DebitorsList");
-    frmReportRemPayment f;
+    frmReportRemPayment f(nullptr, reportTypeOf(QStringLiteral("DebitorsList")));
     showScreen(f);
     EXPECT_EQ(f.lblRptName->text(), partyListTitle(PartyList::Debtors));
     // The date box offers 1 April of the year each time it is entered.

@@ -30,9 +30,13 @@ int main(int argc, char** argv)
     kovrel::RunTimeState& rt = kovrel::runtime();
     if (!rt.gAppDate.isValid())
         rt.gAppDate = kovrel::Clock::today();
+    kovrel::HandOver handOver;
     if (argc > 2)
-        rt.gReportType = QString::fromLocal8Bit(argv[2]);
+        handOver.reportType = QString::fromLocal8Bit(argv[2]);
     if (argc > 3)
         rt.gSmsSwitch = QString::fromLocal8Bit(argv[3]);
-    return kovrel::ScreenRegistry::openModal(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return kovrel::ScreenRegistry::openModal(QString::fromLocal8Bit(argv[1]), handOver) ==
+                   kovrel::ScreenRegistry::Opened::Shown
+               ? 0
+               : 1;
 }

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "billing/screens/ShellFixture.h"
 #include "core/DateText.h"
 #include "core/YearNotice.h"
 #include "platform/reporting/ReportOutput.h"

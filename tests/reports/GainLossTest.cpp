@@ -1,4 +1,4 @@
-#include "BillingFixture.h"
+#include "billing/BillingFixture.h"
 #include "reports/GainLossStatement.h"
 
 #include <gtest/gtest.h>
