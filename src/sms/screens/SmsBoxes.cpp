@@ -23,7 +23,9 @@ SmsNotices boxesOf(QWidget* screen)
     SmsNotices n;
     n.plain = [shown](const QString& text) { MessageService::plain(text, QString(), openScreen(shown)); };
     n.inform = [shown](const QString& text) { MessageService::inform(text, openScreen(shown)); };
-    n.ask = [shown](const QString& text) { return MessageService::plainAsk(text, QString(), openScreen(shown)); };
+    n.ask = [shown](const QString& text, const QString& title) {
+        return MessageService::plainAskNo(text, title, openScreen(shown));
+    };
     if (screen)
         n.standing = [shown] { return !shown.isNull(); };
     return n;
