@@ -1,6 +1,7 @@
 #include "sms/screens/SmsBoxes.h"
 
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WaitCursor.h"
 #include "sms/SmsSender.h"
 
 #include <QApplication>
@@ -33,7 +34,13 @@ SmsNotices boxesOf(QWidget* screen)
 
 void ShowSmsBalance(QWidget* parent)
 {
-    MessageService::plain(SmsBalanceText(), QString(), parent);
+    QString balance;
+    {
+        // A silent gateway is waited for up to its time-out.
+        WaitCursor wait;
+        balance = SmsBalanceText();
+    }
+    MessageService::plain(balance, QString(), parent);
 }
 
 } // namespace kovrel::sms
