@@ -215,7 +215,7 @@ QWidget* nextTabStop(QWidget* from, bool forward, QWidget* screen)
 // followed by the same rule without moving the focus, as a user goes on once he has typed a value.
 // With a saved entry behind it (strict), a screen has no box left that refuses an empty value but the next
 // entry's own: a key that sends the focus back to a control already walked ends that walk there, and only a box
-// that keeps the focus has the rest of the chain followed. The grids the forward walk's Tab did not leave are
+// that keeps the focus (or opens its list) has the rest of the chain followed. The grids the forward walk's Tab did not leave are
 // noted in gridsKept.
 QSet<QWidget*> reachedByKeys(QWidget* screen, int steps, bool strict = false, QStringList* gridsKept = nullptr)
 {
@@ -248,7 +248,7 @@ QSet<QWidget*> reachedByKeys(QWidget* screen, int steps, bool strict = false, QS
                 visited << now;
                 continue;
             }
-            if (strict && now != at)
+            if (strict && now && now != at && now->window() == screen)
                 break;
             for (QWidget* w = nextTabStop(at, forward, screen); w && !visited.contains(w);
                  w = nextTabStop(w, forward, screen)) {
@@ -417,6 +417,27 @@ const SavedEntry kSavedEntries[] = {
       {nullptr, Qt::Key_Return},
       {nullptr, Qt::Key_Return}},
      "OtherPaymentReceipt"},
+    // Part of the advance paid back in cash, and feed debited to the member: the same keys.
+    {"frmUchalReceipt",
+     u"]cala jamaa",
+     nullptr,
+     {{nullptr, Qt::Key_Return},
+      {"5", Qt::Key_Return},
+      {nullptr, Qt::Key_Return},
+      {"100", Qt::Key_Return},
+      {nullptr, Qt::Key_Return},
+      {nullptr, Qt::Key_Return}},
+     "OtherPaymentReceipt"},
+    {"frmKhadyNaveOnly",
+     u"KaV naavao",
+     nullptr,
+     {{nullptr, Qt::Key_Return},
+      {"5", Qt::Key_Return},
+      {nullptr, Qt::Key_Return},
+      {"100", Qt::Key_Return},
+      {nullptr, Qt::Key_Return},
+      {nullptr, Qt::Key_Return}},
+     "OtherPaymentReceipt"},
 };
 
 class KeyboardReachTest : public InstallationTest {
@@ -508,6 +529,12 @@ TEST_F(KeyboardReachTest, AfterOneEntrySavedEveryControlIsReachedAndTabLeavesEve
                 settle();
             }
             const auto close = qScopeGuard([form] { form->reject(); });
+            // A printout shown by the save hands the activation back to the screen, as the window manager does.
+            if (!QApplication::focusWidget()) {
+                QApplication::setActiveWindow(form);
+                (void)QTest::qWaitForWindowActive(form, 1000);
+                settle();
+            }
             ASSERT_EQ(saved(), before + 1)
                 << "the entry was not saved by keys: " << shownTexts().join(QLatin1Char('|')).toStdString();
 
