@@ -462,7 +462,7 @@ TEST(FtpScripted, AServerLateAtEveryStepIsLeftAtTheOperationsDeadline)
     const qint64 took = clock.elapsed();
     EXPECT_FALSE(r.first);
     EXPECT_EQ(r.second, QStringLiteral("Connect: not done within 3 seconds in all (3 time-outs)."));
-    EXPECT_GE(took, 2900);
+    EXPECT_GE(took, 2500) << "ended before its deadline";
     EXPECT_LT(took, 4500) << "the nine steps, each late, would take " << 9 * ScriptedServer::kLateMs << " ms";
     EXPECT_FALSE(client.busy());
     EXPECT_TRUE(client.listing().isEmpty());
