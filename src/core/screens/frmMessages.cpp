@@ -117,10 +117,10 @@ int frmMessages::showMessage(MessageService::Kind kind, const MessageText& messa
 {
     using Kind = MessageService::Kind;
     frmMessages box(parent);
-    const bool plainKind = kind == Kind::Plain || kind == Kind::PlainAsk || kind == Kind::PlainAskNo;
+    const bool plainKind = MessageService::isPlain(kind);
     box.setMessage(message, plainKind);
     box.setWindowTitle(title);
-    const bool question = kind == Kind::Ask || kind == Kind::PlainAsk || kind == Kind::PlainAskNo;
+    const bool question = MessageService::isQuestion(kind);
     box.m_focusNo = kind == Kind::PlainAskNo;
     if (question)
         box.cmdExit->hide();

@@ -46,7 +46,7 @@ int MessageService::box(Kind kind, const MessageText& message, const QString& ti
     QString readable;
     for (const MessageText::Segment& seg : message.segments())
         readable += seg.legacy ? legacyToUnicode(seg.text) : seg.text;
-    if (kind == Kind::Ask || kind == Kind::PlainAsk || kind == Kind::PlainAskNo) {
+    if (isQuestion(kind)) {
         const auto focused = kind == Kind::PlainAskNo ? QMessageBox::No : QMessageBox::NoButton;
         return QMessageBox::question(parent, title, readable, QMessageBox::Yes | QMessageBox::No, focused) ==
                        QMessageBox::Yes

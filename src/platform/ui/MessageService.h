@@ -18,6 +18,9 @@ public:
     // PlainAskNo: the same question with the focus on No, for one that may come up unasked over another screen,
     // where a stray Enter must not answer yes. Any kind can hold pieces of both fonts (MessageText).
     enum class Kind { Inform, Ask, Plain, PlainAsk, PlainAskNo, Input };
+    // The kinds with Yes and No; the kinds of the platform's box (English buttons, a title).
+    static bool isQuestion(Kind k) { return k == Kind::Ask || k == Kind::PlainAsk || k == Kind::PlainAskNo; }
+    static bool isPlain(Kind k) { return k == Kind::Plain || k == Kind::PlainAsk || k == Kind::PlainAskNo; }
 
     struct Shown {
         Kind kind;
