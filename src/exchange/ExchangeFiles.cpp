@@ -314,6 +314,66 @@ bool taken(const ImportRequest& request, const CollectionRecord& r)
            (request.shifts.isEmpty() || request.shifts.contains(r.shift));
 }
 
+// Adds one taken pouring under the next number of its date and shift, unless the member's pouring of that
+// animal is there already.
+void addTaken(Database& db, const ImportRequest& request, const CollectionRecord& r, QHash<QString, int>& lastNumbers,
+              collection::MemberLitres& litres, ImportResult& result, const ImportProgress& progress)
+{
+    const bool duplicate =
+        db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? AND "
+                                 "CollectionTime = ? AND MemberNo = ? AND trim(Animal) = ?)"),
+                  {r.date, r.shift, r.memberNo, r.animal.trimmed()})
+            .toBool();
+    if (duplicate) {
+        ++result.duplicates;
+        if (progress.duplicate)
+            progress.duplicate(r);
+        return;
+    }
+    const QString key = dates::isoDate(r.date) + u' ' + r.shift;
+    auto last = lastNumbers.find(key);
+    if (last == lastNumbers.end())
+        last = lastNumbers.insert(key, db.scalar(QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollections "
+                                                                "WHERE CollectionDate = ? AND CollectionTime = ?"),
+                                                 {r.date, r.shift})
+                                           .toInt());
+    collection::Pouring p;
+    p.companyId = request.companyId;
+    p.date = r.date;
+    p.shift = r.shift;
+    p.number = ++*last;
+    p.memberNo = r.memberNo;
+    p.memberName = r.memberName;
+    p.animal = r.animal;
+    p.liters = r.liters;
+    p.fat = r.fat;
+    p.rate = r.rate;
+    p.amount = r.amount;
+    p.time = QStringLiteral("NA");
+    if (request.format == AppFormat::Plus5) {
+        p.clr = clrOf(r.snf, r.fat);
+        p.snf = r.snf;
+        // No village is an empty City, as the counter screens store it, never a missing one.
+        p.city = request.village.trimmed();
+        if (p.city.isNull())
+            p.city = QStringLiteral("");
+        p.entryMode = QStringLiteral("Mannual");
+        collection::insertImportedPouring(db, p);
+    } else {
+        const bool withSnf = request.format == AppFormat::Ver1Snf;
+        if (withSnf) {
+            p.clr = clrOf(r.snf, r.fat);
+            p.snf = r.snf;
+        }
+        collection::insertPreviousEditionPouring(db, p, withSnf);
+    }
+    litres.recompute(r.memberNo);
+    ++result.taken;
+    result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
+    if (progress.added)
+        progress.added(r, int(p.number));
+}
+
 } // namespace
 
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
@@ -369,67 +429,24 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
                              .arg(billed.join(QStringLiteral(", ")));
         return result;
     }
+    // The taken pourings by day and shift, each shift's in the file's order.
+    QHash<QString, QList<const CollectionRecord*>> byShift;
+    for (const CollectionRecord& r : file.records) {
+        if (taken(request, r))
+            byShift[dates::isoDate(r.date) + u' ' + r.shift].append(&r);
+        else
+            ++result.passedOver;
+    }
+    const QStringList shifts = request.shifts.isEmpty() ? QStringList{kMorning, kEvening} : request.shifts;
     QHash<QString, int> lastNumbers;
     collection::MemberLitres litres(request.companyId);
-    for (const CollectionRecord& r : file.records) {
-        if (!taken(request, r)) {
-            ++result.passedOver;
-            continue;
+    for (QDate day = request.from; day.isValid() && day <= request.to; day = day.addDays(1))
+        for (const QString& shift : shifts) {
+            if (progress.shiftStarted)
+                progress.shiftStarted(day, shift);
+            for (const CollectionRecord* r : byShift.value(dates::isoDate(day) + u' ' + shift))
+                addTaken(db, request, *r, lastNumbers, litres, result, progress);
         }
-        const bool duplicate =
-            db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? AND "
-                                     "CollectionTime = ? AND MemberNo = ? AND trim(Animal) = ?)"),
-                      {r.date, r.shift, r.memberNo, r.animal.trimmed()})
-                .toBool();
-        if (duplicate) {
-            ++result.duplicates;
-            if (progress.duplicate)
-                progress.duplicate(r);
-            continue;
-        }
-        const QString key = dates::isoDate(r.date) + u' ' + r.shift;
-        auto last = lastNumbers.find(key);
-        if (last == lastNumbers.end())
-            last = lastNumbers.insert(key, db.scalar(QStringLiteral("SELECT MAX(CollectionNo) FROM MilkCollections "
-                                                                    "WHERE CollectionDate = ? AND CollectionTime = ?"),
-                                                     {r.date, r.shift})
-                                               .toInt());
-        collection::Pouring p;
-        p.companyId = request.companyId;
-        p.date = r.date;
-        p.shift = r.shift;
-        p.number = ++*last;
-        p.memberNo = r.memberNo;
-        p.memberName = r.memberName;
-        p.animal = r.animal;
-        p.liters = r.liters;
-        p.fat = r.fat;
-        p.rate = r.rate;
-        p.amount = r.amount;
-        p.time = QStringLiteral("NA");
-        if (request.format == AppFormat::Plus5) {
-            p.clr = clrOf(r.snf, r.fat);
-            p.snf = r.snf;
-            // No village is an empty City, as the counter screens store it, never a missing one.
-            p.city = request.village.trimmed();
-            if (p.city.isNull())
-                p.city = QStringLiteral("");
-            p.entryMode = QStringLiteral("Mannual");
-            collection::insertImportedPouring(db, p);
-        } else {
-            const bool withSnf = request.format == AppFormat::Ver1Snf;
-            if (withSnf) {
-                p.clr = clrOf(r.snf, r.fat);
-                p.snf = r.snf;
-            }
-            collection::insertPreviousEditionPouring(db, p, withSnf);
-        }
-        litres.recompute(r.memberNo);
-        ++result.taken;
-        result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
-        if (progress.added)
-            progress.added(r, int(p.number));
-    }
     // Once a member at the end; the previous edition's member list may keep no closing litres.
     if (request.format == AppFormat::Plus5 || collection::keepsClosingLitres(db))
         litres.apply(db);

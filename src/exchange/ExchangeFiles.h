@@ -106,11 +106,14 @@ struct ImportResult {
 // anything is added), each pouring as it is added, each duplicate as it is skipped.
 struct ImportProgress {
     std::function<void(const QString& text)> dateNotFound;
+    // Each day of the request and each of its shifts (morning before evening), as its pourings begin to be added.
+    std::function<void(const QDate& day, const QString& shift)> shiftStarted;
     std::function<void(const CollectionRecord& record, int number)> added;
     std::function<void(const CollectionRecord& record)> duplicate;
 };
 
-// Checks the file and every record's member, then adds the taken pourings in one transaction. A taken pouring
+// Checks the file and every record's member, then adds the taken pourings in one transaction, day by day and
+// shift by shift (a shift's in the file's order). A taken pouring
 // outside the open year, in a period billed for its member or with a fat or rate out of bounds refuses the
 // whole import, naming the dates, members or line; nothing is written.
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,

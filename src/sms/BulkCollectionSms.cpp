@@ -208,7 +208,11 @@ BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput
         if (b && b->dropped)
             tally->line += QStringLiteral(" & %1 dropped").arg(b->droppedCount);
     };
-    batch->goOnWithoutSms = [ask = notices.ask] { return ask && ask(QString::fromLatin1(kGoOnWithoutSms)); };
+    // The question may come up over another screen: it names the run.
+    batch->goOnWithoutSms = [ask = notices.ask,
+                             run = QStringLiteral("Send SMS: %1, %2").arg(input.chosenDate.trimmed(), mode)] {
+        return ask && ask(QString::fromLatin1(kGoOnWithoutSms), run);
+    };
     batch->afterDrop = [countNow, status, stillShown, closeWhenAnswered, tally] {
         countNow();
         if (status && stillShown())

@@ -45,8 +45,9 @@ QString bulkMessage(const SmsSettings& settings, const QList<BulkPouring>& pouri
 // the data mode, through the gateway kind's query with the country prefix and the contact suffix. The
 // messages go out from the queue while the run goes on; the status line counts accepted and failed
 // messages as their answers come, and the closing notice tells the count once all are answered. When the
-// gateway lets one of the run's messages time out, the queue asks once (notices.ask) whether to go on
-// without SMS; yes drops the rest, and the count line then tells how many were dropped.
+// gateway lets one of the run's messages time out, the queue asks once (notices.ask, titled "Send SMS: " with
+// the date and the mode) whether to go on without SMS; yes drops the rest, and the count line then tells how
+// many were dropped.
 BulkSmsRun SendBulkCollectionSms(Database& db, int companyId, const BulkSmsInput& input, const StatusLine& status = {},
                                  const SmsNotices& notices = {});
 

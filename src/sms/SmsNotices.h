@@ -11,8 +11,10 @@ namespace kovrel::sms {
 struct SmsNotices {
     std::function<void(const QString&)> plain;  // an English notice
     std::function<void(const QString&)> inform; // a notice in the display font
-    std::function<bool(const QString&)> ask;    // an English yes/no question
-    std::function<bool()> standing;             // the screen that asked is still there
+    // An English yes/no question about what the title names (a run), its No with the focus: it comes up over
+    // whatever screen is open, where a stray Enter must not answer yes.
+    std::function<bool(const QString& text, const QString& title)> ask;
+    std::function<bool()> standing; // the screen that asked is still there
 
     void tell(const QString& text) const
     {
@@ -24,7 +26,7 @@ struct SmsNotices {
         if (inform)
             inform(text);
     }
-    bool asks(const QString& text) const { return ask && ask(text); }
+    bool asks(const QString& text, const QString& title) const { return ask && ask(text, title); }
     bool stillStanding() const { return !standing || standing(); }
 };
 

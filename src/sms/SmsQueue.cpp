@@ -27,7 +27,8 @@ void SmsQueue::push(Database& db, const QUrl& address, int timeoutMs, const QStr
         batch->droppedCount += 1;
         return;
     }
-    // A single message waits only for the single ones before it, never for a run's.
+    // A single message goes ahead of the runs' queued messages: it waits for the single ones before it and for
+    // the message under way, which may be a run's.
     qsizetype at = m_items.size();
     if (!batch) {
         at = m_current ? 1 : 0;

@@ -327,10 +327,10 @@ TEST_F(BulkSmsTest, ASilentGatewayAsksOnceAtTheFirstTimeOut)
         QList<qsizetype> requestsAsked;
         QStringList lineAsked;
         sms::SmsNotices n = notices();
-        n.ask = [&, ask = n.ask](const QString& text) {
+        n.ask = [&, ask = n.ask](const QString& text, const QString& title) {
             requestsAsked << peer.requests().size();
             lineAsked << lines.value(lines.size() - 1);
-            return ask(text);
+            return ask(text, title);
         };
         const BulkSmsRun r = SendBulkCollectionSms(
             db(), 1, {"12/05/2020", "M"}, [this](const QString& s) { lines << s; }, n);
@@ -340,6 +340,7 @@ TEST_F(BulkSmsTest, ASilentGatewayAsksOnceAtTheFirstTimeOut)
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
         EXPECT_EQ(requestsAsked, QList<qsizetype>{1}) << "asked at the first time-out, and no later";
+        EXPECT_EQ(askedAbout.takeLast(), "Send SMS: 12/05/2020, M") << "the question names its run";
         EXPECT_EQ(lineAsked, QStringList{"0 SMS processed  & 1 failed"});
         ASSERT_TRUE(QTest::qWaitFor([] { return smsQueue().idle(); }, 10000));
         EXPECT_EQ(told, (QStringList{kGoOnWithoutSms, c.closing}));

@@ -51,8 +51,9 @@ protected:
         sms::SmsNotices n;
         n.plain = [this](const QString& text) { told << text; };
         n.inform = [this](const QString& text) { told << text; };
-        n.ask = [this](const QString& text) {
+        n.ask = [this](const QString& text, const QString& title) {
             told << text;
+            askedAbout << title;
             return !answers.isEmpty() && answers.takeFirst();
         };
         n.standing = [this] { return standing; };
@@ -90,6 +91,7 @@ protected:
     HttpPeer peer;
     sms::SmsSettings settings;
     QStringList told;
+    QStringList askedAbout; // the title of each question
     QList<bool> answers;
     bool standing = true;
 };

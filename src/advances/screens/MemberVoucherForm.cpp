@@ -991,9 +991,10 @@ void MemberVoucherForm::chkRefundAll_Click()
         MessageService::plain(withPassed(MessageText().plain(counts + tally->error)),
                               screen ? screen->windowTitle() : QString(), sms::openScreen(screen));
     };
+    // The question may come up over another screen: it names the run.
     batch->goOnWithoutSms = [screen] {
-        return MessageService::plainAsk(QString::fromLatin1(sms::kGoOnWithoutSms),
-                                        screen ? screen->windowTitle() : QString(), sms::openScreen(screen));
+        return MessageService::plainAskNo(QString::fromLatin1(sms::kGoOnWithoutSms), QStringLiteral("Refund To All"),
+                                          sms::openScreen(screen));
     };
     batch->afterDrop = closeWhenAnswered;
     batch->handingOn = smsOn;

@@ -566,7 +566,8 @@ void SnfPouringScreen::showShift(PouringStore& store, bool showTotals)
         CalShiftLitres();
         CalShiftAvg();
     }
-    focusTo(txtCollectionNo);
+    if (!leavingShiftBack())
+        focusTo(txtCollectionNo);
 }
 
 void SnfPouringScreen::done(int r)

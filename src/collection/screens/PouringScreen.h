@@ -95,6 +95,9 @@ protected:
     virtual void steppingBack() {}
     virtual void txtLiters_GotFocus() {}
     virtual void txtFat_GotFocus() {}
+    // The shift is being left backwards (Shift+Tab): the focus goes on back, to the date and past it to the
+    // tools, where a forward leave sends it to the number.
+    bool leavingShiftBack() const { return focusReason() == Qt::BacktabFocusReason; }
 
     // Without a date the focus stays on it.
     virtual void maskDate_LostFocus();

@@ -418,7 +418,7 @@ void frmCollectionFatSNFLtr::txtTime_LostFocus()
     }
     lblFooter->clear();
     if (shift() != Morning && shift() != Evening) {
-        if (txtTime->isEnabled())
+        if (txtTime->isEnabled() && !leavingShiftBack())
             focusTo(txtTime);
         return;
     }

@@ -449,7 +449,8 @@ void frmCollectionSNF::txtTime_LostFocus()
     }
     lblFooter->clear();
     if (shift() != Morning && shift() != Evening) {
-        focusTo(txtTime);
+        if (!leavingShiftBack())
+            focusTo(txtTime);
         return;
     }
     PouringStore s = store();

@@ -612,7 +612,8 @@ void frmMilkCollections::txtTime_LostFocus()
     }
     lblFooter->clear();
     if (shift() != Morning && shift() != Evening) {
-        focusTo(txtTime);
+        if (!leavingShiftBack())
+            focusTo(txtTime);
         return;
     }
     ReloadShiftWorkingTable();
@@ -627,7 +628,8 @@ void frmMilkCollections::ReloadShiftWorkingTable()
     RefreshShiftGrid();
     ShowShiftLitres();
     ShowShiftAverageFat();
-    focusTo(txtCollectionNo);
+    if (!leavingShiftBack())
+        focusTo(txtCollectionNo);
 }
 
 void frmMilkCollections::txtCollectionNo_GotFocus()

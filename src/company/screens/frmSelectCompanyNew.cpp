@@ -11,6 +11,7 @@
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -20,16 +21,6 @@
 #include <QVBoxLayout>
 
 namespace kovrel {
-
-namespace {
-
-// Shows the hourglass while files are being worked on.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 frmSelectCompanyNew::frmSelectCompanyNew(QWidget* parent) : Form(parent)
 {

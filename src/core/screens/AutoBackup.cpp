@@ -6,6 +6,7 @@
 #include "core/screens/RunTimeState.h"
 #include "platform/db/OnlineBackup.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,20 +25,6 @@ namespace kovrel {
 using namespace dates;
 
 namespace {
-
-// Shows the hourglass while the user-interface thread waits for a copy.
-struct WaitCursor {
-    WaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 struct Job {
     QString source;

@@ -50,6 +50,10 @@ void frmMessages::showEvent(QShowEvent* e)
 {
     Form::showEvent(e);
     mResponse = 0;
+    if (m_focusNo) {
+        cmdCancelNo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (QPushButton* b : {cmdOkYes, cmdExit, cmdCancelNo}) {
         if (!b->isHidden()) {
             b->setFocus(Qt::OtherFocusReason);
@@ -113,10 +117,11 @@ int frmMessages::showMessage(MessageService::Kind kind, const MessageText& messa
 {
     using Kind = MessageService::Kind;
     frmMessages box(parent);
-    const bool plainKind = kind == Kind::Plain || kind == Kind::PlainAsk;
+    const bool plainKind = MessageService::isPlain(kind);
     box.setMessage(message, plainKind);
     box.setWindowTitle(title);
-    const bool question = kind == Kind::Ask || kind == Kind::PlainAsk;
+    const bool question = MessageService::isQuestion(kind);
+    box.m_focusNo = kind == Kind::PlainAskNo;
     if (question)
         box.cmdExit->hide();
     else {

@@ -37,6 +37,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool m_focusNo = false; // a question a stray Enter must not answer yes
     void cmdOkYes_Click();
     void cmdCancelNo_Click();
     void cmdExit_Click();

@@ -1,5 +1,6 @@
 #include "exchange/screens/ImportWords.h"
 
+#include "collection/Words.h"
 #include "core/DateText.h"
 #include "exchange/ExchangeSettings.h"
 #include "platform/ui/MessageService.h"
@@ -33,7 +34,14 @@ void importWithWords(Database& db, const ImportRequest& request, bool range, QLa
         // The screen keeps drawing through a long import; the operator's keys wait for its end.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    if (!range) {
+    if (range) {
+        progress.shiftStarted = [status](const QDate& day, const QString& shift) {
+            status->setText(
+                QStringLiteral("Importing records for ") + dates::dateText(day) +
+                (shift == collection::Morning ? QStringLiteral(" ... Morning.") : QStringLiteral(" ... Evening.")));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    } else {
         progress.dateNotFound = [parent](const QString& text) {
             MessageService::plain(QStringLiteral("Date not found") + text, {}, parent);
         };

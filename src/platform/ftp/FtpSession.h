@@ -16,6 +16,9 @@ inline constexpr qint64 kListingCap = 1024 * 1024;       // one folder listing
 inline constexpr qint64 kDownloadCap = 16 * 1024 * 1024; // one downloaded file
 inline constexpr qint64 kReplyCap = 64 * 1024;           // one reply, all its lines
 inline constexpr qint64 kReplyLogCap = 64 * 1024;        // the reply log keeps its latest part
+// The most one operation (a connect with its login and listing, a folder, a transfer) takes, in timeouts: a
+// server that answers each step just inside the timeout must not hold the screen for the sum of them.
+inline constexpr int kOperationTimeouts = 3;
 
 // One line of a folder listing.
 struct ListingEntry {
@@ -48,7 +51,8 @@ struct Endpoint {
 
 // Each operation ends with the done handler, once, after the call has returned; a failure names the
 // step and the reply code, never the password. Every step waits at most the timeout, and a listing,
-// download or upload must end within the timeout of its start, however the server drips it. A user
+// download or upload must end within the timeout of its start, however the server drips it; the whole
+// operation ends within kOperationTimeouts timeouts, however late each step is answered. A user
 // name, password or root folder holding a line break is refused before anything is sent.
 class FtpSession {
 public:

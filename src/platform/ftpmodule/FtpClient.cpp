@@ -25,6 +25,8 @@ FtpClient::FtpClient()
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &FtpClient::onTimeout);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &FtpClient::onDeadline);
 }
 
 FtpClient::~FtpClient()
@@ -159,6 +161,8 @@ void FtpClient::start(QList<Step> steps, const QString& doneMessage)
     }
     m_steps = std::move(steps);
     m_done = doneMessage;
+    m_operation = m_steps.first().name;
+    m_deadline.start(kOperationTimeouts * std::max(1, m_endpoint.timeoutSeconds) * 1000);
     next();
 }
 
@@ -406,9 +410,21 @@ void FtpClient::onTimeout()
     endSession(late.arg(s.name).arg(m_endpoint.timeoutSeconds));
 }
 
+// Each step came within its time, but the whole operation did not.
+void FtpClient::onDeadline()
+{
+    if (m_steps.isEmpty())
+        return;
+    endSession(QStringLiteral("%1: not done within %2 seconds in all (%3 time-outs).")
+                   .arg(m_operation)
+                   .arg(kOperationTimeouts * std::max(1, m_endpoint.timeoutSeconds))
+                   .arg(kOperationTimeouts));
+}
+
 void FtpClient::fail(const QString& message)
 {
     m_timer.stop();
+    m_deadline.stop();
     m_steps.clear();
     closeData();
     m_received.clear();
@@ -418,6 +434,7 @@ void FtpClient::fail(const QString& message)
 void FtpClient::succeed()
 {
     m_timer.stop();
+    m_deadline.stop();
     closeData();
     finish(true, m_done);
 }

@@ -17,8 +17,9 @@ namespace kovrel::ftp {
 
 // A plain FTP client over QTcpSocket, as the app's server speaks it: passive, binary, one step at a
 // time. Each operation ends with finished(); a failure names the step and the reply code, never the
-// password. Every step waits at most the timeout, a transfer at most the timeout from its start, and what
-// the server sends is capped (FtpSession.h).
+// password. Every step waits at most the timeout, a transfer at most the timeout from its start, the whole
+// operation at most a few timeouts however its steps trickle in, and what the server sends is capped
+// (FtpSession.h).
 class FtpClient final : public QObject, public FtpSession {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ private:
     void onDataConnected();
     void onDataClosed();
     void onTimeout();
+    void onDeadline();
     bool takeData();
     void log(const QString& line);
     void endSession(const QString& message);
@@ -71,7 +73,9 @@ private:
 
     std::unique_ptr<QTcpSocket> m_command;
     std::unique_ptr<QTcpSocket> m_data;
-    QTimer m_timer;
+    QTimer m_timer;    // the step's
+    QTimer m_deadline; // the whole operation's
+    QString m_operation;
     Endpoint m_endpoint;
     QList<Step> m_steps;
     QString m_done;

@@ -225,6 +225,8 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), m_model(new BoundGri
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A row is chosen with the arrows: Tab and Shift+Tab leave the grid, as they leave every other control.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(twips(255));
     verticalHeader()->setMinimumWidth(twips(150));
 }

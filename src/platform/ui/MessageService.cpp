@@ -46,8 +46,13 @@ int MessageService::box(Kind kind, const MessageText& message, const QString& ti
     QString readable;
     for (const MessageText::Segment& seg : message.segments())
         readable += seg.legacy ? legacyToUnicode(seg.text) : seg.text;
-    if (kind == Kind::Ask || kind == Kind::PlainAsk)
-        return QMessageBox::question(parent, title, readable) == QMessageBox::Yes ? 1 : 0;
+    if (isQuestion(kind)) {
+        const auto focused = kind == Kind::PlainAskNo ? QMessageBox::No : QMessageBox::NoButton;
+        return QMessageBox::question(parent, title, readable, QMessageBox::Yes | QMessageBox::No, focused) ==
+                       QMessageBox::Yes
+                   ? 1
+                   : 0;
+    }
     QMessageBox::information(parent, title, readable);
     return 0;
 }
@@ -80,6 +85,11 @@ void MessageService::plain(const QString& text, const QString& title, QWidget* p
 bool MessageService::plainAsk(const QString& text, const QString& title, QWidget* parent)
 {
     return box(Kind::PlainAsk, MessageText().plain(text), title, parent) == 1;
+}
+
+bool MessageService::plainAskNo(const QString& text, const QString& title, QWidget* parent)
+{
+    return box(Kind::PlainAskNo, MessageText().plain(text), title, parent) == 1;
 }
 
 void MessageService::plain(const MessageText& message, const QString& title, QWidget* parent)

@@ -15,8 +15,12 @@ class MessageService {
 public:
     // Inform and Ask: the program's own box, its text stored legacy-layout words in the display font.
     // Plain (OK) and PlainAsk (Yes/No): the platform's box with a title, its text in the system font.
-    // Any kind can hold pieces of both fonts (MessageText).
-    enum class Kind { Inform, Ask, Plain, PlainAsk, Input };
+    // PlainAskNo: the same question with the focus on No, for one that may come up unasked over another screen,
+    // where a stray Enter must not answer yes. Any kind can hold pieces of both fonts (MessageText).
+    enum class Kind { Inform, Ask, Plain, PlainAsk, PlainAskNo, Input };
+    // The kinds with Yes and No; the kinds of the platform's box (English buttons, a title).
+    static bool isQuestion(Kind k) { return k == Kind::Ask || k == Kind::PlainAsk || k == Kind::PlainAskNo; }
+    static bool isPlain(Kind k) { return k == Kind::Plain || k == Kind::PlainAsk || k == Kind::PlainAskNo; }
 
     struct Shown {
         Kind kind;
@@ -40,6 +44,7 @@ public:
     static bool plainAsk(const QString& text, const QString& title = {}, QWidget* parent = nullptr);
     static void plain(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
     static bool plainAsk(const MessageText& message, const QString& title = {}, QWidget* parent = nullptr);
+    static bool plainAskNo(const QString& text, const QString& title = {}, QWidget* parent = nullptr);
     // The platform's input box; a cancelled box gives an empty text and ok = false.
     static QString input(const QString& prompt, const QString& title, const QString& def = {}, bool* ok = nullptr,
                          QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "sms/screens/SmsBoxes.h"
 
 #include "platform/ui/MessageService.h"
+#include "platform/ui/WaitCursor.h"
 #include "sms/SmsSender.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@ SmsNotices boxesOf(QWidget* screen)
     SmsNotices n;
     n.plain = [shown](const QString& text) { MessageService::plain(text, QString(), openScreen(shown)); };
     n.inform = [shown](const QString& text) { MessageService::inform(text, openScreen(shown)); };
-    n.ask = [shown](const QString& text) { return MessageService::plainAsk(text, QString(), openScreen(shown)); };
+    n.ask = [shown](const QString& text, const QString& title) {
+        return MessageService::plainAskNo(text, title, openScreen(shown));
+    };
     if (screen)
         n.standing = [shown] { return !shown.isNull(); };
     return n;
@@ -31,7 +34,13 @@ SmsNotices boxesOf(QWidget* screen)
 
 void ShowSmsBalance(QWidget* parent)
 {
-    MessageService::plain(SmsBalanceText(), QString(), parent);
+    QString balance;
+    {
+        // A silent gateway is waited for up to its time-out.
+        WaitCursor wait;
+        balance = SmsBalanceText();
+    }
+    MessageService::plain(balance, QString(), parent);
 }
 
 } // namespace kovrel::sms

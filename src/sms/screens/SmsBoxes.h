@@ -13,7 +13,7 @@ SmsNotices boxesOf(QWidget* screen);
 // The screen while it stands, else the screen open now (for what the queue tells after its screen closed).
 QWidget* openScreen(QWidget* standing);
 
-// Asks the SMS service for the balance and shows it in a box.
+// Asks the SMS service for the balance, with the hourglass while it waits, and shows it in a box.
 void ShowSmsBalance(QWidget* parent = nullptr);
 
 } // namespace kovrel::sms

@@ -18,6 +18,7 @@
 #include "collection/CollectionRows.h"
 #include "collection/FatCharts.h"
 #include "collection/screens/frmCollectionFatSNFLtr.h"
+#include "collection/screens/frmCollectionGate.h"
 #include "collection/screens/frmCollectionSNF.h"
 #include "collection/screens/frmMemberwiseDataEntry.h"
 #include "collection/screens/frmMilkCollections.h"
@@ -105,6 +106,10 @@ struct Walk {
     std::vector<Stop> order;
     // What the screen needs beyond the members to move on (charts, settings).
     void (*prepare)(Database&) = nullptr;
+    // For a screen with a saved state: the key pressed once more on the order's last stop saves the entry into
+    // this table, and the focus is then in back's first stop; Shift+Tab goes through the others.
+    const char* savedIn = nullptr;
+    std::vector<Stop> back = {};
 };
 
 void PrintTo(const Walk& w, std::ostream* os)
@@ -113,7 +118,8 @@ void PrintTo(const Walk& w, std::ostream* os)
 }
 
 // The pouring screens: date as it stands, shift, number as offered, a member of both animals, the animal key,
-// litres and fat; the name box is passed over once the number has found the member.
+// litres and fat; the name box is passed over once the number has found the member. Once that pouring is saved
+// the next begins at the number, and Shift+Tab goes back through the shift and the date to the screen's tools.
 const Walk kWalks[] = {
     {"frmCollectionSNF",
      Qt::Key_Return,
@@ -124,7 +130,10 @@ const Walk kWalks[] = {
      [](Database& db) {
          runtime().gSnfMode = QStringLiteral("NOSNF");
          rates::WriteChartCell(db, rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.5, 0, 30);
-     }},
+     },
+     "MilkCollections",
+     {AT(frmCollectionSNF, txtCollectionNo), AT(frmCollectionSNF, txtTime), AT(frmCollectionSNF, maskDate),
+      AT(frmCollectionSNF, cmdAutoSetting), AT(frmCollectionSNF, Command1), AT(frmCollectionSNF, Command3)}},
     // The order is the screen's own: the fat first, then the SNF, then the litres.
     {"frmCollectionFatSNFLtr",
      Qt::Key_Return,
@@ -139,7 +148,13 @@ const Walk kWalks[] = {
          db.execute(QStringLiteral("UPDATE AutoSettings SET FatRateType = ?, ShowPreviousFat = ? WHERE CompanyId = 1"),
                     {FatAndSnfPricing, No});
          rates::WriteChartCell(db, rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.0, 8.2, 30);
-     }},
+     },
+     "MilkCollections",
+     {AT(frmCollectionFatSNFLtr, txtCollectionNo), AT(frmCollectionFatSNFLtr, txtTime),
+      AT(frmCollectionFatSNFLtr, maskDate), AT(frmCollectionFatSNFLtr, cmdAmtOrder),
+      AT(frmCollectionFatSNFLtr, cmdRateOrder), AT(frmCollectionFatSNFLtr, cmdLtrOrder),
+      AT(frmCollectionFatSNFLtr, CmdSNFOrder), AT(frmCollectionFatSNFLtr, CmdCLROrder),
+      AT(frmCollectionFatSNFLtr, cmdFatOrder)}},
     {"frmMilkCollections",
      Qt::Key_Return,
      {AT(frmMilkCollections, maskDate), TYPE(frmMilkCollections, txtTime, "1"), AT(frmMilkCollections, txtCollectionNo),
@@ -148,7 +163,24 @@ const Walk kWalks[] = {
       AT(frmMilkCollections, txtRate), AT(frmMilkCollections, cmdGo)},
      [](Database& db) {
          addFatVersion(db, QDate(2026, 4, 1), {{"gaava", "4.5", "20", "30"}});
-     }},
+     },
+     "MilkCollections",
+     {AT(frmMilkCollections, txtCollectionNo), AT(frmMilkCollections, txtTime), AT(frmMilkCollections, maskDate),
+      AT(frmMilkCollections, Command3), AT(frmMilkCollections, cmdPrinterOnOff), AT(frmMilkCollections, cmdAutoFat),
+      AT(frmMilkCollections, cmdAutoLiter)}},
+    // The centre screen: the fat-only entry, each pouring priced from its member's centre's rows.
+    {"frmCollectionGate",
+     Qt::Key_Return,
+     {AT(frmCollectionGate, maskDate), TYPE(frmCollectionGate, txtTime, "1"), AT(frmCollectionGate, txtCollectionNo),
+      TYPE(frmCollectionGate, txtMemberNo, "17"), TYPE(frmCollectionGate, txtAnimal, "1"),
+      TYPE(frmCollectionGate, txtLiters, "10"), TYPE(frmCollectionGate, txtFat, "4.5"), AT(frmCollectionGate, txtRate),
+      AT(frmCollectionGate, cmdGo)},
+     [](Database& db) {
+         addFatVersion(db, QDate(2026, 4, 1), {{"gaava", "4.5", "20", "30"}});
+     },
+     "MilkCollections",
+     {AT(frmCollectionGate, txtCollectionNo), AT(frmCollectionGate, txtTime), AT(frmCollectionGate, maskDate),
+      AT(frmCollectionGate, Command1)}},
     // Members: a new member by cash, the centre asked only in the edition that keeps centres; a cash member goes from
     // the payment type to the closing balance, then to the save button.
     {"frmMembers",
@@ -472,6 +504,31 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
         seen << focusedName(form.get(), names);
     }
     EXPECT_EQ(seen.join(QStringLiteral(" > ")).toStdString(), expected.join(QStringLiteral(" > ")).toStdString());
+
+    // After the save, backwards from where the next entry begins.
+    if (walk.savedIn && form->isVisible() && QApplication::focusWidget()) {
+        QStringList backExpected;
+        for (const Stop& s : walk.back) {
+            QWidget* w = s.find(*form);
+            ASSERT_TRUE(w) << walk.screen << " has no " << s.name;
+            names.insert(w, QString::fromLatin1(s.name));
+            backExpected << QString::fromLatin1(s.name);
+        }
+        const QString table = QString::fromLatin1(walk.savedIn);
+        const int before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+        QTest::keyClick(QApplication::focusWidget(), walk.key);
+        settle();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), before + 1)
+            << "the entry was not saved";
+        QStringList backSeen{focusedName(form.get(), names)};
+        for (size_t i = 0; i + 1 < walk.back.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            settle();
+            backSeen << focusedName(form.get(), names);
+        }
+        EXPECT_EQ(backSeen.join(QStringLiteral(" < ")).toStdString(),
+                  backExpected.join(QStringLiteral(" < ")).toStdString());
+    }
     form->hide();
     form.reset();
     settle();

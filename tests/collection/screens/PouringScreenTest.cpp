@@ -4,14 +4,18 @@
 #include "collection/ShiftExchange.h"
 #include "collection/screens/frmCollectionSNF.h"
 #include "core/screens/ScreenRegistry.h"
+#include "core/DateText.h"
 #include "core/Installation.h"
+#include "core/screens/frmMessages.h"
 #include "platform/reporting/ReportOutput.h"
 #include "platform/ui/Colours.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/MessageService.h"
 #include "rates/PurchaseCharts.h"
+#include "sms/BulkCollectionSms.h"
 #include "sms/SmsQueue.h"
 #include "sms/SmsSettings.h"
+#include "sms/screens/SmsBoxes.h"
 
 #include <QElapsedTimer>
 #include "support/HttpPeer.h"
@@ -827,6 +831,65 @@ TEST_F(PouringScreenTest, ASilentGatewayHoldsUpNoSave)
     EXPECT_EQ(sms::smsQueue().waiting(), 2);
     EXPECT_EQ(sms::smsQueue().sentCount(), 0);
     EXPECT_TRUE(MessageService::shown().isEmpty());
+}
+
+// A run's SMS over a gateway that never answers: at the first time-out its question comes up over pouring
+// entry, naming the run, with the focus on No. The operator's next Enter, meant for the pouring, answers no,
+// so none of the run's messages is dropped, and the pouring entry goes on.
+TEST_F(PouringScreenTest, AnEnterOnTheSmsRunsQuestionDropsNothing)
+{
+    HttpPeer gateway;
+    gateway.setDefault({200, "", HttpPeer::kNever});
+    sms::SmsSettings s = sms::readSmsSettings();
+    s.enabled = QStringLiteral("ON");
+    s.gatewayUrl = gateway.base();
+    s.user = QStringLiteral("society");
+    s.timeoutSeconds = 0.5;
+    sms::writeSmsSettings(s);
+    for (const qint64 member : {15, 16, 17}) {
+        db().execute(QStringLiteral("UPDATE MembersMaster SET Address = ? WHERE MemberNo = ?"),
+                     {QStringLiteral("98765432%1").arg(member), member});
+        db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, "
+                                    "CollectionNo, MemberNo, Animal, Liters, Fat, Rate, Amount) "
+                                    "VALUES (1, ?, ?, ?, ?, ?, 10, 4.5, 30, 300)"),
+                     {day, Morning, member, member, Cow});
+    }
+    frmCollectionSNF& f = open();
+    toNumber();
+    ASSERT_EQ(focus(), f.txtCollectionNo);
+
+    // The run's question in the program's own box, every other notice only noted.
+    QStringList titles, notices;
+    QList<bool> onNo;
+    MessageService::setBatchMode(false);
+    MessageService::setBoxHandler(
+        [&](MessageService::Kind kind, const MessageText& m, const QString& title, QWidget* parent) -> int {
+            if (kind != MessageService::Kind::PlainAskNo) {
+                notices << m.text();
+                return 0;
+            }
+            titles << title;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<frmMessages*>(w);
+                onNo << (box && QApplication::focusWidget() == box->cmdCancelNo);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+            });
+            return frmMessages::showMessage(kind, m, title, parent);
+        });
+    QStringList lines;
+    sms::SendBulkCollectionSms(
+        db(), 1, {dates::dateText(day), QStringLiteral("M")}, [&](const QString& l) { lines << l; },
+        sms::boxesOf(nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([] { return sms::smsQueue().idle(); }, 10000));
+    MessageService::setBoxHandler({});
+
+    EXPECT_EQ(titles, QStringList{"Send SMS: " + dates::dateText(day) + ", M"});
+    EXPECT_EQ(onNo, QList<bool>{true});
+    EXPECT_EQ(gateway.requests().size(), 3) << "every message of the run was sent";
+    EXPECT_EQ(lines.last(), "0 SMS processed  & 3 failed");
+    EXPECT_EQ(notices, QStringList{"0 SMS processed  & 3 failed"});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(focus(), f.txtCollectionNo) << "the pouring entry goes on where it was";
 }
 
 // A gateway that does not answer leaves the saved pouring and the receipt as they are.

@@ -3,6 +3,7 @@
 #include "platform/ui/MessageService.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +103,40 @@ TEST_F(MessageKindsTest, EnglishTextsUseTheSystemFontInEveryPlainKind)
             EXPECT_NE(f, display);
     }
     EXPECT_TRUE(answer); // "Yes" was pressed
+}
+
+// Enter on a question as it opens: an ordinary question takes it as Yes; one that may come up over another
+// screen has its No with the focus, so the stray Enter answers no.
+TEST_F(MessageKindsTest, EnterOnAQuestionAnswersTheFocusedButton)
+{
+    const QString text = QStringLiteral("The SMS gateway does not answer. Go on without SMS?");
+    struct Case {
+        const char* name;
+        bool (*ask)(const QString&, const QString&, QWidget*);
+        QPushButton* frmMessages::*focused;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"plainAsk", &MessageService::plainAsk, &frmMessages::cmdOkYes, true},
+        {"plainAskNo", &MessageService::plainAskNo, &frmMessages::cmdCancelNo, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool focused = false;
+        QStringList buttons;
+        test::onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<frmMessages*>(w);
+            ASSERT_TRUE(box);
+            for (QPushButton* b : {box->cmdOkYes, box->cmdExit, box->cmdCancelNo})
+                if (!b->isHidden())
+                    buttons << b->text();
+            focused = QApplication::focusWidget() == box->*c.focused;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+        });
+        EXPECT_EQ(c.ask(text, QStringLiteral("Send SMS"), nullptr), c.answer);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    }
 }
 
 // Stored legacy-layout text stays in the display font, with the program's own buttons.

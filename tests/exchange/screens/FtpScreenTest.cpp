@@ -12,6 +12,7 @@
 #include "support/Installation.h"
 #include "support/Modal.h"
 #include "support/Screens.h"
+#include "PaintedTexts.h"
 
 #include <QDir>
 #include <QTest>
@@ -255,8 +256,17 @@ TEST_F(FtpScreenTest, WithoutADeviceTheLocalFileIsImported)
         if (c.range) {
             screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
             MessageService::queueAnswer(true);
+            PaintedTexts painted(screen->StatusBar1);
             drive::click(screen->vkCommand2);
             EXPECT_EQ(screen->StatusBar1->text(), QStringLiteral("Procedure completed!"));
+            // Each day's shift is painted as it begins, each pouring as it is added.
+            EXPECT_EQ(
+                painted.starting(QStringLiteral("Importing")),
+                (QStringList{"Importing records for 12/12/2026 ... Morning.",
+                             "Importing records for 12/12/2026 ... Evening.", "Importing Records... 12/12/2026 ... 1",
+                             "Importing records for 13/12/2026 ... Morning.", "Importing Records... 13/12/2026 ... 1",
+                             "Importing records for 13/12/2026 ... Evening."}))
+                << painted.texts.join(u'|').toStdString();
         } else {
             screen->maskDate->setLegacyText(QStringLiteral("12/12/2026"));
             screen->txtTime->setText(QStringLiteral("sakaL"));

@@ -6,6 +6,7 @@
 #include "support/Drive.h"
 #include "support/Installation.h"
 #include "support/Screens.h"
+#include "PaintedTexts.h"
 #include "tools/ToolSettings.h"
 
 #include <QAbstractItemView>
@@ -179,9 +180,17 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
     EXPECT_EQ(rows(db()).size(), 1);
     screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
     MessageService::queueAnswer(true);
+    PaintedTexts painted(screen->lblCounting);
     drive::click(screen->Command5);
     EXPECT_TRUE(messages().last().startsWith(QStringLiteral("Procedure completed!")))
         << messages().last().toStdString();
+    // Each day's shift is painted as it begins, each pouring as it is added (the evening of the 12th is there).
+    EXPECT_EQ(
+        painted.starting(QStringLiteral("Importing")),
+        (QStringList{"Importing records for 12/12/2026 ... Morning.", "Importing Records... 12/12/2026 ... 1",
+                     "Importing records for 12/12/2026 ... Evening.", "Importing records for 13/12/2026 ... Morning.",
+                     "Importing Records... 13/12/2026 ... 1", "Importing records for 13/12/2026 ... Evening."}))
+        << painted.texts.join(u'|').toStdString();
     EXPECT_TRUE(messages().last().contains(QStringLiteral("2 records taken, 1 duplicates skipped.")));
     EXPECT_EQ(rows(db()).size(), 3);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ftp/FtpSession.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -239,7 +240,9 @@ public:
         HugeListing,     // a listing of 22 MB
         EndlessData,     // a download that never ends
         DrippedData,     // a download of a byte each tenth of a second
+        LateReplies,     // every reply, the greeting too, just inside the client's time-out
     };
+    static constexpr int kLateMs = 700;
     explicit ScriptedServer(Retr retr, Hostile hostile = Hostile::None) : m_retr(retr), m_hostile(hostile)
     {
         m_command.listen(QHostAddress::LocalHost, 0);
@@ -251,7 +254,7 @@ public:
                 flood(m_peer, [] { return QByteArray(64 * 1024, 'x'); });
                 return;
             }
-            m_peer->write("220-Welcome\r\n220 ready\r\n");
+            say("220-Welcome\r\n220 ready\r\n");
             connect(m_peer, &QTcpSocket::readyRead, this, [this] { answer(); });
         });
     }
@@ -265,7 +268,13 @@ private:
             const QString line = QString::fromLatin1(m_peer->readLine()).trimmed();
             commands << line;
             const QString verb = line.section(u' ', 0, 0).toUpper();
-            if (verb == QStringLiteral("USER"))
+            if (m_hostile == Hostile::LateReplies && verb != QStringLiteral("PASV") && verb != QStringLiteral("LIST"))
+                say(verb == QStringLiteral("USER")   ? "331 Password please.\r\n"
+                    : verb == QStringLiteral("PASS") ? "230 Logged in.\r\n"
+                    : verb == QStringLiteral("PWD")  ? "257 \"/\"\r\n"
+                    : verb == QStringLiteral("CWD")  ? "250 OK.\r\n"
+                                                     : "200 OK.\r\n");
+            else if (verb == QStringLiteral("USER"))
                 m_peer->write("331 Password please.\r\n");
             else if (verb == QStringLiteral("PASS") && m_hostile == Hostile::EndlessReply)
                 flood(m_peer, [] { return QByteArray("230-Hello\r\n") + QByteArray(1000, 'y') + "\r\n"; });
@@ -297,6 +306,15 @@ private:
             else if (verb == QStringLiteral("RETR"))
                 transfer("12/12/2026,sak", m_retr == Retr::Complete);
         }
+    }
+    // A reply, late when the server is so.
+    void say(const QByteArray& reply)
+    {
+        if (m_hostile != Hostile::LateReplies) {
+            m_peer->write(reply);
+            return;
+        }
+        QTimer::singleShot(kLateMs, m_peer, [peer = m_peer, reply] { peer->write(reply); });
     }
     void transfer(const QByteArray& bytes, bool complete)
     {
@@ -426,6 +444,29 @@ TEST(FtpScripted, AHostileServerIsRefusedAndMemoryStaysFlat)
         EXPECT_FALSE(client.busy());
         EXPECT_EQ(contents(target), QByteArray("old"));
     }
+}
+
+// A server that answers every step just inside the time-out: the connect ends at its deadline of three
+// time-outs, however many steps are left, and the message names that deadline.
+TEST(FtpScripted, AServerLateAtEveryStepIsLeftAtTheOperationsDeadline)
+{
+    ScriptedServer server(ScriptedServer::Retr::Complete, ScriptedServer::Hostile::LateReplies);
+    auto owned = session();
+    FtpSession& client = *owned;
+    QElapsedTimer clock;
+    clock.start();
+    const auto r = outcome(client, [&] {
+        client.connectToServer(
+            {QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("u"), QStringLiteral("p"), 1, {}});
+    });
+    const qint64 took = clock.elapsed();
+    EXPECT_FALSE(r.first);
+    EXPECT_EQ(r.second, QStringLiteral("Connect: not done within 3 seconds in all (3 time-outs)."));
+    EXPECT_GE(took, 2500) << "ended before its deadline";
+    EXPECT_LT(took, 4500) << "the nine steps, each late, would take " << 9 * ScriptedServer::kLateMs << " ms";
+    EXPECT_FALSE(client.busy());
+    EXPECT_TRUE(client.listing().isEmpty());
+    EXPECT_LT(server.commands.size(), 9) << server.commands.join('|').toStdString();
 }
 
 // A line break in the account or the server folder would send a command of its own: nothing is sent.

@@ -49,6 +49,37 @@ TEST(BoundGrid, ShowsFormattedRowsAndRequeries)
     EXPECT_EQ(grid.rows(), 0);
 }
 
+// A grid with rows and a row chosen hands the focus on at Tab and back at Shift+Tab, as a box does: the arrows
+// move between its rows.
+TEST(BoundGrid, TabAndShiftTabLeaveAGridWithRows)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER, Litres REAL)"));
+    db.exec(QStringLiteral("INSERT INTO t VALUES (1, 3.5), (2, 3), (3, 4)"));
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* grid = new BoundGrid(&window);
+    auto* after = new QPushButton(QStringLiteral("OK"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    grid->setQuery(db, QStringLiteral("SELECT No, Litres FROM t"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
 // A row added to the grid stands where a reload of the same query would show it, formatted as the others.
 TEST(BoundGrid, AppendedRowsStandWhereAReloadShowsThem)
 {

@@ -7,7 +7,10 @@
 #include "support/Installation.h"
 #include "support/Screens.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -83,6 +86,28 @@ TEST_F(SmsBoxesTest, WithoutAScreenTheAnswerStillShows)
     SendVoucherSms(db(), VoucherScreen::UchalReceipt, {"15", "05/06/2021", "x", "500"}, {}, boxesOf(nullptr));
     ASSERT_TRUE(QTest::qWaitFor([] { return smsQueue().idle(); }, 5000));
     EXPECT_EQ(shownTexts(), QStringList{kSentMessage});
+}
+
+// The balance query waits for a silent gateway up to its time-out: the hourglass shows meanwhile, and goes
+// with the answer's box.
+TEST_F(SmsBoxesTest, TheBalanceQueryShowsTheHourglassWhileItWaits)
+{
+    SmsSettings s = readSmsSettings();
+    s.balanceUrl = peer.base();
+    s.authKey = QStringLiteral("key");
+    writeSmsSettings(s);
+    peer.setDefault({200, "", HttpPeer::kNever});
+    MessageService::reset();
+    MessageService::setBatchMode(true);
+    QList<int> during;
+    QTimer::singleShot(150, [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        during << (c ? int(c->shape()) : -1);
+    });
+    ShowSmsBalance(nullptr);
+    EXPECT_EQ(during, QList<int>{int(Qt::WaitCursor)});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(kBalanceMissing)});
 }
 
 } // namespace
