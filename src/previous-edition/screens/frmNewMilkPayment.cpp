@@ -356,12 +356,14 @@ pe::PaymentRequest frmNewMilkPayment::request() const
 void frmNewMilkPayment::clearFigures()
 {
     m_payment = {};
+    m_datesChanged = false;
     Database& db = runtime().gConnection;
     pe::clearAdvanceTemp(db);
     refreshUchalGrid();
     DataGrid1->setQuery(db,
                         QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
                                        "MilkCollections WHERE CompanyId = 0"));
+    FormatCollectionGrid();
     m_filling = true;
     for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtCowlitres, txtBufflitres, txtCowAmount,
                          txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat, txtBuffDep0sitKapat})
@@ -378,8 +380,10 @@ void frmNewMilkPayment::datesChanged()
     if (m_payment.memberNo == 0)
         return;
     if (pe::acceptedDate(MaskFromDate->legacyText()) != m_payment.from ||
-        pe::acceptedDate(MaskBillDate->legacyText()) != m_payment.billDate)
+        pe::acceptedDate(MaskBillDate->legacyText()) != m_payment.billDate) {
         clearFigures();
+        m_datesChanged = true;
+    }
 }
 
 void frmNewMilkPayment::ClearControls()
@@ -458,6 +462,11 @@ void frmNewMilkPayment::FillCollectionGrid()
                        "MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? AND "
                        "CollectionDate <= ? ORDER BY CollectionDate, CollectionTime"),
         {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
+    FormatCollectionGrid();
+}
+
+void frmNewMilkPayment::FormatCollectionGrid()
+{
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("duQa"),
                             QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"),
                             QStringLiteral("r@kma")});
@@ -473,6 +482,12 @@ void frmNewMilkPayment::FillCollectionGrid()
     DataGrid1->setColumnFormatter(4, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     DataGrid1->setColumnFormatter(5, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     DataGrid1->setColumnFormatter(6, [](const QVariant& v) { return money(v.toDouble()); });
+    const int widths[] = {1200, 1000, 1000, 1200, 1200, 1200, 1400};
+    for (int c = 0; c < int(std::size(widths)); ++c) {
+        DataGrid1->setColumnWidthTwips(c, widths[c]);
+        if (c >= 3)
+            DataGrid1->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 bool frmNewMilkPayment::Form_KeyDown(QKeyEvent* e)
@@ -574,14 +589,14 @@ void frmNewMilkPayment::cmbPaymentType_LostFocus()
     focusTo(several ? static_cast<QWidget*>(maskFromDate1) : cmdCalculate);
 }
 
-// A refused date box takes the focus back without a message.
+// A refused date box takes the focus back without a message, its whole text selected for the next date.
 bool frmNewMilkPayment::refuseDate(MaskedEdit* box, bool periodStart)
 {
     const auto d = pe::acceptedDate(box->legacyText());
     if (d && (!periodStart || pe::startsPaymentPeriod(*d, durationWord())))
         return false;
     if (box->isEnabled())
-        focusTo(box, Arrival::Quiet);
+        focusTo(box);
     return true;
 }
 
@@ -700,6 +715,7 @@ void frmNewMilkPayment::computeMember()
 void frmNewMilkPayment::showPayment(const pe::Payment& p)
 {
     m_payment = p;
+    m_datesChanged = false;
     m_filling = true;
     txtCowlitres->setText(numbers::format(p.cowLitres, 3));
     txtBufflitres->setText(numbers::format(p.buffLitres, 3));
@@ -799,6 +815,9 @@ void frmNewMilkPayment::CmdNew_Click()
     }
     // The figures were cleared by a change of the dates: leaving the member box works them out again.
     if (m_payment.memberNo == 0) {
+        if (m_datesChanged)
+            MessageService::plain(pe::otherPeriodMessage(numbers::wholeNumber(txtMemberNo->text())),
+                                  QStringLiteral("KovrelPlus"), this);
         if (txtMemberNo->isEnabled())
             focusTo(txtMemberNo);
         return;
