@@ -132,7 +132,16 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     useLatinFont(lblUchalAmount, 11);
     lblUchalAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblUchalAmount, 8650, figures, 1300);
-    place(label(this, QStringLiteral("p`%yaxa ]cala kpat")), 7000, figures + 400, 1600);
+    {
+        // The caption stands with the deposit captions, in a smaller type where it would be cut before its box.
+        QLabel* caption = label(this, QStringLiteral("p`%yaxa ]cala kpat"));
+        QFont font = caption->font();
+        while (caption->sizeHint().width() > twips(1850) && font.pointSizeF() > 8) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            caption->setFont(font);
+        }
+        place(caption, 7000 - 200, figures + 400, 1850);
+    }
     txtUchal = figureBox(this);
     place(txtUchal, 8650, figures + 400, 1300);
     figureRow(2, QStringLiteral("gaaya zova kpat"), txtCowDepositkapat, 7000 - 200);
@@ -202,23 +211,31 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
                                 QString::fromUtf16(u"\u00B8 \u009B\u009B") + QStringLiteral(" yaa baTNaavar i@lak ") +
                                 QString::fromUtf16(u"\u00C0") + QStringLiteral(" enTr kra.       "));
     Label43->setStyleSheet(QStringLiteral("color: red; background: #FFFFC0"));
-    place(Label43, 240, 2050, 7000, 400);
+    // The instruction takes two lines rather than being cut; the run's grid is wide enough for its columns.
+    Label43->setWordWrap(true);
+    place(Label43, 240, 1980, 8160, 700);
     ProgressBar1 = new QProgressBar(Frame1);
-    place(ProgressBar1, 240, 2500, 7000, 300);
+    place(ProgressBar1, 240, 2700, 8160, 180);
     ProgressBar1->hide();
     DataGridPayment = new BoundGrid(Frame1);
-    place(DataGridPayment, 240, 2900, 7000, 3900);
-    place(label(Frame1, QStringLiteral("dUQa saMklana nasaNaaro maombasa-")), 7400, 200, 4300);
+    place(DataGridPayment, 240, 2900, 8160, 3900);
+    place(label(Frame1, QStringLiteral("dUQa saMklana nasaNaaro maombasa-")), 8500, 200, 3300);
     DataGridMembers = new BoundGrid(Frame1);
-    place(DataGridMembers, 7400, 600, 4300, 6200);
+    place(DataGridMembers, 8500, 600, 3300, 6200);
     const QString captions[] = {QStringLiteral("ekUNa ilaTsa-"), QStringLiteral("ekUNa  r@kma"),
                                 QStringLiteral("ekUNa kpat"), QStringLiteral("ekUNa inavvaL r@kma")};
     QLabel** totals[] = {&lblLiters, &lblAmount, &lblAdvance, &lblNetAmount};
+    int right = 0;
     for (int i = 0; i < 4; ++i) {
-        place(label(Frame1, captions[i]), 240 + i * 1750, 6900, 1700);
+        QLabel* caption = label(Frame1, captions[i]);
+        // A caption wider than its place at the display font takes what it needs.
+        const int left = qMax(240 + i * 1750, right + 50);
+        const int width = qMax(1700, caption->sizeHint().width() * 15 + 90);
+        place(caption, left, 6900, width);
         *totals[i] = label(Frame1, i == 0 ? QStringLiteral("0.000") : QStringLiteral("0.00"), false);
         useLatinFont(*totals[i], 11);
-        place(*totals[i], 240 + i * 1750, 7250, 1700);
+        place(*totals[i], left, 7250, 1700);
+        right = left + width;
     }
     Command2 = button(Frame1, QStringLiteral("&baahor"));
     place(Command2, 9800, 7000, 1500, 450);

@@ -9,6 +9,9 @@
 #include "support/Installation.h"
 #include "support/Screens.h"
 
+#include <QHeaderView>
+#include <QLabel>
+
 namespace kovrel::test {
 
 namespace {
@@ -447,6 +450,30 @@ TEST_F(PaymentScreenTest, TheGridsAreLaidOutAtOpening)
         EXPECT_EQ(s.DataGrid1->rows(), 0);
         check(s.*c.grid, c);
     }
+}
+
+// Neither page of the screen cuts a caption at the display font, and the run grid shows its columns whole.
+TEST_F(PaymentScreenTest, NoCaptionIsCut)
+{
+    frmNewMilkPayment s;
+    showScreen(s);
+    const auto check = [&s] {
+        for (const QLabel* l : s.findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap()) {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            }
+        }
+    };
+    check();
+    EXPECT_GE(s.Label43->height(), s.Label43->heightForWidth(s.Label43->width()));
+    int columns = 0;
+    for (int c = 0; c < s.DataGridPayment->columns(); ++c)
+        columns += s.DataGridPayment->columnWidth(c);
+    EXPECT_LE(columns, s.DataGridPayment->viewport()->width());
+    choose(s, QStringLiteral("ek maombar"));
+    drive::key(Qt::Key_Return);
+    ASSERT_FALSE(s.Frame1->isVisible());
+    check();
 }
 
 // A member whose payment fails stops the run with a message naming him; the buttons open again.
