@@ -12,6 +12,7 @@ namespace kovrel {
 namespace {
 
 constexpr const char* kKept = "kovrelKeepsTypedText";
+constexpr const char* kDropped = "kovrelListDroppedOnEntry";
 
 class ListKeys : public QObject {
 public:
@@ -26,6 +27,8 @@ public:
     {
         if (event->type() == QEvent::Show && watched == m_viewObject) {
             m_moved = false;
+            m_dropped = m_combo->property(kDropped).toBool();
+            m_combo->setProperty(kDropped, false);
         } else if (event->type() == QEvent::MouseButtonPress) {
             m_moved = true;
         } else if (event->type() == QEvent::ShortcutOverride && watched == m_viewObject) {
@@ -57,8 +60,10 @@ private:
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
             const QModelIndex current = m_view->currentIndex();
-            const bool take = m_moved && current.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
             const QString typed = m_combo->currentText();
+            // A list the user opened over an empty box stands on the row it shows chosen: Enter takes it.
+            const bool chosen = m_moved || (!m_dropped && typed.isEmpty());
+            const bool take = chosen && current.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
             m_combo->hidePopup();
             if (take)
                 m_combo->setCurrentIndex(current.row());
@@ -87,6 +92,7 @@ private:
     QAbstractItemView* m_view;
     const QObject* m_viewObject;
     bool m_moved = false;
+    bool m_dropped = false; // opened by the box on entry, not by the user
 };
 
 } // namespace
@@ -110,8 +116,10 @@ void dropOpenAndSelect(QComboBox* combo)
         if (!c || !c->hasFocus() || !c->isEnabled())
             return;
         // Opening the list clears the box's selection, so the text is selected after.
-        if (c->count() > 0)
+        if (c->count() > 0) {
+            c->setProperty(kDropped, true);
             c->showPopup();
+        }
         if (c->lineEdit())
             c->lineEdit()->selectAll();
     });
