@@ -299,10 +299,15 @@ ReportData previousRegisterData(Database& db, const PreviousRegisterInput& in)
         rows.append(row);
     }
     d.setRows(ReportData::DefaultRows, rows);
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-        d.setTotal(it.key(), money(it.value()));
-    if (in.type != regtype::kDeposit && in.type != regtype::kAdvance)
+    for (const QString& key : keys)
+        d.setTotal(key, money(sums.value(key)));
+    d.setTotal(QStringLiteral("count"), QString::number(rows.size()));
+    if (in.type != regtype::kDeposit && in.type != regtype::kAdvance) {
         d.setParameter(QStringLiteral("paymentRegister"), QStringLiteral("1"));
+        // Fourteen columns across the upright page take a smaller type.
+        if (in.portrait)
+            d.setParameter(QStringLiteral("upright"), QStringLiteral("1"));
+    }
     return d;
 }
 

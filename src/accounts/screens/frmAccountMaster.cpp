@@ -5,14 +5,17 @@
 #include "core/screens/MainMenu.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextLengths.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -300,6 +303,16 @@ void frmAccountMaster::FillGroupNameList()
     CmbGroupName->clear();
     CmbGroupName->addItems(AccountGroups::groupNames(runtime().gConnection));
     setComboText(CmbGroupName, text);
+    // The list opens as wide as its widest name, each in the font it is drawn in.
+    int widest = 0;
+    for (int i = 0; i < CmbGroupName->count(); ++i) {
+        const QVariant font = CmbGroupName->itemData(i, Qt::FontRole);
+        const QFontMetrics m(font.isValid() ? font.value<QFont>() : CmbGroupName->view()->font());
+        widest = qMax(widest, m.horizontalAdvance(CmbGroupName->itemText(i)));
+    }
+    QAbstractItemView* list = CmbGroupName->view();
+    list->setMinimumWidth(widest + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          twips(240));
 }
 
 void frmAccountMaster::FillAccountNameList()

@@ -7,6 +7,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QKeyEvent>
@@ -35,9 +36,9 @@ struct ColumnLayout {
 QList<ColumnLayout> layoutOf(RateGrid grid)
 {
     if (grid == RateGrid::Advance)
-        return {{1000, {}}, {4000, {}}, {1900, {}}};
+        return {{1000, {}}, {4000, Qt::AlignLeft | Qt::AlignVCenter}, {1900, {}}};
     return {{1000, Qt::AlignCenter},
-            {4000, {}},
+            {4000, Qt::AlignLeft | Qt::AlignVCenter},
             {2000, Qt::AlignRight | Qt::AlignVCenter},
             {2000, Qt::AlignRight | Qt::AlignVCenter}};
 }
@@ -83,6 +84,10 @@ DeductionRateForm::DeductionRateForm(RateGrid grid, QWidget* parent) : Form(pare
     layout->addWidget(DataGrid1, 1);
     resize(twips(advance ? 8535 : 7095), twips(7215 + 600));
     on(DataGrid1, &FlexGrid::cellCommitted, &DeductionRateForm::DataGrid1_CellCommitted);
+    DataGrid1->verticalHeader()->show();
+    DataGrid1->verticalHeader()->setFont(QApplication::font());
+    DataGrid1->verticalHeader()->setMinimumWidth(twips(250));
+    on(DataGrid1, &QTableWidget::currentCellChanged, &DeductionRateForm::markRecordSelectors);
     BindGrid();
     // The name column is typed into only on the previous edition's advance grid.
     DataGrid1->setColumnHidden(1, !(advance && previousEdition));
@@ -111,6 +116,26 @@ void DeductionRateForm::BindGrid()
                 item->setTextAlignment(layout[c].alignment);
     }
     DataGrid1->setCell(1, 0);
+    markRecordSelectors();
+}
+
+void DeductionRateForm::markRecordSelectors()
+{
+    const int last = DataGrid1->rowCount() - 1;
+    for (int r = 0; r < DataGrid1->rowCount(); ++r) {
+        QString mark;
+        if (r > 0 && r == DataGrid1->row())
+            mark = QString(QChar(0x25B6));
+        else if (r > 0 && r == last)
+            mark = QStringLiteral("*");
+        QTableWidgetItem* item = DataGrid1->verticalHeaderItem(r);
+        if (!item) {
+            item = new QTableWidgetItem;
+            DataGrid1->setVerticalHeaderItem(r, item);
+        }
+        if (item->text() != mark)
+            item->setText(mark);
+    }
 }
 
 QString DeductionRateForm::storedText(int dataRow, int column) const

@@ -29,6 +29,8 @@ protected:
 
 private:
     QString storedText(int dataRow, int column) const;
+    // The record selectors down the left: the current row marked, the empty row to add on starred.
+    void markRecordSelectors();
 
     advances::RateGrid m_grid;
     QList<advances::RateRow> m_rows;

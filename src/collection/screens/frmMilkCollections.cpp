@@ -257,13 +257,21 @@ void frmMilkCollections::layOut()
                           {txtFat, "f^T", 9660, 800},
                           {txtRate, "dr", 10480, 900},
                           {txtAmount, "r@kma", 11400, 1200}};
+    // The widths were drawn for another font's metrics: a column whose caption would be cut is widened, and
+    // the columns after it move along.
+    int right = 0;
     for (const Column& c : row) {
-        place(pouringLabel(this, QString::fromUtf8(c.caption)), c.left, 2300, c.width, 340);
-        place(c.w, c.left, 2660, c.width, 400);
+        QLabel* caption = pouringLabel(this, QString::fromUtf8(c.caption));
+        const int left = qMax(c.left, right + 20);
+        const int width = qMax(c.width, caption->sizeHint().width() * 15 + 90);
+        place(caption, left, 2300, width, 340);
+        place(c.w, left, 2660, width, 400);
+        right = left + width;
     }
-    place(cmdGo, 12620, 2660, 600, 400);
-    place(pouringLabel(this, QStringLiteral("vaoL ")), 12620, 2300, 600, 340);
-    place(lblActualCollectionTime, 13240, 2660, 900, 400);
+    const int go = qMax(12620, right + 20);
+    place(cmdGo, go, 2660, 600, 400);
+    place(pouringLabel(this, QStringLiteral("vaoL ")), go, 2300, 600, 340);
+    place(lblActualCollectionTime, go + 620, 2660, 900, 400);
 
     // The shift totals.
     place(pouringLabel(this, QStringLiteral("\u00B9 ekUNa ilaTsa- \u00B9")), 120, 1200, 2835, 390);
@@ -371,6 +379,9 @@ void frmMilkCollections::LayoutShiftGrid()
     }
     DataGridInwards->setColumnMarathi(2, true);
     DataGridInwards->setColumnMarathi(3, true);
+    // The widths were drawn for another font's metrics: a column is widened where its heading or its widest
+    // value would be cut.
+    DataGridInwards->setWidenWhereCut(true);
 }
 
 void frmMilkCollections::LayoutRangeGrid()

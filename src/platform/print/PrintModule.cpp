@@ -89,7 +89,8 @@ public:
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(page);
-        printer.setDocName(title);
+        // The print dialog proposes the PDF's file name from it: a title's blanks would begin the name.
+        printer.setDocName(title.trimmed());
         ReportPreview dialog(&printer, title, parent);
         dialog.paint = [&paint](QPrinter* target) { paint(*target); };
         dialog.setWindowState(Qt::WindowMaximized);
@@ -112,7 +113,7 @@ public:
         QPrinter printer(target, QPrinter::HighResolution);
         // A page the printer does not know leaves the printer's own page.
         printer.setPageLayout(page);
-        printer.setDocName(title);
+        printer.setDocName(title.trimmed());
         result.drawn = paint(printer);
         return result;
     }

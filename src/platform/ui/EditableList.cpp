@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace kovrel {
 
@@ -19,13 +20,29 @@ public:
     {
         m_view->installEventFilter(this);
         m_view->viewport()->installEventFilter(this);
+        // The keys that open the list, to tell a list the user opened from one a screen opened.
+        combo->installEventFilter(this);
+        if (combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+        m_boxObjects = {combo, combo->lineEdit()};
     }
 
     // Only pointers are compared until a key arrives: the filter also sees the box being destroyed.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const bool box = watched == m_boxObjects.first || (watched && watched == m_boxObjects.second);
+        if (box) {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto* k = static_cast<QKeyEvent*>(event);
+            m_opening = k->key() == Qt::Key_F4 ||
+                        ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && (k->modifiers() & Qt::AltModifier));
+            return false;
+        }
         if (event->type() == QEvent::Show && watched == m_viewObject) {
             m_moved = false;
+            m_userOpened = m_opening;
+            m_opening = false;
         } else if (event->type() == QEvent::MouseButtonPress) {
             m_moved = true;
         } else if (event->type() == QEvent::ShortcutOverride && watched == m_viewObject) {
@@ -57,8 +74,10 @@ private:
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
             const QModelIndex current = m_view->currentIndex();
-            const bool take = m_moved && current.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
             const QString typed = m_combo->currentText();
+            // A list the user opened over an empty box stands on the row it shows chosen: Enter takes it.
+            const bool chosen = m_moved || (m_userOpened && typed.isEmpty());
+            const bool take = chosen && current.isValid() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
             m_combo->hidePopup();
             if (take)
                 m_combo->setCurrentIndex(current.row());
@@ -87,6 +106,9 @@ private:
     QAbstractItemView* m_view;
     const QObject* m_viewObject;
     bool m_moved = false;
+    std::pair<const QObject*, const QObject*> m_boxObjects;
+    bool m_opening = false;    // the last key on the box opens its list
+    bool m_userOpened = false; // the list shown was opened by the user's key
 };
 
 } // namespace

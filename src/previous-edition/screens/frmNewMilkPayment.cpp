@@ -132,7 +132,16 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     useLatinFont(lblUchalAmount, 11);
     lblUchalAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(lblUchalAmount, 8650, figures, 1300);
-    place(label(this, QStringLiteral("p`%yaxa ]cala kpat")), 7000, figures + 400, 1600);
+    {
+        // The caption stands with the deposit captions, in a smaller type where it would be cut before its box.
+        QLabel* caption = label(this, QStringLiteral("p`%yaxa ]cala kpat"));
+        QFont font = caption->font();
+        while (caption->sizeHint().width() > twips(1850) && font.pointSizeF() > 8) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            caption->setFont(font);
+        }
+        place(caption, 7000 - 200, figures + 400, 1850);
+    }
     txtUchal = figureBox(this);
     place(txtUchal, 8650, figures + 400, 1300);
     figureRow(2, QStringLiteral("gaaya zova kpat"), txtCowDepositkapat, 7000 - 200);
@@ -202,23 +211,31 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
                                 QString::fromUtf16(u"\u00B8 \u009B\u009B") + QStringLiteral(" yaa baTNaavar i@lak ") +
                                 QString::fromUtf16(u"\u00C0") + QStringLiteral(" enTr kra.       "));
     Label43->setStyleSheet(QStringLiteral("color: red; background: #FFFFC0"));
-    place(Label43, 240, 2050, 7000, 400);
+    // The instruction takes two lines rather than being cut; the run's grid is wide enough for its columns.
+    Label43->setWordWrap(true);
+    place(Label43, 240, 1980, 8160, 700);
     ProgressBar1 = new QProgressBar(Frame1);
-    place(ProgressBar1, 240, 2500, 7000, 300);
+    place(ProgressBar1, 240, 2700, 8160, 180);
     ProgressBar1->hide();
     DataGridPayment = new BoundGrid(Frame1);
-    place(DataGridPayment, 240, 2900, 7000, 3900);
-    place(label(Frame1, QStringLiteral("dUQa saMklana nasaNaaro maombasa-")), 7400, 200, 4300);
+    place(DataGridPayment, 240, 2900, 8160, 3900);
+    place(label(Frame1, QStringLiteral("dUQa saMklana nasaNaaro maombasa-")), 8500, 200, 3300);
     DataGridMembers = new BoundGrid(Frame1);
-    place(DataGridMembers, 7400, 600, 4300, 6200);
+    place(DataGridMembers, 8500, 600, 3300, 6200);
     const QString captions[] = {QStringLiteral("ekUNa ilaTsa-"), QStringLiteral("ekUNa  r@kma"),
                                 QStringLiteral("ekUNa kpat"), QStringLiteral("ekUNa inavvaL r@kma")};
     QLabel** totals[] = {&lblLiters, &lblAmount, &lblAdvance, &lblNetAmount};
+    int right = 0;
     for (int i = 0; i < 4; ++i) {
-        place(label(Frame1, captions[i]), 240 + i * 1750, 6900, 1700);
+        QLabel* caption = label(Frame1, captions[i]);
+        // A caption wider than its place at the display font takes what it needs.
+        const int left = qMax(240 + i * 1750, right + 50);
+        const int width = qMax(1700, caption->sizeHint().width() * 15 + 90);
+        place(caption, left, 6900, width);
         *totals[i] = label(Frame1, i == 0 ? QStringLiteral("0.000") : QStringLiteral("0.00"), false);
         useLatinFont(*totals[i], 11);
-        place(*totals[i], 240 + i * 1750, 7250, 1700);
+        place(*totals[i], left, 7250, 1700);
+        right = left + width;
     }
     Command2 = button(Frame1, QStringLiteral("&baahor"));
     place(Command2, 9800, 7000, 1500, 450);
@@ -356,12 +373,14 @@ pe::PaymentRequest frmNewMilkPayment::request() const
 void frmNewMilkPayment::clearFigures()
 {
     m_payment = {};
+    m_datesChanged = false;
     Database& db = runtime().gConnection;
     pe::clearAdvanceTemp(db);
     refreshUchalGrid();
     DataGrid1->setQuery(db,
                         QStringLiteral("SELECT CollectionDate, CollectionTime, Animal, Liters, Fat, Rate, Amount FROM "
                                        "MilkCollections WHERE CompanyId = 0"));
+    FormatCollectionGrid();
     m_filling = true;
     for (QLineEdit* b : {txtUchal, txtNetPayable, txtTotalPayment, txtCowlitres, txtBufflitres, txtCowAmount,
                          txtBuffAmount, txtTotalMilkPurchaseAmount, txtCowDepositkapat, txtBuffDep0sitKapat})
@@ -378,8 +397,10 @@ void frmNewMilkPayment::datesChanged()
     if (m_payment.memberNo == 0)
         return;
     if (pe::acceptedDate(MaskFromDate->legacyText()) != m_payment.from ||
-        pe::acceptedDate(MaskBillDate->legacyText()) != m_payment.billDate)
+        pe::acceptedDate(MaskBillDate->legacyText()) != m_payment.billDate) {
         clearFigures();
+        m_datesChanged = true;
+    }
 }
 
 void frmNewMilkPayment::ClearControls()
@@ -458,6 +479,11 @@ void frmNewMilkPayment::FillCollectionGrid()
                        "MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND CollectionDate >= ? AND "
                        "CollectionDate <= ? ORDER BY CollectionDate, CollectionTime"),
         {runtime().gCompanyId, numbers::wholeNumber(txtMemberNo->text()), from, to});
+    FormatCollectionGrid();
+}
+
+void frmNewMilkPayment::FormatCollectionGrid()
+{
     DataGrid1->setHeadings({QStringLiteral("idnaaMk"), QStringLiteral("vaoL"), QStringLiteral("duQa"),
                             QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"),
                             QStringLiteral("r@kma")});
@@ -473,6 +499,12 @@ void frmNewMilkPayment::FillCollectionGrid()
     DataGrid1->setColumnFormatter(4, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     DataGrid1->setColumnFormatter(5, [](const QVariant& v) { return numbers::format(v.toDouble(), 1); });
     DataGrid1->setColumnFormatter(6, [](const QVariant& v) { return money(v.toDouble()); });
+    const int widths[] = {1200, 1000, 1000, 1200, 1200, 1200, 1400};
+    for (int c = 0; c < int(std::size(widths)); ++c) {
+        DataGrid1->setColumnWidthTwips(c, widths[c]);
+        if (c >= 3)
+            DataGrid1->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 bool frmNewMilkPayment::Form_KeyDown(QKeyEvent* e)
@@ -574,14 +606,14 @@ void frmNewMilkPayment::cmbPaymentType_LostFocus()
     focusTo(several ? static_cast<QWidget*>(maskFromDate1) : cmdCalculate);
 }
 
-// A refused date box takes the focus back without a message.
+// A refused date box takes the focus back without a message, its whole text selected for the next date.
 bool frmNewMilkPayment::refuseDate(MaskedEdit* box, bool periodStart)
 {
     const auto d = pe::acceptedDate(box->legacyText());
     if (d && (!periodStart || pe::startsPaymentPeriod(*d, durationWord())))
         return false;
     if (box->isEnabled())
-        focusTo(box, Arrival::Quiet);
+        focusTo(box);
     return true;
 }
 
@@ -700,6 +732,7 @@ void frmNewMilkPayment::computeMember()
 void frmNewMilkPayment::showPayment(const pe::Payment& p)
 {
     m_payment = p;
+    m_datesChanged = false;
     m_filling = true;
     txtCowlitres->setText(numbers::format(p.cowLitres, 3));
     txtBufflitres->setText(numbers::format(p.buffLitres, 3));
@@ -799,6 +832,9 @@ void frmNewMilkPayment::CmdNew_Click()
     }
     // The figures were cleared by a change of the dates: leaving the member box works them out again.
     if (m_payment.memberNo == 0) {
+        if (m_datesChanged)
+            MessageService::plain(pe::otherPeriodMessage(numbers::wholeNumber(txtMemberNo->text())),
+                                  QStringLiteral("KovrelPlus"), this);
         if (txtMemberNo->isEnabled())
             focusTo(txtMemberNo);
         return;

@@ -107,6 +107,7 @@ private:
     void clearFigures();
     void datesChanged();
     void FillCollectionGrid();
+    void FormatCollectionGrid();
     void refreshUchalGrid();
     void refreshMemberGrid();
     // The run grid's headings, widths and formats, at opening and after a run.
@@ -121,7 +122,8 @@ private:
     bool m_ready = false;           // the controls are all made
     bool m_previousEdition = false; // KovrelVer2's form
     bool m_deleting = false;
-    bool m_filling = false; // the program is writing the figures: no recalculation in between
+    bool m_filling = false;      // the program is writing the figures: no recalculation in between
+    bool m_datesChanged = false; // the figures shown were cleared by a change of the dates
     QString m_paymentMode;
 };
 

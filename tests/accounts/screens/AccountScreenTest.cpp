@@ -3,6 +3,7 @@
 #include "accounts/screens/frmAccountMaster.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QPointer>
 
@@ -319,6 +320,30 @@ TEST_F(AccountScreenTest, NoAccountIsAddedOnNoOrWithoutTheMastersRight)
 
 // Enter walks the boxes in the screen's order, from the first box of each mode to its button: a party group
 // opens the party details on the way, a nominal group locks both amounts out of it.
+// The group list, open as its box is entered by keys, is as wide as its widest name: each name drawn whole in
+// its own font.
+TEST_F(AccountScreenTest, TheGroupListShowsEveryNameWhole)
+{
+    frmAccountMaster s;
+    showScreen(s);
+    s.CmdNew->click();
+    settle();
+    ASSERT_EQ(drive::focused(), s.TxtGroupCode);
+    drive::key(Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(drive::focused(), s.CmbGroupName);
+    ASSERT_GT(s.CmbGroupName->count(), 10);
+    QAbstractItemView* list = s.CmbGroupName->view();
+    ASSERT_TRUE(list->isVisible());
+    const int room = list->viewport()->width();
+    for (int i = 0; i < s.CmbGroupName->count(); ++i) {
+        const QVariant font = s.CmbGroupName->itemData(i, Qt::FontRole);
+        const QFontMetrics m(font.isValid() ? font.value<QFont>() : list->font());
+        EXPECT_LE(m.horizontalAdvance(s.CmbGroupName->itemText(i)), room) << s.CmbGroupName->itemText(i).toStdString();
+    }
+    drive::key(Qt::Key_Escape);
+}
+
 TEST_F(AccountScreenTest, EnterWalksTheBoxesInTheirOrder)
 {
     addAccount(11, QStringLiteral("Tobala"), QStringLiteral("Fixed Asset"), 100);

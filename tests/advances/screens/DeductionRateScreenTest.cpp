@@ -5,6 +5,8 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QHeaderView>
+
 namespace kovrel::test {
 
 namespace {
@@ -74,7 +76,8 @@ TEST_F(DeductionRateScreenTest, TheDepositGridAddsChangesRefusesAndDeletes)
 }
 
 // Both grids lay their columns out at opening: at least the widths given in twips, widened where a heading
-// would be cut at the grid's font; the deposit grid's number centred and its rates to the right.
+// would be cut at the grid's font; the deposit grid's number centred and its rates to the right, the names to
+// the left.
 TEST_F(DeductionRateScreenTest, BothGridsLayTheirColumnsOut)
 {
     db().exec(QStringLiteral("INSERT INTO InstallmentTable (MemberNo, Kapat) VALUES (4, 250)"));
@@ -86,15 +89,16 @@ TEST_F(DeductionRateScreenTest, BothGridsLayTheirColumnsOut)
         QList<Qt::Alignment> alignments;
     };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment plain = [] { // the grid's own alignment of a value
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter; // the names
+    const Qt::Alignment plain = [] {                             // the grid's own alignment of a value
         FlexGrid probe;
         probe.setShape(2, 1, 1, 0);
         probe.setTextMatrix(1, 0, QStringLiteral("1"));
         return Qt::Alignment(probe.item(1, 0)->textAlignment());
     }();
     const Case cases[] = {
-        {"frmInstallment", {1000, 4000, 1900}, {plain, plain, plain}},
-        {"frmDepositInstallment", {1000, 4000, 2000, 2000}, {Qt::AlignCenter, plain, right, right}},
+        {"frmInstallment", {1000, 4000, 1900}, {plain, left, plain}},
+        {"frmDepositInstallment", {1000, 4000, 2000, 2000}, {Qt::AlignCenter, left, right, right}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -119,6 +123,42 @@ TEST_F(DeductionRateScreenTest, BothGridsLayTheirColumnsOut)
                 EXPECT_EQ(Qt::Alignment(value->textAlignment()), c.alignments[col]);
             }
         }
+        s->close();
+    }
+}
+
+// Both grids show record selectors down the left: the current row marked, the empty row to add on starred, the
+// mark following the current row as it moves by keys.
+TEST_F(DeductionRateScreenTest, BothGridsShowRecordSelectors)
+{
+    db().exec(QStringLiteral("INSERT INTO InstallmentTable (MemberNo, Kapat) VALUES (4, 250), (6, 300)"));
+    db().exec(QStringLiteral("INSERT INTO InstallmentTable1 (MemberNo, CowDKapat, BuffDKapat) VALUES (4, 0.5, 0.75), "
+                             "(6, 1, 2)"));
+    registerAllScreens();
+    const QString current(QChar(0x25B6));
+    for (const char* screen : {"frmInstallment", "frmDepositInstallment"}) {
+        SCOPED_TRACE(screen);
+        auto form = ScreenRegistry::create(QString::fromLatin1(screen));
+        auto* s = dynamic_cast<DeductionRateForm*>(form.get());
+        ASSERT_NE(s, nullptr);
+        s->show();
+        QApplication::processEvents();
+        FlexGrid* g = s->DataGrid1;
+        ASSERT_TRUE(g->verticalHeader()->isVisible());
+        EXPECT_GT(g->verticalHeader()->width(), 0);
+        const auto marks = [g] {
+            QStringList m;
+            for (int r = 0; r < g->rowCount(); ++r)
+                m << (g->verticalHeaderItem(r) ? g->verticalHeaderItem(r)->text() : QString());
+            return m;
+        };
+        EXPECT_EQ(marks(), (QStringList{{}, current, {}, QStringLiteral("*")}));
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Down);
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(marks(), (QStringList{{}, {}, {}, current}));
+        QTest::keyClick(g, Qt::Key_Up);
+        EXPECT_EQ(marks(), (QStringList{{}, {}, current, QStringLiteral("*")}));
         s->close();
     }
 }

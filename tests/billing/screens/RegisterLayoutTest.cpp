@@ -1,8 +1,15 @@
 #include "ShellFixture.h"
 
 #include "billing/BillPrinting.h"
+#include "billing/PreviousRegisters.h"
+#include "exported/Exported.h"
+#include "platform/files/InstallFolder.h"
+#include "platform/reporting/ReportOutput.h"
+#include "platform/reporting/ReportPageLayout.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "support/Screens.h"
+
+#include <QRegularExpression>
 
 namespace kovrel::test {
 
@@ -79,6 +86,54 @@ TEST_F(RegisterLayoutTest, PersonalAdvanceStatement)
     ReportRenderer renderer;
     ASSERT_TRUE(renderer.render(kPersonalAdvanceReport, d));
     EXPECT_TRUE(renderer.toPlainText().contains(QStringLiteral("130.00")));
+}
+
+// The older payments' register prints on its page with every figure, date and heading whole, and with the
+// totals of its columns: upright in a smaller type, across the page as it was.
+TEST_F(RegisterLayoutTest, OlderPaymentRegisterPrintsWholeFiguresAndTotals)
+{
+    if (!havePdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (qint64 n : {1, 2}) {
+        addMember(n, QStringLiteral("maombar"), 0);
+        db().execute(
+            QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, MemberNo, "
+                           "MemberName, Animal, Amount, Kapat, NetAmount, PreviousBalance, CurrentBalance, "
+                           "ThevKapatCow, ThevKapatBuff, PreviousAdvance) VALUES (1, ?, ?, ?, ?, ?, 'naava', "
+                           "'gaaya', ?, 1234.5, ?, 2345.75, 4567.25, 1020.5, 0, 0)"),
+            {kFrom, kTo, kTo, n, n, 3481 + n, 3481 + n - 1234.5});
+    }
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "across");
+        PreviousRegisterInput in;
+        in.type = QStringLiteral("PR");
+        in.range = range(kFrom, kTo, 1, 5);
+        in.yearFrom = QDate(2025, 4, 1);
+        in.portrait = upright;
+        const PreviousRegisterResult r = runPreviousModelRegister(db(), in);
+        ASSERT_TRUE(r.found);
+        ReportRenderer renderer;
+        ASSERT_TRUE(renderer.render(r.report, previousRegisterData(db(), in)).ok);
+        const QString pdf = installPath(QStringLiteral("older-register.pdf"));
+        ASSERT_TRUE(ReportOutput::printToPdf(renderer.document(), pdf, pageLayout(renderer.entry().page)).ok);
+        const QString text = pdfText(pdf);
+        const QStringList lines = text.split(u'\n');
+        const auto lineWith = [&](const QString& start) {
+            for (const QString& l : lines)
+                if (QRegularExpression(QStringLiteral("^\\s*") + start).match(l).hasMatch())
+                    return l.simplified();
+            return QString();
+        };
+        // One member's row on one line: number, paid date, amount, other deductions, net, previous and current.
+        const QString row = lineWith(QStringLiteral("1 "));
+        for (const char* figure : {"31/01/2026", "3482.00", "1234.50", "2247.50", "2345.75", "4567.25"})
+            EXPECT_TRUE(row.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
+        for (const char* heading : {"Amount", "Deposit", "Previous", "Current", "Advance", "Grocery"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(heading))) << heading << "\n" << text.toStdString();
+        const QString totals = lineWith(QStringLiteral("Total"));
+        for (const char* figure : {"Total 2", "6965.00", "2469.00", "4496.00", "4691.50", "9134.50"})
+            EXPECT_TRUE(totals.contains(QString::fromLatin1(figure))) << figure << "\n" << text.toStdString();
+    }
 }
 
 } // namespace kovrel::test

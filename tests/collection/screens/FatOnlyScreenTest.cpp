@@ -7,11 +7,14 @@
 #include "core/YearNotice.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
+#include "platform/ui/Colours.h"
 #include "platform/reporting/ReportOutput.h"
 #include "support/Drive.h"
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <QTextDocument>
 
@@ -330,6 +333,29 @@ TEST_F(FatOnlyScreenTest, F7ShowsTheMembersRangeAndItsStatement)
 
 // The previous edition's member statement from the view carries no balance line and says an empty period
 // in its own words.
+// On both editions no caption of the entry row and no heading of the shift grid is cut at the display font, and
+// each box stands under its caption.
+TEST_F(FatOnlyScreenTest, NoCaptionOrHeadingIsCut)
+{
+    for (const char* version : {"Ver 4.5", "Ver 2.0"}) {
+        SCOPED_TRACE(version);
+        runtime().gVersionText = QString::fromLatin1(version);
+        frmMilkCollections& f = open();
+        for (const QLabel* l : f.findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap()) {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            }
+        }
+        for (QWidget* box : std::initializer_list<QWidget*>{f.txtCollectionNo, f.txtMemberNo, f.ComboMemberName})
+            EXPECT_GE(box->width(), twips(900));
+        const QHeaderView* h = f.DataGridInwards->horizontalHeader();
+        ASSERT_EQ(h->count(), 8);
+        for (int c = 0; c < h->count(); ++c)
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;
+        screen.reset();
+    }
+}
+
 TEST_F(FatOnlyScreenTest, PreviousEditionStatementHasNoBalance)
 {
     db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "

@@ -9,6 +9,9 @@
 #include "support/Installation.h"
 #include "support/Screens.h"
 
+#include <QHeaderView>
+#include <QLabel>
+
 namespace kovrel::test {
 
 namespace {
@@ -168,7 +171,7 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
 }
 
 // A from date or bill date typed after the member was worked out clears his figures; the save stores nothing
-// until the member box is left again, and then the figures of the dates shown.
+// and says why until the member box is left again, and then the figures of the dates shown.
 TEST_F(PaymentScreenTest, DatesTypedAfterWorkingOutClearTheFigures)
 {
     struct Case {
@@ -200,7 +203,8 @@ TEST_F(PaymentScreenTest, DatesTypedAfterWorkingOutClearTheFigures)
         MessageService::queueAnswer(true);
         drive::click(s.CmdNew);
         EXPECT_EQ(count(QStringLiteral("MilkPayments")), 0);
-        EXPECT_EQ(MessageService::shown().size(), told); // not asked
+        ASSERT_EQ(MessageService::shown().size(), told + 1); // told, not asked
+        EXPECT_EQ(MessageService::shown().last().text, otherPeriodMessage(5));
         EXPECT_EQ(drive::focused(), s.txtMemberNo);
         MessageService::reset();
         MessageService::setBatchMode(true);
@@ -219,6 +223,50 @@ TEST_F(PaymentScreenTest, DatesTypedAfterWorkingOutClearTheFigures)
         EXPECT_EQ(r->value(0).toString(), c.billDate);
         EXPECT_EQ(r->value(1).toString(), QStringLiteral("2026-12-01"));
         EXPECT_DOUBLE_EQ(r->value(2).toDouble(), 45);
+    }
+}
+
+// A date refused on leaving takes the focus back with its whole text selected, so the next date typed replaces
+// it: the period's from date on both pages and the bill date.
+TEST_F(PaymentScreenTest, ARefusedDateIsSelectedWhole)
+{
+    struct Case {
+        const char* name;
+        bool range;
+        bool billDate;
+        QString refused, accepted;
+    } cases[] = {
+        {"from date", false, false, QStringLiteral("05122026"), QStringLiteral("01122026")},
+        {"bill date", false, true, QStringLiteral("31022026"), QStringLiteral("10122026")},
+        {"range from date", true, false, QStringLiteral("05122026"), QStringLiteral("01122026")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmNewMilkPayment s;
+        showScreen(s);
+        MaskedEdit* box = nullptr;
+        if (c.range) {
+            choose(s, QStringLiteral("Anaok maombasa-"));
+            box = s.maskFromDate1;
+        } else {
+            choose(s, QStringLiteral("ek maombar"));
+            drive::key(Qt::Key_Return);
+            drive::key(Qt::Key_Return);
+            ASSERT_EQ(drive::focused(), s.MaskFromDate);
+            if (c.billDate) {
+                drive::enter(QStringLiteral("01122026"));
+                ASSERT_EQ(drive::focused(), s.MaskBillDate);
+            }
+            box = c.billDate ? s.MaskBillDate : s.MaskFromDate;
+        }
+        ASSERT_EQ(drive::focused(), box);
+        drive::enter(c.refused);
+        ASSERT_EQ(drive::focused(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+        drive::enter(c.accepted);
+        EXPECT_NE(drive::focused(), box);
+        EXPECT_EQ(box->legacyText(),
+                  QStringLiteral("%1/%2/%3").arg(c.accepted.left(2), c.accepted.mid(2, 2), c.accepted.mid(4)));
     }
 }
 
@@ -364,20 +412,68 @@ TEST_F(PaymentScreenTest, PreviousEditionForm)
     EXPECT_EQ(s.txtUchal->text(), QStringLiteral("123.00"));
 }
 
-// The run grid is laid out from the opening: its Marathi headings and set widths, before any run.
-TEST_F(PaymentScreenTest, TheRunGridIsLaidOutAtOpening)
+// The run grid and the pourings grid are laid out from the opening, as after a run or a computation: their
+// Marathi headings and set widths; the pourings grid again after a cancel.
+TEST_F(PaymentScreenTest, TheGridsAreLaidOutAtOpening)
+{
+    struct Case {
+        const char* name;
+        BoundGrid* frmNewMilkPayment::*grid;
+        QStringList headings;
+        QList<int> widths;
+    } cases[] = {
+        {"run grid",
+         &frmNewMilkPayment::DataGridPayment,
+         {"maombar naM.", "maombarcao naava", "dUQa", "ilaTsa-", "r@kma", "kpat", "inavvaL r@kma"},
+         {700, 2200, 800, 1000, 1100, 800, 1100}},
+        {"pourings grid",
+         &frmNewMilkPayment::DataGrid1,
+         {"idnaaMk", "vaoL", "duQa", "ilaTsa-", "f^T", "dr", "r@kma"},
+         {1200, 1000, 1000, 1200, 1200, 1200, 1400}},
+    };
+    const auto check = [](BoundGrid* g, const Case& c) {
+        ASSERT_EQ(g->columns(), c.headings.size());
+        for (int col = 0; col < c.headings.size(); ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(g->model()->headerData(col, Qt::Horizontal).toString(), c.headings[col]);
+            EXPECT_EQ(g->columnWidth(col), twips(c.widths[col]));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmNewMilkPayment s;
+        showScreen(s);
+        check(s.*c.grid, c);
+        newPayment(s, QStringLiteral("5"));
+        ASSERT_EQ(s.DataGrid1->rows(), 20);
+        drive::click(s.CmdCancel);
+        EXPECT_EQ(s.DataGrid1->rows(), 0);
+        check(s.*c.grid, c);
+    }
+}
+
+// Neither page of the screen cuts a caption at the display font, and the run grid shows its columns whole.
+TEST_F(PaymentScreenTest, NoCaptionIsCut)
 {
     frmNewMilkPayment s;
     showScreen(s);
-    const QStringList headings = {"maombar naM.", "maombarcao naava", "dUQa", "ilaTsa-", "r@kma",
-                                  "kpat",         "inavvaL r@kma"};
-    const int widths[] = {700, 2200, 800, 1000, 1100, 800, 1100};
-    ASSERT_EQ(s.DataGridPayment->columns(), 7);
-    for (int c = 0; c < 7; ++c) {
-        SCOPED_TRACE(c);
-        EXPECT_EQ(s.DataGridPayment->model()->headerData(c, Qt::Horizontal).toString(), headings[c]);
-        EXPECT_EQ(s.DataGridPayment->columnWidth(c), twips(widths[c]));
-    }
+    const auto check = [&s] {
+        for (const QLabel* l : s.findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap()) {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            }
+        }
+    };
+    check();
+    EXPECT_GE(s.Label43->height(), s.Label43->heightForWidth(s.Label43->width()));
+    int columns = 0;
+    for (int c = 0; c < s.DataGridPayment->columns(); ++c)
+        columns += s.DataGridPayment->columnWidth(c);
+    EXPECT_LE(columns, s.DataGridPayment->viewport()->width());
+    choose(s, QStringLiteral("ek maombar"));
+    drive::key(Qt::Key_Return);
+    ASSERT_FALSE(s.Frame1->isVisible());
+    check();
 }
 
 // A member whose payment fails stops the run with a message naming him; the buttons open again.

@@ -4,6 +4,7 @@
 #include "rates/ChartGenerator.h"
 #include "rates/screens/frmFatSnfRateToolNew.h"
 
+#include <QAbstractItemView>
 #include <QTextDocument>
 
 namespace {
@@ -157,6 +158,48 @@ TEST_F(GeneratorScreenTest, TheBoxARefusalReturnsToIsSelected)
     click(s.cmdGo);
     ASSERT_EQ(QApplication::focusWidget(), s.Combo1);
     EXPECT_EQ(s.Combo1->lineEdit()->selectedText(), kCow);
+}
+
+// The animal chosen from its list by keys (F4, the arrows to its row, Return) is the box's text, and the chart
+// generated is of that animal.
+TEST_F(GeneratorScreenTest, TheAnimalChosenFromItsListIsTaken)
+{
+    struct Case {
+        int downs;
+        QString animal, table;
+    } cases[] = {{0, kCow, kCowChart}, {1, kBuffalo, kBuffaloChart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animal.toStdString());
+        frmFatSnfRateToolNew s;
+        showScreen(s);
+        typeInto(s.ComboRateGrp, gaava);
+        key(Qt::Key_Return);
+        settle();
+        ASSERT_EQ(focused(), s.Combo1);
+        key(Qt::Key_F4);
+        settle();
+        ASSERT_TRUE(s.Combo1->view()->isVisible());
+        for (int i = 0; i < c.downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(s.Combo1->view()->isVisible());
+        EXPECT_EQ(s.Combo1->currentText(), c.animal);
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_NE(focused(), s.Combo1);
+        EXPECT_EQ(s.Combo1->currentText(), c.animal);
+        typeInto(s.maskDate, QStringLiteral("01062026"));
+        typeInto(s.txtFat1, QStringLiteral("3.0"));
+        typeInto(s.txtFat2, QStringLiteral("3.1"));
+        typeInto(s.txtBaseRate, QStringLiteral("20"));
+        typeInto(s.txtFatPlusMinus, QStringLiteral("0.5"));
+        typeInto(s.txtSNF1, QStringLiteral("8.0"));
+        typeInto(s.txtSNF2, QStringLiteral("8.2"));
+        typeInto(s.txtSNFPlusMinus, QStringLiteral("0.1"));
+        click(s.cmdGo);
+        EXPECT_EQ(cells(c.table, june1, gaava).size(), 6) << shownTexts().join(u'|').toStdString();
+    }
 }
 
 // Without a centre the generator says which box it needs, in every edition, and writes nothing.
