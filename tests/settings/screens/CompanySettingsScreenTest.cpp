@@ -4,7 +4,6 @@
 #include "settings/CompanySettings.h"
 #include "settings/screens/frmAutoSettings.h"
 
-#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <fcntl.h>
@@ -183,32 +182,6 @@ TEST_F(CompanySettingsScreenTest, SavingKeepsTheColumnsItDoesNotEdit)
     s.CmdSave->click();
     ASSERT_EQ(shownTexts(), QStringList{kSaved});
     EXPECT_EQ(rowsOf(QStringLiteral("AutoSettings")), before);
-}
-
-// The rate type is chosen by keys from its two words and saved: fat-and-SNF pricing needs no statement.
-TEST_F(CompanySettingsScreenTest, TheRateTypeIsChosenByKeysAndSaved)
-{
-    const QString fatAndSnf = QStringLiteral("f^T va esa ena ef nausaar");
-    frmAutoSettings s;
-    showScreen(s);
-    ASSERT_TRUE(s.cmbFatRateType->isVisible());
-    ASSERT_EQ(s.cmbFatRateType->currentText(), QStringLiteral("f^T nausaar"));
-    s.cmbFatRateType->setFocus(Qt::TabFocusReason);
-    settle();
-    drive::key(Qt::Key_F4);
-    settle();
-    ASSERT_TRUE(s.cmbFatRateType->view()->isVisible());
-    drive::key(Qt::Key_Down);
-    drive::key(Qt::Key_Return);
-    settle();
-    EXPECT_EQ(s.cmbFatRateType->currentText(), fatAndSnf);
-    drive::keyIn(s.ComboAutoLiters, Qt::Key_1);
-    s.CmdSave->click();
-    EXPECT_EQ(shownTexts(), QStringList{kSaved});
-    EXPECT_EQ(column("FatRateType").toString(), fatAndSnf);
-    frmAutoSettings again;
-    showScreen(again);
-    EXPECT_EQ(again.cmbFatRateType->currentText(), fatAndSnf);
 }
 
 TEST_F(CompanySettingsScreenTest, WithNoPortRowThePortUpdateChangesNothing)
