@@ -184,7 +184,9 @@ void frmAutoSettings::buildScreen()
          {static_cast<QWidget*>(limitCaption), static_cast<QWidget*>(cowCaption), static_cast<QWidget*>(buffCaption),
           static_cast<QWidget*>(txtCowLimit), static_cast<QWidget*>(txtBuffLimit)})
         w->hide();
-    // The rate type offers both words on both editions: fat-and-SNF pricing is chosen here, by keys.
+    // The older screen shows the rate type and offers both words.
+    rateTypeCaption->setVisible(m_previousEdition);
+    cmbFatRateType->setVisible(m_previousEdition);
 
     // Tab 1: payment
     ComboPaymentDuration = choiceField(receipts::paymentDurations());
@@ -362,13 +364,12 @@ void frmAutoSettings::buildScreen()
           static_cast<QWidget*>(cmbLactoScannerManufacturer), static_cast<QWidget*>(cmbLactoCommPort),
           static_cast<QWidget*>(cmbLactoBaudRate), static_cast<QWidget*>(Command1), static_cast<QWidget*>(Text1),
           static_cast<QWidget*>(Command2), static_cast<QWidget*>(txtFixedBillFile), static_cast<QWidget*>(File1),
-          static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile), static_cast<QWidget*>(Command3),
-          static_cast<QWidget*>(cmbFatRateType)}) {
+          static_cast<QWidget*>(File2), static_cast<QWidget*>(txtFixedReceiptFile), static_cast<QWidget*>(Command3)}) {
         setTabOrder(last, w);
         last = w;
     }
     for (QWidget* w : {static_cast<QWidget*>(txtFixedKapat), static_cast<QWidget*>(CheckOverRate),
-                       static_cast<QWidget*>(cmbFixTransport), static_cast<QWidget*>(cmbFatRateType)})
+                       static_cast<QWidget*>(cmbFixTransport)})
         setFocusColours(w, normal, focused);
 }
 

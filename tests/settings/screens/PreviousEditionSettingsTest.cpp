@@ -22,8 +22,8 @@ protected:
 };
 
 // What each edition's screen shows: the older one has three tabs, no previous-fat, collection-details,
-// over-rate, fixed-transport or fixed-deduction fields and no fixed files; both show the rate type with its two
-// words; the older one's milk-sale tab is there only for the edition that sells milk.
+// over-rate, fixed-transport or fixed-deduction fields and no fixed files, but shows the rate type;
+// its milk-sale tab is there only for the edition that sells milk.
 TEST_F(PreviousEditionSettingsTest, EachEditionShowsItsFields)
 {
     struct Case {
@@ -49,7 +49,7 @@ TEST_F(PreviousEditionSettingsTest, EachEditionShowsItsFields)
                  s.cmbPrevFat, s.cmbCollDetails, s.CheckOverRate, s.cmbFixTransport, s.txtFixedKapat, s.File1, s.File2,
                  s.txtFixedBillFile, s.txtFixedReceiptFile, s.Command2, s.Command3})
             EXPECT_EQ(w->isHidden(), c.olderFieldsOnly) << at;
-        EXPECT_FALSE(s.cmbFatRateType->isHidden()) << at;
+        EXPECT_EQ(s.cmbFatRateType->isHidden(), !c.olderFieldsOnly) << at;
         EXPECT_EQ(s.SSTab->isTabVisible(3), c.analyserTab) << at;
         EXPECT_EQ(s.SSTab->tabText(2), QString::fromUtf8(c.saleCaption)) << at;
         for (QWidget* w : std::initializer_list<QWidget*>{s.txtCowSaleRate, s.txtBuffSaleRate, s.txtMixSaleRate,
