@@ -37,7 +37,9 @@ using namespace kovrel::collection;
 
 namespace {
 
-constexpr int kRepeats = 3;
+// A side's runs swing by a tenth from one repetition to the next on a shared machine; five hold the median
+// steadier than three.
+constexpr int kRepeats = 5;
 const QDate kFirstDay = bench::kYearStart;
 // The shift measured: its members and the days of history behind it.
 int kMembers = 2000;
