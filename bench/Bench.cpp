@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 namespace bench {
@@ -345,6 +346,40 @@ void pair(const char* name, int reps, const std::function<void()>& routine, cons
     }
     const Result r{name, median(a), median(b)};
     std::printf("%-22s routine %10.2f ms   bare %10.2f ms   (median of %d)\n", name, r.routine, r.bare, reps);
+    std::fflush(stdout);
+    results.push_back(r);
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void alternatedPair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
+                    const std::function<void()>& prepareRoutine, const std::function<void()>& prepareBare)
+{
+    std::vector<double> cpu[2], wall[2];
+    const auto run = [&](int side) {
+        const std::function<void()>& prepare = side == 0 ? prepareRoutine : prepareBare;
+        if (prepare)
+            prepare();
+        QElapsedTimer t;
+        t.start();
+        const double from = threadCpuMs();
+        (side == 0 ? routine : bare)();
+        cpu[side].push_back(threadCpuMs() - from);
+        wall[side].push_back(double(t.nsecsElapsed()) / 1e6);
+    };
+    for (int i = 0; i < reps; ++i) {
+        run(i % 2);
+        run(1 - i % 2);
+    }
+    const Result r{name, median(cpu[0]), median(cpu[1])};
+    std::printf("%-22s routine %10.2f ms   bare %10.2f ms   of processor time; wall %10.2f ms and %10.2f ms (ratio "
+                "%.2f)   (median of %d, sides alternated)\n",
+                name, r.routine, r.bare, median(wall[0]), median(wall[1]), median(wall[0]) / median(wall[1]), reps);
     std::fflush(stdout);
     results.push_back(r);
 }

@@ -109,6 +109,13 @@ void sameDump(const char* name, const std::string& routine, const std::string& b
 // preparation of a side (a fresh database) runs before each of its runs and is not timed.
 void pair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
           const std::function<void()>& prepareRoutine = {}, const std::function<void()>& prepareBare = {});
+// As pair, but the sides take turns to run first, and each run is timed by the measuring thread's processor
+// time beside the wall time: the ratio printed is by processor time, which a machine busy with other work moves
+// far less than the time on the clock. The wall times are printed with the pair.
+void alternatedPair(const char* name, int reps, const std::function<void()>& routine, const std::function<void()>& bare,
+                    const std::function<void()>& prepareRoutine = {}, const std::function<void()>& prepareBare = {});
+// The processor time the calling thread has used, in milliseconds.
+double threadCpuMs();
 // Both sides must agree; a disagreement ends the benchmark with the name of the pair.
 void check(const char* name, bool same, const std::string& detail = {});
 // The "ratio <name> <value>" lines, one per pair, in the order they ran.

@@ -189,6 +189,36 @@ void settleClosingLitres(sqlite3* db, int from, int to)
         throw DbError(sqlite3_errmsg(db));
 }
 
+long long addBills(Database& db, int from, int to, const QDate& first, int days)
+{
+    const int periods = days / 10;
+    if (periods <= 0 || to < from)
+        return 0;
+    // Period k runs from day 10k to day 10k + 9 and is paid on its last day; bills are numbered by period.
+    const QString periodsOf =
+        QStringLiteral("WITH RECURSIVE p(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM p WHERE k + 1 < ?), "
+                       "m(no) AS (SELECT ? UNION ALL SELECT no + 1 FROM m WHERE no < ?) ");
+    const QString dates = QStringLiteral("date(?, '+' || (10 * k) || ' days'), date(?, '+' || (10 * k + 9) || ' "
+                                         "days'), date(?, '+' || (10 * k + 9) || ' days'), k * ? + no - ? + 1, no, "
+                                         "'saBaasad ' || no");
+    const QString start = first.toString(Qt::ISODate);
+    const QVariantList values{periods, from, to, start, start, start, to - from + 1, from};
+    Transaction t(db);
+    const long long bills = db.execute(periodsOf +
+                                           QStringLiteral("INSERT INTO DudhBillTable (CompanyId, FromDate, ToDate, "
+                                                          "PaymentDate, TranId, MemberNo, MemberName, City, NetBill) "
+                                                          "SELECT 1, ") +
+                                           dates + QStringLiteral(", 'gaava', 900 + no % 700 FROM p, m"),
+                                       values);
+    db.execute(periodsOf +
+                   QStringLiteral("INSERT INTO MilkPayments (CompanyId, FromDate, ToDate, PaymentDate, TranId, "
+                                  "MemberNo, MemberName, NetAmount) SELECT 1, ") +
+                   dates + QStringLiteral(", 900 + no % 700 FROM p, m"),
+               values);
+    t.commit();
+    return bills;
+}
+
 long long addPourings(Database& db, int from, int to, const QDate& first, int days, const QStringList& centres)
 {
     if (to < from)

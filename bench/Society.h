@@ -40,6 +40,9 @@ long long addPourings(sqlite3* db, int from, int to, const QDate& first, int day
 // pouring of the animal), for a seed written past addPourings.
 void settleClosingLitres(kovrel::Database& db, int from, int to);
 void settleClosingLitres(sqlite3* db, int from, int to);
+// The ten-day bills of members from to to for every period that ends inside days days from first, and the
+// older model's payments of the same periods, as a year of payment runs leaves them. The number of bills.
+long long addBills(kovrel::Database& db, int from, int to, const QDate& first, int days);
 // A new database at path, open on db, with members 1 to members, their year of journal and of pourings;
 // the number of journal rows. Where KOVREL_BENCH_CACHE names a folder (make bench sets one for its run),
 // the society is built there once and copied after.

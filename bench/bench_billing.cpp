@@ -4,8 +4,8 @@
 // posting and closing balance either side writes is compared. Prints `ratio bill_run <v>` and
 // `ratio bill_run_4000 <v>`. Then one bill at a time, saved as the bill screen saves it, on the whole year's
 // journal and on a quarter of it: `ratio one_bill_save <v>` against bare code at the whole year (with
-// `ratio one_bill_save_quarter <v>` at the quarter) and `ratio one_bill_save_flat <v>`, the program's time a
-// bill at the whole year over its time at the quarter (flat is 1).
+// `ratio one_bill_save_quarter <v>` at the quarter) and `ratio one_bill_save_flat <v>`, the program's growth from
+// the quarter to the whole year over the bare code's (flat is 1), both by processor time.
 
 #include "Bench.h"
 #include "Society.h"
@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -614,8 +613,10 @@ double median(std::vector<double> v)
 }
 
 // One bill saved on a society's whole year of journal and on one with its journal cut to a quarter (every
-// fourth row kept, the stored balances worked out again): the time a bill takes, against bare code at the
-// whole year, and the whole year's over the quarter's.
+// fourth row kept, the stored balances worked out again): the time a bill takes, against bare code at each, and
+// how much more the whole year's costs the program than the quarter's, over how much more it costs the bare code
+// (flat is 1: the program grows no more than SQLite does). Both files are vacuumed, so they differ in the
+// journal's length alone. The sides take turns and are timed by the measuring thread's processor time.
 void measureOneBill(const QString& folder)
 {
     const Society year = society(folder, bench::kMembers);
@@ -637,25 +638,32 @@ void measureOneBill(const QString& folder)
         db.execute(QStringLiteral("VACUUM"));
         quarterJournal = db.scalar(QStringLiteral("SELECT COUNT(*) FROM OtherPaymentReceipt")).toLongLong();
         db.close();
+        if (!db.open(year.path, QStringLiteral("bench"), &error))
+            throw DbError(error.toStdString());
+        db.execute(QStringLiteral("VACUUM"));
+        db.close();
     }
     const QString routinePath = QDir(folder).filePath(QStringLiteral("Routine.db"));
     const QString barePath = QDir(folder).filePath(QStringLiteral("Bare.db"));
-    std::vector<double> times[2];
+    std::vector<double> times[2][2]; // by file, then the program and the bare code
     const QString sources[2] = {quarterPath, year.path};
     const char* names[2] = {"one_bill_save_quarter", "one_bill_save"};
     for (int size = 0; size < 2; ++size) {
         sqlite3* bare = nullptr;
         int bareBilled = 0;
         // A side takes a fifth of a second, so the machine's own swings reach three runs' median: take nine.
-        bench::pair(
+        bench::alternatedPair(
             names[size], 9,
             [&] {
-                QElapsedTimer t;
-                t.start();
+                const double from = bench::threadCpuMs();
                 saveOneByOne(db);
-                times[size].push_back(double(t.nsecsElapsed()) / 1e6);
+                times[size][0].push_back(bench::threadCpuMs() - from);
             },
-            [&] { bareBilled = bareRun(bare, kOneBills, true); },
+            [&] {
+                const double from = bench::threadCpuMs();
+                bareBilled = bareRun(bare, kOneBills, true);
+                times[size][1].push_back(bench::threadCpuMs() - from);
+            },
             [&] {
                 db.close();
                 copyFile(sources[size], routinePath);
@@ -682,7 +690,11 @@ void measureOneBill(const QString& folder)
         bench::closeBare(routineDb);
         bench::closeBare(bare);
     }
-    std::printf("ratio one_bill_save_flat %.2f\n", median(times[1]) / median(times[0]));
+    const double program = median(times[1][0]) / median(times[0][0]);
+    const double bareGrowth = median(times[1][1]) / median(times[0][1]);
+    std::printf("one_bill_save_flat: the year's file over the quarter's, the program %.2f, the bare code %.2f\n",
+                program, bareGrowth);
+    std::printf("ratio one_bill_save_flat %.2f\n", program / bareGrowth);
     for (const QString& f : {year.path, quarterPath, routinePath, barePath})
         QFile::remove(f);
 }

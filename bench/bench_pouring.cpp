@@ -1,15 +1,15 @@
 // One morning shift of every member saved through the pouring store into a database that already holds a year of
-// pourings (two shifts a day, the shared generator), beside bare SQLite C-API code doing the same reads and
-// writes: the shift load, then per pouring the pouring rule's checks, the expense row check, the duplicate
-// test, the insert into both tables, the per-can lines, the balance, the stored closing litres moved and the
-// receipt row, each pouring one transaction.
+// pourings (two shifts a day, the shared generator) and its ten-day bills and payments, beside bare SQLite C-API
+// code doing the same reads and writes: the shift loads (the day before's, full, then the shift's own), then per
+// pouring the pouring rule's checks, the expense row check, the duplicate test, the insert into both tables, the
+// per-can lines, the balance, the stored closing litres moved and the receipt row, each pouring one transaction.
 // Every row either side writes is compared (the shift's pourings, the working copy, the members, the receipt,
-// the expenses). Disk syncs are off on both sides. Prints `ratio pouring_shift_save <v>` (2,000 members, a
-// year behind), `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the
-// program's own time per pouring: `ratio pouring_shift_flat_year <v>` (a year behind over none, 2,000 members)
-// and `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1. The flat
-// ratios compare runs made at different moments, so they take the processor time the saves used, which a
-// busy machine moves far less than the time on the clock.
+// the expenses). Disk syncs are off on both sides; the sides take turns to run first. Each side is timed by the
+// measuring thread's processor time, which a busy machine moves far less than the time on the clock, and the
+// wall time is printed beside it. Prints `ratio pouring_shift_save <v>` (2,000 members, a year behind),
+// `ratio pouring_shift_save_4000 <v>`, `ratio pouring_shift_load <v>`, and two ratios of the program's own time
+// per pouring: `ratio pouring_shift_flat_year <v>` (a year behind over none, 2,000 members) and
+// `ratio pouring_shift_flat_members <v>` (4,000 members over 1,000, a year behind); flat is 1.
 
 #include "Bench.h"
 #include "Society.h"
@@ -28,7 +28,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -38,7 +37,9 @@ using namespace kovrel::collection;
 
 namespace {
 
-constexpr int kRepeats = 3;
+// A side's runs swing by a tenth from one repetition to the next on a shared machine; five hold the median
+// steadier than three.
+constexpr int kRepeats = 5;
 const QDate kFirstDay = bench::kYearStart;
 // The shift measured: its members and the days of history behind it.
 int kMembers = 2000;
@@ -80,6 +81,7 @@ void generate(const QString& path)
     }
     t.commit();
     bench::addPourings(db, 1, kMembers, kFirstDay, kDays);
+    bench::addBills(db, 1, kMembers, kFirstDay, kDays);
     db.close();
 }
 
@@ -103,16 +105,39 @@ Pouring pouringOf(int m)
     return p;
 }
 
+// A side's times, milliseconds: by the measuring thread's processor time, and by the wall clock.
+// The shifts loaded before the save: the day before's morning, full (as the operator opens it to mend a
+// pouring), then the measured shift's own, new.
+std::vector<QDate> loadedDays()
+{
+    return {kShiftDay.addDays(-1), kShiftDay};
+}
+
 struct Times {
     double load = 0;
     double save = 0;
-    double saveCpu = 0; // the processor time of the save, milliseconds
+    double loadWall = 0;
+    double saveWall = 0;
 };
 
-double cpuMs()
-{
-    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
-}
+// Times what runs between start and stop.
+class Timing {
+public:
+    void start()
+    {
+        m_wall.start();
+        m_cpu = bench::threadCpuMs();
+    }
+    void stop(double& cpu, double& wall)
+    {
+        cpu = bench::threadCpuMs() - m_cpu;
+        wall = double(m_wall.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
 
 Times throughStore(const QString& path)
 {
@@ -124,18 +149,18 @@ Times throughStore(const QString& path)
     PouringStore store(db, 1);
     const PouringSettings settings = readPouringSettings(db, 1);
     Times t;
-    QElapsedTimer timer;
+    Timing timer;
     timer.start();
-    store.loadShift(kShiftDay, Morning);
-    store.nextSavedNumber(kShiftDay, Morning);
-    t.load = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    const double cpu = cpuMs();
+    for (const QDate& d : loadedDays()) {
+        store.loadShift(d, Morning);
+        store.nextSavedNumber(d, Morning);
+    }
+    timer.stop(t.load, t.loadWall);
+    timer.start();
     for (int m = 1; m <= kMembers; ++m)
         if (store.save(pouringOf(m), settings) != SaveOutcome::Saved)
             throw DbError("save refused");
-    t.save = double(timer.nsecsElapsed()) / 1e6;
-    t.saveCpu = cpuMs() - cpu;
+    timer.stop(t.save, t.saveWall);
     db.close();
     return t;
 }
@@ -193,7 +218,7 @@ Times bareSql(const QString& path)
     b.exec("PRAGMA synchronous = OFF");
     const QString day = kShiftDay.toString(Qt::ISODate);
     Times t;
-    QElapsedTimer timer;
+    Timing timer;
     timer.start();
     {
         sqlite3_stmt* del = b.prepare("DELETE FROM MilkCollectionsTemp");
@@ -202,20 +227,23 @@ Times bareSql(const QString& path)
                       "CollectionTime = ? AND CollectionNo <> 0");
         sqlite3_stmt* next =
             b.prepare("SELECT MAX(CollectionNo) FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ?");
-        b.exec("BEGIN");
-        step(del);
-        done(del);
-        text(copy, 1, day);
-        text(copy, 2, Morning);
-        step(copy);
-        done(copy);
-        b.exec("COMMIT");
-        text(next, 1, day);
-        text(next, 2, Morning);
-        step(next);
-        done(next);
+        for (const QDate& d : loadedDays()) {
+            const QString loaded = d.toString(Qt::ISODate);
+            b.exec("BEGIN");
+            step(del);
+            done(del);
+            text(copy, 1, loaded);
+            text(copy, 2, Morning);
+            step(copy);
+            done(copy);
+            b.exec("COMMIT");
+            text(next, 1, loaded);
+            text(next, 2, Morning);
+            step(next);
+            done(next);
+        }
     }
-    t.load = double(timer.nsecsElapsed()) / 1e6;
+    timer.stop(t.load, t.loadWall);
     sqlite3_stmt* expense =
         b.prepare("SELECT 1 FROM DailyExpenses WHERE CompanyId = 1 AND ExpShift = ? AND ExpDate = ?");
     sqlite3_stmt* earlier = b.prepare("SELECT Exp1, Exp2, Exp3, Exp4, Exp5, Exp6, Exp7, Exp8, Exp9, Exp10 FROM "
@@ -243,7 +271,7 @@ Times bareSql(const QString& path)
     bench::BarePouringRule rule(b.db);
     bench::BareLitres litres(b.db);
     const std::string dayText = day.toStdString();
-    timer.restart();
+    timer.start();
     for (int m = 1; m <= kMembers; ++m) {
         const Pouring p = pouringOf(m);
         // One transaction a pouring: its checks read under it, and nothing is written twice.
@@ -332,7 +360,7 @@ Times bareSql(const QString& path)
         done(dropEntryLines);
         b.exec("COMMIT");
     }
-    t.save = double(timer.nsecsElapsed()) / 1e6;
+    timer.stop(t.save, t.saveWall);
     return t;
 }
 
@@ -370,7 +398,7 @@ double median(std::vector<double> v)
 } // namespace
 
 struct Measured {
-    double save = 0, load = 0, bareSave = 0, bareLoad = 0, saveCpu = 0;
+    Times store, bare; // the medians of each side
 };
 
 // The median of kRepeats shifts over copies of one seed of members and days.
@@ -381,36 +409,40 @@ Measured measure(const QString& folder, int members, int days)
     kShiftDay = kFirstDay.addDays(days);
     const QString seed = QDir(folder).filePath(QStringLiteral("Seed.db"));
     generate(seed);
-    std::vector<double> storeSave, storeLoad, bareSave, bareLoad, storeCpu;
+    std::vector<Times> runs[2];
     for (int r = 0; r < kRepeats; ++r) {
         const QString a = QDir(folder).filePath(QStringLiteral("Store%1.db").arg(r));
         const QString b = QDir(folder).filePath(QStringLiteral("Bare%1.db").arg(r));
         QFile::copy(seed, a);
         QFile::copy(seed, b);
         // Which side goes first alternates.
-        Times s, x;
         if (r % 2 == 0) {
-            s = throughStore(a);
-            x = bareSql(b);
+            runs[0].push_back(throughStore(a));
+            runs[1].push_back(bareSql(b));
         } else {
-            x = bareSql(b);
-            s = throughStore(a);
+            runs[1].push_back(bareSql(b));
+            runs[0].push_back(throughStore(a));
         }
-        storeSave.push_back(s.save);
-        storeCpu.push_back(s.saveCpu);
-        storeLoad.push_back(s.load);
-        bareSave.push_back(x.save);
-        bareLoad.push_back(x.load);
         compare(a, b);
         QFile::remove(a);
         QFile::remove(b);
     }
     QFile::remove(seed);
-    const Measured m{median(storeSave), median(storeLoad), median(bareSave), median(bareLoad), median(storeCpu)};
-    std::printf("shift of %d pourings over %d days: save through the store %9.1f ms (%.3f ms a pouring, %.3f ms "
-                "of processor time), bare %9.1f ms; load through the store %7.1f ms, bare %7.1f ms; every row written "
-                "agreed\n",
-                members, days, m.save, m.save / members, m.saveCpu / members, m.bareSave, m.load, m.bareLoad);
+    Measured m;
+    for (int side = 0; side < 2; ++side) {
+        const auto of = [&](double Times::*field) {
+            std::vector<double> v;
+            for (const Times& t : runs[side])
+                v.push_back(t.*field);
+            return median(v);
+        };
+        (side ? m.bare : m.store) = {of(&Times::load), of(&Times::save), of(&Times::loadWall), of(&Times::saveWall)};
+    }
+    std::printf("shift of %d pourings over %d days, processor time: save through the store %9.1f ms (%.3f ms a "
+                "pouring), bare %9.1f ms; load through the store %7.1f ms, bare %7.1f ms; wall time: save %9.1f ms "
+                "against %9.1f ms, load %7.1f ms against %7.1f ms; every row written agreed\n",
+                members, days, m.store.save, m.store.save / members, m.bare.save, m.store.load, m.bare.load,
+                m.store.saveWall, m.bare.saveWall, m.store.loadWall, m.bare.loadWall);
     std::fflush(stdout);
     return m;
 }
@@ -428,11 +460,11 @@ int main(int argc, char** argv)
         const Measured none = measure(folder.path(), 2000, 0);
         const Measured small = measure(folder.path(), 1000, bench::kYearDays);
         const Measured large = measure(folder.path(), 4000, bench::kYearDays);
-        std::printf("ratio pouring_shift_save %.2f\n", year.save / year.bareSave);
-        std::printf("ratio pouring_shift_save_4000 %.2f\n", large.save / large.bareSave);
-        std::printf("ratio pouring_shift_load %.2f\n", year.load / year.bareLoad);
-        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.saveCpu / 2000) / (none.saveCpu / 2000));
-        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.saveCpu / 4000) / (small.saveCpu / 1000));
+        std::printf("ratio pouring_shift_save %.2f\n", year.store.save / year.bare.save);
+        std::printf("ratio pouring_shift_save_4000 %.2f\n", large.store.save / large.bare.save);
+        std::printf("ratio pouring_shift_load %.2f\n", year.store.load / year.bare.load);
+        std::printf("ratio pouring_shift_flat_year %.2f\n", (year.store.save / 2000) / (none.store.save / 2000));
+        std::printf("ratio pouring_shift_flat_members %.2f\n", (large.store.save / 4000) / (small.store.save / 1000));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pouring: %s\n", e.what());
         return 1;

@@ -1,14 +1,15 @@
 // A morning shift of 2,000 members typed into the pouring screen as the operator types it (number, member,
 // litres, fat, the rate offered, the save key), into a database that holds a year of pourings behind the shift
-// (two shifts a day), beside bare SQLite C-API code doing the same work: the shift load and its grid read once,
-// then per pouring the look-up of a pouring saved under the typed number (recalled for correction), the member's
-// look-up, his transport rate, the chart rate, the number check, the save in one transaction (the pouring rule's
-// checks, the stored closing litres moved), the saved row read back for the grid and the next number. The shift's
-// totals are kept in memory on both sides; the seed's closing litres are settled as a year of saves leaves
-// them. Every written row of the pourings, their can lines, the expense rows, the receipt row and the members'
-// balance columns must agree. Prints
-// `ratio pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements in a
-// plain Qt window typed the same way, which shows what the screen costs above the toolkit's own key handling.
+// (two shifts a day) and the year's ten-day bills and payments, beside bare SQLite C-API code doing the same work:
+// the shift load and its grid read once, then per pouring the look-up of a pouring saved under the typed number
+// (recalled for correction), the member's look-up, his transport rate, the chart rate, the number check, the save
+// in one transaction (the pouring rule's checks, the stored closing litres moved), the saved row read back for the
+// grid and the next number. The shift's totals are kept in memory on both sides; the seed's closing litres are
+// settled as a year of saves leaves them. Every written row of the pourings, their can lines, the expense rows,
+// the receipt row and the members' balance columns must agree. The sides take turns to run first, and each run
+// is timed by the measuring thread's processor time beside the wall time; the ratios are by processor time.
+// Prints `ratio pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements
+// in a plain Qt window typed the same way, which shows what the screen costs above the toolkit's own key handling.
 
 #include "Bench.h"
 #include "Society.h"
@@ -107,6 +108,7 @@ void generate(const QString& path)
             rates::WriteChartCell(db, cow ? rates::kCowChart : rates::kBuffaloChart, kFirstDay, QStringLiteral("gaava"),
                                   tenth / 10.0, 0, rateOf(tenth / 10.0, cow));
     t.commit();
+    bench::addBills(db, 1, kMembers, kFirstDay, int(kFirstDay.daysTo(kShiftDay)));
     db.close();
 
     // Members and the year's pourings straight in, to keep the set-up short.
@@ -708,7 +710,7 @@ int main(int argc, char** argv)
             if (!QFile::copy(seed, path))
                 throw DbError("copy failed");
         };
-        bench::pair(
+        bench::alternatedPair(
             "pouring_screen_shift", kRepeats, [] { throughScreen(); }, [&] { bareSide(bare); },
             [&] {
                 fresh(program);
@@ -729,7 +731,7 @@ int main(int argc, char** argv)
             bench::closeBare(b);
         };
         compare(bare, "bare");
-        bench::pair(
+        bench::alternatedPair(
             "pouring_screen_plain_window", kRepeats, [] { throughScreen(); }, [&] { plainWindowSide(plain); },
             [&] {
                 fresh(program);

@@ -37,6 +37,8 @@ CREATE TABLE DudhBillTable (
 );
 -- A member's bills by period: the duplicate, overlap and later-bill checks and the paid-period guard of pourings.
 CREATE INDEX DudhBillTable_Member ON DudhBillTable (CompanyId, MemberNo, FromDate, ToDate);
+-- A pouring's save reads only the member's bills ending on or after its date.
+CREATE INDEX DudhBillTable_MemberToDate ON DudhBillTable (CompanyId, MemberNo, ToDate, FromDate);
 -- The next bill number and the re-rating guard read the company's bills by number and by period end.
 CREATE INDEX DudhBillTable_Number ON DudhBillTable (CompanyId, TranId);
 CREATE INDEX DudhBillTable_ToDate ON DudhBillTable (CompanyId, ToDate);

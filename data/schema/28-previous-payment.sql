@@ -30,6 +30,8 @@ CREATE TABLE MilkPayments (
     PreviousAdvance REAL
 );
 CREATE INDEX MilkPayments_Member ON MilkPayments (CompanyId, MemberNo);
+-- A pouring's save reads only the member's payments ending on or after its date.
+CREATE INDEX MilkPayments_MemberToDate ON MilkPayments (CompanyId, MemberNo, ToDate, FromDate);
 -- Applying a rate chart asks whether a payment reaches its date.
 CREATE INDEX MilkPayments_ToDate ON MilkPayments (CompanyId, ToDate);
 -- The bonus tool reads a member range's payments of a period, whatever the company.

@@ -13,13 +13,35 @@ namespace {
 // The company's year, read with the member's facts when both are wanted: one statement a save.
 const QString kYearRow = QStringLiteral("SELECT 2, FromDate, ToDate FROM (SELECT FromDate, ToDate FROM CompanyMaster "
                                         "WHERE CompanyId = ? ORDER BY rowid LIMIT 1) UNION ALL ");
-// The member row, then every older payment and bill of the member, in one read.
+// The member row, then the older payments and bills of the member, in one read.
 const QString kMemberRow = QStringLiteral(
     "SELECT 0, NULL, NULL WHERE EXISTS (SELECT 1 FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ?)");
 const QString kPaymentsOf =
     QStringLiteral(" UNION ALL SELECT 1, FromDate, ToDate FROM MilkPayments WHERE CompanyId = ? AND MemberNo = ?");
 const QString kBillsOf =
     QStringLiteral(" UNION ALL SELECT 1, FromDate, ToDate FROM DudhBillTable WHERE CompanyId = ? AND MemberNo = ?");
+// Only the periods ending on or after a date: no period ending earlier covers it, and a stored end that is no
+// date covers nothing. The covering period is checked on the dates as read, as for the whole list.
+const QString kEndingFrom = QStringLiteral(" AND ToDate >= ?");
+
+// A road that checks one pouring reads only the periods that may cover its date; the imports and the period
+// entry check many pourings of a member and read his periods once.
+bool checksOnePouring(PouringPath path)
+{
+    switch (path) {
+    case PouringPath::Counter:
+    case PouringPath::FatOnly:
+    case PouringPath::Centre:
+    case PouringPath::Daily:
+        return true;
+    case PouringPath::Period:
+    case PouringPath::Transfer:
+    case PouringPath::AppImport:
+    case PouringPath::Migration:
+        return false;
+    }
+    return false;
+}
 
 bool holdable(double v)
 {
@@ -69,7 +91,8 @@ SaveOutcome saveOutcomeOf(Refusal r)
 }
 
 PouringAdmission::PouringAdmission(Database& db, int companyId, PouringPath path, Books books)
-    : m_db(db), m_company(companyId), m_rules(admissionRules(path)), m_books(books)
+    : m_db(db), m_company(companyId), m_rules(admissionRules(path)), m_books(books),
+      m_onePouring(checksOnePouring(path))
 {}
 
 bool PouringAdmission::inYear(const QDate& date)
@@ -92,37 +115,47 @@ bool PouringAdmission::inYear(const QDate& date)
 
 bool PouringAdmission::isMember(qint64 memberNo)
 {
-    return memberNo >= 1 && (!m_rules.openCompanyMember || member(memberNo).inCompany);
+    return memberNo >= 1 && (!m_rules.openCompanyMember || member(memberNo, {}).inCompany);
 }
 
-const PouringAdmission::Member& PouringAdmission::member(qint64 memberNo)
+const PouringAdmission::Member& PouringAdmission::member(qint64 memberNo, const QDate& date)
 {
+    // Periods read from a date serve that date and any later one.
+    const QDate from = m_onePouring && date.isValid() ? date : QDate();
     auto found = m_members.constFind(memberNo);
-    if (found != m_members.constEnd())
+    if (found != m_members.constEnd() &&
+        (!found->periodsFrom.isValid() || (from.isValid() && found->periodsFrom <= from)))
         return *found;
     if (!m_memberSql) {
         // Which of the bill tables the database holds is asked once, not for every member.
         m_memberSql = kMemberRow;
+        m_memberFromSql = kMemberRow;
         m_billParts = 0;
         for (const auto& [table, part] : {std::pair{QStringLiteral("MilkPayments"), kPaymentsOf},
                                           std::pair{QStringLiteral("DudhBillTable"), kBillsOf}}) {
             if (m_rules.unbilled && (m_books == Books::Working || m_db.tableExists(table))) {
                 *m_memberSql += part;
+                *m_memberFromSql += part + kEndingFrom;
                 ++m_billParts;
             }
         }
     }
     Member m;
+    m.periodsFrom = from;
     QVariantList values{m_company, memberNo};
-    for (int i = 0; i < m_billParts; ++i)
+    for (int i = 0; i < m_billParts; ++i) {
         values << m_company << memberNo;
+        if (from.isValid())
+            values << from;
+    }
     // A working database's year comes along with the first member read.
     const bool withYear = !m_year && m_rules.openYear && m_books == Books::Working;
     if (withYear) {
         values.prepend(m_company);
         m_year.emplace();
     }
-    QSqlQuery q = m_db.exec(withYear ? kYearRow + *m_memberSql : *m_memberSql, values);
+    const QString& sql = from.isValid() ? *m_memberFromSql : *m_memberSql;
+    QSqlQuery q = m_db.exec(withYear ? kYearRow + sql : sql, values);
     while (q.next()) {
         const int kind = q.value(0).toInt();
         const QDate from = dates::fromIsoDate(q.value(1).toString());
@@ -144,7 +177,7 @@ Refusal PouringAdmission::check(qint64 memberNo, const QDate& date, double liter
         return Refusal::NotANumber;
     const bool facts = memberNo >= 1 && (m_rules.openCompanyMember || m_rules.unbilled);
     // The member is read before the year is asked, so the two come in one read.
-    const Member* m = facts ? &member(memberNo) : nullptr;
+    const Member* m = facts ? &member(memberNo, date) : nullptr;
     if (m_rules.openYear && !inYear(date))
         return Refusal::OutsideYear;
     if (liters < 0)

@@ -59,6 +59,8 @@ enum class Books { Working, Other };
 
 // Checks pourings for one company against the road's rules. Reads in the caller's transaction; the year and
 // each member's bills are read once for the life of the object, so an import checks many pourings cheaply.
+// A road that saves one pouring reads only the member's bills and payments that end on or after its date,
+// so its work does not grow with the year's bills.
 class PouringAdmission {
 public:
     PouringAdmission(Database& db, int companyId, PouringPath path, Books books = Books::Working);
@@ -75,15 +77,19 @@ private:
     struct Member {
         bool inCompany = false;
         QList<std::pair<QDate, QDate>> billed;
+        QDate periodsFrom; // the periods ending before it are not read; every period when not a date
     };
-    const Member& member(qint64 memberNo);
+    // The member's facts with his periods that may cover date, or all of them when date is not one.
+    const Member& member(qint64 memberNo, const QDate& date);
 
     Database& m_db;
     int m_company;
     AdmissionRules m_rules;
     Books m_books;
     std::optional<std::pair<QDate, QDate>> m_year;
-    std::optional<QString> m_memberSql; // the member's row and bills, as this database holds them
+    bool m_onePouring;
+    std::optional<QString> m_memberSql;     // the member's row and bills, as this database holds them
+    std::optional<QString> m_memberFromSql; // the same, with the bills ending on or after a date
     int m_billParts = 0;
     QHash<qint64, Member> m_members;
 };

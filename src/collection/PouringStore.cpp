@@ -324,28 +324,24 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
         return SaveOutcome::NoCompany;
     if (in.city.trimmed().isEmpty())
         return SaveOutcome::NoCentre;
-    Refusal refusal = Refusal::None;
-    {
-        // The year check reads under the expense row's transaction: each read on its own would take and
-        // drop the file lock. The expense row is still committed on its own, whatever the save does next.
-        Transaction expense(m_db);
-        // The litres box takes no minus key, but a pasted text gets past it.
-        refusal = PouringAdmission(m_db, m_company, PouringPath::Counter).check(in);
-        if (refusal == Refusal::NotANumber || refusal == Refusal::OutsideYear || refusal == Refusal::NegativeLitres)
-            return saveOutcomeOf(refusal);
-        CreateShiftExpenses(in.date, in.shift);
-        expense.commit();
-    }
-    // The checks below read in the save's own transaction, for the same reason.
+    // One transaction: each read on its own would take and drop the file lock. The shift's expense row stays
+    // whatever the save does next, so every refusal after it commits; nothing else is written before them.
     Transaction t(m_db);
+    // The litres box takes no minus key, but a pasted text gets past it.
+    const Refusal refusal = PouringAdmission(m_db, m_company, PouringPath::Counter).check(in);
+    if (refusal == Refusal::NotANumber || refusal == Refusal::OutsideYear || refusal == Refusal::NegativeLitres)
+        return saveOutcomeOf(refusal);
+    CreateShiftExpenses(in.date, in.shift);
     if (in.memberNo == 0 || in.amount == 0 || in.number < 1 || in.number > kLargestPouringNo) {
         clearEntryLines();
         t.commit();
         return SaveOutcome::Incomplete;
     }
     // The member, his bills and the fat and rate bounds, read with the year above.
-    if (refusal != Refusal::None)
+    if (refusal != Refusal::None) {
+        t.commit();
         return saveOutcomeOf(refusal);
+    }
     Pouring p = in;
     p.companyId = m_company;
     p.city = in.city.trimmed();
@@ -356,8 +352,10 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
     }
     const std::optional<Pouring> old = find(kWorking, p.date, p.shift, p.number);
     // The pouring's own member was checked with the year; an edit must not take a paid pouring from another.
-    if (old && isPaid(old->memberNo, p.date))
+    if (old && isPaid(old->memberNo, p.date)) {
+        t.commit();
         return SaveOutcome::Paid;
+    }
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
     MemberLitres litres(m_company);

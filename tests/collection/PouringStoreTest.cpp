@@ -294,17 +294,55 @@ TEST_F(PouringStoreTest, RefusedSavesWriteNoPouring)
         {"no member", [](Pouring& p) { p.memberNo = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"no amount", [](Pouring& p) { p.amount = 0; }, 1, SaveOutcome::Incomplete, 1},
         {"number beyond 16 bits", [](Pouring& p) { p.number = 32768; }, 1, SaveOutcome::Incomplete, 1},
+        // Refused after the shift's expense row is made, in the same transaction: the row stays.
+        {"not a member", [](Pouring& p) { p.memberNo = 99; }, 1, SaveOutcome::NotAMember, 1},
+        {"a billed date",
+         [this](Pouring& p) {
+             db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, FromDate, ToDate) VALUES "
+                                         "(1, 15, ?, ?)"),
+                          {p.date.addDays(-9), p.date});
+         },
+         1, SaveOutcome::Paid, 1},
+        {"a paid date",
+         [this](Pouring& p) {
+             db().execute(QStringLiteral("INSERT INTO MilkPayments (CompanyId, MemberNo, FromDate, ToDate) VALUES "
+                                         "(1, 15, ?, ?)"),
+                          {p.date, p.date.addDays(9)});
+         },
+         1, SaveOutcome::Paid, 1},
+        {"fat above 30", [](Pouring& p) { p.fat = 31; }, 1, SaveOutcome::BadFat, 1},
+        {"negative rate", [](Pouring& p) { p.rate = -1; }, 1, SaveOutcome::BadRate, 1},
     };
     for (const Case& c : cases) {
         db().execute(QStringLiteral("DELETE FROM DailyExpenses"));
+        db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+        db().execute(QStringLiteral("DELETE FROM MilkPayments"));
         PouringStore s(db(), c.company);
         Pouring p = pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30);
         c.change(p);
         EXPECT_EQ(s.save(p, settings), c.want) << c.name;
         EXPECT_EQ(count(QStringLiteral("MilkCollections")), 0) << c.name;
+        EXPECT_EQ(count(QStringLiteral("MilkCollectionsTemp")), 0) << c.name;
         EXPECT_EQ(count(QStringLiteral("MilkReceipt")), 0) << c.name;
         EXPECT_EQ(count(QStringLiteral("DailyExpenses")), c.expenseRows) << c.name;
+        EXPECT_FALSE(db().inTransaction()) << c.name;
     }
+}
+
+// An edit that would take a paid pouring from its member is refused; the shift's expense row, made first,
+// stays, and the pouring is left as it was.
+TEST_F(PouringStoreTest, AnEditOfAPaidPouringKeepsTheExpenseRowAndThePouring)
+{
+    ASSERT_EQ(store.save(pouring(1, 16, QStringLiteral("saama"), 10, 6.5, 40, Buffalo), settings), SaveOutcome::Saved);
+    db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, FromDate, ToDate) VALUES "
+                                "(1, 16, ?, ?)"),
+                 {day.addDays(-5), day.addDays(4)});
+    db().execute(QStringLiteral("DELETE FROM DailyExpenses"));
+    const QStringList before = tableRows(QStringLiteral("MilkCollections"));
+    EXPECT_EQ(store.save(pouring(1, 15, QStringLiteral("raama"), 10, 4.5, 30), settings), SaveOutcome::Paid);
+    EXPECT_EQ(tableRows(QStringLiteral("MilkCollections")), before);
+    EXPECT_EQ(count(QStringLiteral("DailyExpenses")), 1);
+    EXPECT_FALSE(db().inTransaction());
 }
 
 // Statements the action runs outside any transaction, BEGIN aside: each takes and drops the file lock.

@@ -21,6 +21,16 @@ constexpr qint64 kStranger = 20; // of company 2 only
 const QString kCentre = QStringLiteral("gaava");
 const double kInfinity = std::numeric_limits<double>::infinity();
 
+// A bill or an older payment of the pouring's member, its dates in days from the pouring's.
+struct Period {
+    const char* table;
+    int from;
+    int to;
+    bool withTime = false; // stored with a time after the date, as some writers leave them
+};
+const char* const kBill = "DudhBillTable";
+const char* const kPayment = "MilkPayments";
+
 // One pouring, good unless a case changes it.
 struct Figures {
     qint64 member = kMember;
@@ -28,13 +38,14 @@ struct Figures {
     double liters = 10;
     double fat = 4.5;
     double rate = 30;
-    bool billed = false; // a bill of the member covers the date
+    QList<Period> periods = {}; // the member's bills and payments
 };
 
-// Each case breaks one rule; the first breaks none.
+// Each case breaks one rule, but for those that break none.
 struct Breach {
     const char* rule;
     Figures figures;
+    bool breaks = true;
 };
 
 Figures with(auto change)
@@ -44,14 +55,28 @@ Figures with(auto change)
     return f;
 }
 
+Figures periods(QList<Period> list)
+{
+    return with([&](Figures& f) { f.periods = list; });
+}
+
 const Breach kBreaches[] = {
-    {"none", {}},
+    {"none", {}, false},
+    {"a bill ending the day before", periods({{kBill, -10, -1}}), false},
+    {"a payment ending the day before", periods({{kPayment, -10, -1}}), false},
+    {"a later bill", periods({{kBill, 1, 10}, {kPayment, 1, 10}}), false},
     {"dated after the open year", with([](Figures& f) { f.date = QDate(2027, 5, 1); })},
     {"dated before the open year", with([](Figures& f) { f.date = QDate(2026, 3, 31); })},
     {"a member of another company", with([](Figures& f) { f.member = kStranger; })},
     {"member number 0", with([](Figures& f) { f.member = 0; })},
     {"member number -1", with([](Figures& f) { f.member = -1; })},
-    {"a billed date", with([](Figures& f) { f.billed = true; })},
+    {"a billed date", periods({{kBill, -4, 5}})},
+    {"a paid date", periods({{kPayment, -4, 5}})},
+    {"a bill ending on the date", periods({{kBill, -9, 0}})},
+    {"a payment starting on the date", periods({{kPayment, 0, 9}})},
+    {"a bill stored with its time", periods({{kBill, -9, 0, true}})},
+    // The bill nearest before the date does not cover it; an earlier, longer one does.
+    {"a long bill beneath a later short one", periods({{kBill, -20, 5}, {kBill, -10, -5}})},
     {"negative litres", with([](Figures& f) { f.liters = -10; })},
     {"litres no box can hold", with([](Figures& f) { f.liters = 5e9; })},
     {"infinite litres", with([](Figures& f) { f.liters = kInfinity; })},
@@ -85,11 +110,18 @@ public:
         db().execute(QStringLiteral("DELETE FROM MilkCollections"));
         db().execute(QStringLiteral("DELETE FROM MilkCollectionsTemp"));
         db().execute(QStringLiteral("DELETE FROM DudhBillTable"));
+        db().execute(QStringLiteral("DELETE FROM MilkPayments"));
         db().execute(QStringLiteral("DELETE FROM FatSnfRateEnglishCow"));
-        if (f.billed)
-            db().execute(QStringLiteral("INSERT INTO DudhBillTable (CompanyId, MemberNo, FromDate, ToDate) "
-                                        "VALUES (?, ?, ?, ?)"),
-                         {company, f.member, f.date.addDays(-4), f.date.addDays(5)});
+        for (const Period& b : f.periods) {
+            const auto text = [&](int days) {
+                const QString d = f.date.addDays(days).toString(Qt::ISODate);
+                return b.withTime ? d + QStringLiteral(" 00:00:00") : d;
+            };
+            // The table names come from the cases above only.
+            db().execute(QStringLiteral("INSERT INTO %1 (CompanyId, MemberNo, FromDate, ToDate) VALUES (?, ?, ?, ?)")
+                             .arg(QLatin1String(b.table)),
+                         {company, f.member, text(b.from), text(b.to)});
+        }
         db().execute(QStringLiteral("INSERT INTO FatSnfRateEnglishCow (FromDate, ToDate, RateGrp, Fat, Snf, Rate) "
                                     "VALUES (?, ?, ?, ?, 8.3, ?)"),
                      {f.date.addDays(-60), f.date.addDays(-1), kCentre, f.fat, f.rate});
@@ -233,7 +265,8 @@ const Road kRoads[] = {
                                              tools::migration::kWithoutSnf);
      },
      {"dated after the open year", "dated before the open year", "a member of another company", "a billed date",
-      "fat above 30", "negative fat", "negative rate"}},
+      "a paid date", "a bill ending on the date", "a payment starting on the date", "a bill stored with its time",
+      "a long bill beneath a later short one", "fat above 30", "negative fat", "negative rate"}},
 };
 
 // Every road into the pourings keeps the one rule: a pouring that breaks any part of it is refused and
@@ -245,7 +278,7 @@ TEST_F(PouringAdmissionTest, EveryRoadRefusesAPouringThatBreaksARule)
             SCOPED_TRACE(std::string(road.name) + ": " + b.rule);
             prepare(b.figures);
             road.run(*this, b.figures);
-            const bool taken = qstrcmp(b.rule, "none") == 0 || road.exempt.contains(QLatin1String(b.rule));
+            const bool taken = !b.breaks || road.exempt.contains(QLatin1String(b.rule));
             EXPECT_EQ(pourings().size(), taken ? 1 : 0) << pourings().join(u'\n').toStdString();
         }
     }

@@ -174,6 +174,23 @@ void addYearOfMember(Database& db, qint64 member)
     t.commit();
 }
 
+// The member's year behind him with its 36 ten-day bills, and the older model's payments of the same periods.
+void addYearOfMemberWithBills(Database& db, qint64 member)
+{
+    addYearOfMember(db, member);
+    Transaction t(db);
+    for (const char* table : {"DudhBillTable", "MilkPayments"})
+        // The table names are the two above only.
+        db.execute(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 10 FROM d WHERE n < 350) "
+                                  "INSERT INTO %1 (CompanyId, MemberNo, FromDate, ToDate, PaymentDate, TranId) "
+                                  "SELECT 1, ?, date('2025-04-01', '+' || n || ' days'), date('2025-04-01', '+' || "
+                                  "(n + 9) || ' days'), date('2025-04-01', '+' || (n + 9) || ' days'), n / 10 + 1 "
+                                  "FROM d")
+                       .arg(QLatin1String(table)),
+                   {member});
+    t.commit();
+}
+
 Pouring pouringOf(qint64 member, const QDate& date, int number)
 {
     Pouring p;
@@ -242,7 +259,8 @@ const HotPath kPaths[] = {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      })},
-    // The same save by a member whose own year is behind him: his closing litres move by the pouring.
+    // The same save by a member whose own year is behind him, with its bills: his closing litres move by the
+    // pouring, and only a bill that may cover its date is read.
     {"pouring save by a member with a year behind",
      [](Database& db) {
          PouringStore(db, 1).UpdateMemberClosingLitres(1);
@@ -252,7 +270,7 @@ const HotPath kPaths[] = {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      }),
-     [](Database& db) { addYearOfMember(db, 1); }},
+     [](Database& db) { addYearOfMemberWithBills(db, 1); }},
     // The screen's refresh after a save: the shift's totals and its grid's query, read whole.
     {"pouring screen refresh", [](Database& db) { PouringStore(db, 1).loadShift(kFrom.addDays(4), Morning); },
      counted([](Database& db) {

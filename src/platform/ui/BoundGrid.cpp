@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QSqlError>
 #include <QStyledItemDelegate>
+#include <QtMath>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -456,14 +457,27 @@ void BoundGrid::widenWhereCut()
 
 void BoundGrid::widenForRow(int row)
 {
-    // As the view measures a cell for its column: the delegate's hint and the grid line. A text once measured
-    // in its column is not measured again: a shift's rows repeat the day, the shift, the animal and most figures.
+    // As the view measures a cell for its column: the delegate's hint and the grid line. The hint is the text's
+    // width in the column's font and a margin the style adds alike to every cell of the column, so the style is
+    // asked once a column and each new text measured by the font alone. A text once measured in its column is
+    // not measured again: a shift's rows repeat the day, the shift, the animal and most figures.
     widenColumns([this, row](int c, int) {
-        QHash<QString, int>& measured = m_measured[c];
+        ColumnMeasure& m = m_measured[c];
         const QString shown = text(row, c);
-        auto it = measured.constFind(shown);
-        if (it == measured.constEnd())
-            it = measured.insert(shown, sizeHintForIndex(m_model->index(row, c)).width());
+        auto it = m.widths.constFind(shown);
+        if (it == m.widths.constEnd()) {
+            // An empty cell needs no room; the style adds no margin to a text it does not measure.
+            if (shown.isEmpty())
+                it = m.widths.insert(shown, 0);
+            else if (!m.metrics) {
+                m.metrics.emplace(columnFont(c));
+                const int hint = sizeHintForIndex(m_model->index(row, c)).width();
+                m.margin = hint - qCeil(m.metrics->horizontalAdvance(shown));
+                it = m.widths.insert(shown, hint);
+            } else
+                // Rounded up as the style rounds the text's laid-out width.
+                it = m.widths.insert(shown, qCeil(m.metrics->horizontalAdvance(shown)) + m.margin);
+        }
         return qMax(columnWidth(c), *it + (showGrid() ? 1 : 0));
     });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 namespace kovrel {
 
@@ -98,8 +101,14 @@ private:
     QHash<int, Qt::Alignment> m_alignments;
     QHash<int, bool> m_columnMarathi;
     QHash<int, QFont> m_columnFonts;
-    QHash<int, int> m_twips;                    // the widths the screen set
-    QHash<int, QHash<QString, int>> m_measured; // each column's texts measured for a row added, by their width
+    QHash<int, int> m_twips; // the widths the screen set
+    // What a column's cells take: the font's measure, the style's margin beside the text, the texts measured.
+    struct ColumnMeasure {
+        std::optional<QFontMetricsF> metrics;
+        int margin = 0;
+        QHash<QString, int> widths;
+    };
+    QHash<int, ColumnMeasure> m_measured; // each column's texts measured for a row added, by their width
     bool m_widenWhereCut = false;
 };
 

@@ -180,6 +180,58 @@ TEST(BoundGrid, RowHeaderFollowsAddedRowsAndTheFont)
     }
 }
 
+// A column widened for each added row takes the width a fresh grid gives the same rows, in the column's own
+// font and through its formatter, at any font of the grid, though each new text is measured by the font alone.
+TEST(BoundGrid, ColumnsWidenForAddedRowsAsAFreshGridDoes)
+{
+    QTemporaryDir dir;
+    Database db(QStringLiteral("grids"));
+    ASSERT_TRUE(db.create(QDir(dir.path()).filePath(QStringLiteral("g.db")), QStringLiteral("pw")));
+    db.exec(QStringLiteral("CREATE TABLE t (No INTEGER, Name TEXT, Litres REAL)"));
+    auto litres = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); };
+    auto laidOut = [&](BoundGrid& g) {
+        // Headings narrower than the values, so the values set the widths.
+        g.setHeadings({QStringLiteral("n"), QStringLiteral("n"), QStringLiteral("l")});
+        g.setColumnMarathi(1, true);
+        g.setColumnFormatter(2, litres);
+        g.setWidenWhereCut(true);
+        for (int c = 0; c < 3; ++c)
+            g.setColumnWidthTwips(c, 200);
+    };
+    BoundGrid grid;
+    grid.setQuery(db, QStringLiteral("SELECT No, Name, Litres FROM t"));
+    laidOut(grid);
+    const struct {
+        int no;
+        const char* name;
+        double litres;
+        int points; // the grid's font after the row, 0 to leave it
+    } steps[] = {{1, "", 0, 0},
+                 {2, "ra", 5.5, 0},
+                 {3, "raama", 10.25, 0},
+                 {14, "ra", 5.5, 0},
+                 {5, "ivaËI", 1234.5, 18},
+                 {6, "raamacaMd` saBaasad", 123456.75, 0},
+                 {7, "saBaasad", 9, 8},
+                 {1008, "saBaasad naMbar ek hajaar aaz", 12345678.5, 0}};
+    for (const auto& s : steps) {
+        const QVariantList row{s.no, QString::fromLatin1(s.name), s.litres};
+        db.exec(QStringLiteral("INSERT INTO t VALUES (?, ?, ?)"), row);
+        grid.appendRow(row);
+        if (s.points) {
+            QFont f = grid.font();
+            f.setPointSize(s.points);
+            grid.setFont(f);
+        }
+        BoundGrid fresh;
+        fresh.setFont(grid.font());
+        fresh.setQuery(db, QStringLiteral("SELECT No, Name, Litres FROM t"));
+        laidOut(fresh);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.columnWidth(c), fresh.columnWidth(c)) << "column " << c << " after row " << s.no;
+    }
+}
+
 // Wrong uses of the order and of the append are refused, not shown wrongly.
 TEST(BoundGrid, RefusesOrdersItCannotKeepAndRowsOfTheWrongWidth)
 {
