@@ -162,7 +162,7 @@ void FtpClient::start(QList<Step> steps, const QString& doneMessage)
     m_steps = std::move(steps);
     m_done = doneMessage;
     m_operation = m_steps.first().name;
-    m_deadline.start(kOperationTimeouts * std::max(1, m_endpoint.timeoutSeconds) * 1000);
+    m_deadline.start(operationSeconds() * 1000);
     next();
 }
 
@@ -410,6 +410,11 @@ void FtpClient::onTimeout()
     endSession(late.arg(s.name).arg(m_endpoint.timeoutSeconds));
 }
 
+int FtpClient::operationSeconds() const
+{
+    return kOperationTimeouts * std::max(1, m_endpoint.timeoutSeconds);
+}
+
 // Each step came within its time, but the whole operation did not.
 void FtpClient::onDeadline()
 {
@@ -417,7 +422,7 @@ void FtpClient::onDeadline()
         return;
     endSession(QStringLiteral("%1: not done within %2 seconds in all (%3 time-outs).")
                    .arg(m_operation)
-                   .arg(kOperationTimeouts * std::max(1, m_endpoint.timeoutSeconds))
+                   .arg(operationSeconds())
                    .arg(kOperationTimeouts));
 }
 

@@ -60,6 +60,8 @@ private:
     void onDataClosed();
     void onTimeout();
     void onDeadline();
+    // How long one operation may take in all.
+    int operationSeconds() const;
     bool takeData();
     void log(const QString& line);
     void endSession(const QString& message);
