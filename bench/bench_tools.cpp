@@ -257,7 +257,8 @@ void bareMemberImport(sqlite3* db, const std::string& oldPath)
 }
 
 // The collection import: the period emptied, the old members' cities read once, each old pouring of a
-// known member inserted, in one transaction.
+// known member inserted and the members' closing litres worked out again from their pourings, in one
+// transaction.
 void bareCollectionImport(sqlite3* db, const std::string& oldPath)
 {
     sqlite3* old = openCheckedOld(
@@ -305,6 +306,7 @@ void bareCollectionImport(sqlite3* db, const std::string& oldPath)
                 .bind(13, city->second);
             insert.run();
         }
+        bench::settleClosingLitres(db, 1, bench::kMembers);
     }
     bench::bareExec(db, "COMMIT");
     sqlite3_close(old);
@@ -412,6 +414,13 @@ int main(int argc, char** argv)
         db.close();
         const std::string pouredA = tableOf(logicPath, "MilkCollections");
         bench::check("migration_collections", pouredA == tableOf(barePath, "MilkCollections") && !pouredA.empty());
+        const auto closingLitres = [](const QString& path) {
+            sqlite3* s = bench::openBare(path);
+            const bench::Rows rows = bench::readRows(s, "MembersMaster", "CompanyId, MemberNo");
+            bench::closeBare(s);
+            return rows;
+        };
+        bench::sameRows("migration_collections", closingLitres(logicPath), closingLitres(barePath));
         std::printf("%d members, %zu bytes of pourings compared\n", bench::kMembers, pouredA.size());
 
         // A year of ten-day bills, and every member moved to another centre, on both files alike.
