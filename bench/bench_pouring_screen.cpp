@@ -56,9 +56,10 @@ using namespace kovrel::collection;
 namespace {
 
 constexpr int kMembers = 2000;
-// One side's runs swing by a tenth from one repetition to the next on a shared machine; the median of five
-// holds the ratio steadier than that of three.
-constexpr int kRepeats = 5;
+// One side's runs swing by a tenth, at times by a third, from one repetition to the next on a shared machine,
+// although the two sides' instructions differ by a few hundredths; the median of nine holds the ratio steadier
+// than that of five.
+constexpr int kRepeats = 9;
 const QDate kFirstDay(2026, 4, 1);
 const QDate kShiftDay(2027, 3, 31); // the year's last morning, a year of pourings behind it
 const QString kPassword = QStringLiteral("bench");
