@@ -383,8 +383,7 @@ void VoucherScreen::focusIfShown(QWidget* w)
 
 bool VoucherScreen::Form_KeyDown(QKeyEvent* e)
 {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && e->modifiers() == Qt::NoModifier && focusWidget() == field(F::DayList)) {
+    if (isPlainEnter(e) && focusWidget() == field(F::DayList)) {
         SrchGrid_RowChosen();
         return true;
     }

@@ -485,7 +485,6 @@ bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
     auto* list = qobject_cast<QListWidget*>(focusWidget());
     if (list && list != ListMain && !sectionLists().contains(list))
         list = nullptr;
-    const bool plainKey = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
 
     switch (e->key()) {
     case Qt::Key_F2:
@@ -499,7 +498,7 @@ bool MainMenuFrm::Form_KeyDown(QKeyEvent* e)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!list || !plainKey)
+        if (!list || !isPlainEnter(e))
             return false;
         if (list == ListMain)
             OpenMenuSection();

@@ -169,9 +169,8 @@ bool frmReportMembersList::Form_KeyDown(QKeyEvent* e)
         ScreenRegistry::openModal(QStringLiteral("frmKeyboardTutor"), this);
         return true;
     }
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     auto* o = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-    if (!enter || e->modifiers() != Qt::NoModifier || !o || o->window() != this)
+    if (!isPlainEnter(e) || !o || o->window() != this)
         return false;
     // Enter chooses the option, then goes on past the other options of its set, as one tab stop;
     // an option that sends the focus elsewhere (centre, animal) keeps that move.

@@ -535,12 +535,17 @@ bool Form::Form_KeyDown(QKeyEvent*)
     return false;
 }
 
+bool isPlainEnter(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool Form::handleKey(QKeyEvent* e)
 {
     if (Form_KeyDown(e))
         return true;
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && m_enterMovesNext && e->modifiers() == Qt::NoModifier) {
+    if (m_enterMovesNext && isPlainEnter(e)) {
         // Enter presses a button; a tick box or an option is passed by, as any other field.
         auto* b = qobject_cast<QAbstractButton*>(focusWidget());
         if (b && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) {

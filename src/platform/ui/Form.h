@@ -17,6 +17,10 @@ class QKeyEvent;
 
 namespace kovrel {
 
+// Enter from the main keys or from the number pad (which the window system marks with the keypad modifier),
+// with no other modifier held: the key every screen moves on, chooses and presses with.
+bool isPlainEnter(const QKeyEvent* e);
+
 // The base of every screen: shown modally, sees every key before its controls do,
 // turns Enter into a move to the next control, and colours the control that has the focus.
 class Form : public QDialog {

@@ -739,8 +739,7 @@ bool frmAutoSettings::Form_KeyDown(QKeyEvent* e)
     if (!w)
         return false;
     const int key = e->key();
-    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier;
-    if (enter) {
+    if (isPlainEnter(e)) {
         // Enter presses the buttons below the tabs; the preview and sample buttons are passed by.
         if (qobject_cast<QPushButton*>(w) && w != cmdReceipt && w != CmdBill)
             return false; // the form presses it

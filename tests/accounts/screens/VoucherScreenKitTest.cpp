@@ -222,7 +222,7 @@ TEST_P(VoucherScreenKitTest, EditOnlyWhereTheFamilyHasIt)
     }
 }
 
-// The day list picks by Enter on every family, and by one click only where the family says so.
+// The day list picks by either Enter on every family, and by one click only where the family says so.
 TEST_P(VoucherScreenKitTest, DayListPicks)
 {
     KitScreen& s = *screen;
@@ -233,6 +233,8 @@ TEST_P(VoucherScreenKitTest, DayListPicks)
     s.grid->setFocus();
     drive::key(Qt::Key_Return);
     EXPECT_EQ(s.picks, m_family.pickOnClick ? 2 : 1);
+    drive::key(Qt::Key_Enter, Qt::KeypadModifier); // the number pad's Enter
+    EXPECT_EQ(s.picks, m_family.pickOnClick ? 3 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, VoucherScreenKitTest, ::testing::ValuesIn(kFamilies),

@@ -61,6 +61,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace kovrel::test {
@@ -477,9 +479,9 @@ QString focusedName(const QWidget* screen, const QHash<QWidget*, QString>& names
         .arg(at.y());
 }
 
-TEST_P(FocusOrderTest, FollowsTheScreensOrder)
+// Walks the screen of the test's walk with the key given, saves where the walk saves, and goes back.
+void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    const Walk& walk = GetParam();
     std::unique_ptr<Form> form = ScreenRegistry::create(QString::fromLatin1(walk.screen));
     ASSERT_TRUE(form) << walk.screen << " is not registered";
     QHash<QWidget*, QString> names;
@@ -499,7 +501,7 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
     for (size_t i = 0; i + 1 < walk.order.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
         if (const char* typed = walk.order[i].typed; typed && seen.constLast() == QLatin1String(walk.order[i].name))
             drive::typeInto(drive::focused(), QString::fromUtf8(typed));
-        QTest::keyClick(QApplication::focusWidget(), walk.key);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         settle();
         seen << focusedName(form.get(), names);
     }
@@ -515,10 +517,10 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
             backExpected << QString::fromLatin1(s.name);
         }
         const QString table = QString::fromLatin1(walk.savedIn);
-        const int before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
-        QTest::keyClick(QApplication::focusWidget(), walk.key);
+        const int before = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         settle();
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), before + 1)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), before + 1)
             << "the entry was not saved";
         QStringList backSeen{focusedName(form.get(), names)};
         for (size_t i = 0; i + 1 < walk.back.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
@@ -534,7 +536,32 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
     settle();
 }
 
+TEST_P(FocusOrderTest, FollowsTheScreensOrder)
+{
+    walkWith(db(), GetParam(), GetParam().key, Qt::NoModifier);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FocusOrderTest, ::testing::ValuesIn(kWalks),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.screen); });
+
+// The number pad's Enter comes with the keypad modifier; the operators key their figures on it, and it moves on,
+// presses and saves as the main Enter does.
+class NumberPadEnterTest : public FocusOrderTest {};
+
+TEST_P(NumberPadEnterTest, GoesTheSameWayAsTheMainEnter)
+{
+    walkWith(db(), GetParam(), Qt::Key_Enter, Qt::KeypadModifier);
+}
+
+std::vector<Walk> walksByEnter()
+{
+    std::vector<Walk> byEnter;
+    std::copy_if(std::begin(kWalks), std::end(kWalks), std::back_inserter(byEnter),
+                 [](const Walk& w) { return w.key == Qt::Key_Return; });
+    return byEnter;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NumberPadEnterTest, ::testing::ValuesIn(walksByEnter()),
                          [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.screen); });
 
 } // namespace

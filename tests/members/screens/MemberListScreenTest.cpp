@@ -161,6 +161,13 @@ TEST_F(MemberListScreenTest, TheChosenCriterionDecidesTheRowsPrinted)
              EXPECT_EQ(QApplication::focusWidget(), s.CmdRepo);
          },
          {QStringLiteral("gaaya|1|a"), QStringLiteral("members 1")}},
+        {"cow chosen with the number pad's Enter",
+         [](frmReportMembersList& s) {
+             choose(s.OptionMilk);
+             drive::key(Qt::Key_Enter, Qt::KeypadModifier);
+             EXPECT_EQ(QApplication::focusWidget(), s.CmdRepo);
+         },
+         {QStringLiteral("gaaya|1|a"), QStringLiteral("members 1")}},
         {"milk without an animal",
          [](frmReportMembersList& s) { choose(s.OptionMilk); },
          {QStringLiteral("members 0")}},
