@@ -47,6 +47,9 @@ QPushButton* collection::pouringButton(QWidget* parent, const QString& text, boo
     auto* b = new QPushButton(text, parent);
     if (marathi)
         useMarathiFont(b, 11);
+    // The screen presses a focused button on Enter itself. An automatic default has the dialog look through all
+    // its buttons each time it takes or loses the focus, which the save button does at every pouring.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -345,6 +348,7 @@ void SnfPouringScreen::layOutTop()
 QPushButton* SnfPouringScreen::sortButton(int left, int top)
 {
     auto* b = new QPushButton(this);
+    b->setAutoDefault(false);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);

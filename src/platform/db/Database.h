@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -138,8 +139,11 @@ private:
     void dropStatements();
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
+    // A statement's text is hashed on every call. Seeded, Qt hashes it with the processor's AES steps, several
+    // times faster than its unseeded hash. Not noexcept, so the map keeps each text's hash and a look-up neither
+    // hashes the kept texts again nor compares texts whose hashes differ.
     struct TextHash {
-        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+        size_t operator()(const QString& s) const { return qHash(s, QHashSeed::globalSeed()); }
     };
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>, TextHash> m_statements;
     std::unordered_map<QString, Kept, TextHash> m_direct;
