@@ -41,6 +41,9 @@ QSqlDatabase openFile(const QString& name, const QString& path)
     db.setDatabaseName(path);
     if (!db.open())
         std::exit(2);
+    QSqlQuery pragmas(db);
+    pragmas.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    pragmas.exec(QStringLiteral("PRAGMA synchronous=EXTRA"));
     return db;
 }
 
@@ -232,7 +235,6 @@ int main(int argc, char** argv)
 
     QSqlDatabase db = openFile(QStringLiteral("main"), mainPath);
     QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     q.exec(QStringLiteral("SELECT * FROM CompanySelected"));
     int companyId = 0;
     QString year;

@@ -55,7 +55,7 @@ sqlite3* openBare(const QString& path)
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         fail(db, "open");
     bareExec(db, "PRAGMA journal_mode=DELETE");
-    bareExec(db, "PRAGMA synchronous=FULL");
+    bareExec(db, "PRAGMA synchronous=EXTRA");
     return db;
 }
 

@@ -161,10 +161,16 @@ bool Database::openConnection(const QString& path, QString* error)
         return false;
     }
     attachAuthorizer();
+    return makeDurable(error);
+}
+
+bool Database::makeDurable(QString* error)
+{
     try {
-        // A closed database is then one self-contained file, safe to copy.
+        // A closed database is then one self-contained file, safe to copy. The commit is the journal's
+        // unlink, and EXTRA syncs the folder after it: what was said saved survives a power cut.
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        exec(QStringLiteral("PRAGMA synchronous=EXTRA"));
     } catch (const DbError& e) {
         setError(error, QString::fromUtf8(e.what()));
         close();
@@ -208,6 +214,8 @@ bool Database::openWithoutPassword(const QString& path, bool readOnly, QString* 
         return false;
     }
     attachAuthorizer();
+    if (!readOnly && !makeDurable(error))
+        return false;
     m_path = path;
     m_password.clear();
     return true;

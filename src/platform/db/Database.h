@@ -112,6 +112,7 @@ public:
 
 private:
     bool openConnection(const QString& path, QString* error);
+    bool makeDurable(QString* error);
     bool checkPassword(const QString& password, QString* error);
     // The kept statement of the text, prepared on first use, with the values bound and run.
     QSqlQuery& run(const QString& sql, const QVariantList& params);

@@ -426,6 +426,27 @@ TEST_F(DatabaseTest, ReopenUsesTheSameFileAndPassword)
     EXPECT_FALSE(QFile::exists(path("a.db-journal")));
 }
 
+// A commit is the journal's unlink; only EXTRA syncs the folder after it, so a save that returned survives a
+// power cut. Every way of opening a connection that writes keeps it.
+TEST_F(DatabaseTest, EveryWritingConnectionIsDurableAtCommit)
+{
+    ASSERT_TRUE(db.create(path("a.db"), QStringLiteral("p")));
+    db.close();
+    const std::pair<const char*, std::function<bool()>> opens[] = {
+        {"create", [&] { return db.create(path("b.db"), QStringLiteral("p")); }},
+        {"open", [&] { return db.open(path("a.db"), QStringLiteral("p")); }},
+        {"reopen", [&] { return db.open(path("a.db"), QStringLiteral("p")) && db.reopen(); }},
+        {"another installation's file", [&] { return db.openWithoutPassword(path("a.db"), false); }},
+    };
+    for (const auto& [name, open] : opens) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open());
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 3); // EXTRA
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        db.close();
+    }
+}
+
 // A row read through the kept statements is the record the driver itself gives: the same field names and the
 // same values of the same types.
 TEST_F(DatabaseTest, RecordsReadAsTheDriverReadsThem)
