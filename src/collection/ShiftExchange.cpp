@@ -4,28 +4,18 @@
 
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/OpenDatabases.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <filesystem>
 #include <sqlite3.h>
 
 namespace kovrel::collection {
 
 namespace {
-
-// Renames over an existing file in one step.
-bool renameOver(const QString& from, const QString& to, QString* error)
-{
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdString()), std::filesystem::path(to.toStdString()), ec);
-    if (ec && error)
-        *error = QString::fromStdString(ec.message());
-    return !ec;
-}
 
 // A read-only look into a file that is not ours yet.
 class Peek {
@@ -93,7 +83,7 @@ ExchangeResult exportTo(Database& db, const QString& folder)
         QFile::remove(part);
         return {false, QStringLiteral("The transfer file could not be written to %1: %2").arg(folder, copied.error)};
     }
-    if (!renameOver(part, target, &error)) {
+    if (!renameDurably(part, target, &error)) {
         QFile::remove(part);
         return {false, QStringLiteral("The transfer file could not be put in place in %1: %2").arg(folder, error)};
     }
@@ -153,7 +143,7 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
         return {false, QStringLiteral("The transfer file could not be copied: %1").arg(copied.error)};
     db.close();
     QString error;
-    if (renameOver(part, working, &error) && db.reopen(&error)) {
+    if (renameDurably(part, working, &error) && db.reopen(&error)) {
         // The file carries the station's member figures as it kept them: they are made to agree with its pourings.
         if (keepsClosingLitres(db)) {
             Transaction t(db);
@@ -168,7 +158,7 @@ ExchangeResult importFrom(Database& db, const QString& folder, int companyId, co
     QFile::remove(restore);
     QString again;
     if (onlinebackup::copyCheckedFile(backup, restore).ok())
-        renameOver(restore, working, &again);
+        renameDurably(restore, working, &again);
     db.reopen(&again);
     return {false,
             QStringLiteral("The transfer file could not be opened (%1); the old database is open again.").arg(error)};

@@ -318,7 +318,7 @@ bool create(QString* error, bool withExtraSettings)
     // 6 to 9: into place, each in one rename.
     if (!reached(6))
         return stop(6);
-    if (newSettings && !QFile::rename(build.filePath(QStringLiteral("KovrelPlus.ini")), paths::settingsFile()))
+    if (newSettings && !renameDurably(build.filePath(QStringLiteral("KovrelPlus.ini")), paths::settingsFile()))
         return fail(error,
                     QStringLiteral("The settings file cannot be put in place at %1.").arg(paths::settingsFile()));
     settings::writeDefaults();
@@ -327,7 +327,7 @@ bool create(QString* error, bool withExtraSettings)
         return stop(7);
     if (newExtra) {
         const QString extra = paths::extraInfoDatabase();
-        if (QFileInfo::exists(extra) && !QFile::rename(extra, extra + QStringLiteral(".unusable-") + stamp()))
+        if (QFileInfo::exists(extra) && !renameDurably(extra, extra + QStringLiteral(".unusable-") + stamp()))
             return fail(error, QStringLiteral("%1 cannot be moved aside.").arg(extra));
         if (!renameDatabaseIntoPlace(builtExtra, extra, error))
             return false;
@@ -336,8 +336,7 @@ bool create(QString* error, bool withExtraSettings)
     if (!reached(8))
         return stop(8);
     if (newPassword) {
-        QFile::remove(paths::passwordFile());
-        if (!QFile::rename(build.filePath(QStringLiteral("PWD.TXT")), paths::passwordFile()))
+        if (!renameDurably(build.filePath(QStringLiteral("PWD.TXT")), paths::passwordFile()))
             return fail(error,
                         QStringLiteral("The password file cannot be put in place at %1.").arg(paths::passwordFile()));
     }

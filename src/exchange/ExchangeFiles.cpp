@@ -6,12 +6,12 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "members/Members.h"
+#include "platform/files/SafeFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSqlRecord>
 
 namespace kovrel::exchange {
@@ -189,9 +189,9 @@ QString writeExchangeFile(const QString& folder, const QString& name, const QByt
 {
     if (!QDir().mkpath(folder))
         return QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(file.fileName()));
+    const QString file = QDir(folder).filePath(name);
+    if (!safeReplace(file, bytes))
+        return QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(file));
     return {};
 }
 

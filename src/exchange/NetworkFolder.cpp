@@ -1,11 +1,11 @@
 #include "exchange/NetworkFolder.h"
 
 #include "exchange/ExchangeFiles.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kovrel::exchange {
 
@@ -24,8 +24,7 @@ QString copyExchangeFile(const QString& fromFolder, const QString& toFolder, con
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return QStringLiteral("%1 cannot be read; nothing was copied.").arg(QDir::toNativeSeparators(from));
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+    if (!safeReplace(to, bytes))
         return QStringLiteral("%1 cannot be written; it is as it was.").arg(QDir::toNativeSeparators(to));
     return {};
 }

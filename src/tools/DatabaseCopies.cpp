@@ -3,6 +3,7 @@
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/OpenDatabases.h"
 #include "platform/files/DatabaseFiles.h"
+#include "platform/files/SafeFile.h"
 #include "tools/OtherDatabase.h"
 
 #include <QDateTime>
@@ -11,9 +12,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-
-#include <filesystem>
-#include <system_error>
 
 namespace kovrel::tools {
 
@@ -27,17 +25,6 @@ CopyResult refused(const QString& message)
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Renames from over to in one step: at every moment to is the old file or the whole new one.
-bool renameOver(const QString& from, const QString& to, QString* error)
-{
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-                            std::filesystem::path(QFile::encodeName(to).toStdString()), ec);
-    if (ec && error)
-        *error = QString::fromStdString(ec.message());
-    return !ec;
 }
 
 } // namespace
@@ -81,7 +68,7 @@ CopyResult copyDatabaseInto(const QString& workingFile, const QString& folder, c
         return refused(QStringLiteral("The working database is damaged (%1); no copy was made.").arg(outcome.error));
     if (!outcome.ok())
         return refused(QStringLiteral("No copy was made: %1").arg(outcome.error));
-    if (!renameOver(fresh, target, &error)) {
+    if (!renameDurably(fresh, target, &error)) {
         QFile::remove(fresh);
         return refused(
             QStringLiteral("The copy cannot be put in place as %1 (%2); no copy was made.").arg(shown(target), error));
@@ -158,7 +145,7 @@ CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId
             QStringLiteral("The history copy could not be copied (%1); nothing was restored.").arg(copied.error));
     db.close();
     QString error;
-    if (renameOver(part, working, &error) && db.reopen(&error))
+    if (renameDurably(part, working, &error) && db.reopen(&error))
         return {true, file,
                 QStringLiteral("%1 is restored. The earlier working database is kept as %2")
                     .arg(shown(file), shown(saved.file))};
@@ -168,7 +155,7 @@ CopyResult restoreHistoryCopy(Database& db, const QString& folder, int companyId
     QFile::remove(back);
     QString again;
     if (onlinebackup::copyCheckedFile(saved.file, back).ok())
-        renameOver(back, working, &again);
+        renameDurably(back, working, &again);
     db.reopen(&again);
     return refused(
         QStringLiteral("The history copy could not be opened (%1); the old database is open again.").arg(error));

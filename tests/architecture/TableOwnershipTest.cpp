@@ -615,3 +615,50 @@ TEST(ScreenFocus, TheFocusScanSeesTheSignalAndFiltersOnHelpers)
     for (const Case& c : cases)
         EXPECT_EQ(focusReadersIn({screenSource(c.file, c.text)}).size(), c.caught ? 1 : 0) << c.file << " " << c.text;
 }
+
+// A file put in place by a rename reaches the disk only with its folder: every rename goes through the one
+// helper that syncs the folder after it. Qt's save file renames too; besides that helper, the PDF writer and
+// the FTP module (whose caller syncs the folder, as the module links nothing of ours) use it.
+const QRegularExpression& renamesAFile()
+{
+    static const QRegularExpression renames(QStringLiteral(
+        R"((\bQFile::rename|\bfilesystem::rename|(^|[^\w:.>])::rename|\bstd::rename|\bQDir\b.*\.rename|\bMoveFileEx\w*)\s*\(|\bQSaveFile\b)"));
+    return renames;
+}
+
+QStringList renamesOutsideTheHelper(const std::vector<Source>& all)
+{
+    const QStringList helpers = {QStringLiteral("platform/files/SafeFile.cpp"),
+                                 QStringLiteral("platform/reporting/ReportOutput.cpp"),
+                                 QStringLiteral("platform/ftpmodule/FtpClient.cpp")};
+    QStringList found;
+    for (const QString& line : linesMatching(all, renamesAFile(), false))
+        if (!helpers.contains(line.section(u':', 0, 0)))
+            found << line;
+    return found;
+}
+
+TEST(DiskWrites, EveryRenameSyncsItsFolder)
+{
+    const QStringList found = renamesOutsideTheHelper(sources());
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST(DiskWrites, TheRenameScanSeesEveryWayOfRenaming)
+{
+    const struct {
+        const char* text;
+        bool caught;
+    } cases[] = {
+        {"if (!QFile::rename(part, target))", true},
+        {"std::filesystem::rename(from, to, ec);", true},
+        {"(void)::rename(a, b);", true},
+        {"QDir(folder).rename(a, b);", true},
+        {"QSaveFile out(target);", true},
+        {"LedgerAccounts::rename(db, code, name);", false},
+        {"Journal::renameMemberAccount(db, code, a, b, n);", false},
+        {"if (!renameDurably(fresh, target, &error))", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(renamesOutsideTheHelper({screenSource("tools/X.cpp", c.text)}).size(), c.caught ? 1 : 0) << c.text;
+}

@@ -38,8 +38,7 @@ bool snapshotWorkingDatabase(const QString& target, QString* error)
                          : outcome.error;
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(fresh, target)) {
+    if (!renameDurably(fresh, target)) {
         if (error)
             *error = QStringLiteral("cannot replace %1").arg(target);
         QFile::remove(fresh);

@@ -6,6 +6,7 @@
 #include "exchange/ExchangeSettings.h"
 #include "exchange/screens/ExchangeInputs.h"
 #include "exchange/screens/ImportWords.h"
+#include "platform/files/SafeFile.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -233,12 +234,14 @@ void FTP::downloadThen(const std::function<void()>& next)
         status(QStringLiteral("Please wait .... downloading data"));
         const QString target = localCollectionFile();
         run([this, target] { m_session->download(collectionFileName(), target); },
-            [this, next](bool ok, const QString& message) {
+            [this, next, target](bool ok, const QString& message) {
                 status(message);
                 if (!ok) {
                     MessageService::plain(message, {}, this);
                     return;
                 }
+                // The module puts the file in place; its folder must reach the disk before it is imported.
+                syncFolderOf(target);
                 if (next)
                     next();
             });

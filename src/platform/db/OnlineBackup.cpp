@@ -1,5 +1,7 @@
 #include "platform/db/OnlineBackup.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +11,6 @@
 
 #include <chrono>
 #include <thread>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace kovrel::onlinebackup {
 
@@ -73,36 +70,6 @@ bool ownerOnly(const QString& path)
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool flushToDisk(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
-}
-
-void flushFolderOf(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(path);
-#endif
-}
-
 Outcome failed(const QString& error)
 {
     return {Outcome::Failed, error};
@@ -111,15 +78,14 @@ Outcome failed(const QString& error)
 // Puts a finished, checked part file in place under a name that nothing holds yet.
 Outcome putInPlace(const QString& part, const QString& target)
 {
-    if (!ownerOnly(part) || !flushToDisk(part)) {
+    if (!ownerOnly(part) || !syncFile(part)) {
         QFile::remove(part);
         return failed(QStringLiteral("The copy %1 cannot be written to disk.").arg(part));
     }
-    if (QFileInfo::exists(target) || !QFile::rename(part, target)) {
+    if (QFileInfo::exists(target) || !renameDurably(part, target)) {
         QFile::remove(part);
         return failed(QStringLiteral("The copy cannot be put in place at %1.").arg(target));
     }
-    flushFolderOf(target);
     return {Outcome::Copied, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/files/DatabaseFiles.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ QString setAsideStrayJournal(const QString& database)
         QString aside = journal + QStringLiteral(".stray-") + stamp;
         if (n > 1)
             aside += QStringLiteral("-%1").arg(n);
-        if (!QFileInfo::exists(aside) && QFile::rename(journal, aside))
+        if (!QFileInfo::exists(aside) && renameDurably(journal, aside))
             return aside;
     }
     return {};
@@ -35,7 +37,7 @@ bool renameDatabaseIntoPlace(const QString& temp, const QString& target, QString
     setAsideStrayJournal(target);
     if (QFileInfo::exists(target + QStringLiteral("-journal")))
         return fail(QStringLiteral("The journal beside %1 cannot be moved aside.").arg(target));
-    if (!QFile::rename(temp, target))
+    if (!renameDurably(temp, target))
         return fail(QStringLiteral("%1 cannot be put in place at %2.").arg(temp, target));
     return true;
 }

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -27,19 +29,16 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// After a rename the folder entry itself must reach the disk too.
-void syncFolderOf(const QString& file)
+std::function<void(const DiskEvent&)>& diskWatch()
 {
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(file);
-#endif
+    static std::function<void(const DiskEvent&)> watch;
+    return watch;
+}
+
+void tell(DiskEvent::Kind kind, const QString& path, const QString& to = {})
+{
+    if (diskWatch())
+        diskWatch()(DiskEvent{kind, path, to});
 }
 
 // Writes through a temporary file beside target; write() fills it and returns false with *error set.
@@ -111,6 +110,51 @@ void copyFolderInto(const QString& from, const QString& to, QStringList& failure
 }
 
 } // namespace
+
+void syncFolderOf(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+#endif
+    tell(DiskEvent::FolderSynced, folder);
+}
+
+bool syncFile(const QString& file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        return false;
+#endif
+    tell(DiskEvent::FileSynced, file);
+    return true;
+}
+
+void watchDisk(std::function<void(const DiskEvent&)> watch)
+{
+    diskWatch() = std::move(watch);
+}
+
+bool renameDurably(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), ec);
+    if (ec)
+        return fail(error, QString::fromStdString(ec.message()));
+    tell(DiskEvent::Renamed, from, to);
+    syncFolderOf(to);
+    return true;
+}
 
 bool safeCopy(const QString& from, const QString& to, QString* error)
 {

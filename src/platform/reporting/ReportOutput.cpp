@@ -3,6 +3,7 @@
 #include "platform/reporting/PrintSupport.h"
 #include "platform/reporting/ReportRenderer.h"
 #include "platform/reporting/SpreadsheetWriter.h"
+#include "platform/files/SafeFile.h"
 #include "platform/text/LegacyText.h"
 #include "platform/font/MarathiFont.h"
 
@@ -262,6 +263,7 @@ ReportResult ReportOutput::printToPdf(const QTextDocument& document, const QStri
     if (!file.commit())
         return ReportResult::failure(
             QStringLiteral("The PDF file \"%1\" could not be written: %2").arg(path, file.errorString()));
+    syncFolderOf(path);
     return ReportResult::success();
 }
 

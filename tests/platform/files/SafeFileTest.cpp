@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace kovrel {
@@ -115,6 +117,40 @@ TEST_F(SafeFileTest, FailedCopyLeavesTargetAndReportsWhy)
     EXPECT_EQ(read("not-a-folder"), "plain file");
     EXPECT_EQ(entries("folder"), QStringList{"inside.txt"});
     EXPECT_FALSE(safeCopy(path("missing.db"), path("x.db"))); // the error text is optional
+}
+
+// A rename reaches the disk only with its folder: each way of putting a file in place syncs the folder after it.
+TEST_F(SafeFileTest, EveryWayOfPuttingAFileInPlaceSyncsItsFolder)
+{
+    QStringList synced;
+    watchDisk([&](const DiskEvent& e) {
+        if (e.kind == DiskEvent::FolderSynced)
+            synced << QDir(e.path).absolutePath();
+    });
+    const QString folder = QDir(path(QStringLiteral("sub"))).absolutePath();
+    write(QStringLiteral("sub/a"), "old");
+    write(QStringLiteral("sub/b"), "new");
+    write(QStringLiteral("c"), "copied");
+    const std::pair<const char*, std::function<bool()>> ways[] = {
+        {"rename over", [&] { return renameDurably(path(QStringLiteral("sub/b")), path(QStringLiteral("sub/a"))); }},
+        {"copy", [&] { return safeCopy(path(QStringLiteral("c")), path(QStringLiteral("sub/d"))); }},
+        {"replace", [&] { return safeReplace(path(QStringLiteral("sub/e")), "written"); }},
+    };
+    for (const auto& [name, put] : ways) {
+        SCOPED_TRACE(name);
+        synced.clear();
+        ASSERT_TRUE(put());
+        EXPECT_EQ(synced, QStringList{folder});
+    }
+    watchDisk({});
+    EXPECT_EQ(read(QStringLiteral("sub/a")), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("sub/b"))));
+
+    // A rename that fails syncs nothing and says why.
+    QString error;
+    EXPECT_FALSE(renameDurably(path(QStringLiteral("sub/missing")), path(QStringLiteral("sub/a")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("sub/a")), QByteArray("new"));
 }
 
 TEST_F(SafeFileTest, ReplaceWritesContent)
