@@ -9,7 +9,8 @@ class QLockFile;
 namespace kovrel {
 
 // One running program per installation folder: a lock file in the folder, held while the program
-// runs. A lock left by a program that was killed is taken over.
+// runs. A lock left by a program that was killed is taken over, as is one a power cut left without a
+// readable holder.
 class InstallLock {
 public:
     enum class Result {

@@ -11,6 +11,7 @@
 #include "support/Installation.h"
 #include "support/Screens.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -237,20 +238,53 @@ TEST_F(InstallationSafetyTest, ASecondProgramOnTheSameFolderIsRefused)
     EXPECT_EQ(Main(), 0);
 }
 
-TEST_F(InstallationSafetyTest, TheLockOfAKilledProgramIsTakenOver)
+// A lock no running program holds is taken over: a killed program's, and one a power cut left between its
+// creation and its write (empty or torn, so no holder can be read). Only a file made this very moment may
+// be a starting program's that has not written its holder yet.
+TEST_F(InstallationSafetyTest, ALockNoProgramHoldsIsTakenOver)
 {
     makeNewInstallation();
     QProcess gone;
     gone.start(QStringLiteral("true"));
     ASSERT_TRUE(gone.waitForStarted());
-    const qint64 pid = gone.processId();
+    const QByteArray pid = QByteArray::number(gone.processId());
     ASSERT_TRUE(gone.waitForFinished());
-    QFile lock(InstallLock::fileIn(home()));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\nKovrelPlus\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    EXPECT_EQ(Main(), 0) << plainMessages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmAbout")});
+    const QDateTime beforeTheCut = QDateTime::currentDateTime().addSecs(-90);
+    const struct {
+        const char* name;
+        QByteArray content;
+        QDateTime made;
+        bool takenOver;
+    } cases[] = {
+        {"a killed program's", pid + "\nKovrelPlus\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+         QDateTime::currentDateTime(), true},
+        {"empty after a cut", {}, beforeTheCut, true},
+        {"torn after a cut", QByteArray("\n\0\0", 3), beforeTheCut, true},
+        {"made before the clock was set back", {}, QDateTime::currentDateTime().addDays(400), true},
+        {"a starting program's, not written yet", {}, QDateTime::currentDateTime(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        ScreenRegistry::clearOpened();
+        resetRunTime();
+        QFile lock(InstallLock::fileIn(home()));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(c.content);
+        lock.flush();
+        ASSERT_TRUE(lock.setFileTime(c.made, QFileDevice::FileModificationTime));
+        lock.close();
+        if (c.takenOver) {
+            EXPECT_EQ(Main(), 0) << plainMessages().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmAbout")});
+        } else {
+            EXPECT_EQ(Main(), 1);
+            ASSERT_EQ(plainMessages().size(), 1);
+            EXPECT_TRUE(plainMessages()[0].contains(QStringLiteral("already running")));
+            QFile::remove(InstallLock::fileIn(home()));
+        }
+    }
 }
 
 TEST_F(InstallationSafetyTest, AMissingYearFileNamedAsOpenIsSaidAndTheCompanyListOpens)
