@@ -17,9 +17,21 @@ namespace {
 constexpr long kBackColour = 10325617;
 constexpr long kListColour = 13485236;
 
+// The voucher picked last since the program started.
+SelectedVoucher& lastPick()
+{
+    static SelectedVoucher picked;
+    return picked;
+}
+
 } // namespace
 
-frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent)
+void frmSelectInwards::forgetLastPick()
+{
+    lastPick() = {};
+}
+
+frmSelectInwards::frmSelectInwards(QWidget* parent) : Form(parent), m_answer(lastPick())
 {
     setObjectName(QStringLiteral("frmSelectInwards"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
@@ -130,6 +142,7 @@ void frmSelectInwards::TakeSelectedVoucher()
     if (row < 0 || row >= m_rows.size())
         return;
     m_answer = {m_rows[row].voucherNo, m_rows[row].date};
+    lastPick() = m_answer;
     accept();
 }
 

@@ -15,7 +15,8 @@ namespace kovrel {
 
 class MaskedEdit;
 
-// The voucher the pick list hands back to its opener: none when it closed without a pick, and
+// The voucher the pick list hands back to its opener: the one picked, or when it closed without a pick the one
+// picked last in this run of the program (none when nothing has been picked since the program started); and
 // noneStored when the company has no advance vouchers to pick from.
 struct SelectedVoucher {
     qint32 tranNo = 0;
@@ -33,6 +34,10 @@ public:
     explicit frmSelectInwards(QWidget* parent = nullptr);
 
     SelectedVoucher answer() const override { return m_answer; }
+
+    // The last pick of the run is kept by the list: only a pick sets it, and it lasts until the program ends, so
+    // that a list closed without a pick answers it again. This forgets it, as a new run starts (tests).
+    static void forgetLastPick();
 
     QLabel* lblFormTitle;
     QLineEdit* txtNo;

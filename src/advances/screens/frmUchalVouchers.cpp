@@ -512,7 +512,8 @@ void frmUchalVouchers::pickVoucher()
         CmdCancel_Click();
         return;
     }
-    // Closed without a pick: nothing to change or delete.
+    // Nothing picked since the program started. A list closed without a pick after an earlier one answers that
+    // earlier voucher, which is loaded again.
     if (picked.tranNo == 0 || !picked.tranDate.isValid()) {
         CmdCancel_Click();
         return;

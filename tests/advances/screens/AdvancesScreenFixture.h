@@ -5,6 +5,7 @@
 
 #include "accounts/Journal.h"
 #include "advances/screens/MemberVoucherForm.h"
+#include "advances/screens/frmSelectInwards.h"
 #include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
 #include "platform/reporting/ReportOutput.h"
@@ -26,6 +27,8 @@ protected:
     {
         QuickVoucherTest::SetUp();
         registerAllScreens();
+        // Each test is a run of its own: no voucher picked yet.
+        frmSelectInwards::forgetLastPick();
         ReportOutput::setPrinterHook([this](QTextDocument& d) { printed.append(d.toPlainText()); });
     }
     void TearDown() override

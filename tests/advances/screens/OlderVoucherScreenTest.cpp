@@ -426,6 +426,60 @@ TEST_F(OlderVoucherScreenTest, NoToTheChangePrintsTheStoredVoucher)
     EXPECT_TRUE(previewed[0].contains(QStringLiteral("500.00")));
 }
 
+// The list closed without a pick opens the voucher picked last in the run, on this screen or a later one; Alt+R
+// leaves it as a cancel does.
+TEST_F(OlderVoucherScreenTest, AListClosedWithoutAPickOpensTheVoucherPickedLast)
+{
+    given(1, 400);
+    given(2, 70);
+    const auto escapeNext = [this] {
+        onNextModal([](QWidget* shown) {
+            ASSERT_TRUE(qobject_cast<frmSelectInwards*>(shown));
+            QTest::qWait(80);
+            settle();
+            drive::key(Qt::Key_Escape);
+        });
+    };
+    const auto cancelByKeys = [](frmUchalVouchers& s) {
+        // The access key presses the button a moment later, as a click does.
+        QTest::keyClick(drive::focused(), Qt::Key_R, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&s] { return atRest(s); }, 5000));
+        settle();
+        ASSERT_EQ(drive::focused(), s.cmdAdd);
+    };
+    // From the New button at rest to the mode's button, and its first press.
+    const auto press = [](QPushButton* mode) {
+        while (drive::focused() != mode)
+            drive::key(Qt::Key_Tab);
+        drive::key(Qt::Key_Return);
+        settle();
+    };
+    openVouchers([&](frmUchalVouchers& s) {
+        pickNext(QStringLiteral("2"));
+        begin(s, s.cmdMod);
+        ASSERT_EQ(s.txtTranNo->text(), QStringLiteral("2"));
+        cancelByKeys(s);
+        escapeNext();
+        press(s.cmdMod);
+        EXPECT_EQ(s.cmdMod->text(), captions::kSave);
+        EXPECT_EQ(s.MaskTranDate->legacyText(), QStringLiteral("19/12/2026"));
+        EXPECT_EQ(s.txtTranNo->text(), QStringLiteral("2"));
+        EXPECT_EQ(s.txtAmount->text(), QStringLiteral("70.00"));
+        EXPECT_EQ(s.workingLines().lines(), (QList<VoucherLine>{{kAdvanceMark, 70}}));
+        cancelByKeys(s);
+    });
+    // The pick outlives the screen: Delete on a fresh one, Esc on the list, and voucher 2 is shown.
+    openVouchers([&](frmUchalVouchers& s) {
+        escapeNext();
+        begin(s, s.cmdDel);
+        EXPECT_EQ(s.cmdDel->text(), QStringLiteral("&KaoDa"));
+        EXPECT_EQ(s.txtTranNo->text(), QStringLiteral("2"));
+        EXPECT_EQ(s.txtAmount->text(), QStringLiteral("70.00"));
+        EXPECT_EQ(drive::focused(), s.CmdCancel);
+    });
+    EXPECT_EQ(header(2), QStringLiteral("2|2026-12-19|gaNaoSa|70.0")) << "nothing deleted without the second press";
+}
+
 // Delete and Modify find no voucher to pick, or the list is left without a pick, or the picked voucher has gone
 // meanwhile: the screen says so where the user must know, and returns to rest.
 TEST_F(OlderVoucherScreenTest, PickListWithoutAVoucherReturnsToRest)

@@ -4,7 +4,16 @@
 #include "advances/screens/frmSelectInwards.h"
 #include "platform/ui/MaskedEdit.h"
 
-namespace kovrel::test {
+#include <ostream>
+
+namespace kovrel {
+
+void PrintTo(const SelectedVoucher& v, std::ostream* os)
+{
+    *os << v.tranNo << '@' << v.tranDate.toString(Qt::ISODate).toStdString() << (v.noneStored ? " none stored" : "");
+}
+
+namespace test {
 
 namespace {
 
@@ -111,6 +120,33 @@ TEST_F(VoucherPickListScreenTest, EscAndNoVouchers)
     EXPECT_EQ(none->tranNo, 0);
 }
 
+// A pick is the run's last pick: a later list closed by Esc or by its exit button answers it again, and a
+// company without vouchers answers "N" and keeps it.
+TEST_F(VoucherPickListScreenTest, ThePickOfTheRunIsAnsweredUntilTheNextPick)
+{
+    header(1, QDate(2011, 4, 1), 5);
+    header(1, QDate(2011, 4, 2), 6);
+    const auto pick = [&](const QString& number) {
+        return openList([&](frmSelectInwards& l) {
+            drive::typeInto(l.txtNo, number);
+            l.ListViewInwards->setFocus();
+            settle();
+            drive::key(Qt::Key_Return);
+        });
+    };
+    const auto escape = [&] { return openList([](frmSelectInwards&) { drive::key(Qt::Key_Escape); }); };
+    const SelectedVoucher five{5, QDate(2011, 4, 1)};
+    EXPECT_EQ(pick(QStringLiteral("5")), five);
+    EXPECT_EQ(escape(), five);
+    EXPECT_EQ(openList([](frmSelectInwards& l) { drive::click(l.cmdExit); }), five);
+    EXPECT_EQ(pick(QStringLiteral("6")), (SelectedVoucher{6, QDate(2011, 4, 2)}));
+    EXPECT_EQ(escape(), (SelectedVoucher{6, QDate(2011, 4, 2)}));
+    runtime().gCompanyId = 3;
+    EXPECT_EQ(ScreenRegistry::ask<SelectedVoucher>(QStringLiteral("frmSelectInwards"), {}),
+              (SelectedVoucher{6, QDate(2011, 4, 2), true}));
+}
+
 } // namespace
 
-} // namespace kovrel::test
+} // namespace test
+} // namespace kovrel
