@@ -217,15 +217,16 @@ std::optional<FrameReading> cutFrame(const QString& text, const FrameLayout& lay
 {
     const int positions[] = {layout.fat, layout.snf, layout.clr};
     const int last = qBound(1, pieces, 3);
-    QString cut[3];
-    for (int i = 0; i < last; ++i) {
-        const Piece p{positions[i], 4};
-        const auto v = pieceNumber(text, p);
-        if (!v)
-            return std::nullopt;
-        cut[i] = i > 0 && layout.numberTexts ? readingText(*v) : text.mid(p.position - 1, p.length);
-    }
-    return FrameReading{cut[0], cut[1], cut[2]};
+    const Piece fat{layout.fat, 4};
+    if (text.size() < positions[last - 1] + 3 || !pieceNumber(text, fat))
+        return std::nullopt;
+    const auto cut = [&](int i) {
+        if (i >= last)
+            return QString();
+        const QString piece = text.mid(positions[i] - 1, 4);
+        return layout.numberTexts ? readingText(n::val(piece)) : piece;
+    };
+    return FrameReading{text.mid(fat.position - 1, fat.length), cut(1), cut(2)};
 }
 
 PolledFrame polledFrame(const QString& text)
@@ -239,30 +240,15 @@ PolledFrame polledFrame(const QString& text)
         start = 1;
     else
         return f;
-    const QString fat = text.mid(start - 1, 4);
-    if (fat.trimmed().isEmpty()) {
+    if (text.mid(start - 1, 4).trimmed().isEmpty()) {
         f.kind = PolledFrame::BlankFat;
         return f;
     }
-    // The frame is cut only once it holds its three pieces whole.
-    if (text.size() < start + 15 || !pieceNumber(text, {start, 4}))
-        return f;
-    // SNF and CLR may be blank (not measured); anything else that is not whole is a damaged frame.
-    std::optional<double> values[2];
-    for (int i = 0; i < 2; ++i) {
-        const Piece p{start + 6 * (i + 1), 4};
-        if (text.mid(p.position - 1, p.length).trimmed().isEmpty())
-            continue;
-        values[i] = pieceNumber(text, p);
-        if (!values[i])
-            return f;
+    const FrameLayout layout{start, start + 6, start + 12, true};
+    if (const auto r = cutFrame(text, layout)) {
+        f.kind = PolledFrame::Reading;
+        f.reading = *r;
     }
-    f.kind = PolledFrame::Reading;
-    f.fat = fat;
-    if (values[0])
-        f.snf = readingText(*values[0]);
-    if (values[1])
-        f.clr = readingText(*values[1]);
     return f;
 }
 

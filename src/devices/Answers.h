@@ -79,8 +79,7 @@ struct FrameReading {
     QString clr;
 };
 
-// Where a frame's pieces lie (from 1, four characters each, a point in each) and how
-// SNF and CLR are written.
+// Where a frame's pieces lie (from 1, four characters each) and how SNF and CLR are written.
 struct FrameLayout {
     int fat = 0;
     int snf = 0;
@@ -91,20 +90,21 @@ inline constexpr FrameLayout kMilkotronicFrame{2, 8, 14, false};
 inline constexpr FrameLayout kLactosureFrame{15, 22, 29, false};
 inline constexpr FrameLayout kScalePortStream{2, 8, 13, true};
 
-// The pieces up to the last one asked for (1 fat, 2 fat and SNF, 3 all); nothing when the text is too
-// short for that piece or a piece asked for is not whole (see pieceNumber).
+// The pieces up to the last one asked for (1 fat, 2 fat and SNF, 3 all). The fat is as cut, and only when its
+// piece is whole (see pieceNumber): a byte lost or added on it or ahead of it, or its point turned into a digit,
+// gives nothing at all. SNF and CLR are the four characters as cut, or the plain text of the number they begin
+// with ("0" for blanks or no number), so that an analyser that measures fat only, or writes a whole CLR, still
+// gives its fat. Nothing while the text ends before the last piece asked for: a frame still arriving would give
+// a number cut short.
 std::optional<FrameReading> cutFrame(const QString& text, const FrameLayout& layout, int pieces = 3);
 
 // A frame read from the stream port on demand: "#" then the pieces from position 2, or a digit and the
-// pieces from position 1 (positions in the text as it came). Anything else is no frame; a fat that is
-// there but not whole is none either, and so is one whose SNF or CLR is neither blank nor whole. SNF
-// and CLR are given only when their piece is a number.
+// pieces from position 1 (positions in the text as it came), cut as cutFrame cuts them. Anything else is no
+// frame; a fat that is blank asks for the frame again.
 struct PolledFrame {
     enum Kind { None, BlankFat, Reading };
     Kind kind = None;
-    QString fat;
-    std::optional<QString> snf;
-    std::optional<QString> clr;
+    FrameReading reading;
 };
 PolledFrame polledFrame(const QString& text);
 

@@ -313,11 +313,12 @@ Reading DeviceReaders::scalePortStream(bool fatOnlyMode, bool clrFromAnalyser)
     // A frame that came in two pieces is read whole.
     const QString kept = first + second;
 
-    const auto withSnf = fatOnlyMode ? cutFrame(kept, kScalePortStream, 1) : cutFrame(kept, kScalePortStream, 2);
-    if (!withSnf)
+    // Nothing is written unless the fat is whole and the pieces read have come: an event that brings nothing
+    // leaves the boxes as they are.
+    std::optional<FrameReading> f = cutFrame(kept, kScalePortStream, fatOnlyMode ? 1 : 2);
+    if (!f)
         return {};
-    std::optional<FrameReading> f = withSnf;
-    const bool clrToo = !fatOnlyMode && clrFromAnalyser && n::val(withSnf->snf) > 0;
+    const bool clrToo = !fatOnlyMode && clrFromAnalyser && n::val(f->snf) > 0;
     if (clrToo) {
         f = cutFrame(kept, kScalePortStream, 3);
         if (!f)

@@ -1,5 +1,7 @@
 #include "devices/Answers.h"
 
+#include "core/Numbers.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ Read piece(const AnswerLayout& l, int i)
     return [&l, i](const QString& t) { return pieceReading(t, l, i); };
 }
 
-Read frame(const FrameLayout& l, int pieces)
+Read frame(const FrameLayout& l, int pieces = 3)
 {
     return [&l, pieces](const QString& t) -> std::optional<QString> {
         const auto f = cutFrame(t, l, pieces);
@@ -32,11 +34,29 @@ Read frame(const FrameLayout& l, int pieces)
     };
 }
 
+// A frame's fat alone: the one piece the rule reads.
+Read frameFat(const FrameLayout& l)
+{
+    return [&l](const QString& t) -> std::optional<QString> {
+        const auto f = cutFrame(t, l, 1);
+        if (!f)
+            return std::nullopt;
+        return f->fat;
+    };
+}
+
 const Read polled = [](const QString& t) -> std::optional<QString> {
     const PolledFrame f = polledFrame(t);
     if (f.kind != PolledFrame::Reading)
         return std::nullopt;
-    return f.fat + u'|' + f.snf.value_or(QString()) + u'|' + f.clr.value_or(QString());
+    return f.reading.fat + u'|' + f.reading.snf + u'|' + f.reading.clr;
+};
+
+const Read polledFat = [](const QString& t) -> std::optional<QString> {
+    const PolledFrame f = polledFrame(t);
+    if (f.kind != PolledFrame::Reading)
+        return std::nullopt;
+    return f.reading.fat;
 };
 
 TEST(AnswersTest, PiecesOfALaidOutAnswer)
@@ -91,6 +111,7 @@ TEST(AnswersTest, OneByteFaultsGiveNoReading)
         const char* reading;
         int addedFrom = 0;
         int lostFrom = 0;
+        int faultsTo = -1; // faults before this position (from 0) only; -1 all
     } cases[] = {
         {"w1 litres", piece(kLowerW1Answer, 0), "A012.500", "12.5"},
         {"W1 long litres", piece(kW1LongAnswer, 0), "X0012.3450", "12.345"},
@@ -105,19 +126,19 @@ TEST(AnswersTest, OneByteFaultsGiveNoReading)
         {"+ litres", plusPrefixLitres, "+0012.46kg", "12.5", 1},
         {"after + litres", afterPlusLitres, "ST,GS,+0011.24kg", "11.2", 7, 6},
         {"% fat", percentFat, "%000000452", "4.5", 1},
-        {"MILKOTRONIC stream", frame(kMilkotronicFrame, 3), "F4.50  8.50  28.0", "4.50|8.50|28.0"},
-        {"LACTOSURE stream", frame(kLactosureFrame, 3), "ABCDEFGHIJKLMN4.20   8.40   29.5", "4.20|8.40|29.5"},
-        {"scale port stream", frame(kScalePortStream, 3), "F4.50  8.50 28.0", "4.50|8.5|28"},
-        {"scale port stream, fat only", frame(kScalePortStream, 1), "F4.50", "4.50||"},
-        // A polled frame may begin with its fat: one that lost its "#" is still whole.
-        {"polled frame", polled, "#4.50  8.50  28.0", "4.50|8.5|28", 0, 1},
+        // A frame's fat is read by the rule; its SNF and CLR are written as they come (FramesGiveTheirFat... below).
+        {"MILKOTRONIC stream's fat", frameFat(kMilkotronicFrame), "F4.50", "4.50"},
+        {"LACTOSURE stream's fat", frameFat(kLactosureFrame), "ABCDEFGHIJKLMN4.20", "4.20"},
+        {"scale port stream's fat", frameFat(kScalePortStream), "F4.50", "4.50"},
+        // A polled frame is read only whole, and may begin with its fat: one that lost its "#" still reads.
+        {"polled frame's fat", polledFat, "#4.50  8.50  28.0", "4.50", 0, 1, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
         const QString good = QString::fromLatin1(c.answer);
         ASSERT_EQ(shown(c.read(good)), c.reading);
         QStringList faults;
-        for (int i = 0; i < good.size(); ++i) {
+        for (int i = 0; i < (c.faultsTo < 0 ? good.size() : c.faultsTo); ++i) {
             if (i >= c.lostFrom)
                 faults << QString(good).remove(i, 1);
             if (i >= c.addedFrom)
@@ -193,27 +214,15 @@ TEST(AnswersTest, RealShapedAnswersAreReadAndTheirFaultsAreNot)
         {"% fat", percentFat, "%000000452\r\n", "4.5", {{2, 9}}, 1},
         {"% fat, a status after it", percentFat, "%000000431 F\r\n", "4.3", {{2, 9}}, 1},
         {"% fat, blanks and a status", percentFat, "%     1025 OK\r\n", "10.2", {{2, 9}}, 1},
-        {"MILKOTRONIC stream, lettered",
-         frame(kMilkotronicFrame, 3),
-         "F4.50 S8.50 C28.0\r\n",
-         "4.50|8.50|28.0",
-         {{2, 4}, {8, 4}, {14, 4}}},
-        {"MILKOTRONIC stream, a fat of ten",
-         frame(kMilkotronicFrame, 3),
-         "F10.5 S8.50 C28.0\r\n",
-         "10.5|8.50|28.0",
-         {{2, 4}, {8, 4}, {14, 4}}},
-        {"LACTOSURE stream, a header with digits",
-         frame(kLactosureFrame, 3),
+        {"MILKOTRONIC stream's fat, lettered", frameFat(kMilkotronicFrame), "F4.50 S8.50 C28.0\r\n", "4.50", {{2, 4}}},
+        {"MILKOTRONIC stream's fat of ten", frameFat(kMilkotronicFrame), "F10.5 S8.50 C28.0\r\n", "10.5", {{2, 4}}},
+        {"LACTOSURE stream's fat, a header with digits",
+         frameFat(kLactosureFrame),
          "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
-         "4.20|8.40|29.5",
-         {{15, 4}, {22, 4}, {29, 4}}},
-        {"scale port stream, lettered",
-         frame(kScalePortStream, 3),
-         "F4.50 S8.50C28.0\r\n",
-         "4.50|8.5|28",
-         {{2, 4}, {8, 4}, {13, 4}}},
-        {"polled frame, lettered", polled, "#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", {{2, 4}, {8, 4}, {14, 4}}, 0, 1},
+         "4.20",
+         {{15, 4}}},
+        {"scale port stream's fat, lettered", frameFat(kScalePortStream), "F4.50 S8.50C28.0\r\n", "4.50", {{2, 4}}},
+        {"polled frame's fat, lettered", polledFat, "#4.50 S8.50 C28.0\r\n", "4.50", {{2, 4}}, 0, 1},
     };
     const QLatin1Char digit('7');
     auto isNumberChar = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
@@ -362,59 +371,115 @@ TEST(AnswersTest, OutsideLibraryResult)
     }
 }
 
-TEST(AnswersTest, StreamFramesAreCutOnlyWhenComplete)
+// What keeps a frame whose point turned into a digit from pricing a pouring.
+enum class Guard {
+    None,
+    FatRule,         // the fat's piece is not whole: nothing of the frame is written
+    SnfBeyondCharts, // an SNF of 100 or more: no chart has its cell, the rate is 0 and no pouring is saved
+    ClrPricesNothing // the rate comes from fat and SNF alone, which are read true
+};
+
+// MILKOTRONIC and LACTOSURE write their pieces as cut, the analyser on the scale port and the polled frame SNF and
+// CLR as their number's text (blanks or no number give 0). The fat counts only whole; the frame only once it
+// holds the places of the pieces read, so that one still arriving gives no number cut short.
+TEST(AnswersTest, FramesGiveTheirFatByTheRuleAndTheirSnfAndClrAsTheyCome)
 {
+    const QString blankTail(14, QLatin1Char(' '));
     struct Case {
-        const char* text;
-        FrameLayout layout;
-        int pieces;
+        const char* source;
+        Read read;
+        QString text;
         const char* cut; // fat|snf|clr, or <none>
+        Guard guard = Guard::None;
     } cases[] = {
-        {"F4.50  8.50  28.0\r\n", kMilkotronicFrame, 3, "4.50|8.50|28.0"},
-        {"F4.50  8.50  28.0F4.10  8.10  27.0", kMilkotronicFrame, 3, "4.50|8.50|28.0"}, // the first frame counts
-        {"F4.50  8.50  28", kMilkotronicFrame, 3, "<none>"},                            // too short for CLR
-        {"F4.50  8.5x  28.0", kMilkotronicFrame, 3, "<none>"},
-        {"F4.50  8.50 28.0\r\n", kScalePortStream, 3, "4.50|8.5|28"},
-        {"4.50  8.50  28.0", kMilkotronicFrame, 3, "<none>"}, // its first character lost
-        {"F4.50", kScalePortStream, 1, "4.50||"},
-        {"F4.5", kScalePortStream, 1, "<none>"},
-        {"", kScalePortStream, 1, "<none>"},
-        {"F    ", kScalePortStream, 1, "<none>"}, // an empty event must not blank the fat
-        {"ABCDEFGHIJKLMN4.20   8.40   29.5", kLactosureFrame, 3, "4.20|8.40|29.5"},
-        {"ABCDEFGHIJKLMN4.20   8.40", kLactosureFrame, 3, "<none>"},
+        {"MILKOTRONIC", frame(kMilkotronicFrame), "F4.50  8.50  28.0\r\n", "4.50|8.50|28.0"},
+        {"MILKOTRONIC, the first frame counts", frame(kMilkotronicFrame), "F4.50  8.50  28.0F4.10  8.10  27.0",
+         "4.50|8.50|28.0"},
+        {"MILKOTRONIC, a whole CLR", frame(kMilkotronicFrame), "F4.50 S8.50 C  28\r\n", "4.50|8.50|  28"},
+        {"MILKOTRONIC, fat only measured", frame(kMilkotronicFrame), "F04.3 S     C    \r\n", "04.3|    |    "},
+        {"MILKOTRONIC, still arriving", frame(kMilkotronicFrame), "F4.50  8.50  28", "<none>"},
+        {"MILKOTRONIC, its first character lost", frame(kMilkotronicFrame), "4.50  8.50  28.0", "<none>"},
+        {"MILKOTRONIC, a blank fat", frame(kMilkotronicFrame), "F     S8.50 C28.0", "<none>"},
+        {"MILKOTRONIC, the fat's point a digit", frame(kMilkotronicFrame), "F4750  8.50  28.0", "<none>",
+         Guard::FatRule},
+        {"MILKOTRONIC, the SNF's point a digit", frame(kMilkotronicFrame), "F4.50  8750  28.0", "4.50|8750|28.0",
+         Guard::SnfBeyondCharts},
+        {"MILKOTRONIC, the CLR's point a digit", frame(kMilkotronicFrame), "F4.50  8.50  2870", "4.50|8.50|2870",
+         Guard::ClrPricesNothing},
+
+        {"LACTOSURE", frame(kLactosureFrame), "ABCDEFGHIJKLMN4.20   8.40   29.5", "4.20|8.40|29.5"},
+        {"LACTOSURE, a whole CLR", frame(kLactosureFrame), "LS07 N0012 T1 4.20 S 8.40 C   29\r\n", "4.20|8.40|  29"},
+        {"LACTOSURE, fat only measured", frame(kLactosureFrame), "ABCDEFGHIJKLMN4.20" + blankTail + "\r\n",
+         "4.20|    |    "},
+        {"LACTOSURE, still arriving", frame(kLactosureFrame), "ABCDEFGHIJKLMN4.20   8.40", "<none>"},
+        {"LACTOSURE, the fat's point a digit", frame(kLactosureFrame), "ABCDEFGHIJKLMN4720   8.40   29.5", "<none>",
+         Guard::FatRule},
+        {"LACTOSURE, the SNF's point a digit", frame(kLactosureFrame), "ABCDEFGHIJKLMN4.20   8740   29.5",
+         "4.20|8740|29.5", Guard::SnfBeyondCharts},
+        {"LACTOSURE, the CLR's point a digit", frame(kLactosureFrame), "ABCDEFGHIJKLMN4.20   8.40   2975",
+         "4.20|8.40|2975", Guard::ClrPricesNothing},
+
+        {"scale port", frame(kScalePortStream), "F4.50  8.50 28.0\r\n", "4.50|8.5|28"},
+        {"scale port, a whole CLR", frame(kScalePortStream), "F4.50  8.50   28\r\n", "4.50|8.5|28"},
+        {"scale port, fat only measured", frame(kScalePortStream), "F04.3           \r\n", "04.3|0|0"},
+        {"scale port, still arriving", frame(kScalePortStream), "F4.50  8.5", "<none>"},
+        {"scale port, the fat alone in fat-only working", frame(kScalePortStream, 1), "F4.50", "4.50||"},
+        {"scale port, an event with nothing whole", frame(kScalePortStream, 1), "F    ", "<none>"},
+        {"scale port, nothing", frame(kScalePortStream, 1), "", "<none>"},
+        {"scale port, the fat's point a digit", frame(kScalePortStream), "F4750  8.50 28.0", "<none>", Guard::FatRule},
+        {"scale port, the SNF's point a digit", frame(kScalePortStream), "F4.50  8750 28.0", "4.50|8750|28",
+         Guard::SnfBeyondCharts},
+        {"scale port, the CLR's point a digit", frame(kScalePortStream), "F4.50  8.50 2870", "4.50|8.5|2870",
+         Guard::ClrPricesNothing},
+
+        {"polled", polled, "#4.50  8.50  28.0" + QString(60, QLatin1Char(' ')), "4.50|8.5|28"},
+        {"polled, beginning with its fat", polled, "4.50  8.50  28.0", "4.50|8.5|28"},
+        {"polled, a whole CLR", polled, "#4.50 S8.50 C  28\r\n", "4.50|8.5|28"},
+        {"polled, fat only measured", polled, "#04.3 S     C    \r\n", "04.3|0|0"},
+        {"polled, no number in the CLR", polled, "#4.50  8.50  ab.c", "4.50|8.5|0"},
+        {"polled, cut short", polled, "#4.50  8.50", "<none>"},
+        // Positions count in the text as it came: the fat would be " #4.".
+        {"polled, blanks before its mark", polled, "  #4.50  8.50  28.0", "<none>"},
+        {"polled, the fat's point a digit", polled, "#4750  8.50  28.0", "<none>", Guard::FatRule},
+        {"polled, the SNF's point a digit", polled, "#4.50  8750  28.0", "4.50|8750|28", Guard::SnfBeyondCharts},
+        {"polled, the CLR's point a digit", polled, "#4.50  8.50  2870", "4.50|8.5|2870", Guard::ClrPricesNothing},
     };
     for (const Case& c : cases) {
-        const auto f = cutFrame(QString::fromLatin1(c.text), c.layout, c.pieces);
-        EXPECT_EQ(f ? (f->fat + u'|' + f->snf + u'|' + f->clr).toStdString() : std::string("<none>"), c.cut) << c.text;
+        SCOPED_TRACE(c.source);
+        const std::optional<QString> got = c.read(c.text);
+        ASSERT_EQ(shown(got), c.cut);
+        const QStringList pieces = got ? got->split(u'|') : QStringList();
+        switch (c.guard) {
+        case Guard::None:
+        case Guard::FatRule:
+            break;
+        case Guard::SnfBeyondCharts:
+            EXPECT_GE(numbers::val(pieces[1]), 100);
+            break;
+        case Guard::ClrPricesNothing:
+            EXPECT_GE(numbers::val(pieces[2]), 100);
+            EXPECT_LT(numbers::val(pieces[1]), 100);
+            break;
+        }
     }
 }
 
-TEST(AnswersTest, PolledFrames)
+TEST(AnswersTest, PolledFramesOfEveryKind)
 {
-    const QString full = QStringLiteral("#4.50  8.50  28.0") + QString(60, QLatin1Char(' '));
     struct Case {
         QString text;
         PolledFrame::Kind kind;
-        const char* values; // fat|snf|clr ("-" for none)
     } cases[] = {
-        {full, PolledFrame::Reading, "4.50|8.5|28"},
-        {QStringLiteral("4.50  8.50  28.0"), PolledFrame::Reading, "4.50|8.5|28"},
-        {QStringLiteral("  #4.50"), PolledFrame::None, "|-|-"},     // positions count in the text as it came: " #4."
-        {QStringLiteral("#4.50  8.50"), PolledFrame::None, "|-|-"}, // cut short
-        {QStringLiteral("#4.50  8.50      "), PolledFrame::Reading, "4.50|8.5|-"}, // no CLR measured
-        {QStringLiteral("#4.50  8.50  ab.c"), PolledFrame::None, "|-|-"},
-        {QStringLiteral("junk 4.50"), PolledFrame::None, "|-|-"},
-        {QStringLiteral("#    8.50  28.0"), PolledFrame::BlankFat, "|-|-"},
-        {QStringLiteral("#x.50  8.50  28.0"), PolledFrame::None, "|-|-"},
-        {QString(), PolledFrame::None, "|-|-"},
+        {QStringLiteral("#4.50  8.50  28.0"), PolledFrame::Reading},
+        {QStringLiteral("4.50  8.50  28.0"), PolledFrame::Reading},
+        {QStringLiteral("#    8.50  28.0"), PolledFrame::BlankFat}, // asks for the frame again
+        {QStringLiteral("#x.50  8.50  28.0"), PolledFrame::None},
+        {QStringLiteral("junk 4.50  8.50  28.0"), PolledFrame::None},
+        {QStringLiteral("#4.50"), PolledFrame::None},
+        {QString(), PolledFrame::None},
     };
-    for (const Case& c : cases) {
-        const PolledFrame f = polledFrame(c.text);
-        EXPECT_EQ(f.kind, c.kind) << c.text.toStdString();
-        const QString values = f.fat + u'|' + f.snf.value_or(QStringLiteral("-")) + u'|' +
-                               f.clr.value_or(QStringLiteral("-"));
-        EXPECT_EQ(values.toStdString(), c.values) << c.text.toStdString();
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(polledFrame(c.text).kind, c.kind) << c.text.toStdString();
 }
 
 } // namespace

@@ -186,6 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaleStreamCase{true, true, "F4.50  8.50 28.0\r\n", "<none>|4.50|<none>|<none>"},
                       ScaleStreamCase{false, false, "F4.50  8.50 28.0\r\n", "<none>|4.50|8.5|<none>"},
                       ScaleStreamCase{false, true, "F4.20  8.30 27.5\r\n", "<none>|4.20|8.3|27.5"},
+                      ScaleStreamCase{false, true, "F4.20  8.30   27\r\n", "<none>|4.20|8.3|27"},
+                      // Set to fat only: the blank SNF is 0, so no CLR follows.
+                      ScaleStreamCase{false, true, "F04.3 S     C   \r\n", "<none>|04.3|0|<none>"},
                       ScaleStreamCase{false, true, "F  \r\n", "<none>|<none>|<none>|<none>"}));
 
 TEST_F(DeviceTest, AScalePortStreamIsOpenedOnlyWhenTheInstallationStreams)

@@ -222,11 +222,11 @@ void PouringDevices::PollAnalyserFrame()
         MessageService::plain(QStringLiteral("Re-Enter data"), QString(), m_host.screen);
         return;
     }
-    m_host.txtFat->setText(f.fat);
+    m_host.txtFat->setText(f.reading.fat);
     if (rt.gSnfMode == QLatin1String("NOSNF"))
         return;
-    writeBox(m_host.txtSNF, f.snf);
-    writeBox(m_host.txtCLR, f.clr);
+    writeBox(m_host.txtSNF, f.reading.snf);
+    writeBox(m_host.txtCLR, f.reading.clr);
     if (rt.gSnfMode == QLatin1String("YESSNF") && streams(rt) && m_host.snfLeave)
         m_host.snfLeave();
 }

@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StreamFrameCase{"MILKOTRONIC", "ELECTRO", 5, "F4750 S8.50 C28.0\r\n", "||"},
                       StreamFrameCase{"LACTOSURE", "ELECTROFW", 5, "LS07 N0012 T1 4.20 S 8.40 C 29.5\r\n",
                                       "4.20|8.40|29.5"},
-                      StreamFrameCase{"NO", "SEIGNORLAC", 4, "F4.50 S8.50C28.0\r\n", "4.50|8.5|28"}));
+                      // A CLR sent whole, and an analyser set to fat only: the fat comes all the same.
+                      StreamFrameCase{"MILKOTRONIC", "ELECTRO", 5, "F4.50 S8.50 C  28\r\n", "4.50|8.50|  28"},
+                      StreamFrameCase{"MILKOTRONIC", "ELECTRO", 5, "F04.3 S     C    \r\n", "04.3|    |    "},
+                      StreamFrameCase{"NO", "SEIGNORLAC", 4, "F4.50 S8.50C28.0\r\n", "4.50|8.5|28"},
+                      StreamFrameCase{"NO", "SEIGNORLAC", 4, "F4.50  8.50   28\r\n", "4.50|8.5|28"},
+                      StreamFrameCase{"NO", "SEIGNORLAC", 4, "F04.3 S     C   \r\n", "04.3|0|"}));
 
 // While the stream has filled the buffer, an ELECTROFW cow's fat box asks no device.
 TEST_F(DeviceScreenTest, AStreamedCowFatIsNotReadAgainFromTheScale)
@@ -273,13 +278,43 @@ TEST_P(PollFrameTest, AnEmptyFatBoxPollsOneFrame)
 INSTANTIATE_TEST_SUITE_P(
     Frames, PollFrameTest,
     ::testing::Values(PollCase{QByteArray("#4.50  8.50  28.0") + QByteArray(60, ' '), "4.50|8.5|28", false},
-                      PollCase{"#4.50  8.50", "0||", false},                 // cut short
-                      PollCase{"#4.50  8.50      \r\n", "4.50|8.5|", false}, // no CLR measured
+                      PollCase{"#4.50  8.50", "0||", false},                   // cut short
+                      PollCase{"#4.50  8.50      \r\n", "4.50|8.5|0", false},  // no CLR measured
+                      PollCase{"#4.50 S8.50 C  28\r\n", "4.50|8.5|28", false}, // a CLR sent whole
+                      PollCase{"#04.3 S     C    \r\n", "04.3|0|0", false},    // fat only measured
                       PollCase{"4.50  8.50  28.0\r\n", "4.50|8.5|28", false},
                       PollCase{"#4.50 S8.50 C28.0\r\n", "4.50|8.5|28", false}, // parted by letters
                       PollCase{"#4750  8.50  28.0\r\n", "0||", false},         // its point turned into a digit
                       PollCase{"ERR 4.50  8.50  28.0", "0||", false}, PollCase{"#    8.50  28.0", "0||", true},
                       PollCase{{}, "0||", false}));
+
+// A polled frame's SNF is written as it comes, and priced by the chart: one whose point turned into a digit finds no
+// chart cell, and the pouring has no price.
+TEST_F(DeviceScreenTest, APolledSnfWithoutItsPointPricesNothing)
+{
+    RunTimeState& rt = runtime();
+    rt.gLactoScanner = QStringLiteral("MILKOTRONIC");
+    rt.gWeighScale = QStringLiteral("NONE");
+    rt.gAutoFat = Yes;
+    rt.gSnfMode = QStringLiteral("YESSNF");
+    rates::WriteChartCell(db(), rates::kCowChart, QDate(2026, 4, 1), QStringLiteral("gaava"), 4.5, 8.5, 32);
+    const struct {
+        QByteArray frame;
+        const char* snf;
+        const char* rate;
+    } cases[] = {{"#4.50  8.50  28.0\r\n", "8.5", "32.00"}, {"#4.50  8750  28.0\r\n", "8750", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame.toStdString());
+        frmCollectionSNF& f = open();
+        toLitres();
+        device(5).sendEvery(c.frame, 0, 200);
+        enter(QStringLiteral("10"));
+        device(5).stopSending();
+        EXPECT_EQ(f.txtSNF->text(), c.snf);
+        EXPECT_EQ(f.txtRate->text(), c.rate);
+        screen.reset();
+    }
+}
 
 // The previous fat: the latest earlier pouring of the member, animal and shift, on an earlier date only.
 TEST_F(DeviceScreenTest, ThePreviousFatComesFromAnEarlierDate)
