@@ -482,7 +482,7 @@ void SnfPouringScreen::memberNoLeft(int& skip, QWidget* afterAnimal)
     focusTo(txtAnimal->isEnabled() ? static_cast<QWidget*>(txtAnimal) : afterAnimal);
 }
 
-void SnfPouringScreen::takeUpMember(const members::MemberRow& m)
+void SnfPouringScreen::takeUpMember(const members::MemberRow& m, bool fillQuality)
 {
     showMemberName(m.name);
     const QString animal = m.animal.trimmed();
@@ -500,7 +500,8 @@ void SnfPouringScreen::takeUpMember(const members::MemberRow& m)
     FixSnfCow = m.fixSnfCow;
     FixFatBuff = m.fixFatBuff;
     FixSnfBuff = m.fixSnfBuff;
-    animalTaken();
+    if (fillQuality)
+        animalTaken();
     lblCity->setText(m.city);
 }
 
@@ -515,7 +516,7 @@ void SnfPouringScreen::ComboMemberName_LostFocus()
 
 void SnfPouringScreen::memberNamed(const members::MemberRow& m, bool numberWasBlank)
 {
-    takeUpMember(m);
+    takeUpMember(m, nameFillsQuality());
     if (!numberWasBlank && txtAnimal->isEnabled())
         focusTo(txtAnimal);
 }

@@ -232,7 +232,11 @@ protected:
     // Leaving the member's number: the member is taken up, and the focus goes to his animal, or when he has
     // one only, to afterAnimal. A set skip flag (the focus sent back past the box) skips it once.
     void memberNoLeft(int& skip, QWidget* afterAnimal);
-    void takeUpMember(const members::MemberRow& m);
+    // The member shown with his animal, mobile number, centre and fixed fat and SNF; with fillQuality the fixed
+    // values of the pouring's animal go into the fat and SNF boxes too, as the animal's leave puts them.
+    void takeUpMember(const members::MemberRow& m, bool fillQuality = true);
+    // Whether the member chosen by name fills the fat and SNF boxes, as one chosen by number does.
+    virtual bool nameFillsQuality() const { return true; }
     // The skip flag the screen keeps: the focus sent back past a box skips its leave once.
     virtual int& skipFlag() = 0;
     // Leaving the name, unless skipped: the member of that name is taken up.

@@ -87,6 +87,9 @@ private:
     void txtMemberNo_LostFocus() override;
     void steppingBack() override;
     void animalTaken() override { applyFixedQuality(); }
+    // A name leaves the fat and SNF boxes as they are (a lot's worked-out figures stay); the animal's leave
+    // fills them with the named member's own fixed values.
+    bool nameFillsQuality() const override { return false; }
     void txtFat_LostFocus() override;
     void txtCLR_LostFocus();
     void txtSNF_LostFocus();

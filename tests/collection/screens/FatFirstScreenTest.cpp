@@ -631,7 +631,8 @@ TEST_F(FatFirstScreenTest, CanLinesAreNumberedReplacedAndDeleted)
     EXPECT_EQ(f.txtSNF->text(), "0.0");
 }
 
-// Each lookup takes the member's own fixed fat and SNF, of the pouring's animal.
+// A number fills the fat and SNF with the member's fixed values of the animal; a name fills nothing, and the
+// animal's leave then takes the named member's own values, not those of the member last chosen by number.
 TEST_F(FatFirstScreenTest, FixedQualityIsTheMembersOwnForTheAnimal)
 {
     db().execute(QStringLiteral("UPDATE MembersMaster SET FixFatCow = 4.2, FixSnfCow = 8.1, FixFatBuff = 6.6, "
@@ -639,33 +640,39 @@ TEST_F(FatFirstScreenTest, FixedQualityIsTheMembersOwnForTheAnimal)
     db().execute(QStringLiteral("UPDATE MembersMaster SET FixFatCow = 3.9, FixSnfCow = 0, FixFatBuff = 0, "
                                 "FixSnfBuff = 9.9 WHERE MemberNo = 15"));
     frmCollectionFatSNFLtr& f = open();
-    toMember("17");
-    ASSERT_EQ(focus(), f.txtAnimal);
-    enter(QStringLiteral("2"));
-    EXPECT_EQ(f.txtFat->text(), "6.6");
-    EXPECT_EQ(f.txtSNF->text(), "9.3");
-    screen.reset();
-    // By name: the member's own values too.
-    open();
+    toMember("15");
+    ASSERT_EQ(focus(), f.txtFat);
+    EXPECT_EQ(f.txtFat->text(), "3.9");
+    EXPECT_EQ(f.txtSNF->text(), "0");
+    enter(QStringLiteral("4.0"));
+    ASSERT_EQ(focus(), f.txtSNF);
+    // A cow pouring with no SNF falls back on the cow's fixed SNF, not the buffalo's.
     enter();
-    enter(QStringLiteral("1"));
+    EXPECT_EQ(f.txtSNF->text(), "0");
+    ASSERT_EQ(focus(), f.txtLiters);
+    enter(QStringLiteral("10"));
+    enter();
+    ASSERT_EQ(focus(), f.cmdGo);
+    enter();
+    ASSERT_EQ(pourings("MemberNo || '|' || Fat || '|' || SNF || '|' || Rate"), "15|4.0|0.0|25.0");
+
+    ASSERT_EQ(focus(), f.txtCollectionNo);
     enter();
     enter(); // no number: on to the name
-    ASSERT_EQ(focus(), screen->ComboMemberName);
-    screen->ComboMemberName->hidePopup();
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    f.ComboMemberName->hidePopup();
     settle();
-    enter(QStringLiteral("raama"));
-    ASSERT_EQ(focus(), screen->ComboMemberName);
+    enter(QStringLiteral("daamu"));
+    ASSERT_EQ(focus(), f.ComboMemberName);
+    EXPECT_EQ(f.txtMemberNo->text(), "17");
+    EXPECT_EQ(f.txtFat->text(), "");
+    EXPECT_EQ(f.txtSNF->text(), "");
     enter();
-    EXPECT_EQ(screen->txtMemberNo->text(), "15");
-    EXPECT_EQ(screen->txtFat->text(), "3.9");
-    EXPECT_EQ(screen->txtSNF->text(), "0");
-    // A cow pouring with no SNF falls back on the cow's fixed SNF, not the buffalo's.
-    ASSERT_EQ(focus(), screen->txtFat);
-    enter();
-    ASSERT_EQ(focus(), screen->txtSNF);
-    enter();
-    EXPECT_EQ(screen->txtSNF->text(), "0");
+    ASSERT_EQ(focus(), f.txtAnimal);
+    enter(QStringLiteral("1"));
+    EXPECT_EQ(f.txtAnimal->text(), "gaaya");
+    EXPECT_EQ(f.txtFat->text(), "4.2");
+    EXPECT_EQ(f.txtSNF->text(), "8.1");
 }
 
 TEST_F(FatFirstScreenTest, RefusedSavesNameWhy)
