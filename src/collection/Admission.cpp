@@ -55,10 +55,12 @@ AdmissionRules admissionRules(PouringPath path)
     AdmissionRules r;
     if (path == PouringPath::Migration) {
         r.openYear = false;
-        r.openCompanyMember = false;
+        r.member = MemberRule::Numbered;
         r.unbilled = false;
         r.bounds = false;
     }
+    if (path == PouringPath::AppImport)
+        r.member = MemberRule::Any;
     return r;
 }
 
@@ -115,7 +117,7 @@ bool PouringAdmission::inYear(const QDate& date)
 
 bool PouringAdmission::isMember(qint64 memberNo)
 {
-    return memberNo >= 1 && (!m_rules.openCompanyMember || member(memberNo, {}).inCompany);
+    return memberNo >= 1 && member(memberNo, {}).inCompany;
 }
 
 const PouringAdmission::Member& PouringAdmission::member(qint64 memberNo, const QDate& date)
@@ -175,17 +177,17 @@ Refusal PouringAdmission::check(qint64 memberNo, const QDate& date, double liter
 {
     if (!holdableFigures(liters, fat, rate, amount))
         return Refusal::NotANumber;
-    const bool facts = memberNo >= 1 && (m_rules.openCompanyMember || m_rules.unbilled);
+    const bool facts = memberNo >= 1 && (m_rules.member == MemberRule::OpenCompany || m_rules.unbilled);
     // The member is read before the year is asked, so the two come in one read.
     const Member* m = facts ? &member(memberNo, date) : nullptr;
     if (m_rules.openYear && !inYear(date))
         return Refusal::OutsideYear;
     if (liters < 0)
         return Refusal::NegativeLitres;
-    if (memberNo < 1)
+    if (memberNo < 1 && m_rules.member != MemberRule::Any)
         return Refusal::NotAMember;
     if (m) {
-        if (m_rules.openCompanyMember && !m->inCompany)
+        if (m_rules.member == MemberRule::OpenCompany && !m->inCompany)
             return Refusal::NotAMember;
         if (m_rules.unbilled)
             for (const auto& [from, to] : m->billed)

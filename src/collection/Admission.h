@@ -37,10 +37,17 @@ enum class Refusal {
     RateOutOfBounds, // rate below 0
 };
 
+// What a road asks of a pouring's member number.
+enum class MemberRule {
+    OpenCompany, // a member of the open company
+    Numbered,    // any number of at least 1
+    Any,         // any number at all, 0 too
+};
+
 // The rules a road keeps.
 struct AdmissionRules {
     bool openYear = true;
-    bool openCompanyMember = true; // off: only a member number of at least 1
+    MemberRule member = MemberRule::OpenCompany;
     bool unbilled = true;
     bool bounds = true; // the fat and rate bounds
 };
@@ -49,6 +56,8 @@ struct AdmissionRules {
 // - Migration brings the previous edition's rows as they stand: any date, any member of the old member list,
 //   any fat and rate. Its import refuses a period with bills before it starts. It still leaves out a row no
 //   screen could have written: a figure not a finite number, litres below 0, a member number below 1.
+// - The phones' pourings are stored whoever poured them: a number that is no member (0 too) is kept, so that the
+//   operator can add the member afterwards.
 AdmissionRules admissionRules(PouringPath path);
 
 inline constexpr double kLargestFat = 30;
@@ -68,7 +77,7 @@ public:
     Refusal check(qint64 memberNo, const QDate& date, double liters, double fat, double rate, double amount);
     Refusal check(const Pouring& p) { return check(p.memberNo, p.date, p.liters, p.fat, p.rate, p.amount); }
 
-    // Whether the number names a member of the open company (of at least 1 where the road keeps no member rule).
+    // Whether the number names a member of the open company, whatever the road's member rule.
     bool isMember(qint64 memberNo);
     // Whether the company's year holds the date; a company without its year's dates takes any valid date.
     bool inYear(const QDate& date);

@@ -5,13 +5,13 @@
 #include "collection/PouringImports.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
-#include "members/Members.h"
 #include "platform/files/SafeFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <QDir>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace kovrel::exchange {
@@ -34,14 +34,27 @@ QString fieldText(const QString& value)
     return v;
 }
 
-// A name as the name box holds it: no control characters, at most the box's length.
-QString boxedName(const QString& text)
+// Far longer than any name the member list holds: typed in its box of fifty, or brought from the previous
+// edition's text columns of at most 255. Only a hostile length is cut.
+constexpr int kLongestName = 255;
+
+// A name as the phones were sent it: its bytes kept, the five the code page leaves unassigned among them (stored
+// words use them), but for the control bytes below the blank and DEL, which no name holds.
+QString nameOf(const QString& text)
 {
     QString name;
     for (const QChar c : text)
-        if (c.category() != QChar::Other_Control)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
             name += c;
-    return name.left(members::kLongestMemberName);
+    return name.left(kLongestName);
+}
+
+// A member number: a whole number, 0 too (a pouring the phone took without a member).
+std::optional<qint64> memberNumberOf(const QString& text)
+{
+    if (numbers::isNumeric(text) && numbers::val(text) == 0)
+        return 0;
+    return numbers::code(text);
 }
 
 QByteArray line(const QStringList& fields, bool trailingComma)
@@ -262,12 +275,12 @@ CollectionFile readCollectionFile(const QByteArray& bytes)
             r.shift = kMorning;
         if (r.shift != kMorning && r.shift != kEvening)
             return refuse(lineNo, QStringLiteral("the shift field is not a shift."));
-        const auto member = numbers::code(f[3]);
+        const auto member = memberNumberOf(f[3]);
         if (!member)
             return refuse(lineNo, QStringLiteral("the member number field is not a member number."));
         r.memberNo = *member;
-        const QString name = boxedName(f[4]);
-        r.memberName = name.trimmed().isEmpty() ? QStringLiteral("... not found ...") : name;
+        const QString name = nameOf(f[4]);
+        r.memberName = name.trimmed().isEmpty() && r.memberNo > 0 ? QStringLiteral("... not found ...") : name;
         if (f[5].trimmed() != kCow && f[5].trimmed() != kBuff)
             return refuse(lineNo, QStringLiteral("the animal field is not an animal."));
         r.animal = f[5];
@@ -317,7 +330,8 @@ bool taken(const ImportRequest& request, const CollectionRecord& r)
 // Adds one taken pouring under the next number of its date and shift, unless the member's pouring of that
 // animal is there already.
 void addTaken(Database& db, const ImportRequest& request, const CollectionRecord& r, QHash<QString, int>& lastNumbers,
-              collection::MemberLitres& litres, ImportResult& result, const ImportProgress& progress)
+              const QSet<qint64>& strangers, collection::MemberLitres& litres, ImportResult& result,
+              const ImportProgress& progress)
 {
     const bool duplicate =
         db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MilkCollections WHERE CollectionDate = ? AND "
@@ -370,6 +384,8 @@ void addTaken(Database& db, const ImportRequest& request, const CollectionRecord
     litres.recompute(r.memberNo);
     ++result.taken;
     result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
+    if (strangers.contains(r.memberNo))
+        result.notMembers << QStringLiteral("member %1 (line %2)").arg(r.memberNo).arg(r.line);
     if (progress.added)
         progress.added(r, int(p.number));
 }
@@ -393,15 +409,13 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
                                            request.format == AppFormat::Plus5 ? collection::Books::Working
                                                                               : collection::Books::Other);
     QStringList outsideYear, billed;
+    // The numbers of taken pourings that name no member: stored all the same, and told.
+    QSet<qint64> strangers;
     for (const CollectionRecord& r : file.records) {
-        if (!admission.isMember(r.memberNo)) {
-            result.refusal = QStringLiteral("collection.txt, line %1: member %2 is not a member of this company.")
-                                 .arg(r.line)
-                                 .arg(r.memberNo);
-            return result;
-        }
         if (!taken(request, r))
             continue;
+        if (!admission.isMember(r.memberNo))
+            strangers.insert(r.memberNo);
         switch (admission.check(r.memberNo, r.date, r.liters, r.fat, r.rate, r.amount)) {
         case collection::Refusal::None:
             break;
@@ -445,7 +459,7 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
             if (progress.shiftStarted)
                 progress.shiftStarted(day, shift);
             for (const CollectionRecord* r : byShift.value(dates::isoDate(day) + u' ' + shift))
-                addTaken(db, request, *r, lastNumbers, litres, result, progress);
+                addTaken(db, request, *r, lastNumbers, strangers, litres, result, progress);
         }
     // Once a member at the end; the previous edition's member list may keep no closing litres.
     if (request.format == AppFormat::Plus5 || collection::keepsClosingLitres(db))

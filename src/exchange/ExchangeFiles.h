@@ -99,7 +99,8 @@ struct ImportResult {
     int taken = 0;
     int duplicates = 0;
     int passedOver = 0;
-    QStringList added; // "dd/MM/yyyy number" of each added pouring
+    QStringList added;      // "dd/MM/yyyy number" of each added pouring
+    QStringList notMembers; // "member 7 (line 3)" of each added pouring whose number names no member
 };
 
 // What an import tells while it runs: the first date field that was not a date on its own (before
@@ -112,10 +113,11 @@ struct ImportProgress {
     std::function<void(const CollectionRecord& record)> duplicate;
 };
 
-// Checks the file and every record's member, then adds the taken pourings in one transaction, day by day and
-// shift by shift (a shift's in the file's order). A taken pouring
-// outside the open year, in a period billed for its member or with a fat or rate out of bounds refuses the
-// whole import, naming the dates, members or line; nothing is written.
+// Checks the file, then adds the taken pourings in one transaction, day by day and shift by shift (a shift's in
+// the file's order). A taken pouring outside the open year, in a period billed for its member or with a fat or
+// rate out of bounds refuses the whole import, naming the dates, members or line; nothing is written. One whose
+// number names no member of the company is added all the same and named in notMembers; the records the request
+// does not take are not looked at.
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
                                const ImportProgress& progress = {});
 

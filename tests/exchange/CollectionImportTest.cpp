@@ -1,5 +1,9 @@
 #include "ExchangeFixture.h"
 
+#include "platform/text/Windows1252.h"
+
+#include <QSqlQuery>
+
 namespace kovrel::test {
 namespace {
 
@@ -60,9 +64,10 @@ TEST_F(CollectionImportTest, RecordsOfTheShiftAreTakenAndMapped)
                 .arg(company)}));
 }
 
-// The name field is kept as the name box would hold it: control characters (a NUL among them) dropped, cut
-// to the box's fifty characters; one left empty by that is a name not found.
-TEST_F(CollectionImportTest, TheNameIsStoredAsTheNameBoxHoldsIt)
+// The name field keeps its bytes, the five the code page leaves unassigned among them; only the control bytes below
+// the blank and DEL go, and a hostile length is cut far above any name the member list holds. A name left empty
+// by that is a name not found.
+TEST_F(CollectionImportTest, TheNameKeepsItsBytes)
 {
     const QByteArray fifty(50, 'a');
     const struct {
@@ -71,9 +76,20 @@ TEST_F(CollectionImportTest, TheNameIsStoredAsTheNameBoxHoldsIt)
         QByteArray stored;
     } cases[] = {
         {"a name as the phone sends it", "rmaoSa", "rmaoSa"},
-        {"a NUL and a tab inside", QByteArray("rmao\0S\ta", 9), "rmaoSa"},
-        {"longer than the box", fifty + "bbbb", fifty},
-        {"eight megabytes", QByteArray(8 << 20, 'c'), QByteArray(50, 'c')},
+        {"a NUL, a tab and DEL inside", QByteArray("rmao\0S\ta\x7F", 10), "rmaoSa"},
+        {"the code page's unassigned bytes",
+         "r\x81m\x8D"
+         "a\x8F"
+         "o\x90S\x9D"
+         "a",
+         "r\x81m\x8D"
+         "a\x8F"
+         "o\x90S\x9D"
+         "a"},
+        {"the code page's signs", "\x80\x82\x83\x8A\x9F", "\x80\x82\x83\x8A\x9F"},
+        {"longer than the member box, as the migration brings names", fifty + "bbbb", fifty + "bbbb"},
+        {"as long as a previous edition's text column", QByteArray(255, 'd'), QByteArray(255, 'd')},
+        {"eight megabytes", QByteArray(8 << 20, 'c'), QByteArray(255, 'c')},
         {"control characters only", QByteArray("\x01\x02\0", 3), "... not found ..."},
     };
     for (const auto& c : cases) {
@@ -82,8 +98,47 @@ TEST_F(CollectionImportTest, TheNameIsStoredAsTheNameBoxHoldsIt)
         const ImportResult r = shift("12/12/2026,sakaL,x,1," + c.name + ",gaaya,1,4,30,30,8.5\r\n");
         ASSERT_EQ(r.taken, 1) << r.refusal.toStdString();
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberName FROM MilkCollections")).toString(),
-                  QString::fromLatin1(c.stored));
+                  fromWindows1252(c.stored));
     }
+}
+
+// A name the member file sent the phones comes back as the member list holds it.
+TEST_F(CollectionImportTest, ANameSentInTheMemberFileComesBackUnchanged)
+{
+    const QString name = fromWindows1252(QByteArray("Sa\x81ma\x8Frava \x90ko\x9Dlao ") + QByteArray(60, 'k'));
+    member(company, 9, name, QStringLiteral("gaaya"), QStringLiteral("a"), QStringLiteral("b"));
+    const QByteArray sent = memberLines(db(), AppFormat::Plus5, {company, 9, 9, {}});
+    const QList<QByteArray> fields = sent.trimmed().split(',');
+    ASSERT_EQ(fields.size(), 5) << sent.toStdString();
+    const ImportResult r = shift("12/12/2026,sakaL,x,9," + fields[1] + ",gaaya,1,4,30,30,8.5\r\n");
+    ASSERT_EQ(r.taken, 1) << r.refusal.toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberName FROM MilkCollections")).toString(), name);
+}
+
+// Pourings of numbers that are no member of the company, 0 among them, are stored and named for the operator to
+// add the members; one with number 0 keeps its blank name. Records outside the dates asked for are not looked at.
+TEST_F(CollectionImportTest, PouringsOfNumbersThatAreNoMemberAreStoredAndNamed)
+{
+    member(company + 1, 7, QStringLiteral("paahuNaa"), QStringLiteral("gaaya"), QStringLiteral("a"),
+           QStringLiteral("b"));
+    const QByteArray file("12/12/2026,sakaL,x,1,rmaoSa,gaaya,1,4,30,30,8.5\r\n"
+                          "12/12/2026,sakaL,x,0,,gaaya,2,4,30,60,8.5\r\n"
+                          "12/12/2026,sakaL,x,7,paahuNaa,gaaya,3,4,30,90,8.5\r\n"
+                          "12/12/2026,sakaL,x,44,,mhOsa,4,6,40,160,9\r\n"
+                          "11/12/2026,sakaL,x,45,maoGa,gaaya,5,4,30,150,8.5\r\n"
+                          "12/12/2026,saMQyaakaL,x,46,maoGa,gaaya,6,4,30,180,8.5\r\n");
+    const ImportResult r = shift(file);
+    ASSERT_TRUE(r.refusal.isEmpty()) << r.refusal.toStdString();
+    EXPECT_EQ(r.taken, 4);
+    EXPECT_EQ(r.passedOver, 2);
+    EXPECT_EQ(r.notMembers, (QStringList{"member 0 (line 2)", "member 7 (line 3)", "member 44 (line 4)"}));
+    QStringList stored;
+    QSqlQuery q = db().exec(QStringLiteral("SELECT CollectionNo, MemberNo, MemberName, Liters FROM MilkCollections "
+                                           "ORDER BY CollectionNo"));
+    while (q.next())
+        stored << QStringLiteral("%1|%2|%3|%4")
+                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    EXPECT_EQ(stored, (QStringList{"1|1|rmaoSa|1", "2|0||2", "3|7|paahuNaa|3", "4|44|... not found ...|4"}));
 }
 
 TEST_F(CollectionImportTest, NumbersFollowTheRowsOfTheDateAndShiftAndDuplicatesAreSkipped)
@@ -127,9 +182,12 @@ TEST_F(CollectionImportTest, ABadLineRefusesTheWholeFile)
         {"12/12/2026,sakaL,x,1,a,gaaya,1,4,30,30,8.5,7\r\n", "line 2: it holds 12 fields"},
         {"32/12/2026,sakaL,x,1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the date field"},
         {"12/12/2026,dupaar,x,1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the shift field"},
-        {"12/12/2026,sakaL,x,0,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
         {"12/12/2026,sakaL,x,1x,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
-        {"12/12/2026,sakaL,x,7,a,gaaya,1,4,30,30,8.5\r\n", "line 2: member 7 is not a member"},
+        {"12/12/2026,sakaL,x,-1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
+        {"12/12/2026,sakaL,x,1.5,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
+        // A line the file cannot hold refuses it, whatever its date.
+        {"11/12/2026,sakaL,x,1,a,gaaya,1,4,30,30\r\n", "line 2: it holds 10 fields"},
+        {"11/12/2026,sakaL,x,1,a,gaaya,1,4,3x,30,8.5\r\n", "line 2: the rate field"},
         {"12/12/2026,sakaL,x,1,a,baOla,1,4,30,30,8.5\r\n", "line 2: the animal field"},
         {"12/12/2026,sakaL,x,1,a,gaaya,0,4,30,30,8.5\r\n", "line 2: the litres field is not above 0"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1kg,4,30,30,8.5\r\n", "line 2: the litres field is not a number"},

@@ -233,7 +233,9 @@ const Road kRoads[] = {
                                   .arg(number(f.liters), number(f.fat), number(f.rate), number(f.liters * f.rate));
          exchange::importCollections(t.db(), {exchange::AppFormat::Plus5, t.company, f.date, f.date, {Morning}, {}},
                                      line.toLatin1());
-     }},
+     },
+     // The phones' pourings are stored whoever poured them, and named.
+     {"a member of another company", "member number 0"}},
     {"app import into the previous edition's table",
      [](PouringAdmissionTest& t, const Figures& f) {
          const QString line = QStringLiteral("%1,sakaL,x,%2,raama,gaaya,%3,%4,%5,%6,8.3\r\n")
@@ -242,7 +244,9 @@ const Road kRoads[] = {
                                   .arg(number(f.liters), number(f.fat), number(f.rate), number(f.liters * f.rate));
          exchange::importCollections(t.db(), {exchange::AppFormat::Ver1Snf, t.company, f.date, f.date, {Morning}, {}},
                                      line.toLatin1());
-     }},
+     },
+     // The phones' pourings are stored whoever poured them, and named.
+     {"a member of another company", "member number 0"}},
     // The previous edition's rows come as they stand; its period check refuses bills before it starts.
     {"migration",
      [](PouringAdmissionTest& t, const Figures& f) {

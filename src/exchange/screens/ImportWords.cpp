@@ -54,7 +54,10 @@ void importWithWords(Database& db, const ImportRequest& request, bool range, QLa
         tell(r.refusal);
         return;
     }
-    const QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
+    QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
+    if (!r.notMembers.isEmpty())
+        counts += QStringLiteral("\nStored for numbers that are no member: %1. Add the members on the member screen.")
+                      .arg(r.notMembers.join(QStringLiteral(", ")));
     if (range)
         status->setText(QStringLiteral("Procedure completed!"));
     MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +

@@ -195,6 +195,21 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
     EXPECT_EQ(rows(db()).size(), 3);
 }
 
+// The ending names the pourings stored for numbers that are no member, for the operator to add them.
+TEST_F(IOToolScreenTest, TheEndingNamesThePouringsOfNumbersThatAreNoMember)
+{
+    chooseFormat("KovrelPlus 5");
+    write(QDir(io).filePath(QStringLiteral("collection.txt")),
+          "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
+          "12/12/2026,sakaL,x,31,ganaoSa,gaaya,3,4,31.5,94.5,8.5\r\n");
+    importShift("12/12/2026", Qt::Key_1);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(messages().last(), QStringLiteral("Operation over!\n2 records taken, 0 duplicates skipped.\nStored for "
+                                                "numbers that are no member: member 31 (line 2). Add the members on "
+                                                "the member screen."));
+    EXPECT_EQ(rows(db()).size(), 2);
+}
+
 // A single import says "Date not found" with the field's text and each duplicate, and its status
 // names the last pouring added.
 TEST_F(IOToolScreenTest, TheShiftImportsWords)
