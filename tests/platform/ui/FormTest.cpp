@@ -221,6 +221,40 @@ TEST(MaskedEditTest, ReadsBackTheTextAsShown)
     EXPECT_EQ(edit.legacyText(), QStringLiteral("05/__/____"));
 }
 
+// A date box given the focus by the program (a refused date sent back, a redirect) or by a key takes typed digits
+// from the date's start where its cursor stood after the last digit; a cursor inside the date stays.
+TEST_F(FormTest, ADateBoxGivenTheFocusTakesDigitsFromTheStart)
+{
+    struct Case {
+        const char* name;
+        const char* shown; // the box's date before, its cursor at its end
+        Qt::FocusReason reason;
+        int cursor; // -1: at the end
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"an empty box sent back to", "__/__/____", Qt::OtherFocusReason, -1, "01042026", "01/04/2026"},
+        {"a refused date sent back to", "05/04/2026", Qt::OtherFocusReason, -1, "11042026", "11/04/2026"},
+        {"a box the window's return gives it", "05/04/2026", Qt::ActiveWindowFocusReason, -1, "11", "11/04/2026"},
+        {"a box entered by Tab", "05/04/2026", Qt::TabFocusReason, -1, "21", "21/04/2026"},
+        {"a date half typed", "05/04/____", Qt::OtherFocusReason, 6, "2026", "05/04/2026"},
+    };
+    auto* date = new MaskedEdit(&form);
+    form.layout()->addWidget(date);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.second->setFocus();
+        QApplication::processEvents();
+        date->setLegacyText(QString::fromLatin1(c.shown));
+        if (c.cursor >= 0)
+            date->setCursorPosition(c.cursor);
+        date->setFocus(c.reason);
+        QApplication::processEvents();
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->legacyText(), QString::fromLatin1(c.after));
+    }
+}
+
 TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)
 {
     form.checkFirst([this] { return form.first->text() == QLatin1String("ok") ? QString() : QStringLiteral("wrong"); });
