@@ -1,6 +1,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DesktopSession.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
@@ -252,6 +253,51 @@ TEST_F(FormTest, ADateBoxGivenTheFocusTakesDigitsFromTheStart)
         QApplication::processEvents();
         QTest::keyClicks(date, QString::fromLatin1(c.typed));
         EXPECT_EQ(date->legacyText(), QString::fromLatin1(c.after));
+    }
+}
+
+// A list the user opens over a text the screen put in its box stands on that text's row: Enter keeps what he sees
+// chosen, and a row he moves to is taken; a text of his own stays.
+TEST_F(FormTest, AListOpenedByItsKeyStandsOnTheRowItsBoxShows)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        bool typed;   // typed by the user, not put in by the screen
+        Qt::Key move; // 0: none
+        const char* after;
+    } cases[] = {
+        {"the row shown", "Anaok", false, Qt::Key(0), "Anaok"},
+        {"a row moved to", "Anaok", false, Qt::Key_Up, "ek"},
+        {"a text of his own", "An", true, Qt::Key(0), "An"},
+    };
+    auto* list = new QComboBox(&form);
+    list->setEditable(true);
+    list->addItems({QStringLiteral("ek"), QStringLiteral("Anaok")});
+    form.layout()->addWidget(list);
+    keepTypedText(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (c.typed) {
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), QString::fromLatin1(c.text));
+        } else {
+            setComboText(list, QString::fromLatin1(c.text));
+        }
+        QTest::keyClick(list->lineEdit(), Qt::Key_F4);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->view()->isVisible());
+        if (!c.typed) {
+            EXPECT_EQ(list->view()->currentIndex().data().toString(), QString::fromLatin1(c.text));
+        }
+        if (c.move)
+            QTest::keyClick(list->view(), c.move);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.after));
     }
 }
 
