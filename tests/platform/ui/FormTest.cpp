@@ -256,6 +256,50 @@ TEST_F(FormTest, ADateBoxGivenTheFocusTakesDigitsFromTheStart)
     }
 }
 
+// A panel that keeps Tab within it: Tab, Shift+Tab and Enter's move go round its controls and the area beside it,
+// never to the button it covers; once it is hidden they reach the rest of the screen again.
+TEST(FormTabAreas, APanelKeepsTabWithinItWhileItShows)
+{
+    Form form;
+    auto* l = new QVBoxLayout(&form);
+    auto* panel = new QFrame(&form);
+    auto* beside = new QFrame(&form);
+    auto* behind = new QPushButton(QStringLiteral("Behind"), &form);
+    auto* first = new QLineEdit(panel);
+    auto* last = new QPushButton(QStringLiteral("Last"), panel);
+    auto* list = new QPushButton(QStringLiteral("List"), beside);
+    for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(beside), static_cast<QWidget*>(behind)})
+        l->addWidget(w);
+    (new QVBoxLayout(panel))->addWidget(first);
+    panel->layout()->addWidget(last);
+    (new QVBoxLayout(beside))->addWidget(list);
+    QWidget::setTabOrder(first, last);
+    QWidget::setTabOrder(last, behind);
+    QWidget::setTabOrder(behind, list);
+    form.keepTabWithin({panel, beside});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QList<QWidget*> forward, back;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget();
+    }
+    EXPECT_EQ(forward, (QList<QWidget*>{last, list, first}));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back << QApplication::focusWidget();
+    }
+    EXPECT_EQ(back, (QList<QWidget*>{list, last, first}));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    panel->hide();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), behind);
+}
+
 // A list the user opens over a text the screen put in its box stands on that text's row: Enter keeps what he sees
 // chosen, and a row he moves to is taken; a text of his own stays.
 TEST_F(FormTest, AListOpenedByItsKeyStandsOnTheRowItsBoxShows)
