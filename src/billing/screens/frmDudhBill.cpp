@@ -1050,6 +1050,10 @@ void frmDudhBill::Command3_Click()
         runStopped(report);
         return;
     }
+    // The run is over: neither line says it goes on.
+    lblMsgforMult->setText(kRunDone);
+    if (lblSuchana->text() == kPleaseWait)
+        lblSuchana->clear();
     MessageService::plain(QStringLiteral("Process completed"), {}, this);
 }
 

@@ -297,6 +297,7 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     ASSERT_TRUE(at(s.Command3)) << where();
     key(Qt::Key_Return);
     EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
+    EXPECT_EQ(s.lblMsgforMult->text(), QStringLiteral("paomaoMT p`aosaosa saMplaI."));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
     EXPECT_EQ(s.DataGrid1->shownRows(), QStringList{QStringLiteral("7|saIta|120")});
     s.vkCommand1->click();
@@ -322,6 +323,23 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     EXPECT_EQ(shownTexts().last(), QStringLiteral("All Payment records of this period has been deleted"));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
+// A run over a range without members: once it says it is done, neither line says it goes on.
+TEST_F(BillScreenTest, AfterTheRunNoLineSaysItGoesOn)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    key(Qt::Key_Return);
+    enter(QStringLiteral("01042026"));
+    key(Qt::Key_Return);
+    enter(QStringLiteral("50"));
+    enter(QStringLiteral("50"));
+    ASSERT_TRUE(at(s.Command3)) << where();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
+    EXPECT_EQ(s.lblMsgforMult->text(), QStringLiteral("paomaoMT p`aosaosa saMplaI."));
+    EXPECT_NE(s.lblSuchana->text(), QStringLiteral("qaaoDavaoL qaaMbaa..."));
 }
 
 // A run or a period delete that fails at a member says how far it came instead of finishing.
