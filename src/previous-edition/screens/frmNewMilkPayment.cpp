@@ -342,6 +342,8 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     ClearControls();
     for (QPushButton* b : {CmdNew, cmdModify, CmdDelete, CmdCancel, cmdExit})
         b->setEnabled(false);
+    // The range page covers the one-member page: Tab keeps to it and the title row's options.
+    keepTabWithin({Frame1, chkInstallment, chkInstallment1, txtExtraRsPerLtr});
     m_ready = true;
     cmbPaymentType->setFocus();
 }
