@@ -143,6 +143,8 @@ frmDudhBill::frmDudhBill(PaymentFormat format, QWidget* parent) : Form(parent), 
     cmbDudhBillSingleOrMulti->setEnabled(true);
     setComboText(cmbDudhBillSingleOrMulti, kMany);
     frameOtherInfo->hide();
+    // The method frame covers the bill until "ek" is confirmed; the list beside it is the run's.
+    keepTabWithin({frameOneOrMultiple, vkFrame1});
     m_ready = true;
     cmbDudhBillSingleOrMulti->setFocus();
 }
@@ -640,18 +642,26 @@ void frmDudhBill::SetDeleteBillMode()
         e->setEnabled(false);
 }
 
-// A period start: under ten- and fifteen-day periods only a day that starts one is taken.
-bool frmDudhBill::periodDateLeft(MaskedEdit* from, MaskedEdit* to)
+// A period start: under ten- and fifteen-day periods only a day that starts one is taken; another is sent back to
+// unless the focus goes where nothing needs it.
+bool frmDudhBill::periodDateLeft(MaskedEdit* from, MaskedEdit* to, bool sendBack)
 {
     const QDate d = dates::parseDateText(from->legacyText());
     const QString word = runtime().gPaymentDuration;
     if (!d.isValid() || ((word == duration::kTenDays || word == duration::kFifteenDays) && !startsPeriod(d, word))) {
-        if (from->isEnabled())
+        if (from->isEnabled() && sendBack)
             focusTo(from, Arrival::Quiet);
         return false;
     }
     to->setLegacyText(billing::CalPaymentPeriod(from->legacyText(), word, to->legacyText()));
     return true;
+}
+
+// Back to the method box or out by the frame's exit: the way out of a run's period is not held up by its date.
+bool frmDudhBill::towardsTheMethod() const
+{
+    QWidget* now = QApplication::focusWidget();
+    return now && (now == cmbDudhBillSingleOrMulti || cmbDudhBillSingleOrMulti->isAncestorOf(now) || now == Command2);
 }
 
 void frmDudhBill::CalPaymentPeriod()
@@ -875,10 +885,9 @@ void frmDudhBill::cmbDudhBillSingleOrMulti_LostFocus()
         w->setVisible(many);
     Command1->setVisible(!many);
     if (!many) {
-        // On the formats "puZo..." was hidden when Enter left the box, so Enter went on past it to the
-        // exit button; it goes to "puZo..." as on format 1.
-        if (m_format != PaymentFormat::One && QApplication::focusWidget() == Command2 &&
-            QApplication::mouseButtons() == Qt::NoButton)
+        // "puZo..." was hidden when Enter left the box (on the formats from the opening, on any after "Anaok"), so
+        // Enter went on past it to the exit button; it goes to "puZo...".
+        if (QApplication::focusWidget() == Command2 && QApplication::mouseButtons() == Qt::NoButton)
             focusTo(Command1, Arrival::Quiet);
         return;
     }
@@ -1050,6 +1059,10 @@ void frmDudhBill::Command3_Click()
         runStopped(report);
         return;
     }
+    // The run is over: neither line says it goes on.
+    lblMsgforMult->setText(kRunDone);
+    if (lblSuchana->text() == kPleaseWait)
+        lblSuchana->clear();
     MessageService::plain(QStringLiteral("Process completed"), {}, this);
 }
 
@@ -1188,9 +1201,9 @@ void frmDudhBill::leave(QWidget* w)
         if (periodDateLeft(MaskFromDate, MaskToDate))
             MaskBillDate->setLegacyText(MaskToDate->legacyText());
     } else if (w == MaskDate1) {
-        periodDateLeft(MaskDate1, MaskDate2);
+        periodDateLeft(MaskDate1, MaskDate2, !towardsTheMethod());
     } else if (w == MaskDate2) {
-        if (!dates::isValidDateText(MaskDate1->legacyText()) && MaskDate1->isEnabled())
+        if (!dates::isValidDateText(MaskDate1->legacyText()) && MaskDate1->isEnabled() && !towardsTheMethod())
             focusTo(MaskDate1, Arrival::Quiet);
     } else if (w == txtMemberNo) {
         if (txtMemberNo->isEnabled())

@@ -164,7 +164,8 @@ private:
     void readBill();
     void showBill();
     void showMember(const billing::BillMember& m);
-    bool periodDateLeft(MaskedEdit* from, MaskedEdit* to);
+    bool periodDateLeft(MaskedEdit* from, MaskedEdit* to, bool sendBack = true);
+    bool towardsTheMethod() const;
     bool checkRunFields();
     bool runPeriodInYear();
     void formTotals(bool fromEkunNave);

@@ -43,6 +43,7 @@ public:
             m_moved = false;
             m_userOpened = m_opening;
             m_opening = false;
+            standOnTheShownRow();
         } else if (event->type() == QEvent::MouseButtonPress) {
             m_moved = true;
         } else if (event->type() == QEvent::ShortcutOverride && watched == m_viewObject) {
@@ -59,6 +60,18 @@ public:
     }
 
 private:
+    // A text put into the box by the screen leaves the box on no row, and the list would open on its first: it opens
+    // on the row the box shows, so that the row Enter keeps is the one the user sees chosen.
+    void standOnTheShownRow()
+    {
+        if (m_combo->currentIndex() >= 0)
+            return;
+        const int row = m_combo->findText(m_combo->currentText(), Qt::MatchExactly);
+        if (row >= 0 && m_view->selectionModel())
+            m_view->selectionModel()->setCurrentIndex(m_combo->model()->index(row, m_combo->modelColumn()),
+                                                      QItemSelectionModel::ClearAndSelect);
+    }
+
     bool key(QKeyEvent* k)
     {
         switch (k->key()) {

@@ -350,6 +350,36 @@ void Form::moveToPrevious()
     focusPreviousChild();
 }
 
+void Form::keepTabWithin(QList<QWidget*> areas)
+{
+    m_tabAreas.clear();
+    for (QWidget* a : areas)
+        m_tabAreas << a;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const auto inAreas = [this](const QWidget* w) {
+        for (const QPointer<QWidget>& a : std::as_const(m_tabAreas))
+            if (a && a->isVisible() && (a == w || a->isAncestorOf(w)))
+                return true;
+        return false;
+    };
+    QWidget* from = focusWidget();
+    if (m_tabAreas.isEmpty() || !m_tabAreas.first() || !m_tabAreas.first()->isVisible() || !from || !inAreas(from))
+        return QDialog::focusNextPrevChild(next);
+    // The toolkit's own rule for the next control, within the areas.
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == this && inAreas(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->isVisibleTo(this) && w->isEnabled() && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
 void Form::focusTo(QWidget* w, Arrival arrival)
 {
     if (!w || !w->isEnabled())

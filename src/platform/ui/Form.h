@@ -44,6 +44,10 @@ public:
     void moveToNext();
     void moveToPrevious();
 
+    // While the first area shows and holds the focus, Tab, Shift+Tab and Enter's move go round the controls of the
+    // areas alone: a panel over the screen keeps the keys off the controls it covers.
+    void keepTabWithin(QList<QWidget*> areas);
+
     // How the control a redirect sends the focus to takes it: as any control the focus enters (its
     // entry work runs), or quietly, as a box the focus is only sent back to.
     enum class Arrival { Entered, Quiet };
@@ -152,6 +156,7 @@ protected:
     // would run this a second time, unguarded.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class Guard;
@@ -232,6 +237,7 @@ private:
     QHash<QWidget*, bool> m_selectOnEntry;
     QList<QPointer<QWidget>> m_pendingLeave;
     QList<QWidget*> m_exempt;
+    QList<QPointer<QWidget>> m_tabAreas;
     QPointer<QWidget> m_skipLeaveOf;
     // The control the focus left for a popup or another window.
     QPointer<QWidget> m_awayFrom;

@@ -2,6 +2,8 @@
 
 #include "platform/font/MarathiFont.h"
 
+#include <QFocusEvent>
+
 namespace kovrel {
 
 MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent)
@@ -27,6 +29,15 @@ void MaskedEdit::setLegacyText(const QString& text)
 void MaskedEdit::clearDate()
 {
     clear();
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    // Tab puts the cursor at the date's start; a box the program sends the focus to (a refused date taken back,
+    // a redirect) keeps where its cursor stood, and after the last digit every digit typed would be dropped.
+    if (e->reason() != Qt::MouseFocusReason && !hasSelectedText() && cursorPosition() >= displayText().size())
+        setCursorPosition(0);
 }
 
 } // namespace kovrel

@@ -18,6 +18,9 @@ public:
     bool isBlank() const { return legacyText() == QLatin1String(kEmptyDate); }
     // Empties the box, as clearing and restoring the mask did.
     void clearDate();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 } // namespace kovrel

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
 #include "core/screens/SharedRoutines.h"
+#include "core/screens/StartUp.h"
 #include "members/MemberLookup.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
@@ -112,11 +113,18 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     place(DataGrid1, 120, top + 900, 8400, 2800);
 
     const int figures = top + 3800;
-    const auto figureRow = [&](int row, const QString& caption, QLineEdit*& box1, int left = 120) {
-        place(label(this, caption), left, figures + row * 400, 1800);
+    const auto figureRow = [&](int row, const QString& caption, QLineEdit*& box1, int left = 120,
+                               int boxLeft = 120 + 1850) {
+        QLabel* l = label(this, caption);
+        place(l, left, figures + row * 400, boxLeft - left - 50);
         box1 = figureBox(this);
         box1->setReadOnly(true);
-        place(box1, left + 1850, figures + row * 400, 1300);
+        place(box1, boxLeft, figures + row * 400, 1300);
+        return l;
+    };
+    // A conjunct's first half reaches left of where its text starts: the label keeps room for it.
+    const auto inkWithin = [](QLabel* l) {
+        l->setContentsMargins(qMax(0, -l->fontMetrics().boundingRect(l->text()).left()) + 1, 0, 0, 0);
     };
     figureRow(0, QStringLiteral("gaaya ila."), txtCowlitres);
     figureRow(1, QStringLiteral("mhOsa ila."), txtBufflitres);
@@ -125,6 +133,9 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     figureRow(4, QStringLiteral("ekuNa dUQa $."), txtTotalMilkPurchaseAmount);
 
     place(label(this, QStringLiteral("]cala va [tr kpat")), 3500, figures, 2400);
+    // The deduction captions beside the grid stand clear of its border, their boxes under the total's.
+    constexpr int kCaptionLeft = 3500 + 3300 + 90;
+    constexpr int kBoxLeft = 8650;
     DataGridUchals = new BoundGrid(this);
     place(DataGridUchals, 3500, figures + 350, 3300, 1650);
     place(label(this, QStringLiteral("ekUNa ]cala")), 7000, figures, 1600);
@@ -135,17 +146,18 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     {
         // The caption stands with the deposit captions, in a smaller type where it would be cut before its box.
         QLabel* caption = label(this, QStringLiteral("p`%yaxa ]cala kpat"));
+        inkWithin(caption);
         QFont font = caption->font();
-        while (caption->sizeHint().width() > twips(1850) && font.pointSizeF() > 8) {
+        while (caption->sizeHint().width() > twips(kBoxLeft - kCaptionLeft - 50) && font.pointSizeF() > 8) {
             font.setPointSizeF(font.pointSizeF() - 0.5);
             caption->setFont(font);
         }
-        place(caption, 7000 - 200, figures + 400, 1850);
+        place(caption, kCaptionLeft, figures + 400, kBoxLeft - kCaptionLeft - 50);
     }
     txtUchal = figureBox(this);
     place(txtUchal, 8650, figures + 400, 1300);
-    figureRow(2, QStringLiteral("gaaya zova kpat"), txtCowDepositkapat, 7000 - 200);
-    figureRow(3, QStringLiteral("mhOsa zova kpat"), txtBuffDep0sitKapat, 7000 - 200);
+    inkWithin(figureRow(2, QStringLiteral("gaaya zova kpat"), txtCowDepositkapat, kCaptionLeft, kBoxLeft));
+    inkWithin(figureRow(3, QStringLiteral("mhOsa zova kpat"), txtBuffDep0sitKapat, kCaptionLeft, kBoxLeft));
     place(label(this, QStringLiteral("ekUNa kpat")), 7000, figures + 1600, 1600);
     lblKapat = label(this, QString(), false);
     useLatinFont(lblKapat, 11);
@@ -330,6 +342,8 @@ frmNewMilkPayment::frmNewMilkPayment(QWidget* parent) : Form(parent)
     ClearControls();
     for (QPushButton* b : {CmdNew, cmdModify, CmdDelete, CmdCancel, cmdExit})
         b->setEnabled(false);
+    // The range page covers the one-member page: Tab keeps to it and the title row's options.
+    keepTabWithin({Frame1, chkInstallment, chkInstallment1, txtExtraRsPerLtr});
     m_ready = true;
     cmbPaymentType->setFocus();
 }
@@ -488,9 +502,9 @@ void frmNewMilkPayment::FormatCollectionGrid()
                             QStringLiteral("ilaTsa-"), QStringLiteral("f^T"), QStringLiteral("dr"),
                             QStringLiteral("r@kma")});
     DataGrid1->setHeadingFonts(QList<bool>(7, true));
-    // Day, month and two-digit year apart by the byte C0, as the legacy layout draws it.
+    // Day, month and two-digit year apart by slashes, as the column's Latin font draws them.
     DataGrid1->setColumnFormatter(0, [](const QVariant& v) {
-        return QDate::fromString(v.toString(), Qt::ISODate).toString(QString::fromUtf16(u"dd\u00C0MM\u00C0yy"));
+        return QDate::fromString(v.toString(), Qt::ISODate).toString(QStringLiteral("dd/MM/yy"));
     });
     DataGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     DataGrid1->setColumnMarathi(1, true);
@@ -722,7 +736,7 @@ void frmNewMilkPayment::computeMember()
     if (p.refusal == pe::Refusal::AlreadyPaid || p.refusal == pe::Refusal::NoMilk) {
         refreshMemberGrid();
         MessageService::plain(p.refusal == pe::Refusal::AlreadyPaid ? pe::alreadyPaidMessage(n) : pe::noMilkMessage(n),
-                              QStringLiteral("KovrelPlus"), this);
+                              programName(), this);
         ClearControls();
         return;
     }
@@ -781,7 +795,7 @@ void frmNewMilkPayment::loadPayment()
         MessageService::plain(o.refusal == pe::LoadRefusal::NotFound
                                   ? QStringLiteral("No MilkPayment is found. Please Check Dates and MemberNo.")
                                   : QStringLiteral("You can't Modify/Delete Previous Payments."),
-                              QStringLiteral("KovrelPlus"), this);
+                              programName(), this);
         ClearControls();
         if (CmdNew->isEnabled())
             focusTo(CmdNew);
@@ -833,8 +847,8 @@ void frmNewMilkPayment::CmdNew_Click()
     // The figures were cleared by a change of the dates: leaving the member box works them out again.
     if (m_payment.memberNo == 0) {
         if (m_datesChanged)
-            MessageService::plain(pe::otherPeriodMessage(numbers::wholeNumber(txtMemberNo->text())),
-                                  QStringLiteral("KovrelPlus"), this);
+            MessageService::plain(pe::otherPeriodMessage(numbers::wholeNumber(txtMemberNo->text())), programName(),
+                                  this);
         if (txtMemberNo->isEnabled())
             focusTo(txtMemberNo);
         return;
@@ -846,11 +860,11 @@ void frmNewMilkPayment::CmdNew_Click()
         const pe::SaveOutcome o = pe::SavePayment(db, request(), p, pe::readPaymentSettings(db));
         const qint64 n = numbers::wholeNumber(txtMemberNo->text());
         if (o.refusal == pe::Refusal::AlreadyPaid)
-            MessageService::plain(pe::alreadyPaidMessage(n), QStringLiteral("KovrelPlus"), this);
+            MessageService::plain(pe::alreadyPaidMessage(n), programName(), this);
         else if (o.refusal == pe::Refusal::NegativeNet)
-            MessageService::plain(pe::negativeNetMessage(n), QStringLiteral("KovrelPlus"), this);
+            MessageService::plain(pe::negativeNetMessage(n), programName(), this);
         else if (o.refusal == pe::Refusal::OtherPeriod)
-            MessageService::plain(pe::otherPeriodMessage(n), QStringLiteral("KovrelPlus"), this);
+            MessageService::plain(pe::otherPeriodMessage(n), programName(), this);
     }
     ClearControls();
 }
@@ -978,9 +992,9 @@ void frmNewMilkPayment::runRange()
     cmdCalculate->setEnabled(true);
     Command2->setEnabled(true);
     if (!result.ok())
-        MessageService::plain(result.failure, QStringLiteral("KovrelPlus"), this);
+        MessageService::plain(result.failure, programName(), this);
     else if (const QString told = pe::runMessage(result); !told.isEmpty())
-        MessageService::plain(told, QStringLiteral("KovrelPlus"), this);
+        MessageService::plain(told, programName(), this);
     focusTo(cmbPaymentType);
 }
 

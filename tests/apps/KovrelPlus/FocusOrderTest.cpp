@@ -225,13 +225,13 @@ const Walk kWalks[] = {
                                    "VALUES (1, ?, ?, 1, 5, 'rama', ?, 10, 4.0, 30, 300)"),
                     {QDate(2026, 4, 1), Morning, Cow});
      }},
-    // The older payment screen: the period and bill boxes stay closed until a run is worked out.
+    // The older payment screen: the period and bill boxes stay closed until a run is worked out, and Tab keeps to the
+    // range page over the one-member page.
     {"frmNewMilkPayment",
      Qt::Key_Tab,
-     {AT(frmNewMilkPayment, cmbPaymentType), AT(frmNewMilkPayment, cmdCalculate), AT(frmNewMilkPayment, DataGridUchals),
-      AT(frmNewMilkPayment, DataGrid1), AT(frmNewMilkPayment, Command2), AT(frmNewMilkPayment, DataGridPayment),
-      AT(frmNewMilkPayment, DataGridMembers), AT(frmNewMilkPayment, chkInstallment),
-      AT(frmNewMilkPayment, txtExtraAmount), AT(frmNewMilkPayment, chkInstallment1)}},
+     {AT(frmNewMilkPayment, cmbPaymentType), AT(frmNewMilkPayment, cmdCalculate), AT(frmNewMilkPayment, Command2),
+      AT(frmNewMilkPayment, DataGridPayment), AT(frmNewMilkPayment, DataGridMembers),
+      AT(frmNewMilkPayment, chkInstallment), AT(frmNewMilkPayment, chkInstallment1)}},
     // Vouchers: the chooser, then a new voucher of one advance line.
     {"frmUchalVouchers",
      Qt::Key_Return,

@@ -8,7 +8,9 @@
 #include "support/Drive.h"
 #include "support/Screens.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -297,6 +299,7 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     ASSERT_TRUE(at(s.Command3)) << where();
     key(Qt::Key_Return);
     EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
+    EXPECT_EQ(s.lblMsgforMult->text(), QStringLiteral("paomaoMT p`aosaosa saMplaI."));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 2);
     EXPECT_EQ(s.DataGrid1->shownRows(), QStringList{QStringLiteral("7|saIta|120")});
     s.vkCommand1->click();
@@ -322,6 +325,108 @@ TEST_F(BillScreenTest, ManyMembersRunAndTheList)
     EXPECT_EQ(shownTexts().last(), QStringLiteral("All Payment records of this period has been deleted"));
     EXPECT_EQ(count(QStringLiteral("DudhBillTable")), 0);
     EXPECT_EQ(count(QStringLiteral("OtherPaymentReceipt"), QStringLiteral("OPR_Purchase_ID > 0")), 0);
+}
+
+// A run over a range without members: once it says it is done, neither line says it goes on.
+TEST_F(BillScreenTest, AfterTheRunNoLineSaysItGoesOn)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    key(Qt::Key_Return);
+    enter(QStringLiteral("01042026"));
+    key(Qt::Key_Return);
+    enter(QStringLiteral("50"));
+    enter(QStringLiteral("50"));
+    ASSERT_TRUE(at(s.Command3)) << where();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Start Now.."), QStringLiteral("Process completed")}));
+    EXPECT_EQ(s.lblMsgforMult->text(), QStringLiteral("paomaoMT p`aosaosa saMplaI."));
+    EXPECT_NE(s.lblSuchana->text(), QStringLiteral("qaaoDavaoL qaaMbaa..."));
+}
+
+// The run's period box takes the digits typed where the focus comes back to it, from the date's start, and holds
+// the focus only towards the run: back to the method, an empty box lets it go.
+TEST_F(BillScreenTest, TheRunsPeriodTakesDigitsWhereverTheFocusComesBack)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(at(s.MaskDate1)) << where();
+    key(Qt::Key_Return); // an empty date is sent back
+    ASSERT_TRUE(at(s.MaskDate1)) << where();
+    keys(QStringLiteral("05042026"));
+    EXPECT_EQ(s.MaskDate1->legacyText(), QStringLiteral("05/04/2026"));
+    key(Qt::Key_Tab); // the 5th starts no ten-day period
+    ASSERT_TRUE(at(s.MaskDate1)) << where();
+    keys(QStringLiteral("11042026"));
+    EXPECT_EQ(s.MaskDate1->legacyText(), QStringLiteral("11/04/2026"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(at(s.MaskDate2)) << where();
+    EXPECT_EQ(s.MaskDate2->legacyText(), QStringLiteral("20/04/2026"));
+
+    key(Qt::Key_Backtab);
+    ASSERT_TRUE(at(s.MaskDate1)) << where();
+    typeInto(s.MaskDate1, QString());
+    ASSERT_TRUE(s.MaskDate1->isBlank());
+    key(Qt::Key_Backtab);
+    EXPECT_TRUE(at(s.cmbDudhBillSingleOrMulti->lineEdit())) << where();
+}
+
+// The method frame: F4 opens the method list on the method shown, Enter takes the row moved to, and Tab and
+// Shift+Tab go round the frame and the run's list beside it, never to the bill's own buttons behind them.
+TEST_F(BillScreenTest, TheMethodFrameChoosesByF4AndKeepsTabWithinIt)
+{
+    handWorkedSociety();
+    frmDudhBill& s = open();
+    QAbstractItemView* list = s.cmbDudhBillSingleOrMulti->view();
+    key(Qt::Key_F4);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex().data().toString(), QStringLiteral("Anaok"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.cmbDudhBillSingleOrMulti->currentText(), QStringLiteral("Anaok"));
+    ASSERT_TRUE(at(s.MaskDate1)) << where();
+    enter(QStringLiteral("01042026"));
+
+    const auto round = [&](Qt::Key k) {
+        QSet<QWidget*> seen;
+        for (int i = 0; i < 16; ++i) {
+            key(k);
+            QWidget* f = focus();
+            EXPECT_TRUE(s.frameOneOrMultiple->isAncestorOf(f) || s.vkFrame1->isAncestorOf(f)) << where();
+            seen << f;
+        }
+        return seen;
+    };
+    const QSet<QWidget*> forward = round(Qt::Key_Tab);
+    for (QWidget* w : {static_cast<QWidget*>(s.Command3), static_cast<QWidget*>(s.Command2),
+                       static_cast<QWidget*>(s.vkCommand1), static_cast<QWidget*>(s.MaskDate1)})
+        EXPECT_TRUE(forward.contains(w)) << w->metaObject()->className();
+    // Backwards from the frame's exit; leaving the method box for "Anaok" goes to the period, as it does forwards.
+    s.Command2->setFocus(Qt::TabFocusReason);
+    settle();
+    const QSet<QWidget*> back = round(Qt::Key_Backtab);
+    EXPECT_TRUE(back.contains(s.Command3));
+    EXPECT_TRUE(back.contains(s.MaskDate1));
+
+    // Back to the method: "ek" chosen from the list, and Enter goes on to "puZo...", not to the frame's exit.
+    s.cmbDudhBillSingleOrMulti->setFocus(Qt::BacktabFocusReason);
+    settle();
+    key(Qt::Key_F4);
+    ASSERT_TRUE(list->isVisible());
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.cmbDudhBillSingleOrMulti->currentText(), QStringLiteral("ek"));
+    EXPECT_TRUE(at(s.Command1)) << where();
+    const QSet<QWidget*> seen = round(Qt::Key_Tab);
+    EXPECT_FALSE(seen.contains(s.cmdExit));
+    // "puZo..." opens the single bill: the frame goes, and the bill's buttons are Tab's again.
+    s.Command1->setFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_FALSE(s.frameOneOrMultiple->isVisible());
+    EXPECT_TRUE(at(s.cmdNew)) << where();
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(at(s.cmdDelete)) << where();
 }
 
 // A run or a period delete that fails at a member says how far it came instead of finishing.

@@ -1,6 +1,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DesktopSession.h"
+#include "platform/ui/EditableList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
@@ -219,6 +220,129 @@ TEST(MaskedEditTest, ReadsBackTheTextAsShown)
     EXPECT_EQ(edit.legacyText(), QStringLiteral("31/12/2026"));
     edit.setLegacyText(QStringLiteral("05/__/____"));
     EXPECT_EQ(edit.legacyText(), QStringLiteral("05/__/____"));
+}
+
+// A date box given the focus by the program (a refused date sent back, a redirect) or by a key takes typed digits
+// from the date's start where its cursor stood after the last digit; a cursor inside the date stays.
+TEST_F(FormTest, ADateBoxGivenTheFocusTakesDigitsFromTheStart)
+{
+    struct Case {
+        const char* name;
+        const char* shown; // the box's date before, its cursor at its end
+        Qt::FocusReason reason;
+        int cursor; // -1: at the end
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"an empty box sent back to", "__/__/____", Qt::OtherFocusReason, -1, "01042026", "01/04/2026"},
+        {"a refused date sent back to", "05/04/2026", Qt::OtherFocusReason, -1, "11042026", "11/04/2026"},
+        {"a box the window's return gives it", "05/04/2026", Qt::ActiveWindowFocusReason, -1, "11", "11/04/2026"},
+        {"a box entered by Tab", "05/04/2026", Qt::TabFocusReason, -1, "21", "21/04/2026"},
+        {"a date half typed", "05/04/____", Qt::OtherFocusReason, 6, "2026", "05/04/2026"},
+    };
+    auto* date = new MaskedEdit(&form);
+    form.layout()->addWidget(date);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.second->setFocus();
+        QApplication::processEvents();
+        date->setLegacyText(QString::fromLatin1(c.shown));
+        if (c.cursor >= 0)
+            date->setCursorPosition(c.cursor);
+        date->setFocus(c.reason);
+        QApplication::processEvents();
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->legacyText(), QString::fromLatin1(c.after));
+    }
+}
+
+// A panel that keeps Tab within it: Tab, Shift+Tab and Enter's move go round its controls and the area beside it,
+// never to the button it covers; once it is hidden they reach the rest of the screen again.
+TEST(FormTabAreas, APanelKeepsTabWithinItWhileItShows)
+{
+    Form form;
+    auto* l = new QVBoxLayout(&form);
+    auto* panel = new QFrame(&form);
+    auto* beside = new QFrame(&form);
+    auto* behind = new QPushButton(QStringLiteral("Behind"), &form);
+    auto* first = new QLineEdit(panel);
+    auto* last = new QPushButton(QStringLiteral("Last"), panel);
+    auto* list = new QPushButton(QStringLiteral("List"), beside);
+    for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(beside), static_cast<QWidget*>(behind)})
+        l->addWidget(w);
+    (new QVBoxLayout(panel))->addWidget(first);
+    panel->layout()->addWidget(last);
+    (new QVBoxLayout(beside))->addWidget(list);
+    QWidget::setTabOrder(first, last);
+    QWidget::setTabOrder(last, behind);
+    QWidget::setTabOrder(behind, list);
+    form.keepTabWithin({panel, beside});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QList<QWidget*> forward, back;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget();
+    }
+    EXPECT_EQ(forward, (QList<QWidget*>{last, list, first}));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back << QApplication::focusWidget();
+    }
+    EXPECT_EQ(back, (QList<QWidget*>{list, last, first}));
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    panel->hide();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), behind);
+}
+
+// A list the user opens over a text the screen put in its box stands on that text's row: Enter keeps what he sees
+// chosen, and a row he moves to is taken; a text of his own stays.
+TEST_F(FormTest, AListOpenedByItsKeyStandsOnTheRowItsBoxShows)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        bool typed;   // typed by the user, not put in by the screen
+        Qt::Key move; // 0: none
+        const char* after;
+    } cases[] = {
+        {"the row shown", "Anaok", false, Qt::Key(0), "Anaok"},
+        {"a row moved to", "Anaok", false, Qt::Key_Up, "ek"},
+        {"a text of his own", "An", true, Qt::Key(0), "An"},
+    };
+    auto* list = new QComboBox(&form);
+    list->setEditable(true);
+    list->addItems({QStringLiteral("ek"), QStringLiteral("Anaok")});
+    form.layout()->addWidget(list);
+    keepTypedText(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (c.typed) {
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), QString::fromLatin1(c.text));
+        } else {
+            setComboText(list, QString::fromLatin1(c.text));
+        }
+        QTest::keyClick(list->lineEdit(), Qt::Key_F4);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->view()->isVisible());
+        if (!c.typed) {
+            EXPECT_EQ(list->view()->currentIndex().data().toString(), QString::fromLatin1(c.text));
+        }
+        if (c.move)
+            QTest::keyClick(list->view(), c.move);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.after));
+    }
 }
 
 TEST_F(FormTest, AWrongValueSendsTheFocusBackOnceWithOneNotice)

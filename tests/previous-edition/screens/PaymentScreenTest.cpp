@@ -2,6 +2,7 @@
 
 #include "Screens.h"
 #include "core/screens/RunTimeState.h"
+#include "core/screens/StartUp.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/MessageService.h"
 #include "previous-edition/screens/frmNewMilkPayment.h"
@@ -11,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace kovrel::test {
 
@@ -146,7 +148,7 @@ TEST_F(PaymentScreenTest, OneMemberByKeysStoresTheHandWorkedPayment)
         EXPECT_EQ(s.lblUchalAmount->text(), c.due);
         EXPECT_EQ(s.DataGridUchals->rows(), 4);
         ASSERT_EQ(s.DataGrid1->rows(), 20);
-        EXPECT_EQ(s.DataGrid1->text(0, 0), QString::fromUtf16(u"01\u00C012\u00C026"));
+        EXPECT_EQ(s.DataGrid1->text(0, 0), QStringLiteral("01/12/26"));
         if (!c.typedAdvance.isEmpty())
             drive::enter(s.txtUchal, c.typedAdvance);
         EXPECT_EQ(s.lblKapat->text(), c.kapat);
@@ -474,6 +476,47 @@ TEST_F(PaymentScreenTest, NoCaptionIsCut)
     drive::key(Qt::Key_Return);
     ASSERT_FALSE(s.Frame1->isVisible());
     check();
+    // The deduction captions beside the advance grid start clear of its border, a conjunct's first half within.
+    const int gridEnd = s.DataGridUchals->geometry().right();
+    int beside = 0;
+    for (const QLabel* l : s.findChildren<QLabel*>()) {
+        const QRect g = l->geometry();
+        if (!l->isVisible() || g.left() <= gridEnd - 2 || g.left() > gridEnd + 10 ||
+            g.bottom() < s.DataGridUchals->y() || g.top() > s.DataGridUchals->geometry().bottom())
+            continue;
+        ++beside;
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_GE(g.left() - gridEnd, 4);
+        EXPECT_GE(l->contentsRect().left() + l->fontMetrics().boundingRect(l->text()).left(), 0);
+    }
+    EXPECT_EQ(beside, 3); // the advance and the two deposit deductions
+}
+
+// The refusals are titled with the program that runs, as its own question is.
+TEST_F(PaymentScreenTest, RefusalsBearTheRunningProgramsTitle)
+{
+    member(7, QStringLiteral("ivanaa dUQa"));
+    const auto restore = qScopeGuard([] { setEdition(Edition::KovrelPlus); });
+    for (const Edition e : {Edition::KovrelPlus, Edition::KovrelVer2}) {
+        setEdition(e);
+        const QString program = e == Edition::KovrelVer2 ? QStringLiteral("KovrelVer2") : QStringLiteral("KovrelPlus");
+        SCOPED_TRACE(program.toStdString());
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        frmNewMilkPayment s;
+        showScreen(s);
+        newPayment(s, QStringLiteral("7")); // no milk in the period
+        choose(s, QStringLiteral("ek maombar"));
+        drive::click(s.CmdDelete);
+        drive::enter(QStringLiteral("01122026"));
+        drive::enter(s.txtMemberNo, QStringLiteral("5")); // no payment to delete
+        ASSERT_EQ(MessageService::shown().size(), 2);
+        EXPECT_TRUE(MessageService::shown()[0].text.startsWith(QStringLiteral("No Milk Collection Found")));
+        EXPECT_EQ(MessageService::shown()[1].text,
+                  QStringLiteral("No MilkPayment is found. Please Check Dates and MemberNo."));
+        for (const MessageService::Shown& m : MessageService::shown())
+            EXPECT_EQ(m.title, program);
+    }
 }
 
 // A member whose payment fails stops the run with a message naming him; the buttons open again.
