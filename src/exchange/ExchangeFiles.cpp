@@ -49,6 +49,12 @@ QString nameOf(const QString& text)
     return name.left(kLongestName);
 }
 
+// An animal as read, but for a hostile length, cut as a name is.
+QString animalOf(const QString& text)
+{
+    return text.left(kLongestName);
+}
+
 // A member number: a whole number, 0 too (a pouring the phone took without a member).
 std::optional<qint64> memberNumberOf(const QString& text)
 {
@@ -270,20 +276,17 @@ CollectionFile readCollectionFile(const QByteArray& bytes)
         }
         if (!r.date.isValid())
             return refuse(lineNo, QStringLiteral("the date field is not a date."));
+        // A shift that is no shift word is kept as read: no import takes it, and the import names it.
         r.shift = f[1].trimmed();
         if (r.shift == QStringLiteral("saKaL"))
             r.shift = kMorning;
-        if (r.shift != kMorning && r.shift != kEvening)
-            return refuse(lineNo, QStringLiteral("the shift field is not a shift."));
         const auto member = memberNumberOf(f[3]);
         if (!member)
             return refuse(lineNo, QStringLiteral("the member number field is not a member number."));
         r.memberNo = *member;
         const QString name = nameOf(f[4]);
         r.memberName = name.trimmed().isEmpty() && r.memberNo > 0 ? QStringLiteral("... not found ...") : name;
-        if (f[5].trimmed() != kCow && f[5].trimmed() != kBuff)
-            return refuse(lineNo, QStringLiteral("the animal field is not an animal."));
-        r.animal = f[5];
+        r.animal = animalOf(f[5]);
         struct NumberField {
             int index;
             const char* name;
@@ -301,8 +304,6 @@ CollectionFile readCollectionFile(const QByteArray& bytes)
                 return refuse(lineNo, QStringLiteral("the %1 field is not a number.").arg(QLatin1String(nf.name)));
             *nf.into = numbers::val(t);
         }
-        if (r.liters <= 0)
-            return refuse(lineNo, QStringLiteral("the litres field is not above 0."));
         file.records << r;
     }
     return file;
@@ -320,11 +321,28 @@ int previousEditionCompany(Database& db)
 
 namespace {
 
-// Whether the request takes the record: its date in the range and its shift among those named.
+bool isShiftWord(const QString& shift)
+{
+    return shift == kMorning || shift == kEvening;
+}
+
+bool inDates(const ImportRequest& request, const CollectionRecord& r)
+{
+    return r.date >= request.from && r.date <= request.to;
+}
+
+// Whether the request takes the record: its date in the range and its shift among those named (both when none is).
 bool taken(const ImportRequest& request, const CollectionRecord& r)
 {
-    return r.date >= request.from && r.date <= request.to &&
-           (request.shifts.isEmpty() || request.shifts.contains(r.shift));
+    return inDates(request, r) && (request.shifts.isEmpty() ? isShiftWord(r.shift) : request.shifts.contains(r.shift));
+}
+
+// What a field held, as a message shows it: without control bytes, and short.
+QString shownField(const QString& text)
+{
+    constexpr int kShown = 20;
+    const QString t = nameOf(text);
+    return t.size() > kShown ? t.left(kShown) + QStringLiteral("...") : t;
 }
 
 // Adds one taken pouring under the next number of its date and shift, unless the member's pouring of that
@@ -386,6 +404,9 @@ void addTaken(Database& db, const ImportRequest& request, const CollectionRecord
     result.added << dates::dateText(r.date) + u' ' + QString::number(p.number);
     if (strangers.contains(r.memberNo))
         result.notMembers << QStringLiteral("member %1 (line %2)").arg(r.memberNo).arg(r.line);
+    // The closing litres count the two words only, and a bill takes any other for buffalo milk.
+    if (r.animal != kCow && r.animal != kBuff)
+        result.otherAnimals << QStringLiteral("animal \"%1\" (line %2)").arg(shownField(r.animal)).arg(r.line);
     if (progress.added)
         progress.added(r, int(p.number));
 }
@@ -446,10 +467,14 @@ ImportResult importCollections(Database& db, const ImportRequest& request, const
     // The taken pourings by day and shift, each shift's in the file's order.
     QHash<QString, QList<const CollectionRecord*>> byShift;
     for (const CollectionRecord& r : file.records) {
-        if (taken(request, r))
+        if (taken(request, r)) {
             byShift[dates::isoDate(r.date) + u' ' + r.shift].append(&r);
-        else
-            ++result.passedOver;
+            continue;
+        }
+        ++result.passedOver;
+        // No import takes a pouring of these dates under a shift that is no shift word: the operator is told.
+        if (inDates(request, r) && !isShiftWord(r.shift))
+            result.otherShifts << QStringLiteral("shift \"%1\" (line %2)").arg(shownField(r.shift)).arg(r.line);
     }
     const QStringList shifts = request.shifts.isEmpty() ? QStringList{kMorning, kEvening} : request.shifts;
     QHash<QString, int> lastNumbers;

@@ -56,7 +56,8 @@ QByteArray fatChartLines(Database& db, AppFormat format);
 // success, else why not.
 QString writeExchangeFile(const QString& folder, const QString& name, const QByteArray& bytes);
 
-// One pouring of collection.txt, checked.
+// One pouring of collection.txt, as its line holds it: the shift and the animal may be other words than the
+// system's own.
 struct CollectionRecord {
     int line = 0;
     QDate date;
@@ -77,7 +78,9 @@ struct CollectionFile {
     QString firstDateText; // the first date field that was not a date on its own, as read; empty when none
 };
 
-// Reads and checks every line of collection.txt's bytes; nothing is taken from a file that is refused.
+// Reads and checks every line of collection.txt's bytes; nothing is taken from a file that is refused. A line is
+// refused for what it cannot hold: a date that cannot be read, a field too many or too few, a number field that is
+// no number (or negative), a member number that is no whole number.
 CollectionFile readCollectionFile(const QByteArray& bytes);
 
 // The fields of one line: a comma ends a field, leading blanks of an unquoted field are dropped, and a
@@ -99,8 +102,10 @@ struct ImportResult {
     int taken = 0;
     int duplicates = 0;
     int passedOver = 0;
-    QStringList added;      // "dd/MM/yyyy number" of each added pouring
-    QStringList notMembers; // "member 7 (line 3)" of each added pouring whose number names no member
+    QStringList added;        // "dd/MM/yyyy number" of each added pouring
+    QStringList notMembers;   // "member 7 (line 3)" of each added pouring whose number names no member
+    QStringList otherAnimals; // `animal "baOla" (line 4)` of each added pouring under neither "gaaya" nor "mhOsa"
+    QStringList otherShifts;  // `shift "dupaar" (line 5)` of each record of the dates asked for, left out for it
 };
 
 // What an import tells while it runs: the first date field that was not a date on its own (before
@@ -116,8 +121,9 @@ struct ImportProgress {
 // Checks the file, then adds the taken pourings in one transaction, day by day and shift by shift (a shift's in
 // the file's order). A taken pouring outside the open year, in a period billed for its member or with a fat or
 // rate out of bounds refuses the whole import, naming the dates, members or line; nothing is written. One whose
-// number names no member of the company is added all the same and named in notMembers; the records the request
-// does not take are not looked at.
+// number names no member of the company is added all the same and named in notMembers, one under another animal
+// word in otherAnimals; a record of the dates asked for whose shift is no shift word is taken by no import and
+// named in otherShifts. The records of other dates are not looked at.
 ImportResult importCollections(Database& db, const ImportRequest& request, const QByteArray& bytes,
                                const ImportProgress& progress = {});
 

@@ -181,16 +181,16 @@ TEST_F(CollectionImportTest, ABadLineRefusesTheWholeFile)
         {"12/12/2026,sakaL,x,1,a,gaaya,1,4,30,30\r\n", "line 2: it holds 10 fields"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1,4,30,30,8.5,7\r\n", "line 2: it holds 12 fields"},
         {"32/12/2026,sakaL,x,1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the date field"},
-        {"12/12/2026,dupaar,x,1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the shift field"},
         {"12/12/2026,sakaL,x,1x,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
         {"12/12/2026,sakaL,x,-1,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
         {"12/12/2026,sakaL,x,1.5,a,gaaya,1,4,30,30,8.5\r\n", "line 2: the member number field"},
         // A line the file cannot hold refuses it, whatever its date.
         {"11/12/2026,sakaL,x,1,a,gaaya,1,4,30,30\r\n", "line 2: it holds 10 fields"},
         {"11/12/2026,sakaL,x,1,a,gaaya,1,4,3x,30,8.5\r\n", "line 2: the rate field"},
-        {"12/12/2026,sakaL,x,1,a,baOla,1,4,30,30,8.5\r\n", "line 2: the animal field"},
-        {"12/12/2026,sakaL,x,1,a,gaaya,0,4,30,30,8.5\r\n", "line 2: the litres field is not above 0"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1kg,4,30,30,8.5\r\n", "line 2: the litres field is not a number"},
+        {"12/12/2026,sakaL,x,1,a,gaaya,-1,4,30,30,8.5\r\n", "line 2: the litres field is not a number"},
+        // A line refused on a date the import does not ask for, whatever its shift.
+        {"11/12/2026,dupaar,x,1,a,gaaya,1,4,30,30,8.5,7\r\n", "line 2: it holds 12 fields"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1,-4,30,30,8.5\r\n", "line 2: the fat field"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1,4,,30,8.5\r\n", "line 2: the rate field"},
         {"12/12/2026,sakaL,x,1,a,gaaya,1,4,30,3O,8.5\r\n", "line 2: the amount field"},
@@ -202,6 +202,105 @@ TEST_F(CollectionImportTest, ABadLineRefusesTheWholeFile)
         EXPECT_TRUE(r.refusal.contains(QString::fromLatin1(c.why))) << c.line << " gave " << r.refusal.toStdString();
         EXPECT_EQ(r.taken, 0) << c.line;
         EXPECT_TRUE(pourings().isEmpty()) << c.line;
+    }
+}
+
+// What the file may send is kept: a record under a shift that is no shift word is taken by no import and named
+// when it is of the dates asked for; a pouring under another animal word is stored as read and named, as the
+// closing litres count the two words only; litres of 0 are stored.
+TEST_F(CollectionImportTest, WhatTheFileMaySendIsStoredOrNamed)
+{
+    const QByteArray good("12/12/2026,sakaL,x,1,a,gaaya,1,4,30,30,8.5\r\n");
+    const QByteArray longWord = QByteArray(300, 'b');
+    const struct {
+        const char* what;
+        QByteArray line;
+        bool range; // every day from the 11th to the 12th, both shifts; else the morning of the 12th
+        QStringList stored;
+        QStringList otherAnimals;
+        QStringList otherShifts;
+    } cases[] = {
+        {"another shift word",
+         "12/12/2026,dupaar,x,2,b,gaaya,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1"},
+         {},
+         {"shift \"dupaar\" (line 2)"}},
+        {"another shift word, both shifts asked for",
+         "11/12/2026,Sakal,x,2,b,gaaya,2,4,30,60,8.5\r\n",
+         true,
+         {"1|gaaya|1"},
+         {},
+         {"shift \"Sakal\" (line 2)"}},
+        {"a blank shift",
+         "12/12/2026, ,x,2,b,gaaya,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1"},
+         {},
+         {"shift \"\" (line 2)"}},
+        {"a long shift with control bytes, shown short",
+         "12/12/2026,\x01" + longWord + ",x,2,b,gaaya,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1"},
+         {},
+         {"shift \"bbbbbbbbbbbbbbbbbbbb...\" (line 2)"}},
+        {"another shift word on a day not asked for",
+         "11/12/2026,dupaar,x,2,b,gaaya,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1"},
+         {},
+         {}},
+        {"another animal word",
+         "12/12/2026,sakaL,x,2,b,baOla,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1", "2|baOla|2"},
+         {"animal \"baOla\" (line 2)"},
+         {}},
+        {"another animal word, both shifts asked for",
+         "11/12/2026,saMQyaakaL,x,2,b,baOla,2,4,30,60,8.5\r\n",
+         true,
+         {"2|baOla|2", "1|gaaya|1"},
+         {"animal \"baOla\" (line 2)"},
+         {}},
+        {"an animal word with a blank after it",
+         "12/12/2026,sakaL,x,2,b,mhOsa ,2,6,40,80,9\r\n",
+         false,
+         {"1|gaaya|1", "2|mhOsa |2"},
+         {"animal \"mhOsa \" (line 2)"},
+         {}},
+        {"a blank animal",
+         "12/12/2026,sakaL,x,2,b,,2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1", "2||2"},
+         {"animal \"\" (line 2)"},
+         {}},
+        {"an animal of a hostile length, cut",
+         "12/12/2026,sakaL,x,2,b," + longWord + ",2,4,30,60,8.5\r\n",
+         false,
+         {"1|gaaya|1", "2|" + QString(255, u'b') + "|2"},
+         {"animal \"bbbbbbbbbbbbbbbbbbbb...\" (line 2)"},
+         {}},
+        {"litres of 0", "12/12/2026,sakaL,x,2,b,mhOsa,0,6,40,0,9\r\n", false, {"1|gaaya|1", "2|mhOsa|0"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        const QByteArray file = good + c.line;
+        const ImportResult r =
+            c.range ? importCollections(db(), {AppFormat::Plus5, company, QDate(2026, 12, 11), kDay, {}, {}}, file)
+                    : shift(file);
+        ASSERT_TRUE(r.refusal.isEmpty()) << r.refusal.toStdString();
+        QStringList stored;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT MemberNo, Animal, Liters FROM MilkCollections ORDER BY rowid"));
+        while (q.next())
+            stored
+                << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(r.taken, c.stored.size());
+        EXPECT_EQ(r.passedOver, 2 - c.stored.size());
+        EXPECT_EQ(r.otherAnimals, c.otherAnimals);
+        EXPECT_EQ(r.otherShifts, c.otherShifts);
+        EXPECT_TRUE(r.notMembers.isEmpty());
     }
 }
 

@@ -58,6 +58,12 @@ void importWithWords(Database& db, const ImportRequest& request, bool range, QLa
     if (!r.notMembers.isEmpty())
         counts += QStringLiteral("\nStored for numbers that are no member: %1. Add the members on the member screen.")
                       .arg(r.notMembers.join(QStringLiteral(", ")));
+    if (!r.otherAnimals.isEmpty())
+        counts += QStringLiteral("\nStored under an animal that is neither gaaya nor mhOsa: %1.")
+                      .arg(r.otherAnimals.join(QStringLiteral(", ")));
+    if (!r.otherShifts.isEmpty())
+        counts += QStringLiteral("\nLeft out for a shift that is neither sakaL nor saMQyaakaL: %1.")
+                      .arg(r.otherShifts.join(QStringLiteral(", ")));
     if (range)
         status->setText(QStringLiteral("Procedure completed!"));
     MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +

@@ -155,6 +155,34 @@ TEST_F(FtpScreenTest, TheRangeImportTakesEveryDayAndBothShifts)
                                        "2026-12-13|sakaL|1|1|4||Mannual"}));
 }
 
+// The range import of a phone's file stores a pouring under another animal word and leaves out one under another
+// shift word, and its ending names both.
+TEST_F(FtpScreenTest, TheRangeImportsEndingNamesWhatWasStoredOrLeftOut)
+{
+    peer.put(QStringLiteral("mobile1/collection.txt"), "12/12/2026,saKaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
+                                                       "12/12/2026,dupaar,x,1,rmaoSa,gaaya,5,4,31.5,157.5,8.5\r\n"
+                                                       "13/12/2026,sakaL,x,1,rmaoSa,baOla,4,4,31.5,126,8.5\r\n");
+    connectAndChoose(1);
+    // The range starts at the latest stored day.
+    db().execute(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                                "MemberNo, Animal) VALUES (?, '2026-12-12', 'saMQyaakaL', 1, 9, 'mhOsa')"),
+                 {company});
+    screen->MaskEdBox1->setLegacyText(QStringLiteral("13/12/2026"));
+    MessageService::queueAnswer(true);
+    drive::click(screen->vkCommand2);
+    ASSERT_TRUE(shownSoon(QStringLiteral("Procedure completed!"))) << messages().join(u'|').toStdString();
+    EXPECT_EQ(
+        messages().last(),
+        QStringLiteral("Procedure completed!\n2 records taken, 0 duplicates skipped.\nStored under an animal that "
+                       "is neither gaaya nor mhOsa: animal \"baOla\" (line 3).\nLeft out for a shift that is "
+                       "neither sakaL nor saMQyaakaL: shift \"dupaar\" (line 2)."));
+    EXPECT_EQ(pourings(), (QStringList{"2026-12-12|saMQyaakaL|1|9|||", "2026-12-12|sakaL|1|1|5.5||Mannual",
+                                       "2026-12-13|sakaL|1|1|4||Mannual"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Animal FROM MilkCollections WHERE CollectionDate = '2026-12-13'"))
+                  .toString(),
+              QStringLiteral("baOla"));
+}
+
 TEST_F(FtpScreenTest, AWrongPasswordIsToldAndListsNoPhone)
 {
     settings::setValue(QString::fromLatin1(kFtpPassword), QStringLiteral("not-it"));

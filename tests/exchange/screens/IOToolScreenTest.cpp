@@ -195,19 +195,43 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
     EXPECT_EQ(rows(db()).size(), 3);
 }
 
-// The ending names the pourings stored for numbers that are no member, for the operator to add them.
-TEST_F(IOToolScreenTest, TheEndingNamesThePouringsOfNumbersThatAreNoMember)
+// The ending names the pourings stored for numbers that are no member, for the operator to add them, those stored
+// under another animal word, and the records of the day left out for a shift that is no shift word.
+TEST_F(IOToolScreenTest, TheEndingNamesWhatWasStoredOrLeftOut)
 {
+    const struct {
+        const char* what;
+        QByteArray file;
+        int stored;
+        QString ending;
+    } cases[] = {
+        {"a number that is no member",
+         "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
+         "12/12/2026,sakaL,x,31,ganaoSa,gaaya,3,4,31.5,94.5,8.5\r\n",
+         2,
+         "Operation over!\n2 records taken, 0 duplicates skipped.\nStored for numbers that are no member: member 31 "
+         "(line 2). Add the members on the member screen."},
+        {"another animal word and another shift word",
+         "12/12/2026,sakaL,x,1,rmaoSa,baOla,5.5,4,31.5,173.25,8.5\r\n"
+         "12/12/2026,dupaar,x,2,sauroSa,mhOsa,3,6,40,120,9\r\n"
+         "12/12/2026,sakaL,x,2,sauroSa,mhOsa,0,6,40,0,9\r\n",
+         2,
+         "Operation over!\n2 records taken, 0 duplicates skipped.\nStored under an animal that is neither gaaya nor "
+         "mhOsa: animal \"baOla\" (line 1).\nLeft out for a shift that is neither sakaL nor saMQyaakaL: shift "
+         "\"dupaar\" (line 2)."},
+    };
     chooseFormat("KovrelPlus 5");
-    write(QDir(io).filePath(QStringLiteral("collection.txt")),
-          "12/12/2026,sakaL,x,1,rmaoSa,gaaya,5.5,4,31.5,173.25,8.5\r\n"
-          "12/12/2026,sakaL,x,31,ganaoSa,gaaya,3,4,31.5,94.5,8.5\r\n");
-    importShift("12/12/2026", Qt::Key_1);
-    ASSERT_FALSE(messages().isEmpty());
-    EXPECT_EQ(messages().last(), QStringLiteral("Operation over!\n2 records taken, 0 duplicates skipped.\nStored for "
-                                                "numbers that are no member: member 31 (line 2). Add the members on "
-                                                "the member screen."));
-    EXPECT_EQ(rows(db()).size(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM MilkCollections"));
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        write(QDir(io).filePath(QStringLiteral("collection.txt")), c.file);
+        importShift("12/12/2026", Qt::Key_1);
+        ASSERT_FALSE(messages().isEmpty());
+        EXPECT_EQ(messages().last(), c.ending);
+        EXPECT_EQ(rows(db()).size(), c.stored);
+    }
 }
 
 // A single import says "Date not found" with the field's text and each duplicate, and its status
