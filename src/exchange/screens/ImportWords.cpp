@@ -14,6 +14,21 @@ namespace kovrel {
 
 using namespace exchange;
 
+namespace {
+
+// The records the ending names: the first few, then how many more, so that a whole file of them keeps the box on
+// the screen.
+QString listed(const QStringList& records)
+{
+    constexpr int kNamed = 10;
+    QString text = records.mid(0, kNamed).join(QStringLiteral(", "));
+    if (records.size() > kNamed)
+        text += QStringLiteral(" and %1 more").arg(records.size() - kNamed);
+    return text;
+}
+
+} // namespace
+
 void importWithWords(Database& db, const ImportRequest& request, bool range, QLabel* status, QWidget* parent)
 {
     const auto tell = [&](const QString& text) {
@@ -57,13 +72,13 @@ void importWithWords(Database& db, const ImportRequest& request, bool range, QLa
     QString counts = QStringLiteral("%1 records taken, %2 duplicates skipped.").arg(r.taken).arg(r.duplicates);
     if (!r.notMembers.isEmpty())
         counts += QStringLiteral("\nStored for numbers that are no member: %1. Add the members on the member screen.")
-                      .arg(r.notMembers.join(QStringLiteral(", ")));
+                      .arg(listed(r.notMembers));
     if (!r.otherAnimals.isEmpty())
-        counts += QStringLiteral("\nStored under an animal that is neither gaaya nor mhOsa: %1.")
-                      .arg(r.otherAnimals.join(QStringLiteral(", ")));
+        counts +=
+            QStringLiteral("\nStored under an animal that is neither gaaya nor mhOsa: %1.").arg(listed(r.otherAnimals));
     if (!r.otherShifts.isEmpty())
         counts += QStringLiteral("\nLeft out for a shift that is neither sakaL nor saMQyaakaL: %1.")
-                      .arg(r.otherShifts.join(QStringLiteral(", ")));
+                      .arg(listed(r.otherShifts));
     if (range)
         status->setText(QStringLiteral("Procedure completed!"));
     MessageService::plain((range ? QStringLiteral("Procedure completed!") : QStringLiteral("Operation over!")) +

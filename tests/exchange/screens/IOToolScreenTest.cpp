@@ -196,9 +196,13 @@ TEST_F(IOToolScreenTest, BothImportsOfKovrelPlusTakeThePourings)
 }
 
 // The ending names the pourings stored for numbers that are no member, for the operator to add them, those stored
-// under another animal word, and the records of the day left out for a shift that is no shift word.
+// under another animal word, and the records of the day left out for a shift that is no shift word; a whole file of
+// them names the first ten and counts the rest.
 TEST_F(IOToolScreenTest, TheEndingNamesWhatWasStoredOrLeftOut)
 {
+    QByteArray manyShifts;
+    for (int i = 0; i < 12; ++i)
+        manyShifts += "12/12/2026,Sakal,x,1,rmaoSa,gaaya,1,4,31.5,31.5,8.5\r\n";
     const struct {
         const char* what;
         QByteArray file;
@@ -219,6 +223,11 @@ TEST_F(IOToolScreenTest, TheEndingNamesWhatWasStoredOrLeftOut)
          "Operation over!\n2 records taken, 0 duplicates skipped.\nStored under an animal that is neither gaaya nor "
          "mhOsa: animal \"baOla\" (line 1).\nLeft out for a shift that is neither sakaL nor saMQyaakaL: shift "
          "\"dupaar\" (line 2)."},
+        {"a whole file under another shift word", manyShifts, 0,
+         "Operation over!\n0 records taken, 0 duplicates skipped.\nLeft out for a shift that is neither sakaL nor "
+         "saMQyaakaL: shift \"Sakal\" (line 1), shift \"Sakal\" (line 2), shift \"Sakal\" (line 3), shift \"Sakal\" "
+         "(line 4), shift \"Sakal\" (line 5), shift \"Sakal\" (line 6), shift \"Sakal\" (line 7), shift \"Sakal\" "
+         "(line 8), shift \"Sakal\" (line 9), shift \"Sakal\" (line 10) and 2 more."},
     };
     chooseFormat("KovrelPlus 5");
     for (const auto& c : cases) {
