@@ -10,48 +10,37 @@
 
 namespace kovrel::collection {
 
-void MemberLitres::add(int companyId, qint64 memberNo, const QString& animal, double liters, int sign)
+void MemberLitres::touch(const QSqlRecord& r)
 {
-    const bool cow = animal == Cow;
-    if (!cow && animal != Buffalo)
-        return;
-    Move& m = m_moves[{companyId, memberNo}];
-    const auto hundredths = members::litresInHundredths(liters);
-    if (!hundredths)
-        m.recompute = true;
-    else
-        (cow ? m.cow : m.buff) += sign * *hundredths;
-}
-
-void MemberLitres::add(const QSqlRecord& r, int sign)
-{
-    add(r.value(0).toInt(), r.value(1).toLongLong(), r.value(2).toString(), r.value(3).toDouble(), sign);
+    touch(r.value(0).toInt(), r.value(1).toLongLong());
 }
 
 void MemberLitres::apply(Database& db)
 {
-    for (const auto& [member, m] : m_moves)
-        if (m.recompute || !members::moveClosingLits(db, member.first, member.second, m.cow, m.buff))
-            recomputeClosingLitres(db, member.first, member.second);
-    m_moves.clear();
+    for (const auto& [company, member] : m_members)
+        recomputeClosingLitres(db, company, member);
+    m_members.clear();
 }
+
+namespace {
+
+// The member's opening litres and his pourings of each animal, in one read; the two sums are answered by
+// the index on the member and animal alone (MilkCollections_MemberLiters), whatever the year holds.
+const QString kOpeningAndPoured = QStringLiteral(
+    "SELECT CowOpeningLits, BuffOpeningLits, (SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = ? AND "
+    "MemberNo = ? AND Animal = ?), (SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? "
+    "AND Animal = ?) FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid LIMIT 1");
+
+} // namespace
 
 void recomputeClosingLitres(Database& db, int companyId, qint64 memberNo)
 {
-    const auto opening = db.record(
-        QStringLiteral("SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? "
-                       "ORDER BY rowid LIMIT 1"),
-        {companyId, memberNo});
-    auto sum = [&](const QString& animal) {
-        return db
-            .scalar(QStringLiteral("SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = ? AND MemberNo = ? AND "
-                                   "Animal = ?"),
-                    {companyId, memberNo, animal})
-            .toDouble();
-    };
-    const double cow = members::closingLitres(opening ? opening->value(0).toDouble() : 0, sum(Cow));
-    const double buff = members::closingLitres(opening ? opening->value(1).toDouble() : 0, sum(Buffalo));
-    members::setClosingLits(db, companyId, memberNo, cow, buff);
+    const auto r =
+        db.values(kOpeningAndPoured, {companyId, memberNo, Cow, companyId, memberNo, Buffalo, companyId, memberNo});
+    if (!r)
+        return;
+    members::setClosingLits(db, companyId, memberNo, members::closingLitres(r->at(0).toDouble(), r->at(2).toDouble()),
+                            members::closingLitres(r->at(1).toDouble(), r->at(3).toDouble()));
 }
 
 void recomputeAllClosingLitres(Database& db)

@@ -71,9 +71,9 @@ QString trimmed(const QVariant& v)
     return v.toString().trimmed();
 }
 
-// The saved pourings of a key, as the closing litres count them.
-const QString kKeyLitres = QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters FROM MilkCollections WHERE "
-                                          "CollectionDate = ? AND CollectionTime = ? AND CollectionNo = ?");
+// The members of the saved pourings of a key, whose closing litres a change of them moves.
+const QString kKeyMembers = QStringLiteral("SELECT CompanyId, MemberNo FROM MilkCollections WHERE CollectionDate = ? "
+                                           "AND CollectionTime = ? AND CollectionNo = ?");
 
 } // namespace
 
@@ -268,15 +268,13 @@ SaveOutcome PouringStore::saveFatOnlyOn(PouringPath path, const Pouring& in, con
         return SaveOutcome::Paid;
 
     MemberLitres litres(m_company);
+    litres.touch(p.companyId, p.memberNo);
     if (!old) {
         insertFatOnly(kSaved, p);
         insertFatOnly(kWorking, p);
-        litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
     } else {
-        for (const QSqlRecord& r : m_db.records(kKeyLitres, {p.date, p.shift, p.number})) {
-            litres.add(r, -1);
-            litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
-        }
+        for (const QSqlRecord& r : m_db.records(kKeyMembers, {p.date, p.shift, p.number}))
+            litres.touch(r);
         updateFatOnly(kSaved, p);
         updateFatOnly(kWorking, p);
     }
@@ -359,16 +357,14 @@ SaveOutcome PouringStore::save(const Pouring& in, const PouringSettings& setting
 
     const bool credit = settings.purchaseEntry == PurchaseAtCollection;
     MemberLitres litres(m_company);
+    litres.touch(p.companyId, p.memberNo);
     if (!old) {
         insert(kSaved, p);
         insert(kWorking, p);
-        litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
     } else {
-        // The edit rewrites every saved row of the key as this pouring.
-        for (const QSqlRecord& r : m_db.records(kKeyLitres, {p.date, p.shift, p.number})) {
-            litres.add(r, -1);
-            litres.add(p.companyId, p.memberNo, p.animal, p.liters, 1);
-        }
+        // The edit rewrites every saved row of the key as this pouring: their members' figures move too.
+        for (const QSqlRecord& r : m_db.records(kKeyMembers, {p.date, p.shift, p.number}))
+            litres.touch(r);
         update(kSaved, p);
         update(kWorking, p);
     }
@@ -434,9 +430,7 @@ SaveOutcome PouringStore::saveDaily(const Pouring& in, const PouringSettings& se
                                 p.fat, p.rate, p.amount});
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(p.memberNo, p.amount);
-    MemberLitres litres(m_company);
-    litres.add(m_company, p.memberNo, p.animal, p.liters, 1);
-    litres.apply(m_db);
+    UpdateMemberClosingLitres(p.memberNo);
     t.commit();
     return SaveOutcome::Saved;
 }
@@ -449,8 +443,7 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
         return ChangeOutcome::Incomplete;
     const QVariantList key{m_company, p.number, p.date, p.memberNo, p.shift, p.animal};
     Transaction t(m_db);
-    const QList<QSqlRecord> rows = m_db.records(
-        QStringLiteral("SELECT CompanyId, MemberNo, Animal, Liters, Amount FROM MilkCollections") + kDailyKey, key);
+    const QList<QSqlRecord> rows = m_db.records(QStringLiteral("SELECT Amount FROM MilkCollections") + kDailyKey, key);
     if (rows.isEmpty())
         return ChangeOutcome::NotFound;
     switch (PouringAdmission(m_db, m_company, PouringPath::Daily).check(p)) {
@@ -465,18 +458,14 @@ ChangeOutcome PouringStore::changeDaily(const Pouring& in, const PouringSettings
     default:
         return ChangeOutcome::Incomplete;
     }
-    MemberLitres litres(m_company);
     double oldAmount = 0;
-    for (const QSqlRecord& r : rows) {
-        litres.add(r, -1);
-        litres.add(m_company, p.memberNo, p.animal, p.liters, 1);
-        oldAmount += r.value(4).toDouble();
-    }
+    for (const QSqlRecord& r : rows)
+        oldAmount += r.value(0).toDouble();
     m_db.execute(QStringLiteral("UPDATE MilkCollections SET Liters = ?, Fat = ?, Rate = ?, Amount = ?") + kDailyKey,
                  QVariantList{p.liters, p.fat, p.rate, p.amount} + key);
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(p.memberNo, p.amount * rows.size() - oldAmount);
-    litres.apply(m_db);
+    UpdateMemberClosingLitres(p.memberNo);
     t.commit();
     return ChangeOutcome::Changed;
 }
@@ -500,8 +489,8 @@ DeleteOutcome PouringStore::deleteOne(const QDate& date, const QString& shift, i
     const QVariantList key{date, shift, number};
     Transaction t(m_db);
     MemberLitres litres(m_company);
-    for (const QSqlRecord& r : m_db.records(kKeyLitres, key))
-        litres.add(r, -1);
+    for (const QSqlRecord& r : m_db.records(kKeyMembers, key))
+        litres.touch(r);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CollectionDate = ? AND CollectionTime = ? AND "
                                 "CollectionNo = ?"),
                  key);
@@ -534,10 +523,6 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     if (isPaid(memberNo, date))
         return DeleteOutcome::Paid;
     Transaction t(m_db);
-    MemberLitres litres(m_company);
-    for (const QSqlRecord& r : m_db.records(kKeyLitres, {date, shift, number}))
-        if (r.value(1).toLongLong() == memberNo)
-            litres.add(r, -1);
     m_db.execute(QStringLiteral("DELETE FROM MilkCollections WHERE CompanyId = ? AND CollectionDate = ? AND "
                                 "CollectionTime = ? AND CollectionNo = ? AND MemberNo = ?"),
                  key);
@@ -550,7 +535,7 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
     m_db.execute(QStringLiteral("DELETE FROM MilkCollectionsTemp WHERE CollectionNo = 0"));
     if (settings.purchaseEntry == PurchaseAtCollection)
         UpdateMemberBalance(memberNo, -amount.toDouble());
-    litres.apply(m_db);
+    UpdateMemberClosingLitres(memberNo);
     t.commit();
     return DeleteOutcome::Deleted;
 }
@@ -558,8 +543,8 @@ DeleteOutcome PouringStore::deleteMembersPouring(const QDate& date, const QStrin
 DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift, const PouringSettings& settings)
 {
     const QList<QSqlRecord> rows =
-        m_db.records(QStringLiteral("SELECT MemberNo, Amount, CompanyId, Animal, Liters FROM MilkCollections WHERE "
-                                    "CollectionDate = ? AND CollectionTime = ?"),
+        m_db.records(QStringLiteral("SELECT MemberNo, Amount, CompanyId FROM MilkCollections WHERE CollectionDate = ? "
+                                    "AND CollectionTime = ?"),
                      {date, shift});
     for (const QSqlRecord& r : rows)
         if (isPaid(r.value(0).toLongLong(), date))
@@ -576,7 +561,7 @@ DeleteOutcome PouringStore::deleteShift(const QDate& date, const QString& shift,
         const qint64 member = r.value(0).toLongLong();
         if (settings.purchaseEntry == PurchaseAtCollection)
             UpdateMemberBalance(member, -r.value(1).toDouble());
-        litres.add(r.value(2).toInt(), member, r.value(3).toString(), r.value(4).toDouble(), -1);
+        litres.touch(r.value(2).toInt(), member);
     }
     litres.apply(m_db);
     t.commit();

@@ -3,8 +3,6 @@
 #include "accounts/MemberAccounts.h"
 #include "core/Numbers.h"
 
-#include <cmath>
-
 namespace kovrel::members {
 
 namespace {
@@ -49,67 +47,6 @@ double closingLitres(double opening, double poured)
 {
     const float total = numbers::toSingle(opening) + numbers::toSingle(poured);
     return numbers::val(numbers::sevenDigitText(total));
-}
-
-std::optional<qint64> litresInHundredths(double litres)
-{
-    if (!std::isfinite(litres) || std::fabs(litres) >= 1e12)
-        return std::nullopt;
-    const double hundredths = std::round(litres * 100);
-    if (hundredths / 100 != litres)
-        return std::nullopt;
-    return qint64(hundredths);
-}
-
-namespace {
-
-// Below 2^15 every single-precision step of opening + poured is within 1/1024 of a litre, so the seven
-// digits stored come back to opening + poured exactly when they are whole hundredths: the poured litres
-// are then the stored closing less the opening.
-constexpr qint64 kExactBelow = 32768 * 100;
-
-std::optional<qint64> pouredHundredths(const QVariant& opening, const QVariant& closing)
-{
-    if (closing.isNull())
-        return std::nullopt;
-    const auto o = litresInHundredths(opening.toDouble());
-    const auto c = litresInHundredths(closing.toDouble());
-    if (!o || !c || std::llabs(*o) >= kExactBelow || std::llabs(*c) >= kExactBelow)
-        return std::nullopt;
-    const qint64 poured = *c - *o;
-    if (std::llabs(poured) >= kExactBelow)
-        return std::nullopt;
-    return poured;
-}
-
-} // namespace
-
-bool moveClosingLits(Database& db, int companyId, qint64 memberNo, qint64 cowHundredths, qint64 buffHundredths)
-{
-    if (cowHundredths == 0 && buffHundredths == 0)
-        return true;
-    const auto r = db.record(QStringLiteral("SELECT CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits "
-                                            "FROM MembersMaster WHERE CompanyId = ? AND MemberNo = ? ORDER BY rowid "
-                                            "LIMIT 1"),
-                             {companyId, memberNo});
-    if (!r)
-        return true;
-    // A figure never worked out has nothing to move from.
-    if (r->value(1).isNull() || r->value(3).isNull())
-        return false;
-    double closing[2] = {r->value(1).toDouble(), r->value(3).toDouble()};
-    const qint64 moves[2] = {cowHundredths, buffHundredths};
-    for (int animal = 0; animal < 2; ++animal) {
-        if (moves[animal] == 0)
-            continue;
-        const QVariant opening = r->value(2 * animal);
-        const auto poured = pouredHundredths(opening, r->value(2 * animal + 1));
-        if (!poured)
-            return false;
-        closing[animal] = closingLitres(opening.toDouble(), double(*poured + moves[animal]) / 100);
-    }
-    setClosingLits(db, companyId, memberNo, closing[0], closing[1]);
-    return true;
 }
 
 void setOlderPaymentFigures(Database& db, int companyId, qint64 memberNo, double closingBalance, double cowThev,

@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <optional>
 
 namespace kovrel::members {
 
-// The columns of a member's or customer's row that other areas keep up to date: the litres and
-// balance a saved pouring moves, the litres a sale moves, the codes of the member's accounts.
+// The columns of a member's or customer's row that other areas keep up to date: the litres a saved
+// pouring works out and the balance it moves, the litres a sale moves, the codes of the member's accounts.
 
 // The four running figures the older payment moves: closing balance, cow and buffalo deposit, outstanding
 // advance. Nothing happens for a member not in the company.
@@ -23,16 +22,6 @@ void setClosingLits(Database& db, int companyId, qint64 memberNo, double cow, do
 // The closing litres stored for an animal: opening plus poured, each read into single precision and
 // added there, as the member register shows them.
 double closingLitres(double opening, double poured);
-
-// The litres in whole hundredths, the finest step the litres box writes; none when finer.
-std::optional<qint64> litresInHundredths(double litres);
-
-// Moves the member's closing litres of each animal by the litres given in hundredths (pourings added,
-// changed or taken away), to what closingLitres of the opening and every pouring stores. The stored
-// figures are rounded to single precision, so they carry the exact sum of the pourings only while they
-// are whole hundredths below 32,768 litres; for a member past that nothing is written and false comes
-// back, and the caller recomputes from the pourings. A member not in the company needs nothing.
-bool moveClosingLits(Database& db, int companyId, qint64 memberNo, qint64 cowHundredths, qint64 buffHundredths);
 
 // Adds amount to the member's closing balance (by number: two members may share a name); the side
 // becomes "C" above zero, "D" otherwise. Nothing happens for a member not in the company.

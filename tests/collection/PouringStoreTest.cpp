@@ -128,9 +128,9 @@ TEST_F(PouringStoreTest, ClosingLitresSumEveryDateOfTheAnimal)
                      7);
 }
 
-// Each save and delete leaves the closing litres a recompute of opening plus every pouring stores,
-// though it only moves them by the litres it touched.
-TEST_F(PouringStoreTest, ClosingLitresMoveToWhatTheRecomputeStores)
+// Each save and delete leaves the closing litres of both animals of every member it touched at what the
+// opening plus every pouring of the member stores, worked out again afterwards to the same figure.
+TEST_F(PouringStoreTest, ClosingLitresAreWhatTheRecomputeStores)
 {
     using Store = PouringStore;
     // A year of pourings (two shifts a day) of one member and animal, the last one of other litres,

@@ -9,11 +9,14 @@
 #include "core/NewInstallation.h"
 #include "exchange/ExchangeFiles.h"
 #include "members/MemberRows.h"
+#include "members/Members.h"
 #include "tools/Migration.h"
 #include "tools/TransferTool.h"
 
 #include <QSqlRecord>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace kovrel::test {
 namespace {
@@ -69,7 +72,9 @@ public:
         p.shift = Morning;
         p.number = number;
         p.memberNo = memberNo;
-        p.memberName = memberNo == kRaama ? QStringLiteral("raama") : QStringLiteral("saama");
+        p.memberName = memberNo == kRaama   ? QStringLiteral("raama")
+                       : memberNo == kSaama ? QStringLiteral("saama")
+                                            : QStringLiteral("naMtar");
         p.animal = animal;
         p.liters = liters;
         p.fat = 4.5;
@@ -126,8 +131,9 @@ public:
         }
         return out;
     }
-    // Every member whose stored closing litres differ from the opening plus the pourings.
-    QStringList wrongFigures()
+    // Every member whose stored closing litres differ from the opening plus the pourings; of the members
+    // given only, when given.
+    QStringList wrongFigures(const std::optional<std::set<qint64>>& only = std::nullopt)
     {
         const auto sums = poured();
         QStringList wrong;
@@ -136,6 +142,8 @@ public:
                                 "FROM MembersMaster WHERE CompanyId = ? ORDER BY MemberNo"),
                  {company})) {
             const qint64 no = r.value(0).toLongLong();
+            if (only && !only->contains(no))
+                continue;
             const auto found = sums.find(no);
             const auto [cow, buff] = found == sums.end() ? std::pair{0.0, 0.0} : found->second;
             const double wantCow = members::closingLitres(r.value(1).toDouble(), cow);
@@ -152,13 +160,68 @@ public:
         return wrong;
     }
 
+    // Every member's stored figures set wrong, as an old file, a hand change or last year's pourings leave them.
+    void spoilFigures()
+    {
+        db().execute(QStringLiteral("UPDATE MembersMaster SET CowClosingLits = CowClosingLits + 7.5, BuffClosingLits "
+                                    "= 0.25"));
+        ASSERT_EQ(wrongFigures().size(), 2);
+    }
+    // From now on, the members of every pouring written, as a trigger on the table sees them.
+    void watchPourings()
+    {
+        db().execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS Touched (MemberNo INTEGER)"));
+        db().execute(QStringLiteral("DELETE FROM temp.Touched"));
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS TouchedByInsert AFTER INSERT ON "
+                                    "main.MilkCollections BEGIN INSERT INTO Touched VALUES (new.MemberNo); END"));
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS TouchedByUpdate AFTER UPDATE ON "
+                                    "main.MilkCollections BEGIN INSERT INTO Touched VALUES (old.MemberNo), "
+                                    "(new.MemberNo); END"));
+        db().execute(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS TouchedByDelete AFTER DELETE ON "
+                                    "main.MilkCollections BEGIN INSERT INTO Touched VALUES (old.MemberNo); END"));
+    }
+    // The members whose pourings were written since watchPourings; none when a road put another file in place
+    // of the working one, which takes the watch with it.
+    std::optional<std::set<qint64>> touched()
+    {
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM temp.sqlite_master WHERE name = 'Touched'")).toInt() == 0)
+            return std::nullopt;
+        std::set<qint64> members;
+        for (const QSqlRecord& r : db().records(QStringLiteral("SELECT DISTINCT MemberNo FROM temp.Touched")))
+            members.insert(r.value(0).toLongLong());
+        return members;
+    }
+
     int company = 0;
+};
+
+// A member's closing litres as a road must leave them.
+struct Figure {
+    qint64 member;
+    double cow;
+    double buff;
 };
 
 struct Road {
     const char* name;
     void (*run)(ClosingLitresTest&);
+    std::vector<Figure> want = {};
 };
+
+// The previous edition's file with the member and one pouring of his, for the migration's collection step.
+void oldFileWithPouring(ClosingLitresTest& t, const QString& file, qint64 member, double liters)
+{
+    QFile::remove(file);
+    SideDatabase old(file);
+    makePreviousEditionTables(old);
+    old.exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, City) VALUES (?, ?, 'naava', "
+                            "?)"),
+             {t.company, member, kCentre});
+    old.exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                            "MemberNo, MemberName, Animal, Liters, Fat, Rate, Amount, TranId, ActualCollectionTime) "
+                            "VALUES (?, ?, ?, 1, ?, 'naava', ?, ?, 4.5, 30, ?, 0, '7.05')"),
+             {t.company, kDay, Morning, member, Cow, liters, liters * 30});
+}
 
 const Road kRoads[] = {
     {"counter save", [](ClosingLitresTest& t) { t.store().save(t.pouring(1, kRaama, Cow, 10.5), t.settings()); }},
@@ -285,6 +348,24 @@ const Road kRoads[] = {
          EXPECT_EQ(t.db().userVersion(), NewInstallation::kSchemaVersion);
          t.store().saveFatOnly(t.pouring(1, kRaama, Cow, 5), t.settings());
      }},
+    // The migration's collection step before its member step: the member, added with his opening litres,
+    // counts the pourings he already has at his first pouring.
+    {"a member added after the migration brought his pourings, then a counter save",
+     [](ClosingLitresTest& t) {
+         const QString file = t.sideFile("Ver2.db");
+         oldFileWithPouring(t, file, kLater, 13);
+         tools::migration::importCollections(t.cy, file, {kDay, kDay}, tools::migration::kWithoutSnf);
+         members::MemberEntry e;
+         e.memberNo = kLater;
+         e.memberName = QStringLiteral("naMtar");
+         e.city = kCentre;
+         e.animal = Cow;
+         e.paymentType = members::Cash;
+         e.cowOpeningLits = QStringLiteral("2");
+         ASSERT_TRUE(members::addMember(t.db(), t.company, e));
+         t.store().save(t.pouring(2, kLater, Cow, 5), t.settings());
+     },
+     {{kLater, 20, 0}}},
 };
 
 // Every road that writes pourings leaves each member's closing litres at the opening litres plus all the
@@ -299,6 +380,33 @@ TEST_F(ClosingLitresTest, EveryRoadLeavesEachMembersClosingLitresAtTheOpeningPlu
         road.run(*this);
         EXPECT_NE(poured(), before) << "the road wrote no pouring";
         EXPECT_EQ(wrongFigures(), QStringList());
+        for (const Figure& f : road.want) {
+            const auto r = db().record(QStringLiteral("SELECT CowClosingLits, BuffClosingLits FROM MembersMaster "
+                                                      "WHERE CompanyId = ? AND MemberNo = ?"),
+                                       {company, f.member});
+            ASSERT_TRUE(r) << "member " << f.member;
+            EXPECT_EQ(r->value(0).toDouble(), f.cow) << "member " << f.member;
+            EXPECT_EQ(r->value(1).toDouble(), f.buff) << "member " << f.member;
+        }
+    }
+}
+
+// The figures are worked out from the pourings, never moved from what is stored: a figure wrong before
+// a road (an old file, a hand change) is right after it for every member whose pourings the road wrote.
+TEST_F(ClosingLitresTest, EveryRoadRepairsAWrongFigureOfTheMembersItWrites)
+{
+    for (const Road& road : kRoads) {
+        SCOPED_TRACE(road.name);
+        start();
+        spoilFigures();
+        watchPourings();
+        road.run(*this);
+        const auto members = touched();
+        if (members) {
+            EXPECT_FALSE(members->empty()) << "the road wrote no pouring";
+        }
+        // A road that put another file in its place worked every member out.
+        EXPECT_EQ(wrongFigures(members), QStringList());
     }
 }
 

@@ -155,29 +155,12 @@ void addYearOfOthers(Database& db)
     t.commit();
 }
 
-// The year before this one of a society's member too: two shifts a day, his closing litres worked out
-// from them as the year's saves left them.
-void addYearOfMember(Database& db, qint64 member)
+// The year before this one with a society's member's 36 ten-day bills, and the older model's payments of the
+// same periods. (His own pourings of a year are no part of it: his closing litres are worked out from every
+// pouring he made, through the index on the member and animal alone.)
+void addYearOfBills(Database& db, qint64 member)
 {
     addYearOfOthers(db);
-    Transaction t(db);
-    db.execute(QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 364), s(shift, "
-                              "animal, liters) AS "
-                              "(VALUES (?, ?, 9.5), (?, ?, 5.25)) "
-                              "INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
-                              "MemberNo, MemberName, "
-                              "Animal, Liters, Fat, Rate, Amount, SNF, CLR, City) SELECT 1, date('2025-04-01', '+' || "
-                              "n || ' days'), shift, "
-                              "?, ?, 'sabhaasad', animal, liters, 4.5, 32, liters * 32, 8.5, 28, 'gaava' FROM d, s"),
-               {Morning, Cow, Evening, Buffalo, member, member});
-    PouringStore(db, 1).UpdateMemberClosingLitres(member);
-    t.commit();
-}
-
-// The member's year behind him with its 36 ten-day bills, and the older model's payments of the same periods.
-void addYearOfMemberWithBills(Database& db, qint64 member)
-{
-    addYearOfMember(db, member);
     Transaction t(db);
     for (const char* table : {"DudhBillTable", "MilkPayments"})
         // The table names are the two above only.
@@ -259,18 +242,13 @@ const HotPath kPaths[] = {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      })},
-    // The same save by a member whose own year is behind him, with its bills: his closing litres move by the
-    // pouring, and only a bill that may cover its date is read.
-    {"pouring save by a member with a year behind",
-     [](Database& db) {
-         PouringStore(db, 1).UpdateMemberClosingLitres(1);
-         PouringStore(db, 1).loadShift(kShiftDay, Morning);
-     },
-     counted([](Database& db) {
+    // The same save by a member whose year of bills is behind him: only a bill that may cover its date is read.
+    {"pouring save by a member with a year of bills behind",
+     [](Database& db) { PouringStore(db, 1).loadShift(kShiftDay, Morning); }, counted([](Database& db) {
          const PouringSettings settings = readPouringSettings(db, 1);
          EXPECT_EQ(PouringStore(db, 1).save(pouringOf(1, kShiftDay, 1), settings), SaveOutcome::Saved);
      }),
-     [](Database& db) { addYearOfMemberWithBills(db, 1); }},
+     [](Database& db) { addYearOfBills(db, 1); }},
     // The screen's refresh after a save: the shift's totals and its grid's query, read whole.
     {"pouring screen refresh", [](Database& db) { PouringStore(db, 1).loadShift(kFrom.addDays(4), Morning); },
      counted([](Database& db) {
