@@ -1,6 +1,7 @@
 #include "company/CompanyYears.h"
 
 #include "accounts/AccountBalances.h"
+#include "collection/MemberLitres.h"
 #include "core/DateText.h"
 #include "feed/FeedStock.h"
 #include "core/Installation.h"
@@ -697,6 +698,9 @@ void NewYearReset(Database& db)
     for (const QString& table : resetTables())
         if (db.tableExists(table))
             db.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+    // The members stay and their pourings go: each one's closing litres come back to his opening litres.
+    if (collection::keepsClosingLitres(db))
+        collection::recomputeAllClosingLitres(db);
     t.commit();
 }
 

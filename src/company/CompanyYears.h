@@ -31,7 +31,8 @@ bool isNeverCarriedGroup(const QString& groupName);
 
 // The tables a new year starts empty. Only those present in the file are emptied.
 const QStringList& resetTables();
-// Empties every table of the list that the file has (inside the caller's transaction).
+// Empties every table of the list that the file has and works every member's closing litres out again
+// (inside the caller's transaction).
 void NewYearReset(Database& db);
 
 // New numbers over every row of the open file: the largest plus 1 (1, or 1 for feed items, when none).

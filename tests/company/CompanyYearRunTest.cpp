@@ -105,6 +105,28 @@ TEST_F(CompanyYearRun, TheNewYearKeepsTheMembersBankFonts)
               QStringLiteral("BankName0,BranchName1,PayTo1,IFSC0"));
 }
 
+// The new year keeps the members and none of last year's pourings: the run leaves each member's closing
+// litres at his opening litres, so the year's first pouring adds to them and not to last year's.
+TEST_F(CompanyYearRun, TheNewYearWorksTheMembersClosingLitresOutAgain)
+{
+    db().exec(QStringLiteral("INSERT INTO MembersMaster (CompanyId, MemberNo, MemberName, CowOpeningLits, "
+                             "CowClosingLits, BuffOpeningLits, BuffClosingLits) VALUES (1, 7, 'rmaoSa', 100.5, "
+                             "110.75, 3, 3), (1, 8, 'saama', NULL, 40, 0, 12)"));
+    db().exec(QStringLiteral("INSERT INTO MilkCollections (CompanyId, CollectionDate, CollectionTime, CollectionNo, "
+                             "MemberNo, Animal, Liters) VALUES (1, '2026-06-05', 'sakaL', 1, 7, 'gaaya', 10.25), "
+                             "(1, '2026-06-05', 'sakaL', 2, 8, 'mhOsa', 12)"));
+    const Result r = run(2027, {false, false}, {true, std::nullopt});
+    ASSERT_EQ(r.outcome, Outcome::Created) << r.message.toStdString();
+    ASSERT_EQ(openYear(), QStringLiteral("1:2027-2028"));
+    EXPECT_EQ(
+        db()
+            .scalar(QStringLiteral(
+                "SELECT group_concat(MemberNo || ':' || CowClosingLits || '/' || "
+                "BuffClosingLits, ',') FROM (SELECT * FROM MembersMaster WHERE MemberNo IN (7, 8) ORDER BY MemberNo)"))
+            .toString(),
+        QStringLiteral("7:100.5/3.0,8:0.0/0.0"));
+}
+
 // Opening a year with the previous year's missing rows added hands back one note per added row.
 TEST_F(CompanyYearRun, RowsAddedUnderNewNumbersComeBackAsNotes)
 {

@@ -5,6 +5,7 @@
 #include "collection/PouringStore.h"
 #include "collection/ShiftExchange.h"
 #include "collection/Words.h"
+#include "company/CompanyYears.h"
 #include "core/DateText.h"
 #include "core/NewInstallation.h"
 #include "exchange/ExchangeFiles.h"
@@ -348,6 +349,14 @@ const Road kRoads[] = {
          EXPECT_EQ(t.db().userVersion(), NewInstallation::kSchemaVersion);
          t.store().saveFatOnly(t.pouring(1, kRaama, Cow, 5), t.settings());
      }},
+    // The new year keeps the members and empties the pourings: last year's litres leave the figures.
+    {"new year", [](ClosingLitresTest& t) { companyyears::NewYearReset(t.db()); }, {{kRaama, 100.5, 20.25}}},
+    {"new year, then a counter save",
+     [](ClosingLitresTest& t) {
+         companyyears::NewYearReset(t.db());
+         t.store().save(t.pouring(1, kRaama, Cow, 10), t.settings());
+     },
+     {{kRaama, 110.5, 20.25}}},
     // The migration's collection step before its member step: the member, added with his opening litres,
     // counts the pourings he already has at his first pouring.
     {"a member added after the migration brought his pourings, then a counter save",
