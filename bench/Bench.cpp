@@ -165,26 +165,28 @@ void BarePouringRule::admit(long long member, const std::string& date)
 }
 
 BareLitres::BareLitres(sqlite3* db)
-    : m_read(db, "SELECT CowOpeningLits, CowClosingLits, BuffOpeningLits, BuffClosingLits FROM MembersMaster WHERE "
-                 "CompanyId = 1 AND MemberNo = ? ORDER BY rowid LIMIT 1"),
+    : m_opening(db, "SELECT CowOpeningLits, BuffOpeningLits FROM MembersMaster WHERE CompanyId = 1 AND MemberNo = ? "
+                    "ORDER BY rowid LIMIT 1"),
+      m_poured(db, "SELECT TOTAL(Liters) FROM MilkCollections WHERE CompanyId = 1 AND MemberNo = ? AND Animal = ?"),
       m_write(db,
               "UPDATE MembersMaster SET CowClosingLits = ?, BuffClosingLits = ? WHERE CompanyId = 1 AND MemberNo = ?")
 {}
 
-void BareLitres::move(long long member, bool cow, double litres)
+void BareLitres::workOut(long long member)
 {
     namespace n = kovrel::numbers;
-    if (!m_read.bind(1, member).step())
-        throw std::runtime_error("bare: no member to move the litres of");
-    if (m_read.null(1) || m_read.null(3))
-        throw std::runtime_error("bare: closing litres never worked out");
-    double closing[2] = {m_read.real(1), m_read.real(3)};
-    const int k = cow ? 0 : 1;
-    const double opening = m_read.real(2 * k);
-    const long long poured = std::llround(closing[k] * 100) - std::llround(opening * 100);
-    closing[k] = n::val(
-        n::sevenDigitText(n::toSingle(opening) + n::toSingle(double(poured + std::llround(litres * 100)) / 100)));
-    m_read.reset();
+    if (!m_opening.bind(1, member).step())
+        throw std::runtime_error("bare: no member to work the litres of");
+    const double opening[2] = {m_opening.real(0), m_opening.real(1)};
+    m_opening.reset();
+    double closing[2];
+    const char* animals[2] = {"gaaya", "mhOsa"};
+    for (int k = 0; k < 2; ++k) {
+        m_poured.bind(1, member).bind(2, animals[k]).step();
+        const double poured = m_poured.real(0);
+        m_poured.reset();
+        closing[k] = n::val(n::sevenDigitText(n::toSingle(opening[k]) + n::toSingle(poured)));
+    }
     m_write.bind(1, closing[0]).bind(2, closing[1]).bind(3, member).run();
 }
 

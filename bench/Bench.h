@@ -65,16 +65,17 @@ private:
     Stmt m_member, m_billed;
 };
 
-// A member's stored closing litres moved by a pouring, as a careful engineer moves them: the stored figure
-// read and the pouring's litres added in hundredths, written back in single precision with seven digits.
-// The year of pourings is never summed again.
+// A member's closing litres after a pouring of his is written, worked out as a careful engineer works them
+// out: his opening litres read, then his pourings of each animal over the whole year summed (an index on the
+// member and animal answers the sum), each animal's opening and sum added in single precision and written with
+// seven digits.
 class BareLitres {
 public:
     explicit BareLitres(sqlite3* db);
-    void move(long long member, bool cow, double litres);
+    void workOut(long long member);
 
 private:
-    Stmt m_read, m_write;
+    Stmt m_opening, m_poured, m_write;
 };
 
 // Every row of the table in rowid order, as one text: to compare what two databases hold.

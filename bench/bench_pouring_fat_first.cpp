@@ -2,9 +2,9 @@
 // database that already holds a year of pourings (two shifts a day), beside bare SQLite C-API code doing the
 // same reads and writes. Per pouring: the number box's look-up of the working copy, the can lines of every
 // fifth pouring (two cans, their numbers and totals), the save (the pouring rule's checks, expense row,
-// duplicate test, both pouring tables, can lines, balance, stored closing litres moved, receipt row, each
-// pouring one transaction) and the next number. The seed's closing litres are settled as a year of saves
-// leaves them. Both sides must write the same rows. Prints `ratio pouring_shift_save_fat_first <v>`.
+// duplicate test, both pouring tables, can lines, balance, the member's closing litres worked out from his
+// opening and every pouring of the year, receipt row, each pouring one transaction) and the next number. Both
+// sides must write the same rows. Prints `ratio pouring_shift_save_fat_first <v>`.
 
 #include "Bench.h"
 #include "Society.h"
@@ -327,7 +327,7 @@ void bare(const QString& path)
         const double newBalance = balance.real(0) + p.amount;
         balance.reset();
         setMember.bind(1, newBalance).bind(2, newBalance > 0 ? "C" : "D").bind(3, (long long)m).run();
-        litres.move(m, p.animal == Cow, p.liters);
+        litres.workOut(m);
         dropUnnumbered.run();
         dropReceipt.run();
         receipt.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name).bind(6, animal);

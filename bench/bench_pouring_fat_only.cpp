@@ -1,9 +1,9 @@
 // A morning of 2,000 members saved through the fat-only save into a database that already holds a year of
 // pourings (two shifts a day), beside bare SQLite C-API code doing the same reads and writes as a careful engineer
 // would: per pouring, in one transaction, the pouring rule's checks, the duplicate test and the look-up by key in
-// the working copy, the thirteen-column row into both tables, the balance, the stored closing litres moved and the
-// receipt row. The seed's closing litres are settled as a year of saves leaves them. Both sides must leave
-// every row they write the same. Prints `ratio pouring_shift_save_fat_only <v>`.
+// the working copy, the thirteen-column row into both tables, the balance, the member's closing litres worked out
+// from his opening and every pouring of the year, and the receipt row. Both sides must leave every row they write
+// the same. Prints `ratio pouring_shift_save_fat_only <v>`.
 
 #include "Bench.h"
 #include "Society.h"
@@ -196,7 +196,7 @@ void bareSql(const QString& path)
                 balance.reset();
                 setBalance.bind(1, now).bind(2, now > 0 ? "C" : "D").bind(3, (long long)m).run();
             }
-            litres.move(m, p.animal == Cow, p.liters);
+            litres.workOut(m);
             dropZero.run();
             dropReceipt.run();
             receipt.bind(1, day).bind(2, morning).bind(3, (long long)m).bind(4, (long long)m).bind(5, name);

@@ -3,13 +3,13 @@
 // (two shifts a day) and the year's ten-day bills and payments, beside bare SQLite C-API code doing the same work:
 // the shift load and its grid read once, then per pouring the look-up of a pouring saved under the typed number
 // (recalled for correction), the member's look-up, his transport rate, the chart rate, the number check, the save
-// in one transaction (the pouring rule's checks, the stored closing litres moved), the saved row read back for the
-// grid and the next number. The shift's totals are kept in memory on both sides; the seed's closing litres are
-// settled as a year of saves leaves them. Every written row of the pourings, their can lines, the expense rows,
-// the receipt row and the members' balance columns must agree. The sides take turns to run first, and each run
-// is timed by the measuring thread's processor time beside the wall time; the ratios are by processor time.
-// Prints `ratio pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements
-// in a plain Qt window typed the same way, which shows what the screen costs above the toolkit's own key handling.
+// in one transaction (the pouring rule's checks, the member's closing litres worked out from every pouring of
+// his), the saved row read back for the grid and the next number. The shift's totals are kept in memory on both
+// sides. Every written row of the pourings, their can lines, the expense rows, the receipt row and the members'
+// balance and litres columns must agree. The sides take turns to run first, and each run is timed by the
+// measuring thread's processor time beside the wall time; the ratios are by processor time. Prints `ratio
+// pouring_screen_shift <v>`; and `ratio pouring_screen_plain_window <v>` beside the same statements in a plain Qt
+// window typed the same way, which shows what the screen costs above the toolkit's own key handling.
 
 #include "Bench.h"
 #include "Society.h"
@@ -401,7 +401,7 @@ public:
         }
         balance.bind(1, amount).bind(2, amount).bind(3, m);
         balance.run();
-        litres.move(m, who.animal == Cow.toStdString(), liters);
+        litres.workOut(m);
         dropZero.run();
         dropReceipt.run();
         receipt.bind(1, day).bind(2, morning).bind(3, number).bind(4, m).bind(5, who.name).bind(6, who.animal);
