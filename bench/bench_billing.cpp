@@ -1,11 +1,12 @@
 // The many-members bill run with postings over a society of 2,000 members and of 4,000 (their settings and
 // over-rates, a year of pourings and of journal), billing the ten days near the year's end, beside bare
 // SQLite code doing the same job as a careful engineer writes it (see bareRun). Every bill, deduction row,
-// posting and closing balance either side writes is compared. Prints `ratio bill_run <v>` and
-// `ratio bill_run_4000 <v>`. Then one bill at a time, saved as the bill screen saves it, on the whole year's
-// journal and on a quarter of it: `ratio one_bill_save <v>` against bare code at the whole year (with
-// `ratio one_bill_save_quarter <v>` at the quarter) and `ratio one_bill_save_flat <v>`, the program's growth from
-// the quarter to the whole year over the bare code's (flat is 1), both by processor time.
+// posting and closing balance either side writes is compared. The sides take turns to run first and are timed by
+// the measuring thread's processor time. Prints `ratio bill_run <v>` and `ratio bill_run_4000 <v>`. Then one bill
+// at a time, saved as the bill screen saves it, on the whole year's journal and on a quarter of it: `ratio
+// one_bill_save <v>` against bare code at the whole year (with `ratio one_bill_save_quarter <v>` at the quarter)
+// and `ratio one_bill_save_flat <v>`, the program's growth from the quarter to the whole year over the bare
+// code's (flat is 1), both by processor time.
 
 #include "Bench.h"
 #include "Society.h"
@@ -550,8 +551,9 @@ void measure(const char* name, const QString& folder, int members)
     Database& db = bench::connection();
     sqlite3* bare = nullptr;
     int billed = 0, bareBilled = 0;
-    bench::pair(
-        name, 3,
+    // A run takes seconds; the sides take turns, timed by processor time, and the median of five holds the ratio.
+    bench::alternatedPair(
+        name, 5,
         [&] {
             billed = billing::runBills(db, 1, kFrom, kTo, 1, members, billing::RunKind::WithPostings, {}).billed.size();
         },

@@ -4,7 +4,8 @@
 // fifth pouring (two cans, their numbers and totals), the save (the pouring rule's checks, expense row,
 // duplicate test, both pouring tables, can lines, balance, the member's closing litres worked out from his
 // opening and every pouring of the year, receipt row, each pouring one transaction) and the next number. Both
-// sides must write the same rows. Prints `ratio pouring_shift_save_fat_first <v>`.
+// sides must write the same rows. The sides take turns to run first and are timed by the measuring thread's
+// processor time. Prints `ratio pouring_shift_save_fat_first <v>`.
 
 #include "Bench.h"
 #include "Society.h"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr int kMembers = 2000;
 constexpr int kDays = 365;
-constexpr int kRepeats = 5;
+// A side's runs swing by a tenth, at times by a third, on a shared machine: the median of nine holds the ratio.
+constexpr int kRepeats = 9;
 const QDate kFirstDay(2025, 4, 1);
 const QDate kShiftDay = kFirstDay.addDays(kDays);
 
@@ -383,7 +385,7 @@ int main(int argc, char** argv)
             if (!QFile::copy(seed, to))
                 throw DbError("copy of the seed failed");
         };
-        bench::pair(
+        bench::alternatedPair(
             "pouring_shift_save_fat_first", kRepeats, [&] { throughScreenPath(a); }, [&] { bare(b); },
             [&] { fresh(a); }, [&] { fresh(b); });
         const std::string program = written(a), plain = written(b);

@@ -3,7 +3,8 @@
 // would: per pouring, in one transaction, the pouring rule's checks, the duplicate test and the look-up by key in
 // the working copy, the thirteen-column row into both tables, the balance, the member's closing litres worked out
 // from his opening and every pouring of the year, and the receipt row. Both sides must leave every row they write
-// the same. Prints `ratio pouring_shift_save_fat_only <v>`.
+// the same. The sides take turns to run first and are timed by the measuring thread's processor time. Prints
+// `ratio pouring_shift_save_fat_only <v>`.
 
 #include "Bench.h"
 #include "Society.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr int kMembers = 2000;
 constexpr int kDays = 365;
-constexpr int kRepeats = 3;
+// A side's runs swing by a tenth, at times by a third, on a shared machine: the median of nine holds the ratio.
+constexpr int kRepeats = 9;
 const QDate kFirstDay(2026, 4, 1);
 const QDate kShiftDay = kFirstDay.addDays(kDays - 1);
 
@@ -254,7 +256,7 @@ int main(int argc, char** argv)
             if (!QFile::copy(seed, path))
                 throw DbError("the seed could not be copied");
         };
-        bench::pair(
+        bench::alternatedPair(
             "pouring_shift_save_fat_only", kRepeats, [&] { throughStore(store); }, [&] { bareSql(bare); },
             [&] { fresh(store); }, [&] { fresh(bare); });
         const std::string a = written(store), b = written(bare);
