@@ -489,9 +489,19 @@ void QuickVoucherForm::RefreshDayList()
     showDayList(*list, m_setup.dayListWidths);
 }
 
+QLineEdit* QuickVoucherForm::nextCodeBox() const
+{
+    // The cash payment opens with the cash code alone: its name is looked up only as that box is left, and a
+    // voucher without it is refused.
+    const Side cash = m_setup.cashSide;
+    if (cash != Side::None && nameBox(cash)->currentText().trimmed().isEmpty())
+        return codeBox(cash);
+    return codeBox(m_setup.dateChangeFocus);
+}
+
 void QuickVoucherForm::dateLeft()
 {
-    focusIfShown(codeBox(m_setup.dateChangeFocus));
+    focusIfShown(nextCodeBox());
     RefreshDayList();
 }
 
@@ -701,7 +711,7 @@ void QuickVoucherForm::CmdDelete_Click()
     RefreshDayList();
     ClearVoucherFields();
     GenerateVoucherNo();
-    focusIfShown(codeBox(m_setup.dateChangeFocus));
+    focusIfShown(nextCodeBox());
     refreshCashSide();
     showNewEntryCaptions(true);
 }

@@ -26,7 +26,8 @@ struct QuickVoucherSetup {
     const char* caption;  // when the opener sets none
     Side cashSide;        // kept by the clearing, refreshed after a save or a deletion
     Side partySide;       // cleared when a used number is refused
-    Side dateChangeFocus; // the code box that takes the focus after a date change and a deletion
+    Side dateChangeFocus; // the code box that takes the focus after a date change and a deletion, once the
+                          // cash side has its account
     bool creditNeedsDebitName;
     bool chequeShown;               // the cheque boxes are shown, the cheque date is a date picker
     bool zeroOnClear;               // the clearing puts "0" into both codes and the amount
@@ -110,6 +111,9 @@ private:
     void clearSide(Side side, bool amountZero);
     QLineEdit* codeBox(Side side) const { return side == Side::Debit ? TxtDRCode : TxtCRCode; }
     QComboBox* nameBox(Side side) const { return side == Side::Debit ? CmbDRName : CmbCRName; }
+    // Where the focus goes after a date change and a deletion: the party's code box, or the cash side's while
+    // it has no account name.
+    QLineEdit* nextCodeBox() const;
     void refreshCashSide();
     quickvoucher::Entry entry() const;
     bool refuse(bool changePress);

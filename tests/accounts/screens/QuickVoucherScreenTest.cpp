@@ -162,12 +162,11 @@ TEST_F(QuickVoucherScreenTest, ACashPaymentPrintsOnlyWithTheSwitchTicked)
     for (const bool ticked : {false, true}) {
         previewed.clear();
         throughMenu(0, [&](QuickVoucherForm& s) {
-            // The cash side: leaving the code box that holds "1" brings the name and the balance.
-            // (Leaving the date sends the focus to the debit code first.)
-            for (int i = 0; i < 2; ++i) {
-                s.TxtCRCode->setFocus(Qt::TabFocusReason);
-                settle();
-            }
+            // The date hands the focus to the cash code box, which holds "1": leaving it brings the name and
+            // the balance.
+            ASSERT_EQ(drive::focused(), s.MBDate);
+            drive::key(Qt::Key_Return);
+            EXPECT_EQ(drive::focused(), s.TxtCRCode);
             drive::key(Qt::Key_Return);
             EXPECT_EQ(s.CmbCRName->currentText(), kCash);
             drive::key(Qt::Key_Return);
@@ -214,20 +213,28 @@ TEST_F(QuickVoucherScreenTest, ASaveIsRefusedAtTheFirstEmptyBoxAndSaysWhich)
                            QStringLiteral("The voucher is not saved: the amount is missing.")}));
 }
 
-// The cash payment's cash name stays empty until its code box is left, and Enter never goes there:
-// the refused save says which box it wants.
+// A cash payment whose cash name was typed away says so when it is saved, and the focus goes back to that box.
 TEST_F(QuickVoucherScreenTest, ACashPaymentWithoutTheCashNameSaysSo)
 {
     throughMenu(0, [&](QuickVoucherForm& s) {
         ASSERT_EQ(s.CmbCRName->currentText(), QString());
-        s.TxtDRCode->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) // the cash code and its name, the number, to the paid account's code
+            drive::key(Qt::Key_Return);
+        ASSERT_EQ(drive::focused(), s.TxtDRCode);
+        ASSERT_EQ(s.CmbCRName->currentText(), kCash);
+        drive::enter(QStringLiteral("11"));
+        drive::key(Qt::Key_Return);
+        drive::keys(QStringLiteral("300"));
+        for (int i = 0; i < 4; ++i)
+            drive::key(Qt::Key_Backtab);
+        ASSERT_EQ(drive::focused(), s.CmbCRName);
+        drive::typeInto(s.CmbCRName, QString());
+        drive::key(Qt::Key_F4); // the list put away
+        ASSERT_FALSE(s.CmbCRName->view()->isVisible());
+        // The save button's caption key presses it as a click does, a moment later.
+        drive::key(Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(200);
         settle();
-        type(s.TxtDRCode, QStringLiteral("11"));
-        drive::key(Qt::Key_Return);
-        drive::key(Qt::Key_Return);
-        type(s.txtAmount, QStringLiteral("300"));
-        s.CmdNew->setFocus();
-        drive::key(Qt::Key_Return);
         EXPECT_EQ(drive::focused(), s.CmbCRName);
     });
     EXPECT_EQ(rows(), 0);

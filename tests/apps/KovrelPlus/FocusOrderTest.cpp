@@ -4,6 +4,7 @@
 #include "Screens.h"
 
 #include "accounts/screens/AccountLedgerReport.h"
+#include "accounts/screens/QuickVoucherForm.h"
 #include "accounts/screens/ReportDayBook.h"
 #include "accounts/screens/frmAccountMaster.h"
 #include "accounts/screens/frmGroupMaster.h"
@@ -25,6 +26,7 @@
 #include "company/CompanyLogin.h"
 #include "company/screens/frmPassWord.h"
 #include "company/screens/frmSelectCompanyNew.h"
+#include "core/screens/MainMenu.h"
 #include "core/screens/ScreenRegistry.h"
 #include "core/screens/frmAppDate.h"
 #include "core/screens/frmNarrations.h"
@@ -49,6 +51,7 @@
 #include "settings/screens/frmPersonalSetting.h"
 #include "support/Drive.h"
 #include "support/Installation.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 
 #include <QAbstractSpinBox>
@@ -112,12 +115,34 @@ struct Walk {
     // this table, and the focus is then in back's first stop; Shift+Tab goes through the others.
     const char* savedIn = nullptr;
     std::vector<Stop> back = {};
+    // A quick voucher is opened as this line of the main menu's voucher list opens it, with what it hands over;
+    // without one the screen is opened by its name.
+    const char16_t* voucherLine = nullptr;
 };
+
+// The walk's name: its screen's, and the kind a voucher line hands over.
+std::string walkName(const Walk& w)
+{
+    std::string name = w.screen;
+    if (w.voucherLine) {
+        const HandOver h = MenuModel(MenuConditions::fromRunTime())
+                               .action(MenuList::QuickVouchers, QString::fromUtf16(w.voucherLine))
+                               .handOver;
+        name += "_" + h.voucherKind.value_or(QString()).remove(QLatin1Char(' ')).toStdString();
+    }
+    return name;
+}
 
 void PrintTo(const Walk& w, std::ostream* os)
 {
-    *os << w.screen;
+    *os << walkName(w);
 }
+
+// A quick voucher by keys: the date as the kind gives it, then the accounts, the amount and the narration as
+// offered, and Enter on the save button. The next voucher begins at the date, whose leaving (Shift+Tab too) sends
+// the focus to the party's code, the cash account kept.
+#define QV(m) AT(QuickVoucherForm, m)
+#define QV_TYPE(m, text) TYPE(QuickVoucherForm, m, text)
 
 // The pouring screens: date as it stands, shift, number as offered, a member of both animals, the animal key,
 // litres and fat; the name box is passed over once the number has found the member. Once that pouring is saved
@@ -398,6 +423,63 @@ const Walk kWalks[] = {
      {AT(frmIOTool, Combo1), AT(frmIOTool, cmbcity), AT(frmIOTool, chkUseWiFi), AT(frmIOTool, txtIPAddress),
       AT(frmIOTool, Command6), AT(frmIOTool, SSTab1), AT(frmIOTool, txtMNoFrom), AT(frmIOTool, txtMNoTo),
       AT(frmIOTool, Command1), AT(frmIOTool, Command2)}},
+    // The cash payment opens with the cash code alone: the date hands the focus to it, and leaving it brings the
+    // cash account's name; the paid account follows.
+    {"frmQuickVoucherCashP",
+     Qt::Key_Return,
+     {QV(MBDate), QV(TxtCRCode), QV(CmbCRName), QV(TxtTransID), QV_TYPE(TxtDRCode, "3"), QV(CmbDRName),
+      QV_TYPE(txtAmount, "300"), QV(CmbNarration), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtDRCode)},
+     u"raoK naavao"},
+    // With the cash side kept, the date hands the focus to the party's code.
+    {"frmQuickVoucher",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtCRCode, "4"), QV(CmbCRName), QV_TYPE(txtAmount, "250"), QV(CmbNarration), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtCRCode)},
+     u"raoK jamaa"},
+    {"frmQuickVoucherCheque",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtDRCode, "3"), QV(CmbDRName), QV_TYPE(TxtCRCode, "2"), QV(CmbCRName),
+      QV_TYPE(txtAmount, "500"), QV(CmbNarration), QV_TYPE(TxtChequeeNo, "123456"), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtDRCode)},
+     u"caook naavao"},
+    {"frmQuickVoucherCheque",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtDRCode, "2"), QV(CmbDRName), QV_TYPE(TxtCRCode, "4"), QV(CmbCRName),
+      QV_TYPE(txtAmount, "500"), QV(CmbNarration), QV_TYPE(TxtChequeeNo, "123456"), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtDRCode)},
+     u"caook jamaa"},
+    {"frmQuickVoucherCashP",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtDRCode, "2"), QV(CmbDRName), QV_TYPE(txtAmount, "1000"), QV(CmbNarration), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtDRCode)},
+     u"ba\u00D0k jamaa"},
+    {"frmQuickVoucher",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtCRCode, "2"), QV(CmbCRName), QV_TYPE(txtAmount, "1000"), QV(CmbNarration), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtCRCode)},
+     u"ba\u00D0k naavao"},
+    // Neither account of a journal is a bank's: the cheque number stays closed.
+    {"frmQuickVoucherCheque",
+     Qt::Key_Return,
+     {QV(MBDate), QV_TYPE(TxtDRCode, "3"), QV(CmbDRName), QV_TYPE(TxtCRCode, "4"), QV(CmbCRName),
+      QV_TYPE(txtAmount, "75"), QV(CmbNarration), QV(CmdNew)},
+     nullptr,
+     "OtherPaymentReceipt",
+     {QV(MBDate), QV(TxtDRCode)},
+     u"jana-la"},
 };
 
 // The control a focused widget stands for: the combo or spin box it is part of, the tab widget whose tabs it is,
@@ -480,10 +562,8 @@ QString focusedName(const QWidget* screen, const QHash<QWidget*, QString>& names
 }
 
 // Walks the screen of the test's walk with the key given, saves where the walk saves, and goes back.
-void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void walkOn(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers modifiers, Form* form)
 {
-    std::unique_ptr<Form> form = ScreenRegistry::create(QString::fromLatin1(walk.screen));
-    ASSERT_TRUE(form) << walk.screen << " is not registered";
     QHash<QWidget*, QString> names;
     QStringList expected;
     for (const Stop& s : walk.order) {
@@ -492,18 +572,16 @@ void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers
         names.insert(w, QString::fromLatin1(s.name));
         expected << QString::fromLatin1(s.name);
     }
-    CloseOthers closer(form.get());
-    showScreen(*form);
-    settle();
+    CloseOthers closer(form);
 
     // Each key moves the focus on to the next control of the order; a box that keeps it stops the walk there.
-    QStringList seen{focusedName(form.get(), names)};
+    QStringList seen{focusedName(form, names)};
     for (size_t i = 0; i + 1 < walk.order.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
         if (const char* typed = walk.order[i].typed; typed && seen.constLast() == QLatin1String(walk.order[i].name))
             drive::typeInto(drive::focused(), QString::fromUtf8(typed));
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         settle();
-        seen << focusedName(form.get(), names);
+        seen << focusedName(form, names);
     }
     EXPECT_EQ(seen.join(QStringLiteral(" > ")).toStdString(), expected.join(QStringLiteral(" > ")).toStdString());
 
@@ -522,15 +600,49 @@ void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers
         settle();
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), before + 1)
             << "the entry was not saved";
-        QStringList backSeen{focusedName(form.get(), names)};
+        // A printout shown by the save hands the activation back to the screen, as the window manager does.
+        if (!QApplication::focusWidget()) {
+            QApplication::setActiveWindow(form);
+            (void)QTest::qWaitForWindowActive(form, 1000);
+            settle();
+        }
+        QStringList backSeen{focusedName(form, names)};
         for (size_t i = 0; i + 1 < walk.back.size() && form->isVisible() && QApplication::focusWidget(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             settle();
-            backSeen << focusedName(form.get(), names);
+            backSeen << focusedName(form, names);
         }
         EXPECT_EQ(backSeen.join(QStringLiteral(" < ")).toStdString(),
                   backExpected.join(QStringLiteral(" < ")).toStdString());
     }
+}
+
+void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QString screen = QString::fromLatin1(walk.screen);
+    if (walk.voucherLine) {
+        const MenuAction a = MenuModel(MenuConditions::fromRunTime())
+                                 .action(MenuList::QuickVouchers, QString::fromUtf16(walk.voucherLine));
+        ASSERT_EQ(a.screen, screen);
+        bool walked = false;
+        onNextModal([&](QWidget* shown) {
+            walked = true;
+            auto* form = qobject_cast<Form*>(shown);
+            ASSERT_TRUE(form);
+            settle();
+            walkOn(db, walk, key, modifiers, form);
+            form->reject();
+        });
+        ScreenRegistry::openModal(screen, a.handOver);
+        EXPECT_TRUE(walked) << walk.screen << " did not open";
+        settle();
+        return;
+    }
+    std::unique_ptr<Form> form = ScreenRegistry::create(screen);
+    ASSERT_TRUE(form) << walk.screen << " is not registered";
+    showScreen(*form);
+    settle();
+    walkOn(db, walk, key, modifiers, form.get());
     form->hide();
     form.reset();
     settle();
@@ -542,7 +654,7 @@ TEST_P(FocusOrderTest, FollowsTheScreensOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FocusOrderTest, ::testing::ValuesIn(kWalks),
-                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.screen); });
+                         [](const ::testing::TestParamInfo<Walk>& info) { return walkName(info.param); });
 
 // The number pad's Enter comes with the keypad modifier; the operators key their figures on it, and it moves on,
 // presses and saves as the main Enter does.
@@ -562,7 +674,7 @@ std::vector<Walk> walksByEnter()
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NumberPadEnterTest, ::testing::ValuesIn(walksByEnter()),
-                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.screen); });
+                         [](const ::testing::TestParamInfo<Walk>& info) { return walkName(info.param); });
 
 } // namespace
 
