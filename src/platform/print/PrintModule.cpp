@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPrintDialog>
@@ -20,8 +21,8 @@ namespace kovrel {
 
 namespace {
 
-// The preview used from the keyboard: the pages take the focus first (arrows and Page Up/Down move
-// through them), Tab reaches Print and Close, Enter and Ctrl+P print, Esc closes. Qt's own preview
+// The preview used from the keyboard: the pages take the focus first (the arrows, Page Up/Down, Home and
+// End move through them), Tab reaches Print and Close, Enter and Ctrl+P print, Esc closes. Qt's own preview
 // dialog keeps its buttons on a tool bar the focus never reaches.
 class ReportPreview final : public QDialog {
 public:
@@ -32,6 +33,11 @@ public:
         m_pages = new QPrintPreviewWidget(printer, this);
         m_pages->setObjectName(QStringLiteral("pages"));
         m_pages->setFocusPolicy(Qt::StrongFocus);
+        // The view inside draws and scrolls the pages: the keys must reach it, not the widget around it.
+        if (auto* view = m_pages->findChild<QGraphicsView*>()) {
+            view->setFocusPolicy(Qt::StrongFocus);
+            m_pages->setFocusProxy(view);
+        }
         m_print = new QPushButton(QStringLiteral("&Print"), this);
         m_print->setObjectName(QStringLiteral("cmdPrint"));
         m_print->setDefault(true);
@@ -55,6 +61,19 @@ public:
         connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
         auto* ctrlP = new QShortcut(QKeySequence::Print, this);
         connect(ctrlP, &QShortcut::activated, this, &ReportPreview::printPages);
+        // The view fits one whole page, and an arrow moves on by a page; Page Up and Page Down go a page too,
+        // Home and End to the first and the last.
+        const std::pair<Qt::Key, std::function<int()>> pageKeys[] = {
+            {Qt::Key_PageDown, [this] { return m_pages->currentPage() + 1; }},
+            {Qt::Key_PageUp, [this] { return m_pages->currentPage() - 1; }},
+            {Qt::Key_Home, [] { return 1; }},
+            {Qt::Key_End, [this] { return m_pages->pageCount(); }},
+        };
+        for (const auto& [key, page] : pageKeys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), m_pages);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, page = page] { showPage(page()); });
+        }
         m_pages->setFocus(Qt::OtherFocusReason);
     }
 
@@ -65,6 +84,12 @@ private:
     {
         if (paint)
             paint(target);
+    }
+
+    void showPage(int page)
+    {
+        if (m_pages->pageCount() > 0)
+            m_pages->setCurrentPage(qBound(1, page, m_pages->pageCount()));
     }
 
     void printPages()

@@ -565,6 +565,45 @@ TEST_F(ReportOutputTest, PreviewWindowDrawsTheReport)
     EXPECT_EQ(pages, 1);
 }
 
+// Six half-page bills print on three pages: the keys move through them where the preview opens.
+TEST_F(ReportOutputTest, ThePreviewsKeysMoveThroughThePages)
+{
+    ReportData data = billData();
+    const QVariantMap bill = data.rows(ReportData::DefaultRows).value(0);
+    data.setRows(ReportData::DefaultRows, QList<QVariantMap>(6, bill));
+    ReportRenderer renderer;
+    ASSERT_TRUE(renderer.render("MilkPaymentsReport1HalfPageFormat1 Plus.rpt", data).ok);
+    using Key = std::pair<Qt::Key, int>; // the key, and the page shown after it
+    const QList<Key> keys = {{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},
+                             {Qt::Key_Home, 1},     {Qt::Key_End, 3},      {Qt::Key_Home, 1},     {Qt::Key_Down, 2},
+                             {Qt::Key_Down, 3},     {Qt::Key_Up, 2},       {Qt::Key_Up, 1}};
+    int pages = 0;
+    QList<int> shown;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        QDialog* preview = shownPreview();
+        if (!preview)
+            return;
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        preview->activateWindow();
+        if (!QTest::qWaitForWindowActive(preview))
+            return preview->reject();
+        QCoreApplication::processEvents();
+        pages = view->pageCount();
+        for (const Key& k : keys) {
+            QTest::keyClick(QApplication::focusWidget(), k.first);
+            shown << view->currentPage();
+        }
+        preview->reject();
+    });
+    ASSERT_TRUE(ReportOutput::showPreview(renderer.document(), nullptr, pageLayout(renderer.entry().page)).ok);
+    EXPECT_EQ(pages, 3);
+    QList<int> expected;
+    for (const Key& k : keys)
+        expected << k.second;
+    EXPECT_EQ(shown, expected);
+}
+
 // The preview is worked from the keyboard alone: Ctrl+P, Enter, or Tab to Print and Space print (here to
 // a PDF file, chosen in the print dialog); Esc, or Tab to Close and Space, close it unprinted. The window
 // and the PDF carry the report's Marathi title in Devanagari.
