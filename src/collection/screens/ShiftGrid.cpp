@@ -135,9 +135,6 @@ void formatShiftGrid(BoundGrid* g, bool skipSnf)
     }
     g->setHeadings(headings);
     g->setHeadingFonts(marathiHeadings);
-    // The widths were drawn for another font's metrics: at the grid's own size a column is widened where
-    // its heading or its widest value would be cut.
-    g->setWidenWhereCut(true);
 }
 
 void sortShiftGrid(BoundGrid* grid, Database& db, QPushButton* b, const QString& column)

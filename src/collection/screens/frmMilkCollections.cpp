@@ -379,9 +379,6 @@ void frmMilkCollections::LayoutShiftGrid()
     }
     DataGridInwards->setColumnMarathi(2, true);
     DataGridInwards->setColumnMarathi(3, true);
-    // The widths were drawn for another font's metrics: a column is widened where its heading or its widest
-    // value would be cut.
-    DataGridInwards->setWidenWhereCut(true);
 }
 
 void frmMilkCollections::LayoutRangeGrid()

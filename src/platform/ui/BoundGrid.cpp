@@ -425,20 +425,12 @@ void BoundGrid::applyHeadings()
 void BoundGrid::setColumnWidthTwips(int column, int t)
 {
     m_twips.insert(column, t);
-    setColumnWidth(column, twips(t));
-    widenWhereCut();
-}
-
-void BoundGrid::setWidenWhereCut(bool on)
-{
-    m_widenWhereCut = on;
-    widenWhereCut();
+    const bool shown = column < m_model->columnCount() && !isColumnHidden(column);
+    setColumnWidth(column, shown ? qMax(twips(t), wholeWidth(column)) : twips(t));
 }
 
 void BoundGrid::widenColumns(const std::function<int(int column, int twipsWidth)>& width)
 {
-    if (!m_widenWhereCut)
-        return;
     const int columns = m_model->columnCount();
     for (auto it = m_twips.cbegin(); it != m_twips.cend(); ++it) {
         const int c = it.key();
@@ -447,12 +439,15 @@ void BoundGrid::widenColumns(const std::function<int(int column, int twipsWidth)
     }
 }
 
-void BoundGrid::widenWhereCut()
+int BoundGrid::wholeWidth(int column) const
 {
     // The header and the cells measure their own text, in the fonts they draw it in.
-    widenColumns([this](int c, int least) {
-        return qMax(least, qMax(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c)));
-    });
+    return qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+}
+
+void BoundGrid::widenWhereCut()
+{
+    widenColumns([this](int c, int least) { return qMax(least, wholeWidth(c)); });
 }
 
 void BoundGrid::widenForRow(int row)

@@ -51,10 +51,10 @@ public:
     // Which headings are stored Marathi words, by column: those take the display font, the others
     // (English, numbers) the system font. Without it every heading takes the header's own font.
     void setHeadingFonts(const QList<bool>& marathi);
+    // A width in twips is the least the column gets: the widths were drawn for another font's metrics, so a
+    // column is widened where its heading or its widest shown value would be cut at the grid's fonts, after each
+    // read, append and font change.
     void setColumnWidthTwips(int column, int twips);
-    // With it on, a width in twips is the least a column gets: a column is widened where its heading or
-    // its widest shown value would be cut at the grid's fonts, after each read, append and font change.
-    void setWidenWhereCut(bool on);
     // How a column's values are shown; unformatted columns show the value's text.
     void setColumnFormatter(int column, Formatter formatter);
     // Every column shows its values' text again.
@@ -84,9 +84,11 @@ private:
     void applyHeadings();
     void applyColumnFonts();
     void widenWhereCut();
+    // The width that shows the column's heading and its widest value whole.
+    int wholeWidth(int column) const;
     // The columns widened where the row at this index would be cut, as widenWhereCut does for every row.
     void widenForRow(int row);
-    // Gives each column laid out in twips the width asked for it, while widening is on.
+    // Gives each column laid out in twips the width asked for it.
     void widenColumns(const std::function<int(int column, int twipsWidth)>& width);
 
     BoundGridRows* m_model; // the rows read, owned by the grid
@@ -109,7 +111,6 @@ private:
         QHash<QString, int> widths;
     };
     QHash<int, ColumnMeasure> m_measured; // each column's texts measured for a row added, by their width
-    bool m_widenWhereCut = false;
 };
 
 } // namespace kovrel

@@ -1,6 +1,7 @@
 #include "QuickVoucherFixture.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 
 namespace kovrel {
 namespace {
@@ -143,6 +144,22 @@ TEST_F(QuickVoucherScreenTest, AReceiptTypedAndSavedWritesTheJournalAndPrints)
         EXPECT_EQ(s.TxtTransID->text(), QStringLiteral("3"));
         EXPECT_EQ(s.SrchGrid->rows(), 2);
         EXPECT_EQ(s.SrchGrid->text(0, 0), QStringLiteral("2")); // newest number first
+    });
+}
+
+// The day list shows each voucher's number, date, account, narration and amount whole, and its headings too.
+TEST_F(QuickVoucherScreenTest, TheDayListCutsNoHeadingAndNoValue)
+{
+    throughMenu(1, [&](QuickVoucherForm& s) {
+        typeReceipt(s, QStringLiteral("4"), QStringLiteral("1234567.75"), QStringLiteral("dUQa"));
+        BoundGrid* g = s.SrchGrid;
+        ASSERT_EQ(g->rows(), 1);
+        EXPECT_EQ(g->text(0, 1), QStringLiteral("01/04/2026"));
+        for (int c = 0; c < g->columns(); ++c) {
+            SCOPED_TRACE(g->text(0, c).toStdString());
+            EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c));
+            EXPECT_GE(g->columnWidth(c), g->sizeHintForIndex(g->model()->index(0, c)).width());
+        }
     });
 }
 

@@ -194,7 +194,6 @@ TEST(BoundGrid, ColumnsWidenForAddedRowsAsAFreshGridDoes)
         g.setHeadings({QStringLiteral("n"), QStringLiteral("n"), QStringLiteral("l")});
         g.setColumnMarathi(1, true);
         g.setColumnFormatter(2, litres);
-        g.setWidenWhereCut(true);
         for (int c = 0; c < 3; ++c)
             g.setColumnWidthTwips(c, 200);
     };
