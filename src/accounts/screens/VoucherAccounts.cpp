@@ -78,6 +78,7 @@ void VoucherAccounts::typeLeft()
     for (auto [box, condition] : {std::pair{m_b.drName, sides->debit}, std::pair{m_b.crName, sides->credit}}) {
         box->clear();
         box->addItems(accountNames(db, condition));
+        widenToEntries(box);
         setComboText(box, {});
     }
 }

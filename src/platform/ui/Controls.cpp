@@ -8,8 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace kovrel {
+
+namespace {
+// QLineEdit's own space between its frame and its text, on each side.
+constexpr int kLineEditMargin = 2;
+} // namespace
 
 QString controlText(const QWidget* w)
 {
@@ -24,6 +32,24 @@ void setComboText(QComboBox* c, const QString& text)
 {
     c->setCurrentIndex(-1);
     c->setEditText(text);
+}
+
+void widenToEntries(QComboBox* c)
+{
+    const QFontMetrics fm(c->font());
+    int widest = 0;
+    for (int i = 0; i < c->count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(c->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.editable = c->isEditable();
+    // The edit field keeps a margin on each side of its text.
+    const int text = widest + (c->isEditable() ? 2 * kLineEditMargin : 0);
+    int need = c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, fm.height()), c).width();
+    if (const QScreen* screen = c->screen())
+        need = qMin(need, screen->availableGeometry().width() / 2);
+    if (need > c->minimumWidth())
+        c->setMinimumWidth(need);
 }
 
 void selectWholeText(QLineEdit* box)

@@ -24,6 +24,8 @@ inline const QString kDelete = QStringLiteral("&KaoDNao");
 QString controlText(const QWidget* w);
 // Shows the text in the combo's edit field without choosing a list item.
 void setComboText(QComboBox* c, const QString& text);
+// Makes the box wide enough to show its widest entry whole, up to half the screen's width; never narrower.
+void widenToEntries(QComboBox* c);
 // Selects the box's whole text, unless it already stands selected (as a box entered by Tab has it):
 // selecting lays the text out again.
 void selectWholeText(QLineEdit* box);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -25,6 +26,14 @@ public:
         if (combo->lineEdit())
             combo->lineEdit()->installEventFilter(this);
         m_boxObjects = {combo, combo->lineEdit()};
+        // What the widest entry needs is measured again only once the entries or their font changed.
+        QAbstractItemModel* model = combo->model();
+        const auto measureAgain = [this] { m_widest = -1; };
+        connect(model, &QAbstractItemModel::modelReset, this, measureAgain);
+        connect(model, &QAbstractItemModel::layoutChanged, this, measureAgain);
+        connect(model, &QAbstractItemModel::rowsInserted, this, measureAgain);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, measureAgain);
+        connect(model, &QAbstractItemModel::dataChanged, this, measureAgain);
     }
 
     // Only pointers are compared until a key arrives: the filter also sees the box being destroyed.
@@ -39,7 +48,10 @@ public:
                         ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && (k->modifiers() & Qt::AltModifier));
             return false;
         }
-        if (event->type() == QEvent::Show && watched == m_viewObject) {
+        if (event->type() == QEvent::FontChange && watched == m_viewObject) {
+            m_widest = -1;
+        } else if (event->type() == QEvent::Show && watched == m_viewObject) {
+            showEntriesWhole();
             m_moved = false;
             m_userOpened = m_opening;
             m_opening = false;
@@ -70,6 +82,29 @@ private:
         if (row >= 0 && m_view->selectionModel())
             m_view->selectionModel()->setCurrentIndex(m_combo->model()->index(row, m_combo->modelColumn()),
                                                       QItemSelectionModel::ClearAndSelect);
+    }
+
+    // The toolkit makes an editable box's list as wide as the box, cutting longer entries: the list is widened to
+    // its widest entry, as far as the screen allows.
+    void showEntriesWhole()
+    {
+        QWidget* list = m_view->window();
+        if (list == m_combo->window())
+            return;
+        if (m_widest < 0)
+            m_widest = m_view->sizeHintForColumn(0);
+        const int need = m_widest + list->width() - m_view->viewport()->width();
+        if (need <= list->width())
+            return;
+        QRect g = list->geometry();
+        g.setWidth(need);
+        if (const QScreen* screen = m_combo->screen()) {
+            const QRect area = screen->availableGeometry();
+            g.setWidth(qMin(need, area.width()));
+            if (g.right() > area.right())
+                g.moveRight(area.right());
+        }
+        list->setGeometry(g);
     }
 
     bool key(QKeyEvent* k)
@@ -122,6 +157,7 @@ private:
     std::pair<const QObject*, const QObject*> m_boxObjects;
     bool m_opening = false;    // the last key on the box opens its list
     bool m_userOpened = false; // the list shown was opened by the user's key
+    int m_widest = -1;         // the width the widest entry takes, once measured
 };
 
 } // namespace

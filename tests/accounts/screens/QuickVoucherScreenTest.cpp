@@ -1,6 +1,7 @@
 #include "QuickVoucherFixture.h"
 
 #include <QDateEdit>
+#include <QAbstractItemView>
 #include <QHeaderView>
 
 namespace kovrel {
@@ -160,6 +161,33 @@ TEST_F(QuickVoucherScreenTest, TheDayListCutsNoHeadingAndNoValue)
             EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c));
             EXPECT_GE(g->columnWidth(c), g->sizeHintForIndex(g->model()->index(0, c)).width());
         }
+    });
+}
+
+// The account name boxes show their longest name whole, and so does the list each opens as it is entered.
+TEST_F(QuickVoucherScreenTest, TheAccountListsShowTheirNamesWhole)
+{
+    const QString longName = QStringLiteral("sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4 va maoMbarcaI fI");
+    addAccount(14, longName, QStringLiteral("Indirect Expenses"));
+    throughMenu(0, [&](QuickVoucherForm& s) {
+        for (QComboBox* box : {s.CmbDRName, s.CmbCRName}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            ASSERT_GT(box->count(), 0);
+            const QFontMetrics fm(box->lineEdit()->font());
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_GE(box->lineEdit()->contentsRect().width(), fm.horizontalAdvance(box->itemText(i)) + 4)
+                    << box->itemText(i).toStdString();
+        }
+        EXPECT_GE(s.CmbDRName->findText(longName), 0);
+        // The cash code and its name, the number, the paid account's code: its name box opens its list.
+        for (int i = 0; i < 4; ++i)
+            drive::key(Qt::Key_Return);
+        drive::enter(QStringLiteral("14"));
+        ASSERT_EQ(drive::focused(), s.CmbDRName);
+        EXPECT_EQ(s.CmbDRName->currentText(), longName);
+        QAbstractItemView* list = s.CmbDRName->view();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -195,6 +196,44 @@ TEST(Controls, TheWholeTextIsSelectedOnlyWhenItIsNotAlready)
         EXPECT_EQ(box.selectedText(), c.text);
         EXPECT_EQ(box.cursorPosition(), c.text.size());
         EXPECT_EQ(changed > 0, c.changes);
+    }
+}
+
+// An editable list opens as wide as its widest entry, never narrower than its box, and again so once its
+// entries change.
+TEST(EditableList, TheOpenListShowsItsEntriesWhole)
+{
+    QWidget screen;
+    auto* box = new QComboBox(&screen);
+    box->setEditable(true);
+    keepTypedText(box);
+    box->addItems({QStringLiteral("ra"), QStringLiteral("saama")});
+    box->setGeometry(10, 10, 120, 30);
+    screen.resize(400, 100);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    box->setFocus();
+    QAbstractItemView* list = box->view();
+    const auto open = [&] {
+        QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->isVisible());
+    };
+    const auto close = [&] {
+        box->hidePopup();
+        QApplication::processEvents();
+    };
+    open();
+    EXPECT_EQ(list->window()->width(), box->width()) << "short entries take the box's width";
+    close();
+    for (const QString& longer : {QStringLiteral("saBaasad naMbar ek hajaar aaz"),
+                                  QStringLiteral("saBaasad naMbar ek hajaar aaz va dona SaoM pMcaahttar")}) {
+        box->addItem(longer);
+        open();
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << longer.toStdString();
+        EXPECT_GT(list->window()->width(), box->width());
+        close();
     }
 }
 
