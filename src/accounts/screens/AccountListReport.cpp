@@ -38,7 +38,9 @@ AccountListReport::AccountListReport(QWidget* parent) : Form(parent)
     setObjectName(QStringLiteral("AccountListReport"));
     setWindowTitle(QStringLiteral("Account List Report"));
     setFixedSize(twips(5600), twips(3000));
-    place(label(this, QStringLiteral("i&rpaoT-  p`kar")), 240, 360, 1700, 380);
+    // The caption's access key "&r" has no control to take it here (Alt+R presses the report button): it is shown
+    // without the mark, which the display font would draw as a letter.
+    place(label(this, QStringLiteral("irpaoT-  p`kar")), 240, 360, 1700, 380);
     place(label(this, QStringLiteral("p`kar")), 240, 960, 1700, 380);
     // Opens on the continuous list by number.
     CmbType = listBox(this, {kListByGroup, kListContinuous}, kListContinuous);

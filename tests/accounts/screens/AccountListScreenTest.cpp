@@ -4,6 +4,7 @@
 #include "accounts/screens/frmAccGroupReport.h"
 #include "platform/reporting/ReportOutput.h"
 
+#include <QLabel>
 #include <QTextDocument>
 
 namespace kovrel::test {
@@ -75,6 +76,23 @@ TEST_F(AccountListScreenTest, TheListByItsTwoBoxes)
     // The rows of company 0 are gone; other companies' stay.
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("CompanyID = 0")), 0);
     EXPECT_EQ(count(QStringLiteral("AccountMaster"), QStringLiteral("Ac_Code = 701")), 1);
+}
+
+// The report-type caption shows no access-key mark (the display font drew it as a letter); Alt+R stays the report
+// button's, pressed from the box the screen opens in.
+TEST_F(AccountListScreenTest, TheReportTypeCaptionLeavesAltRToTheReportButton)
+{
+    AccountListReport f;
+    showScreen(f);
+    QStringList captions;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        captions << l->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("irpaoT-  p`kar"))) << captions.join('|').toStdString();
+    ASSERT_EQ(drive::focused(), f.CmbType);
+    drive::key(Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(200); // the caption's key presses the button as a click does, a moment later
+    settle();
+    EXPECT_EQ(m_printed.size(), 1);
 }
 
 TEST_F(AccountListScreenTest, TheGroupReportListsTheGroupsAccountsWithABalance)

@@ -17,9 +17,22 @@
 #include "settings/screens/frmPersonalSetting.h"
 #include "platform/font/MarathiFont.h"
 #include "platform/ui/Fonts.h"
+#include "Screens.h"
+#include "core/NewInstallation.h"
+#include "core/screens/ScreenRegistry.h"
+#include "core/screens/StartUp.h"
+#include "platform/ui/MessageService.h"
 #include "support/Installation.h"
+#include "support/Screens.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QFontInfo>
+#include <QKeySequence>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +177,64 @@ TEST_F(ScreenTextTest, ControlsTakeTheFontOfWhatTheyShow)
     frmPersonalSetting settings;
     EXPECT_FALSE(inDisplayFont(settings.cmdGo->font()));
     EXPECT_TRUE(inDisplayFont(settings.vkCommand1->font()));
+}
+
+// The labels of every screen a program registers, as it opens on a new installation, whose caption carries an
+// access-key mark ("&" before a letter) but no control to take it: the toolkit draws such a mark as the letter
+// "&" stands for in the display font, where the original underlined the next one.
+QStringList marksNoControlTakes()
+{
+    registerAllScreens();
+    QStringList out;
+    for (const QString& name : ScreenRegistry::names()) {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        // Any other screen or message the opening shows, even as the screen is built, is turned down at once.
+        std::unique_ptr<Form> form;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&form] {
+            QWidget* now = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QDialog*>(now); d && d != form.get() && d->isVisible())
+                d->reject();
+        });
+        closer.start(10);
+        form = ScreenRegistry::create(name);
+        if (!form)
+            continue;
+        test::showScreen(*form);
+        for (const QLabel* l : form->findChildren<QLabel*>()) {
+            const QString text = l->text();
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            if (!rich && !QKeySequence::mnemonic(text).isEmpty() && !l->buddy())
+                out << QStringLiteral("%1: %2 \"%3\"").arg(name, l->objectName(), text);
+        }
+        form->hide();
+    }
+    return out;
+}
+
+TEST_F(ScreenTextTest, EveryAccessKeyMarkOfKovrelPlusHasItsControl)
+{
+    const QStringList marks = marksNoControlTakes();
+    EXPECT_TRUE(marks.isEmpty()) << marks.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ScreenTextTest, EveryAccessKeyMarkOfKovrelVer2HasItsControl)
+{
+    const QTemporaryDir ver2;
+    ASSERT_TRUE(ver2.isValid());
+    qputenv("KOVREL_VER2_HOME", QFile::encodeName(ver2.path()));
+    setEdition(Edition::KovrelVer2);
+    const auto back = qScopeGuard([] {
+        setEdition(Edition::KovrelPlus);
+        qunsetenv("KOVREL_VER2_HOME");
+    });
+    QString error;
+    ASSERT_TRUE(NewInstallation::create(&error, false)) << error.toStdString();
+    ASSERT_TRUE(startUp());
+    const QStringList marks = marksNoControlTakes();
+    EXPECT_TRUE(marks.isEmpty()) << marks.join(QLatin1Char('\n')).toStdString();
 }
 
 // A company title with its years: the name in the display font, "2026-2027" in the system font.
