@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace kovrel {
 
@@ -51,6 +52,15 @@ QPushButton* collection::pouringButton(QWidget* parent, const QString& text, boo
     // its buttons each time it takes or loses the focus, which the save button does at every pouring.
     b->setAutoDefault(false);
     return b;
+}
+
+QCheckBox* collection::pouringTick(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* tick = new QCheckBox(text, parent);
+    useLatinFont(tick, 8);
+    ui::place(tick, left, top, width, height);
+    tick->resize(std::max(tick->width(), tick->sizeHint().width()), tick->height());
+    return tick;
 }
 
 double collection::boxNumber(const QLineEdit* e)
@@ -338,8 +348,7 @@ void SnfPouringScreen::layOutTop()
     chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
     useMarathiFont(chkSerachMode, 11);
     place(chkSerachMode, 5000, 650, 2200, 360);
-    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
-    place(Check2, 12100, 650, 1000, 300);
+    Check2 = pouringTick(this, QStringLiteral("Check2"), 12100, 650, 1000, 300);
     Text1 = ui::box(this, 32767);
     Text1->hide();
     place(Text1, 12100, 1000, 3000, 300);

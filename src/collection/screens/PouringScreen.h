@@ -27,6 +27,9 @@ struct SaveRefusalBoxes;
 // The entry screens' captions and buttons are a point smaller than the other screens'.
 QLabel* pouringLabel(QWidget* parent, const QString& text, bool marathi = true);
 QPushButton* pouringButton(QWidget* parent, const QString& text, bool marathi = true);
+// A small tick box with an English caption, placed in twips: in 8-point type, so the caption fits the narrow
+// column it stands over, and widened where the type would still cut it.
+QCheckBox* pouringTick(QWidget* parent, const QString& text, int left, int top, int width, int height);
 // The value a box shows, as the legacy screens read it.
 double boxNumber(const QLineEdit* e);
 } // namespace collection

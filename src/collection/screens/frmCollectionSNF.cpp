@@ -125,10 +125,8 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     place(txtSNF, 7860, rowTop, 1100, 400);
     lblRate = pouringLabel(this, QStringLiteral("dr"));
     lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
-    Check3 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check3, 6840, 1150, 900, 300);
-    Check1 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check1, 7860, 1150, 900, 300);
+    Check3 = pouringTick(this, QStringLiteral("Check1"), 6840, 1150, 900, 300);
+    Check1 = pouringTick(this, QStringLiteral("Check1"), 7860, 1150, 900, 300);
     place(cmdGo, 11400, rowTop, 600, 400);
     place(Command7, 11400, rowTop + 420, 600, 360);
 
