@@ -112,6 +112,8 @@ struct Walk {
     // this table, and the focus is then in back's first stop; Shift+Tab goes through the others.
     const char* savedIn = nullptr;
     std::vector<Stop> back = {};
+    // What the screen's opener hands over.
+    HandOver handOver = {};
 };
 
 void PrintTo(const Walk& w, std::ostream* os)
@@ -349,8 +351,14 @@ const Walk kWalks[] = {
      [](Database& db) {
          db.execute(QStringLiteral("UPDATE CompanyMaster SET UserName = ?, PassWord = ? WHERE CompanyId = 1"),
                     {QStringLiteral("raama"), companylogin::hashPassword(QStringLiteral("gupta"))});
-         runtime().gLoginCompanyId = 1;
-     }},
+     },
+     nullptr,
+     {},
+     [] {
+         HandOver h;
+         h.company = 1;
+         return h;
+     }()},
     {"frmAppDate", Qt::Key_Return, {AT(frmAppDate, MaskAppDate), AT(frmAppDate, cmdExit)}},
     {"frmNarrations", Qt::Key_Return, {AT(frmNarrations, txtNarration), AT(frmNarrations, cmdExit)}},
     // The order is the screen's own: its controls as laid out.
@@ -482,7 +490,7 @@ QString focusedName(const QWidget* screen, const QHash<QWidget*, QString>& names
 // Walks the screen of the test's walk with the key given, saves where the walk saves, and goes back.
 void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    std::unique_ptr<Form> form = ScreenRegistry::create(QString::fromLatin1(walk.screen));
+    std::unique_ptr<Form> form = ScreenRegistry::create(QString::fromLatin1(walk.screen), nullptr, walk.handOver);
     ASSERT_TRUE(form) << walk.screen << " is not registered";
     QHash<QWidget*, QString> names;
     QStringList expected;
