@@ -44,7 +44,6 @@ namespace n = numbers;
 
 namespace {
 
-int g_open = 0;
 std::function<QString()>& folderPicker()
 {
     static std::function<QString()> picker;
@@ -68,15 +67,9 @@ void frmCollectionSNF::setFolderPicker(std::function<QString()> picker)
     folderPicker() = std::move(picker);
 }
 
-bool frmCollectionSNF::isOpen()
-{
-    return g_open > 0;
-}
-
 frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     : SnfPouringScreen(parent), m_opened(handOver.openPouring)
 {
-    ++g_open;
     setObjectName(QStringLiteral("frmCollectionSNF"));
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
@@ -235,10 +228,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     maskDate->setFocus();
 }
 
-frmCollectionSNF::~frmCollectionSNF()
-{
-    --g_open;
-}
+frmCollectionSNF::~frmCollectionSNF() = default;
 
 devices::DeviceReaders& frmCollectionSNF::devices()
 {

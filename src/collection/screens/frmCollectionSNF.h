@@ -31,9 +31,6 @@ public:
 
     // The review hands over a stored pouring by its date, shift and number.
     static constexpr HandOverParts handOverParts() { return HandOverPart::OpenPouring; }
-    // The screen is shown once at a time; an opener asks before it opens it again.
-    static bool isOpen();
-
     // Test seam: the folder of the transfer file; a folder dialog when none is set (tests set it).
     static void setFolderPicker(std::function<QString()> picker);
 

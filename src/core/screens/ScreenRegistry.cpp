@@ -20,6 +20,7 @@ struct Registry {
     QHash<QString, Entry> entries;
     QStringList opened;
     QStringList refused;
+    QHash<QString, int> shown; // how many of each name stand open
 };
 
 Registry& registry()
@@ -108,10 +109,18 @@ ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const Hand
     std::unique_ptr<Form> form = build(*it, name, handOver, parent);
     if (!form)
         return Opened::NotBuilt;
+    ++r.shown[name];
     form->showModal();
+    if (--r.shown[name] == 0)
+        r.shown.remove(name);
     if (closed)
         closed(*form);
     return Opened::Shown;
+}
+
+bool ScreenRegistry::isShown(const QString& name)
+{
+    return registry().shown.value(name) > 0;
 }
 
 const QStringList& ScreenRegistry::opened()

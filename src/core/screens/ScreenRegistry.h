@@ -53,6 +53,10 @@ public:
         return out;
     }
 
+    // True while a screen opened by this name is shown: a screen that must not stand twice on the
+    // screen is asked after by its name.
+    static bool isShown(const QString& name);
+
     // Every name openModal was asked for, in order (tests read it).
     static const QStringList& opened();
     static void clearOpened();
