@@ -28,16 +28,6 @@ namespace kovrel {
 
 using namespace collection;
 
-namespace {
-
-std::function<QColor(const QColor&)>& colourPicker()
-{
-    static std::function<QColor(const QColor&)> picker;
-    return picker;
-}
-
-} // namespace
-
 QLabel* collection::pouringLabel(QWidget* parent, const QString& text, bool marathi)
 {
     return ui::label(parent, text, marathi, 11);
@@ -66,11 +56,6 @@ QCheckBox* collection::pouringTick(QWidget* parent, const QString& text, int lef
 double collection::boxNumber(const QLineEdit* e)
 {
     return numbers::val(e->text());
-}
-
-void PouringScreen::setColourPicker(std::function<QColor(const QColor&)> picker)
-{
-    colourPicker() = std::move(picker);
 }
 
 PouringScreen::PouringScreen(QWidget* parent) : Form(parent) {}
@@ -318,8 +303,7 @@ void PouringScreen::memberNameLeft(const members::Company& company, members::Ord
 void PouringScreen::pickGridColour()
 {
     const QColor current = backColour(DataGridInwards);
-    const QColor chosen = colourPicker() ? colourPicker()(current)
-                                         : QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
+    const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
     if (chosen.isValid())
         setBackColour(DataGridInwards, chosen);
 }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 
 namespace kovrel {
 
@@ -40,9 +39,6 @@ double boxNumber(const QLineEdit* e);
 class PouringScreen : public Form {
     Q_OBJECT
 public:
-    // Test seam: the colour dialog of the grid's colour button.
-    static void setColourPicker(std::function<QColor(const QColor&)> picker);
-
     QLabel* lblAcYear = nullptr;
     MaskedEdit* maskDate = nullptr;
     QLineEdit* txtTime = nullptr;

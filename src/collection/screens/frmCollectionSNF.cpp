@@ -411,11 +411,6 @@ bool frmCollectionSNF::Form_KeyDown(QKeyEvent* e)
     return false;
 }
 
-MenuAction frmCollectionSNF::shortcutAction(int key)
-{
-    return pouringShortcut(key);
-}
-
 void frmCollectionSNF::runShortcut(int key)
 {
     // The screen opened may have used the working copies for its own rows.

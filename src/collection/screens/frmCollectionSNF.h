@@ -59,8 +59,6 @@ public:
     void cmdPrinterOnOff_Click();
     void cmdExportCollection_Click();
     void cmdImportMembers_Click();
-    // The screens the function keys, legends and panel buttons open, with the menu's rights and hand-overs.
-    static MenuAction shortcutAction(int key);
     // Not a key: the settings button, which opens what F7 of the menu opens.
     static constexpr int kSettingsButton = -1;
 

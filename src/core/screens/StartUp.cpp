@@ -48,11 +48,6 @@ void setEdition(Edition e)
     usePreviousEditionFolder(e == Edition::KovrelVer2);
 }
 
-Edition edition()
-{
-    return runningEdition();
-}
-
 QString programName()
 {
     return previousEditionRuns() ? QStringLiteral("KovrelVer2") : QStringLiteral("KovrelPlus");
@@ -388,15 +383,6 @@ void applyExtraSettings(const ExtraSettings& extra)
         rt.gCentersOnServer = extra.row->value(QStringLiteral("CentersOnServer")).toInt();
     }
 }
-
-} // namespace
-
-void LoadExtraSettings()
-{
-    applyExtraSettings(readExtraSettings());
-}
-
-namespace {
 
 // The previous edition: no data source check, no login, no extra settings.
 bool runPreviousEdition()
