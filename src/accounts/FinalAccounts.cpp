@@ -204,18 +204,6 @@ Result FillTradingAccount(Database& db, int companyId, const QDate& from, const 
     return trading(db, companyId, from, to, stocks, forPrint, progress, accountFigures(db, from, to));
 }
 
-Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const QDate& to, const Result& gross,
-                         bool forPrint, const Progress& progress)
-{
-    return profitAndLoss(db, companyId, from, to, gross, forPrint, progress, accountFigures(db, from, to));
-}
-
-Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
-                        const Result& net)
-{
-    return balanceSheet(db, companyId, from, to, stocks, net, accountFigures(db, from, to));
-}
-
 Result ProfitAndLossClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
                           const Progress& progress)
 {

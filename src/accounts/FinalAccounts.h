@@ -43,22 +43,15 @@ struct Result {
 Result FillTradingAccount(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
                           bool forPrint, const Progress& progress = {});
 
-// The profit and loss account of the range into TradingReport, from the trading account's gross result:
-// the gross lines and every indirect expense and income; the net result.
-Result FillProfitAndLoss(Database& db, int companyId, const QDate& from, const QDate& to, const Result& trading,
-                         bool forPrint, const Progress& progress = {});
-
-// The balance sheet at the end of the to date into BalanceSheetReport: the closing stocks, the net
-// result and every account of a balance-sheet group, each heading given its order from GroupSetting (a
-// new heading appended there with its first line's side), then the lines of 0 removed. TradingReport is
-// emptied.
-Result FillBalanceSheet(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
-                        const Result& profitAndLoss);
-
-// The trading account, then the profit and loss account, in one transaction, as its click runs them.
+// The trading account, then the profit and loss account, in one transaction, as its click runs them. The
+// profit and loss account goes into TradingReport from the trading account's gross result: the gross lines and
+// every indirect expense and income; the net result.
 Result ProfitAndLossClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks,
                           const Progress& progress = {});
-// The three in one transaction, as the balance-sheet click runs them.
+// The three in one transaction, as the balance-sheet click runs them. The balance sheet at the end of the to
+// date goes into BalanceSheetReport: the closing stocks, the net result and every account of a balance-sheet
+// group, each heading given its order from GroupSetting (a new heading appended there with its first line's
+// side), then the lines of 0 removed. TradingReport is emptied.
 Result BalanceSheetClick(Database& db, int companyId, const QDate& from, const QDate& to, const Stocks& stocks);
 
 // What TradingReport holds (trading or profit and loss), as a layout's two sides.

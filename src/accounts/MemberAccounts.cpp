@@ -3,13 +3,13 @@
 #include "core/Numbers.h"
 
 #include <QSqlRecord>
-#include <iterator>
 #include <stdexcept>
 
 namespace kovrel {
 
 namespace {
 
+// In the order a new member's accounts are created.
 const MemberAccountKind kKinds[] = {
     {u"Thev", u"zova", u"\u00b3zova\u00b4"},
     {u"DudhPurchase", u"dUQa purvazodar", u"\u00b3dUQa purvazodar\u00b4"},
@@ -41,13 +41,6 @@ qint64 nextAccountCode(Database& db)
 }
 
 } // namespace
-
-const MemberAccountKind* memberAccountKinds(int* count)
-{
-    if (count)
-        *count = int(std::size(kKinds));
-    return kKinds;
-}
 
 const MemberAccountKind* findMemberAccountKind(const QString& kind)
 {

@@ -16,9 +16,6 @@ struct MemberAccountKind {
     const char16_t* suffix;
 };
 
-// The six kinds, in the order a new member's accounts are created: "Thev", "DudhPurchase",
-// "Advance", "KhadyaSale", "Kirana Udhari", "DudhSale".
-const MemberAccountKind* memberAccountKinds(int* count);
 // The kind whose word is exactly kind; nullptr for any other text.
 const MemberAccountKind* findMemberAccountKind(const QString& kind);
 

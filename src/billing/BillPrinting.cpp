@@ -165,11 +165,6 @@ bool format2PeriodSelection(int companyId)
     return settings::value(formatKey(companyId)).toBool();
 }
 
-void setFormat2PeriodSelection(int companyId, bool on)
-{
-    settings::setValue(formatKey(companyId), on);
-}
-
 std::optional<QString> memberNameInCompany(Database& db, int companyId, qint64 memberNo)
 {
     const auto m = members::findMember(db, members::By::Number(memberNo), members::Company::Open(companyId),

@@ -46,7 +46,6 @@ QString checkFixedBillFile(const QString& fileName, const ReportCatalog& catalog
 
 // The company setting of the settings file that picks format 2's bills by their period; default no.
 bool format2PeriodSelection(int companyId);
-void setFormat2PeriodSelection(int companyId, bool on);
 
 // One print of the bills of a payment date for a member range.
 struct BillPrint {

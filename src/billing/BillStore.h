@@ -69,11 +69,6 @@ bool hasNegativeDeduction(const Bill& bill);
 // a later one inside its own transaction; saveBill checks him itself otherwise.
 SaveResult saveBill(Database& db, Bill& bill, const BillMember& member, bool withPostings,
                     QSet<qint64>* runAccounts = nullptr, const BillAccounts* accounts = nullptr);
-// The batch's save: the bill rows without postings.
-inline SaveResult SaveBillWithoutPosting(Database& db, Bill& bill, const BillMember& member)
-{
-    return saveBill(db, bill, member, false);
-}
 
 // Deletes one bill with its deduction row, day lines and postings; the accounts its postings stood on
 // are recomputed. One transaction.

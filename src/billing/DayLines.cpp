@@ -157,27 +157,6 @@ void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, c
     t.commit();
 }
 
-void BuildBillPouringLines(Database& db, const BillKey& key)
-{
-    Transaction t(db);
-    deleteLines(db, key, ReplaceLines::OfThisBill);
-    auto q =
-        db.exec(QStringLiteral("SELECT MemberName, CollectionDate, CollectionTime, Animal, Liters, Fat, Snf, Rate, "
-                               "Amount FROM MilkCollectionsSNF WHERE CompanyId = ? AND MemberNo = ? AND "
-                               "CollectionDate >= ? AND CollectionDate <= ? ORDER BY CollectionDate, CollectionNo"),
-                {key.companyId, key.memberNo, key.fromDate, key.toDate});
-    while (q.next()) {
-        Line line;
-        line.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
-        line.shift = q.value(2).toString();
-        const Side s{q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
-                     q.value(8).toDouble()};
-        (q.value(3).toString() == collection::Cow ? line.m : line.e) = s;
-        db.execute(kInsertLine, lineValues(key, q.value(0).toString(), QVariant(QMetaType(QMetaType::Int)), line));
-    }
-    t.commit();
-}
-
 void deleteAllDayLines(Database& db)
 {
     db.execute(QStringLiteral("DELETE FROM DudhBillCollectionDetails"));

@@ -25,9 +25,6 @@ void BuildBillDayLines(Database& db, const BillKey& key, const QString& memberNa
 void BuildBillDayLinesForRange(Database& db, int companyId, const QDate& from, const QDate& paymentDate, qint64 fromNo,
                                qint64 toNo);
 
-// One line per pouring of the period: cow on the M side, any other animal on the E side. One transaction.
-void BuildBillPouringLines(Database& db, const BillKey& key);
-
 // Empties the table, as a half-page print does before it builds its lines.
 void deleteAllDayLines(Database& db);
 

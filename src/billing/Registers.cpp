@@ -76,12 +76,6 @@ RegisterKind registerKindOf(const QString& t)
     return RegisterKind::PreviousModel;
 }
 
-bool isAsOfType(const QString& t)
-{
-    return t == regtype::kAdvanceStatement || t == regtype::kDepositStatement || t == regtype::kFeedStatement ||
-           t == regtype::kDuesList;
-}
-
 bool isPeriodType(const QString& t)
 {
     const RegisterKind k = registerKindOf(t);

@@ -39,9 +39,6 @@ enum class RegisterKind {
     PreviousModel, // any other type: the registers of the older payments
 };
 RegisterKind registerKindOf(const QString& reportType);
-// The balance statements and the dues list take one as-of date; the personal statement and these take
-// no period rule.
-bool isAsOfType(const QString& reportType);
 // The types whose period start must start a bill period (the end follows from it).
 bool isPeriodType(const QString& reportType);
 

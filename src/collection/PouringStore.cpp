@@ -195,11 +195,6 @@ bool PouringStore::isDuplicate(const Pouring& p)
         .toBool();
 }
 
-bool PouringStore::isInYear(const QDate& date)
-{
-    return PouringAdmission(m_db, m_company, PouringPath::Counter).inYear(date);
-}
-
 bool PouringStore::isPaid(qint64 memberNo, const QDate& date)
 {
     return m_db

@@ -143,10 +143,6 @@ public:
     // The one row the receipt prints.
     void writeReceipt(const Pouring& p);
 
-    // True when the date lies in the company's accounting year; a company without its year's dates takes any
-    // valid date.
-    bool isInYear(const QDate& date);
-
 private:
     SaveOutcome saveFatOnlyOn(PouringPath path, const Pouring& p, const PouringSettings& settings);
     std::optional<Pouring> find(const QString& table, const QDate& date, const QString& shift, int number);

@@ -74,17 +74,4 @@ bool passwordMatches(Database& db, qint64 companyId, const QString& typedUser, c
     return false;
 }
 
-bool asksLogin(Database& db, qint64 companyId)
-{
-    for (const char* table : {"CompanyMaster", "CompanySelected"}) {
-        const QString name = QString::fromLatin1(table);
-        if (db.tableExists(name) &&
-            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE CompanyId = ? AND Security <> 0").arg(name),
-                      {companyId})
-                    .toInt() > 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace kovrel::companylogin

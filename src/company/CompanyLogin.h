@@ -21,9 +21,6 @@ bool userNameMatches(Database& db, qint64 companyId, const QString& typedUser);
 // ... and the typed password matches that row's stored hash.
 bool passwordMatches(Database& db, qint64 companyId, const QString& typedUser, const QString& typedPassword);
 
-// The company asks its login before it is opened (Security set in its company rows).
-bool asksLogin(Database& db, qint64 companyId);
-
 } // namespace companylogin
 
 } // namespace kovrel

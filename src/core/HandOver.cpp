@@ -32,6 +32,7 @@ QString describe(HandOverParts parts)
         {HandOverPart::CreditAccount, "a credit account"},
         {HandOverPart::Pouring, "a pouring's date, shift and member"},
         {HandOverPart::OpenPouring, "a stored pouring to open"},
+        {HandOverPart::Company, "a company"},
     };
     QStringList out;
     for (const auto& [part, name] : names)
@@ -55,6 +56,8 @@ HandOverParts HandOver::parts() const
         p |= HandOverPart::Pouring;
     if (openPouring)
         p |= HandOverPart::OpenPouring;
+    if (company)
+        p |= HandOverPart::Company;
     for (const EntryStep& s : steps)
         p |= partOf(s.kind);
     return p;

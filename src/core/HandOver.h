@@ -54,6 +54,7 @@ enum class HandOverPart {
     CreditAccount = 0x80,
     Pouring = 0x100,     // takes the opener's date, shift and member
     OpenPouring = 0x200, // opens on a stored pouring
+    Company = 0x400,     // the company whose login it checks
 };
 Q_DECLARE_FLAGS(HandOverParts, HandOverPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(HandOverParts)
@@ -66,7 +67,8 @@ inline constexpr HandOverParts kPartsTakenWhenBuilt = HandOverParts(HandOverPart
 // The parts given to the screen after it is built and before it shows.
 inline constexpr HandOverParts kPartsGivenToTheScreen = HandOverParts(HandOverPart::Title) | HandOverPart::NewEntry |
                                                         HandOverPart::VoucherType | HandOverPart::DebitAccount |
-                                                        HandOverPart::CreditAccount | HandOverPart::Pouring;
+                                                        HandOverPart::CreditAccount | HandOverPart::Pouring |
+                                                        HandOverPart::Company;
 
 HandOverPart partOf(EntryStep::Kind kind);
 // Plain English names of the parts, for the notice of a screen that lacks them.
@@ -74,8 +76,8 @@ QString describe(HandOverParts parts);
 
 // What an opener hands over to the screen it opens. The kind, mode, report type and pouring to
 // open are given to the screen's constructor, which reads them as it loads (an unset one reads
-// as empty); the caption is the window's; the title and the steps are given to the screen
-// before it shows.
+// as empty); the caption is the window's; the title, the steps, the pouring and the company are
+// given to the screen before it shows.
 struct HandOver {
     std::optional<QString> voucherKind;
     std::optional<QString> openMode;
@@ -85,19 +87,20 @@ struct HandOver {
     QList<EntryStep> steps;
     std::optional<PouringBoxes> pouring;
     std::optional<PouringToOpen> openPouring;
+    std::optional<int> company;
 
     // The parts the target must take; the caption is taken by every screen.
     HandOverParts parts() const;
     bool empty() const { return parts() == HandOverParts() && caption.isEmpty(); }
 };
 
-// A screen that takes a title or entry steps derives from this and declares, as a static
-// `handOverParts()`, every part it takes; the registry checks a hand-over against it before
-// it builds the screen.
+// A screen that takes a part given before it shows (a title, entry steps, a company) derives
+// from this and declares, as a static `handOverParts()`, every part it takes; the registry
+// checks a hand-over against it before it builds the screen.
 class TakesHandOver {
 public:
     virtual ~TakesHandOver() = default;
-    // The title and the steps, after the screen is built and before it shows.
+    // The parts given before it shows, after the screen is built.
     virtual void takeHandOver(const HandOver& h) = 0;
 };
 
@@ -108,6 +111,11 @@ class Answers {
 public:
     virtual ~Answers() = default;
     virtual A answer() const = 0;
+};
+
+// The company login's answer: both the user name and the password matched.
+struct LoginPassed {
+    bool passed = false;
 };
 
 } // namespace kovrel

@@ -165,22 +165,6 @@ double roundedValue(double value, int decimals, Halves halves)
     return parseAscii(asciiOf(rounded(value, decimals, halves)));
 }
 
-// CInt's rounding: half to even; no value when it falls outside 16 bits.
-bool int16Of(double value, qint16* out)
-{
-    if (!std::isfinite(value))
-        return false;
-    const double floor = std::floor(value);
-    const double part = value - floor;
-    double whole = floor;
-    if (part > 0.5 || (part == 0.5 && std::fmod(floor, 2.0) != 0.0))
-        whole = floor + 1.0;
-    if (whole < -32768.0 || whole > 32767.0)
-        return false;
-    *out = qint16(whole);
-    return true;
-}
-
 } // namespace
 
 double val(const QString& text)
@@ -368,21 +352,6 @@ double viaPlainText(double value)
 QString sevenDigitText(float value)
 {
     return significantText(double(value), 7);
-}
-
-bool fitsInt16(double value)
-{
-    qint16 unused = 0;
-    return int16Of(value, &unused);
-}
-
-qint16 toInt16Checked(double value, bool* ok)
-{
-    qint16 result = 0;
-    const bool fits = int16Of(value, &result);
-    if (ok)
-        *ok = fits;
-    return fits ? result : qint16(0);
 }
 
 } // namespace kovrel::numbers

@@ -67,8 +67,5 @@ double viaPlainText(double value);
 // A single-precision result written with at most seven significant digits: the float of 1.007 x 25.3
 // gives "25.4771", where singleText() gives the shortest text "25.477098".
 QString sevenDigitText(float value);
-// The 16-bit integer conversion: rounds half to even, then must lie in -32768..32767.
-bool fitsInt16(double value);
-qint16 toInt16Checked(double value, bool* ok = nullptr); // 0 and *ok false when it does not fit
 
 } // namespace kovrel::numbers

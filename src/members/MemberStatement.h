@@ -51,8 +51,6 @@ struct Balances {
     double advance = 0;
     double dudhSale = 0;
     double thev = 0;
-    // What the member owes: feed + advance + milk sale (the deposit is not counted).
-    double receivable() const { return khadya + advance + dudhSale; }
     // The nature of the last balance worked out (feed, advance, milk sale, then deposit); none when
     // the member has none of the four accounts.
     std::optional<QString> lastNature;

@@ -58,9 +58,4 @@ double overRateFor(Database& db, qint64 memberNo, double fat, const QString& ani
     return animal.trimmed() == kCow ? r->cowRate : r->buffRate;
 }
 
-double overRateAmount(Database& db, qint64 memberNo, double fat, const QString& animal, double liters)
-{
-    return overRateFor(db, memberNo, fat, animal) * liters;
-}
-
 } // namespace kovrel::rates

@@ -34,7 +34,5 @@ void saveOverRate(Database& db, qint64 memberNo, double fat, double cowRate, dou
 
 // The over-rate of a pouring: the cow rate for "gaaya", the buffalo rate for any other animal; 0 without a row.
 double overRateFor(Database& db, qint64 memberNo, double fat, const QString& animal);
-// That rate times the litres, in rupees.
-double overRateAmount(Database& db, qint64 memberNo, double fat, const QString& animal, double liters);
 
 } // namespace kovrel::rates

@@ -26,7 +26,6 @@ struct SmsNotices {
         if (inform)
             inform(text);
     }
-    bool asks(const QString& text, const QString& title) const { return ask && ask(text, title); }
     bool stillStanding() const { return !standing || standing(); }
 };
 

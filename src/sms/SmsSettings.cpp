@@ -112,17 +112,4 @@ void writeSmsSettings(const SmsSettings& given)
     keepPrivate(file);
 }
 
-void writeSmsDefaults()
-{
-    SmsSettings s;
-    QSettings file(paths::settingsFile(), QSettings::IniFormat);
-    eachText(s, [&](const char* key, QString& field) {
-        if (!file.contains(QLatin1String(key)))
-            file.setValue(QLatin1String(key), field);
-    });
-    if (!file.contains(QLatin1String(keys::kTimeoutSeconds)))
-        file.setValue(QLatin1String(keys::kTimeoutSeconds), s.timeoutSeconds);
-    keepPrivate(file);
-}
-
 } // namespace kovrel::sms

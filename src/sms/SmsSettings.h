@@ -65,7 +65,5 @@ struct SmsSettings {
 // The settings as the file holds them now, each missing one at its default.
 SmsSettings readSmsSettings();
 void writeSmsSettings(const SmsSettings& s);
-// Adds every SMS setting the file lacks, at its default, so the installation shows what can be set.
-void writeSmsDefaults();
 
 } // namespace kovrel::sms

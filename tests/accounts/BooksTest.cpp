@@ -134,7 +134,7 @@ TEST_F(FinalAccountsTest, TradingProfitAndLossAndBalanceSheetAgree)
         (std::array<double, 4>{t.header.numbers[0], t.header.numbers[1], t.header.numbers[2], t.header.numbers[3]}),
         (std::array<double, 4>{450, 775, 0, 325}));
 
-    const Result pl = FillProfitAndLoss(db(), 1, kFrom, kTo, t, true);
+    const Result pl = ProfitAndLossClick(db(), 1, kFrom, kTo, stocks);
     EXPECT_EQ(trading(), (QStringList{"ZaobaL nafa|325|Incomes", "ZaobaL taoTa|0|Expenses",
                                       QString::fromUtf8("sToSanarI caajao-sa \u00B3Gaotlaolao\u00B4|20|Incomes"),
                                       "isqar kpat|0|Incomes", "Rent|100|Expenses"}));
@@ -208,8 +208,7 @@ TEST_F(FinalAccountsTest, TheSheetIsCumulativeToTheToDate)
 TEST_F(FinalAccountsTest, ALossGoesToTheOtherSide)
 {
     post(QDate(2026, 5, 4), 1, 604, 1, 400);
-    const Result t = FillTradingAccount(db(), 1, kFrom, kTo, stocks, false);
-    const Result pl = FillProfitAndLoss(db(), 1, kFrom, kTo, t, false);
+    const Result pl = ProfitAndLossClick(db(), 1, kFrom, kTo, stocks);
     EXPECT_EQ(pl.loss, 155);
     EXPECT_EQ(pl.profit, 0);
     const Result bs = BalanceSheetClick(db(), 1, kFrom, kTo, stocks);

@@ -118,21 +118,14 @@ TEST_F(DayLinesTest, ReplacesOnlyItsOwnLines)
     EXPECT_EQ(lines(), QStringList{QStringLiteral("1|2026-04-01|sakaL|4|4|0|0|0|5")});
 }
 
-// One line per pouring, no slot serial: cow on M, every other animal on E; a start after the end writes none.
-TEST_F(DayLinesTest, PouringLines)
+// A period whose start comes after its end writes no line.
+TEST_F(DayLinesTest, ABackwardsPeriodWritesNone)
 {
-    for (int n = 1; n <= 7; ++n)
-        addPouring(5, QDate(2026, 4, 2), Morning, n, n % 2 ? Cow : QStringLiteral("daonhI"), n, 4, 30, 30.0 * n, 8.5);
-    BuildBillDayLines(db(), key, QStringLiteral("rama"));
-    BuildBillPouringLines(db(), key);
-    EXPECT_EQ(count(QStringLiteral("DudhBillCollectionDetails")), 7);
-    EXPECT_EQ(count(QStringLiteral("DudhBillCollectionDetails"), QStringLiteral("BillwiseSrNo IS NULL")), 7);
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(LitersE) FROM DudhBillCollectionDetails")).toDouble(), 2 + 4 + 6);
-    EXPECT_EQ(value(QStringLiteral("SELECT SUM(SNFM) FROM DudhBillCollectionDetails")).toDouble(), 4 * 8.5);
+    addPouring(5, QDate(2026, 4, 2), Morning, 1, Cow, 4, 4, 30, 120);
     BillKey backwards = key;
     backwards.toDate = QDate(2026, 3, 31);
     BuildBillDayLines(db(), backwards, QStringLiteral("rama"));
-    EXPECT_EQ(count(QStringLiteral("DudhBillCollectionDetails"), QStringLiteral("ToDate = '2026-03-31'")), 0);
+    EXPECT_EQ(count(QStringLiteral("DudhBillCollectionDetails")), 0);
 }
 
 } // namespace

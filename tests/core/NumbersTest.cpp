@@ -355,32 +355,5 @@ TEST(Numbers, SignificantDigitTexts)
     EXPECT_EQ(viaPlainText(0.55 + 0.05), 0.6);
 }
 
-struct Int16Case {
-    double value;
-    bool fits;
-    qint16 result;
-};
-
-TEST(Numbers, Int16RoundsHalfToEvenAndChecksRange)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const Int16Case cases[] = {
-        {0, true, 0},         {12.7, true, 13},       {2.5, true, 2},
-        {3.5, true, 4},       {-2.5, true, -2},       {-3.5, true, -4},
-        {0.5, true, 0},       {1.5, true, 2},         {-0.5, true, 0},
-        {32767, true, 32767}, {32767.4, true, 32767}, {32767.5, false, 0},
-        {32768, false, 0},    {-32768, true, -32768}, {-32768.5, true, -32768},
-        {-32768.6, false, 0}, {-32769, false, 0},     {1e10, false, 0},
-        {inf, false, 0},      {-inf, false, 0},       {std::nan(""), false, 0},
-    };
-    for (const Int16Case& c : cases) {
-        EXPECT_EQ(fitsInt16(c.value), c.fits) << c.value;
-        bool ok = !c.fits;
-        EXPECT_EQ(toInt16Checked(c.value, &ok), c.result) << c.value;
-        EXPECT_EQ(ok, c.fits) << c.value;
-    }
-    EXPECT_EQ(toInt16Checked(7.5), 8);
-}
-
 } // namespace
 } // namespace kovrel::numbers

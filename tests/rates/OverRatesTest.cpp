@@ -26,12 +26,10 @@ TEST_F(OverRatesTest, LookupRule)
     struct Case {
         double fat;
         const char* animal;
-        double liters;
-        double amount;
-    } cases[] = {{4.0, "gaaya", 10, 5}, {4.0, "mhOsa", 10, 8}, {4.1, "gaaya", 10, 0}, {3.9, "mhOsa", 10, 0}};
+        double rate;
+    } cases[] = {{4.0, "gaaya", 0.5}, {4.0, "mhOsa", 0.8}, {4.1, "gaaya", 0}, {3.9, "mhOsa", 0}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(overRateAmount(db(), 12, c.fat, QString::fromLatin1(c.animal), c.liters), c.amount)
-            << c.fat << c.animal;
+        EXPECT_DOUBLE_EQ(overRateFor(db(), 12, c.fat, QString::fromLatin1(c.animal)), c.rate) << c.fat << c.animal;
 }
 
 } // namespace

@@ -201,10 +201,10 @@ TEST_F(SmsTest, SettingsFileIsReadableByItsOwnerOnly)
     EXPECT_EQ(read.authKey, settings.authKey);
 }
 
+// An installation whose settings file holds no SMS setting reads each at its default.
 TEST_F(SmsTest, SettingsDefaults)
 {
     QFile::remove(QDir(home()).filePath("KovrelPlus.ini"));
-    sms::writeSmsDefaults();
     const SmsSettings s = readSmsSettings();
     EXPECT_EQ(s.enabled, "OFF");
     EXPECT_EQ(s.onVouchers, "ON");

@@ -447,10 +447,4 @@ void VoucherScreen::MBChequeeDate_LostFocus()
         m->setLegacyText(dates::dateText(Clock::today()));
 }
 
-void VoucherScreen::CalOpBalDrAcc(const QString& code, const QString& side)
-{
-    m_accounts->showBalance(numbers::wholeNumber(code),
-                            side == QLatin1String("DR") ? VoucherAccounts::Side::Debit : VoucherAccounts::Side::Credit);
-}
-
 } // namespace kovrel

@@ -100,7 +100,6 @@ public:
     virtual void CmbNarration_LostFocus() {}
     // A typed cheque date that is no date becomes today.
     virtual void MBChequeeDate_LostFocus();
-    void CalOpBalDrAcc(const QString& code, const QString& side);
 
     void GenerateVoucherNo();
     virtual QDate voucherDate() const;

@@ -76,9 +76,6 @@ public:
     void TxtMobile_LostFocus();
     void CmbCity_LostFocus();
 
-    // The account the last lookup found (its code, its name and signed closing balance as found).
-    std::optional<qint64> foundCode() const { return m_foundCode; }
-
 protected:
     bool Form_KeyDown(QKeyEvent* e) override;
 

@@ -260,16 +260,6 @@ void frmUchalVouchers::TotalVoucherLines()
     txtAmount->setText(amountText(advances::TotalVoucherLines(m_lines)));
 }
 
-void frmUchalVouchers::ButtonsIdle()
-{
-    m_modes.idle();
-}
-
-void frmUchalVouchers::ButtonsBusy()
-{
-    m_modes.busy();
-}
-
 void frmUchalVouchers::LockGivenFields()
 {
     for (QWidget* w : givenFields())

@@ -59,8 +59,6 @@ public:
     void FillAdvanceTypes();
     void RefreshVoucherLinesGrid();
     void TotalVoucherLines();
-    void ButtonsIdle();
-    void ButtonsBusy();
     void LockGivenFields();
     void UnlockGivenFields();
     void ClearGivenFields();

@@ -75,7 +75,6 @@ public:
     void Command2_Click();
 
     // The marks that keep the focus from bouncing between the boxes (tests read them).
-    bool startRefused() const { return m_startRefused; }
     bool refocusMark() const { return m_refocus; }
     bool memberRefused() const { return m_memberRefused; }
 

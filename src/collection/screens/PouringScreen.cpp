@@ -22,20 +22,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace kovrel {
 
 using namespace collection;
-
-namespace {
-
-std::function<QColor(const QColor&)>& colourPicker()
-{
-    static std::function<QColor(const QColor&)> picker;
-    return picker;
-}
-
-} // namespace
 
 QLabel* collection::pouringLabel(QWidget* parent, const QString& text, bool marathi)
 {
@@ -53,14 +44,18 @@ QPushButton* collection::pouringButton(QWidget* parent, const QString& text, boo
     return b;
 }
 
+QCheckBox* collection::pouringTick(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* tick = new QCheckBox(text, parent);
+    useLatinFont(tick, 8);
+    ui::place(tick, left, top, width, height);
+    tick->resize(std::max(tick->width(), tick->sizeHint().width()), tick->height());
+    return tick;
+}
+
 double collection::boxNumber(const QLineEdit* e)
 {
     return numbers::val(e->text());
-}
-
-void PouringScreen::setColourPicker(std::function<QColor(const QColor&)> picker)
-{
-    colourPicker() = std::move(picker);
 }
 
 PouringScreen::PouringScreen(QWidget* parent) : Form(parent) {}
@@ -308,8 +303,7 @@ void PouringScreen::memberNameLeft(const members::Company& company, members::Ord
 void PouringScreen::pickGridColour()
 {
     const QColor current = backColour(DataGridInwards);
-    const QColor chosen = colourPicker() ? colourPicker()(current)
-                                         : QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
+    const QColor chosen = QColorDialog::getColor(current, this, QStringLiteral("Select Color"));
     if (chosen.isValid())
         setBackColour(DataGridInwards, chosen);
 }
@@ -338,8 +332,7 @@ void SnfPouringScreen::layOutTop()
     chkSerachMode = new QCheckBox(QStringLiteral("A^DvhansD saca-"), this);
     useMarathiFont(chkSerachMode, 11);
     place(chkSerachMode, 5000, 650, 2200, 360);
-    Check2 = new QCheckBox(QStringLiteral("Check2"), this);
-    place(Check2, 12100, 650, 1000, 300);
+    Check2 = pouringTick(this, QStringLiteral("Check2"), 12100, 650, 1000, 300);
     Text1 = ui::box(this, 32767);
     Text1->hide();
     place(Text1, 12100, 1000, 3000, 300);

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 
 namespace kovrel {
 
@@ -27,6 +26,9 @@ struct SaveRefusalBoxes;
 // The entry screens' captions and buttons are a point smaller than the other screens'.
 QLabel* pouringLabel(QWidget* parent, const QString& text, bool marathi = true);
 QPushButton* pouringButton(QWidget* parent, const QString& text, bool marathi = true);
+// A small tick box with an English caption, placed in twips: in 8-point type, so the caption fits the narrow
+// column it stands over, and widened where the type would still cut it.
+QCheckBox* pouringTick(QWidget* parent, const QString& text, int left, int top, int width, int height);
 // The value a box shows, as the legacy screens read it.
 double boxNumber(const QLineEdit* e);
 } // namespace collection
@@ -37,9 +39,6 @@ double boxNumber(const QLineEdit* e);
 class PouringScreen : public Form {
     Q_OBJECT
 public:
-    // Test seam: the colour dialog of the grid's colour button.
-    static void setColourPicker(std::function<QColor(const QColor&)> picker);
-
     QLabel* lblAcYear = nullptr;
     MaskedEdit* maskDate = nullptr;
     QLineEdit* txtTime = nullptr;

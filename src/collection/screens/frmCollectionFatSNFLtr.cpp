@@ -96,10 +96,8 @@ frmCollectionFatSNFLtr::frmCollectionFatSNFLtr(QWidget* parent) : SnfPouringScre
     lblLiters = pouringLabel(this, QStringLiteral("ilaTsa-"));
     lblRate = pouringLabel(this, QStringLiteral("dr"));
     lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
-    Check3 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check3, 5120, 1150, 900, 300);
-    Check1 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check1, 6040, 1150, 900, 300);
+    Check3 = pouringTick(this, QStringLiteral("Check1"), 5120, 1150, 900, 300);
+    Check1 = pouringTick(this, QStringLiteral("Check1"), 6040, 1150, 900, 300);
     place(cmdGo, 11400, rowTop, 600, 400);
     place(Command7, 11400, rowTop + 420, 600, 360);
 

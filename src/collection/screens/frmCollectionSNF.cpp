@@ -44,7 +44,6 @@ namespace n = numbers;
 
 namespace {
 
-int g_open = 0;
 std::function<QString()>& folderPicker()
 {
     static std::function<QString()> picker;
@@ -68,15 +67,9 @@ void frmCollectionSNF::setFolderPicker(std::function<QString()> picker)
     folderPicker() = std::move(picker);
 }
 
-bool frmCollectionSNF::isOpen()
-{
-    return g_open > 0;
-}
-
 frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     : SnfPouringScreen(parent), m_opened(handOver.openPouring)
 {
-    ++g_open;
     setObjectName(QStringLiteral("frmCollectionSNF"));
     setCaption(QStringLiteral("dUQa saMklana"));
     setFixedSize(twips(15360), twips(10500));
@@ -125,10 +118,8 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     place(txtSNF, 7860, rowTop, 1100, 400);
     lblRate = pouringLabel(this, QStringLiteral("dr"));
     lblAmount = pouringLabel(this, QStringLiteral("r@kma"));
-    Check3 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check3, 6840, 1150, 900, 300);
-    Check1 = new QCheckBox(QStringLiteral("Check1"), this);
-    place(Check1, 7860, 1150, 900, 300);
+    Check3 = pouringTick(this, QStringLiteral("Check1"), 6840, 1150, 900, 300);
+    Check1 = pouringTick(this, QStringLiteral("Check1"), 7860, 1150, 900, 300);
     place(cmdGo, 11400, rowTop, 600, 400);
     place(Command7, 11400, rowTop + 420, 600, 360);
 
@@ -237,10 +228,7 @@ frmCollectionSNF::frmCollectionSNF(QWidget* parent, const HandOver& handOver)
     maskDate->setFocus();
 }
 
-frmCollectionSNF::~frmCollectionSNF()
-{
-    --g_open;
-}
+frmCollectionSNF::~frmCollectionSNF() = default;
 
 devices::DeviceReaders& frmCollectionSNF::devices()
 {
@@ -421,11 +409,6 @@ bool frmCollectionSNF::Form_KeyDown(QKeyEvent* e)
         return true;
     }
     return false;
-}
-
-MenuAction frmCollectionSNF::shortcutAction(int key)
-{
-    return pouringShortcut(key);
 }
 
 void frmCollectionSNF::runShortcut(int key)

@@ -31,9 +31,6 @@ public:
 
     // The review hands over a stored pouring by its date, shift and number.
     static constexpr HandOverParts handOverParts() { return HandOverPart::OpenPouring; }
-    // The screen is shown once at a time; an opener asks before it opens it again.
-    static bool isOpen();
-
     // Test seam: the folder of the transfer file; a folder dialog when none is set (tests set it).
     static void setFolderPicker(std::function<QString()> picker);
 
@@ -62,8 +59,6 @@ public:
     void cmdPrinterOnOff_Click();
     void cmdExportCollection_Click();
     void cmdImportMembers_Click();
-    // The screens the function keys, legends and panel buttons open, with the menu's rights and hand-overs.
-    static MenuAction shortcutAction(int key);
     // Not a key: the settings button, which opens what F7 of the menu opens.
     static constexpr int kSettingsButton = -1;
 

@@ -434,12 +434,6 @@ void frmMilkCollections::setRangeCells(const RangeCells& c)
         }
 }
 
-void frmMilkCollections::ShowRangeTotals()
-{
-    setRangeCells(rangeCells(memberRange(runtime().gConnection, runtime().gCompanyId, qint64(boxNumber(txtAccountId)),
-                                         dateOf(MaskFromDate), dateOf(MaskToDate))));
-}
-
 void frmMilkCollections::FillMemberNameLists()
 {
     QStringList names;

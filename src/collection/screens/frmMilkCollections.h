@@ -73,7 +73,6 @@ public:
     void ReloadShiftWorkingTable();
     void LayoutRangeGrid();
     void RefreshRangeGrid();
-    void ShowRangeTotals();
     void ReturnToShiftView();
     virtual void cmdGo_Click();
     void cmdGoOn_Click();

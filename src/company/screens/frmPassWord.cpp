@@ -58,6 +58,12 @@ frmPassWord::frmPassWord(QWidget* parent) : Form(parent)
     on(cmdExit, &QPushButton::clicked, &frmPassWord::cmdExit_Click);
 }
 
+void frmPassWord::takeHandOver(const HandOver& h)
+{
+    lblFormTitle->setText(h.title.value_or(QString()));
+    m_company = h.company.value_or(0);
+}
+
 void frmPassWord::showEvent(QShowEvent* e)
 {
     Form::showEvent(e);
@@ -103,7 +109,7 @@ void frmPassWord::sendBack(QLineEdit* box)
 void frmPassWord::txtUserName_LostFocus()
 {
     setBackColour(txtUserName, vbColour(kWhite));
-    if (companylogin::userNameMatches(runtime().gConnection, runtime().gLoginCompanyId, txtUserName->text()))
+    if (companylogin::userNameMatches(runtime().gConnection, m_company, txtUserName->text()))
         UN = 1;
     else
         sendBack(txtUserName);
@@ -116,8 +122,7 @@ void frmPassWord::txtPassWord_LostFocus()
         sendBack(txtUserName);
         return;
     }
-    if (companylogin::passwordMatches(runtime().gConnection, runtime().gLoginCompanyId, txtUserName->text(),
-                                      txtPassWord->text()))
+    if (companylogin::passwordMatches(runtime().gConnection, m_company, txtUserName->text(), txtPassWord->text()))
         PW = 1;
     else
         sendBack(txtPassWord);

@@ -9,17 +9,20 @@
 
 namespace kovrel {
 
-// The company login. The caller sets gLoginCompanyId and the title, opens the screen and, after it
-// closes, reads UN and PW: the login passed only when both are 1. The screen also ends accepted only
-// then, for callers that open it by name.
-class frmPassWord : public Form, public TakesHandOver {
+// The company login. The opener hands over the company and the title (its name) and asks for the
+// answer (ScreenRegistry::ask<LoginPassed>): the login passed only when the user name and the password
+// both matched the company's. The screen also ends accepted only then.
+class frmPassWord : public Form, public TakesHandOver, public Answers<LoginPassed> {
     Q_OBJECT
 public:
     explicit frmPassWord(QWidget* parent = nullptr);
 
-    // The opener gives the title (the company's name).
-    static constexpr HandOverParts handOverParts() { return HandOverPart::Title; }
-    void takeHandOver(const HandOver& h) override { lblFormTitle->setText(h.title.value_or(QString())); }
+    static constexpr HandOverParts handOverParts()
+    {
+        return HandOverParts(HandOverPart::Title) | HandOverPart::Company;
+    }
+    void takeHandOver(const HandOver& h) override;
+    LoginPassed answer() const override { return {UN == 1 && PW == 1}; }
 
     QLabel* lblFormTitle;
     QLabel* lblUserName;
@@ -27,9 +30,6 @@ public:
     QLabel* lblPassWord;
     QLineEdit* txtPassWord;
     QPushButton* cmdExit;
-
-    int UN = 0;
-    int PW = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -43,6 +43,9 @@ private:
     void sendBack(QLineEdit* box);
     void runPendingChecks();
 
+    int m_company = 0; // the company whose login is checked
+    int UN = 0;        // 1 once the user name matched
+    int PW = 0;        // 1 once the password matched too
     bool m_userPending = false;
     bool m_passwordPending = false;
 };

@@ -2,7 +2,6 @@
 
 #include "company/CompanyYears.h"
 #include "company/screens/CompanyYearRun.h"
-#include "company/screens/frmPassWord.h"
 #include "core/Numbers.h"
 #include "core/screens/MainMenuFrm.h"
 #include "core/screens/RunTimeState.h"
@@ -159,15 +158,11 @@ void frmSelectCompanyNew::ListCompanyYears()
 
 bool frmSelectCompanyNew::login(const CompanyRow& company)
 {
-    RunTimeState& rt = runtime();
-    rt.gLoginCompanyId = int(company.CompanyId);
-    std::unique_ptr<Form> form = ScreenRegistry::create(QStringLiteral("frmPassWord"), this);
-    auto* screen = dynamic_cast<frmPassWord*>(form.get());
-    if (!screen)
-        return false;
-    screen->lblFormTitle->setText(QStringLiteral("  ") + company.CompanyName);
-    screen->showModal();
-    return screen->UN == 1 && screen->PW == 1;
+    HandOver h;
+    h.title = QStringLiteral("  ") + company.CompanyName;
+    h.company = int(company.CompanyId);
+    const std::optional<LoginPassed> login = ScreenRegistry::ask<LoginPassed>(QStringLiteral("frmPassWord"), h, this);
+    return login && login->passed;
 }
 
 bool frmSelectCompanyNew::pickRow(QTreeWidgetItem* item)

@@ -675,16 +675,6 @@ bool isHelpLink(const QString& address)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-QString companyTitle(Database& db)
-{
-    if (!db.isOpen() || !db.tableExists(QStringLiteral("CompanySelected")))
-        return {};
-    const auto r = db.record(QStringLiteral("SELECT CompanyName, AccountingYear FROM CompanySelected"));
-    if (!r)
-        return {};
-    return r->value(0).toString() + t(u"  kalaavaQaI :") + r->value(1).toString();
-}
-
 QString companyName(Database& db)
 {
     if (!db.isOpen() || !db.tableExists(QStringLiteral("CompanySelected")))

@@ -168,9 +168,8 @@ inline constexpr const char* kHelpCollection = "Help/CollectionAndPayment";
 
 // The open company's name alone, empty when none.
 QString companyName(Database& db);
-// Company name and accounting year of the open company-year, empty when none.
-QString companyTitle(Database& db);
-// The same with the company name in the display font and the years in the system font.
+// Company name and accounting year of the open company-year, the name in the display font and the years in
+// the system font; empty when none.
 MessageText companyTitleText(Database& db);
 
 // Texts of the menu.

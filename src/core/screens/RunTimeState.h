@@ -60,7 +60,6 @@ struct RunTimeValues {
 
     // Set by other screens; hand-over values and shared results.
     QDate gAppDate;
-    int gLoginCompanyId = 0;
     QString gOpenedCompanyName;
     QString gReportTitle;
     QString gAccountType;

@@ -20,12 +20,30 @@ struct Registry {
     QHash<QString, Entry> entries;
     QStringList opened;
     QStringList refused;
+    QHash<QString, int> shown; // how many of each name stand open
 };
 
 Registry& registry()
 {
     static Registry r;
     return r;
+}
+
+// The screen built with the hand-over, its caption, title and steps given.
+std::unique_ptr<Form> build(const Entry& entry, const QString& name, const HandOver& handOver, QWidget* parent)
+{
+    std::unique_ptr<Form> form = entry.factory(parent, handOver);
+    if (!form)
+        return nullptr;
+    form->setObjectName(name);
+    if (!handOver.caption.isEmpty())
+        form->setWindowTitle(handOver.caption);
+    if ((handOver.parts() & kPartsGivenToTheScreen) != HandOverParts()) {
+        // registerScreen makes sure a screen that declares these parts can take them.
+        if (auto* target = dynamic_cast<TakesHandOver*>(form.get()))
+            target->takeHandOver(handOver);
+    }
+    return form;
 }
 
 } // namespace
@@ -58,12 +76,12 @@ HandOverParts ScreenRegistry::takes(const QString& name)
     return it == registry().entries.cend() ? HandOverParts() : it->takes;
 }
 
-std::unique_ptr<Form> ScreenRegistry::create(const QString& name, QWidget* parent)
+std::unique_ptr<Form> ScreenRegistry::create(const QString& name, QWidget* parent, const HandOver& handOver)
 {
     auto it = registry().entries.constFind(name);
-    if (it == registry().entries.cend())
+    if (it == registry().entries.cend() || (handOver.parts() & ~it->takes) != HandOverParts())
         return nullptr;
-    return it->factory(parent, HandOver{});
+    return build(*it, name, handOver, parent);
 }
 
 bool ScreenRegistry::openModal(const QString& name, QWidget* parent)
@@ -88,21 +106,21 @@ ScreenRegistry::Opened ScreenRegistry::openModal(const QString& name, const Hand
         return Opened::Refused;
     }
 
-    std::unique_ptr<Form> form = it->factory(parent, handOver);
+    std::unique_ptr<Form> form = build(*it, name, handOver, parent);
     if (!form)
         return Opened::NotBuilt;
-    form->setObjectName(name);
-    if (!handOver.caption.isEmpty())
-        form->setWindowTitle(handOver.caption);
-    if ((handOver.parts() & kPartsGivenToTheScreen) != HandOverParts()) {
-        // registerScreen makes sure a screen that declares these parts can take them.
-        if (auto* target = dynamic_cast<TakesHandOver*>(form.get()))
-            target->takeHandOver(handOver);
-    }
+    ++r.shown[name];
     form->showModal();
+    if (--r.shown[name] == 0)
+        r.shown.remove(name);
     if (closed)
         closed(*form);
     return Opened::Shown;
+}
+
+bool ScreenRegistry::isShown(const QString& name)
+{
+    return registry().shown.value(name) > 0;
 }
 
 const QStringList& ScreenRegistry::opened()

@@ -30,7 +30,9 @@ public:
     static QStringList names();
     // The parts of a hand-over the screen takes (none when it is not built).
     static HandOverParts takes(const QString& name);
-    static std::unique_ptr<Form> create(const QString& name, QWidget* parent = nullptr);
+    // Builds the screen with the hand-over as openModal does, without showing it; nothing when it is
+    // not built or does not take a part the hand-over holds.
+    static std::unique_ptr<Form> create(const QString& name, QWidget* parent = nullptr, const HandOver& handOver = {});
 
     // Opens the screen modally and returns when it closes; false when it is not built.
     static bool openModal(const QString& name, QWidget* parent = nullptr);
@@ -50,6 +52,10 @@ public:
         });
         return out;
     }
+
+    // True while a screen opened by this name is shown: a screen that must not stand twice on the
+    // screen is asked after by its name.
+    static bool isShown(const QString& name);
 
     // Every name openModal was asked for, in order (tests read it).
     static const QStringList& opened();
@@ -75,7 +81,7 @@ void registerScreen(const QString& name)
     if constexpr (DeclaresHandOver<T>) {
         constexpr HandOverParts declared = T::handOverParts();
         static_assert(std::is_base_of_v<TakesHandOver, T> || !(declared & kPartsGivenToTheScreen),
-                      "a screen that takes a title or entry steps implements TakesHandOver");
+                      "a screen that takes a part given before it shows implements TakesHandOver");
         static_assert(builtWithHandOver || !(declared & kPartsTakenWhenBuilt),
                       "a screen that reads a hand-over as it loads is built with it");
         takes = declared;

@@ -3,11 +3,9 @@
 #include "core/DateText.h"
 #include "core/Installation.h"
 #include "core/screens/RunTimeState.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/MessageService.h"
 
-#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -47,33 +45,9 @@ void checkNames(const QString& table, const QString& column)
 
 } // namespace
 
-void SendTab(QWidget* from)
-{
-    post(from, [](QWidget* w) {
-        if (auto* form = qobject_cast<Form*>(w->window()))
-            form->moveToNext();
-    });
-}
-
-void SendShiftTab(QWidget* from)
-{
-    post(from, [](QWidget* w) {
-        if (auto* form = qobject_cast<Form*>(w->window()))
-            form->moveToPrevious();
-    });
-}
-
 void OpenList(QComboBox* combo)
 {
     post(combo, [](QWidget* w) { static_cast<QComboBox*>(w)->showPopup(); });
-}
-
-void PressButton(QWidget* button)
-{
-    post(button, [](QWidget* w) {
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->click();
-    });
 }
 
 void StartCalculator()

@@ -13,10 +13,7 @@ class MaskedEdit;
 
 // What the screens did with sent keys, done directly. Each is posted, so it happens after the
 // handler that asks for it returns, as the sent keys did.
-void SendTab(QWidget* from); // "{TAB}": the next control
-void SendShiftTab(QWidget* from);
-void OpenList(QComboBox* combo);   // "%{Down}"
-void PressButton(QWidget* button); // an access key
+void OpenList(QComboBox* combo); // "%{Down}"
 // F2 on the menu and the chart screens: the configured calculator, started directly (no shell);
 // nothing when none is configured.
 void StartCalculator();

@@ -48,11 +48,6 @@ void setEdition(Edition e)
     usePreviousEditionFolder(e == Edition::KovrelVer2);
 }
 
-Edition edition()
-{
-    return runningEdition();
-}
-
 QString programName()
 {
     return previousEditionRuns() ? QStringLiteral("KovrelVer2") : QStringLiteral("KovrelPlus");
@@ -106,17 +101,15 @@ bool passCompanyLogin()
                                       .toInt() > 0);
     if (!secured)
         return true;
-    rt.gLoginCompanyId = rt.gCompanyId;
-    std::unique_ptr<Form> login = ScreenRegistry::create(QStringLiteral("frmPassWord"));
-    auto* takes = dynamic_cast<TakesHandOver*>(login.get());
-    if (!takes || !ScreenRegistry::takes(QStringLiteral("frmPassWord")).testFlag(HandOverPart::Title)) {
+    HandOver h;
+    h.title = QStringLiteral("  ") + rt.gCompanyName;
+    h.company = rt.gCompanyId;
+    const std::optional<LoginPassed> login = ScreenRegistry::ask<LoginPassed>(QStringLiteral("frmPassWord"), h);
+    if (!login) {
         MessageService::plain(QStringLiteral("The company's login screen cannot be shown, so the program ends."));
         return false;
     }
-    HandOver h;
-    h.title = QStringLiteral("  ") + rt.gCompanyName;
-    takes->takeHandOver(h);
-    if (login->showModal() == QDialog::Accepted)
+    if (login->passed)
         return true;
     MessageService::plain(QStringLiteral("The company's login was not passed, so the program ends."));
     return false;
@@ -390,15 +383,6 @@ void applyExtraSettings(const ExtraSettings& extra)
         rt.gCentersOnServer = extra.row->value(QStringLiteral("CentersOnServer")).toInt();
     }
 }
-
-} // namespace
-
-void LoadExtraSettings()
-{
-    applyExtraSettings(readExtraSettings());
-}
-
-namespace {
 
 // The previous edition: no data source check, no login, no extra settings.
 bool runPreviousEdition()

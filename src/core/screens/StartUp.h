@@ -9,7 +9,6 @@ namespace kovrel {
 enum class Edition { KovrelPlus, KovrelVer2 };
 // Set once, before anything reads the installation folder.
 void setEdition(Edition e);
-Edition edition();
 // The program's name as its messages give it.
 QString programName();
 
@@ -35,7 +34,6 @@ void loadCompanySettings();
 // The previous edition's few settings: the payment period, the two reading switches and the scale.
 void loadPreviousEditionSettings();
 bool loadMenuRights();
-void LoadExtraSettings();
 
 // Steps 2 to 9 (the previous edition's own steps when it runs); false when the program must end (the message has been shown).
 bool run();

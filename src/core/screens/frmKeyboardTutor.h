@@ -22,9 +22,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // The keys drawn in the strip below the keyboard.
-    const QList<MarathiKey>& otherKeys() const { return m_other; }
-
     static QColor kindColour(const QString& kind);
 
 protected:

@@ -40,7 +40,6 @@ public:
     QPushButton* cmdExit;
 
     QLineEdit* numberBox() const { return m_no; }
-    QComboBox* partyBox() const { return m_party; }
 
     void AllButtonON();
     void AddButtonOFF();

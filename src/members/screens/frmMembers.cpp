@@ -435,11 +435,6 @@ void frmMembers::SetButtonsIdle()
     modes().idle();
 }
 
-void frmMembers::SetButtonsBusy()
-{
-    modes().busy();
-}
-
 void frmMembers::DisableMemberFields()
 {
     for (QWidget* w : m_memberFields)

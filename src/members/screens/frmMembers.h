@@ -76,7 +76,6 @@ public:
     void cmdDel_Click();
     void CmdCancel_Click();
     void SetButtonsIdle();
-    void SetButtonsBusy();
     void DisableMemberFields();
     void EnableMemberFields();
     void ClearMemberScreen();

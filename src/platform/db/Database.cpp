@@ -93,11 +93,6 @@ Database::~Database()
     close();
 }
 
-qint64 Database::changesMade() const
-{
-    return m_sqlite ? qint64(sqlite3_total_changes64(m_sqlite)) : 0;
-}
-
 qint64 Database::writesTo(const QString& table) const
 {
     const auto it = m_writes.find(table.toLower());

@@ -90,8 +90,6 @@ public:
 
     static QVariant bindable(const QVariant& value);
 
-    // Rows this connection has written since it opened: unchanged means nothing it wrote since.
-    qint64 changesMade() const;
     // A mark that moves on whenever a statement run on this connection may have written the table (its own
     // writes or those of its triggers), and when the connection opens; unchanged means the table is as it was
     // read. A statement prepared past this class on the connection counts when it is prepared. For caches of

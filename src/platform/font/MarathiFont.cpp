@@ -84,14 +84,6 @@ QString unicodeMarathiFontFamily()
     return QStringLiteral("Lohit Marathi");
 }
 
-QFont unicodeMarathiFont(qreal pointSize)
-{
-    loadUnicodeMarathiFont();
-    QFont font(unicodeMarathiFontFamily());
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
 QFont marathiFont(qreal pointSize)
 {
     loadMarathiFont();

@@ -23,7 +23,6 @@ QFont marathiFont(qreal pointSize = 12);
 // shaped as any Unicode text, so the glyphs on paper are the display font's.
 bool loadUnicodeMarathiFont();
 QString unicodeMarathiFontFamily();
-QFont unicodeMarathiFont(qreal pointSize = 12);
 
 // A plain sans-serif font for numbers, codes and English captions.
 QFont latinFont(qreal pointSize = 10);

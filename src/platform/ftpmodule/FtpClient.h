@@ -40,7 +40,6 @@ public:
 
     bool busy() const override { return !m_steps.isEmpty(); }
     QString root() const override { return m_root; }
-    QString currentFolder() const { return m_folder; }
     QList<ListingEntry> listing() const override { return m_listing; }
     QString replyLog() const override { return m_log; }
 

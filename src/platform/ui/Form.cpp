@@ -345,11 +345,6 @@ void Form::moveToNext()
     focusNextChild();
 }
 
-void Form::moveToPrevious()
-{
-    focusPreviousChild();
-}
-
 void Form::keepTabWithin(QList<QWidget*> areas)
 {
     m_tabAreas.clear();

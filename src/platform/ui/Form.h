@@ -42,7 +42,6 @@ public:
 
     // Moves the focus as Tab would.
     void moveToNext();
-    void moveToPrevious();
 
     // While the first area shows and holds the focus, Tab, Shift+Tab and Enter's move go round the controls of the
     // areas alone: a panel over the screen keeps the keys off the controls it covers.

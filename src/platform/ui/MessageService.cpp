@@ -13,7 +13,6 @@ namespace {
 
 struct State {
     MessageService::BoxHandler boxHandler;
-    MessageService::InputHandler inputHandler;
     std::deque<int> answers;
     std::deque<std::pair<QString, bool>> texts;
     QList<MessageService::Shown> shown;
@@ -115,8 +114,6 @@ QString MessageService::input(const QString& prompt, const QString& title, const
         s.texts.pop_front();
     } else if (s.batch) {
         accepted = false;
-    } else if (s.inputHandler) {
-        answer = s.inputHandler(prompt, title, def, &accepted, parent);
     } else {
         answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, def, &accepted);
     }
@@ -132,11 +129,6 @@ void MessageService::setBoxHandler(BoxHandler h)
     state().boxHandler = std::move(h);
 }
 
-void MessageService::setInputHandler(InputHandler h)
-{
-    state().inputHandler = std::move(h);
-}
-
 void MessageService::queueAnswer(bool yes)
 {
     state().answers.push_back(yes ? 1 : 0);
@@ -150,11 +142,6 @@ void MessageService::queueText(const QString& text, bool ok)
 void MessageService::setBatchMode(bool on)
 {
     state().batch = on;
-}
-
-bool MessageService::batchMode()
-{
-    return state().batch;
 }
 
 const QList<MessageService::Shown>& MessageService::shown()

@@ -10,7 +10,7 @@
 namespace kovrel {
 
 // Every screen informs and asks through this one service. The application installs the
-// handlers that open its own message and narration screens; tests queue answers instead.
+// handler that opens its own message screen; tests queue answers instead.
 class MessageService {
 public:
     // Inform and Ask: the program's own box, its text stored legacy-layout words in the display font.
@@ -31,8 +31,6 @@ public:
 
     // Returns 1 for yes, 0 for no.
     using BoxHandler = std::function<int(Kind kind, const MessageText& message, const QString& title, QWidget* parent)>;
-    using InputHandler = std::function<QString(const QString& prompt, const QString& title, const QString& def,
-                                               bool* ok, QWidget* parent)>;
 
     // Legacy-layout text in the program's own box ("puZo"; "haoya"/"naahI").
     static void inform(const QString& legacyText, QWidget* parent = nullptr);
@@ -50,14 +48,12 @@ public:
                          QWidget* parent = nullptr);
 
     static void setBoxHandler(BoxHandler h);
-    static void setInputHandler(InputHandler h);
 
     // Test and batch seam: queued answers are taken in order instead of showing a box.
     // With batch mode on and nothing queued, questions answer no and nothing is shown.
     static void queueAnswer(bool yes);
     static void queueText(const QString& text, bool ok = true);
     static void setBatchMode(bool on);
-    static bool batchMode();
     static const QList<Shown>& shown();
     static void reset();
 

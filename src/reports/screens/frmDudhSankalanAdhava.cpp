@@ -1,7 +1,6 @@
 #include "reports/screens/frmDudhSankalanAdhava.h"
 
 #include "collection/Words.h"
-#include "collection/screens/frmCollectionSNF.h"
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/screens/RunTimeState.h"
@@ -63,12 +62,6 @@ FlexGrid* makeList()
 QString plain(double v)
 {
     return n::plainText(v);
-}
-
-std::function<bool()>& entryOpenCheck()
-{
-    static std::function<bool()> check;
-    return check;
 }
 
 } // namespace
@@ -200,11 +193,6 @@ frmDudhSankalanAdhava::frmDudhSankalanAdhava(QWidget* parent) : ReportScreen(par
     maskFromDate->setFocus();
 }
 
-void frmDudhSankalanAdhava::setEntryOpenCheck(std::function<bool()> check)
-{
-    entryOpenCheck() = std::move(check);
-}
-
 QList<QLabel*> frmDudhSankalanAdhava::totalsLabels() const
 {
     return {lblTCowLtr,  lblTBuffLtr, lblTotalLtrs, lblTCowAmt, lblTBuffAmt,
@@ -322,7 +310,7 @@ void frmDudhSankalanAdhava::openPouring(FlexGrid* list)
     if (listRowCount(list) == 0 || row < 1)
         return;
     // Collection entry beneath this screen cannot be opened a second time.
-    if (entryOpenCheck() ? entryOpenCheck()() : frmCollectionSNF::isOpen()) {
+    if (ScreenRegistry::isShown(QStringLiteral("frmCollectionSNF"))) {
         MessageService::plain(EntryOpenMessage, {}, this);
         return;
     }

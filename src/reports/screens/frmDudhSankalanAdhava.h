@@ -7,7 +7,6 @@
 #include "reports/screens/ReportScreen.h"
 
 #include <QFrame>
-#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,9 +59,6 @@ public:
     void Command3_Click();
     void showMemberDetails();
     void openPouring(FlexGrid* list);
-
-    // Whether collection entry is open beneath this screen (tests set their own answer; empty restores it).
-    static void setEntryOpenCheck(std::function<bool()> check);
 
     // The report the Report button would print now, and its data (tests print it to a file).
     QString reportName() const;

@@ -118,6 +118,8 @@ struct Walk {
     // A quick voucher is opened as this line of the main menu's voucher list opens it, with what it hands over;
     // without one the screen is opened by its name.
     const char16_t* voucherLine = nullptr;
+    // What the screen's opener hands over, when it is opened by its name.
+    HandOver handOver = {};
 };
 
 // The walk's name: its screen's, and the kind a voucher line hands over.
@@ -374,8 +376,15 @@ const Walk kWalks[] = {
      [](Database& db) {
          db.execute(QStringLiteral("UPDATE CompanyMaster SET UserName = ?, PassWord = ? WHERE CompanyId = 1"),
                     {QStringLiteral("raama"), companylogin::hashPassword(QStringLiteral("gupta"))});
-         runtime().gLoginCompanyId = 1;
-     }},
+     },
+     nullptr,
+     {},
+     nullptr,
+     [] {
+         HandOver h;
+         h.company = 1;
+         return h;
+     }()},
     {"frmAppDate", Qt::Key_Return, {AT(frmAppDate, MaskAppDate), AT(frmAppDate, cmdExit)}},
     {"frmNarrations", Qt::Key_Return, {AT(frmNarrations, txtNarration), AT(frmNarrations, cmdExit)}},
     // The order is the screen's own: its controls as laid out.
@@ -638,7 +647,7 @@ void walkWith(Database& db, const Walk& walk, Qt::Key key, Qt::KeyboardModifiers
         settle();
         return;
     }
-    std::unique_ptr<Form> form = ScreenRegistry::create(screen);
+    std::unique_ptr<Form> form = ScreenRegistry::create(screen, nullptr, walk.handOver);
     ASSERT_TRUE(form) << walk.screen << " is not registered";
     showScreen(*form);
     settle();

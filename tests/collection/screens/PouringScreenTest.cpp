@@ -697,7 +697,6 @@ TEST_F(PouringScreenTest, ACollectionOnlyStationShowsTheExchangeAndNoLegends)
     EXPECT_FALSE(f.lblMemberForm->isVisible());
     EXPECT_FALSE(f.lblF3->isVisible());
     EXPECT_TRUE(f.Label20->isVisible());
-    EXPECT_TRUE(frmCollectionSNF::isOpen());
 }
 
 TEST_F(PouringScreenTest, HandedOverPouringIsReachedByEnter)

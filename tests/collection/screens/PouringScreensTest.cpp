@@ -7,6 +7,7 @@
 #include "support/Drive.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <QTextDocument>
 #include <functional>
@@ -176,6 +177,19 @@ TEST_P(PortTableTest, AnEmptyPortTableIsSaidOnceAndTheScreenStillOpens)
     EXPECT_EQ(focus(), f.maskDate);
 }
 
+// The screens' tick boxes show their captions whole.
+class CaptionTest : public PouringScreensTest {};
+
+TEST_P(CaptionTest, NoTickBoxCaptionIsCut)
+{
+    PouringScreen& f = open();
+    for (const QCheckBox* box : f.findChildren<QCheckBox*>()) {
+        if (box->isVisible()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        }
+    }
+}
+
 std::string formName(const ::testing::TestParamInfo<PouringForm>& info)
 {
     return info.param.name;
@@ -183,6 +197,7 @@ std::string formName(const ::testing::TestParamInfo<PouringForm>& info)
 
 INSTANTIATE_TEST_SUITE_P(Forms, ShiftReadTest, ::testing::Values(kReference, kFatFirst), formName);
 INSTANTIATE_TEST_SUITE_P(Forms, MemberNameTest, ::testing::Values(kReference, kFatOnly), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, CaptionTest, ::testing::Values(kReference, kFatFirst, kFatOnly), formName);
 INSTANTIATE_TEST_SUITE_P(Forms, PortTableTest, ::testing::Values(kFatFirst, kFatOnly), formName);
 
 } // namespace

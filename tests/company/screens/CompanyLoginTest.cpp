@@ -24,8 +24,10 @@ protected:
                           .arg(QLatin1String(table)),
                       {companylogin::hashPassword(QStringLiteral("S3cret"))});
     }
-    // Answers the login screen that opens next as a user at the keyboard, then leaves it by Exit.
-    static void answerLogin(const QString& user, const QString& password, int* un = nullptr, int* pw = nullptr)
+    // Answers the login screen that opens next as a user at the keyboard, then leaves it by Exit; tells
+    // what the screen answered and the title it showed.
+    static void answerLogin(const QString& user, const QString& password, bool* passed = nullptr,
+                            QString* title = nullptr)
     {
         onNextModal([=](QWidget* w) {
             auto* login = static_cast<frmPassWord*>(w);
@@ -35,10 +37,10 @@ protected:
             typeText(login->txtPassWord, password);
             // Straight to Exit with the mouse: leaving the box is checked before the click.
             QTest::mouseClick(login->cmdExit, Qt::LeftButton);
-            if (un)
-                *un = login->UN;
-            if (pw)
-                *pw = login->PW;
+            if (passed)
+                *passed = login->answer().passed;
+            if (title)
+                *title = login->lblFormTitle->text();
         });
     }
 };
@@ -55,10 +57,12 @@ TEST_F(CompanyLogin, StartUpOpensAProtectedCompanyOnlyAfterItsLogin)
     };
     for (const auto& c : cases) {
         resetRunTime();
-        int un = -1, pw = -1;
-        answerLogin(QString::fromLatin1(c.user), QString::fromLatin1(c.password), &un, &pw);
+        bool passed = !c.passes;
+        QString title;
+        answerLogin(QString::fromLatin1(c.user), QString::fromLatin1(c.password), &passed, &title);
         EXPECT_EQ(startUp(), c.passes) << c.user << " / " << c.password;
-        EXPECT_EQ(un == 1 && pw == 1, c.passes) << c.user << " / " << c.password;
+        EXPECT_EQ(passed, c.passes) << c.user << " / " << c.password;
+        EXPECT_EQ(title, QStringLiteral("  ") + runtime().gCompanyName);
     }
 }
 
@@ -72,13 +76,14 @@ TEST_F(CompanyLogin, AProtectedCompanyWithoutItsLoginScreenDoesNotOpen)
 TEST_F(CompanyLogin, AWrongUserNameKeepsTheFocusUntilExit)
 {
     frmPassWord login;
-    runtime().gLoginCompanyId = 1;
+    HandOver company;
+    company.company = 1;
+    login.takeHandOver(company);
     onNextModal([&](QWidget*) {
         typeText(login.txtUserName, QStringLiteral("nobody"));
         pressKey(login.txtUserName, Qt::Key_Return);
         QTest::qWait(20);
         EXPECT_EQ(QApplication::focusWidget(), login.txtUserName);
-        EXPECT_EQ(login.UN, 0);
         // Leaving the password box before a user name has passed goes back to the user name.
         login.txtPassWord->setFocus();
         QTest::qWait(20);
@@ -88,7 +93,7 @@ TEST_F(CompanyLogin, AWrongUserNameKeepsTheFocusUntilExit)
         QTest::mouseClick(login.cmdExit, Qt::LeftButton);
     });
     EXPECT_EQ(login.showModal(), int(QDialog::Rejected));
-    EXPECT_EQ(login.PW, 0);
+    EXPECT_FALSE(login.answer().passed);
 }
 
 } // namespace

@@ -113,6 +113,45 @@ TEST_F(CompanyScreen, AFailedLoginUndoesThePickAndTypedYearsAreCheckedAsTyped)
     EXPECT_FALSE(screen.txtAccountingYear1->isHidden()); // declined: the boxes stay
 }
 
+// The list hands its login the company of the row picked, with that company's name as the title: each
+// company's own user name and password pass, another company's do not.
+TEST_F(CompanyScreen, TheLoginChecksTheCompanyOfTheRowPicked)
+{
+    db().exec(QStringLiteral("UPDATE CompanyMaster SET Security = 1, UserName = 'admin', PassWord = ?"),
+              {companylogin::hashPassword(QStringLiteral("S3cret"))});
+    CompanyRow other = company(2, QStringLiteral("dusarI"), 2026);
+    other.Security = true;
+    other.UserName = QStringLiteral("raama");
+    other.PassWord = companylogin::hashPassword(QStringLiteral("gupta"));
+    insertCompanyRow(db(), QStringLiteral("CompanyMaster"), other);
+    addToDirectory(other);
+    frmSelectCompanyNew screen;
+
+    const struct {
+        const char* user;
+        const char* password;
+        bool passes;
+    } cases[] = {{"admin", "S3cret", false}, {"raama", "S3cret", false}, {"raama", "gupta", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        QString title;
+        onNextModal([&](QWidget* w) {
+            auto* login = static_cast<frmPassWord*>(w);
+            title = login->lblFormTitle->text();
+            typeText(login->txtUserName, QString::fromLatin1(c.user));
+            pressKey(login->txtUserName, Qt::Key_Return);
+            QTest::qWait(20);
+            typeText(login->txtPassWord, QString::fromLatin1(c.password));
+            pressKey(login->txtPassWord, Qt::Key_Return);
+            QTest::qWait(20);
+            QTest::mouseClick(login->cmdExit, Qt::LeftButton);
+        });
+        EXPECT_EQ(screen.pickRow(row(screen, 2, "2026-2027")), c.passes);
+        EXPECT_EQ(title, QStringLiteral("  dusarI"));
+        EXPECT_EQ(screen.lblCompany->text(), c.passes ? QStringLiteral("dusarI") : QString());
+    }
+}
+
 // The whole new year from the keyboard: the highlighted row is the company, Enter passes the tick
 // boxes (Space ticks one), presses the button, and leaving the typed year creates it.
 TEST_F(CompanyScreen, ANewYearIsMadeByKeysAloneForTheHighlightedCompany)

@@ -388,17 +388,33 @@ TEST_F(ReviewScreenTest, TheTransportBoxesShowTheRunningExtras)
     EXPECT_EQ(c.txtBuffTransport->text(), QStringLiteral("2"));     // 8 litres at 0.25
 }
 
+// While collection entry opened from a pouring stands open, the review opens no second one; once it has closed,
+// the next pouring opens it again.
 TEST_F(ReviewScreenTest, PouringNotOpenedOverCollectionEntry)
 {
-    frmDudhSankalanAdhava::setEntryOpenCheck([] { return true; });
     auto& s = computed();
     drive::keys(QStringLiteral(" "));
-    s.ListView1->setFocus();
-    drive::key(Qt::Key_Return);
-    EXPECT_TRUE(shownTexts().contains(EntryOpenMessage));
-    EXPECT_TRUE(ScreenRegistry::opened().isEmpty());
+    ScreenRegistry::add(
+        QStringLiteral("frmCollectionSNF"),
+        [](QWidget* parent, const HandOver&) { return std::make_unique<Form>(parent); },
+        frmCollectionSNF::handOverParts());
+    onNextModal([&](QWidget* entry) {
+        // The review stands behind the entry; the key goes to its list as it is.
+        QTest::keyClick(s.ListView1, Qt::Key_Return);
+        EXPECT_TRUE(shownTexts().contains(EntryOpenMessage));
+        EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
+        static_cast<QDialog*>(entry)->reject();
+    });
+    QTest::keyClick(s.ListView1, Qt::Key_Return);
+    EXPECT_EQ(ScreenRegistry::opened(), QStringList{QStringLiteral("frmCollectionSNF")});
+    EXPECT_FALSE(ScreenRegistry::isShown(QStringLiteral("frmCollectionSNF")));
+    const qsizetype said = shownTexts().count(EntryOpenMessage);
+    onNextModal([](QWidget* entry) { static_cast<QDialog*>(entry)->reject(); });
+    QTest::keyClick(s.ListView1, Qt::Key_Return);
+    EXPECT_EQ(ScreenRegistry::opened().size(), 2);
+    EXPECT_EQ(shownTexts().count(EntryOpenMessage), said);
     EXPECT_TRUE(s.framePersonalDetails->isVisible());
-    frmDudhSankalanAdhava::setEntryOpenCheck({});
+    ScreenRegistry::remove(QStringLiteral("frmCollectionSNF"));
 }
 
 TEST_F(ReviewScreenTest, DeleteRefusedInAPaidPeriodThenDone)
