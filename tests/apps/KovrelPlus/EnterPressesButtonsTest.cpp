@@ -7,6 +7,7 @@
 #include "core/screens/StartUp.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 
 #include <QAbstractButton>
@@ -22,26 +23,6 @@
 namespace kovrel::test {
 
 namespace {
-
-// Any screen a press opens on its own (a message, a list) is answered with Esc at once.
-class CloseOthers : public QObject {
-public:
-    CloseOthers()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* now = QApplication::activeModalWidget();
-            if (now && now != m_screen && now->isVisible())
-                if (auto* d = qobject_cast<QDialog*>(now))
-                    d->reject();
-        });
-        m_timer.start(10);
-    }
-    void keep(QWidget* screen) { m_screen = screen; }
-
-private:
-    QPointer<QWidget> m_screen;
-    QTimer m_timer;
-};
 
 // Buttons Enter moves past on purpose, each with the reason (Space presses them).
 struct PassedBy {

@@ -503,25 +503,6 @@ QWidget* standsFor(QWidget* w, const QWidget* screen)
     return w;
 }
 
-// Any other screen a step opens (a message, a list) is turned down at once, so the walk ends on it instead of hanging.
-class CloseOthers : public QObject {
-public:
-    explicit CloseOthers(QWidget* screen) : m_screen(screen)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* now = QApplication::activeModalWidget();
-            if (now && now != m_screen && now->isVisible())
-                if (auto* d = qobject_cast<QDialog*>(now))
-                    d->reject();
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QPointer<QWidget> m_screen;
-    QTimer m_timer;
-};
-
 class FocusOrderTest : public CollectionRows<InstallationTest>, public ::testing::WithParamInterface<Walk> {
 protected:
     void SetUp() override

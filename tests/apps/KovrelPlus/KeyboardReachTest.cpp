@@ -174,26 +174,6 @@ QString nameOf(const QWidget* w)
         .arg(at.y());
 }
 
-// Any screen a step opens on its own (a message, a list) is answered with Esc at once, so the walk goes on.
-class CloseOthers : public QObject {
-public:
-    CloseOthers()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* now = QApplication::activeModalWidget();
-            if (now && now != m_screen && now->isVisible())
-                if (auto* d = qobject_cast<QDialog*>(now))
-                    d->reject();
-        });
-        m_timer.start(10);
-    }
-    void keep(QWidget* screen) { m_screen = screen; }
-
-private:
-    QPointer<QWidget> m_screen;
-    QTimer m_timer;
-};
-
 // The control Tab (or Shift+Tab) goes to from `from` by the toolkit's rule: the next in the focus chain
 // that takes the focus by Tab and is shown and enabled.
 QWidget* nextTabStop(QWidget* from, bool forward, QWidget* screen)

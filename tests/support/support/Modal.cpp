@@ -1,5 +1,6 @@
 #include "support/Modal.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -62,6 +63,17 @@ void typeText(QWidget* w, const QString& text)
 void pressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods)
 {
     QTest::keyClick(w, key, mods);
+}
+
+CloseOthers::CloseOthers(QWidget* screen) : m_screen(screen)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        QWidget* now = QApplication::activeModalWidget();
+        if (now && now != m_screen && now->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(now))
+                d->reject();
+    });
+    m_timer.start(10);
 }
 
 } // namespace kovrel::test
