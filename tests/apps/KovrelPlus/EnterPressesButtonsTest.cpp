@@ -67,31 +67,23 @@ struct Presses {
 Presses pressEveryButtonByEnter()
 {
     Presses out;
-    for (const QString& name : ScreenRegistry::names()) {
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        CloseOthers closer;
-        std::unique_ptr<Form> form = ScreenRegistry::create(name);
-        if (!form)
-            continue;
-        closer.keep(form.get());
-        showScreen(*form);
-        settle();
+    eachRegisteredScreen([&](const QString& name, Form& screen) {
+        Form* const form = &screen;
         if (!form->isVisible())
-            continue;
+            return;
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-            if (pressable(b, form.get()) && !passedOnPurpose(name, b)) {
+            if (pressable(b, form) && !passedOnPurpose(name, b)) {
                 QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
                 buttons << b;
             }
         for (const QPointer<QAbstractButton>& b : buttons) {
-            if (!b || !form->isVisible() || !pressable(b, form.get()))
+            if (!b || !form->isVisible() || !pressable(b, form))
                 continue;
             bool both = true;
             for (const auto& [key, modifiers] :
                  {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
-                if (!b || !pressable(b, form.get()))
+                if (!b || !pressable(b, form))
                     break;
                 int pressed = 0;
                 const auto counted = QObject::connect(b, &QAbstractButton::clicked, [&pressed] { ++pressed; });
@@ -111,10 +103,7 @@ Presses pressEveryButtonByEnter()
             if (both && b)
                 out.pressed << name + QStringLiteral(": ") + b->text();
         }
-        form->hide();
-        form.reset();
-        settle();
-    }
+    });
     return out;
 }
 

@@ -269,35 +269,24 @@ struct Unreached {
 Unreached walkEveryScreen()
 {
     Unreached out;
-    for (const QString& name : ScreenRegistry::names()) {
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        CloseOthers closer;
-        std::unique_ptr<Form> form = ScreenRegistry::create(name);
-        if (!form)
-            continue;
+    eachRegisteredScreen([&](const QString& name, Form& screen) {
+        Form* const form = &screen;
         form->setObjectName(name);
-        closer.keep(form.get());
-        showScreen(*form);
-        settle();
         if (!form->isVisible()) {
             out.closedAtOpening << name;
-            continue;
+            return;
         }
         QList<QPointer<QWidget>> controls;
-        for (QWidget* w : inputControls(form.get()))
+        for (QWidget* w : inputControls(form))
             controls << w;
-        const QSet<QWidget*> reached = reachedByKeys(form.get(), 2 * int(controls.size()) + 4);
+        const QSet<QWidget*> reached = reachedByKeys(form, 2 * int(controls.size()) + 4);
         // A control the walk's own steps hid or closed (an animal chosen shows only its rates) is not asked for;
         // a walk that closed the screen (a key that leaves it) counts what it saw until then.
         for (const QPointer<QWidget>& w : controls)
             if (w && (!form->isVisible() || (w->isVisible() && w->isEnabled())) && !reached.contains(w) &&
                 !leftToTheMouse(name, w))
                 out.names << name + QStringLiteral(": ") + nameOf(w);
-        form->hide();
-        form.reset();
-        settle();
-    }
+    });
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include "core/screens/StartUp.h"
 #include "platform/ui/MessageService.h"
 #include "support/Installation.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -186,31 +187,15 @@ QStringList marksNoControlTakes()
 {
     registerAllScreens();
     QStringList out;
-    for (const QString& name : ScreenRegistry::names()) {
-        MessageService::reset();
-        MessageService::setBatchMode(true);
-        // Any other screen or message the opening shows, even as the screen is built, is turned down at once.
-        std::unique_ptr<Form> form;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&form] {
-            QWidget* now = QApplication::activeModalWidget();
-            if (auto* d = qobject_cast<QDialog*>(now); d && d != form.get() && d->isVisible())
-                d->reject();
-        });
-        closer.start(10);
-        form = ScreenRegistry::create(name);
-        if (!form)
-            continue;
-        test::showScreen(*form);
-        for (const QLabel* l : form->findChildren<QLabel*>()) {
+    test::eachRegisteredScreen([&](const QString& name, Form& form) {
+        for (const QLabel* l : form.findChildren<QLabel*>()) {
             const QString text = l->text();
             const bool rich = l->textFormat() == Qt::RichText ||
                               (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
             if (!rich && !QKeySequence::mnemonic(text).isEmpty() && !l->buddy())
                 out << QStringLiteral("%1: %2 \"%3\"").arg(name, l->objectName(), text);
         }
-        form->hide();
-    }
+    });
     return out;
 }
 

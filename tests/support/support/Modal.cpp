@@ -1,5 +1,10 @@
 #include "support/Modal.h"
 
+#include "core/screens/ScreenRegistry.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageService.h"
+#include "support/Screens.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -74,6 +79,26 @@ CloseOthers::CloseOthers(QWidget* screen) : m_screen(screen)
                 d->reject();
     });
     m_timer.start(10);
+}
+
+void eachRegisteredScreen(const std::function<void(const QString& name, Form& screen)>& visit)
+{
+    for (const QString& name : ScreenRegistry::names()) {
+        MessageService::reset();
+        MessageService::setBatchMode(true);
+        // Turns down what the screen shows even as it is built.
+        CloseOthers closer;
+        std::unique_ptr<Form> form = ScreenRegistry::create(name);
+        if (!form)
+            continue;
+        closer.keep(form.get());
+        showScreen(*form);
+        settle();
+        visit(name, *form);
+        form->hide();
+        form.reset();
+        settle();
+    }
 }
 
 } // namespace kovrel::test

@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace kovrel {
+class Form;
+}
+
 namespace kovrel::test {
 
 // Runs action on the next modal screen that opens (after the current one), so a test can
@@ -24,6 +28,10 @@ private:
     QPointer<QWidget> m_screen;
     QTimer m_timer;
 };
+
+// Opens every screen the registry holds, one at a time, in batch mode with any other screen turned down, shows it
+// and hands it to visit (shown or not: a screen may close itself as it opens), then closes it.
+void eachRegisteredScreen(const std::function<void(const QString& name, Form& screen)>& visit);
 
 // Typing and keys, as the user does them.
 void typeText(QWidget* w, const QString& text);
